@@ -1,0 +1,117 @@
+#pragma once
+// The row store under every work area: a DBF file on the share (dbf.h) or an
+// in-memory cursor (cursor.h). Work areas, buffering, indexes and queries are
+// written once against this interface.
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <stdexcept>
+
+namespace xb {
+
+enum class FieldType : char {
+  Character = 'C',
+  Numeric = 'N',
+  Float = 'F',
+  Date = 'D',
+  Logical = 'L',
+  Memo = 'M',
+  Integer = 'I',
+  Currency = 'Y',
+  DateTime = 'T',
+  Double = 'B',
+  General = 'G',
+};
+
+struct Field {
+  QString name;  // upper case as stored, at most 10 bytes
+  FieldType type = FieldType::Character;
+  int width = 0;  // bytes in the record (C, N, F widths as declared; D 8, L 1, I 4, M 4 or 10)
+  int decimals = 0;
+  bool nullable = false;  // 0x30 tables: null flag kept in _NullFlags
+  bool binary = false;    // NOCPTRANS: bytes kept as they are, no code page
+};
+
+// Values in memory, by field type:
+//   C        QString, padded with blanks to the field's byte width as xBase keeps it
+//   M        QString (binary memo: QByteArray)
+//   N F B Y  double
+//   I        int
+//   D        QDate; a null QDate is the empty date
+//   T        QDateTime; invalid is empty
+//   L        bool
+//   G        QByteArray
+// A null QVariant is SQL NULL (only in nullable fields).
+using Value = QVariant;
+
+struct Row {
+  QList<Value> values;  // one per field, in field order
+  bool deleted = false;
+};
+
+// Raised for files that cannot be used: names the file and what is wrong.
+class Error : public std::runtime_error {
+ public:
+  Error(const QString& file, const QString& message)
+      : std::runtime_error((file + ": " + message).toStdString()), file_(file), message_(message) {}
+  const QString& file() const { return file_; }
+  const QString& message() const { return message_; }
+
+ private:
+  QString file_;
+  QString message_;
+};
+
+// Attempts of every lock before it fails, as the run time is set at start.
+inline constexpr int kLockRetries = 1000;
+
+class Store {
+ public:
+  virtual ~Store() = default;
+
+  // File path of a table, or the name of a cursor.
+  virtual QString name() const = 0;
+  virtual const QList<Field>& fields() const = 0;
+  // Index of a field by name, case-insensitive; -1 when absent.
+  int fieldIndex(const QString& fieldName) const {
+    const auto& f = fields();
+    for (int i = 0; i < f.size(); ++i)
+      if (f[i].name.compare(fieldName, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+  }
+
+  // Physical rows, deleted ones included. Record numbers run 1..recordCount().
+  virtual int recordCount() = 0;
+  virtual Row read(int recno) = 0;
+  virtual Value readField(int recno, int field) = 0;
+  virtual bool isDeleted(int recno) = 0;
+  // Reads bypass any read cache: what another workstation has committed.
+  virtual Row readFresh(int recno) { return read(recno); }
+  // Drop read caches and re-read the record count, so that other workstations'
+  // appends and edits become visible.
+  virtual void refresh() {}
+
+  virtual void write(int recno, const Row& row) = 0;
+  // Appends under the header lock; returns the new record number.
+  virtual int append(const Row& row) = 0;
+  virtual void zap() = 0;   // remove every row (exclusive use)
+  virtual void pack() = 0;  // remove deleted rows (exclusive use)
+
+  virtual bool exclusive() const = 0;
+  // Locks are retried `retries` times with a short pause; false when not had.
+  virtual bool lockTable(int retries = kLockRetries) = 0;
+  virtual void unlockTable() = 0;
+  virtual bool lockRecord(int recno, int retries = kLockRetries) = 0;
+  virtual void unlockRecord(int recno) = 0;
+
+  // A row of the right shape with every field empty: blanks, 0, empty date, false.
+  Row blankRow() const;
+};
+
+// The empty value of one field (blanks to width, 0, empty date, false).
+Value blankValue(const Field& f);
+
+}  // namespace xb
