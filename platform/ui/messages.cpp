@@ -1,0 +1,78 @@
+#include "platform/ui/messages.h"
+
+#include <QApplication>
+#include <QList>
+#include <QMessageBox>
+
+namespace ui {
+
+namespace {
+
+Handler& handler() {
+  static Handler h;
+  return h;
+}
+
+QMessageBox::StandardButton toButton(Answer a) {
+  switch (a) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Cancel: return QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+Answer onScreen(const Message& m) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(m.title);
+  box.setText(m.text);
+  switch (m.icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Stop: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+  }
+  switch (m.buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+  }
+  box.setDefaultButton(toButton(m.defaultAnswer));
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return m.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+  }
+}
+
+}  // namespace
+
+Answer show(const Message& m) { return handler() ? handler()(m) : onScreen(m); }
+
+void message(const QString& text, const QString& title, Icon icon) {
+  show({title, text, icon, Buttons::Ok, Answer::Ok});
+}
+
+bool yesNo(const QString& text, const QString& title, Icon icon, bool defaultYes) {
+  return show({title, text, icon, Buttons::YesNo, defaultYes ? Answer::Yes : Answer::No}) == Answer::Yes;
+}
+
+Handler setHandler(Handler h) {
+  Handler old = std::move(handler());
+  handler() = std::move(h);
+  return old;
+}
+
+ScriptedAnswers::ScriptedAnswers(std::function<Answer(const Message&)> answer) : answer_(std::move(answer)) {
+  previous_ = setHandler([this](const Message& m) {
+    seen_.push_back(m);
+    return answer_ ? answer_(m) : m.defaultAnswer;
+  });
+}
+
+ScriptedAnswers::~ScriptedAnswers() { setHandler(std::move(previous_)); }
+
+}  // namespace ui

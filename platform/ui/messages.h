@@ -1,0 +1,50 @@
+#pragma once
+// Message boxes of the system. Every box goes through one handler so that tests
+// (and the window-less print run) can answer them.
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+enum class Icon { None, Information, Warning, Stop, Question };
+enum class Buttons { Ok, YesNo, OkCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+struct Message {
+  QString title;
+  QString text;
+  Icon icon = Icon::None;
+  Buttons buttons = Buttons::Ok;
+  Answer defaultAnswer = Answer::Ok;
+};
+
+using Handler = std::function<Answer(const Message&)>;
+
+// Shows the box (or hands it to the installed handler) and returns the answer.
+Answer show(const Message& m);
+// A plain box with an OK button.
+void message(const QString& text, const QString& title = QString(), Icon icon = Icon::None);
+// A Yes/No box; true for Yes.
+bool yesNo(const QString& text, const QString& title, Icon icon = Icon::Question, bool defaultYes = true);
+
+// Replaces the on-screen boxes; returns the previous handler. An empty handler
+// restores the on-screen boxes.
+Handler setHandler(Handler h);
+
+// Records and answers boxes while it lives (tests).
+class ScriptedAnswers {
+ public:
+  explicit ScriptedAnswers(std::function<Answer(const Message&)> answer = nullptr);
+  ~ScriptedAnswers();
+  const QList<Message>& seen() const { return seen_; }
+
+ private:
+  QList<Message> seen_;
+  std::function<Answer(const Message&)> answer_;
+  Handler previous_;
+};
+
+}  // namespace ui

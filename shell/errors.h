@@ -1,0 +1,57 @@
+#pragma once
+// The global error handler: every failure not tested where it occurs ends in
+// the Yes/No box "에러 발생". Yes goes on with the next step, No quits at once.
+#include <QList>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+
+namespace shell {
+
+// A failure with the details the error box shows.
+struct FailureInfo {
+  int number = 0;
+  QString message;
+  QString statement;  // text of the failing statement (the box shows its first 40 bytes)
+  QString routine;    // name of the routine in which it happened
+  int line = 0;       // step number within that routine
+};
+
+class Failure : public std::runtime_error {
+ public:
+  explicit Failure(FailureInfo info) : std::runtime_error(info.message.toStdString()), info_(std::move(info)) {}
+  const FailureInfo& info() const { return info_; }
+
+ private:
+  FailureInfo info_;
+};
+
+// The box text, line by line as the plant's error box has always read.
+QString errorBoxText(const FailureInfo& f);
+
+// Details of any exception caught while running `statement` of `routine`.
+FailureInfo describe(const std::exception_ptr& e, const QString& routine, const QString& statement, int line);
+
+// Shows the box. Returns true for Yes (go on); on No runs the quit handler,
+// which does not return in the program.
+bool err_chk(const FailureInfo& f);
+
+// What No does: close everything and end the program. Tests replace it.
+using QuitHandler = std::function<void()>;
+QuitHandler setQuitHandler(QuitHandler h);
+// Cleanup run before the program ends on No (commit what can be committed,
+// close every table). Set by start-up once the tables are open.
+void setCloseAll(std::function<void()> closeAll);
+
+// One step of a routine written as a list of steps.
+struct Step {
+  QString statement;  // shown in the error box when the step fails
+  std::function<void()> run;
+};
+
+// Runs the steps in order. A step that throws goes to err_chk: Yes goes on with
+// the next step, No quits. Returns the number of failed steps.
+int runSteps(const QString& routine, const QList<Step>& steps);
+
+}  // namespace shell

@@ -1,0 +1,139 @@
+// Start-up rules that need no data folder: the configuration file, the error
+// box and the mix designation text.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "shell/config.h"
+#include "shell/contype.h"
+#include "shell/errors.h"
+
+namespace {
+
+struct ConfigCase {
+  const char* label;
+  bool present;
+  QByteArray bytes;
+  QString shaD;
+};
+
+}  // namespace
+
+TEST(ComIni, DataDriveFromByte37) {
+  const QByteArray pad36(36, '1');
+  const ConfigCase cases[] = {
+      {"byte 37 C", true, pad36 + "C12X", "C:"},
+      {"lower-case c stays lower case", true, pad36 + "c", "c:"},
+      {"byte 37 blank", true, pad36 + " 12", "G:"},
+      {"36 bytes", true, pad36, "G:"},
+      {"empty file", true, QByteArray(), "G:"},
+      {"other letter", true, pad36 + "H", "H:"},
+      {"missing file", false, QByteArray(), "G:"},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("config.tmq");
+    if (c.present) {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.bytes);
+    }
+    vars::Registry g;
+    g.declare("sha_d");
+    ui::ScriptedAnswers answers;
+    shell::Com_Ini(g, path);
+    EXPECT_EQ(g.text("sha_d"), c.shaD) << c.label;
+    EXPECT_EQ(answers.seen().size(), c.present ? 0 : 1) << c.label;
+    if (!c.present) EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8(" 환경 화일 열기 실패 "));
+  }
+}
+
+TEST(ComIni, FixedPositionsAndLeadingDigits) {
+  QTemporaryDir dir;
+  QFile f(dir.filePath("config.tmq"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  QByteArray b(40, ' ');
+  auto put = [&](int pos, const char* v) { b.replace(pos - 1, int(qstrlen(v)), v); };
+  put(1, "Y"), put(2, "2"), put(3, "x"), put(10, "9600N"), put(31, "7"), put(32, "ABCD"), put(36, "E");
+  put(37, "C"), put(38, "4x");
+  f.write(b);
+  f.close();
+  vars::Registry g;
+  g.declare("sha_d");
+  shell::Com_Ini(g, f.fileName());
+  EXPECT_EQ(g.text("config_hok"), "Y");
+  EXPECT_EQ(g.number("config_com"), 2);
+  EXPECT_EQ(g.number("lpt"), 0);  // not a digit
+  EXPECT_EQ(g.text("com1_speed"), "9600N");
+  EXPECT_EQ(g.text("com2_port"), " ");
+  EXPECT_EQ(g.number("company"), 7);
+  EXPECT_EQ(g.text("ch_lisa"), "ABCD");
+  EXPECT_EQ(g.text("as_re"), "E");
+  EXPECT_EQ(g.number("t_majin"), 4);  // "4x": its leading digits
+  EXPECT_EQ(g.text("sha_d"), "C:");
+}
+
+TEST(ErrorBox, TextLineByLine) {
+  shell::FailureInfo f{1, QString::fromUtf8("파일이 없습니다"), QString::fromUtf8("   USE 공시체대장 IN 74 SHARED AGAIN ORDER 코드별  "),
+                       "db_open", 7};
+  const QStringList lines = shell::errorBoxText(f).split('\r');
+  const QStringList want{
+      QString::fromUtf8("이 상  번 호: 1"),
+      QString::fromUtf8("이 상  내 용: 파일이 없습니다"),
+      // 40 bytes of the trimmed statement: the last syllable is cut in half.
+      QString::fromUtf8("발 생  라 인: USE 공시체대장 IN 74 SHARED AGAIN ORDER "),
+      QString::fromUtf8("행   번   호: 7"),
+      QString::fromUtf8("프로그램이름: db_open"),
+      QString(),
+      QString::fromUtf8("계속 하시겠습니까?"),
+  };
+  EXPECT_EQ(lines, want);
+
+  // One byte and twenty syllables: the fortieth byte is the first half of the last
+  // syllable kept, which shows as a replacement mark.
+  shell::FailureInfo cut{2, "x", QString::fromUtf8("A가나다라마바사아자차카타파하가나다라마바"), "r", 1};
+  const QString line3 = shell::errorBoxText(cut).split('\r')[2];
+  EXPECT_EQ(line3, QString::fromUtf8("발 생  라 인: A가나다라마바사아자차카타파하가나다라마") + QChar(0xFFFD));
+}
+
+TEST(ErrorBox, YesGoesOnWithTheNextStepNoQuits) {
+  int quits = 0;
+  auto old = shell::setQuitHandler([&] { ++quits; });
+  for (ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
+    ui::ScriptedAnswers answers([&](const ui::Message&) { return answer; });
+    QStringList ran;
+    int failed = shell::runSteps("menu", {{"step one", [&] { ran << "1"; }},
+                                          {"USE MAN", [&] { throw std::runtime_error("없음"); }},
+                                          {"step three", [&] { ran << "3"; }}});
+    EXPECT_EQ(failed, 1);
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].title, QString::fromUtf8("에러 발생"));
+    EXPECT_EQ(answers.seen()[0].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(answers.seen()[0].defaultAnswer, ui::Answer::Yes);
+    EXPECT_TRUE(answers.seen()[0].text.contains(QString::fromUtf8("행   번   호: 2")));
+    if (answer == ui::Answer::Yes)
+      EXPECT_EQ(ran, (QStringList{"1", "3"}));
+    else
+      EXPECT_EQ(ran, (QStringList{"1"}));
+  }
+  EXPECT_EQ(quits, 1);
+  shell::setQuitHandler(old);
+}
+
+TEST(MixType, DesignationParts) {
+  struct Case {
+    const char* gmax;
+    double hcgd, slmp;
+    const char* want;
+  } cases[] = {
+      {"25", 240, 150, "25-  24-150"}, {"25", 13.5, 150, "25-13.5-150"}, {"25", 4.5, 150, "25- 4.5-150"},
+      {"25", 100, 150, "25- 100-150"}, {"25", 101, 150, "25-  10-150"},  {"25", 105, 150, "25-  11-150"},
+      {"25", 17.5, 150, "25-  18-150"}, {"25", 24, 80, "25-  24- 80"},   {"25", 24, 1000, "25-  24-***"},
+      {"40", 21, 12.5, "40-  21- 13"},  {"25", 99999, 150, "25-****-150"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(shell::mixTypeText(c.gmax, c.hcgd, c.slmp), QString::fromLatin1(c.want)) << c.hcgd << " " << c.slmp;
+}
