@@ -1,0 +1,43 @@
+#pragma once
+// Database containers: a .dbc is itself a 0x30 table (memo in .dct) listing
+// its objects; tables are stored with paths relative to the container.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "platform/xbase/dbf.h"
+
+namespace xb {
+
+class Container {
+ public:
+  static Container create(const QString& dbcPath);  // new, empty container
+  static Container open(const QString& dbcPath);    // throws xb::Error naming the file
+
+  QString path() const { return path_; }
+  QStringList tables() const;  // table names as listed
+  // Case-insensitive name; resolved path of its DBF. Throws when the name is
+  // unknown or the container names a table whose file is missing.
+  QString tablePath(const QString& name) const;
+  // Path of a table as the container stores it (relative, backslashes).
+  QString storedPath(const QString& name) const;
+  // Lists an existing DBF (path stored relative to the container) and writes its backlink.
+  void addTable(const QString& name, const QString& dbfPath);
+  // Creates a new table in the container's folder (or at dbfPath) and lists it.
+  void createTable(const QString& name, const QList<Field>& fields, const QString& dbfPath = {});
+  std::unique_ptr<DbfTable> openTable(const QString& name, OpenMode mode = OpenMode::Shared) const;
+
+ private:
+  struct Entry {
+    int objectId = 0;
+    QString name;     // as listed (lower case as the run time keeps it)
+    QString stored;   // path property as stored
+  };
+  void load();
+  const Entry& find(const QString& name) const;
+
+  QString path_;
+  QList<Entry> tables_;
+};
+
+}  // namespace xb

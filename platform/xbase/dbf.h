@@ -1,0 +1,127 @@
+#pragma once
+// DBF tables on the shared data folder: 0x03 (dBase III / FoxPro 2) and 0x30
+// (field flags, _NullFlags, backlink) headers, FPT memo files, CP949 text, and
+// byte-range locks so several workstations can share one file.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <map>
+#include <memory>
+
+#include "platform/xbase/store.h"
+
+namespace xb {
+
+class MemoFile;
+class FileLocks;
+
+enum class OpenMode { Shared, Exclusive, ReadOnly };
+
+struct CreateOptions {
+  bool visual = true;       // 0x30 header (field flags, integer, memo 4-byte pointers); false -> 0x03 (0xF5 with memo)
+  quint8 codePage = 0x79;   // Korean 949 code page mark
+  QString containerPath;    // .dbc this table belongs to (backlink); empty = free table
+  int memoBlockSize = 64;   // block size of a new FPT
+};
+
+class DbfTable : public Store {
+ public:
+  // Throws xb::Error naming the file and the fault; nothing is written to a
+  // file that fails to open.
+  static std::unique_ptr<DbfTable> open(const QString& path, OpenMode mode = OpenMode::Shared);
+  // Writes an empty table (and its memo file when a field needs one). Refuses
+  // to overwrite a file that is open elsewhere.
+  static void create(const QString& path, const QList<Field>& fields, const CreateOptions& opt = {});
+
+  ~DbfTable() override;
+  DbfTable(const DbfTable&) = delete;
+  DbfTable& operator=(const DbfTable&) = delete;
+
+  QString name() const override { return path_; }
+  const QList<Field>& fields() const override { return fields_; }
+
+  int recordCount() override { return count_; }
+  Row read(int recno) override;
+  Value readField(int recno, int field) override;
+  bool isDeleted(int recno) override;
+  Row readFresh(int recno) override;
+  void refresh() override;
+
+  void write(int recno, const Row& row) override;
+  int append(const Row& row) override;
+  void zap() override;
+  void pack() override;
+
+  bool exclusive() const override { return mode_ == OpenMode::Exclusive; }
+  bool lockTable(int retries = kLockRetries) override;
+  void unlockTable() override;
+  bool lockRecord(int recno, int retries = kLockRetries) override;
+  void unlockRecord(int recno) override;
+
+  QString path() const { return path_; }
+  OpenMode mode() const { return mode_; }
+  quint8 codePage() const { return codePage_; }
+  bool isVisual() const { return visual_; }
+  quint8 version() const { return version_; }
+  QDate lastUpdate() const { return lastUpdate_; }
+  // The container path as stored in the header (relative to the table), empty for a free table.
+  QString backlink() const { return backlink_; }
+  // Rewrites the backlink (0x30 tables only); under the header lock.
+  void setBacklink(const QString& relativeDbcPath);
+  // Marks or unmarks one row as deleted without touching its fields.
+  void setDeleted(int recno, bool deleted);
+  bool tableLocked() const;
+  bool recordLocked(int recno) const;
+  // Path of the memo file, empty when the table has none.
+  QString memoPath() const;
+
+ private:
+  struct FieldLayout {
+    int offset = 0;   // in the record, after the delete flag byte
+    int nullBit = -1; // bit in _NullFlags, -1 when not nullable
+  };
+
+  DbfTable() = default;
+  void parseHeader(const QByteArray& head, qint64 fileSize);
+  [[noreturn]] void fail(const QString& message) const;
+  void check(int recno) const;
+  QByteArray recordBytes(int recno, bool fresh);
+  Value decode(const char* rec, int field);
+  QByteArray encode(const Row& row, const char* old);
+  void encodeField(char* rec, int field, const Value& v, const char* old);
+  void readDiskCount();
+  void writeHeaderCount(int count);
+  void pwriteAll(qint64 offset, const char* data, qint64 size);
+  bool preadAll(qint64 offset, char* data, qint64 size) const;
+  bool holdHeaderLock(int retries);
+  void releaseHeaderLock();
+  void touchDate();
+  void cachePut(int recno, const char* rec);
+  void requireWritable(const char* what) const;
+  void requireExclusive(const char* what) const;
+
+  QString path_;
+  OpenMode mode_ = OpenMode::Shared;
+  int fd_ = -1;
+  quint8 version_ = 0;
+  quint8 tableFlags_ = 0;
+  quint8 codePage_ = 0;
+  bool visual_ = false;
+  int headerLength_ = 0;
+  int recordLength_ = 0;
+  int count_ = 0;
+  QDate lastUpdate_;
+  QString backlink_;
+  QList<Field> fields_;
+  QList<FieldLayout> layout_;
+  int nullFlagsOffset_ = -1;
+  int nullFlagsWidth_ = 0;
+  std::unique_ptr<MemoFile> memo_;
+  std::unique_ptr<FileLocks> locks_;
+  // Read cache: whole blocks of records, keyed by block number.
+  int cacheRecords_ = 0;
+  std::map<int, QByteArray> cache_;
+  QByteArray scratch_;
+};
+
+}  // namespace xb
