@@ -5,11 +5,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
+#include "shell/approval.h"
 #include "shell/config.h"
 #include "shell/contype.h"
 #include "shell/errors.h"
+#include "shell/startup_rules.h"
 
 namespace {
 
@@ -136,4 +139,62 @@ TEST(MixType, DesignationParts) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(shell::mixTypeText(c.gmax, c.hcgd, c.slmp), QString::fromLatin1(c.want)) << c.hcgd << " " << c.slmp;
+}
+
+TEST(DataFolder, DeveloperSwitchAndDriveC) {
+  struct Case {
+    bool testTxt;
+    const char* drive;
+    const char* want;
+  } cases[] = {
+      {true, "C:", "/home/lab/kvqc/SEVER_DATA"},
+      {true, "G:", "G:"},
+      {true, "c:", "c:"},  // exact as to case: the root of drive c
+      {false, "C:", "//fs1/qc/SEVER_DATA/"},
+      {false, "G:", "//fs1/qc/SEVER_DATA/"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(shell::chooseDataFolder(c.testTxt, c.drive, "/home/lab/kvqc/LKVQC/", "//fs1/qc/SEVER_DATA/"),
+              QString::fromLatin1(c.want))
+        << c.testTxt << c.drive;
+}
+
+TEST(Approval, SettingsKeyPerFormAndKind) {
+  struct Case {
+    const char* finame;
+    const char* agg;
+    const char* want;
+  } cases[] = {
+      {"GRADE25", "25mm 쇄석", "GRADE25"},
+      {"NEWGR25", "40mm", "NEWGR40"},
+      {"GRADE25", "", "GRADE  "},  // empty table: the bare prefix once trimmed
+      {"AGG40", "40mm", "AGG40"},
+      {"SAND", "  잔골재(세척사)", "SAND05"},
+      {"SAND", "부순모래", "SAND051"},
+      {"SAND", "19mm", "SAND19"},
+      {"GUNIT", "쇄석", "GUNIT쇄"},  // neither 잔 nor 부: the first two bytes, one syllable
+      {"GRADE5", "5잔", "GRADE55 "},  // a syllable cut at the second byte is dropped
+      {"CUNIT", "25mm", "CUNIT"},
+      {" RCHK ", "", "RCHK"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(shell::settingsKey(c.finame, QString::fromUtf8(c.agg)), QString::fromUtf8(c.want)) << c.finame << c.agg;
+}
+
+TEST(Approval, TitlesGoToTheVariablesInReverse) {
+  vars::Registry g;
+  g.declare("yang1");
+  g.declare(QString::fromUtf8("결재칸수"));
+  for (int n = 1; n <= 5; ++n)
+    for (int p = 1; p <= n; ++p) g.declare(QString::fromUtf8("결재%1%2").arg(n).arg(p), "old");
+  const QStringList titles{"A", "B", "C", "D", "E"};
+  for (int n = 1; n <= 5; ++n) {
+    shell::setApprovalGlobals(g, "KS-01", n, titles);
+    EXPECT_EQ(g.number(QString::fromUtf8("결재칸수")), n);
+    for (int p = 1; p <= n; ++p)
+      EXPECT_EQ(g.text(QString::fromUtf8("결재%1%2").arg(n).arg(p)), titles[n - p]) << n << p;
+  }
+  shell::setApprovalGlobals(g, "", 0, titles);  // no box: no title variable touched
+  EXPECT_EQ(g.text(QString::fromUtf8("결재11")), "A");
+  EXPECT_THROW(shell::setApprovalGlobals(g, "", 6, titles), std::out_of_range);
 }

@@ -1,0 +1,55 @@
+#include "shell/approval.h"
+
+#include <stdexcept>
+
+#include "platform/text/text.h"
+#include "platform/vars/vars.h"
+
+namespace shell {
+
+namespace {
+
+// First two bytes of the kind as stored; a syllable cut in half is dropped and
+// padded, as every byte-wise cut of the system.
+QString firstTwoBytes(const QString& agg) {
+  QString out;
+  int bytes = 0;
+  for (QChar c : agg) {
+    const int w = text::byteWidth(QString(c));
+    if (bytes + w > 2) break;
+    out += c;
+    bytes += w;
+  }
+  return out + QString(2 - bytes, QLatin1Char(' '));
+}
+
+}  // namespace
+
+QString settingsKey(const QString& finame, const QString& rawAgg) {
+  const QString f = finame.trimmed();
+  static const QStringList bySyllable{"GRADE5", "NEWGR5", "GUNIT", "NO200", "JUMTO", "SAND",
+                                      "LOS",    "ANJUNG", "YUNSUK", "YUHAE", "IPTEST"};
+  if (f == "GRADE25" || f == "NEWGR25") return f.left(5) + firstTwoBytes(rawAgg);
+  if (f == "AGG40") return QStringLiteral("AGG") + firstTwoBytes(rawAgg);
+  if (bySyllable.contains(f)) {
+    const QString agg = rawAgg.trimmed();
+    if (agg.startsWith(QStringLiteral("잔"))) return f + QStringLiteral("05");
+    if (agg.startsWith(QStringLiteral("부"))) return f + QStringLiteral("051");
+    return f + firstTwoBytes(rawAgg);
+  }
+  return f;
+}
+
+void setApprovalGlobals(vars::Registry& g, const QString& seono, int boxes, const QStringList& titles) {
+  if (boxes > 5) throw std::out_of_range("필드 MAN" + std::to_string(boxes) + " 가 없습니다");
+  g.set("yang1", seono);
+  g.set(QStringLiteral("결재칸수"), boxes);
+  for (int i = 1; i <= boxes; ++i)
+    g.set(QStringLiteral("결재%1%2").arg(boxes).arg(boxes - i + 1), i - 1 < titles.size() ? titles[i - 1] : QString());
+}
+
+QStringList defaultApprovalTitles() {
+  return {QStringLiteral("담  당"), QStringLiteral("대  리"), QStringLiteral("실  장")};
+}
+
+}  // namespace shell
