@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "shell/mainwindow.h"
+#include "shell/tool.h"
 
 int main(int argc, char** argv) {
   const bool haveDisplay = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 10));
   shell::MainWindow w;
+  shell::registerShellScreens();
+  shell::tool(&w);
   w.show();
   return app.exec();
 }

@@ -1,0 +1,55 @@
+#include "shell/tool.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+
+#include "shell/startwindows.h"
+
+namespace shell {
+
+namespace {
+QList<ScreenEntry>& entries() {
+  static QList<ScreenEntry> e;
+  return e;
+}
+}  // namespace
+
+QStringList menuFamilies() {
+  return {QStringLiteral("골재시험"), QStringLiteral("시멘트·혼화제·물"), QStringLiteral("콘크리트시험"),
+          QStringLiteral("배합설계"), QStringLiteral("생산관리"),         QStringLiteral("전화번호부"),
+          QStringLiteral("도구")};
+}
+
+void registerScreen(ScreenEntry e) {
+  for (const auto& x : entries())
+    if (x.name.compare(e.name, Qt::CaseInsensitive) == 0) return;
+  entries().push_back(std::move(e));
+}
+
+const QList<ScreenEntry>& registeredScreens() { return entries(); }
+
+void registerShellScreens() {
+  registerScreen({QStringLiteral("도구"), QStringLiteral("errorchk"), QStringLiteral("오류 점검 창"), [](QMainWindow* w) {
+                    auto* d = new ErrorCheckWindow(w);
+                    d->setAttribute(Qt::WA_DeleteOnClose);
+                    d->show();
+                  }});
+}
+
+void tool(QMainWindow* main) {
+  QMenuBar* bar = main->menuBar();
+  bar->clear();
+  for (const QString& family : menuFamilies()) {
+    QMenu* menu = nullptr;
+    for (const auto& e : entries()) {
+      if (e.family != family) continue;
+      if (!menu) menu = bar->addMenu(family);
+      auto open = e.open;
+      menu->addAction(e.caption, main, [open, main] { open(main); });
+    }
+  }
+  bar->addAction(QStringLiteral("종료"), qApp, [] { QCoreApplication::exit(0); });
+}
+
+}  // namespace shell

@@ -1,0 +1,31 @@
+#pragma once
+// The main menu: screens grouped by family. Each folder registers the screens
+// it has, so the menu grows as screens are written.
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QMainWindow;
+
+namespace shell {
+
+struct ScreenEntry {
+  QString family;   // one of menuFamilies()
+  QString name;     // the screen's name (finame of the test forms)
+  QString caption;  // text of the menu entry
+  std::function<void(QMainWindow*)> open;
+};
+
+// Families in menu order.
+QStringList menuFamilies();
+void registerScreen(ScreenEntry e);
+const QList<ScreenEntry>& registeredScreens();
+
+// Registers the tools of the shell itself.
+void registerShellScreens();
+
+// Installs the main menu on the window and returns at once; the exit entry ends
+// the event loop.
+void tool(QMainWindow* main);
+
+}  // namespace shell
