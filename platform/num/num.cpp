@@ -1,5 +1,9 @@
 #include "platform/num/num.h"
 
+#include "platform/text/text.h"
+
+#include <QStringList>
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -36,15 +40,57 @@ Decimal toDecimal(double x) {
   return d;
 }
 
+bool isDigitPlace(QChar c) { return c == u'9' || c == u'#'; }
+
+// Template places of a text picture; everything else is a literal.
+bool isTextPlace(QChar c) {
+  switch (c.unicode()) {
+    case u'9': case u'#': case u'X': case u'x': case u'A': case u'a':
+    case u'N': case u'n': case u'!': case u'L': case u'l': case u'Y': case u'y':
+      return true;
+    default:
+      return false;
+  }
+}
+
+struct Picture {
+  QString functions;  // upper-case letters after '@'
+  QString tmpl;
+  bool has(char16_t f) const { return functions.contains(QChar(f)); }
+};
+
+Picture parse(const QString& picture) {
+  Picture p;
+  if (!picture.startsWith(u'@')) {
+    p.tmpl = picture;
+    return p;
+  }
+  const qsizetype blank = picture.indexOf(u' ');
+  p.functions = picture.mid(1, blank < 0 ? -1 : blank - 1).toUpper();
+  if (blank >= 0) p.tmpl = picture.mid(blank + 1);
+  return p;
+}
+
+QString shortest(double x) {
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, x == 0 ? 0.0 : x, std::chars_format::fixed);
+  return QString::fromLatin1(buf, res.ptr - buf);
+}
+
+QString leftAligned(const QString& s) {
+  const QString t = text::ltrim(s);
+  return t + QString(s.size() - t.size(), u' ');
+}
+
 }  // namespace
 
 double round(double x, int decimals) {
-  if (!std::isfinite(x) || x == 0.0) return x;
+  if (!std::isfinite(x) || x == 0.0) return x == 0.0 ? 0.0 : x;
   Decimal d = toDecimal(x);
   // Number of digits kept: those before the point plus `decimals`.
   int keep = d.exp10 + decimals;
   if (keep >= int(d.digits.size())) return x;  // already exact at this precision
-  if (keep < 0) return d.negative ? -0.0 : 0.0;
+  if (keep < 0) return 0.0;
   bool up = d.digits[size_t(keep)] >= '5';
   std::string kept = d.digits.substr(0, size_t(keep));
   int exp10 = d.exp10;
@@ -58,22 +104,178 @@ double round(double x, int decimals) {
       ++kept[size_t(i)];
     }
   }
-  if (kept.empty()) return d.negative ? -0.0 : 0.0;
-  std::string text = (d.negative ? "-0." : "0.") + kept + "e" + std::to_string(exp10);
+  if (kept.empty()) return 0.0;
+  std::string txt = (d.negative ? "-0." : "0.") + kept + "e" + std::to_string(exp10);
   double out = 0;
-  std::from_chars(text.data(), text.data() + text.size(), out);
+  std::from_chars(txt.data(), txt.data() + txt.size(), out);
   return out;
 }
 
 QString str(double value, int width, int decimals) {
   if (width <= 0) return QString();
-  for (int dec = decimals; dec >= 0; --dec) {
-    double r = round(value, dec);
-    QString s = QString::number(r, 'f', dec);
-    if (s == "-0" || s.startsWith("-0.") && r == 0) s.remove(0, 1);
-    if (s.size() <= width) return s.rightJustified(width, ' ');
+  if (!std::isfinite(value)) return QString(width, u'*');
+  for (int dec = std::max(decimals, 0); dec >= 0; --dec) {
+    const double r = round(value, dec);
+    const QString s = QString::number(r == 0 ? 0.0 : r, 'f', dec);
+    if (s.size() <= width) return s.rightJustified(width, u' ');
   }
-  return QString(width, '*');
+  return QString(width, u'*');
+}
+
+double val(const QString& text) {
+  std::string s;
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  auto ch = [&](qsizetype k) { return k < n ? text[k].unicode() : char16_t(0); };
+  auto digit = [&](qsizetype k) { return ch(k) >= u'0' && ch(k) <= u'9'; };
+  while (ch(i) == u' ') ++i;
+  if (ch(i) == u'+' || ch(i) == u'-') s.push_back(char(ch(i++)));
+  bool any = false;
+  while (digit(i)) s.push_back(char(ch(i++))), any = true;
+  if (ch(i) == u'.') {
+    s.push_back('.');
+    ++i;
+    while (digit(i)) s.push_back(char(ch(i++))), any = true;
+  }
+  if (!any) return 0.0;
+  if (ch(i) == u'e' || ch(i) == u'E') {
+    qsizetype k = i + 1;
+    if (ch(k) == u'+' || ch(k) == u'-') ++k;
+    if (digit(k)) {
+      s.push_back('e');
+      for (qsizetype j = i + 1; j < k; ++j) s.push_back(char(ch(j)));
+      while (digit(k)) s.push_back(char(ch(k++)));
+    }
+  }
+  const char* b = s.data();
+  if (*b == '+') ++b;
+  double out = 0;
+  const auto res = std::from_chars(b, s.data() + s.size(), out);
+  if (res.ec == std::errc::result_out_of_range) {
+    // Too large shows as asterisks through str(); too small is zero.
+    const bool neg = s[0] == '-';
+    const bool tiny = s.find("e-") != std::string::npos;
+    return tiny ? 0.0 : (neg ? -HUGE_VAL : HUGE_VAL);
+  }
+  return out == 0 ? 0.0 : out;
+}
+
+double intPart(double x) {
+  const double t = std::trunc(x);
+  return t == 0 ? 0.0 : t;
+}
+
+double mod(double dividend, double divisor) {
+  if (divisor == 0) return dividend;
+  const double r = dividend - divisor * std::floor(dividend / divisor);
+  return r == 0 ? 0.0 : r;
+}
+
+double ceiling(double x) {
+  const double c = std::ceil(x);
+  return c == 0 ? 0.0 : c;
+}
+
+double floor(double x) {
+  const double f = std::floor(x);
+  return f == 0 ? 0.0 : f;
+}
+
+QString transform(double value, const QString& picture) {
+  const Picture p = parse(picture);
+  const QString& t = p.tmpl;
+  if (t.isEmpty()) {
+    if (p.has(u'Z') && round(value, 15) == 0) return QString();
+    return shortest(value);
+  }
+  const qsizetype point = t.indexOf(u'.');
+  const qsizetype intEnd = point < 0 ? t.size() : point;
+  int intPlaces = 0, decPlaces = 0;
+  for (qsizetype i = 0; i < t.size(); ++i)
+    if (isDigitPlace(t[i])) ++(i < intEnd ? intPlaces : decPlaces);
+
+  const double r = std::isfinite(value) ? round(value, decPlaces) : value;
+  if (p.has(u'Z') && r == 0) return QString(t.size(), u' ');
+  const bool negative = r < 0;
+  const QString digits = std::isfinite(r) ? QString::number(std::fabs(r), 'f', decPlaces) : QString();
+  const qsizetype dot = digits.indexOf(u'.');
+  QString whole = dot < 0 ? digits : digits.left(dot);
+  const QString frac = dot < 0 ? QString() : digits.mid(dot + 1);
+  if (whole == u"0" && intPlaces == 0) whole.clear();
+
+  QString out = t;
+  if (!std::isfinite(r) || whole.size() + (negative ? 1 : 0) > intPlaces ||
+      (whole.isEmpty() && negative)) {
+    for (QChar& c : out)
+      if (c != u'.') c = u'*';
+    return out;
+  }
+  // Whole part, right to left; the sign goes just before the first digit.
+  qsizetype next = whole.size() - 1;
+  bool signPlaced = !negative;
+  for (qsizetype i = intEnd - 1; i >= 0; --i) {
+    const QChar c = t[i];
+    if (isDigitPlace(c)) {
+      if (next >= 0) {
+        out[i] = whole[next--];
+      } else if (!signPlaced) {
+        out[i] = u'-';
+        signPlaced = true;
+      } else {
+        out[i] = u' ';
+      }
+    } else if (c == u',') {
+      out[i] = next >= 0 ? u',' : u' ';
+    }
+  }
+  // Decimal places, left to right.
+  qsizetype f = 0;
+  for (qsizetype i = intEnd + 1; i < t.size(); ++i)
+    if (isDigitPlace(t[i])) out[i] = f < frac.size() ? frac[f++] : u'0';
+  return p.has(u'B') ? leftAligned(out) : out;
+}
+
+QString transform(const QString& value, const QString& picture) {
+  const Picture p = parse(picture);
+  const bool upper = p.has(u'!');
+  if (p.tmpl.isEmpty()) return upper ? text::upper(value) : value;
+  const bool insert = p.has(u'R');
+  const QString& t = p.tmpl;
+
+  // The value as characters with their byte widths.
+  QStringList chars;
+  for (qsizetype i = 0; i < value.size();) {
+    const qsizetype len =
+        value[i].isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate() ? 2 : 1;
+    chars.append(value.mid(i, len));
+    i += len;
+  }
+  qsizetype next = 0;
+  QString out;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const QChar c = t[i];
+    if (!isTextPlace(c)) {
+      out.append(c);
+      if (!insert && next < chars.size()) ++next;  // the literal takes this place of the text
+      continue;
+    }
+    if (next >= chars.size()) {
+      out.append(u' ');
+      continue;
+    }
+    const QString ch = chars[next++];
+    if (text::byteWidth(ch) == 2) {
+      if (i + 1 < t.size() && isTextPlace(t[i + 1])) {
+        out.append(ch);
+        ++i;
+      } else {
+        out.append(u' ');  // half a character does not fit
+      }
+      continue;
+    }
+    out.append(upper || c == u'!' ? text::upper(ch) : ch);
+  }
+  return out;
 }
 
 }  // namespace num
