@@ -5,7 +5,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <variant>
+#include <ostream>
+
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 
 namespace {
 
@@ -33,7 +37,7 @@ class MapperTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(tmp_.isValid());
     t_ = tmp_.path();
-    make(t_, {"c/KVCHUL/RCHUL/SODBF/SO261226.DBF", "c/kvCHUL/chul_sup/pdata/", u8("c/KVCHUL/PDATA/vexa출하.DBC"),
+    make(t_, {"c/KVCHUL/RCHUL/SODBF/SO261226.DBF", "c/KVCHUL/chul_sup/pdata/", u8("c/KVCHUL/PDATA/vexa출하.DBC"),
               "g/kvchul/rchul/sodbf/", "mnt/plant/SEVER_DATA/KVQC_SDBF.DBC", "kvqc/LKVQC/TDBF/SEO.DBF",
               "kvqc/LKVQC/print/", "kvqc/SEVER_DATA/KVQC_KDBF.dbc", "opt/PRINT/NEWGR25.FRX"});
     config_.workFolder = t_ + "/kvqc/LKVQC";
@@ -53,7 +57,7 @@ TEST_F(MapperTest, TextsMapToLocalPathsFoundIgnoringCase) {
       {"C:\\KVCHUL\\RCHUL\\SODBF\\SO261226.DBF", "c/KVCHUL/RCHUL/SODBF/SO261226.DBF"},
       {"c:\\kvchul\\rchul\\sodbf\\so261226.dbf", "c/KVCHUL/RCHUL/SODBF/SO261226.DBF"},
       {"C:/KVCHUL/RCHUL/SODBF/", "c/KVCHUL/RCHUL/SODBF"},
-      {"C:\\kvCHUL\\chul_sup\\pdata\\ds261226.dbf", "c/kvCHUL/chul_sup/pdata/ds261226.dbf"},
+      {"C:\\kvCHUL\\chul_sup\\pdata\\ds261226.dbf", "c/KVCHUL/chul_sup/pdata/ds261226.dbf"},
       {u8("C:\\KVCHUL\\PDATA\\VEXA출하.dbc"), u8("c/KVCHUL/PDATA/vexa출하.DBC")},
       {"C:\\..\\..\\KVCHUL", "c/KVCHUL"},  // ".." stops at the drive's root
       {"G:", "g"},

@@ -1,15 +1,28 @@
 #include "platform/paths/paths.h"
 
 #include <QDir>
-#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <dirent.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include <stdexcept>
 
 namespace paths {
 
 namespace {
+
+bool isAscii(const QString& s) {
+  return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128; });
+}
+bool isAscii(const char* s, size_t n) {
+  return std::all_of(s, s + n, [](char c) { return static_cast<unsigned char>(c) < 128; });
+}
 
 bool isSep(QChar c) { return c == u'\\' || c == u'/'; }
 
@@ -46,14 +59,25 @@ const QString& Result::value() const {
 
 QString entryIn(const QString& dir, const QString& name) {
   if (QFileInfo::exists(childPath(dir, name))) return name;
-  // A broken symbolic link is not seen by exists() but is an entry all the same.
+  // readdir, not QDirIterator: no stat per entry, which matters in the daily-file
+  // folders with thousands of names. A broken link is an entry too.
+  // An ASCII name can only match an ASCII entry of the same length; those are
+  // compared as bytes, the rest as text.
+  const QByteArray ascii = isAscii(name) ? name.toLatin1() : QByteArray();
   QString best;
-  QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  while (it.hasNext()) {
-    it.next();
-    const QString entry = it.fileName();
+  DIR* d = opendir(QFile::encodeName(dir).constData());
+  if (!d) return best;
+  while (const dirent* e = readdir(d)) {
+    const char* raw = e->d_name;
+    if (!ascii.isEmpty()) {
+      const size_t n = strlen(raw);
+      if (n != size_t(ascii.size()) || (isAscii(raw, n) && strcasecmp(raw, ascii.constData()) != 0)) continue;
+    }
+    const QString entry = QFile::decodeName(raw);
+    if (entry == u"." || entry == u"..") continue;
     if (entry.compare(name, Qt::CaseInsensitive) == 0 && (best.isEmpty() || entry < best)) best = entry;
   }
+  closedir(d);
   return best;
 }
 
