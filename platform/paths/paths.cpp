@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstring>
-
 #include <stdexcept>
 
 namespace paths {
@@ -60,9 +59,9 @@ const QString& Result::value() const {
 QString entryIn(const QString& dir, const QString& name) {
   if (QFileInfo::exists(childPath(dir, name))) return name;
   // readdir, not QDirIterator: no stat per entry, which matters in the daily-file
-  // folders with thousands of names. A broken link is an entry too.
-  // An ASCII name can only match an ASCII entry of the same length; those are
-  // compared as bytes, the rest as text.
+  // folders with thousands of names; a broken link is an entry too. An ASCII name
+  // can only match an entry of the same byte length, and ASCII entries are
+  // compared as bytes before anything is decoded.
   const QByteArray ascii = isAscii(name) ? name.toLatin1() : QByteArray();
   QString best;
   DIR* d = opendir(QFile::encodeName(dir).constData());
@@ -82,12 +81,12 @@ QString entryIn(const QString& dir, const QString& name) {
 }
 
 QString lookup(const QString& base, const QStringList& parts) {
-  QString cur = base;
-  qsizetype i = 0;
   // Most paths exist as written: one stat instead of a walk.
   QString whole = base;
   for (const QString& p : parts) whole = childPath(whole, p);
   if (QFileInfo::exists(whole)) return whole;
+  QString cur = base;
+  qsizetype i = 0;
   for (; i < parts.size(); ++i) {
     const QString hit = entryIn(cur, parts[i]);
     if (hit.isEmpty()) break;
