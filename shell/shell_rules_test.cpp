@@ -198,3 +198,8 @@ TEST(Approval, TitlesGoToTheVariablesInReverse) {
   EXPECT_EQ(g.text(QString::fromUtf8("결재11")), "A");
   EXPECT_THROW(shell::setApprovalGlobals(g, "", 6, titles), std::out_of_range);
 }
+
+TEST(DataFolder, ProgramFolderNameOfAnyLength) {
+  // Cutting six characters would give "/opt/pSEVER_DATA" here.
+  EXPECT_EQ(shell::chooseDataFolder(true, "C:", "/opt/plant/KVQC/", "/share/"), "/opt/plant/SEVER_DATA");
+}

@@ -1,13 +1,15 @@
 #include "shell/startup_rules.h"
 
+#include "platform/paths/paths.h"
+
 namespace shell {
 
 QString chooseDataFolder(bool developerSwitch, const QString& configDrive, const QString& programFolder,
                          const QString& shareFolder) {
   if (!developerSwitch) return shareFolder;
-  // The program folder ends with its separator and has a five-letter name
-  // (LKVQC\): dropping six characters leaves the folder above it.
-  if (configDrive == QStringLiteral("C:")) return programFolder.left(programFolder.size() - 6) + QStringLiteral("SEVER_DATA");
+  // Beside the program folder: the parent folder, not a cut of six characters,
+  // so that a program folder whose name is not five letters long still works.
+  if (configDrive == QStringLiteral("C:")) return paths::severData(programFolder);
   return configDrive;
 }
 
