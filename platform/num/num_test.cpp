@@ -1,0 +1,200 @@
+#include "platform/num/num.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace {
+QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+}  // namespace
+
+// Half away from zero on the decimal the value was written as, not on the
+// binary double behind it (1.005 is 1.00499999999999989... in binary).
+TEST(NumRound, HalfAwayFromZeroOnTheShortestDecimal) {
+  struct Case {
+    double x;
+    int n;
+    double expected;
+  } cases[] = {
+      {16.25, 1, 16.3},
+      {2.35, 1, 2.4},
+      {-2.5, 0, -3},
+      {2.5, 0, 3},
+      {0.5, 0, 1},
+      {-0.5, 0, -1},
+      {3.74945, 4, 3.7495},
+      {1.005, 2, 1.01},
+      {-1.005, 2, -1.01},
+      {2.675, 2, 2.68},
+      {8.345, 2, 8.35},
+      {0.045, 2, 0.05},
+      {1.45, 1, 1.5},
+      {9.995, 2, 10},
+      {99.95, 1, 100},
+      {0.49999999999999994, 0, 0},
+      {1.44999, 1, 1.4},
+      {0.1 + 0.2, 1, 0.3},
+      {0.1 + 0.2, 2, 0.3},
+      {1.15 * 100, 0, 115},  // 114.99999999999999 in binary
+      {1.15 * 100, 1, 115},
+      {1234.5, -1, 1230},
+      {1250, -2, 1300},
+      {-1250, -2, -1300},
+      {5, -1, 10},
+      {4, -1, 0},
+      {0.04, 0, 0},
+      {123456789.125, 2, 123456789.13},
+      {1e15 + 0.5, 0, 1e15 + 1},
+      {1e300, 2, 1e300},
+      {12.3, 5, 12.3},
+      {0, 2, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(num::round(c.x, c.n), c.expected) << c.x << " at " << c.n;
+}
+
+TEST(NumRound, ZeroHasNoSignAndNonFiniteValuesPass) {
+  EXPECT_FALSE(std::signbit(num::round(-0.04, 1)));
+  EXPECT_FALSE(std::signbit(num::round(-0.0, 1)));
+  EXPECT_FALSE(std::signbit(num::round(-4, -1)));
+  EXPECT_TRUE(std::isnan(num::round(std::nan(""), 1)));
+  EXPECT_EQ(num::round(HUGE_VAL, 1), HUGE_VAL);
+}
+
+TEST(NumStr, RightAlignedDecimalsDroppedThenAsterisks) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double v;
+    int width, dec;
+    const char* expected;
+  } cases[] = {
+      {42, 10, 0, "        42"},
+      {3.14159, 10, 2, "      3.14"},
+      {16.25, 5, 1, " 16.3"},
+      {2.35, 4, 1, " 2.4"},
+      {123.456, 5, 2, "123.5"},    // one decimal dropped
+      {1234.5, 5, 1, " 1235"},     // rounded again at the precision that fits
+      {99.95, 5, 1, "100.0"},
+      {99.95, 4, 1, " 100"},
+      {123456, 5, 0, "*****"},
+      {-1234, 5, 0, "-1234"},
+      {-12345, 5, 0, "*****"},
+      {-5, 1, 0, "*"},
+      {0.5, 1, 0, "1"},
+      {-0.4, 2, 0, " 0"},         // no "-0"
+      {-0.04, 4, 1, " 0.0"},
+      {1e20, 10, 0, "**********"},
+      {nan, 5, 0, "*****"},
+      {HUGE_VAL, 3, 0, "***"},
+      {7, 0, 0, ""},
+      {7, 3, -2, "  7"},
+      // mix designation parts
+      {24, 4, 0, "  24"},
+      {10.5, 4, 0, "  11"},
+      {13.5, 4, 1, "13.5"},
+      {4.5, 4, 1, " 4.5"},
+      {1000, 3, 0, "***"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(num::str(c.v, c.width, c.dec), c.expected) << c.v;
+}
+
+TEST(NumVal, ReadsTheLeadingNumber) {
+  struct Case {
+    const char* text;
+    double expected;
+  } cases[] = {
+      {"1x", 1},           {"", 0},          {"  -3.5abc", -3.5}, {"1,234", 1},    {"1e3", 1000},
+      {"1.5E-2", 0.015},   {"2e+2", 200},    {"1e", 1},           {"1e+", 1},      {"1ex", 1},
+      {"+7", 7},           {".5", 0.5},      {"-.5", -0.5},       {"5.", 5},       {"abc", 0},
+      {"-", 0},            {".", 0},         {"1.2.3", 1.2},      {"  12  ", 12},  {"0012", 12},
+      {"- 5", 0},          {"합5", 0},       {"5합", 5},          {"-0", 0},       {"1e-400", 0},
+      {"0.1", 0.1},        {"150", 150},
+  };
+  for (const Case& c : cases) EXPECT_EQ(num::val(q(c.text)), c.expected) << c.text;
+  EXPECT_EQ(num::val("1e400"), HUGE_VAL);
+  EXPECT_EQ(num::val("-1e400"), -HUGE_VAL);
+  EXPECT_FALSE(std::signbit(num::val("-0")));
+}
+
+TEST(NumIntMod, TruncationAndDivisorSign) {
+  EXPECT_EQ(num::intPart(2.7), 2);
+  EXPECT_EQ(num::intPart(-2.7), -2);
+  EXPECT_FALSE(std::signbit(num::intPart(-0.7)));
+  EXPECT_EQ(num::mod(7, 3), 1);
+  EXPECT_EQ(num::mod(-1, 3), 2);
+  EXPECT_EQ(num::mod(1, -3), -2);
+  EXPECT_EQ(num::mod(-7, -3), -1);
+  EXPECT_EQ(num::mod(5.5, 2), 1.5);
+  EXPECT_EQ(num::mod(6, 3), 0);
+  EXPECT_FALSE(std::signbit(num::mod(-6, 3)));
+  EXPECT_EQ(num::mod(5, 0), 5);
+  EXPECT_EQ(num::ceiling(1.2), 2);
+  EXPECT_EQ(num::ceiling(-1.2), -1);
+  EXPECT_FALSE(std::signbit(num::ceiling(-0.5)));
+  EXPECT_EQ(num::floor(-0.5), -1);
+  EXPECT_EQ(num::floor(1.9), 1);
+}
+
+TEST(NumTransform, NumberPictures) {
+  struct Case {
+    double v;
+    const char* picture;
+    const char* expected;
+  } cases[] = {
+      {846.4, "999,999", "    846"},
+      {1234, "999,999", "  1,234"},
+      {999999, "999,999", "999,999"},
+      {1000000, "999,999", "*******"},
+      {-1234, "999,999", " -1,234"},
+      {-5, "9,999", "   -5"},
+      {-1234, "9,999", "*****"},
+      {1234, "9,999", "1,234"},
+      {12.34, "999.9", " 12.3"},
+      {16.25, "999.9", " 16.3"},
+      {0, "999.9", "  0.0"},
+      {-12.35, "999.9", "-12.4"},
+      {-123.4, "999.9", "***.*"},
+      {12345.67, "99999.9", "12345.7"},
+      {9999.95, "9999.9", "****.*"},  // rounds up past the places
+      {2.35, "99.9", " 2.4"},
+      {3.14159, "9.9999", "3.1416"},
+      {0.5, "9.99", "0.50"},
+      {0.5, ".99", ".50"},
+      {7, "9.9", "7.0"},
+      {150, "999", "150"},
+      {1500, "999", "***"},
+      {42, "9999", "  42"},
+      {1230, "99:99", "12:30"},
+      {905, "99:99", " 9:05"},
+      {1234567, "99-999-99", "12-345-67"},
+      {0, "@Z 999.9", "     "},
+      {0.04, "@Z 999.9", "     "},
+      {0.05, "@Z 999.9", "  0.1"},
+      {5, "@B 999", "5  "},
+      {-2.5, "@BZ 999.9", "-2.5 "},
+      {1.5, "", "1.5"},
+      {-0.0, "", "0"},
+      {100, "", "100"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(num::transform(c.v, q(c.picture)), q(c.expected)) << c.v << " " << c.picture;
+}
+
+TEST(NumTransform, TextPictures) {
+  struct Case {
+    const char* v;
+    const char* picture;
+    const char* expected;
+  } cases[] = {
+      {"abc", "@!", "ABC"},
+      {"abc합", "@! XXXXXX", "ABC합 "},
+      {"abc", "!XX", "Abc"},
+      {"20240105", "@R 9999.99.99", "2024.01.05"},
+      {"2024.01.05", "9999.99.99", "2024.01.05"},
+      {"1230", "@R 99:99", "12:30"},
+      {"합격품", "XXXXX", "합격 "},
+      {"abcdefghijkl", "XXXXXXXXXX", "abcdefghij"},
+      {"ab", "XXXX", "ab  "},
+      {"합격", "", "합격"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(num::transform(q(c.v), q(c.picture)), q(c.expected)) << c.v << " " << c.picture;
+}
