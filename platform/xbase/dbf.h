@@ -22,6 +22,7 @@ struct CreateOptions {
   quint8 codePage = 0x79;   // Korean 949 code page mark
   QString containerPath;    // .dbc this table belongs to (backlink); empty = free table
   int memoBlockSize = 64;   // block size of a new FPT
+  bool isContainer = false; // the table is a .dbc (memo in .dct, container flag)
 };
 
 class DbfTable : public Store {
@@ -85,10 +86,13 @@ class DbfTable : public Store {
   void parseHeader(const QByteArray& head, qint64 fileSize);
   [[noreturn]] void fail(const QString& message) const;
   void check(int recno) const;
-  QByteArray recordBytes(int recno, bool fresh);
+  const char* recordPtr(int recno, bool fresh);
+  QByteArray blankRecord() const;
+  quint32 memoPointer(const char* rec, int field) const;
+  void putMemoPointer(char* rec, int field, quint32 block) const;
   Value decode(const char* rec, int field);
   QByteArray encode(const Row& row, const char* old);
-  void encodeField(char* rec, int field, const Value& v, const char* old);
+  void encodeField(char* rec, int field, const Value& v);
   void readDiskCount();
   void writeHeaderCount(int count);
   void pwriteAll(qint64 offset, const char* data, qint64 size);
@@ -116,6 +120,7 @@ class DbfTable : public Store {
   QList<FieldLayout> layout_;
   int nullFlagsOffset_ = -1;
   int nullFlagsWidth_ = 0;
+  int backlinkOffset_ = -1;
   std::unique_ptr<MemoFile> memo_;
   std::unique_ptr<FileLocks> locks_;
   // Read cache: whole blocks of records, keyed by block number.

@@ -1,0 +1,230 @@
+#include "platform/xbase/dbc.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/text/text.h"
+
+namespace xb {
+
+namespace {
+
+constexpr quint8 kPathProperty = 1;
+
+QString clean(const QVariant& v) { return v.toString().trimmed(); }
+
+// Property memo: entries of [length:4][id length:2][id][value], little-endian,
+// the length counting the whole entry; text values end with a NUL.
+QByteArray propertyValue(const QByteArray& prop, quint8 id) {
+  const auto* p = reinterpret_cast<const uchar*>(prop.constData());
+  const qsizetype n = prop.size();
+  qsizetype pos = 0;
+  while (pos + 7 <= n) {
+    const quint32 len = quint32(p[pos]) | quint32(p[pos + 1]) << 8 | quint32(p[pos + 2]) << 16 | quint32(p[pos + 3]) << 24;
+    const int idLen = p[pos + 4] | p[pos + 5] << 8;
+    if (len < 7 || qsizetype(len) > n - pos || idLen < 1 || 6 + idLen > int(len)) break;
+    quint32 pid = 0;
+    for (int i = idLen - 1; i >= 0; --i) pid = pid << 8 | p[pos + 6 + i];
+    if (pid == id) {
+      QByteArray v = prop.mid(pos + 6 + idLen, len - 6 - idLen);
+      if (v.endsWith('\0')) v.chop(1);
+      return v;
+    }
+    pos += len;
+  }
+  return {};
+}
+
+QByteArray property(quint8 id, const QByteArray& value) {
+  QByteArray e(7, '\0');
+  const quint32 len = quint32(7 + value.size());
+  e[0] = char(len);
+  e[1] = char(len >> 8);
+  e[2] = char(len >> 16);
+  e[3] = char(len >> 24);
+  e[4] = 1;
+  e[6] = char(id);
+  return e + value;
+}
+
+QList<Field> containerFields() {
+  auto f = [](const char* name, FieldType t, int w = 0, bool binary = false) {
+    Field x;
+    x.name = QString::fromLatin1(name);
+    x.type = t;
+    x.width = w;
+    x.binary = binary;
+    return x;
+  };
+  return {f("OBJECTID", FieldType::Integer),       f("PARENTID", FieldType::Integer),
+          f("OBJECTTYPE", FieldType::Character, 10), f("OBJECTNAME", FieldType::Character, 128),
+          f("PROPERTY", FieldType::Memo, 4, true),  f("CODE", FieldType::Memo, 4, true),
+          f("RIINFO", FieldType::Character, 6),     f("USER", FieldType::Memo, 4, true)};
+}
+
+// Path below `dir` whose components are matched case-insensitively.
+QString findInsensitive(const QString& dir, const QString& rel) {
+  QString cur = dir;
+  const QStringList parts = rel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  for (const QString& part : parts) {
+    if (part == QLatin1String(".")) continue;
+    if (part == QLatin1String("..")) {
+      cur = QFileInfo(cur).dir().absolutePath();
+      continue;
+    }
+    const QString direct = QDir(cur).filePath(part);
+    if (QFileInfo::exists(direct)) {
+      cur = direct;
+      continue;
+    }
+    QString found;
+    for (const QString& e : QDir(cur).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+      if (e.compare(part, Qt::CaseInsensitive) == 0) {
+        found = QDir(cur).filePath(e);
+        break;
+      }
+    if (found.isEmpty()) return QDir(cur).filePath(part);
+    cur = found;
+  }
+  return QDir::cleanPath(cur);
+}
+
+}  // namespace
+
+Container Container::create(const QString& dbcPath) {
+  CreateOptions opt;
+  opt.isContainer = true;
+  DbfTable::create(dbcPath, containerFields(), opt);
+  auto t = DbfTable::open(dbcPath, OpenMode::Exclusive);
+  const char* rows[][2] = {{"Database", "Database"},
+                           {"Database", "TransactionLog"},
+                           {"Database", "StoredProceduresSource"},
+                           {"Database", "StoredProceduresObject"},
+                           {"Database", "StoredProceduresDependencies"}};
+  int id = 0;
+  for (const auto& r : rows) {
+    Row row = t->blankRow();
+    row.values[0] = ++id;
+    row.values[1] = 1;
+    row.values[2] = QString::fromLatin1(r[0]);
+    row.values[3] = QString::fromLatin1(r[1]);
+    t->append(row);
+  }
+  t.reset();
+  return open(dbcPath);
+}
+
+Container Container::open(const QString& dbcPath) {
+  Container c;
+  c.path_ = QFileInfo(dbcPath).absoluteFilePath();
+  c.load();
+  return c;
+}
+
+void Container::load() {
+  auto t = DbfTable::open(path_, OpenMode::ReadOnly);
+  const int idCol = t->fieldIndex(QStringLiteral("OBJECTID"));
+  const int typeCol = t->fieldIndex(QStringLiteral("OBJECTTYPE"));
+  const int nameCol = t->fieldIndex(QStringLiteral("OBJECTNAME"));
+  const int propCol = t->fieldIndex(QStringLiteral("PROPERTY"));
+  if (idCol < 0 || typeCol < 0 || nameCol < 0 || propCol < 0)
+    throw Error(path_, QStringLiteral("not a database container (object fields missing)"));
+  tables_.clear();
+  for (int r = 1; r <= t->recordCount(); ++r) {
+    if (t->isDeleted(r)) continue;
+    if (clean(t->readField(r, typeCol)).compare(QLatin1String("Table"), Qt::CaseInsensitive) != 0) continue;
+    Entry e;
+    e.objectId = t->readField(r, idCol).toInt();
+    e.name = clean(t->readField(r, nameCol));
+    const QVariant prop = t->readField(r, propCol);
+    const QByteArray bytes = prop.typeId() == QMetaType::QByteArray ? prop.toByteArray() : text::toCp949(prop.toString());
+    e.stored = text::fromCp949(propertyValue(bytes, kPathProperty)).trimmed();
+    tables_.push_back(e);
+  }
+}
+
+QStringList Container::tables() const {
+  QStringList out;
+  for (const Entry& e : tables_) out << e.name;
+  return out;
+}
+
+const Container::Entry& Container::find(const QString& name) const {
+  for (const Entry& e : tables_)
+    if (e.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0) return e;
+  throw Error(path_, QStringLiteral("the container has no table %1").arg(name));
+}
+
+QString Container::storedPath(const QString& name) const { return find(name).stored; }
+
+QString Container::tablePath(const QString& name) const {
+  const Entry& e = find(name);
+  if (e.stored.isEmpty()) throw Error(path_, QStringLiteral("table %1 has no path in the container").arg(e.name));
+  QString rel = QString(e.stored).replace(QLatin1Char('\\'), QLatin1Char('/'));
+  const QString dir = QFileInfo(path_).absolutePath();
+  // A path on another drive letter is looked for beside the container.
+  if (rel.size() >= 2 && rel[1] == QLatin1Char(':')) rel = rel.section(QLatin1Char('/'), -1);
+  if (rel.startsWith(QLatin1Char('/'))) rel = rel.section(QLatin1Char('/'), -1);
+  const QString p = findInsensitive(dir, rel);
+  if (!QFileInfo(p).isFile()) throw Error(path_, QStringLiteral("table %1: file %2 is missing").arg(e.name, e.stored));
+  return p;
+}
+
+void Container::addTable(const QString& name, const QString& dbfPath) {
+  const QString tname = name.trimmed().toLower();
+  if (tname.isEmpty() || text::toCp949(tname).size() > 128) throw Error(path_, QStringLiteral("table name '%1' is not valid").arg(name));
+  const QString abs = QFileInfo(dbfPath).absoluteFilePath();
+  const QString backlink = QFileInfo(abs).absoluteDir().relativeFilePath(path_);
+  {
+    auto table = DbfTable::open(abs, OpenMode::Shared);
+    if (!table->isVisual()) throw Error(abs, QStringLiteral("only 0x30 tables can belong to a container"));
+    const QString own = QString(table->backlink()).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!own.isEmpty() &&
+        QFileInfo(QFileInfo(abs).absoluteDir().filePath(own)).absoluteFilePath().compare(path_, Qt::CaseInsensitive) != 0)
+      throw Error(abs, QStringLiteral("belongs to the container %1").arg(table->backlink()));
+    auto dbc = DbfTable::open(path_, OpenMode::Shared);
+    if (!dbc->lockTable()) throw Error(path_, QStringLiteral("the container is locked by another workstation"));
+    load();  // what is listed now, under the lock
+    for (const Entry& e : tables_)
+      if (e.name.compare(tname, Qt::CaseInsensitive) == 0) throw Error(path_, QStringLiteral("table %1 is already listed").arg(tname));
+    int maxId = 0;
+    const int idCol = dbc->fieldIndex(QStringLiteral("OBJECTID"));
+    for (int r = 1; r <= dbc->recordCount(); ++r) maxId = qMax(maxId, dbc->readField(r, idCol).toInt());
+    const QString stored = QFileInfo(path_).absoluteDir().relativeFilePath(abs).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    Row row = dbc->blankRow();
+    const int tableId = ++maxId;
+    row.values[0] = tableId;
+    row.values[1] = 1;
+    row.values[2] = QStringLiteral("Table");
+    row.values[3] = tname;
+    row.values[4] = property(kPathProperty, text::toCp949(stored) + QByteArray(1, '\0'));
+    dbc->append(row);
+    for (const Field& f : table->fields()) {
+      Row fr = dbc->blankRow();
+      fr.values[0] = ++maxId;
+      fr.values[1] = tableId;
+      fr.values[2] = QStringLiteral("Field");
+      fr.values[3] = f.name.toLower();
+      dbc->append(fr);
+    }
+    dbc->unlockTable();
+    table->setBacklink(backlink);
+  }
+  load();
+}
+
+void Container::createTable(const QString& name, const QList<Field>& fields, const QString& dbfPath) {
+  const QString p = dbfPath.isEmpty() ? QFileInfo(path_).absoluteDir().filePath(name.trimmed().toLower() + QStringLiteral(".dbf")) : dbfPath;
+  for (const Entry& e : tables_)
+    if (e.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0) throw Error(path_, QStringLiteral("table %1 is already listed").arg(name));
+  CreateOptions opt;
+  opt.containerPath = path_;
+  DbfTable::create(p, fields, opt);
+  addTable(name, p);
+}
+
+std::unique_ptr<DbfTable> Container::openTable(const QString& name, OpenMode mode) const {
+  return DbfTable::open(tablePath(name), mode);
+}
+
+}  // namespace xb

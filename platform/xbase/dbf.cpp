@@ -1,0 +1,871 @@
+#include "platform/xbase/dbf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "platform/num/num.h"
+#include "platform/text/text.h"
+#include "platform/xbase/lock.h"
+#include "platform/xbase/memo.h"
+
+namespace xb {
+
+namespace {
+
+constexpr int kBacklinkSize = 263;
+constexpr int kCacheBytes = 256 * 1024;  // per cached block of records
+constexpr size_t kCacheBlocks = 64;
+
+quint16 le16(const uchar* p) { return quint16(p[0] | p[1] << 8); }
+quint32 le32(const uchar* p) { return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24; }
+void putLe16(char* p, quint32 v) {
+  p[0] = char(v);
+  p[1] = char(v >> 8);
+}
+void putLe32(char* p, quint32 v) {
+  p[0] = char(v);
+  p[1] = char(v >> 8);
+  p[2] = char(v >> 16);
+  p[3] = char(v >> 24);
+}
+
+bool knownVersion(quint8 v) { return v == 0x03 || v == 0x30 || v == 0x31 || v == 0x83 || v == 0x8B || v == 0xF5; }
+bool visualVersion(quint8 v) { return v == 0x30 || v == 0x31; }
+// FoxPro writers count the header year from 2000, dBase from 1900.
+bool foxVersion(quint8 v) { return v == 0x30 || v == 0x31 || v == 0xF5; }
+
+bool isAscii(const char* p, int n) {
+  for (int i = 0; i < n; ++i)
+    if (uchar(p[i]) >= 0x80) return false;
+  return true;
+}
+
+QString decodeText(const char* p, int n) {
+  // CP949 is ASCII below 0x80; most stored texts are codes and numbers.
+  if (isAscii(p, n)) return QString::fromLatin1(p, n);
+  return text::fromCp949(QByteArrayView(p, n));
+}
+
+QByteArray encodeText(const QString& s) {
+  bool ascii = true;
+  for (QChar c : s)
+    if (c.unicode() >= 0x80) {
+      ascii = false;
+      break;
+    }
+  return ascii ? s.toLatin1() : text::toCp949(s);
+}
+
+// Bytes that fit `width` without splitting a two-byte character.
+int fitCp949(const QByteArray& b, int width) {
+  int i = 0;
+  const int n = int(b.size());
+  while (i < n) {
+    const uchar c = uchar(b[i]);
+    const int step = (c >= 0x81 && c <= 0xFE && i + 1 < n) ? 2 : 1;
+    if (i + step > width) break;
+    i += step;
+  }
+  return i;
+}
+
+double parseNumber(const char* p, int n) {
+  int i = 0;
+  while (i < n && (p[i] == ' ' || p[i] == '\0')) ++i;
+  if (i < n && p[i] == '+') ++i;
+  int e = n;
+  while (e > i && (p[e - 1] == ' ' || p[e - 1] == '\0')) --e;
+  if (i >= e) return 0.0;
+  double v = 0.0;
+  auto r = std::from_chars(p + i, p + e, v);
+  if (r.ec != std::errc()) return 0.0;  // asterisks of an overflow, or garbage
+  return v;
+}
+
+QDate parseDate(const char* p) {
+  int y = 0, m = 0, d = 0;
+  for (int i = 0; i < 8; ++i)
+    if (p[i] < '0' || p[i] > '9') return {};
+  y = (p[0] - '0') * 1000 + (p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
+  m = (p[4] - '0') * 10 + (p[5] - '0');
+  d = (p[6] - '0') * 10 + (p[7] - '0');
+  return QDate(y, m, d);
+}
+
+QString sysError() { return QString::fromLocal8Bit(strerror(errno)); }
+
+bool preadFd(int fd, qint64 off, char* buf, qint64 n) {
+  while (n > 0) {
+    ssize_t r = ::pread(fd, buf, size_t(n), off_t(off));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    buf += r;
+    off += r;
+    n -= r;
+  }
+  return true;
+}
+
+bool writeFd(int fd, qint64 off, const char* buf, qint64 n) {
+  while (n > 0) {
+    ssize_t w = ::pwrite(fd, buf, size_t(n), off_t(off));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    buf += w;
+    off += w;
+    n -= w;
+  }
+  return true;
+}
+
+int fixedWidth(FieldType t, bool visual) {
+  switch (t) {
+    case FieldType::Date: return 8;
+    case FieldType::Logical: return 1;
+    case FieldType::Integer: return 4;
+    case FieldType::Currency:
+    case FieldType::DateTime:
+    case FieldType::Double: return 8;
+    case FieldType::Memo:
+    case FieldType::General: return visual ? 4 : 10;
+    default: return 0;
+  }
+}
+
+bool knownType(char c) { return QByteArray("CNFDLMIYTBG").contains(c); }
+
+// A sibling file with another extension, found case-insensitively as files
+// copied from the share keep whatever case they had.
+QString sibling(const QString& path, const QString& ext) {
+  QFileInfo fi(path);
+  const QString base = fi.completeBaseName();
+  const bool upper = fi.suffix() == fi.suffix().toUpper() && fi.suffix() != fi.suffix().toLower();
+  const QString want = base + QLatin1Char('.') + (upper ? ext.toUpper() : ext.toLower());
+  const QString direct = fi.dir().filePath(want);
+  if (QFileInfo::exists(direct)) return direct;
+  const QStringList entries = fi.dir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& e : entries)
+    if (e.compare(base + QLatin1Char('.') + ext, Qt::CaseInsensitive) == 0) return fi.dir().filePath(e);
+  return direct;
+}
+
+}  // namespace
+
+DbfTable::~DbfTable() {
+  memo_.reset();
+  locks_.reset();
+  if (fd_ >= 0) ::close(fd_);  // releases every lock of this open
+}
+
+void DbfTable::fail(const QString& message) const { throw Error(path_, message); }
+
+bool DbfTable::preadAll(qint64 offset, char* data, qint64 size) const { return preadFd(fd_, offset, data, size); }
+
+void DbfTable::pwriteAll(qint64 offset, const char* data, qint64 size) {
+  if (!writeFd(fd_, offset, data, size)) fail(QStringLiteral("cannot write: %1").arg(sysError()));
+}
+
+std::unique_ptr<DbfTable> DbfTable::open(const QString& path, OpenMode mode) {
+  std::unique_ptr<DbfTable> t(new DbfTable);
+  t->path_ = path;
+  t->mode_ = mode;
+  const bool ro = mode == OpenMode::ReadOnly;
+  t->fd_ = ::open(QFile::encodeName(path).constData(), (ro ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+  if (t->fd_ < 0) t->fail(errno == ENOENT ? QStringLiteral("file not found") : QStringLiteral("cannot open: %1").arg(sysError()));
+  struct stat st {};
+  if (::fstat(t->fd_, &st) != 0) t->fail(QStringLiteral("cannot read: %1").arg(sysError()));
+  if (!S_ISREG(st.st_mode)) t->fail(QStringLiteral("not a file"));
+  const qint64 size = qint64(st.st_size);
+  if (size < 32) t->fail(QStringLiteral("truncated: %1 bytes, shorter than a table header").arg(size));
+  QByteArray head(32, '\0');
+  if (!t->preadAll(0, head.data(), 32)) t->fail(QStringLiteral("cannot read the header"));
+  const int hlen = le16(reinterpret_cast<const uchar*>(head.constData()) + 8);
+  if (knownVersion(quint8(head[0])) && hlen > 32) {
+    head.resize(qMin<qint64>(hlen, size));
+    if (!t->preadAll(0, head.data(), head.size())) t->fail(QStringLiteral("cannot read the header"));
+  }
+  t->parseHeader(head, size);
+
+  t->locks_ = std::make_unique<FileLocks>(t->fd_, ro);
+  if (!t->locks_->lockOpen(mode == OpenMode::Exclusive))
+    t->fail(mode == OpenMode::Exclusive ? QStringLiteral("is in use by another workstation; cannot open it exclusively")
+                                        : QStringLiteral("is open exclusively by another workstation"));
+
+  bool needsMemo = false;
+  for (const Field& f : t->fields_)
+    if (f.type == FieldType::Memo || f.type == FieldType::General) needsMemo = true;
+  if (needsMemo) {
+    MemoKind kind = MemoKind::Fpt;
+    QString ext = QStringLiteral("fpt");
+    if (t->version_ == 0x83 || t->version_ == 0x8B) {
+      kind = t->version_ == 0x83 ? MemoKind::Dbt3 : MemoKind::Dbt4;
+      ext = QStringLiteral("dbt");
+    } else if (QFileInfo(path).suffix().compare(QLatin1String("dbc"), Qt::CaseInsensitive) == 0) {
+      ext = QStringLiteral("dct");
+    }
+    const QString mp = sibling(path, ext);
+    if (!QFileInfo::exists(mp)) t->fail(QStringLiteral("memo file %1 is missing").arg(QFileInfo(mp).fileName()));
+    t->memo_ = MemoFile::open(mp, kind, !ro, mode == OpenMode::Exclusive);
+  }
+  t->cacheRecords_ = qMax(1, kCacheBytes / t->recordLength_);
+  return t;
+}
+
+void DbfTable::parseHeader(const QByteArray& head, qint64 fileSize) {
+  const auto* h = reinterpret_cast<const uchar*>(head.constData());
+  version_ = h[0];
+  if (version_ == 0x32) fail(QStringLiteral("tables with varchar or blob fields (version 0x32) are not supported"));
+  if (!knownVersion(version_)) fail(QStringLiteral("not a table: unknown version byte 0x%1").arg(version_, 2, 16, QLatin1Char('0')));
+  visual_ = visualVersion(version_);
+  const int yy = h[1];
+  lastUpdate_ = QDate(yy < 80 ? 2000 + yy : 1900 + yy, h[2], h[3]);
+  const quint32 count = le32(h + 4);
+  headerLength_ = le16(h + 8);
+  recordLength_ = le16(h + 10);
+  tableFlags_ = h[28];
+  codePage_ = h[29];
+  if (headerLength_ < 33) fail(QStringLiteral("header length %1 is too small").arg(headerLength_));
+  if (headerLength_ > fileSize)
+    fail(QStringLiteral("truncated: header length %1 runs past the end of the file (%2 bytes)").arg(headerLength_).arg(fileSize));
+  if (head.size() < headerLength_) fail(QStringLiteral("cannot read the header"));
+
+  int pos = 32;
+  int offset = 0;
+  int nullCount = 0;
+  QList<Field> fields;
+  QList<FieldLayout> layout;
+  while (true) {
+    if (pos >= headerLength_) fail(QStringLiteral("field descriptors run past the header (no terminator)"));
+    if (h[pos] == 0x0D) break;
+    if (pos + 32 > headerLength_) fail(QStringLiteral("field descriptors run past the header"));
+    const uchar* d = h + pos;
+    int nameLen = 0;
+    while (nameLen < 11 && d[nameLen] != 0) ++nameLen;
+    const QString name = decodeText(reinterpret_cast<const char*>(d), nameLen).trimmed();
+    const char type = char(d[11]);
+    const int width = d[16];
+    const int decimals = d[17];
+    const quint8 flags = visual_ ? d[18] : 0;
+    if (type == '0') {
+      // _NullFlags: a system field, not shown as a field.
+      if (!visual_ || nullFlagsOffset_ >= 0 || width < 1) fail(QStringLiteral("field %1: unexpected null-flags field").arg(name));
+      nullFlagsOffset_ = offset;
+      nullFlagsWidth_ = width;
+      offset += width;
+      pos += 32;
+      continue;
+    }
+    if (!knownType(type))
+      fail(QStringLiteral("field %1 has unknown type '%2' (0x%3)")
+               .arg(name, QString(QLatin1Char(type >= 0x20 && type < 0x7F ? type : '?')))
+               .arg(uchar(type), 2, 16, QLatin1Char('0')));
+    if (name.isEmpty()) fail(QStringLiteral("field %1 has no name").arg(fields.size() + 1));
+    Field f;
+    f.name = name;
+    f.type = FieldType(type);
+    f.width = width;
+    f.decimals = decimals;
+    f.nullable = flags & 0x02;
+    f.binary = (flags & 0x04) || f.type == FieldType::General;
+    const int fixed = fixedWidth(f.type, width == 4);
+    bool widthOk = true;
+    if (f.type == FieldType::Character) widthOk = width >= 1;
+    else if (f.type == FieldType::Numeric || f.type == FieldType::Float) widthOk = width >= 1 && width <= 32 && decimals < width;
+    else if (f.type == FieldType::Memo || f.type == FieldType::General) widthOk = width == 4 || width == 10;
+    else widthOk = width == fixed;
+    if (!widthOk) fail(QStringLiteral("field %1: width %2 is not valid for type %3").arg(name).arg(width).arg(QLatin1Char(type)));
+    if ((f.type == FieldType::Integer || f.type == FieldType::Currency || f.type == FieldType::DateTime ||
+         f.type == FieldType::Double) && !visual_)
+      fail(QStringLiteral("field %1: type %2 needs a 0x30 table").arg(name, QString(QLatin1Char(type))));
+    FieldLayout l;
+    l.offset = offset;
+    if (f.nullable) l.nullBit = nullCount++;
+    offset += width;
+    fields.push_back(f);
+    layout.push_back(l);
+    pos += 32;
+  }
+  if (fields.isEmpty()) fail(QStringLiteral("the header lists no fields"));
+  if (nullCount > 0 && (nullFlagsOffset_ < 0 || nullCount > nullFlagsWidth_ * 8))
+    fail(QStringLiteral("nullable fields without room in _NullFlags"));
+  if (recordLength_ != offset + 1)
+    fail(QStringLiteral("record length %1 in the header does not match the fields (%2)").arg(recordLength_).arg(offset + 1));
+  if (count > quint32(INT_MAX) || qint64(headerLength_) + qint64(count) * recordLength_ > fileSize)
+    fail(QStringLiteral("header says %1 records, the file holds %2")
+             .arg(count)
+             .arg((fileSize - headerLength_) / recordLength_));
+  count_ = int(count);
+  if (visual_) {
+    backlinkOffset_ = pos + 1;
+    const int n = qMin(kBacklinkSize, headerLength_ - backlinkOffset_);
+    if (n > 0) {
+      const char* b = head.constData() + backlinkOffset_;
+      int len = 0;
+      while (len < n && b[len] != 0) ++len;
+      backlink_ = decodeText(b, len);
+    }
+  }
+  fields_ = fields;
+  layout_ = layout;
+}
+
+void DbfTable::check(int recno) const {
+  if (recno < 1 || recno > count_) fail(QStringLiteral("record %1 is out of range (1..%2)").arg(recno).arg(count_));
+}
+
+const char* DbfTable::recordPtr(int recno, bool fresh) {
+  check(recno);
+  const qint64 off = headerLength_ + qint64(recno - 1) * recordLength_;
+  if (fresh) {
+    scratch_.resize(recordLength_);
+    if (!preadAll(off, scratch_.data(), recordLength_)) fail(QStringLiteral("record %1 lies past the end of the file").arg(recno));
+    cachePut(recno, scratch_.constData());
+    return scratch_.constData();
+  }
+  const int block = (recno - 1) / cacheRecords_;
+  const qsizetype at = qsizetype((recno - 1) % cacheRecords_) * recordLength_;
+  auto it = cache_.find(block);
+  if (it == cache_.end() || it->second.size() < at + recordLength_) {
+    if (it != cache_.end()) cache_.erase(it);
+    if (cache_.size() >= kCacheBlocks) cache_.erase(cache_.begin());
+    const int first = block * cacheRecords_ + 1;
+    const int n = qMin(cacheRecords_, count_ - first + 1);
+    QByteArray buf(qsizetype(n) * recordLength_, Qt::Uninitialized);
+    if (!preadAll(headerLength_ + qint64(first - 1) * recordLength_, buf.data(), buf.size()))
+      fail(QStringLiteral("record %1 lies past the end of the file").arg(recno));
+    it = cache_.emplace(block, std::move(buf)).first;
+  }
+  return it->second.constData() + at;
+}
+
+void DbfTable::cachePut(int recno, const char* rec) {
+  const int block = (recno - 1) / cacheRecords_;
+  auto it = cache_.find(block);
+  if (it == cache_.end()) return;
+  const qsizetype at = qsizetype((recno - 1) % cacheRecords_) * recordLength_;
+  QByteArray& b = it->second;
+  if (b.size() >= at + recordLength_)
+    memcpy(b.data() + at, rec, size_t(recordLength_));
+  else if (b.size() == at)
+    b.append(rec, recordLength_);
+  else
+    cache_.erase(it);
+}
+
+quint32 DbfTable::memoPointer(const char* rec, int field) const {
+  const char* p = rec + 1 + layout_[field].offset;
+  if (fields_[field].width == 4) return le32(reinterpret_cast<const uchar*>(p));
+  quint32 v = 0;
+  for (int i = 0; i < fields_[field].width; ++i) {
+    if (p[i] >= '0' && p[i] <= '9') v = v * 10 + quint32(p[i] - '0');
+    else if (p[i] != ' ' && p[i] != '\0') return v;
+  }
+  return v;
+}
+
+void DbfTable::putMemoPointer(char* rec, int field, quint32 block) const {
+  char* p = rec + 1 + layout_[field].offset;
+  const int w = fields_[field].width;
+  if (w == 4) {
+    putLe32(p, block);
+    return;
+  }
+  memset(p, ' ', size_t(w));
+  if (block) {
+    const QByteArray digits = QByteArray::number(block).rightJustified(w, ' ');
+    memcpy(p, digits.constData(), size_t(w));
+  }
+}
+
+Value DbfTable::decode(const char* rec, int i) {
+  const Field& f = fields_[i];
+  const FieldLayout& l = layout_[i];
+  if (l.nullBit >= 0) {
+    const uchar b = uchar(rec[1 + nullFlagsOffset_ + l.nullBit / 8]);
+    if ((b >> (l.nullBit % 8)) & 1) return Value();
+  }
+  const char* p = rec + 1 + l.offset;
+  const auto* u = reinterpret_cast<const uchar*>(p);
+  switch (f.type) {
+    case FieldType::Character:
+      return f.binary ? QString::fromLatin1(p, f.width) : decodeText(p, f.width);
+    case FieldType::Numeric:
+    case FieldType::Float: return parseNumber(p, f.width);
+    case FieldType::Date: return parseDate(p);
+    case FieldType::Logical: return p[0] == 'T' || p[0] == 't' || p[0] == 'Y' || p[0] == 'y';
+    case FieldType::Integer: return int(le32(u));
+    case FieldType::Currency: {
+      qint64 v;
+      memcpy(&v, p, 8);
+      return double(v) / 10000.0;
+    }
+    case FieldType::DateTime: {
+      const quint32 jd = le32(u), ms = le32(u + 4);
+      if (jd == 0) return QDateTime();
+      return QDateTime(QDate::fromJulianDay(jd), QTime::fromMSecsSinceStartOfDay(int(ms % 86400000u)));
+    }
+    case FieldType::Double: {
+      double v;
+      memcpy(&v, p, 8);
+      return v;
+    }
+    case FieldType::Memo:
+    case FieldType::General: {
+      const quint32 block = memoPointer(rec, i);
+      const bool bin = f.binary || f.type == FieldType::General;
+      if (block == 0) return bin ? Value(QByteArray()) : Value(QString());
+      const QByteArray data = memo_->read(block, f.name);
+      if (bin) return data;
+      return decodeText(data.constData(), int(data.size()));
+    }
+  }
+  return {};
+}
+
+Row DbfTable::read(int recno) {
+  const char* rec = recordPtr(recno, false);
+  Row r;
+  r.deleted = rec[0] == '*';
+  r.values.reserve(fields_.size());
+  for (int i = 0; i < fields_.size(); ++i) r.values.push_back(decode(rec, i));
+  return r;
+}
+
+Row DbfTable::readFresh(int recno) {
+  const QByteArray rec(recordPtr(recno, true), recordLength_);
+  Row r;
+  r.deleted = rec[0] == '*';
+  for (int i = 0; i < fields_.size(); ++i) r.values.push_back(decode(rec.constData(), i));
+  return r;
+}
+
+Value DbfTable::readField(int recno, int field) {
+  if (field < 0 || field >= fields_.size()) fail(QStringLiteral("field %1 is out of range").arg(field));
+  return decode(recordPtr(recno, false), field);
+}
+
+bool DbfTable::isDeleted(int recno) { return recordPtr(recno, false)[0] == '*'; }
+
+void DbfTable::readDiskCount() {
+  uchar h[12];
+  if (!preadAll(0, reinterpret_cast<char*>(h), 12)) fail(QStringLiteral("cannot read the header"));
+  if (le16(h + 8) != headerLength_ || le16(h + 10) != recordLength_)
+    fail(QStringLiteral("header was changed by another program (header or record length differ)"));
+  const quint32 c = le32(h + 4);
+  if (c > quint32(INT_MAX)) fail(QStringLiteral("header says %1 records").arg(c));
+  struct stat st {};
+  if (::fstat(fd_, &st) == 0 && qint64(headerLength_) + qint64(c) * recordLength_ > qint64(st.st_size))
+    fail(QStringLiteral("header says %1 records, the file holds %2").arg(c).arg((qint64(st.st_size) - headerLength_) / recordLength_));
+  count_ = int(c);
+}
+
+void DbfTable::refresh() {
+  cache_.clear();
+  readDiskCount();
+}
+
+QByteArray DbfTable::blankRecord() const {
+  QByteArray rec(recordLength_, ' ');
+  for (int i = 0; i < fields_.size(); ++i) {
+    const Field& f = fields_[i];
+    const bool binary = f.type == FieldType::Integer || f.type == FieldType::Currency || f.type == FieldType::DateTime ||
+                        f.type == FieldType::Double || ((f.type == FieldType::Memo || f.type == FieldType::General) && f.width == 4);
+    if (binary) memset(rec.data() + 1 + layout_[i].offset, 0, size_t(f.width));
+  }
+  if (nullFlagsOffset_ >= 0) memset(rec.data() + 1 + nullFlagsOffset_, 0, size_t(nullFlagsWidth_));
+  return rec;
+}
+
+void DbfTable::encodeField(char* rec, int i, const Value& v) {
+  const Field& f = fields_[i];
+  char* p = rec + 1 + layout_[i].offset;
+  const int w = f.width;
+  switch (f.type) {
+    case FieldType::Character: {
+      const QByteArray b = f.binary ? v.toString().toLatin1() : encodeText(v.toString());
+      const int n = f.binary ? qMin(int(b.size()), w) : fitCp949(b, w);
+      memset(p, ' ', size_t(w));
+      memcpy(p, b.constData(), size_t(n));
+      break;
+    }
+    case FieldType::Numeric:
+    case FieldType::Float: {
+      const double d = v.toDouble();
+      const QByteArray s = std::isfinite(d) ? num::str(d, w, f.decimals).toLatin1() : QByteArray(w, '*');
+      memset(p, ' ', size_t(w));
+      memcpy(p, s.constData(), size_t(qMin(int(s.size()), w)));
+      break;
+    }
+    case FieldType::Date: {
+      const QDate d = v.toDate();
+      if (d.isValid() && d.year() >= 1 && d.year() <= 9999)
+        memcpy(p, d.toString(QStringLiteral("yyyyMMdd")).toLatin1().constData(), 8);
+      else
+        memset(p, ' ', 8);
+      break;
+    }
+    case FieldType::Logical: p[0] = v.toBool() ? 'T' : 'F'; break;
+    case FieldType::Integer: putLe32(p, quint32(qint32(v.toLongLong()))); break;
+    case FieldType::Currency: {
+      const double d = num::round(v.toDouble(), 4) * 10000.0;
+      const qint64 x = std::isfinite(d) && std::fabs(d) < 9.2e18 ? qint64(std::llround(d)) : 0;
+      memcpy(p, &x, 8);
+      break;
+    }
+    case FieldType::DateTime: {
+      const QDateTime dt = v.toDateTime();
+      if (dt.isValid()) {
+        putLe32(p, quint32(dt.date().toJulianDay()));
+        putLe32(p + 4, quint32(dt.time().msecsSinceStartOfDay()));
+      } else {
+        memset(p, 0, 8);
+      }
+      break;
+    }
+    case FieldType::Double: {
+      const double d = v.toDouble();
+      memcpy(p, &d, 8);
+      break;
+    }
+    case FieldType::Memo:
+    case FieldType::General: break;  // see encode()
+  }
+}
+
+QByteArray DbfTable::encode(const Row& row, const char* old) {
+  if (row.values.size() > fields_.size())
+    fail(QStringLiteral("a row of %1 values for %2 fields").arg(row.values.size()).arg(fields_.size()));
+  QByteArray rec = old ? QByteArray(old, recordLength_) : blankRecord();
+  rec[0] = row.deleted ? '*' : ' ';
+  for (int i = 0; i < fields_.size(); ++i) {
+    const Field& f = fields_[i];
+    Value v = i < row.values.size() ? row.values[i] : blankValue(f);
+    const bool isNull = !v.isValid();
+    if (layout_[i].nullBit >= 0) {
+      const int bit = layout_[i].nullBit;
+      char& b = rec[1 + nullFlagsOffset_ + bit / 8];
+      b = char(isNull ? (uchar(b) | (1u << (bit % 8))) : (uchar(b) & ~(1u << (bit % 8))));
+    }
+    if (isNull) v = blankValue(f);
+    if (f.type == FieldType::Memo || f.type == FieldType::General) {
+      const quint32 oldBlock = old ? memoPointer(old, i) : 0;
+      const bool bin = f.binary || f.type == FieldType::General;
+      const QByteArray bytes = isNull ? QByteArray() : bin ? v.toByteArray() : encodeText(v.toString());
+      quint32 block = 0;
+      if (!bytes.isEmpty()) {
+        bool same = false;
+        if (oldBlock) {
+          try {
+            same = memo_->read(oldBlock, f.name) == bytes;
+          } catch (const Error&) {
+            same = false;  // a broken old pointer: the memo gets new blocks
+          }
+        }
+        block = same ? oldBlock
+                     : memo_->write(oldBlock, bytes, bin ? MemoFile::Picture : MemoFile::Text, kLockRetries);
+      }
+      putMemoPointer(rec.data(), i, block);
+      continue;
+    }
+    encodeField(rec.data(), i, v);
+  }
+  return rec;
+}
+
+void DbfTable::requireWritable(const char* what) const {
+  if (mode_ == OpenMode::ReadOnly) fail(QStringLiteral("%1: the table is open read-only").arg(QLatin1String(what)));
+}
+
+void DbfTable::requireExclusive(const char* what) const {
+  if (mode_ != OpenMode::Exclusive) fail(QStringLiteral("%1 needs the table opened exclusively").arg(QLatin1String(what)));
+}
+
+bool DbfTable::holdHeaderLock(int retries) { return mode_ == OpenMode::Exclusive || locks_->lockHeader(retries); }
+
+void DbfTable::releaseHeaderLock() {
+  if (mode_ != OpenMode::Exclusive) locks_->unlockHeader();
+}
+
+void DbfTable::writeHeaderCount(int count) {
+  const QDate today = QDate::currentDate();
+  char b[7];
+  b[0] = char(foxVersion(version_) ? today.year() % 100 : today.year() - 1900);
+  b[1] = char(today.month());
+  b[2] = char(today.day());
+  putLe32(b + 3, quint32(count));
+  pwriteAll(1, b, 7);
+  lastUpdate_ = today;
+}
+
+void DbfTable::touchDate() {
+  const QDate today = QDate::currentDate();
+  if (lastUpdate_ == today) return;
+  // The date is kept for other programs; an edit does not fail for it.
+  if (!holdHeaderLock(10)) return;
+  char b[3] = {char(foxVersion(version_) ? today.year() % 100 : today.year() - 1900), char(today.month()), char(today.day())};
+  const bool ok = writeFd(fd_, 1, b, 3);
+  releaseHeaderLock();
+  if (ok) lastUpdate_ = today;
+}
+
+void DbfTable::write(int recno, const Row& row) {
+  requireWritable("write");
+  const QByteArray old(recordPtr(recno, true), recordLength_);
+  const QByteArray rec = encode(row, old.constData());
+  pwriteAll(headerLength_ + qint64(recno - 1) * recordLength_, rec.constData(), recordLength_);
+  cachePut(recno, rec.constData());
+  touchDate();
+}
+
+void DbfTable::setDeleted(int recno, bool deleted) {
+  requireWritable("delete");
+  check(recno);
+  const char flag = deleted ? '*' : ' ';
+  pwriteAll(headerLength_ + qint64(recno - 1) * recordLength_, &flag, 1);
+  const int block = (recno - 1) / cacheRecords_;
+  auto it = cache_.find(block);
+  const qsizetype at = qsizetype((recno - 1) % cacheRecords_) * recordLength_;
+  if (it != cache_.end() && it->second.size() > at) it->second[at] = flag;
+  touchDate();
+}
+
+int DbfTable::append(const Row& row) {
+  requireWritable("append");
+  const QByteArray rec = encode(row, nullptr);  // memo blocks first, so a listed row never points at nothing
+  if (!holdHeaderLock(kLockRetries)) fail(QStringLiteral("append: the table is locked by another workstation"));
+  int n = 0;
+  try {
+    readDiskCount();
+    QByteArray out = rec;
+    out.append(char(0x1A));
+    // The row and the end marker go before the count, so a crash leaves a
+    // file that is longer than its header says, which still opens.
+    pwriteAll(headerLength_ + qint64(count_) * recordLength_, out.constData(), out.size());
+    n = count_ + 1;
+    writeHeaderCount(n);
+  } catch (...) {
+    releaseHeaderLock();
+    throw;
+  }
+  releaseHeaderLock();
+  count_ = n;
+  cachePut(n, rec.constData());
+  return n;
+}
+
+void DbfTable::zap() {
+  requireWritable("zap");
+  requireExclusive("zap");
+  const char eof = 0x1A;
+  pwriteAll(headerLength_, &eof, 1);
+  if (::ftruncate(fd_, off_t(headerLength_ + 1)) != 0) fail(QStringLiteral("zap: cannot truncate: %1").arg(sysError()));
+  writeHeaderCount(0);
+  count_ = 0;
+  cache_.clear();
+  if (memo_) memo_->clear();
+}
+
+void DbfTable::pack() {
+  requireWritable("pack");
+  requireExclusive("pack");
+  std::unique_ptr<MemoFile> fresh;
+  QString tmp;
+  if (memo_) {
+    // Live memos are copied into a new memo file that replaces the old one at the end.
+    tmp = memo_->path() + QStringLiteral(".pack");
+    if (memo_->kind() == MemoKind::Fpt) {
+      MemoFile::createFpt(tmp, memo_->blockSize());
+    } else {
+      QFile f(tmp);
+      if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) fail(QStringLiteral("pack: cannot create %1").arg(tmp));
+      QByteArray head(512, '\0');
+      head[0] = 1;
+      if (memo_->kind() == MemoKind::Dbt4) putLe16(head.data() + 20, quint32(memo_->blockSize()));
+      f.write(head);
+    }
+    fresh = MemoFile::open(tmp, memo_->kind(), true, true);
+  }
+  int out = 0;
+  try {
+    for (int r = 1; r <= count_; ++r) {
+      QByteArray rec(recordPtr(r, true), recordLength_);
+      if (rec[0] == '*') continue;
+      for (int i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].type != FieldType::Memo && fields_[i].type != FieldType::General) continue;
+        const quint32 block = memoPointer(rec.constData(), i);
+        if (!block) continue;
+        int type = MemoFile::Text;
+        const QByteArray data = memo_->read(block, fields_[i].name, &type);
+        putMemoPointer(rec.data(), i, data.isEmpty() ? 0 : fresh->write(0, data, type, 1));
+      }
+      ++out;
+      if (out != r) pwriteAll(headerLength_ + qint64(out - 1) * recordLength_, rec.constData(), recordLength_);
+    }
+  } catch (...) {
+    fresh.reset();
+    if (!tmp.isEmpty()) QFile::remove(tmp);
+    cache_.clear();
+    throw;
+  }
+  const char eof = 0x1A;
+  pwriteAll(headerLength_ + qint64(out) * recordLength_, &eof, 1);
+  if (::ftruncate(fd_, off_t(headerLength_ + qint64(out) * recordLength_ + 1)) != 0)
+    fail(QStringLiteral("pack: cannot truncate: %1").arg(sysError()));
+  writeHeaderCount(out);
+  count_ = out;
+  cache_.clear();
+  if (memo_) {
+    fresh.reset();
+    const QString mp = memo_->path();
+    if (::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(mp).constData()) != 0)
+      fail(QStringLiteral("pack: cannot replace the memo file: %1").arg(sysError()));
+    memo_->reopen();
+  }
+}
+
+bool DbfTable::lockTable(int retries) {
+  if (mode_ == OpenMode::Exclusive) return true;
+  return locks_->lockTable(retries);
+}
+
+void DbfTable::unlockTable() {
+  if (mode_ != OpenMode::Exclusive) locks_->unlockTable();
+}
+
+bool DbfTable::lockRecord(int recno, int retries) {
+  if (recno < 1) return false;
+  if (mode_ == OpenMode::Exclusive) return true;
+  return locks_->lockRecord(recno, retries);
+}
+
+void DbfTable::unlockRecord(int recno) {
+  if (mode_ != OpenMode::Exclusive) locks_->unlockRecord(recno);
+}
+
+bool DbfTable::tableLocked() const { return mode_ == OpenMode::Exclusive || locks_->tableHeld(); }
+
+bool DbfTable::recordLocked(int recno) const { return mode_ == OpenMode::Exclusive || locks_->recordHeld(recno); }
+
+QString DbfTable::memoPath() const { return memo_ ? memo_->path() : QString(); }
+
+void DbfTable::setBacklink(const QString& relativeDbcPath) {
+  requireWritable("backlink");
+  if (!visual_ || backlinkOffset_ < 0 || headerLength_ - backlinkOffset_ < kBacklinkSize)
+    fail(QStringLiteral("the header has no room for a container backlink"));
+  QByteArray b = encodeText(QString(relativeDbcPath).replace(QLatin1Char('/'), QLatin1Char('\\')));
+  if (b.size() >= kBacklinkSize) fail(QStringLiteral("container path is too long for the backlink"));
+  b.append(QByteArray(kBacklinkSize - b.size(), '\0'));
+  if (!holdHeaderLock(kLockRetries)) fail(QStringLiteral("backlink: the table is locked by another workstation"));
+  try {
+    pwriteAll(backlinkOffset_, b.constData(), b.size());
+  } catch (...) {
+    releaseHeaderLock();
+    throw;
+  }
+  releaseHeaderLock();
+  backlink_ = relativeDbcPath;
+}
+
+void DbfTable::create(const QString& path, const QList<Field>& input, const CreateOptions& opt) {
+  auto bad = [&](const QString& m) { throw Error(path, m); };
+  const bool visual = opt.visual;
+  QList<Field> fields;
+  bool memo = false;
+  int nullable = 0;
+  QStringList names;
+  for (Field f : input) {
+    f.name = f.name.trimmed().toUpper();
+    const QByteArray nb = encodeText(f.name);
+    if (nb.isEmpty() || nb.size() > 10) bad(QStringLiteral("field name '%1' must have 1 to 10 bytes").arg(f.name));
+    if (names.contains(f.name)) bad(QStringLiteral("field %1 is listed twice").arg(f.name));
+    names << f.name;
+    const char t = char(f.type);
+    if (f.type == FieldType::General) bad(QStringLiteral("field %1: general fields are not written").arg(f.name));
+    if (!knownType(t)) bad(QStringLiteral("field %1 has unknown type").arg(f.name));
+    if (!visual && QByteArray("IYTB").contains(t)) bad(QStringLiteral("field %1: type %2 needs a 0x30 table").arg(f.name, QString(QLatin1Char(t))));
+    if (!visual && (f.nullable || f.binary)) bad(QStringLiteral("field %1: null and binary flags need a 0x30 table").arg(f.name));
+    const int fixed = fixedWidth(f.type, visual);
+    if (fixed) f.width = fixed;
+    if (f.type == FieldType::Character && (f.width < 1 || f.width > 254)) bad(QStringLiteral("field %1: width %2 is not valid").arg(f.name).arg(f.width));
+    if ((f.type == FieldType::Numeric || f.type == FieldType::Float) &&
+        (f.width < 1 || f.width > 20 || f.decimals < 0 || (f.decimals > 0 && f.decimals > f.width - 2)))
+      bad(QStringLiteral("field %1: width %2 with %3 decimals is not valid").arg(f.name).arg(f.width).arg(f.decimals));
+    if (f.type != FieldType::Numeric && f.type != FieldType::Float && f.type != FieldType::Double) f.decimals = 0;
+    if (f.type == FieldType::Memo) memo = true;
+    if (f.nullable) ++nullable;
+    fields.push_back(f);
+  }
+  if (fields.isEmpty()) bad(QStringLiteral("a table needs at least one field"));
+  const int nullWidth = nullable ? (nullable + 7) / 8 : 0;
+  const int descriptors = int(fields.size()) + (nullable ? 1 : 0);
+  const int headerLength = 32 + 32 * descriptors + 1 + (visual ? kBacklinkSize : 0);
+  int recordLength = 1 + nullWidth;
+  for (const Field& f : fields) recordLength += f.width;
+  if (recordLength > 65500) bad(QStringLiteral("record length %1 is too long").arg(recordLength));
+
+  QByteArray backlink;
+  if (!opt.containerPath.isEmpty()) {
+    if (!visual) bad(QStringLiteral("only 0x30 tables can belong to a container"));
+    const QString rel = QFileInfo(path).absoluteDir().relativeFilePath(QFileInfo(opt.containerPath).absoluteFilePath());
+    backlink = encodeText(QString(rel).replace(QLatin1Char('/'), QLatin1Char('\\')));
+    if (backlink.size() >= kBacklinkSize) bad(QStringLiteral("container path is too long for the backlink"));
+  }
+
+  QByteArray h(headerLength, '\0');
+  const quint8 version = visual ? 0x30 : (memo ? 0xF5 : 0x03);
+  const QDate today = QDate::currentDate();
+  h[0] = char(version);
+  h[1] = char(foxVersion(version) ? today.year() % 100 : today.year() - 1900);
+  h[2] = char(today.month());
+  h[3] = char(today.day());
+  putLe16(h.data() + 8, quint32(headerLength));
+  putLe16(h.data() + 10, quint32(recordLength));
+  if (visual) h[28] = char((memo ? 0x02 : 0) | (opt.isContainer ? 0x04 : 0));
+  h[29] = char(opt.codePage);
+  int pos = 32;
+  int offset = 1;
+  auto descriptor = [&](const QByteArray& name, char type, int width, int decimals, quint8 flags) {
+    char* d = h.data() + pos;
+    memcpy(d, name.constData(), size_t(qMin<qsizetype>(name.size(), 10)));
+    d[11] = type;
+    if (visual) putLe32(d + 12, quint32(offset));
+    d[16] = char(width);
+    d[17] = char(decimals);
+    if (visual) d[18] = char(flags);
+    pos += 32;
+    offset += width;
+  };
+  for (const Field& f : fields)
+    descriptor(encodeText(f.name), char(f.type), f.width, f.decimals,
+               quint8((f.nullable ? 0x02 : 0) | (f.binary ? 0x04 : 0)));
+  if (nullable) descriptor(QByteArrayLiteral("_NullFlags"), '0', nullWidth, 0, 0x05);
+  h[pos] = 0x0D;
+  if (visual) memcpy(h.data() + pos + 1, backlink.constData(), size_t(backlink.size()));
+  h.append(char(0x1A));
+
+  const QByteArray fn = QFile::encodeName(path);
+  const int fd = ::open(fn.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) bad(QStringLiteral("cannot create: %1").arg(sysError()));
+  // Hold the file as an exclusive open while it is rewritten.
+  if (!FileLocks::setLock(fd, F_WRLCK, FileLocks::kOpenByte, 1)) {
+    ::close(fd);
+    bad(QStringLiteral("is in use by another workstation; cannot create it"));
+  }
+  const bool ok = ::ftruncate(fd, 0) == 0 && writeFd(fd, 0, h.constData(), h.size());
+  ::close(fd);
+  if (!ok) bad(QStringLiteral("cannot write the new table"));
+  if (memo) MemoFile::createFpt(sibling(path, opt.isContainer ? QStringLiteral("dct") : QStringLiteral("fpt")), opt.memoBlockSize);
+}
+
+}  // namespace xb

@@ -1,0 +1,682 @@
+#include "platform/xbase/dbf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "platform/text/text.h"
+
+using namespace xb;
+
+namespace {
+
+Field fld(const char* name, FieldType t, int width = 0, int dec = 0, bool nullable = false, bool binary = false) {
+  Field f;
+  f.name = QString::fromLatin1(name);
+  f.type = t;
+  f.width = width;
+  f.decimals = dec;
+  f.nullable = nullable;
+  f.binary = binary;
+  return f;
+}
+
+QByteArray slurp(const QString& p) {
+  QFile f(p);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+void spit(const QString& p, const QByteArray& b) {
+  QFile f(p);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(b);
+}
+
+quint32 le32(const QByteArray& b, int at) {
+  const auto* p = reinterpret_cast<const uchar*>(b.constData()) + at;
+  return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+quint32 be32(const QByteArray& b, int at) {
+  const auto* p = reinterpret_cast<const uchar*>(b.constData()) + at;
+  return quint32(p[3]) | quint32(p[2]) << 8 | quint32(p[1]) << 16 | quint32(p[0]) << 24;
+}
+
+// Runs the independent reader (dbfread or python-dbf) over a table.
+QJsonObject python(const QString& cmd, const QString& table) {
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"),
+          {QStringLiteral(KVQC_SOURCE_DIR "/platform/xbase/testtools/dbfcheck.py"), cmd, table});
+  EXPECT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+QString rtrim(QString s) {
+  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
+  return s;
+}
+
+const QString kLongKorean = QString::fromUtf8("레미콘 품질관리 메모: ").repeated(30);  // many 64-byte blocks
+
+QList<Field> richFields() {
+  return {fld("CODE", FieldType::Character, 10),
+          fld("NAME", FieldType::Character, 20),
+          fld("QTY", FieldType::Numeric, 10, 3),
+          fld("RATE", FieldType::Float, 8, 2),
+          fld("DAY", FieldType::Date),
+          fld("OK", FieldType::Logical),
+          fld("NOTE", FieldType::Memo),
+          fld("CNT", FieldType::Integer),
+          fld("PRICE", FieldType::Currency),
+          fld("STAMP", FieldType::DateTime),
+          fld("RATIO", FieldType::Double),
+          fld("OPT", FieldType::Numeric, 6, 1, true),
+          fld("OPTDAY", FieldType::Date, 0, 0, true)};
+}
+
+struct RichRow {
+  const char* code;
+  const char* name;
+  double qty, rate;
+  QDate day;
+  bool ok;
+  QString note;
+  int cnt;
+  double price;
+  QDateTime stamp;
+  double ratio;
+  QVariant opt, optDay;
+  bool deleted;
+};
+
+QList<RichRow> richRows() {
+  return {
+      {"A001", "서울레미콘", 12.345, 3.5, QDate(2024, 3, 1), true, kLongKorean, 7, 1234.5678,
+       QDateTime(QDate(2024, 3, 1), QTime(13, 45, 10)), 0.125, 2.5, QDate(2024, 1, 2), false},
+      {"B002", "부산 Mixed", -3.25, -0.5, QDate(), false, QString(), -12, -0.01, QDateTime(), -1e-3, QVariant(), QVariant(),
+       false},
+      {"C003", "", 0, 0, QDate(1999, 12, 31), true, QStringLiteral("short"), 2147483647, 0, QDateTime(), 0, 0.0,
+       QVariant(), true},
+  };
+}
+
+Row toRow(DbfTable& t, const RichRow& r) {
+  Row row = t.blankRow();
+  row.values = {QString::fromUtf8(r.code), QString::fromUtf8(r.name), r.qty, r.rate, r.day, r.ok, r.note, r.cnt,
+                r.price, r.stamp, r.ratio, r.opt, r.optDay};
+  row.deleted = r.deleted;
+  return row;
+}
+
+class DbfTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Round trips through independent readers
+
+TEST_F(DbfTest, VisualTableReadsBackInDbfreadAndPythonDbf) {
+  const QString p = path(QStringLiteral("rich.dbf"));
+  DbfTable::create(p, richFields());
+  {
+    auto t = DbfTable::open(p);
+    for (const auto& r : richRows()) t->append(toRow(*t, r));
+  }
+  // python-dbf numbers null bits by field position, not by nullable field as
+  // the run time does, so it reads a copy without the nullable fields.
+  const QString q = path(QStringLiteral("nonull.dbf"));
+  QList<Field> noNull = richFields();
+  noNull.removeLast();
+  noNull.removeLast();
+  DbfTable::create(q, noNull);
+  {
+    auto t = DbfTable::open(q);
+    for (const auto& r : richRows()) {
+      Row row = toRow(*t, r);
+      row.values.resize(noNull.size());
+      t->append(row);
+    }
+  }
+  const auto rows = richRows();
+  for (const QString& reader : {QStringLiteral("dbfread"), QStringLiteral("dbf")}) {
+    SCOPED_TRACE(reader.toStdString());
+    const bool dbfread = reader == QLatin1String("dbfread");
+    const QJsonObject js = python(reader, dbfread ? p : q);
+    const QJsonArray recs = js["records"].toArray();
+    ASSERT_EQ(recs.size(), rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(i);
+      const RichRow& r = rows[i];
+      const QJsonObject o = recs[i].toObject();
+      const QJsonObject v = o["values"].toObject();
+      EXPECT_EQ(o["deleted"].toBool(), r.deleted);
+      EXPECT_EQ(rtrim(v["CODE"].toString()), QString::fromUtf8(r.code));
+      EXPECT_EQ(rtrim(v["NAME"].toString()), QString::fromUtf8(r.name));
+      EXPECT_DOUBLE_EQ(v["QTY"].toDouble(), r.qty);
+      EXPECT_DOUBLE_EQ(v["RATE"].toDouble(), r.rate);
+      EXPECT_EQ(v["DAY"].toString(), r.day.isValid() ? r.day.toString(Qt::ISODate) : QString());
+      EXPECT_EQ(v["OK"].toBool(), r.ok);
+      EXPECT_EQ(v["NOTE"].toString(), r.note);
+      EXPECT_EQ(v["CNT"].toInt(), r.cnt);
+      EXPECT_DOUBLE_EQ(v["PRICE"].toDouble(), r.price);
+      if (r.stamp.isValid())
+        EXPECT_EQ(v["STAMP"].toString(), r.stamp.toString(Qt::ISODate));
+      else
+        EXPECT_TRUE(v["STAMP"].isNull());
+      EXPECT_DOUBLE_EQ(v["RATIO"].toDouble(), r.ratio);
+      if (dbfread) {
+        // dbfread hands over _NullFlags as bytes: bit 0 for OPT, bit 1 for OPTDAY.
+        const int bits = (r.opt.isValid() ? 0 : 1) | (r.optDay.isValid() ? 0 : 2);
+        EXPECT_EQ(v["_NullFlags"].toString(), QStringLiteral("%1").arg(bits, 2, 16, QLatin1Char('0')));
+        if (r.opt.isValid()) EXPECT_DOUBLE_EQ(v["OPT"].toDouble(), r.opt.toDouble());
+        if (r.optDay.isValid()) EXPECT_EQ(v["OPTDAY"].toString(), r.optDay.toDate().toString(Qt::ISODate));
+      }
+    }
+  }
+  // And our own reader gives back what was written, nulls included.
+  auto t = DbfTable::open(p, OpenMode::ReadOnly);
+  EXPECT_TRUE(t->isVisual());
+  EXPECT_EQ(t->codePage(), 0x79);
+  ASSERT_EQ(t->fields().size(), richFields().size());  // _NullFlags is not a field
+  for (int i = 0; i < rows.size(); ++i) {
+    const Row got = t->read(i + 1);
+    const Row want = toRow(*t, rows[i]);
+    EXPECT_EQ(got.deleted, want.deleted);
+    EXPECT_EQ(got.values[0].toString(), QString::fromUtf8(rows[i].code).leftJustified(10));
+    EXPECT_EQ(rtrim(got.values[1].toString()), QString::fromUtf8(rows[i].name));
+    EXPECT_EQ(text::byteWidth(got.values[1].toString()), 20);
+    EXPECT_EQ(got.values[4].toDate(), rows[i].day);
+    EXPECT_EQ(got.values[6].toString(), rows[i].note);
+    EXPECT_EQ(got.values[9].toDateTime(), rows[i].stamp);
+    EXPECT_EQ(got.values[11].isValid(), rows[i].opt.isValid());
+    EXPECT_EQ(got.values[12].isValid(), rows[i].optDay.isValid());
+    if (rows[i].optDay.isValid()) EXPECT_EQ(got.values[12].toDate(), rows[i].optDay.toDate());
+  }
+}
+
+TEST_F(DbfTest, PlainTableWithMemoIsFoxProTwoAndReadsBack) {
+  const QString p = path(QStringLiteral("PLAIN.DBF"));
+  CreateOptions opt;
+  opt.visual = false;
+  DbfTable::create(p, {fld("CODE", FieldType::Character, 4), fld("VAL", FieldType::Numeric, 9, 2),
+                       fld("DAY", FieldType::Date), fld("OK", FieldType::Logical), fld("NOTE", FieldType::Memo)},
+                   opt);
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("PLAIN.FPT"))));
+  {
+    auto t = DbfTable::open(p);
+    EXPECT_FALSE(t->isVisual());
+    EXPECT_EQ(t->version(), 0xF5);
+    t->append({{QStringLiteral("0001"), 16.25, QDate(2023, 5, 6), true, kLongKorean}, false});
+    t->append({{QStringLiteral("0002"), 2.35, QDate(), false, QString()}, true});
+  }
+  const QJsonArray recs = python(QStringLiteral("dbfread"), p)["records"].toArray();
+  ASSERT_EQ(recs.size(), 2);
+  const QJsonObject a = recs[0].toObject()["values"].toObject();
+  EXPECT_EQ(a["CODE"].toString(), QStringLiteral("0001"));
+  EXPECT_DOUBLE_EQ(a["VAL"].toDouble(), 16.25);
+  EXPECT_EQ(a["DAY"].toString(), QStringLiteral("2023-05-06"));
+  EXPECT_EQ(a["NOTE"].toString(), kLongKorean);
+  EXPECT_TRUE(recs[1].toObject()["deleted"].toBool());
+  EXPECT_DOUBLE_EQ(recs[1].toObject()["values"].toObject()["VAL"].toDouble(), 2.35);
+}
+
+TEST_F(DbfTest, ReadsATableWrittenByPythonDbf) {
+  const QString p = path(QStringLiteral("py.dbf"));
+  QProcess w;
+  w.start(QStringLiteral("/usr/bin/python3"),
+          {QStringLiteral(KVQC_SOURCE_DIR "/platform/xbase/testtools/dbfcheck.py"), QStringLiteral("write"), p});
+  ASSERT_TRUE(w.waitForFinished(60000));
+  ASSERT_EQ(w.exitCode(), 0) << w.readAllStandardError().toStdString();
+
+  auto t = DbfTable::open(p, OpenMode::ReadOnly);
+  ASSERT_EQ(t->recordCount(), 3);
+  EXPECT_EQ(t->fieldIndex(QStringLiteral("note")), 5);
+  const Row a = t->read(1);
+  EXPECT_FALSE(a.deleted);
+  EXPECT_EQ(rtrim(a.values[1].toString()), QString::fromUtf8("서울레미콘"));
+  EXPECT_DOUBLE_EQ(a.values[2].toDouble(), 12.5);
+  EXPECT_EQ(a.values[3].toDate(), QDate(2024, 3, 1));
+  EXPECT_TRUE(a.values[4].toBool());
+  EXPECT_EQ(a.values[5].toString(), QString::fromUtf8("첫 줄\r\n둘째 줄 ") + QString::fromUtf8("가").repeated(300));
+  EXPECT_EQ(a.values[6].toInt(), 7);
+  const Row b = t->read(2);
+  EXPECT_TRUE(b.deleted);
+  EXPECT_EQ(rtrim(b.values[1].toString()), QString::fromUtf8("Mixed 한글 text"));
+  EXPECT_FALSE(b.values[3].toDate().isValid());
+  EXPECT_EQ(b.values[5].toString(), QString());
+  EXPECT_EQ(t->read(3).values[5].toString(), QString(100, QLatin1Char('x')));
+}
+
+// ---------------------------------------------------------------------------
+// Bytes on disk
+
+TEST_F(DbfTest, TextAndNumbersAreStoredAtTheirByteWidth) {
+  const QString p = path(QStringLiteral("w.dbf"));
+  DbfTable::create(p, {fld("C5", FieldType::Character, 5), fld("N62", FieldType::Numeric, 6, 2),
+                       fld("N5", FieldType::Numeric, 5, 0)});
+  struct Case {
+    QString c;
+    double n62, n5;
+    const char* bytes;  // the record after the delete flag
+  } cases[] = {
+      {QString::fromUtf8("가나다"), 12.345, 7, "\xb0\xa1\xb3\xaa  12.35    7"},  // cut before the third syllable
+      {QString::fromUtf8("a가나"), 2.35, -2.5, "a\xb0\xa1\xb3\xaa  2.35   -3"},   // fits exactly
+      {QString::fromUtf8("ab가나"), 16.25, 123456, "ab\xb0\xa1  16.25*****"},   // two-byte char dropped, blank added
+      {QString::fromUtf8("abcdefg"), 123456.789, 99999, "abcde123457" "99999"},  // decimals dropped before overflow
+      {QString(), -0.001, 0, "       0.00    0"},  // no sign on a zero
+  };
+  {
+    auto t = DbfTable::open(p);
+    for (const auto& c : cases) t->append({{c.c, c.n62, c.n5}, false});
+  }
+  const QByteArray file = slurp(p);
+  const int hlen = int(le32(file, 8) & 0xFFFF), rlen = 17;
+  int i = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(file.mid(hlen + i * rlen + 1, rlen - 1), QByteArray(c.bytes)) << file.mid(hlen + i * rlen + 1, rlen - 1).toStdString();
+    ++i;
+  }
+}
+
+TEST_F(DbfTest, AppendKeepsCountDateAndEndMarker) {
+  const QString p = path(QStringLiteral("h.dbf"));
+  DbfTable::create(p, {fld("A", FieldType::Character, 3)});
+  QByteArray f = slurp(p);
+  EXPECT_EQ(f.back(), '\x1a');
+  auto t = DbfTable::open(p);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(t->append({{QStringLiteral("x%1").arg(i)}, false}), i);
+    f = slurp(p);
+    EXPECT_EQ(le32(f, 4), quint32(i));
+    EXPECT_EQ(f.size(), int(le32(f, 8) & 0xFFFF) + 4 * i + 1);
+    EXPECT_EQ(f.back(), '\x1a');
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(int(uchar(f[1])), today.year() % 100);
+    EXPECT_EQ(int(uchar(f[2])), today.month());
+    EXPECT_EQ(int(uchar(f[3])), today.day());
+  }
+}
+
+TEST_F(DbfTest, MemoThatFitsIsRewrittenInPlaceAndOneThatGrowsMovesToTheEnd) {
+  const QString p = path(QStringLiteral("m.dbf"));
+  DbfTable::create(p, {fld("K", FieldType::Character, 2), fld("NOTE", FieldType::Memo)});
+  const QString fpt = path(QStringLiteral("m.fpt"));
+  auto pointer = [&] {
+    const QByteArray f = slurp(p);
+    return le32(f, int(le32(f, 8) & 0xFFFF) + 1 + 2);
+  };
+  auto t = DbfTable::open(p);
+  QByteArray m = slurp(fpt);
+  EXPECT_EQ(m.size(), 512);
+  EXPECT_EQ(be32(m, 0), 8u);                                 // next free block
+  EXPECT_EQ((uchar(m[6]) << 8) | uchar(m[7]), 64);           // block size
+
+  t->append({{QStringLiteral("a"), QString(100, QLatin1Char('x'))}, false});  // 108 bytes: 2 blocks
+  EXPECT_EQ(pointer(), 8u);
+  m = slurp(fpt);
+  EXPECT_EQ(be32(m, 0), 10u);
+  EXPECT_EQ(be32(m, 512), 1u);    // text block
+  EXPECT_EQ(be32(m, 516), 100u);  // length, big-endian
+
+  t->write(1, {{QStringLiteral("a"), QString(120, QLatin1Char('y'))}, false});  // still 2 blocks
+  EXPECT_EQ(pointer(), 8u);
+  EXPECT_EQ(be32(slurp(fpt), 0), 10u);
+
+  t->write(1, {{QStringLiteral("a"), kLongKorean}, false});  // grows: new blocks at the end
+  EXPECT_EQ(pointer(), 10u);
+  m = slurp(fpt);
+  const int len = int(text::toCp949(kLongKorean).size());
+  EXPECT_EQ(be32(m, 0), 10u + quint32((len + 8 + 63) / 64));
+  EXPECT_EQ(m.size(), int(be32(m, 0)) * 64);
+  EXPECT_EQ(t->read(1).values[1].toString(), kLongKorean);
+
+  t->write(1, {{QStringLiteral("b"), kLongKorean}, false});  // memo unchanged: nothing written to the FPT
+  EXPECT_EQ(slurp(fpt), m);
+  t->write(1, {{QStringLiteral("b"), QString()}, false});
+  EXPECT_EQ(pointer(), 0u);
+  EXPECT_EQ(t->read(1).values[1].toString(), QString());
+}
+
+TEST_F(DbfTest, SharedOpensSeeEachOthersWorkAfterRefresh) {
+  const QString p = path(QStringLiteral("s.dbf"));
+  DbfTable::create(p, {fld("V", FieldType::Numeric, 5)});
+  auto a = DbfTable::open(p);
+  auto b = DbfTable::open(p);
+  a->append({{1.0}, false});
+  EXPECT_EQ(b->recordCount(), 0);
+  b->refresh();
+  ASSERT_EQ(b->recordCount(), 1);
+  EXPECT_EQ(b->read(1).values[0].toDouble(), 1.0);
+  a->write(1, {{2.0}, false});
+  EXPECT_EQ(a->read(1).values[0].toDouble(), 2.0);       // own writes keep the cache right
+  EXPECT_EQ(b->read(1).values[0].toDouble(), 1.0);       // cached until refresh
+  EXPECT_EQ(b->readFresh(1).values[0].toDouble(), 2.0);  // always the disk
+  a->write(1, {{3.0}, false});
+  b->refresh();
+  EXPECT_EQ(b->readField(1, 0).toDouble(), 3.0);
+  // b appends after a without having refreshed: the header on disk decides.
+  a->append({{4.0}, false});
+  EXPECT_EQ(b->append({{5.0}, false}), 3);
+  a->refresh();
+  EXPECT_EQ(a->read(3).values[0].toDouble(), 5.0);
+}
+
+TEST_F(DbfTest, ExclusiveOpenAndTheOperationsThatNeedIt) {
+  const QString p = path(QStringLiteral("x.dbf"));
+  DbfTable::create(p, {fld("K", FieldType::Character, 3), fld("NOTE", FieldType::Memo)});
+  {
+    auto shared = DbfTable::open(p);
+    EXPECT_THROW(DbfTable::open(p, OpenMode::Exclusive), Error);
+    EXPECT_THROW(shared->pack(), Error);
+    EXPECT_THROW(shared->zap(), Error);
+    for (int i = 1; i <= 6; ++i) shared->append({{QString::number(i), QString::number(i).repeated(40 * i)}, i % 2 == 0});
+  }
+  const qint64 fptBefore = QFileInfo(path(QStringLiteral("x.fpt"))).size();
+  auto ex = DbfTable::open(p, OpenMode::Exclusive);
+  EXPECT_THROW(DbfTable::open(p), Error);
+  EXPECT_THROW(DbfTable::create(p, {fld("K", FieldType::Character, 3)}), Error);
+  ex->pack();
+  ASSERT_EQ(ex->recordCount(), 3);
+  for (int i = 1; i <= 3; ++i) {
+    const Row r = ex->read(i);
+    EXPECT_EQ(rtrim(r.values[0].toString()), QString::number(2 * i - 1));
+    EXPECT_EQ(r.values[1].toString(), QString::number(2 * i - 1).repeated(40 * (2 * i - 1)));
+  }
+  EXPECT_LT(QFileInfo(path(QStringLiteral("x.fpt"))).size(), fptBefore);
+  ex->zap();
+  EXPECT_EQ(ex->recordCount(), 0);
+  EXPECT_EQ(QFileInfo(p).size(), le32(slurp(p), 8) % 65536 + 1);
+  ex.reset();
+  auto again = DbfTable::open(p);  // free again once the exclusive open is closed
+  EXPECT_EQ(again->recordCount(), 0);
+}
+
+TEST_F(DbfTest, ReadOnlyOpenRefusesWrites) {
+  const QString p = path(QStringLiteral("r.dbf"));
+  DbfTable::create(p, {fld("K", FieldType::Character, 3)});
+  auto t = DbfTable::open(p, OpenMode::ReadOnly);
+  EXPECT_THROW(t->append(t->blankRow()), Error);
+  EXPECT_EQ(DbfTable::open(p, OpenMode::ReadOnly)->recordCount(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Files that cannot be used
+
+TEST_F(DbfTest, BadFilesRaiseErrorsNamingTheFileAndStayUntouched) {
+  const QString good = path(QStringLiteral("good.dbf"));
+  DbfTable::create(good, {fld("CODE", FieldType::Character, 4), fld("NOTE", FieldType::Memo)});
+  {
+    auto t = DbfTable::open(good);
+    t->append({{QStringLiteral("A"), QStringLiteral("first memo")}, false});
+    t->append({{QStringLiteral("B"), QStringLiteral("second")}, false});
+  }
+  const QByteArray dbf = slurp(good);
+  const QByteArray fpt = slurp(path(QStringLiteral("good.fpt")));
+  const int hlen = int(le32(dbf, 8) & 0xFFFF);
+  auto with = [&](int at, QByteArray bytes) {
+    QByteArray b = dbf;
+    b.replace(at, bytes.size(), bytes);
+    return b;
+  };
+  auto pointerPastEnd = [&] {
+    QByteArray b = dbf;
+    const char ptr[4] = {char(0x40), char(0x42), 0x0F, 0};  // block 1 000 000
+    b.replace(hlen + 1 + 4, 4, QByteArray(ptr, 4));
+    return b;
+  };
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    bool withMemo;
+    const char* fault;    // part of the message
+    bool failsOnRead;     // opens, but reading row 1 fails
+  } cases[] = {
+      {"truncated", dbf.left(20), true, "truncated", false},
+      {"truncated header", dbf.left(60), true, "truncated", false},
+      {"count lies", with(4, QByteArray("\x09\x00\x00\x00", 4)), true, "header says 9 records", false},
+      {"header length lies", with(8, QByteArray("\xff\x7f", 2)), true, "header length", false},
+      {"record length lies", with(10, QByteArray("\x07\x00", 2)), true, "record length", false},
+      {"unknown field type", with(32 + 11, "X"), true, "unknown type", false},
+      {"descriptors past header", with(32 + 32, QByteArray(1, 'Z')).replace(8, 2, QByteArray("\x48\x00", 2)), true,
+       "past the header", false},
+      {"not a table", with(0, "\x42"), true, "not a table", false},
+      {"missing memo file", dbf, false, "memo file", false},
+      {"memo pointer past the end", pointerPastEnd(), true, "past the end of the memo file", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString p = path(QStringLiteral("bad.dbf"));
+    const QString m = path(QStringLiteral("bad.fpt"));
+    spit(p, c.bytes);
+    QFile::remove(m);
+    if (c.withMemo) spit(m, fpt);
+    try {
+      auto t = DbfTable::open(p);
+      ASSERT_TRUE(c.failsOnRead) << "opened";
+      t->read(1);
+      ADD_FAILURE() << "read did not fail";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.file(), c.failsOnRead ? m : p);  // the memo file when it is the memo that is bad
+      EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(e.file()));
+      EXPECT_TRUE(e.message().contains(QLatin1String(c.fault))) << e.what();
+    }
+    EXPECT_EQ(slurp(p), c.bytes);
+    if (c.withMemo) EXPECT_EQ(slurp(m), fpt);
+  }
+}
+
+TEST_F(DbfTest, HalfWrittenAppendOpensWithTheHeaderCountAndIsOverwritten) {
+  const QString p = path(QStringLiteral("half.dbf"));
+  DbfTable::create(p, {fld("CODE", FieldType::Character, 6)});
+  {
+    auto t = DbfTable::open(p);
+    t->append({{QStringLiteral("one")}, false});
+  }
+  QByteArray b = slurp(p);
+  b.chop(1);
+  b += " garb";  // a workstation died in the middle of the next append
+  spit(p, b);
+  auto t = DbfTable::open(p);
+  EXPECT_EQ(t->recordCount(), 1);
+  EXPECT_EQ(t->append({{QStringLiteral("two")}, false}), 2);
+  EXPECT_EQ(rtrim(t->read(2).values[0].toString()), QStringLiteral("two"));
+  EXPECT_EQ(slurp(p).back(), '\x1a');
+}
+
+TEST_F(DbfTest, CreateRefusesFieldsItCannotWrite) {
+  CreateOptions plain;
+  plain.visual = false;
+  struct Case {
+    const char* name;
+    QList<Field> fields;
+    CreateOptions opt;
+  } cases[] = {
+      {"no fields", {}, {}},
+      {"long name", {fld("ABCDEFGHIJK", FieldType::Character, 2)}, {}},
+      {"twice", {fld("A", FieldType::Character, 2), fld("a", FieldType::Numeric, 2)}, {}},
+      {"wide numeric", {fld("A", FieldType::Numeric, 21)}, {}},
+      {"general", {fld("G", FieldType::General)}, {}},
+      {"integer in 0x03", {fld("I", FieldType::Integer)}, plain},
+      {"null in 0x03", {fld("N", FieldType::Numeric, 3, 0, true)}, plain},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_THROW(DbfTable::create(path(QStringLiteral("c.dbf")), c.fields, c.opt), Error);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Locks
+
+TEST_F(DbfTest, LocksOfTwoOpensExcludeEachOther) {
+  const QString p = path(QStringLiteral("l.dbf"));
+  DbfTable::create(p, {fld("V", FieldType::Numeric, 5)});
+  auto a = DbfTable::open(p);
+  auto b = DbfTable::open(p);
+  ASSERT_TRUE(a->lockRecord(1, 1));
+  EXPECT_FALSE(b->lockRecord(1, 3));
+  EXPECT_TRUE(b->lockRecord(2, 1));
+  EXPECT_FALSE(a->lockTable(3));  // b holds record 2
+  b->unlockRecord(2);
+  EXPECT_TRUE(a->lockTable(3));
+  EXPECT_FALSE(b->lockRecord(7, 3));
+  EXPECT_FALSE(b->lockTable(3));
+  // Unlocking the table keeps the record lock taken before it.
+  a->unlockTable();
+  EXPECT_FALSE(b->lockRecord(1, 2));
+  EXPECT_TRUE(b->lockRecord(7, 1));
+  a->unlockRecord(1);
+  EXPECT_TRUE(b->lockRecord(1, 1));
+  // A record lock taken while the table lock is held survives the table unlock.
+  b->unlockRecord(1);
+  b->unlockRecord(7);
+  ASSERT_TRUE(a->lockTable(1));
+  ASSERT_TRUE(a->lockRecord(5, 1));
+  a->unlockTable();
+  EXPECT_FALSE(b->lockRecord(5, 2));
+  EXPECT_TRUE(b->lockRecord(6, 1));
+  b.reset();  // closing releases
+  auto c = DbfTable::open(p);
+  EXPECT_TRUE(c->lockRecord(6, 1));
+  a.reset();
+  EXPECT_TRUE(c->lockTable(1));
+}
+
+TEST_F(DbfTest, AppendFailsWhileAnotherOpenHoldsTheTableLock) {
+  const QString p = path(QStringLiteral("al.dbf"));
+  DbfTable::create(p, {fld("V", FieldType::Numeric, 5)});
+  auto a = DbfTable::open(p);
+  auto b = DbfTable::open(p);
+  ASSERT_TRUE(a->lockTable(1));
+  EXPECT_EQ(a->append({{1.0}, false}), 1);  // the holder may append
+  EXPECT_THROW(b->append({{2.0}, false}), Error);
+  a->unlockTable();
+  EXPECT_EQ(b->append({{2.0}, false}), 2);
+}
+
+namespace {
+
+// Runs fn in a child process; returns its exit status.
+template <typename Fn>
+pid_t spawn(Fn fn) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int rc = 1;
+    try {
+      rc = fn();
+    } catch (...) {
+      rc = 2;
+    }
+    ::_exit(rc);
+  }
+  return pid;
+}
+
+int waitFor(pid_t pid) {
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+TEST_F(DbfTest, TwoProcessesAppendingAtOnceLoseNothing) {
+  const QString p = path(QStringLiteral("cc.dbf"));
+  DbfTable::create(p, {fld("WHO", FieldType::Character, 1), fld("N", FieldType::Integer), fld("NOTE", FieldType::Memo)});
+  auto worker = [&](const char* who) {
+    return [&p, who] {
+      auto t = DbfTable::open(p);
+      for (int i = 0; i < 500; ++i)
+        t->append({{QString::fromLatin1(who), i, QStringLiteral("%1-%2").arg(QLatin1String(who)).arg(i).repeated(i % 5 + 1)}, false});
+      return 0;
+    };
+  };
+  const pid_t x = spawn(worker("x"));
+  const pid_t y = spawn(worker("y"));
+  ASSERT_EQ(waitFor(x), 0);
+  ASSERT_EQ(waitFor(y), 0);
+  auto t = DbfTable::open(p, OpenMode::ReadOnly);
+  ASSERT_EQ(t->recordCount(), 1000);
+  QMap<QString, QList<int>> seen;
+  for (int r = 1; r <= 1000; ++r) {
+    const Row row = t->read(r);
+    const QString who = row.values[0].toString();
+    const int n = row.values[1].toInt();
+    seen[who].push_back(n);
+    EXPECT_EQ(row.values[2].toString(), QStringLiteral("%1-%2").arg(who).arg(n).repeated(n % 5 + 1));
+  }
+  for (const char* who : {"x", "y"}) {
+    const QList<int>& l = seen[QString::fromLatin1(who)];
+    ASSERT_EQ(l.size(), 500);
+    for (int i = 0; i < 500; ++i) EXPECT_EQ(l[i], i);  // in order, none lost
+  }
+  const QByteArray f = slurp(p);
+  EXPECT_EQ(f.back(), '\x1a');
+  EXPECT_EQ(f.size(), int(le32(f, 8) & 0xFFFF) + 1000 * 10 + 1);
+}
+
+TEST_F(DbfTest, ALockHeldByAnotherProcessFailsAfterItsRetries) {
+  const QString p = path(QStringLiteral("lp.dbf"));
+  DbfTable::create(p, {fld("V", FieldType::Numeric, 5)});
+  int ready[2], done[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  const pid_t child = spawn([&] {
+    auto t = DbfTable::open(p);
+    if (!t->lockTable(1)) return 3;
+    char c = 'r';
+    if (::write(ready[1], &c, 1) != 1) return 4;
+    if (::read(done[0], &c, 1) != 1) return 5;  // holds the lock until told
+    return 0;
+  });
+  char c;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  auto t = DbfTable::open(p);
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_FALSE(t->lockTable(20));
+  EXPECT_FALSE(t->lockRecord(1, 20));
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
+  EXPECT_THROW(DbfTable::open(p, OpenMode::Exclusive), Error);
+  ASSERT_EQ(::write(done[1], "d", 1), 1);
+  EXPECT_EQ(waitFor(child), 0);
+  EXPECT_TRUE(t->lockTable(20));  // released when the process ended
+}
+
+TEST_F(DbfTest, ExclusiveOpenInAnotherProcessKeepsSharedOpensOut) {
+  const QString p = path(QStringLiteral("ep.dbf"));
+  DbfTable::create(p, {fld("V", FieldType::Numeric, 5)});
+  int ready[2], done[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  const pid_t child = spawn([&] {
+    auto t = DbfTable::open(p, OpenMode::Exclusive);
+    char c = 'r';
+    if (::write(ready[1], &c, 1) != 1) return 4;
+    if (::read(done[0], &c, 1) != 1) return 5;
+    return 0;
+  });
+  char c;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  EXPECT_THROW(DbfTable::open(p), Error);
+  EXPECT_THROW(DbfTable::open(p, OpenMode::ReadOnly), Error);
+  ASSERT_EQ(::write(done[1], "d", 1), 1);
+  EXPECT_EQ(waitFor(child), 0);
+  EXPECT_NO_THROW(DbfTable::open(p));
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Byte-range locks on a table or memo file, in a region above the data as the
+// run time places them for shared files: one byte per record, one header
+// (append) byte, the whole region for a table lock, and one byte that every
+// open holds shared (exclusive opens hold it exclusively).
+//
+// Open file description locks (F_OFD_SETLK) make two opens in one process
+// exclude each other like two workstations; where the kernel lacks them the
+// classic process locks are used.
+#include <QtGlobal>
+#include <set>
+
+namespace xb {
+
+class FileLocks {
+ public:
+  static constexpr qint64 kHeaderByte = 0x7FFFFFFE;
+  static constexpr qint64 kRecordSpan = 0x3FFFFFFF;  // record r locks kHeaderByte - r
+  static constexpr qint64 kOpenByte = 0x7FFFFFFF;
+
+  // readOnly: the descriptor was opened for reading, so only read locks are possible.
+  FileLocks(int fd, bool readOnly) : fd_(fd), readOnly_(readOnly) {}
+
+  // Whole-file use: shared by every open, exclusive for an exclusive open. One attempt.
+  bool lockOpen(bool exclusive);
+
+  bool lockTable(int retries);
+  void unlockTable();
+  bool lockRecord(int recno, int retries);
+  void unlockRecord(int recno);
+  // Nested: each lockHeader needs its unlockHeader.
+  bool lockHeader(int retries);
+  void unlockHeader();
+
+  bool tableHeld() const { return table_; }
+  bool recordHeld(int recno) const { return table_ || records_.count(recno) > 0; }
+  bool headerHeld() const { return table_ || header_ > 0; }
+  void forgetRecords();
+
+  // One attempt at a lock (type F_RDLCK/F_WRLCK/F_UNLCK) on [start, start+len).
+  static bool setLock(int fd, short type, qint64 start, qint64 len);
+  // Whether the kernel took OFD locks (false after a fallback).
+  static bool usingOfdLocks();
+
+ private:
+  bool attempt(qint64 start, qint64 len, int retries);
+  void release(qint64 start, qint64 len);
+  short lockType() const;
+
+  int fd_;
+  bool readOnly_;
+  bool table_ = false;
+  int header_ = 0;
+  std::set<int> records_;
+};
+
+}  // namespace xb

@@ -1,0 +1,254 @@
+#include "platform/xbase/memo.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/xbase/lock.h"
+#include "platform/xbase/store.h"
+
+namespace xb {
+
+namespace {
+
+constexpr int kFptHeader = 512;
+
+quint32 be32(const uchar* p) { return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3]; }
+quint32 le32(const uchar* p) { return quint32(p[3]) << 24 | quint32(p[2]) << 16 | quint32(p[1]) << 8 | p[0]; }
+void putBe32(char* p, quint32 v) {
+  p[0] = char(v >> 24);
+  p[1] = char(v >> 16);
+  p[2] = char(v >> 8);
+  p[3] = char(v);
+}
+void putLe32(char* p, quint32 v) {
+  p[0] = char(v);
+  p[1] = char(v >> 8);
+  p[2] = char(v >> 16);
+  p[3] = char(v >> 24);
+}
+
+bool preadAll(int fd, qint64 off, char* buf, qint64 n) {
+  while (n > 0) {
+    ssize_t r = ::pread(fd, buf, size_t(n), off_t(off));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    buf += r;
+    off += r;
+    n -= r;
+  }
+  return true;
+}
+
+}  // namespace
+
+MemoFile::~MemoFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void MemoFile::createFpt(const QString& path, int blockSize) {
+  if (blockSize < 1 || blockSize > 0xFFFF) throw Error(path, QStringLiteral("memo block size %1 is not valid").arg(blockSize));
+  QByteArray head(kFptHeader, '\0');
+  putBe32(head.data(), quint32((kFptHeader + blockSize - 1) / blockSize));
+  head[6] = char(blockSize >> 8);
+  head[7] = char(blockSize);
+  int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw Error(path, QStringLiteral("cannot create the memo file: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+  bool ok = ::write(fd, head.constData(), size_t(head.size())) == head.size();
+  ::close(fd);
+  if (!ok) throw Error(path, QStringLiteral("cannot write the memo file"));
+}
+
+std::unique_ptr<MemoFile> MemoFile::open(const QString& path, MemoKind kind, bool writable, bool exclusive) {
+  std::unique_ptr<MemoFile> m(new MemoFile);
+  m->path_ = path;
+  m->kind_ = kind;
+  m->writable_ = writable;
+  m->exclusive_ = exclusive;
+  m->reopen();
+  return m;
+}
+
+void MemoFile::reopen() {
+  if (fd_ >= 0) ::close(fd_);
+  locks_.reset();
+  fd_ = ::open(QFile::encodeName(path_).constData(), (writable_ ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  if (fd_ < 0)
+    throw Error(path_, errno == ENOENT ? QStringLiteral("memo file is missing")
+                                       : QStringLiteral("cannot open the memo file: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+  locks_ = std::make_unique<FileLocks>(fd_, !writable_);
+  const qint64 size = fileSize();
+  uchar head[32] = {};
+  if (kind_ == MemoKind::Fpt) {
+    if (size < kFptHeader || !preadAll(fd_, 0, reinterpret_cast<char*>(head), 8))
+      throw Error(path_, QStringLiteral("memo file header is truncated (%1 bytes)").arg(size));
+    blockSize_ = head[6] << 8 | head[7];
+    if (blockSize_ == 0) throw Error(path_, QStringLiteral("memo file header gives block size 0"));
+  } else {
+    if (size < 512 || !preadAll(fd_, 0, reinterpret_cast<char*>(head), 32))
+      throw Error(path_, QStringLiteral("memo file header is truncated (%1 bytes)").arg(size));
+    blockSize_ = 512;
+    if (kind_ == MemoKind::Dbt4) {
+      int bs = head[20] | head[21] << 8;
+      if (bs >= 64) blockSize_ = bs;
+    }
+  }
+}
+
+qint64 MemoFile::fileSize() const {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return 0;
+  return qint64(st.st_size);
+}
+
+quint32 MemoFile::blocksFor(qint64 bytes) const { return quint32((bytes + blockSize_ - 1) / blockSize_); }
+
+quint32 MemoFile::diskNextFree() const {
+  uchar b[4] = {};
+  if (!preadAll(fd_, 0, reinterpret_cast<char*>(b), 4)) throw Error(path_, QStringLiteral("cannot read the memo header"));
+  return kind_ == MemoKind::Fpt ? be32(b) : le32(b);
+}
+
+QByteArray MemoFile::read(quint32 block, const QString& what, int* type) const {
+  if (type) *type = Text;
+  if (block == 0) return {};
+  const qint64 size = fileSize();
+  const qint64 off = qint64(block) * blockSize_;
+  const int headerBytes = kind_ == MemoKind::Fpt ? kFptHeader : 512;
+  if (off < headerBytes)
+    throw Error(path_, QStringLiteral("memo block %1 of %2 lies inside the memo header").arg(block).arg(what));
+  if (off >= size)
+    throw Error(path_, QStringLiteral("memo block %1 of %2 is past the end of the memo file (%3 bytes)").arg(block).arg(what).arg(size));
+
+  if (kind_ == MemoKind::Fpt) {
+    uchar h[8];
+    if (off + 8 > size || !preadAll(fd_, off, reinterpret_cast<char*>(h), 8))
+      throw Error(path_, QStringLiteral("memo block %1 of %2 is past the end of the memo file").arg(block).arg(what));
+    const quint32 len = be32(h + 4);
+    if (type) *type = int(be32(h));
+    if (qint64(len) > size - off - 8)
+      throw Error(path_, QStringLiteral("memo of %2 at block %1 runs past the end of the memo file (length %3)")
+                             .arg(block).arg(what).arg(len));
+    QByteArray out(qsizetype(len), Qt::Uninitialized);
+    if (len && !preadAll(fd_, off + 8, out.data(), len)) throw Error(path_, QStringLiteral("cannot read memo block %1").arg(block));
+    return out;
+  }
+
+  if (kind_ == MemoKind::Dbt4) {
+    uchar h[8];
+    if (off + 8 <= size && preadAll(fd_, off, reinterpret_cast<char*>(h), 8) && h[0] == 0xFF && h[1] == 0xFF &&
+        h[2] == 0x08 && h[3] == 0x00) {
+      const quint32 len = le32(h + 4);
+      if (len < 8 || qint64(len) > size - off)
+        throw Error(path_, QStringLiteral("memo of %2 at block %1 runs past the end of the memo file (length %3)")
+                               .arg(block).arg(what).arg(len));
+      QByteArray out(qsizetype(len - 8), Qt::Uninitialized);
+      if (len > 8 && !preadAll(fd_, off + 8, out.data(), len - 8)) throw Error(path_, QStringLiteral("cannot read memo block %1").arg(block));
+      return out;
+    }
+  }
+  // dBase III: text up to the 0x1A terminator.
+  QByteArray out;
+  qint64 pos = off;
+  char buf[512];
+  while (pos < size) {
+    const qint64 n = qMin<qint64>(sizeof buf, size - pos);
+    if (!preadAll(fd_, pos, buf, n)) break;
+    const void* end = memchr(buf, 0x1A, size_t(n));
+    if (end) {
+      out.append(buf, qsizetype(static_cast<const char*>(end) - buf));
+      return out;
+    }
+    out.append(buf, qsizetype(n));
+    pos += n;
+  }
+  return out;
+}
+
+void MemoFile::pwriteAll(qint64 offset, const QByteArray& data) {
+  const char* p = data.constData();
+  qint64 n = data.size();
+  while (n > 0) {
+    ssize_t w = ::pwrite(fd_, p, size_t(n), off_t(offset));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) throw Error(path_, QStringLiteral("cannot write the memo file: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+    p += w;
+    offset += w;
+    n -= w;
+  }
+}
+
+quint32 MemoFile::write(quint32 oldBlock, const QByteArray& data, int type, int retries) {
+  if (!writable_) throw Error(path_, QStringLiteral("memo file is open read-only"));
+  QByteArray rec;
+  if (kind_ == MemoKind::Fpt) {
+    rec.resize(8);
+    putBe32(rec.data(), quint32(type));
+    putBe32(rec.data() + 4, quint32(data.size()));
+    rec += data;
+    if (oldBlock != 0) {
+      const qint64 off = qint64(oldBlock) * blockSize_;
+      uchar h[8];
+      if (off >= kFptHeader && off + 8 <= fileSize() && preadAll(fd_, off, reinterpret_cast<char*>(h), 8)) {
+        const quint32 oldLen = be32(h + 4);
+        if (blocksFor(qint64(oldLen) + 8) >= blocksFor(rec.size())) {
+          pwriteAll(off, rec);
+          return oldBlock;
+        }
+      }
+    }
+  } else if (kind_ == MemoKind::Dbt4) {
+    rec.resize(8);
+    rec[0] = char(0xFF);
+    rec[1] = char(0xFF);
+    rec[2] = 0x08;
+    rec[3] = 0x00;
+    putLe32(rec.data() + 4, quint32(data.size() + 8));
+    rec += data;
+  } else {
+    rec = data;
+    rec.append("\x1A\x1A", 2);
+  }
+  // Pad to whole blocks so the next memo starts on a block boundary.
+  const quint32 blocks = blocksFor(rec.size());
+  rec.append(QByteArray(qsizetype(blocks) * blockSize_ - rec.size(), '\0'));
+
+  if (!exclusive_ && !locks_->lockHeader(retries))
+    throw Error(path_, QStringLiteral("memo file is locked by another workstation"));
+  quint32 block = 0;
+  try {
+    const quint32 first = quint32((kFptHeader + blockSize_ - 1) / blockSize_);
+    block = qMax(diskNextFree(), first);
+    pwriteAll(qint64(block) * blockSize_, rec);
+    char nb[4];
+    if (kind_ == MemoKind::Fpt)
+      putBe32(nb, block + blocks);
+    else
+      putLe32(nb, block + blocks);
+    pwriteAll(0, QByteArray(nb, 4));
+  } catch (...) {
+    if (!exclusive_) locks_->unlockHeader();
+    throw;
+  }
+  if (!exclusive_) locks_->unlockHeader();
+  return block;
+}
+
+void MemoFile::clear() {
+  if (!writable_) throw Error(path_, QStringLiteral("memo file is open read-only"));
+  const int headerBytes = kind_ == MemoKind::Fpt ? kFptHeader : 512;
+  if (::ftruncate(fd_, headerBytes) != 0) throw Error(path_, QStringLiteral("cannot truncate the memo file"));
+  char nb[4];
+  if (kind_ == MemoKind::Fpt)
+    putBe32(nb, quint32((kFptHeader + blockSize_ - 1) / blockSize_));
+  else
+    putLe32(nb, 1);
+  pwriteAll(0, QByteArray(nb, 4));
+}
+
+}  // namespace xb

@@ -1,0 +1,59 @@
+#pragma once
+// Memo files beside a table: FPT (FoxPro; big-endian block header, type and
+// length) and the older DBT of dBase III / IV tables.
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+namespace xb {
+
+class FileLocks;
+
+enum class MemoKind { Fpt, Dbt3, Dbt4 };
+
+class MemoFile {
+ public:
+  enum BlockType { Picture = 0, Text = 1, Object = 2 };
+
+  // Throws xb::Error naming the file when it is missing or its header is bad.
+  static std::unique_ptr<MemoFile> open(const QString& path, MemoKind kind, bool writable, bool exclusive);
+  // A new, empty FPT with the given block size.
+  static void createFpt(const QString& path, int blockSize = 64);
+
+  ~MemoFile();
+  MemoFile(const MemoFile&) = delete;
+  MemoFile& operator=(const MemoFile&) = delete;
+
+  QString path() const { return path_; }
+  MemoKind kind() const { return kind_; }
+  int blockSize() const { return blockSize_; }
+
+  // The memo at `block` (0 = empty). Throws xb::Error for a block or length
+  // past the end of the file. `what` names the field for the message.
+  QByteArray read(quint32 block, const QString& what, int* type = nullptr) const;
+  // Stores data for a memo that was at oldBlock (0 = none) and returns its block:
+  // in place when it fits the blocks it had, else new blocks at the end under
+  // the memo lock (throws xb::Error when the lock is not had).
+  quint32 write(quint32 oldBlock, const QByteArray& data, int type, int retries);
+  // Empties the file (zap).
+  void clear();
+  // Reopens after the file was replaced (pack).
+  void reopen();
+
+ private:
+  MemoFile() = default;
+  quint32 diskNextFree() const;
+  void pwriteAll(qint64 offset, const QByteArray& data);
+  qint64 fileSize() const;
+  quint32 blocksFor(qint64 bytes) const;
+
+  QString path_;
+  MemoKind kind_ = MemoKind::Fpt;
+  int fd_ = -1;
+  bool writable_ = false;
+  bool exclusive_ = false;
+  int blockSize_ = 64;
+  std::unique_ptr<FileLocks> locks_;
+};
+
+}  // namespace xb
