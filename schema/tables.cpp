@@ -1,0 +1,180 @@
+// The table list. Widths: codes are four-digit texts; Korean names count two
+// bytes a syllable; README.md lists every width chosen here and why.
+#include <initializer_list>
+#include <stdexcept>
+
+#include "schema/schema.h"
+
+namespace schema {
+
+namespace {
+
+using xb::Field;
+using xb::FieldType;
+
+Field C(const char* name, int width) { return {QString::fromUtf8(name), FieldType::Character, width, 0}; }
+Field N(const char* name, int width, int decimals = 0) {
+  return {QString::fromUtf8(name), FieldType::Numeric, width, decimals};
+}
+Field D(const char* name) { return {QString::fromUtf8(name), FieldType::Date, 8, 0}; }
+
+// PRE<from> .. PRE<to> shaped like `shape`; number 0 is the bare prefix.
+QList<Field> numbered(const char* prefix, int from, int to, const Field& shape) {
+  QList<Field> out;
+  for (int i = from; i <= to; ++i) {
+    Field f = shape;
+    f.name = QString::fromUtf8(prefix) + (i == 0 ? QString() : QString::number(i));
+    out.push_back(f);
+  }
+  return out;
+}
+
+// The named fields, each shaped like `shape`.
+QList<Field> like(const Field& shape, std::initializer_list<const char*> names) {
+  QList<Field> out;
+  for (const char* n : names) {
+    Field f = shape;
+    f.name = QString::fromUtf8(n);
+    out.push_back(f);
+  }
+  return out;
+}
+
+// A code list: four-digit code and a name; tag 코드별 on the code, and the
+// name tag under the list's own name.
+QList<TagDef> codeTags(const char* nameTag, const char* nameField) {
+  return {{QStringLiteral("코드별"), QStringLiteral("CODE")},
+          {QString::fromUtf8(nameTag), QString::fromUtf8(nameField)}};
+}
+
+// Quantity per cubic metre, kg: room for 99999.99 (admixtures and the
+// unrounded sand shares carry decimals).
+Field kg() { return N("", 8, 2); }
+
+// Material fields keep exactly these names: the column map is built from them.
+QList<Field> mixDesignFields() {
+  return QList<Field>{C("MSX", 2), N("CODE", 6), C("GMAX", 2), N("HCGD", 6, 2), N("SLMP", 5, 1),
+                      C("TYPE", 12), N("WC", 5, 1), N("SA", 5, 1), N("PSA", 5, 1), N("UTW", 7, 1),
+                      N("HHSY", 5, 1), N("BDGS", 6, 2), N("MC1", 6, 1), C("KS_GU", 20)} +
+         like(kg(), {"G25", "G40", "G19", "G13"}) + numbered("GOL", 1, 4, kg()) +
+         like(kg(), {"SAND", "SAND2", "SAND3", "CEMENT", "CEMENT2", "CEMENT3", "CEMENT4", "CEMENT5", "WATER",
+                    "WATER2"}) +
+         numbered("ADM", 0, 14, kg()) + numbered("MMULT", 0, 14, N("", 7, 3));
+}
+
+// PP: the four plant settings, the gravel positions G1..G4, then one
+// position field for every mapped field of MDESIGN, so the two lists cannot
+// drift apart.
+QList<Field> columnMapFields() {
+  QList<Field> f{C("W1W2", 4), N("BNO", 1), C("WCHK", 3), C("WQC", 2)};
+  f += numbered("G", 1, 4, N("", 3));
+  for (const QString& name : mapFields(mixDesignFields())) {
+    Field p = N("", 3);
+    p.name = name;
+    f.push_back(p);
+  }
+  return f;
+}
+
+QList<TableDef> build() {
+  const QString S = kMasterContainer, M = kMixContainer;
+  QList<TableDef> t;
+
+  t.push_back({S, {}, "GORAE", {C("CODE", 4), C("GONAME", 50), C("HYNAME", 50)},
+               codeTags("거래처별", "GONAME"),
+               "GONAME/HYNAME 50: a customer's name with its site, 25 syllables"});
+  t.push_back({S, {}, "MAN", {C("CODE", 4), C("NAME", 20)}, codeTags("이름별", "NAME"),
+               "NAME 20: a name with a title, 10 syllables"});
+  t.push_back({S, {}, "JONG",
+               QList<Field>{C("CODE", 4), C("NAME", 40)} + numbered("SA", 1, 10, N("", 3)) +
+                   numbered("HA", 1, 10, N("", 3)),
+               codeTags("이름별", "NAME"), "NAME 40: kind and size text; limits whole percent 0-100"});
+  t.push_back({S, {}, "SANJI", {C("CODE", 4), C("NAME", 40)}, codeTags("이름별", "NAME"),
+               "NAME 40: a quarry or river with its place, 20 syllables"});
+  t.push_back(
+      {S, {}, "L_CONTROL",
+       QList<Field>{N("RNO", 8),    C("TNO", 15),    C("J_CODE", 4),  C("AGG", 40),   C("NAP_CODE", 4),
+                    C("NAP", 50),   D("NDATE"),      D("NDATE1"),     C("LOT", 10),   D("CDATE"),
+                    D("TDATE"),     C("C_CODE", 4),  C("CMAN", 20),   C("M_CODE", 4), C("MAN", 20),
+                    C("H_CODE", 4), C("HMAN", 20),   C("SA_CODE", 4), C("SANJI", 40), C("MSX", 2),
+                    N("SNO", 4),    C("TYPE", 12),   C("GONGNO", 10), N("SL", 3),     N("YUM", 6, 4),
+                    N("AIR", 4, 1)} +
+           numbered("S7", 1, 3, N("", 5, 1)) + numbered("S2", 1, 3, N("", 5, 1)) +
+           QList<Field>{N("ONDO", 4, 1), C("CNO", 4), C("CTIME", 5), C("DOCUNO", 10), N("DAY7", 5, 1),
+                        N("DAY28", 5, 1), N("NUMBER", 3)},
+       {{QStringLiteral("코드별"), QStringLiteral("RNO")}},
+       "names as wide as their master lists; TNO 15, LOT 10 (size as typed), GONGNO 10; "
+       "readings as their entry masks (999, 9.9999, 99.9, 999.9)"});
+  t.push_back({S, {}, "PP", columnMapFields(), {},
+               "positions N 3; W1W2 4, WCHK 3 (ON/OFF), WQC 2 (W/QC), BNO 1 (unit 1 or 2)"});
+  // No field of PAN is named anywhere yet: one code field keeps the file
+  // valid until the tables that use it define it.
+  t.push_back({S, {}, "PAN", {C("CODE", 4)}, {}, "placeholder: one CODE field"});
+
+  t.push_back({M, {}, "MDESIGN", mixDesignFields(),
+               {{QStringLiteral("코드순"), QStringLiteral("CODE")},
+                {QStringLiteral("규격순"), QStringLiteral("GMAX+STR(HCGD,6,2)+STR(SLMP,5,1)")}},
+               "CODE 6 (series x 1000 codes); HCGD 6.2 (kgf, MPa, flexural 4.50); SLMP 5.1 (mm, cm); "
+               "TYPE 12 (20-4.50-15.0); kg 8.2; MMULT 7.3"});
+
+  const QString W = kWorkstationTables;
+  t.push_back({{}, W, "SEO",
+               QList<Field>{C("SEO", 20), C("SEONO", 20), N("NO1", 1)} + numbered("MAN", 1, 5, C("", 10)) +
+                   QList<Field>{N("PRT_TYPE", 1), N("T1_MARGIN", 6), N("T2_MARGIN", 6), C("PRTNAME", 5),
+                                C("PRTMODEL", 5)},
+               {},
+               "SEO 20: form name and kind suffix; SEONO 20; titles 10 (\"담  당\" is 6); margins 6 digits"});
+  t.push_back({{}, W, "DRIVE",
+               {C("종류", 20), C("이름", 30), C("DRIVE", 2), C("DRIVE1", 30), C("ID", 20), C("PW", 200),
+                C("조회", 10)},
+               {},
+               "PW 200: holds the protected form of the password, not the password"});
+  return t;
+}
+
+}  // namespace
+
+const QList<TableDef>& tables() {
+  static const QList<TableDef> all = build();
+  return all;
+}
+
+const TableDef* find(const QString& name) {
+  for (const auto& t : tables())
+    if (t.name.compare(name, Qt::CaseInsensitive) == 0) return &t;
+  return nullptr;
+}
+
+const TableDef* find(const QString& container, const QString& name) {
+  for (const auto& t : tables())
+    if (t.container.compare(container, Qt::CaseInsensitive) == 0 && t.name.compare(name, Qt::CaseInsensitive) == 0)
+      return &t;
+  return nullptr;
+}
+
+const TableDef& table(const QString& name) {
+  if (const TableDef* t = find(name)) return *t;
+  throw std::out_of_range("no table definition named " + name.toStdString());
+}
+
+QList<const TableDef*> tablesOf(const QString& container) {
+  QList<const TableDef*> out;
+  for (const auto& t : tables())
+    if (t.container.compare(container, Qt::CaseInsensitive) == 0) out.push_back(&t);
+  return out;
+}
+
+QStringList containers() { return {kMasterContainer, kMixContainer, kTestContainer}; }
+
+QStringList mapFields(const QList<xb::Field>& mixFields) {
+  QStringList out;
+  for (const auto& f : mixFields) {
+    const QString n = f.name.toUpper();
+    if (n == "SAND" || n == "SAND2" || n == "SAND3" || n.contains("ADM") || n.contains("CEMENT") ||
+        n.contains("WATER"))
+      out.push_back(n);
+  }
+  return out;
+}
+
+}  // namespace schema
