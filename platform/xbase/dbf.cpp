@@ -183,17 +183,20 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& path, OpenMode mode) {
   const bool ro = mode == OpenMode::ReadOnly;
   t->fd_ = ::open(QFile::encodeName(path).constData(), (ro ? O_RDONLY : O_RDWR) | O_CLOEXEC);
   if (t->fd_ < 0) t->fail(errno == ENOENT ? QStringLiteral("file not found") : QStringLiteral("cannot open: %1").arg(sysError()));
+  // The header is read before the size is taken: appends write the row
+  // before the count, so the size then covers every row the header lists.
+  QByteArray head(32, '\0');
+  const qint64 got = ::pread(t->fd_, head.data(), 32, 0);
+  if (got < 0) t->fail(QStringLiteral("cannot read: %1").arg(sysError()));
   struct stat st {};
   if (::fstat(t->fd_, &st) != 0) t->fail(QStringLiteral("cannot read: %1").arg(sysError()));
   if (!S_ISREG(st.st_mode)) t->fail(QStringLiteral("not a file"));
   const qint64 size = qint64(st.st_size);
-  if (size < 32) t->fail(QStringLiteral("truncated: %1 bytes, shorter than a table header").arg(size));
-  QByteArray head(32, '\0');
-  if (!t->preadAll(0, head.data(), 32)) t->fail(QStringLiteral("cannot read the header"));
+  if (got < 32 || size < 32) t->fail(QStringLiteral("truncated: %1 bytes, shorter than a table header").arg(qMax<qint64>(got, 0)));
   const int hlen = le16(reinterpret_cast<const uchar*>(head.constData()) + 8);
   if (knownVersion(quint8(head[0])) && hlen > 32) {
-    head.resize(qMin<qint64>(hlen, size));
-    if (!t->preadAll(0, head.data(), head.size())) t->fail(QStringLiteral("cannot read the header"));
+    head.resize(qMin<qint64>(hlen, size));  // keeps the first 32 bytes as read
+    if (!t->preadAll(32, head.data() + 32, head.size() - 32)) t->fail(QStringLiteral("cannot read the header"));
   }
   t->parseHeader(head, size);
 

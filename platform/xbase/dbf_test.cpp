@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/text/text.h"
@@ -581,7 +582,8 @@ pid_t spawn(Fn fn) {
     int rc = 1;
     try {
       rc = fn();
-    } catch (...) {
+    } catch (const std::exception& e) {
+      fprintf(stderr, "child: %s\n", e.what());
       rc = 2;
     }
     ::_exit(rc);
