@@ -1,0 +1,90 @@
+#include "platform/xbase/model.h"
+
+#include "platform/num/num.h"
+
+namespace xb {
+
+TableModel::TableModel(WorkArea* area, const QStringList& columns, QObject* parent)
+    : QAbstractTableModel(parent), area_(area) {
+  if (columns.isEmpty()) {
+    for (int i = 0; i < area_->fieldCount(); ++i) fields_.push_back(i);
+  } else {
+    for (const auto& c : columns) {
+      int p = area_->fieldPos(c);
+      if (!p) throw Error(area_->store().name(), QStringLiteral("Variable '%1' is not found").arg(c.toUpper()));
+      fields_.push_back(p - 1);
+    }
+  }
+  recnos_ = area_->visibleRecnos();
+}
+
+void TableModel::reload() {
+  beginResetModel();
+  recnos_ = area_->visibleRecnos();
+  endResetModel();
+}
+
+int TableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(recnos_.size()); }
+
+int TableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(fields_.size()); }
+
+int TableModel::recnoAt(int row) const { return row >= 0 && row < int(recnos_.size()) ? recnos_[size_t(row)] : 0; }
+
+int TableModel::rowOfRecno(int recno) const {
+  for (size_t i = 0; i < recnos_.size(); ++i)
+    if (recnos_[i] == recno) return int(i);
+  return -1;
+}
+
+int TableModel::currentRow() const { return area_->eof() ? -1 : rowOfRecno(area_->recno()); }
+
+void TableModel::setCurrentRow(int row) {
+  if (int r = recnoAt(row)) area_->go(r);
+}
+
+QVariant TableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= int(recnos_.size()) || index.column() >= int(fields_.size())) return {};
+  if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+  const int f = fields_[size_t(index.column())];
+  const Field& fd = area_->fields()[f];
+  Value v = area_->valueAt(recnos_[size_t(index.row())], f);
+  if (role == Qt::EditRole || !v.isValid()) return v;
+  switch (fd.type) {
+    case FieldType::Character: {
+      QString s = v.toString();
+      while (s.endsWith(' ')) s.chop(1);
+      return s;
+    }
+    case FieldType::Numeric:
+    case FieldType::Float: return num::str(v.toDouble(), fd.width, fd.decimals).trimmed();
+    case FieldType::Date: {
+      QDate d = v.toDate();
+      return d.isValid() ? d.toString(QStringLiteral("yyyy.MM.dd")) : QString();
+    }
+    default: return v;
+  }
+}
+
+bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (readOnly_ || role != Qt::EditRole || !index.isValid() || index.row() >= int(recnos_.size())) return false;
+  const int recno = recnos_[size_t(index.row())];
+  if (area_->eof() || area_->recno() != recno) area_->go(recno);
+  area_->replace(fields_[size_t(index.column())] + 1, value);
+  emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+  return true;
+}
+
+QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Horizontal)
+    return section < int(fields_.size()) ? area_->fields()[fields_[size_t(section)]].name : QVariant();
+  return recnoAt(section);
+}
+
+Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags f = QAbstractTableModel::flags(index);
+  if (!readOnly_ && index.isValid()) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+}  // namespace xb

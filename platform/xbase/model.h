@@ -1,0 +1,45 @@
+#pragma once
+// An item model over a work area, for record lists and browse windows: rows
+// in the area's order and filter (deleted rows hidden), columns by field
+// list, edits through the area so that its buffering applies.
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <vector>
+
+#include "platform/xbase/workarea.h"
+
+namespace xb {
+
+class TableModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  // `columns` names the fields shown, in order; empty = every field.
+  explicit TableModel(WorkArea* area, const QStringList& columns = {}, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  void setReadOnly(bool on) { readOnly_ = on; }
+  // Re-reads the area's rows (after its order, filter or rows changed).
+  void reload();
+  int recnoAt(int row) const;
+  int rowOfRecno(int recno) const;  // -1 when not shown
+  // The row the area's pointer is on, -1 at EOF or when not shown.
+  int currentRow() const;
+  // Moves the area's pointer to a row (a row buffer left behind is committed).
+  void setCurrentRow(int row);
+  WorkArea* area() const { return area_; }
+
+ private:
+  WorkArea* area_;
+  std::vector<int> fields_;  // 0-based field indexes
+  std::vector<int> recnos_;
+  bool readOnly_ = false;
+};
+
+}  // namespace xb

@@ -1,0 +1,851 @@
+#include "platform/xbase/workarea.h"
+
+#include <algorithm>
+
+#include "platform/num/num.h"
+#include "platform/xbase/session.h"
+
+namespace xb {
+
+// ---- values ----
+
+Value fitValue(const Field& f, const Value& v) {
+  if (!v.isValid()) return f.nullable ? Value() : blankValue(f);
+  switch (f.type) {
+    case FieldType::Character:
+      if (f.binary && v.typeId() == QMetaType::QByteArray) {
+        QByteArray b = v.toByteArray().left(f.width);
+        return QString::fromLatin1(b + QByteArray(f.width - int(b.size()), ' '));
+      }
+      return fitBytes(v.toString(), f.width);
+    case FieldType::Memo:
+      return f.binary ? Value(v.toByteArray()) : Value(v.toString());
+    case FieldType::Numeric:
+    case FieldType::Float: return num::round(v.toDouble(), f.decimals);
+    case FieldType::Currency: return num::round(v.toDouble(), 4);
+    case FieldType::Double: return v.toDouble();
+    case FieldType::Integer: return int(num::round(v.toDouble(), 0));
+    case FieldType::Date: return v.toDate();
+    case FieldType::DateTime: return v.toDateTime();
+    case FieldType::Logical: return v.toBool();
+    case FieldType::General: return v.toByteArray();
+  }
+  return v;
+}
+
+int compareValues(const Value& a, const Value& b) {
+  if (!a.isValid() || !b.isValid()) return int(a.isValid()) - int(b.isValid());
+  switch (a.typeId()) {
+    case QMetaType::QString:
+      return compareKeys(keyText(a.toString()),
+                         b.typeId() == QMetaType::QByteArray ? b.toByteArray() : keyText(b.toString()));
+    case QMetaType::QByteArray: return compareKeys(a.toByteArray(), b.toByteArray());
+    case QMetaType::QDate: {
+      QDate x = a.toDate(), y = b.toDate();
+      if (!x.isValid() || !y.isValid()) return int(x.isValid()) - int(y.isValid());
+      return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    case QMetaType::QDateTime: {
+      QDateTime x = a.toDateTime(), y = b.toDateTime();
+      if (!x.isValid() || !y.isValid()) return int(x.isValid()) - int(y.isValid());
+      return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    case QMetaType::Bool: return int(a.toBool()) - int(b.toBool());
+    default: {
+      double x = a.toDouble(), y = b.toDouble();
+      return x < y ? -1 : (y < x ? 1 : 0);
+    }
+  }
+}
+
+namespace {
+
+bool sameRow(const Row& a, const Row& b) {
+  if (a.deleted != b.deleted || a.values.size() != b.values.size()) return false;
+  for (int i = 0; i < a.values.size(); ++i) {
+    const Value &x = a.values[i], &y = b.values[i];
+    if (x.isValid() != y.isValid()) return false;
+    if (x.isValid() && compareValues(x, y) != 0) return false;
+  }
+  return true;
+}
+
+bool sameValue(const Value& x, const Value& y) {
+  return x.isValid() == y.isValid() && (!x.isValid() || compareValues(x, y) == 0);
+}
+
+struct RecordLock {
+  Store& s;
+  int recno;
+  bool held;
+  RecordLock(Store& st, int r, bool take) : s(st), recno(take ? r : 0), held(!take || st.lockRecord(r)) {
+    if (!held) recno = 0;
+  }
+  ~RecordLock() {
+    if (recno) s.unlockRecord(recno);
+  }
+};
+
+}  // namespace
+
+QString CommitResult::message() const {
+  if (ok) return QStringLiteral("%1 row(s) written").arg(written);
+  if (lockRefused) return QStringLiteral("the table lock was refused; every change is still buffered");
+  QStringList parts;
+  auto list = [](const QList<int>& v) {
+    QStringList s;
+    for (int r : v) s << QString::number(r);
+    return s.join(QStringLiteral(", "));
+  };
+  if (!conflicts.isEmpty())
+    parts << QStringLiteral("rows changed by another user since they were read: %1").arg(list(conflicts));
+  if (!lockFailed.isEmpty()) parts << QStringLiteral("rows locked by another user: %1").arg(list(lockFailed));
+  return QStringLiteral("update conflict; %1; those changes are still buffered").arg(parts.join(QStringLiteral("; ")));
+}
+
+// ---- area ----
+
+namespace {
+struct EvalAt {
+  int& slot;
+  int saved;
+  EvalAt(int& s, int r) : slot(s), saved(s) { slot = r; }
+  ~EvalAt() { slot = saved; }
+};
+}  // namespace
+
+WorkArea::WorkArea(std::shared_ptr<Store> store, const QString& alias, Session* session, int number)
+    : store_(std::move(store)), alias_(alias.toUpper()), session_(session), number_(number) {
+  if (!store_) throw Error(alias, QStringLiteral("no table"));
+  knownCount_ = store_->recordCount();
+  goTop();
+}
+
+WorkArea::~WorkArea() = default;
+
+const Field& WorkArea::field(int pos) const {
+  if (pos < 1 || pos > fieldCount())
+    throw Error(store_->name(), QStringLiteral("Field position %1 is out of range").arg(pos));
+  return store_->fields()[pos - 1];
+}
+
+int WorkArea::fieldPos(const QString& name) const { return store_->fieldIndex(name) + 1; }
+
+int WorkArea::indexOfField(const QString& name) const {
+  int i = store_->fieldIndex(name);
+  if (i < 0) throw Error(store_->name(), QStringLiteral("Variable '%1' is not found").arg(name.toUpper()));
+  return i;
+}
+
+// ---- rows through the buffer ----
+
+Value WorkArea::valueAt(int recno, int field) const {
+  auto it = buffer_.find(recno);
+  if (it != buffer_.end()) return it->second.current.values.value(field);
+  return store_->readField(recno, field);
+}
+
+Row WorkArea::rowAt(int recno) const {
+  auto it = buffer_.find(recno);
+  if (it != buffer_.end()) return it->second.current;
+  return store_->read(recno);
+}
+
+bool WorkArea::deletedAt(int recno) const { return deletedRow(recno); }
+
+bool WorkArea::deletedRow(int recno) const {
+  auto it = buffer_.find(recno);
+  if (it != buffer_.end()) return it->second.current.deleted;
+  return store_->isDeleted(recno);
+}
+
+bool WorkArea::visible(int recno) const {
+  if (deletedRow(recno)) return false;
+  if (!filter_) return true;
+  EvalAt at(evalRecno_, recno);
+  return filter_(*this);
+}
+
+int WorkArea::reccount() const { return store_->recordCount() + int(pending_.size()); }
+
+int WorkArea::count() const {
+  sync();
+  int n = 0;
+  const int phys = store_->recordCount();
+  for (int r = 1; r <= phys; ++r) n += visible(r);
+  for (int r : pending_) n += visible(r);
+  return n;
+}
+
+// ---- order ----
+
+int WorkArea::first() const {
+  if (order_ >= 0) {
+    const Index& ix = *tags_[size_t(order_)];
+    return ix.size() ? ix.recnoAt(0) : 0;
+  }
+  if (store_->recordCount() >= 1) return 1;
+  return pending_.empty() ? 0 : pending_.front();
+}
+
+int WorkArea::last() const {
+  if (order_ >= 0) {
+    const Index& ix = *tags_[size_t(order_)];
+    return ix.size() ? ix.recnoAt(ix.size() - 1) : 0;
+  }
+  if (!pending_.empty()) return pending_.back();
+  return store_->recordCount();
+}
+
+int WorkArea::next(int recno) const {
+  if (order_ >= 0) {
+    const Index& ix = *tags_[size_t(order_)];
+    int pos = ix.positionOf(recno);
+    return pos >= 0 && pos + 1 < ix.size() ? ix.recnoAt(pos + 1) : 0;
+  }
+  const int phys = store_->recordCount();
+  if (recno > 0) {
+    if (recno < phys) return recno + 1;
+    return pending_.empty() ? 0 : pending_.front();
+  }
+  auto it = std::find(pending_.begin(), pending_.end(), recno);
+  return it != pending_.end() && it + 1 != pending_.end() ? *(it + 1) : 0;
+}
+
+int WorkArea::prev(int recno) const {
+  if (order_ >= 0) {
+    const Index& ix = *tags_[size_t(order_)];
+    int pos = ix.positionOf(recno);
+    return pos > 0 ? ix.recnoAt(pos - 1) : 0;
+  }
+  if (recno > 0) return recno - 1;
+  auto it = std::find(pending_.begin(), pending_.end(), recno);
+  if (it == pending_.end()) return 0;
+  if (it != pending_.begin()) return *(it - 1);
+  return store_->recordCount();
+}
+
+std::vector<int> WorkArea::visibleRecnos() const {
+  sync();
+  std::vector<int> out;
+  if (order_ >= 0) {
+    const Index& ix = *tags_[size_t(order_)];
+    for (int p = 0; p < ix.size(); ++p)
+      if (visible(ix.recnoAt(p))) out.push_back(ix.recnoAt(p));
+    return out;
+  }
+  const int phys = store_->recordCount();
+  for (int r = 1; r <= phys; ++r)
+    if (visible(r)) out.push_back(r);
+  for (int r : pending_)
+    if (visible(r)) out.push_back(r);
+  return out;
+}
+
+std::vector<int> WorkArea::liveRecnos() const {
+  sync();
+  std::vector<int> out;
+  const int phys = store_->recordCount();
+  for (int r = 1; r <= phys; ++r)
+    if (!deletedRow(r)) out.push_back(r);
+  for (int r : pending_)
+    if (!deletedRow(r)) out.push_back(r);
+  return out;
+}
+
+// ---- pointer ----
+
+void WorkArea::leaveRow(int target) {
+  if (buffering_ != Buffering::Row || buffer_.empty()) return;
+  std::vector<int> rows;
+  for (const auto& [r, b] : buffer_)
+    if (r != target) rows.push_back(r);
+  if (rows.empty()) return;
+  CommitResult res = commit(rows, false, false);
+  if (!res.ok) throw CommitError(store_->name(), res);
+}
+
+void WorkArea::moveTo(int recno) {
+  leaveRow(recno);
+  recno_ = recno;
+  eof_ = bof_ = false;
+}
+
+void WorkArea::setEof() {
+  leaveRow(0);
+  recno_ = reccount() + 1;
+  eof_ = true;
+  bof_ = false;
+}
+
+void WorkArea::goTop() {
+  sync();
+  int r = first();
+  while (r && !visible(r)) r = next(r);
+  if (r) {
+    moveTo(r);
+  } else {
+    setEof();
+    bof_ = true;
+  }
+}
+
+void WorkArea::goBottom() {
+  sync();
+  int r = last();
+  while (r && !visible(r)) r = prev(r);
+  if (r) {
+    moveTo(r);
+  } else {
+    setEof();
+    bof_ = true;
+  }
+}
+
+void WorkArea::go(int recno) {
+  sync();
+  const bool ok = (recno >= 1 && recno <= store_->recordCount()) ||
+                  (recno < 0 && std::find(pending_.begin(), pending_.end(), recno) != pending_.end());
+  if (!ok) throw Error(store_->name(), QStringLiteral("Record is out of range: %1").arg(recno));
+  moveTo(recno);
+}
+
+void WorkArea::skip(int n) {
+  sync();
+  if (n == 0) return;
+  if (n > 0) {
+    if (eof_) throw Error(store_->name(), QStringLiteral("End of file encountered"));
+    int r = recno_;
+    for (int i = 0; i < n; ++i) {
+      do r = next(r);
+      while (r && !visible(r));
+      if (!r) {
+        setEof();
+        return;
+      }
+    }
+    moveTo(r);
+    return;
+  }
+  if (bof_ && !eof_) throw Error(store_->name(), QStringLiteral("Beginning of file encountered"));
+  int r = recno_;
+  int steps = -n;
+  if (eof_) {
+    r = last();
+    while (r && !visible(r)) r = prev(r);
+    if (!r) {
+      bof_ = true;
+      return;
+    }
+    --steps;
+  }
+  int lastGood = r;
+  for (int i = 0; i < steps; ++i) {
+    do r = prev(r);
+    while (r && !visible(r));
+    if (!r) {
+      // Off the top: BOF on the first visible row.
+      int top = first();
+      while (top && !visible(top)) top = next(top);
+      moveTo(top ? top : lastGood);
+      bof_ = true;
+      return;
+    }
+    lastGood = r;
+  }
+  moveTo(r);
+}
+
+void WorkArea::setFilter(Predicate p) { filter_ = std::move(p); }
+
+// ---- fields ----
+
+Value WorkArea::get(const QString& name) const {
+  int f = indexOfField(name);
+  int r = evalRecno_ ? evalRecno_ : (eof_ ? 0 : recno_);
+  if (!r) return blankValue(store_->fields()[f]);
+  return valueAt(r, f);
+}
+
+Value WorkArea::get(int pos) const {
+  const Field& fd = field(pos);
+  int r = evalRecno_ ? evalRecno_ : (eof_ ? 0 : recno_);
+  if (!r) return blankValue(fd);
+  return valueAt(r, pos - 1);
+}
+
+Row WorkArea::currentRow() const {
+  if (eof_) return store_->blankRow();
+  return rowAt(recno_);
+}
+
+Value WorkArea::oldValue(const QString& name) const {
+  int f = indexOfField(name);
+  if (eof_) return blankValue(store_->fields()[f]);
+  auto it = buffer_.find(recno_);
+  if (it != buffer_.end()) return it->second.original.values.value(f);
+  return store_->readField(recno_, f);
+}
+
+bool WorkArea::deleted() const { return !eof_ && deletedRow(recno_); }
+
+void WorkArea::checkCurrent(const char* what) const {
+  if (eof_) throw Error(store_->name(), QStringLiteral("%1: no current record (end of file)").arg(QLatin1String(what)));
+}
+
+WorkArea::Buffered& WorkArea::bufferFor(int recno) {
+  auto it = buffer_.find(recno);
+  if (it != buffer_.end()) return it->second;
+  Row r = store_->read(recno);
+  return buffer_.emplace(recno, Buffered{r, r, false}).first->second;
+}
+
+void WorkArea::writeRow(int recno, const Row& row) {
+  if (buffering_ == Buffering::None && recno > 0) {
+    RecordLock lock(*store_, recno, true);
+    if (!lock.held) throw Error(store_->name(), QStringLiteral("Record %1 is in use by another user").arg(recno));
+    store_->write(recno, row);
+    rekey(recno);
+    notifySiblings(recno);
+    return;
+  }
+  bufferFor(recno).current = row;
+  rekey(recno);
+}
+
+void WorkArea::replace(const QString& name, const Value& v) { replace(indexOfField(name) + 1, v); }
+
+void WorkArea::replace(int pos, const Value& v) {
+  const Field& fd = field(pos);
+  checkCurrent("REPLACE");
+  Row row = buffering_ == Buffering::None ? store_->readFresh(recno_) : rowAt(recno_);
+  row.values[pos - 1] = fitValue(fd, v);
+  writeRow(recno_, row);
+}
+
+void WorkArea::replaceRow(const Row& values) {
+  checkCurrent("GATHER");
+  Row row = buffering_ == Buffering::None ? store_->readFresh(recno_) : rowAt(recno_);
+  const auto& fs = store_->fields();
+  for (int i = 0; i < fs.size() && i < values.values.size(); ++i) row.values[i] = fitValue(fs[i], values.values[i]);
+  writeRow(recno_, row);
+}
+
+void WorkArea::deleteRecord() {
+  checkCurrent("DELETE");
+  Row row = buffering_ == Buffering::None ? store_->readFresh(recno_) : rowAt(recno_);
+  row.deleted = true;
+  writeRow(recno_, row);
+}
+
+void WorkArea::recall() {
+  checkCurrent("RECALL");
+  Row row = buffering_ == Buffering::None ? store_->readFresh(recno_) : rowAt(recno_);
+  row.deleted = false;
+  writeRow(recno_, row);
+}
+
+void WorkArea::appendBlank() { appendRow(store_->blankRow()); }
+
+void WorkArea::appendRow(const Row& given) {
+  Row row = store_->blankRow();
+  const auto& fs = store_->fields();
+  for (int i = 0; i < fs.size() && i < given.values.size(); ++i) row.values[i] = fitValue(fs[i], given.values[i]);
+  row.deleted = given.deleted;
+  if (buffering_ == Buffering::None) {
+    int r = store_->append(row);
+    sync();
+    notifySiblings(r);
+    moveTo(r);
+    return;
+  }
+  const int p = nextPending_;
+  leaveRow(p);
+  --nextPending_;
+  buffer_.emplace(p, Buffered{store_->blankRow(), row, true});
+  pending_.push_back(p);
+  rekey(p);
+  recno_ = p;
+  eof_ = bof_ = false;
+}
+
+int WorkArea::appendFrom(WorkArea& source, const Predicate& where) {
+  const auto& fs = store_->fields();
+  std::vector<int> map;
+  for (const auto& f : fs) map.push_back(source.store().fieldIndex(f.name));
+  int n = 0;
+  for (int r : source.visibleRecnos()) {
+    if (where) {
+      EvalAt at(source.evalRecno_, r);
+      if (!where(source)) continue;
+    }
+    Row src = source.rowAt(r);
+    Row row = store_->blankRow();
+    for (int i = 0; i < fs.size(); ++i)
+      if (map[size_t(i)] >= 0) row.values[i] = src.values.value(map[size_t(i)]);
+    appendRow(row);
+    ++n;
+  }
+  return n;
+}
+
+int WorkArea::appendFrom(std::shared_ptr<Store> source, const Predicate& where) {
+  WorkArea src(std::move(source));
+  return appendFrom(src, where);
+}
+
+void WorkArea::zap() {
+  if (!store_->exclusive()) throw Error(store_->name(), QStringLiteral("File must be opened exclusively"));
+  if (modified() || (session_ && session_->othersModified(this)))
+    throw Error(store_->name(), QStringLiteral("ZAP refused: the table has buffered changes"));
+  store_->zap();
+  rebuildTags();
+  notifySiblings(0, true);
+  goTop();
+}
+
+void WorkArea::pack() {
+  if (!store_->exclusive()) throw Error(store_->name(), QStringLiteral("File must be opened exclusively"));
+  if (modified() || (session_ && session_->othersModified(this)))
+    throw Error(store_->name(), QStringLiteral("PACK refused: the table has buffered changes"));
+  store_->pack();
+  rebuildTags();
+  notifySiblings(0, true);
+  goTop();
+}
+
+std::shared_ptr<Cursor> WorkArea::copyStructure(const QString& cursorName) const {
+  return Cursor::create(cursorName, store_->fields());
+}
+
+// ---- indexes ----
+
+QByteArray WorkArea::keyFor(const Index& ix, int recno) const {
+  auto it = buffer_.find(recno);
+  if (it != buffer_.end()) {
+    const Row& row = it->second.current;
+    return ix.expr().key([&](int f) { return row.values.value(f); });
+  }
+  return ix.expr().key([&](int f) { return store_->readField(recno, f); });
+}
+
+void WorkArea::rekey(int recno) const {
+  for (auto& ix : tags_) ix->set(recno, keyFor(*ix, recno));
+}
+
+void WorkArea::dropKey(int recno) const {
+  for (auto& ix : tags_) ix->remove(recno);
+}
+
+void WorkArea::rebuildTags() const {
+  const int phys = store_->recordCount();
+  knownCount_ = phys;
+  for (auto& ix : tags_) {
+    std::vector<int> recnos;
+    std::vector<QByteArray> keys;
+    recnos.reserve(size_t(phys) + pending_.size());
+    keys.reserve(size_t(phys) + pending_.size());
+    for (int r = 1; r <= phys; ++r) {
+      recnos.push_back(r);
+      keys.push_back(keyFor(*ix, r));
+    }
+    for (int r : pending_) {
+      recnos.push_back(r);
+      keys.push_back(keyFor(*ix, r));
+    }
+    ix->build(std::move(recnos), std::move(keys));
+  }
+}
+
+void WorkArea::sync() const {
+  const int n = store_->recordCount();
+  if (n == knownCount_) return;
+  // Many new rows: one sort is cheaper than inserting them one by one.
+  if (n < knownCount_ || n - knownCount_ > 64 + knownCount_ / 16) {
+    rebuildTags();
+    return;
+  }
+  for (int r = knownCount_ + 1; r <= n; ++r) rekey(r);
+  knownCount_ = n;
+}
+
+void WorkArea::addTag(const TagDef& tag) {
+  auto ix = std::make_unique<Index>(tag, store_->fields(), store_->name());
+  sync();
+  const int phys = store_->recordCount();
+  std::vector<int> recnos;
+  std::vector<QByteArray> keys;
+  recnos.reserve(size_t(phys) + pending_.size());
+  keys.reserve(size_t(phys) + pending_.size());
+  for (int r = 1; r <= phys; ++r) {
+    recnos.push_back(r);
+    keys.push_back(keyFor(*ix, r));
+  }
+  for (int r : pending_) {
+    recnos.push_back(r);
+    keys.push_back(keyFor(*ix, r));
+  }
+  ix->build(std::move(recnos), std::move(keys));
+  for (size_t i = 0; i < tags_.size(); ++i) {
+    if (tags_[i]->def().name.compare(tag.name, Qt::CaseInsensitive) == 0) {
+      tags_[i] = std::move(ix);
+      return;
+    }
+  }
+  tags_.push_back(std::move(ix));
+}
+
+void WorkArea::indexOn(const QString& expression, const QString& tag, bool descending) {
+  addTag(TagDef{tag, expression, descending});
+  setOrder(tag);
+  if (tag.isEmpty()) {
+    for (size_t i = 0; i < tags_.size(); ++i)
+      if (tags_[i]->def().name.isEmpty()) order_ = int(i);
+  }
+}
+
+void WorkArea::setOrder(const QString& tag) {
+  if (tag.isEmpty()) {
+    order_ = -1;
+    return;
+  }
+  for (size_t i = 0; i < tags_.size(); ++i) {
+    if (tags_[i]->def().name.compare(tag, Qt::CaseInsensitive) == 0) {
+      order_ = int(i);
+      return;
+    }
+  }
+  throw Error(store_->name(), QStringLiteral("Index tag is not found: %1").arg(tag));
+}
+
+QString WorkArea::order() const { return order_ >= 0 ? tags_[size_t(order_)]->def().name : QString(); }
+
+QStringList WorkArea::tags() const {
+  QStringList out;
+  for (const auto& ix : tags_)
+    if (!ix->def().name.isEmpty()) out << ix->def().name;
+  return out;
+}
+
+bool WorkArea::seek(const Value& key) {
+  if (order_ < 0) throw Error(store_->name(), QStringLiteral("No index order set"));
+  sync();
+  const Index& ix = *tags_[size_t(order_)];
+  QByteArray s;
+  try {
+    s = ix.expr().keyOf(key);
+  } catch (const Error& e) {
+    throw Error(store_->name(), e.message());
+  }
+  for (int pos = ix.lowerBound(s); ix.matches(pos, s); ++pos) {
+    int r = ix.recnoAt(pos);
+    if (visible(r)) {
+      moveTo(r);
+      found_ = true;
+      return true;
+    }
+  }
+  setEof();
+  found_ = false;
+  return false;
+}
+
+void WorkArea::refresh() {
+  store_->refresh();
+  rebuildTags();
+}
+
+// ---- locate ----
+
+bool WorkArea::locate(const Predicate& p) {
+  locate_ = p;
+  sync();
+  int r = first();
+  for (; r; r = next(r)) {
+    if (!visible(r)) continue;
+    EvalAt at(evalRecno_, r);
+    if (p(*this)) break;
+  }
+  if (r) {
+    moveTo(r);
+    found_ = true;
+  } else {
+    setEof();
+    found_ = false;
+  }
+  return found_;
+}
+
+bool WorkArea::continueLocate() {
+  if (!locate_) throw Error(store_->name(), QStringLiteral("CONTINUE without LOCATE"));
+  sync();
+  int r = eof_ ? 0 : next(recno_);
+  for (; r; r = next(r)) {
+    if (!visible(r)) continue;
+    EvalAt at(evalRecno_, r);
+    if (locate_(*this)) break;
+  }
+  if (r) {
+    moveTo(r);
+    found_ = true;
+  } else {
+    setEof();
+    found_ = false;
+  }
+  return found_;
+}
+
+// ---- buffering ----
+
+void WorkArea::setBuffering(Buffering b) {
+  if (b == buffering_) return;
+  if (modified())
+    throw Error(store_->name(), QStringLiteral("Buffering cannot change while changes are buffered"));
+  buffering_ = b;
+}
+
+int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult& res) {
+  auto it = buffer_.find(recno);
+  if (it == buffer_.end()) return recno;
+  Buffered& b = it->second;
+  if (b.appended) {
+    int r = store_->append(b.current);
+    buffer_.erase(it);
+    pending_.erase(std::find(pending_.begin(), pending_.end(), recno));
+    dropKey(recno);
+    sync();
+    if (recno_ == recno) recno_ = r;
+    res.appended.push_back({recno, r});
+    ++res.written;
+    notifySiblings(r);
+    return r;
+  }
+  if (sameRow(b.current, b.original)) {
+    buffer_.erase(it);
+    return recno;
+  }
+  RecordLock lock(*store_, recno, !underTableLock);
+  if (!lock.held) {
+    res.lockFailed.push_back(recno);
+    res.ok = false;
+    return recno;
+  }
+  if (!force && !sameRow(store_->readFresh(recno), b.original)) {
+    res.conflicts.push_back(recno);
+    res.ok = false;
+    return recno;
+  }
+  store_->write(recno, b.current);
+  buffer_.erase(it);
+  ++res.written;
+  notifySiblings(recno);
+  return recno;
+}
+
+CommitResult WorkArea::commit(const std::vector<int>& rows, bool force, bool underTableLock) {
+  CommitResult res;
+  std::vector<int> ordered;
+  for (int r : rows)
+    if (r > 0) ordered.push_back(r);
+  std::sort(ordered.begin(), ordered.end());
+  for (int r : pending_)
+    if (std::find(rows.begin(), rows.end(), r) != rows.end()) ordered.push_back(r);
+  for (int r : ordered) commitOne(r, force, underTableLock, res);
+  return res;
+}
+
+CommitResult WorkArea::tableUpdate(bool force) {
+  std::vector<int> rows;
+  for (const auto& [r, b] : buffer_) rows.push_back(r);
+  return commit(rows, force, false);
+}
+
+CommitResult WorkArea::tableUpdateLocked(bool force, int retries) {
+  if (!store_->lockTable(retries)) {
+    CommitResult res;
+    res.ok = false;
+    res.lockRefused = true;
+    return res;
+  }
+  struct Unlock {
+    Store& s;
+    ~Unlock() { s.unlockTable(); }
+  } unlock{*store_};
+  std::vector<int> rows;
+  for (const auto& [r, b] : buffer_) rows.push_back(r);
+  return commit(rows, force, true);
+}
+
+CommitResult WorkArea::commitRow(bool force) {
+  if (eof_ || !buffer_.count(recno_)) return {};
+  return commit({recno_}, force, false);
+}
+
+void WorkArea::tableRevert(bool allRows) {
+  std::vector<int> rows;
+  if (allRows) {
+    for (const auto& [r, b] : buffer_) rows.push_back(r);
+  } else if (!eof_ && buffer_.count(recno_)) {
+    rows.push_back(recno_);
+  }
+  bool lostCurrent = false;
+  for (int r : rows) {
+    const bool appended = buffer_[r].appended;
+    buffer_.erase(r);
+    if (appended) {
+      pending_.erase(std::find(pending_.begin(), pending_.end(), r));
+      dropKey(r);
+      lostCurrent |= r == recno_;
+    } else {
+      rekey(r);
+    }
+  }
+  if (lostCurrent) goBottom();
+  else if (eof_) recno_ = reccount() + 1;
+}
+
+FieldState WorkArea::fieldState(int pos) const {
+  if (pos != 0) field(pos);
+  if (eof_) return FieldState::Unchanged;
+  auto it = buffer_.find(recno_);
+  if (it == buffer_.end()) return FieldState::Unchanged;
+  const Buffered& b = it->second;
+  const bool changed = pos == 0 ? b.current.deleted != b.original.deleted
+                                : !sameValue(b.current.values[pos - 1], b.original.values[pos - 1]);
+  if (b.appended) return changed ? FieldState::AppendedChanged : FieldState::AppendedUnchanged;
+  return changed ? FieldState::Changed : FieldState::Unchanged;
+}
+
+FieldState WorkArea::fieldState(const QString& name) const { return fieldState(indexOfField(name) + 1); }
+
+QList<int> WorkArea::modifiedRows() const {
+  QList<int> out;
+  for (const auto& [r, b] : buffer_)
+    if (r > 0 && !sameRow(b.current, b.original)) out << r;
+  for (int r : pending_) out << r;
+  return out;
+}
+
+// ---- areas over one store ----
+
+void WorkArea::notifySiblings(int recno, bool reset) {
+  if (!session_) return;
+  for (WorkArea* a : session_->areasOver(store_.get())) {
+    if (a == this) continue;
+    if (reset) a->storeReset();
+    else a->storeChanged(recno);
+  }
+}
+
+void WorkArea::storeChanged(int recno) {
+  sync();
+  if (recno > 0 && !buffer_.count(recno)) rekey(recno);
+}
+
+void WorkArea::storeReset() {
+  rebuildTags();
+  recno_ = 1;
+  goTop();
+}
+
+}  // namespace xb

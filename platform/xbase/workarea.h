@@ -1,0 +1,246 @@
+#pragma once
+// A work area: a table (or cursor) in use, with its own record pointer,
+// filter, index tags and buffer. Several areas may share one Store ("again").
+//
+// Deleted rows are hidden everywhere (SET DELETED ON): navigation, count,
+// seek, locate, queries and the item model. GO n still reaches any record.
+//
+// Buffering (CURSORSETPROP "Buffering" 1, 3, 5):
+//  - None: every edit is written at once under a record lock.
+//  - Row: the edits of one row are kept until the pointer leaves it (or the
+//    table is committed); the row is then written under its record lock.
+//  - Table: edits of any number of rows are kept until tableUpdate().
+// Rows appended under buffering get pending record numbers -1, -2, ... and
+// take their real number when committed. A buffered row keeps the values it
+// had when first edited; a commit writes it only where the row on disk still
+// equals those values in every field and in its deletion mark. A forced
+// commit writes the whole buffered row regardless.
+//
+// Index tags follow every write through this area and through the other
+// areas of the same session over the same store. Rows appended by other
+// workstations join the tags as soon as the store's record count shows them;
+// their edits of existing rows after refresh(), which rebuilds every tag.
+#include <QList>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/xbase/cursor.h"
+#include "platform/xbase/index.h"
+#include "platform/xbase/store.h"
+
+namespace xb {
+
+class Session;
+class WorkArea;
+
+enum class Buffering { None = 1, Row = 3, Table = 5 };
+
+// GETFLDSTATE-like states.
+enum class FieldState { Unchanged = 1, Changed = 2, AppendedUnchanged = 3, AppendedChanged = 4 };
+
+struct CommitResult {
+  bool ok = true;            // every buffered row written
+  bool lockRefused = false;  // locked commit: the table lock was not had, nothing written
+  QList<int> conflicts;      // rows another workstation changed since they were read; still buffered
+  QList<int> lockFailed;     // rows whose record lock was refused; still buffered
+  QList<QPair<int, int>> appended;  // pending number -> record number given on commit
+  int written = 0;
+  // Short account for logs and the error box.
+  QString message() const;
+};
+
+// A commit that the run time makes by itself (the pointer leaving a buffered
+// row, closing an area) and that failed: nothing was lost, the edits are still
+// buffered and the pointer did not move.
+class CommitError : public Error {
+ public:
+  CommitError(const QString& table, const CommitResult& r) : Error(table, r.message()), result_(r) {}
+  const CommitResult& result() const { return result_; }
+
+ private:
+  CommitResult result_;
+};
+
+using Predicate = std::function<bool(const WorkArea&)>;
+
+// A value made to fit a field as it is stored: C cut or padded to its byte
+// width, N/F rounded to its decimals, I to a whole number. Null stays null
+// only in nullable fields.
+Value fitValue(const Field& f, const Value& v);
+// Ordering of two values of one field type: text by CP949 bytes (blank padded),
+// numbers, dates (empty first), logicals; null first.
+int compareValues(const Value& a, const Value& b);
+
+class WorkArea {
+ public:
+  explicit WorkArea(std::shared_ptr<Store> store, const QString& alias = {}, Session* session = nullptr,
+                    int number = 0);
+  ~WorkArea();
+  WorkArea(const WorkArea&) = delete;
+  WorkArea& operator=(const WorkArea&) = delete;
+
+  Store& store() const { return *store_; }
+  const std::shared_ptr<Store>& storePtr() const { return store_; }
+  QString alias() const { return alias_; }
+  int number() const { return number_; }
+
+  // AFIELDS-like: positions count from 1.
+  const QList<Field>& fields() const { return store_->fields(); }
+  int fieldCount() const { return int(store_->fields().size()); }
+  const Field& field(int pos) const;
+  int fieldPos(const QString& name) const;  // 0 when absent
+
+  // ---- pointer ----
+  int recno() const { return recno_; }
+  bool eof() const { return eof_; }
+  bool bof() const { return bof_; }
+  bool found() const { return found_; }
+  void goTop();
+  void goBottom();
+  void go(int recno);  // any record, deleted or filtered out; throws when out of range
+  void skip(int n = 1);
+  int reccount() const;  // physical rows plus pending appends
+  int count() const;     // visible rows: not deleted, in the filter
+
+  // A filter stays on the area and is honoured by navigation; the pointer is
+  // not moved when it is set.
+  void setFilter(Predicate p);
+  void clearFilter() { setFilter(nullptr); }
+  bool hasFilter() const { return bool(filter_); }
+
+  // ---- fields of the current row (a blank value at EOF) ----
+  Value get(const QString& name) const;
+  Value get(int pos) const;
+  Value operator[](const QString& name) const { return get(name); }
+  Row currentRow() const;
+  // Values of the row as first read under buffering (OLDVAL).
+  Value oldValue(const QString& name) const;
+  // Writes one field of the current row; throws at EOF or for an unknown field.
+  void replace(const QString& name, const Value& v);
+  void replace(int pos, const Value& v);
+  void replaceRow(const Row& row);  // every field, deletion mark untouched
+  bool deleted() const;
+  void deleteRecord();
+  void recall();
+  void appendBlank();
+  // Appends a row (fitted to the fields) and stands on it.
+  void appendRow(const Row& row);
+
+  // APPEND FROM: visible rows of the source, copied by field name (fields the
+  // source lacks stay blank, values fitted to this table's widths and
+  // decimals). The predicate is tested on the source area's row.
+  int appendFrom(WorkArea& source, const Predicate& where = nullptr);
+  int appendFrom(std::shared_ptr<Store> source, const Predicate& where = nullptr);
+
+  // Exclusive use only; nothing may be buffered.
+  void zap();
+  void pack();
+  std::shared_ptr<Cursor> copyStructure(const QString& cursorName) const;
+  // COPY STRUCTURE TO a new DBF table.
+  void copyStructureTo(const QString& path) const;
+
+  // ---- indexes ----
+  // Declares a tag and builds it; replaces a tag of the same name.
+  void addTag(const TagDef& tag);
+  // INDEX ON expr TAG name (or a temporary index when name is empty): builds
+  // it and makes it the order.
+  void indexOn(const QString& expression, const QString& tag = {}, bool descending = false);
+  void setOrder(const QString& tag);  // empty = entry order
+  void clearOrder() { setOrder(QString()); }
+  QString order() const;
+  QStringList tags() const;
+  // SET EXACT OFF, SET NEAR OFF: the first row whose key begins with `key`;
+  // not found -> EOF. Throws without an order.
+  bool seek(const Value& key);
+  // Re-reads the store and rebuilds the tags (other workstations' edits).
+  void refresh();
+
+  // ---- locate ----
+  bool locate(const Predicate& p);  // from the top, in the current order
+  bool continueLocate();
+
+  // ---- buffering ----
+  void setBuffering(Buffering b);
+  Buffering buffering() const { return buffering_; }
+  // Commit without a table lock; record locks are taken row by row.
+  CommitResult tableUpdate(bool force = false);
+  // Commit under the whole-table lock (retried `retries` times); when the lock
+  // is refused nothing is written and everything stays buffered.
+  CommitResult tableUpdateLocked(bool force = false, int retries = kLockRetries);
+  // Commit of the current row only.
+  CommitResult commitRow(bool force = false);
+  void tableRevert(bool allRows = true);
+  // 1-based field position; 0 is the deletion mark.
+  FieldState fieldState(int pos) const;
+  FieldState fieldState(const QString& name) const;
+  QList<int> modifiedRows() const;  // GETNEXTMODIFIED order: entry order
+  bool modified() const { return !buffer_.empty(); }
+
+  // ---- rows for queries, the model and other areas ----
+  // Visible record numbers in the current order and filter.
+  std::vector<int> visibleRecnos() const;
+  // Rows not deleted, in entry order, filter not applied (what queries read).
+  std::vector<int> liveRecnos() const;
+  Value valueAt(int recno, int field) const;
+  Row rowAt(int recno) const;
+  bool deletedAt(int recno) const;
+
+ private:
+  friend class Session;
+  struct Buffered {
+    Row original;
+    Row current;
+    bool appended = false;
+  };
+
+  int indexOfField(const QString& name) const;
+  void sync() const;  // catch up with rows appended to the store elsewhere
+  void rebuildTags() const;
+  QByteArray keyFor(const Index& ix, int recno) const;
+  void rekey(int recno) const;
+  void dropKey(int recno) const;
+  bool visible(int recno) const;
+  bool deletedRow(int recno) const;
+  int first() const;                // first record in order, 0 when none
+  int last() const;
+  int next(int recno) const;        // 0 past the end
+  int prev(int recno) const;
+  void moveTo(int recno);           // commits a row buffer left behind
+  void setEof();
+  void leaveRow(int target);
+  void checkCurrent(const char* what) const;
+  void writeRow(int recno, const Row& row);  // through the buffer or to the store
+  Buffered& bufferFor(int recno);
+  int commitOne(int recno, bool force, bool underTableLock, CommitResult& r);
+  CommitResult commit(const std::vector<int>& rows, bool force, bool underTableLock);
+  void storeChanged(int recno);      // a sibling area wrote this row
+  void storeReset();                 // a sibling zapped or packed
+  void notifySiblings(int recno, bool reset = false);
+
+  std::shared_ptr<Store> store_;
+  QString alias_;
+  Session* session_ = nullptr;
+  int number_ = 0;
+
+  int recno_ = 1;
+  bool eof_ = true;
+  bool bof_ = true;
+  bool found_ = false;
+  Predicate filter_;
+  Predicate locate_;
+  mutable int evalRecno_ = 0;  // row the filter is being tested on
+
+  mutable std::vector<std::unique_ptr<Index>> tags_;
+  int order_ = -1;
+  mutable int knownCount_ = 0;
+
+  Buffering buffering_ = Buffering::None;
+  std::map<int, Buffered> buffer_;
+  std::vector<int> pending_;  // pending record numbers in entry order
+  int nextPending_ = -1;
+};
+
+}  // namespace xb
