@@ -777,7 +777,7 @@ void DbfTable::setBacklink(const QString& relativeDbcPath) {
     throw;
   }
   releaseHeaderLock();
-  backlink_ = relativeDbcPath;
+  backlink_ = QString(relativeDbcPath).replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
 void DbfTable::create(const QString& path, const QList<Field>& input, const CreateOptions& opt) {

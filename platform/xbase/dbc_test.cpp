@@ -1,0 +1,126 @@
+#include "platform/xbase/dbc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace xb;
+
+namespace {
+
+Field fld(const char* name, FieldType t, int width = 0) {
+  Field f;
+  f.name = QString::fromLatin1(name);
+  f.type = t;
+  f.width = width;
+  return f;
+}
+
+class DbcTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+}  // namespace
+
+TEST_F(DbcTest, ListsResolvesAndOpensItsTables) {
+  const QString dbc = path(QStringLiteral("kvqc_sdbf.dbc"));
+  Container c = Container::create(dbc);
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("kvqc_sdbf.dct"))));
+  EXPECT_TRUE(c.tables().isEmpty());
+
+  c.createTable(QStringLiteral("GORAE"), {fld("CODE", FieldType::Character, 4), fld("GONAME", FieldType::Character, 30)});
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+  const QString man = path(QStringLiteral("sub/man.dbf"));
+  DbfTable::create(man, {fld("CODE", FieldType::Character, 4), fld("NAME", FieldType::Character, 20)});
+  c.addTable(QStringLiteral("man"), man);
+
+  const Container again = Container::open(dbc);
+  EXPECT_EQ(again.tables(), (QStringList{QStringLiteral("gorae"), QStringLiteral("man")}));
+  EXPECT_EQ(again.storedPath(QStringLiteral("MAN")), QStringLiteral("sub\\man.dbf"));
+  EXPECT_EQ(QFileInfo(again.tablePath(QStringLiteral("Gorae"))).canonicalFilePath(),
+            QFileInfo(path(QStringLiteral("gorae.dbf"))).canonicalFilePath());
+  auto t = again.openTable(QStringLiteral("MAN"));
+  EXPECT_EQ(t->fields().size(), 2);
+  EXPECT_EQ(t->backlink(), QStringLiteral("..\\kvqc_sdbf.dbc"));
+  t->append({{QString::fromUtf8("0001"), QString::fromUtf8("홍길동")}, false});
+  EXPECT_EQ(again.openTable(QStringLiteral("gorae"))->backlink(), QStringLiteral("kvqc_sdbf.dbc"));
+  // The backlink on disk uses the run time's backslashes.
+  QFile f(man);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().contains(QByteArray("..\\kvqc_sdbf.dbc\0", 17)));
+
+  // An independent reader sees the objects: the container is a table with its memo in .dct.
+  ASSERT_TRUE(QFile::copy(dbc, path(QStringLiteral("copy.dbf"))));
+  ASSERT_TRUE(QFile::copy(path(QStringLiteral("kvqc_sdbf.dct")), path(QStringLiteral("copy.fpt"))));
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(KVQC_SOURCE_DIR "/platform/xbase/testtools/dbfcheck.py"),
+                                               QStringLiteral("dbfread"), path(QStringLiteral("copy.dbf"))});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  QStringList objects;
+  QByteArray manProperty;
+  for (const auto& r : QJsonDocument::fromJson(p.readAllStandardOutput())["records"].toArray()) {
+    const QJsonObject v = r.toObject()["values"].toObject();
+    objects << v["OBJECTTYPE"].toString() + QLatin1Char(':') + v["OBJECTNAME"].toString();
+    if (v["OBJECTNAME"].toString() == QLatin1String("man")) manProperty = QByteArray::fromHex(v["PROPERTY"].toString().toLatin1());
+  }
+  EXPECT_EQ(objects.mid(0, 2), (QStringList{QStringLiteral("Database:Database"), QStringLiteral("Database:TransactionLog")}));
+  EXPECT_TRUE(objects.contains(QStringLiteral("Table:gorae")));
+  EXPECT_TRUE(objects.contains(QStringLiteral("Field:goname")));
+  // Path property: length 19, id length 1, id 1, the path and a NUL.
+  EXPECT_EQ(manProperty, QByteArray("\x13\x00\x00\x00\x01\x00\x01sub\\man.dbf\0", 19));
+}
+
+TEST_F(DbcTest, PathsAreFoundWhateverTheirCaseOnDisk) {
+  const QString dbc = path(QStringLiteral("c.dbc"));
+  Container c = Container::create(dbc);
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("data")));
+  DbfTable::create(path(QStringLiteral("data/jong.dbf")), {fld("NAME", FieldType::Character, 10)});
+  c.addTable(QStringLiteral("jong"), path(QStringLiteral("data/jong.dbf")));
+  // Copied from the share with upper-case names.
+  ASSERT_TRUE(QDir(dir.path()).rename(QStringLiteral("data"), QStringLiteral("DATA")));
+  ASSERT_TRUE(QFile::rename(path(QStringLiteral("DATA/jong.dbf")), path(QStringLiteral("DATA/JONG.DBF"))));
+  EXPECT_EQ(Container::open(dbc).tablePath(QStringLiteral("JONG")), path(QStringLiteral("DATA/JONG.DBF")));
+}
+
+TEST_F(DbcTest, MissingOrUnknownTablesAndBadContainersRaiseErrors) {
+  const QString dbc = path(QStringLiteral("k.dbc"));
+  Container c = Container::create(dbc);
+  c.createTable(QStringLiteral("pyo1"), {fld("DOCUNO", FieldType::Character, 10)});
+  QFile::remove(path(QStringLiteral("pyo1.dbf")));
+  const Container k = Container::open(dbc);
+  for (const QString& name : {QStringLiteral("pyo1"), QStringLiteral("nosuch")}) {
+    SCOPED_TRACE(name.toStdString());
+    try {
+      k.openTable(name);
+      ADD_FAILURE() << "opened";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.file(), QFileInfo(dbc).absoluteFilePath());
+      EXPECT_TRUE(e.message().contains(name)) << e.what();
+    }
+  }
+  // A free table that is not a container.
+  const QString plain = path(QStringLiteral("plain.dbf"));
+  DbfTable::create(plain, {fld("A", FieldType::Character, 1)});
+  EXPECT_THROW(Container::open(plain), Error);
+  EXPECT_THROW(Container::open(path(QStringLiteral("none.dbc"))), Error);
+
+  // Listing refuses what the run time refuses.
+  CreateOptions old;
+  old.visual = false;
+  DbfTable::create(path(QStringLiteral("old.dbf")), {fld("A", FieldType::Character, 1)}, old);
+  EXPECT_THROW(c.addTable(QStringLiteral("old"), path(QStringLiteral("old.dbf"))), Error);
+  Container other = Container::create(path(QStringLiteral("other.dbc")));
+  other.createTable(QStringLiteral("taken"), {fld("A", FieldType::Character, 1)});
+  EXPECT_THROW(c.addTable(QStringLiteral("taken"), path(QStringLiteral("taken.dbf"))), Error);
+  c.addTable(QStringLiteral("plain"), plain);
+  EXPECT_THROW(c.addTable(QStringLiteral("PLAIN"), plain), Error);
+  EXPECT_EQ(Container::open(dbc).tables(), (QStringList{QStringLiteral("pyo1"), QStringLiteral("plain")}));
+}
