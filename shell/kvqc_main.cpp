@@ -1,11 +1,11 @@
-#include <QApplication>
 #include <QFont>
-#include <QGuiApplication>
 #include <cstdio>
-#include <cstdlib>
+#include <memory>
 
+#include "shell/application.h"
 #include "shell/mainwindow.h"
-#include "shell/tool.h"
+#include "shell/runtime.h"
+#include "shell/startup.h"
 
 int main(int argc, char** argv) {
   const bool haveDisplay = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
@@ -13,14 +13,21 @@ int main(int argc, char** argv) {
   if (!haveDisplay) {
     std::fprintf(stderr,
                  "kvqc: no display. Start it on a desktop session, or under a virtual display:\n"
-                 "  xvfb-run -a build/shell/kvqc\n");
+                 "  xvfb-run -a scripts/start\n");
     return 2;
   }
-  QApplication app(argc, argv);
+  shell::Application app(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("kvqc"));
+  QCoreApplication::setApplicationName(QStringLiteral("kvqc"));
   QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 10));
+
+  shell::Runtime rt(std::make_unique<shell::Installation>());
+  shell::setRuntime(&rt);
   shell::MainWindow w;
-  shell::registerShellScreens();
-  shell::tool(&w);
   w.show();
-  return app.exec();
+  shell::Startup start(rt, &w);
+  start.run();
+  const int rc = app.exec();
+  start.shutdown();
+  return rc;
 }

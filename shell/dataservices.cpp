@@ -1,0 +1,362 @@
+#include "shell/dataservices.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+#include <map>
+
+#include "platform/num/num.h"
+#include "platform/paths/paths.h"
+#include "platform/text/text.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/workarea.h"
+#include "schema/schema.h"
+#include "shell/approval.h"
+#include "shell/errors.h"
+#include "shell/runtime.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kNone = 1, kTable = 5;
+
+QString containerFile(const QString& dataFolder, const QString& container) {
+  return paths::lookup(dataFolder, {container + QStringLiteral(".dbc")});
+}
+
+// Opens one table of a container in its area, with its tags, order and buffering.
+xb::WorkArea& openShared(Runtime& rt, const QString& container, const QString& table, int area, const QString& alias,
+                         const QString& order, int buffering) {
+  const xb::Container c = xb::Container::open(containerFile(rt.dataFolder(), container));
+  std::shared_ptr<xb::Store> store(c.openTable(table, xb::OpenMode::Shared));
+  xb::WorkArea& wa = rt.session().use(store, alias, area, /*again=*/true);
+  if (const schema::TableDef* def = schema::find(container, table))
+    for (const auto& t : def->tags) wa.addTag({t.name, t.expression, t.descending});
+  if (!order.isEmpty()) wa.setOrder(order);
+  wa.setBuffering(xb::Buffering(buffering));
+  wa.goTop();
+  return wa;
+}
+
+xb::WorkArea& openSeo(Runtime& rt) {
+  const QString path = paths::lookup(rt.workstationFolder(), {schema::kWorkstationTables, QStringLiteral("SEO.dbf")});
+  xb::WorkArea& wa = rt.session().use(path, QStringLiteral("seo"), 40, false, true);
+  wa.goTop();
+  return wa;
+}
+
+xb::WorkArea& areaOrThrow(Runtime& rt, int n) {
+  xb::WorkArea* wa = rt.session().area(n);
+  if (!wa) throw Failure({11, QStringLiteral("%1번 작업영역에 열린 테이블이 없습니다").arg(n), {}, {}, 0});
+  rt.session().select(n);
+  return *wa;
+}
+
+QString trimmedText(const xb::Value& v) { return text::alltrim(v.toString()); }
+
+}  // namespace
+
+const QList<SharedArea>& sharedAreas() {
+  static const QList<SharedArea> areas{
+      {88, "PP", "KVQC_SDBF", "pp", "", kTable},
+      {2, "GORAE", "KVQC_SDBF", "gorae", "거래처별", kTable},
+      {3, "MAN", "KVQC_SDBF", "man", "이름별", kTable},
+      {4, "JONG", "KVQC_SDBF", "jong", "이름별", kTable},
+      {5, "SANJI", "KVQC_SDBF", "sanji", "이름별", kTable},
+      {6, "L_CONTROL", "KVQC_SDBF", "l_control", "코드별", kTable},
+      {40, "SEO", "", "seo", "", kNone},
+      {72, "PAN", "KVQC_SDBF", "pan", "", kNone},
+      {50, "MDESIGN", "KVQC_MDBF", "mdesign", "", kNone},
+      {51, "DEWCIP", "KVQC_MDBF", "dewcip", "", kTable},
+      {52, "TEWCIP", "KVQC_MDBF", "tewcip", "", kTable},
+      {53, "BDGS", "KVQC_MDBF", "bdgs", "", kTable},
+      {54, "MDATA", "KVQC_MDBF", "mdata", "", kTable},
+      {55, "MIXDATA", "KVQC_MDBF", "mixdata", "", kTable},
+      {56, "FLY", "KVQC_MDBF", "fly", "", kTable},
+      {57, "TESLW2", "KVQC_MDBF", "teslw2", "", kTable},
+      {58, "DEAIRON", "KVQC_MDBF", "deairon", "", kTable},
+      {59, "TEAIRON", "KVQC_MDBF", "teairon", "", kTable},
+      {60, "DESLW2", "KVQC_MDBF", "deslw2", "", kTable},
+      {61, "WCSA", "KVQC_MDBF", "wcsa", "", kTable},
+      {62, "WCWA", "KVQC_MDBF", "wcwa", "", kTable},
+      {63, "MDAT", "KVQC_MDBF", "mdat", "", kTable},
+      {64, "BCH", "KVQC_MDBF", "bch", "", kTable},
+      {65, "GSA", "KVQC_MDBF", "gsa", "", kTable},
+      {66, "GW", "KVQC_MDBF", "gw", "", kTable},
+      {67, "FLY_M1", "KVQC_MDBF", "fly_m1", "", kTable},
+      {68, "HGESU", "KVQC_MDBF", "hgesu", "", kTable},
+      {69, "MDES", "KVQC_MDBF", "mdes", "", kTable},
+  };
+  return areas;
+}
+
+void db_open(Runtime& rt) {
+  QList<Step> steps;
+  for (const SharedArea& a : sharedAreas()) {
+    const QString table = QString::fromUtf8(a.table);
+    const QString statement = QStringLiteral("USE %1 IN %2 SHARED AGAIN ALIAS %3").arg(table).arg(a.area).arg(a.alias);
+    steps.push_back({statement, [&rt, a, table] {
+                       if (a.area == 40)
+                         openSeo(rt);
+                       else
+                         openShared(rt, QString::fromUtf8(a.container), table, a.area, QString::fromUtf8(a.alias),
+                                    QString::fromUtf8(a.order), a.buffering);
+                     }});
+  }
+  steps.push_back({QStringLiteral("PP 재구성"), [&rt] { rebuildColumnMap(rt); }});
+  runSteps(QStringLiteral("db_open"), steps);
+}
+
+void rebuildColumnMap(Runtime& rt) {
+  xb::WorkArea& mix = areaOrThrow(rt, 50);
+  xb::WorkArea& pp = areaOrThrow(rt, 88);
+  if (pp.count() == 0) pp.appendBlank();
+  static const QStringList gravel{"G25", "G40", "G19", "G13"};
+  for (int pos = 1; pos <= mix.fieldCount(); ++pos) {
+    const QString name = mix.field(pos).name.toUpper();
+    if (name == "SAND" || name == "SAND2" || name == "SAND3" || name.contains("ADM") || name.contains("CEMENT") ||
+        name.contains("WATER")) {
+      if (pp.fieldPos(name) == 0)
+        throw Failure({12, QStringLiteral("PP에 %1 필드가 없습니다").arg(name), QStringLiteral("REPLACE PP.%1").arg(name),
+                       QStringLiteral("db_open"), 0});
+      pp.replace(name, pos);
+    } else if (int g = int(gravel.indexOf(name)); g >= 0) {
+      pp.replace(QStringLiteral("G%1").arg(g + 1), pos);
+    }
+  }
+  pp.goTop();
+  for (int i = 1; i <= 4; ++i) rt.g().set(QStringLiteral("chg%1").arg(i), pp.get(QStringLiteral("G%1").arg(i)));
+  // Every workstation writes the same positions; another's row wins.
+  (void)pp.tableUpdate(false);
+}
+
+void loadPrinterName(Runtime& rt) {
+  xb::WorkArea& seo = areaOrThrow(rt, 40);
+  seo.goTop();
+  rt.g().declare(QStringLiteral("lq1551"), seo.eof() ? QString() : trimmedText(seo.get("prtmodel")));
+  if (seo.eof()) seo.appendBlank();
+}
+
+int 화면선택(QWidget*, int) { return 0; }
+
+void gul(Runtime& rt) {
+  vars::Registry& g = rt.g();
+  const QString fin = g.text("finame").trimmed();
+  static const QStringList byKind{"GRADE25", "NEWGR25", "AGG40", "GRADE5", "NEWGR5", "GUNIT", "NO200", "JUMTO",
+                                  "SAND",    "LOS",     "ANJUNG", "YUNSUK", "YUHAE", "IPTEST"};
+  QString agg;
+  if (byKind.contains(fin)) agg = areaOrThrow(rt, 1).get("agg").toString();
+  const QString key = settingsKey(fin, agg);
+  xb::WorkArea& seo = areaOrThrow(rt, 40);
+  const QString want = key.trimmed();
+  if (!seo.locate([&](const xb::WorkArea& a) { return trimmedText(a.get("seo")) == want; })) {
+    seo.appendBlank();
+    seo.replace("seo", key);
+    seo.replace("no1", 3);
+    const QStringList titles = defaultApprovalTitles();
+    for (int i = 0; i < titles.size(); ++i) seo.replace(QStringLiteral("man%1").arg(i + 1), titles[i]);
+  }
+  const int boxes = seo.get("no1").toInt();
+  QStringList titles;
+  for (int i = 1; i <= qMin(boxes, 5); ++i) titles << seo.get(QStringLiteral("man%1").arg(i)).toString();
+  setApprovalGlobals(g, seo.get("seono").toString(), boxes, titles);
+}
+
+void form_load(Runtime& rt, QWidget* form) {
+  vars::Registry& g = rt.g();
+  xb::Session& s = rt.session();
+  const QString name = form->objectName();
+  g.set("form_name", QVariant::fromValue<QObject*>(form));
+  if (xb::WorkArea* old = s.area(name)) {
+    // The earlier opening's edits: written, or the user decides about a clash.
+    reportCommit(rt, old->number(), old->tableUpdateLocked(false));
+    s.close(name, /*discard=*/true);
+  }
+
+  form->setAutoFillBackground(true);
+  QPalette pal = form->palette();
+  pal.setColor(QPalette::Window, QColor(230, 230, 230));
+  form->setPalette(pal);
+  form->resize(1065, 800);
+  if (auto* d = qobject_cast<QDialog*>(form)) d->setModal(true);
+  화면선택(form, 0);
+
+  const QString kdbf = QString::fromLatin1(schema::kTestContainer);
+  auto openForm = [&] {
+    const xb::Container c = xb::Container::open(containerFile(rt.dataFolder(), kdbf));
+    std::shared_ptr<xb::Store> store(c.openTable(name, xb::OpenMode::Shared));
+    return &s.use(store, name, 1, /*again=*/true);
+  };
+  xb::WorkArea* wa = openForm();
+  g.set("finame", s.alias(1).toUpper());
+  wa->goTop();
+  gul(rt);
+  s.close(1);
+  wa = openForm();
+
+  if (g.text("finame") == "PYO1") {
+    wa->setBuffering(xb::Buffering::Row);
+    wa->indexOn("docuno", "idx_pyo");
+    const xb::Container c = xb::Container::open(containerFile(rt.dataFolder(), kdbf));
+    std::shared_ptr<xb::Store> store(c.openTable("PYO11", xb::OpenMode::Shared));
+    xb::WorkArea& pyo11 = s.use(store, "pyo11", 11, /*again=*/true);
+    pyo11.setBuffering(xb::Buffering::Row);
+    pyo11.indexOn("docuno", "idx_pyo11");
+    s.select(11);
+  } else {
+    wa->setBuffering(xb::Buffering::Table);
+    s.select(1);
+  }
+  xb::WorkArea& cur = s.current();
+  cur.goBottom();
+  g.set("ddocuno", cur.get("docuno"));
+  g.set(QStringLiteral("현레코드위치"), cur.eof() ? cur.reccount() + 1 : cur.recno());
+  sdbf_open(rt);
+}
+
+void sdbf_open(Runtime& rt) {
+  struct Purge {
+    int area;
+    const char* field;
+  };
+  static const Purge purges[] = {{2, "goname"}, {3, "name"}, {4, "name"}, {5, "name"}, {6, "nap"}};
+  for (const Purge& p : purges) {
+    if (p.area == 6) {
+      if (xb::WorkArea* lots = rt.session().area(6)) (void)lots->tableUpdateLocked(false);
+      openShared(rt, QString::fromLatin1(schema::kMasterContainer), "L_CONTROL", 6, "l_control",
+                 QStringLiteral("코드별"), kTable);
+    }
+    xb::WorkArea& wa = areaOrThrow(rt, p.area);
+    for (int recno : wa.liveRecnos()) {
+      if (!trimmedText(wa.valueAt(recno, wa.fieldPos(p.field) - 1)).isEmpty()) continue;
+      wa.go(recno);
+      wa.deleteRecord();
+    }
+    // Lock refused: the deletions stay buffered for the next commit.
+    (void)wa.tableUpdateLocked(false);
+    wa.goBottom();
+    if (!wa.eof()) wa.skip(1);
+  }
+}
+
+bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r) {
+  if (r.ok) return true;
+  xb::WorkArea* wa = rt.session().area(area);
+  if (r.lockRefused) {
+    ui::message(QStringLiteral("다른 작업자가 이 자료를 저장하고 있어 지금은 저장하지 못했습니다.\r"
+                               "입력한 내용은 그대로 남아 있으며 다음 저장 때 함께 저장됩니다."),
+                QStringLiteral("저장 확인"), ui::Icon::Warning);
+    return false;
+  }
+  if (!r.conflicts.isEmpty() && wa) {
+    QStringList rows;
+    for (int n : r.conflicts) rows << QString::number(n);
+    const bool overwrite = ui::yesNo(
+        QStringLiteral("다른 작업자가 먼저 고친 서류가 있어 저장하지 못했습니다 (레코드 %1).\r"
+                       "내가 입력한 내용으로 덮어쓰시겠습니까?\r(아니오: 다른 작업자의 내용을 다시 읽습니다)")
+            .arg(rows.join(", ")),
+        QStringLiteral("저장 확인"), ui::Icon::Warning, false);
+    const int here = wa->recno();
+    const bool atEof = wa->eof();
+    for (int n : r.conflicts) {
+      wa->go(n);
+      if (overwrite)
+        (void)wa->commitRow(true);
+      else
+        wa->tableRevert(false);
+    }
+    if (atEof) {
+      wa->goBottom();
+      if (!wa->eof()) wa->skip(1);
+    } else {
+      wa->go(here);
+    }
+  }
+  if (!r.lockFailed.isEmpty())
+    ui::message(QStringLiteral("잠긴 서류가 있어 일부를 저장하지 못했습니다. 입력한 내용은 남아 있습니다."),
+                QStringLiteral("저장 확인"), ui::Icon::Warning);
+  return false;
+}
+
+void s_save(Runtime& rt) {
+  xb::WorkArea& wa = areaOrThrow(rt, 1);
+  reportCommit(rt, 1, wa.tableUpdateLocked(false));
+  rt.session().select(1);
+}
+
+void form_unload(Runtime& rt) {
+  rt.g().declare("ssusu1", 0);
+  rt.g().declare("ssusu2", 0);
+}
+
+QString nextCode(const QString& last) {
+  const long long n = static_cast<long long>(num::val(last)) + 1;
+  return QString::number(n).rightJustified(4, QLatin1Char('0'));
+}
+
+void hman_input(Runtime& rt, int key, const QString& formName, const QString& kind) {
+  struct Kind {
+    const char* word;
+    int area;
+    const char* field;
+    const char* nameBox;
+  };
+  static const Kind kinds[] = {
+      {"채취장소", 5, "name", "채취장소"}, {"납품처", 2, "goname", "납품처"}, {"규격", 4, "name", "규격"},
+      {"시험자", 3, "name", "시험자"},     {"채취자", 3, "name", "채취자"},   {"확인자", 3, "name", "확인자"},
+  };
+  const Kind* k = nullptr;
+  for (const Kind& x : kinds)
+    if (kind == QString::fromUtf8(x.word)) k = &x;
+  if (!k || (key != 22 && key != 13 && key != 7)) return;
+
+  auto nameBoxText = [&]() -> QString {
+    QWidget* form = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (w->objectName().compare(formName, Qt::CaseInsensitive) == 0 && w->isWindow()) form = w;
+    QWidget* title = form ? form->findChild<QWidget*>(QStringLiteral("TITLE1")) : nullptr;
+    QLineEdit* box = title ? title->findChild<QLineEdit*>(QString::fromUtf8(k->nameBox)) : nullptr;
+    if (!box)
+      throw Failure({1734, QStringLiteral("%1.TITLE1.%2 를 찾을 수 없습니다").arg(formName, QString::fromUtf8(k->nameBox)),
+                     {}, QStringLiteral("hman_input"), 0});
+    return box->text();
+  };
+
+  xb::WorkArea& list = areaOrThrow(rt, k->area);
+  switch (key) {
+    case 22: {
+      const QString name = nameBoxText();
+      list.setOrder(QStringLiteral("코드별"));
+      list.goBottom();
+      const QString code = nextCode(list.eof() ? QString() : list.get("code").toString());
+      list.appendBlank();
+      list.replace("code", code);
+      list.replace(k->field, name);
+      break;
+    }
+    case 13:
+      if (!list.eof()) list.replace(k->field, nameBoxText());
+      break;
+    case 7: {
+      if (list.eof()) break;
+      const QString code = list.get("code").toString();
+      // The entry 0001 is never deleted. The rows are marked deleted and hidden
+      // at once; packing waits for exclusive use, as the lists are shared.
+      if (num::val(code) <= 1) break;
+      const QString want = text::alltrim(code);
+      for (int recno : list.liveRecnos()) {
+        if (trimmedText(list.valueAt(recno, list.fieldPos("code") - 1)) != want) continue;
+        list.go(recno);
+        list.deleteRecord();
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace shell

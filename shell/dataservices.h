@@ -1,0 +1,61 @@
+#pragma once
+// The services around the shared tables and a test form's table: db_open at
+// start-up, form_load / sdbf_open / s_save / form_unload for every test form,
+// gul for the approval boxes and hman_input for the code lists.
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace xb {
+struct CommitResult;
+}
+
+namespace shell {
+
+class Runtime;
+
+struct SharedArea {
+  int area;
+  const char* table;
+  const char* container;  // "" for SEO, a free table of the workstation
+  const char* alias;
+  const char* order;      // "" for entry order
+  int buffering;          // 1 none, 5 optimistic table
+};
+// The fixed work areas of the shared tables, in the order they are opened.
+const QList<SharedArea>& sharedAreas();
+
+// Opens the shared tables in their areas and rebuilds the material column map.
+// Each table is a step: a failure goes to the error box, Yes goes on with the
+// next table and that area stays empty.
+void db_open(Runtime& rt);
+
+// The material column map: positions of MDESIGN's material fields into PP's
+// first row, then chg1..chg4 and a plain commit.
+void rebuildColumnMap(Runtime& rt);
+
+// Start-up step 18: SEO's first row gives the printer name; an empty SEO gets
+// one blank row.
+void loadPrinterName(Runtime& rt);
+
+void form_load(Runtime& rt, QWidget* form);
+void sdbf_open(Runtime& rt);
+// Locked commit of area 1. What could not be written is told to the user and
+// stays buffered; a row another workstation changed first is offered to be
+// overwritten or reloaded.
+void s_save(Runtime& rt);
+void form_unload(Runtime& rt);
+int 화면선택(QWidget* form, int mode);
+void gul(Runtime& rt);
+
+// Tells the user what a commit could not write. Returns true when all was written.
+bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r);
+
+// Insert (22), Enter (13) and Delete (7) on a master code list from the name
+// box of `kind` in the container TITLE1 of the form named `formName`.
+void hman_input(Runtime& rt, int key, const QString& formName, const QString& kind);
+// The code after `last` in four digits with leading zeros ("0041" -> "0042").
+QString nextCode(const QString& last);
+
+}  // namespace shell

@@ -1,0 +1,182 @@
+#include "shell/startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QMainWindow>
+#include <QTimer>
+
+#include "platform/paths/paths.h"
+#include "platform/text/text.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/workarea.h"
+#include "schema/schema.h"
+#include "shell/config.h"
+#include "shell/dataservices.h"
+#include "shell/errors.h"
+#include "shell/globals.h"
+#include "shell/mainwindow.h"
+#include "shell/runtime.h"
+#include "shell/startup_rules.h"
+#include "shell/startwindows.h"
+#include "shell/tool.h"
+
+namespace shell {
+
+namespace {
+
+QStringList searchPath(const QString& shaC, bool withUpdateFolders) {
+  QStringList p{"PRG", "CHK", "PRINT", "FORM", "CLASS"};
+  if (withUpdateFolders) p << "codeupdate" << "bmpico";
+  p << shaC + QStringLiteral("\\KVCHUL\\PDATA") << shaC + QStringLiteral("\\KVCHUL\\SODBF");
+  return p;
+}
+
+// Until the outside connections are set up, the start goes on without them:
+// the handles stay at the failure value and the user is told once.
+void notConfigured(Runtime& rt) {
+  for (const char* h : {"nhnd1", "nhnd3", "nhnd4"}) rt.g().set(QString::fromLatin1(h), 0);
+  ui::message(QStringLiteral("출하·품질·ERP 서버 연결이 설정되지 않았습니다.\r서버 자료를 쓰는 화면은 사용할 수 없습니다."),
+              QStringLiteral("Server Connect Error"), ui::Icon::Warning);
+}
+
+}  // namespace
+
+Startup::Startup(Runtime& rt, QMainWindow* main, StartupHooks hooks) : rt_(rt), main_(main), hooks_(std::move(hooks)) {
+  if (!hooks_.connect) hooks_.connect = notConfigured;
+}
+
+void prepareWorkstation(Runtime& rt) {
+  const QString ws = rt.workstationFolder();
+  if (!QFileInfo::exists(paths::lookup(ws, {schema::kWorkstationTables, "SEO.dbf"}))) {
+    QDir().mkpath(ws);
+    schema::createWorkstationFolder(ws);
+  }
+  // A fresh configuration: every byte blank, so the data drive is the default.
+  const QString config = paths::lookup(ws, {"config.tmq"});
+  if (!QFileInfo::exists(config)) {
+    QFile f(config);
+    if (f.open(QIODevice::WriteOnly)) f.write(QByteArray(40, ' '));
+  }
+}
+
+void prepareDataFolder(const QString& dataFolder, bool createData) {
+  if (createData && !QFileInfo::exists(paths::lookup(dataFolder, {QStringLiteral("KVQC_SDBF.dbc")}))) {
+    QDir().mkpath(dataFolder);
+    schema::createDataFolder(dataFolder);
+  }
+}
+
+void Startup::run() {
+  vars::Registry& g = rt_.g();
+  QString configPath;
+  QList<Step> steps{
+      {"SET DATE ANSI; SET CENTURY ON; SET DELETED ON; SET EXCLUSIVE OFF; SET REPROCESS TO 1000",
+       [] { /* the data layer always works this way: deleted rows hidden, shared opens, 1000 lock retries */ }},
+      {"CLEAR ALL; CLOSE ALL",
+       [&] {
+         g.clear();
+         rt_.resetSession();
+       }},
+      {"DO pub_var", [&] { pub_var(g, rt_.installation()); }},
+      {"MD TDBF", [&] { prepareWorkstation(rt_); }},
+      {"SET PATH TO PRG,CHK,PRINT,FORM,CLASS,codeupdate,bmpico",
+       [&] { rt_.paths().setSearchPath(searchPath(g.text("SHA_C"), true)); }},
+      {"_SCREEN.Icon = 'tmq4.ICO'", [&] { developer_ = rt_.paths().findOnSearchPath("test.txt").has_value(); }},
+      {"DO checkwindow",
+       [&] {
+         if (!developer_ && hooks_.updateCheck) hooks_.updateCheck(rt_);
+       }},
+      {"ERASE update.dat",
+       [&] {
+         const QString f = paths::lookup(rt_.workstationFolder(), {"update.dat"});
+         if (QFileInfo::exists(f)) QFile::remove(f);
+       }},
+      {"_SCREEN.Height = 850", [&] {
+         if (main_) main_->resize(kMainWidth, kMainHeight);
+       }},
+      {"ON ERROR DO err_chk", [] { /* every step and handler below reports through err_chk */ }},
+      {"DO Com_Ini",
+       [&] {
+         configPath = paths::lookup(rt_.workstationFolder(), {"config.tmq"});
+         Com_Ini(g, configPath);
+       }},
+      {"p_dir = SYS(5) + SYS(2003) + '\\'",
+       [&] {
+         g.declare("p_dir", rt_.paths().programDir());
+         g.declare("SHA_C", QStringLiteral("C:"));
+         g.declare("path1", g.text("p_dir"));
+       }},
+      {"IF sha_d = 'C:' ... SEVER_DATA",
+       [&] {
+         g.set("sha_d", chooseDataFolder(true, g.text("sha_d"), g.text("p_dir"), rt_.installation().shareFolder()));
+       }},
+      {"SET PATH TO PRG,CHK,PRINT,FORM,CLASS",
+       [&] { rt_.paths().setSearchPath(searchPath(g.text("SHA_C"), false)); }},
+      {"sha_d = share",
+       [&] {
+         if (!developer_) g.set("sha_d", rt_.installation().shareFolder());
+         // The embedded default is made on the first start; a configured share
+         // that cannot be reached is never replaced by an empty folder.
+         const bool embedded = !rt_.installation().settings().contains("folders/share") &&
+                               rt_.dataFolder() == rt_.installation().shareFolder();
+         prepareDataFolder(rt_.dataFolder(), embedded);
+       }},
+      {"DO sql_연결", [&] { hooks_.connect(rt_); }},
+      {"DO db_open", [&] { db_open(rt_); }},
+      {"tform7 = ...", [&] { setRunGlobals(g, rt_.installation()); }},
+      {"SELECT 40; lq1551 = ALLTRIM(prtmodel)", [&] { loadPrinterName(rt_); }},
+      {"_SCREEN.Caption", [&] {
+         if (main_) main_->setWindowTitle(mainCaption());
+       }},
+      {"DO FORM splash; DO FORM log",
+       [&] {
+         if (!hooks_.showStartWindows) return;
+         auto* s = new SplashWindow(rt_.installation());
+         s->setAttribute(Qt::WA_DeleteOnClose);
+         s->show();
+         auto* l = new StartPicture;
+         l->setAttribute(Qt::WA_DeleteOnClose);
+         l->show();
+         QTimer::singleShot(4000, l, &QWidget::close);
+       }},
+      {"DO tool",
+       [&] {
+         if (!main_) return;
+         registerShellScreens();
+         tool(main_);
+       }},
+  };
+  setCloseAll([this] { closeEverything(rt_); });
+  runSteps(QStringLiteral("menu"), steps);
+}
+
+QStringList closeEverything(Runtime& rt) {
+  QStringList lost;
+  xb::Session& s = rt.session();
+  for (int n = 1; n <= xb::kMaxWorkArea; ++n) {
+    xb::WorkArea* wa = s.area(n);
+    if (!wa) continue;
+    if (wa->modified()) {
+      const xb::CommitResult r = wa->buffering() == xb::Buffering::None ? xb::CommitResult{} : wa->tableUpdateLocked(false);
+      if (!r.ok) lost << QStringLiteral("%1: %2").arg(wa->alias(), r.message());
+    }
+    s.close(n, /*discard=*/true);
+  }
+  if (!lost.isEmpty())
+    ui::message(QStringLiteral("다음 자료는 다른 작업자와 겹쳐 저장하지 못했습니다:\r") + lost.join('\r'),
+                QStringLiteral("저장 확인"), ui::Icon::Warning);
+  return lost;
+}
+
+void Startup::shutdown() {
+  for (const char* h : {"nhnd1", "nhnd3", "nhnd4"}) {
+    // A connection that failed at start is not disconnected; the outside
+    // connections close their own handles when they exist.
+    if (rt_.g().exists(QString::fromLatin1(h))) rt_.g().set(QString::fromLatin1(h), 0);
+  }
+  closeEverything(rt_);
+  setCloseAll(nullptr);
+}
+
+}  // namespace shell
