@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
+#include "platform/xbase/index.h"
 #include "schema/schema.h"
 
 namespace schema {
@@ -214,19 +214,17 @@ QStringList validate(const TableDef& def) {
   }
   if (recordLength > 65500) faults << QStringLiteral("record longer than 65500 bytes");
 
-  // Tags: names fit the run time's 10 bytes, and every name in an
-  // expression that is not a function call is a field of this table.
-  static const QRegularExpression ident(QStringLiteral(R"(([A-Za-z_\x{AC00}-\x{D7A3}][A-Za-z0-9_\x{AC00}-\x{D7A3}]*)\s*(\()?)"));
+  // Tags: names fit the run time's 10 bytes, and the key parses over
+  // these fields exactly as the work area will parse it.
   QSet<QString> tagNames;
   for (const auto& t : def.tags) {
-    if (t.name.isEmpty() || text::byteWidth(t.name) > 10 || tagNames.contains(t.name))
+    if (t.name.isEmpty() || text::byteWidth(t.name) > 10 || tagNames.contains(t.name.toUpper()))
       faults << t.name + QStringLiteral(": bad or repeated tag name");
-    tagNames.insert(t.name);
-    if (t.expression.trimmed().isEmpty()) faults << t.name + QStringLiteral(": empty key expression");
-    for (auto it = ident.globalMatch(t.expression); it.hasNext();) {
-      const auto m = it.next();
-      if (m.captured(2).isEmpty() && !names.contains(m.captured(1).toUpper()))
-        faults << t.name + QStringLiteral(": key names no field ") + m.captured(1);
+    tagNames.insert(t.name.toUpper());
+    try {
+      xb::KeyExpr::parse(t.expression, def.fields, def.name);
+    } catch (const xb::Error& e) {
+      faults << t.name + QStringLiteral(": ") + e.message();
     }
   }
   return faults;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/xbase/index.h"
 #include "platform/xbase/store.h"
 
 namespace schema {
@@ -21,13 +22,8 @@ inline constexpr char kTestContainer[] = "KVQC_KDBF";    // test records, one ta
 // Subfolder of the workstation folder that holds SEO and DRIVE.
 inline constexpr char kWorkstationTables[] = "TDBF";
 
-// An in-memory index tag; same members as the session's xb::TagDef, so a
-// definition hands its tags to the work area unchanged.
-struct TagDef {
-  QString name;
-  QString expression;  // xBase key expression over the table's fields
-  bool descending = false;
-};
+// An in-memory index tag, handed to WorkArea::addTag as it stands.
+using TagDef = xb::TagDef;
 
 struct TableDef {
   QString container;  // one of the k*Container names; empty for a free table
@@ -84,8 +80,8 @@ CreateReport createWorkstationFolder(const QString& folder);
 CreateReport create(const QList<const TableDef*>& defs, const QString& dataFolder,
                     const QString& workstationFolder);
 
-// Faults in a definition (field names, widths, duplicate names, tags naming
-// unknown fields); empty when it can be written.
+// Faults in a definition (field names, widths, duplicate names, tag keys the
+// index cannot parse over the fields); empty when it can be written.
 QStringList validate(const TableDef& def);
 
 struct FieldCheck {

@@ -12,6 +12,7 @@
 
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
+#include "platform/xbase/session.h"
 #include "schema/schema.h"
 
 namespace {
@@ -82,8 +83,10 @@ TEST(SchemaDefinitions, ValidateNamesTheFault) {
       {"no room for the point", [](auto& d) { d.fields.push_back({"V", FieldType::Numeric, 4, 3}); }, "does not fit"},
       {"date not 8", [](auto& d) { d.fields.push_back({"V", FieldType::Date, 10}); }, "does not fit"},
       {"character too wide", [](auto& d) { d.fields.push_back({"V", FieldType::Character, 255}); }, "does not fit"},
-      {"tag on a missing field", [](auto& d) { d.tags.push_back({"코드별", "UPPER(NAME)"}); }, "names no field NAME"},
+      {"tag on a missing field", [](auto& d) { d.tags.push_back({"코드별", "UPPER(NAME)"}); }, "no field NAME"},
       {"tag name too long", [](auto& d) { d.tags.push_back({"가나다라마바", "CODE"}); }, "bad or repeated tag"},
+      {"key does not parse", [](auto& d) { d.tags.push_back({"X", "CODE+"}); }, "unexpected end"},
+      {"text joined to a number", [](auto& d) { d.tags.push_back({"X", "CODE+1"}); }, "do not match"},
       {"neither container nor folder", [](auto& d) { d.container.clear(); }, "either in a container"},
       {"no fields", [](auto& d) { d.fields.clear(); }, "no fields"},
   };
@@ -97,7 +100,8 @@ TEST(SchemaDefinitions, ValidateNamesTheFault) {
   // Function names in a key are not fields.
   schema::TableDef ok = base();
   ok.fields.push_back({"TDATE", FieldType::Date, 8});
-  ok.tags.push_back({"날짜별", "DTOS(TDATE)+UPPER(LEFT(CODE,2))+STR(CODE,4)"});
+  ok.fields.push_back({"QTY", FieldType::Numeric, 6, 2});
+  ok.tags.push_back({"날짜별", "DTOS(TDATE)+UPPER(LEFT(CODE,2))+STR(QTY,6,2)"});
   EXPECT_EQ(schema::validate(ok), QStringList());
 }
 
@@ -164,6 +168,48 @@ TEST_F(SchemaFolder, FreshDataFolderOpensWithEveryTableEmpty) {
   QList<Field> needed;
   for (const QString& n : schema::mapFields(md->fields())) needed.push_back({n, FieldType::Numeric, 3});
   EXPECT_TRUE(schema::checkFields(*pp, needed).ok()) << schema::checkFields(*pp, needed).summary().toStdString();
+}
+
+// The tags order the rows as the screens read them: mixes by code as a
+// number (10 after 4) and by size, strength and slump; partners by name in
+// the code page's order.
+TEST_F(SchemaFolder, TagsOrderRowsAsTheScreensReadThem) {
+  ASSERT_FALSE(schema::createDataFolder(data()).refused());
+  xb::Session s;
+  auto keys = [](xb::WorkArea& a, const QString& tag, const QString& field) {
+    a.setOrder(tag);
+    int f = 0;
+    while (a.fields()[f].name != field) ++f;
+    QStringList out;
+    for (int r : a.visibleRecnos()) out << a.valueAt(r, f).toString().trimmed();
+    return out;
+  };
+
+  auto& md = s.use(schema::tablePath(data(), schema::table("MDESIGN")), "mdesign");
+  for (const auto& tag : schema::table("MDESIGN").tags) md.addTag(tag);
+  struct Mix { int code; const char* gmax; double hcgd, slmp; };
+  for (const Mix& m : {Mix{3, "25", 24, 150}, Mix{1, "25", 21, 150}, Mix{4, "19", 30, 80}, Mix{2, "25", 24, 80},
+                       Mix{10, "25", 240, 150}}) {
+    md.appendBlank();
+    md.replace("MSX", QStringLiteral("1"));
+    md.replace("CODE", double(m.code));
+    md.replace("GMAX", QString::fromUtf8(m.gmax));
+    md.replace("HCGD", m.hcgd);
+    md.replace("SLMP", m.slmp);
+  }
+  EXPECT_EQ(keys(md, "코드순", "CODE"), (QStringList{"1", "2", "3", "4", "10"}));
+  EXPECT_EQ(keys(md, "규격순", "CODE"), (QStringList{"4", "1", "2", "3", "10"}));
+
+  auto& gorae = s.use(schema::tablePath(data(), schema::table("GORAE")), "gorae", 0);
+  for (const auto& tag : schema::table("GORAE").tags) gorae.addTag(tag);
+  const QStringList names{"한라건설", "가나상사", "대림산업"};
+  for (int i = 0; i < names.size(); ++i) {
+    gorae.appendBlank();
+    gorae.replace("CODE", QStringLiteral("%1").arg(i + 1, 4, 10, QLatin1Char('0')));
+    gorae.replace("GONAME", names[i]);
+  }
+  EXPECT_EQ(keys(gorae, "거래처별", "GONAME"), (QStringList{"가나상사", "대림산업", "한라건설"}));
+  EXPECT_EQ(keys(gorae, "코드별", "GONAME"), names);
 }
 
 // An independent reader sees the structure we meant, Korean field names and
