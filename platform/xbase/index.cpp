@@ -102,7 +102,7 @@ QString fitBytes(const QString& s, int width) {
   QByteArray b = keyText(s);
   if (b.size() == width) return s;
   if (b.size() < width) return s + QString(width - int(b.size()), QLatin1Char(' '));
-  return text::fromCp949(byteWindow(b, 0, width));
+  return text::padr(s, width);
 }
 
 // ---- expressions ----

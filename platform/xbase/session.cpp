@@ -138,6 +138,7 @@ void Session::close(int n, bool discard) {
       if (!r.ok) throw CommitError(a.store().name(), r);
     }
   }
+  for (auto& [m, other] : areas_) other->dropRelationsInto(&a);
   areas_.erase(it);
 }
 

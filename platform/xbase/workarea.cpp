@@ -269,6 +269,7 @@ void WorkArea::moveTo(int recno) {
   leaveRow(recno);
   recno_ = recno;
   eof_ = bof_ = false;
+  moveChildren();
 }
 
 void WorkArea::setEof() {
@@ -276,6 +277,32 @@ void WorkArea::setEof() {
   recno_ = reccount() + 1;
   eof_ = true;
   bof_ = false;
+  moveChildren();
+}
+
+void WorkArea::setRelation(const QString& expression, WorkArea* child) {
+  if (!child || child == this) throw Error(store_->name(), QStringLiteral("Relation into no other area"));
+  if (child->order_ < 0) throw Error(child->store().name(), QStringLiteral("No index order set"));
+  relations_.push_back({KeyExpr::parse(expression, store_->fields(), store_->name()), child});
+  moveChildren();
+}
+
+void WorkArea::clearRelations() { relations_.clear(); }
+
+void WorkArea::dropRelationsInto(const WorkArea* child) {
+  std::erase_if(relations_, [&](const Relation& r) { return r.child == child; });
+}
+
+void WorkArea::moveChildren() {
+  for (auto& rel : relations_) {
+    if (eof_) {
+      rel.child->setEof();
+      rel.child->found_ = false;
+      continue;
+    }
+    const int r = recno_;
+    rel.child->seekKey(rel.expr.key([&](int f) { return valueAt(r, f); }));
+  }
 }
 
 void WorkArea::goTop() {
@@ -629,14 +656,19 @@ QStringList WorkArea::tags() const {
 
 bool WorkArea::seek(const Value& key) {
   if (order_ < 0) throw Error(store_->name(), QStringLiteral("No index order set"));
-  sync();
-  const Index& ix = *tags_[size_t(order_)];
   QByteArray s;
   try {
-    s = ix.expr().keyOf(key);
+    s = tags_[size_t(order_)]->expr().keyOf(key);
   } catch (const Error& e) {
     throw Error(store_->name(), e.message());
   }
+  return seekKey(s);
+}
+
+bool WorkArea::seekKey(const QByteArray& s) {
+  if (order_ < 0) throw Error(store_->name(), QStringLiteral("No index order set"));
+  sync();
+  const Index& ix = *tags_[size_t(order_)];
   for (int pos = ix.lowerBound(s); ix.matches(pos, s); ++pos) {
     int r = ix.recnoAt(pos);
     if (visible(r)) {

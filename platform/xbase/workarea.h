@@ -158,6 +158,13 @@ class WorkArea {
   // Re-reads the store and rebuilds the tags (other workstations' edits).
   void refresh();
 
+  // SET RELATION TO expression INTO child: after every move of this area the
+  // child seeks the expression's value on this area's row in the child's
+  // current order (EOF there when absent or when this area is at EOF).
+  void setRelation(const QString& expression, WorkArea* child);
+  void clearRelations();
+  void dropRelationsInto(const WorkArea* child);
+
   // ---- locate ----
   bool locate(const Predicate& p);  // from the top, in the current order
   bool continueLocate();
@@ -236,6 +243,14 @@ class WorkArea {
   mutable std::vector<std::unique_ptr<Index>> tags_;
   int order_ = -1;
   mutable int knownCount_ = 0;
+
+  struct Relation {
+    KeyExpr expr;
+    WorkArea* child;
+  };
+  std::vector<Relation> relations_;
+  void moveChildren();
+  bool seekKey(const QByteArray& key);
 
   Buffering buffering_ = Buffering::None;
   std::map<int, Buffered> buffer_;

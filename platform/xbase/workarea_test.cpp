@@ -417,5 +417,30 @@ TEST(XbWorkArea, LocateAndContinueSkipHiddenRows) {
   EXPECT_EQ(a.recno(), 4);
 }
 
+TEST(XbWorkArea, RelationMovesTheChildToTheParentsKey) {
+  auto docs = Cursor::create("DOCS", {C("DOCUNO", 4)});
+  for (auto d : {"0001", "0002", "0003"}) docs->load(Row{{d}, false});
+  auto rows = Cursor::create("ROWS", {C("DOCUNO", 4), N("QTY", 6, 1)});
+  rows->load(Row{{"0002", 1.0}, false});
+  rows->load(Row{{"0001", 2.0}, false});
+  rows->load(Row{{"0002", 3.0}, false});
+  WorkArea parent(docs), child(rows);
+  child.addTag({"DOC", "docuno"});
+  EXPECT_THROW(parent.setRelation("docuno", &child), Error);  // the child needs an order
+  child.setOrder("DOC");
+  parent.setRelation("docuno", &child);
+  EXPECT_EQ(child.recno(), 2);  // set at once for the current row
+  parent.skip();
+  EXPECT_EQ(child.recno(), 1);  // the first row of document 0002
+  parent.skip();
+  EXPECT_TRUE(child.eof());
+  EXPECT_FALSE(child.found());
+  parent.goTop();
+  EXPECT_EQ(child.recno(), 2);
+  parent.skip(3);
+  EXPECT_TRUE(child.eof());
+  EXPECT_THROW(parent.setRelation("nosuch", &child), Error);
+}
+
 }  // namespace
 }  // namespace xb

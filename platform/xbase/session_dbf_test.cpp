@@ -1,0 +1,172 @@
+// Work areas over real DBF files: two sessions stand for two workstations
+// sharing one data folder (the table's locks exclude each other like two
+// machines even within one process).
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/xbase/dbf.h"
+#include "platform/xbase/query.h"
+#include "platform/xbase/session.h"
+
+namespace xb {
+namespace {
+
+Field C(const char* n, int w) { return Field{n, FieldType::Character, w, 0}; }
+Field N(const char* n, int w, int d) { return Field{n, FieldType::Numeric, w, d}; }
+
+class XbDbfSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    path = dir.filePath("GORAE.DBF");
+    DbfTable::create(path, {C("CODE", 4), C("GONAME", 20), N("RATE", 6, 2)});
+    auto t = DbfTable::open(path);
+    const char* names[] = {"한국레미콘", "가나건설", "ABC", "다우산업"};
+    int i = 0;
+    for (const char* n : names) {
+      ++i;
+      t->append(Row{{QStringLiteral("%1").arg(i, 4, 10, QChar('0')), fitValue(C("GONAME", 20), QString::fromUtf8(n)),
+                     double(i) / 4},
+                    false});
+    }
+  }
+  QString onDisk(int recno, int field) {
+    auto t = DbfTable::open(path);
+    return t->read(recno).values[field].toString().trimmed();
+  }
+
+  QTemporaryDir dir;
+  QString path;
+};
+
+TEST_F(XbDbfSession, UseAgainAndKoreanTagsOverAFile) {
+  Session s;
+  WorkArea& g = s.use(path, "gorae", 2);
+  g.addTag({"거래처별", "goname"});
+  g.setOrder("거래처별");
+  std::vector<int> order;
+  for (g.goTop(); !g.eof(); g.skip()) order.push_back(g.recno());
+  EXPECT_EQ(order, (std::vector<int>{3, 2, 4, 1}));  // ABC, 가나, 다우, 한국
+  EXPECT_TRUE(g.seek(QString::fromUtf8("다")));
+  EXPECT_EQ(g.recno(), 4);
+
+  WorkArea& g2 = s.use(path, "gorae2", 12, false, true);
+  EXPECT_EQ(&g2.store(), &g.store());
+  EXPECT_EQ(g2.recno(), 1);
+  g2.replace("goname", QString::fromUtf8("나라"));
+  EXPECT_TRUE(g.seek(QString::fromUtf8("나라")));  // the other area's tag followed
+  EXPECT_EQ(g.recno(), 1);
+  EXPECT_EQ(onDisk(1, 1), QString::fromUtf8("나라"));
+  EXPECT_THROW(s.use(dir.filePath("NONE.DBF"), {}, 3), Error);
+  s.closeAll();
+  EXPECT_FALSE(s.used(2));
+}
+
+TEST_F(XbDbfSession, CommitLeavesAnotherWorkstationsChangeUntilForced) {
+  Session ws1, ws2;
+  WorkArea& a = ws1.use(path, "gorae", 2);
+  WorkArea& b = ws2.use(path, "gorae", 2);
+  a.setBuffering(Buffering::Table);
+  a.go(2);
+  a.replace("rate", 9.5);
+  a.go(3);
+  a.replace("rate", 7.25);
+  b.go(2);
+  b.replace("goname", "OTHER");  // written at once, between a's read and a's commit
+
+  CommitResult r = a.tableUpdateLocked();
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.lockRefused);
+  EXPECT_EQ(r.conflicts, QList<int>{2});
+  EXPECT_EQ(onDisk(2, 1), "OTHER");
+  EXPECT_EQ(onDisk(3, 2), "7.25");
+  a.go(2);
+  EXPECT_DOUBLE_EQ(a.get("rate").toDouble(), 9.5);  // still buffered
+  EXPECT_EQ(a.modifiedRows(), QList<int>{2});
+
+  r = a.tableUpdateLocked(true);
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(onDisk(2, 1), QString::fromUtf8("가나건설"));
+  EXPECT_EQ(onDisk(2, 2), "9.5");
+  b.refresh();
+  b.go(2);
+  EXPECT_DOUBLE_EQ(b.get("rate").toDouble(), 9.5);
+}
+
+TEST_F(XbDbfSession, LocksHeldElsewhereStopCommitsWithoutLosingEdits) {
+  Session ws1;
+  WorkArea& a = ws1.use(path, "gorae", 2);
+  auto other = DbfTable::open(path);  // the other workstation
+  a.setBuffering(Buffering::Table);
+  a.replace("rate", 1.5);
+  a.appendBlank();
+  a.replace("code", "0009");
+
+  ASSERT_TRUE(other->lockTable(1));
+  CommitResult r = a.tableUpdateLocked(false, 2);
+  EXPECT_TRUE(r.lockRefused);
+  EXPECT_EQ(other->recordCount(), 4);
+  EXPECT_EQ(a.modifiedRows().size(), 2);
+  other->unlockTable();
+
+  ASSERT_TRUE(other->lockRecord(1, 1));
+  r = a.tableUpdate(false);  // plain commit: row 1 is locked, the append goes through
+  EXPECT_EQ(r.lockFailed, QList<int>{1});
+  ASSERT_EQ(r.appended.size(), 1);
+  EXPECT_EQ(r.appended[0].second, 5);
+  other->unlockRecord(1);
+  EXPECT_TRUE(a.tableUpdate().ok);
+  EXPECT_EQ(onDisk(1, 2), "1.5");
+  EXPECT_EQ(onDisk(5, 0), "0009");
+
+  // Without buffering a refused record lock is an error and nothing is written.
+  a.setBuffering(Buffering::None);
+  a.go(1);
+  ASSERT_TRUE(other->lockRecord(1, 1));
+  EXPECT_THROW(a.replace("rate", 2.0), Error);
+  other->unlockRecord(1);
+  EXPECT_EQ(onDisk(1, 2), "1.5");
+}
+
+TEST_F(XbDbfSession, OthersAppendsJoinTheTagsAfterRefresh) {
+  Session ws1;
+  WorkArea& a = ws1.use(path, "gorae", 2);
+  a.indexOn("code", "코드별");
+  auto other = DbfTable::open(path);
+  other->append(Row{{"0007", fitValue(C("GONAME", 20), "NEW"), 1.0}, false});
+  a.refresh();
+  EXPECT_TRUE(a.seek("0007"));
+  EXPECT_EQ(a.recno(), 5);
+  EXPECT_EQ(a.count(), 5);
+}
+
+TEST_F(XbDbfSession, ExclusiveWorkAndCopyStructure) {
+  Session s;
+  WorkArea& shared = s.use(path, "gorae", 2);
+  shared.go(2);
+  shared.deleteRecord();
+  EXPECT_THROW(shared.pack(), Error);
+  s.close(2);
+  WorkArea& ex = s.use(path, "gorae", 2, true);
+  ex.pack();
+  EXPECT_EQ(ex.reccount(), 3);
+  EXPECT_EQ(ex.count(), 3);
+
+  const QString copy = dir.filePath("WORK.DBF");
+  ex.copyStructureTo(copy);
+  WorkArea& w = s.use(copy, "work", 0);
+  EXPECT_EQ(w.reccount(), 0);
+  EXPECT_EQ(w.fieldCount(), 3);
+  EXPECT_EQ(w.field(2).width, 20);
+  EXPECT_EQ(w.appendFrom(ex), 3);
+  EXPECT_EQ(w.store().read(3).values[0].toString(), "0004");
+
+  // A grouped query over the file into a cursor.
+  WorkArea& q = Query::from(w).select({Column::count("n"), Column::sum("rate", "total")}).into("tot", s);
+  EXPECT_DOUBLE_EQ(q.get("n").toDouble(), 3);
+  EXPECT_DOUBLE_EQ(q.get("total").toDouble(), 0.25 + 0.75 + 1.0);
+}
+
+}  // namespace
+}  // namespace xb
