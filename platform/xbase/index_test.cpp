@@ -167,6 +167,20 @@ TEST(XbIndex, SeekFindsExactAndPartialKeysOrEndsAtEof) {
   EXPECT_THROW(a.seek("x"), Error);  // no order
 }
 
+TEST(XbIndex, NearSeekStandsOnTheNextGreaterKey) {
+  WorkArea a(people());
+  a.addTag({"NAME", "name"});
+  a.setOrder("NAME");
+  a.setNear(true);
+  EXPECT_FALSE(a.seek(QString::fromUtf8("가라")));
+  EXPECT_FALSE(a.eof());
+  EXPECT_EQ(a.recno(), 4);  // 나
+  EXPECT_FALSE(a.found());
+  EXPECT_TRUE(a.seek(QString::fromUtf8("가다")));
+  EXPECT_FALSE(a.seek(QString::fromUtf8("하")));
+  EXPECT_TRUE(a.eof());
+}
+
 TEST(XbIndex, SeekHonoursTheFilterAndSkipFollowsTagOrder) {
   WorkArea a(people());
   a.addTag({"NAME", "name"});

@@ -42,6 +42,12 @@ void TableModel::setCurrentRow(int row) {
   if (int r = recnoAt(row)) area_->go(r);
 }
 
+int TableModel::appendCarry() {
+  area_->appendCarry();
+  reload();
+  return currentRow();
+}
+
 QVariant TableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= int(recnos_.size()) || index.column() >= int(fields_.size())) return {};
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};

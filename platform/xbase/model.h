@@ -33,6 +33,9 @@ class TableModel : public QAbstractTableModel {
   int currentRow() const;
   // Moves the area's pointer to a row (a row buffer left behind is committed).
   void setCurrentRow(int row);
+  // The browse window's append (Ctrl+Y): a new row carrying the values of the
+  // current one; returns its row, -1 when the area's filter hides it.
+  int appendCarry();
   WorkArea* area() const { return area_; }
 
  private:

@@ -63,6 +63,13 @@ TEST(XbModel, EditsGoThroughTheAreasBuffer) {
   EXPECT_EQ(t->read(2).values[1].toString().trimmed(), QString::fromUtf8("가"));  // still buffered
   EXPECT_TRUE(a.tableUpdate().ok);
   EXPECT_EQ(t->read(2).values[1].toString().trimmed(), QString::fromUtf8("새이름"));
+  m.setCurrentRow(0);
+  int row = m.appendCarry();  // carries the values of the row it was on
+  EXPECT_EQ(row, 3);
+  EXPECT_EQ(m.rowCount(), 4);
+  EXPECT_EQ(a.recno(), -1);
+  EXPECT_EQ(m.data(m.index(row, 0)).toString(), "0003");
+  EXPECT_EQ(m.data(m.index(row, 1)).toString(), QString::fromUtf8("다"));
   m.setReadOnly(true);
   EXPECT_FALSE(m.setData(m.index(0, 1), "x"));
 }

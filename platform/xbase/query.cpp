@@ -195,6 +195,7 @@ std::shared_ptr<Cursor> Query::run(const QString& cursorName, bool readWrite) co
   for (const auto& in : d.inputs) {
     QueryRow::Source s;
     s.alias = in.alias;
+    WholeTableRead lock(in.area ? in.area->store() : *in.store);
     if (in.area) {
       s.fields = in.area->fields();
       for (int r : in.area->liveRecnos()) s.rows.push_back(in.area->rowAt(r));

@@ -10,6 +10,18 @@ Session::Opener Session::dbfOpener() {
   };
 }
 
+WholeTableRead::WholeTableRead(Store& s) {
+  auto* t = dynamic_cast<DbfTable*>(&s);
+  if (!t || t->exclusive() || t->tableLocked()) return;
+  if (!t->lockTable(kLockRetries))
+    throw Error(t->path(), QStringLiteral("File is in use by another user (table lock refused)"));
+  locked_ = t;
+}
+
+WholeTableRead::~WholeTableRead() {
+  if (locked_) locked_->unlockTable();
+}
+
 void WorkArea::copyStructureTo(const QString& path) const {
   // The copy is a free table in the header style of its source.
   CreateOptions opt;

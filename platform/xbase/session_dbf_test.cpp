@@ -129,6 +129,23 @@ TEST_F(XbDbfSession, LocksHeldElsewhereStopCommitsWithoutLosingEdits) {
   EXPECT_EQ(onDisk(1, 2), "1.5");
 }
 
+TEST_F(XbDbfSession, WholeTableReadsWaitForTheTableLock) {
+  Session ws1;
+  WorkArea& a = ws1.use(path, "gorae", 2);
+  auto other = DbfTable::open(path);
+  ASSERT_TRUE(other->lockTable(1));
+  EXPECT_THROW(a.count(), Error);  // after the run-wide retries
+  EXPECT_THROW(Query::from(a).run("q"), Error);
+  other->unlockTable();
+  EXPECT_EQ(a.count(), 4);
+  // A table lock of our own is not taken twice, nor dropped by the read.
+  ASSERT_TRUE(a.store().lockTable(1));
+  EXPECT_EQ(a.count(), 4);
+  EXPECT_FALSE(other->lockRecord(1, 1));
+  a.store().unlockTable();
+  EXPECT_TRUE(other->lockRecord(1, 1));
+}
+
 TEST_F(XbDbfSession, OthersAppendsJoinTheTagsAfterRefresh) {
   Session ws1;
   WorkArea& a = ws1.use(path, "gorae", 2);

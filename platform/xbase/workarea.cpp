@@ -169,6 +169,7 @@ bool WorkArea::visible(int recno) const {
 int WorkArea::reccount() const { return store_->recordCount() + int(pending_.size()); }
 
 int WorkArea::count() const {
+  WholeTableRead lock(*store_);
   sync();
   int n = 0;
   const int phys = store_->recordCount();
@@ -474,6 +475,12 @@ void WorkArea::recall() {
 
 void WorkArea::appendBlank() { appendRow(store_->blankRow()); }
 
+void WorkArea::appendCarry() {
+  Row row = currentRow();
+  row.deleted = false;
+  appendRow(row);
+}
+
 void WorkArea::appendRow(const Row& given) {
   Row row = store_->blankRow();
   const auto& fs = store_->fields();
@@ -501,6 +508,7 @@ int WorkArea::appendFrom(WorkArea& source, const Predicate& where) {
   std::vector<int> map;
   for (const auto& f : fs) map.push_back(source.store().fieldIndex(f.name));
   int n = 0;
+  WholeTableRead lock(source.store());
   for (int r : source.visibleRecnos()) {
     if (where) {
       EvalAt at(source.evalRecno_, r);
@@ -677,8 +685,16 @@ bool WorkArea::seekKey(const QByteArray& s) {
       return true;
     }
   }
-  setEof();
   found_ = false;
+  if (near_) {
+    for (int pos = ix.lowerBound(s); pos < ix.size(); ++pos) {
+      if (visible(ix.recnoAt(pos))) {
+        moveTo(ix.recnoAt(pos));
+        return false;
+      }
+    }
+  }
+  setEof();
   return false;
 }
 

@@ -74,6 +74,20 @@ Value fitValue(const Field& f, const Value& v);
 // numbers, dates (empty first), logicals; null first.
 int compareValues(const Value& a, const Value& b);
 
+// SET LOCK ON: commands that read a whole table (count, copy, queries) hold
+// the table lock of a shared file meanwhile, unless it is already held.
+// Throws xb::Error when the lock is refused after the retries.
+class WholeTableRead {
+ public:
+  explicit WholeTableRead(Store& s);
+  ~WholeTableRead();
+  WholeTableRead(const WholeTableRead&) = delete;
+  WholeTableRead& operator=(const WholeTableRead&) = delete;
+
+ private:
+  Store* locked_ = nullptr;
+};
+
 class WorkArea {
  public:
   explicit WorkArea(std::shared_ptr<Store> store, const QString& alias = {}, Session* session = nullptr,
@@ -126,6 +140,9 @@ class WorkArea {
   void deleteRecord();
   void recall();
   void appendBlank();
+  // An appended row that carries the values of the current row (SET CARRY
+  // ON: the browse window's append); blank at EOF.
+  void appendCarry();
   // Appends a row (fitted to the fields) and stands on it.
   void appendRow(const Row& row);
 
@@ -155,6 +172,10 @@ class WorkArea {
   // SET EXACT OFF, SET NEAR OFF: the first row whose key begins with `key`;
   // not found -> EOF. Throws without an order.
   bool seek(const Value& key);
+  // SET NEAR ON: a seek that misses stands on the next greater key (EOF when
+  // none) and still reports not found.
+  void setNear(bool on) { near_ = on; }
+  bool near() const { return near_; }
   // Re-reads the store and rebuilds the tags (other workstations' edits).
   void refresh();
 
@@ -236,6 +257,7 @@ class WorkArea {
   bool eof_ = true;
   bool bof_ = true;
   bool found_ = false;
+  bool near_ = false;
   Predicate filter_;
   Predicate locate_;
   mutable int evalRecno_ = 0;  // row the filter is being tested on

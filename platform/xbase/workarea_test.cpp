@@ -171,6 +171,23 @@ TEST(XbWorkArea, AppendFromCopiesByNameFittingWidthsAndDecimals) {
   EXPECT_EQ(dst->read(3).values[0].toString(), "K   ");
 }
 
+TEST(XbWorkArea, CarryAppendCopiesTheCurrentRowBlankAppendDoesNot) {
+  auto t = codes({"A", "B"});
+  WorkArea a(t);
+  a.go(2);
+  a.appendCarry();
+  EXPECT_EQ(a.recno(), 3);
+  EXPECT_EQ(code(a), "B");
+  EXPECT_DOUBLE_EQ(a.get("qty").toDouble(), 2.0);
+  a.appendBlank();
+  EXPECT_EQ(code(a), "");
+  a.goBottom();
+  a.skip();
+  a.appendCarry();  // at EOF there is nothing to carry
+  EXPECT_EQ(code(a), "");
+  EXPECT_EQ(t->recordCount(), 5);
+}
+
 TEST(XbWorkArea, ZapAndPackNeedExclusiveUseAndRenumber) {
   auto t = std::make_shared<LockedCursor>("T", QList<Field>{C("CODE", 4)});
   for (auto c : {"A", "B", "C"}) t->load(Row{{fitValue(C("CODE", 4), c)}, false});
