@@ -93,9 +93,11 @@ int runSteps(const QString& routine, const QList<Step>& steps) {
   for (int i = 0; i < steps.size(); ++i) {
     try {
       steps[i].run();
+    } catch (const QuitRequested&) {
+      throw;
     } catch (...) {
       ++failed;
-      if (!err_chk(describe(std::current_exception(), routine, steps[i].statement, i + 1))) return failed;
+      if (!err_chk(describe(std::current_exception(), routine, steps[i].statement, i + 1))) throw QuitRequested{};
     }
   }
   return failed;

@@ -44,6 +44,10 @@ QuitHandler setQuitHandler(QuitHandler h);
 // close every table). Set by start-up once the tables are open.
 void setCloseAll(std::function<void()> closeAll);
 
+// Raised after No in the error box when the quit handler returns (tests): it
+// ends every step list it passes through, as the quitting program would.
+struct QuitRequested {};
+
 // One step of a routine written as a list of steps.
 struct Step {
   QString statement;  // shown in the error box when the step fails

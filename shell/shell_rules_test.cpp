@@ -108,10 +108,13 @@ TEST(ErrorBox, YesGoesOnWithTheNextStepNoQuits) {
   for (ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
     ui::ScriptedAnswers answers([&](const ui::Message&) { return answer; });
     QStringList ran;
-    int failed = shell::runSteps("menu", {{"step one", [&] { ran << "1"; }},
-                                          {"USE MAN", [&] { throw std::runtime_error("없음"); }},
-                                          {"step three", [&] { ran << "3"; }}});
-    EXPECT_EQ(failed, 1);
+    const QList<shell::Step> steps{{"step one", [&] { ran << "1"; }},
+                                   {"USE MAN", [&] { throw std::runtime_error("없음"); }},
+                                   {"step three", [&] { ran << "3"; }}};
+    if (answer == ui::Answer::Yes)
+      EXPECT_EQ(shell::runSteps("menu", steps), 1);
+    else
+      EXPECT_THROW(shell::runSteps("menu", steps), shell::QuitRequested);
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(answers.seen()[0].title, QString::fromUtf8("에러 발생"));
     EXPECT_EQ(answers.seen()[0].buttons, ui::Buttons::YesNo);

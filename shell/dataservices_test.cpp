@@ -1,0 +1,393 @@
+// Start-up, shared tables and the form data services over a data folder made
+// in the test.
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/workarea.h"
+#include "schema/schema.h"
+#include "shell/dataservices.h"
+#include "shell/errors.h"
+#include "shell/runtime.h"
+#include "shell/startup.h"
+
+namespace {
+
+using xb::Field;
+using xb::FieldType;
+
+// A plant on one machine: settings, workstation folder and data folder.
+struct Plant {
+  QTemporaryDir dir;
+  vars::Registry g;
+  std::unique_ptr<shell::Runtime> rt;
+
+  QString data() const { return dir.filePath("SEVER_DATA"); }
+  QString ws() const { return dir.filePath("LKVQC"); }
+  QString kdbf() const { return schema::containerPath(data(), "KVQC_KDBF"); }
+
+  explicit Plant(bool makeData = true) {
+    if (makeData) schema::createDataFolder(data());
+    QDir().mkpath(ws());
+    QSettings s(dir.filePath("kvqc.ini"), QSettings::IniFormat);
+    s.setValue("folders/workstation", ws());
+    s.setValue("folders/share", data());
+    s.sync();
+    rt = std::make_unique<shell::Runtime>(std::make_unique<shell::Installation>(dir.filePath("kvqc.ini")), &g);
+    shell::setRuntime(rt.get());
+  }
+
+  // Runs the start-up without windows and without outside connections.
+  void start() {
+    shell::StartupHooks hooks;
+    hooks.connect = [](shell::Runtime& r) {
+      for (const char* h : {"nhnd1", "nhnd3", "nhnd4"}) r.g().set(h, 1);
+    };
+    hooks.showStartWindows = false;
+    shell::Startup(*rt, nullptr, hooks).run();
+  }
+
+  // A test-record table of KVQC_KDBF with a header and some rows.
+  void addForm(const QString& name, const QList<QStringList>& rows = {}) {
+    xb::Container c = xb::Container::open(kdbf());
+    c.createTable(name, {{"DOCUNO", FieldType::Character, 10}, {"AGG", FieldType::Character, 20},
+                         {"NAP", FieldType::Character, 20}, {"VAL", FieldType::Numeric, 6, 1}});
+    auto t = c.openTable(name);
+    for (const auto& r : rows) {
+      xb::Row row = t->blankRow();
+      row.values[0] = r.value(0);
+      row.values[1] = r.value(1);
+      t->append(row);
+    }
+  }
+
+  xb::WorkArea& area(int n) {
+    xb::WorkArea* a = rt->session().area(n);
+    if (!a) throw std::runtime_error("area not open");
+    return *a;
+  }
+};
+
+struct QuitRecorder {
+  int quits = 0;
+  shell::QuitHandler old = shell::setQuitHandler([this] { ++quits; });
+  ~QuitRecorder() { shell::setQuitHandler(old); }
+};
+
+}  // namespace
+
+TEST(StartUp, FreshFolderOpensEverySharedAreaAndShutsDownClean) {
+  Plant p;
+  ui::ScriptedAnswers answers;
+  p.start();
+  for (const auto& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  for (const auto& a : shell::sharedAreas())
+    EXPECT_EQ(p.rt->session().alias(a.area), QString::fromUtf8(a.alias).toUpper()) << a.area;
+  EXPECT_EQ(p.area(2).order(), QString::fromUtf8("거래처별"));
+  EXPECT_EQ(p.area(6).order(), QString::fromUtf8("코드별"));
+  EXPECT_EQ(p.area(2).buffering(), xb::Buffering::Table);
+  EXPECT_EQ(p.area(40).buffering(), xb::Buffering::None);
+  // An empty SEO gives an empty printer name and one blank row; PP got its row.
+  EXPECT_EQ(p.g.text("lq1551"), "");
+  EXPECT_EQ(p.area(40).count(), 1);
+  EXPECT_EQ(p.area(88).count(), 1);
+  EXPECT_EQ(p.g.text("sha_d"), p.data());
+  EXPECT_EQ(p.g.text("tform7"), QString::fromUtf8(" (주)Marnock레미콘 "));
+  // The search path in force holds neither codeupdate nor bmpico.
+  EXPECT_FALSE(p.rt->paths().searchPath().contains("codeupdate"));
+  EXPECT_FALSE(p.rt->paths().searchPath().contains("bmpico"));
+
+  shell::Startup(*p.rt, nullptr).shutdown();
+  for (int n = 1; n <= 100; ++n) EXPECT_FALSE(p.rt->session().used(n)) << n;
+}
+
+TEST(StartUp, MissingTableGoesToTheErrorBoxYesGoesOnNoQuits) {
+  for (ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
+    Plant p;
+    QFile::remove(schema::tablePath(p.data(), schema::table("MAN")));
+    QuitRecorder quit;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      return m.title == QString::fromUtf8("에러 발생") ? answer : m.defaultAnswer;
+    });
+    if (answer == ui::Answer::Yes)
+      p.start();
+    else
+      EXPECT_THROW(p.start(), shell::QuitRequested);
+    ASSERT_GE(answers.seen().size(), 1);
+    EXPECT_TRUE(answers.seen()[0].text.contains("db_open"));
+    EXPECT_FALSE(p.rt->session().used(3));
+    if (answer == ui::Answer::Yes) {
+      EXPECT_EQ(quit.quits, 0);
+      EXPECT_EQ(answers.seen().size(), 1);
+      EXPECT_TRUE(p.rt->session().used(4));  // the next table opened
+      EXPECT_TRUE(p.rt->session().used(40));
+    } else {
+      EXPECT_EQ(quit.quits, 1);
+      EXPECT_EQ(answers.seen().size(), 1);
+    }
+  }
+}
+
+TEST(StartUp, DeveloperSwitchErasesUpdateNoticeAndTakesTheConfigDrive) {
+  Plant p;
+  QFile(p.dir.filePath("LKVQC/test.txt")).open(QIODevice::WriteOnly);
+  QFile(p.dir.filePath("LKVQC/update.dat")).open(QIODevice::WriteOnly);
+  QFile cfg(p.dir.filePath("LKVQC/config.tmq"));
+  ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+  cfg.write(QByteArray(36, ' ') + "C  ");
+  cfg.close();
+  bool updateChecked = false;
+  shell::StartupHooks hooks;
+  hooks.updateCheck = [&](shell::Runtime&) { updateChecked = true; };
+  hooks.connect = [](shell::Runtime&) {};
+  hooks.showStartWindows = false;
+  ui::ScriptedAnswers answers;
+  shell::Startup s(*p.rt, nullptr, hooks);
+  s.run();
+  EXPECT_TRUE(s.developerSwitch());
+  EXPECT_FALSE(updateChecked);
+  EXPECT_FALSE(QFile::exists(p.dir.filePath("LKVQC/update.dat")));
+  // Drive C: SEVER_DATA beside the program folder, which is this plant's data folder.
+  EXPECT_EQ(QDir::cleanPath(p.g.text("sha_d")), QDir::cleanPath(p.data()));
+  EXPECT_TRUE(p.rt->session().used(2));
+}
+
+TEST(ColumnMap, PositionsFollowMdesignsFieldOrder) {
+  Plant p;
+  // A mix table of our own order: positions count from 1.
+  const QString mix = schema::tablePath(p.data(), schema::table("MDESIGN"));
+  QFile::remove(mix);
+  xb::DbfTable::create(mix,
+                       {{"CODE", FieldType::Numeric, 6}, {"GMAX", FieldType::Character, 2},
+                        {"HCGD", FieldType::Numeric, 6, 2}, {"SLMP", FieldType::Numeric, 5, 1},
+                        {"G40", FieldType::Numeric, 8, 2},
+                        {"SAND", FieldType::Numeric, 8, 2}, {"G25", FieldType::Numeric, 8, 2},
+                        {"CEMENT", FieldType::Numeric, 8, 2}, {"WATER", FieldType::Numeric, 8, 2},
+                        {"ADM1", FieldType::Numeric, 8, 2}, {"G19", FieldType::Numeric, 8, 2}},
+                       {true, 0x79, schema::containerPath(p.data(), "KVQC_MDBF")});
+  // A position stored before: an MDESIGN without G13 leaves g4 alone.
+  {
+    auto pp = xb::DbfTable::open(schema::tablePath(p.data(), schema::table("PP")));
+    xb::Row r = pp->blankRow();
+    r.values[pp->fieldIndex("G4")] = 9.0;
+    pp->append(r);
+  }
+  ui::ScriptedAnswers answers;
+  p.start();
+  for (const auto& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  auto& pp = p.area(88);
+  pp.goTop();
+  EXPECT_EQ(pp.get("G1").toInt(), 7);  // G25
+  EXPECT_EQ(pp.get("G2").toInt(), 5);  // G40
+  EXPECT_EQ(pp.get("G3").toInt(), 11);  // G19
+  EXPECT_EQ(pp.get("G4").toInt(), 9);  // no G13: as before
+  EXPECT_EQ(pp.get("SAND").toInt(), 6);
+  EXPECT_EQ(pp.get("CEMENT").toInt(), 8);
+  EXPECT_EQ(pp.get("WATER").toInt(), 9);
+  EXPECT_EQ(pp.get("ADM1").toInt(), 10);
+  EXPECT_EQ(p.g.number("chg1"), 7);
+  EXPECT_EQ(p.g.number("chg4"), 9);
+  EXPECT_EQ(pp.count(), 1);
+  // Written to the file, not only buffered.
+  auto onDisk = xb::DbfTable::open(schema::tablePath(p.data(), schema::table("PP")));
+  EXPECT_EQ(onDisk->readField(1, onDisk->fieldIndex("G1")).toInt(), 7);
+}
+
+TEST(ColumnMap, NewMaterialFieldWithoutItsPositionFieldStopsInTheErrorBox) {
+  Plant p;
+  const QString mix = schema::tablePath(p.data(), schema::table("MDESIGN"));
+  QFile::remove(mix);
+  xb::DbfTable::create(mix,
+                       {{"CODE", FieldType::Numeric, 6}, {"GMAX", FieldType::Character, 2},
+                        {"HCGD", FieldType::Numeric, 6, 2}, {"SLMP", FieldType::Numeric, 5, 1},
+                        {"WATER9", FieldType::Numeric, 8, 2}},
+                       {true, 0x79, schema::containerPath(p.data(), "KVQC_MDBF")});
+  ui::ScriptedAnswers answers;
+  p.start();
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].title, QString::fromUtf8("에러 발생"));
+  EXPECT_TRUE(answers.seen()[0].text.contains("WATER9"));
+}
+
+TEST(FormLoad, OpensTheFormsTableOnItsLastRowInEntryOrder) {
+  Plant p;
+  p.addForm("CUNIT", {{"2026122502"}, {"2026122601"}, {"2026122401"}});
+  ui::ScriptedAnswers answers;
+  p.start();
+  QDialog form;
+  form.setObjectName("CUNIT");
+  shell::form_load(*p.rt, &form);
+  EXPECT_EQ(p.g.text("finame"), "CUNIT");
+  EXPECT_EQ(p.g.text("ddocuno"), "2026122401");  // last in entry order, not the highest number
+  EXPECT_EQ(p.g.number(QString::fromUtf8("현레코드위치")), 3);
+  EXPECT_EQ(p.area(1).buffering(), xb::Buffering::Table);
+  EXPECT_EQ(p.rt->session().selected(), 6);
+  EXPECT_EQ(form.size(), QSize(1065, 800));
+  EXPECT_TRUE(form.isModal());
+  // Its approval row was made with the default boxes.
+  EXPECT_EQ(p.g.number(QString::fromUtf8("결재칸수")), 3);
+  EXPECT_EQ(p.g.text(QString::fromUtf8("결재33")).trimmed(), QString::fromUtf8("담  당"));
+  EXPECT_EQ(p.g.text(QString::fromUtf8("결재31")).trimmed(), QString::fromUtf8("실  장"));
+
+  // Opening it again closes the first opening and keeps its committed edits.
+  p.rt->session().select(1);
+  p.area(1).replace("NAP", QString::fromUtf8("대한건설"));
+  shell::form_load(*p.rt, &form);
+  EXPECT_EQ(p.rt->session().areaOf("CUNIT"), 1);
+  p.area(1).go(3);
+  EXPECT_EQ(p.area(1).get("NAP").toString().trimmed(), QString::fromUtf8("대한건설"));
+  for (const auto& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+}
+
+TEST(FormLoad, EmptyTableGivesBlankNumberAndThePositionPastTheEnd) {
+  Plant p;
+  p.addForm("GRADE25");
+  ui::ScriptedAnswers answers;
+  p.start();
+  QDialog form;
+  form.setObjectName("GRADE25");
+  shell::form_load(*p.rt, &form);
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "");
+  EXPECT_EQ(p.g.number(QString::fromUtf8("현레코드위치")), 1);
+  // The bare prefix is the approval key on an empty aggregate table.
+  p.rt->session().select(40);
+  EXPECT_EQ(p.area(40).get("SEO").toString().trimmed(), "GRADE");
+}
+
+TEST(FormLoad, BlankNamesLeaveTheCodeListsOnEveryWorkstation) {
+  Plant p;
+  p.addForm("CUNIT", {{"2026122601"}});
+  {
+    xb::Container c = xb::Container::open(schema::containerPath(p.data(), "KVQC_SDBF"));
+    auto man = c.openTable("MAN");
+    for (const char* name : {"홍길동", "", "이순신"}) {
+      xb::Row r = man->blankRow();
+      r.values[0] = QString("000%1").arg(man->recordCount() + 1);
+      r.values[1] = QString::fromUtf8(name);
+      man->append(r);
+    }
+  }
+  ui::ScriptedAnswers answers;
+  p.start();
+  QDialog form;
+  form.setObjectName("CUNIT");
+  shell::form_load(*p.rt, &form);
+  EXPECT_EQ(p.area(3).count(), 2);
+  // Committed: another workstation's fresh open sees two names.
+  xb::Container c = xb::Container::open(schema::containerPath(p.data(), "KVQC_SDBF"));
+  auto man = c.openTable("MAN");
+  int live = 0;
+  for (int r = 1; r <= man->recordCount(); ++r) live += man->isDeleted(r) ? 0 : 1;
+  EXPECT_EQ(live, 2);
+}
+
+TEST(SSave, ConflictIsToldAndTheUsersChoiceIsKept) {
+  for (bool overwrite : {true, false}) {
+    Plant p;
+    p.addForm("CUNIT", {{"2026122601"}});
+    ui::ScriptedAnswers quiet;
+    p.start();
+    QDialog form;
+    form.setObjectName("CUNIT");
+    shell::form_load(*p.rt, &form);
+    p.rt->session().select(1);
+    p.area(1).goTop();
+    p.area(1).replace("NAP", QString::fromUtf8("우리 입력"));
+    // Another workstation changes the same row first.
+    {
+      auto other = xb::Container::open(p.kdbf()).openTable("CUNIT");
+      xb::Row r = other->read(1);
+      r.values[2] = QString::fromUtf8("다른 입력");
+      other->write(1, r);
+    }
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      return m.buttons == ui::Buttons::YesNo ? (overwrite ? ui::Answer::Yes : ui::Answer::No) : ui::Answer::Ok;
+    });
+    shell::s_save(*p.rt);
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_TRUE(answers.seen()[0].text.contains(QString::fromUtf8("다른 작업자가 먼저 고친")));
+    auto disk = xb::Container::open(p.kdbf()).openTable("CUNIT");
+    EXPECT_EQ(disk->readField(1, 2).toString().trimmed(),
+              overwrite ? QString::fromUtf8("우리 입력") : QString::fromUtf8("다른 입력"));
+    EXPECT_FALSE(p.area(1).modified());
+  }
+}
+
+TEST(SSave, RefusedLockKeepsTheEditAndSaysSo) {
+  Plant p;
+  p.addForm("CUNIT", {{"2026122601"}});
+  ui::ScriptedAnswers quiet;
+  p.start();
+  QDialog form;
+  form.setObjectName("CUNIT");
+  shell::form_load(*p.rt, &form);
+  p.rt->session().select(1);
+  p.area(1).goTop();
+  p.area(1).replace("VAL", 12.5);
+  auto other = xb::Container::open(p.kdbf()).openTable("CUNIT");
+  ASSERT_TRUE(other->lockTable(1));
+  ui::ScriptedAnswers answers;
+  shell::s_save(*p.rt);  // retries 1000 times, then gives up
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_TRUE(p.area(1).modified());
+  other->unlockTable();
+  shell::s_save(*p.rt);
+  EXPECT_FALSE(p.area(1).modified());
+  EXPECT_DOUBLE_EQ(other->readFresh(1).values[3].toDouble(), 12.5);
+}
+
+TEST(CodeList, InsertEnterDelete) {
+  Plant p;
+  {
+    xb::Container c = xb::Container::open(schema::containerPath(p.data(), "KVQC_SDBF"));
+    auto man = c.openTable("MAN");
+    for (const char* code : {"0001", "0041", "0007"}) {
+      xb::Row r = man->blankRow();
+      r.values[0] = QString(code);
+      r.values[1] = QString::fromUtf8("사람") + code;
+      man->append(r);
+    }
+  }
+  ui::ScriptedAnswers quiet;
+  p.start();
+  QDialog form;
+  form.setObjectName("CUNIT");
+  auto* title = new QWidget(&form);
+  title->setObjectName("TITLE1");
+  auto* box = new QLineEdit(title);
+  box->setObjectName(QString::fromUtf8("시험자"));
+
+  box->setText(QString::fromUtf8("김시험"));
+  shell::hman_input(*p.rt, 22, "cunit", QString::fromUtf8("시험자"));
+  xb::WorkArea& man = p.area(3);
+  EXPECT_EQ(man.get("CODE").toString(), "0042");
+  EXPECT_EQ(man.get("NAME").toString().trimmed(), QString::fromUtf8("김시험"));
+
+  box->setText(QString::fromUtf8("김검사"));
+  shell::hman_input(*p.rt, 13, "CUNIT", QString::fromUtf8("시험자"));
+  EXPECT_EQ(man.get("CODE").toString(), "0042");
+  EXPECT_EQ(man.get("NAME").toString().trimmed(), QString::fromUtf8("김검사"));
+
+  const int before = man.count();
+  ASSERT_TRUE(man.seek(QString("0001")));
+  shell::hman_input(*p.rt, 7, "CUNIT", QString::fromUtf8("시험자"));
+  EXPECT_EQ(man.count(), before);  // 0001 is never deleted
+  ASSERT_TRUE(man.seek(QString("0007")));
+  shell::hman_input(*p.rt, 7, "CUNIT", QString::fromUtf8("시험자"));
+  EXPECT_EQ(man.count(), before - 1);
+
+  // A name box that cannot be reached is a failure for the error box.
+  EXPECT_THROW(shell::hman_input(*p.rt, 13, "CUNIT", QString::fromUtf8("확인자")), shell::Failure);
+}
+
+TEST(CodeList, NextCode) {
+  EXPECT_EQ(shell::nextCode("0041"), "0042");
+  EXPECT_EQ(shell::nextCode(""), "0001");
+  EXPECT_EQ(shell::nextCode("9999"), "10000");  // five digits after the last four-digit code
+}
