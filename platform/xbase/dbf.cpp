@@ -338,18 +338,43 @@ const char* DbfTable::recordPtr(int recno, bool fresh) {
   }
   const int block = (recno - 1) / cacheRecords_;
   const qsizetype at = qsizetype((recno - 1) % cacheRecords_) * recordLength_;
+  if (block == lastBlock_ && lastBuf_->size() >= at + recordLength_) return lastBuf_->constData() + at;
   auto it = cache_.find(block);
   if (it == cache_.end() || it->second.size() < at + recordLength_) {
-    if (it != cache_.end()) cache_.erase(it);
-    if (cache_.size() >= kCacheBlocks) cache_.erase(cache_.begin());
+    lastBlock_ = -1;
+    if (it != cache_.end()) {
+      spare_.push_back(std::move(it->second));
+      cache_.erase(it);
+    }
+    if (cache_.size() >= kCacheBlocks) {
+      spare_.push_back(std::move(cache_.begin()->second));
+      cache_.erase(cache_.begin());
+    }
     const int first = block * cacheRecords_ + 1;
     const int n = qMin(cacheRecords_, count_ - first + 1);
-    QByteArray buf(qsizetype(n) * recordLength_, Qt::Uninitialized);
-    if (!preadAll(headerLength_ + qint64(first - 1) * recordLength_, buf.data(), buf.size()))
+    QByteArray buf;
+    if (!spare_.empty()) {
+      buf = std::move(spare_.back());
+      spare_.pop_back();
+    }
+    buf.resize(qsizetype(n) * recordLength_);
+    if (!preadAll(headerLength_ + qint64(first - 1) * recordLength_, buf.data(), buf.size())) {
+      spare_.push_back(std::move(buf));
       fail(QStringLiteral("record %1 lies past the end of the file").arg(recno));
+    }
     it = cache_.emplace(block, std::move(buf)).first;
   }
+  lastBlock_ = block;
+  lastBuf_ = &it->second;
   return it->second.constData() + at;
+}
+
+void DbfTable::dropCache() {
+  for (auto& [block, buf] : cache_)
+    if (spare_.size() < kCacheBlocks) spare_.push_back(std::move(buf));
+  cache_.clear();
+  lastBlock_ = -1;
+  lastBuf_ = nullptr;
 }
 
 void DbfTable::cachePut(int recno, const char* rec) {
@@ -362,8 +387,10 @@ void DbfTable::cachePut(int recno, const char* rec) {
     memcpy(b.data() + at, rec, size_t(recordLength_));
   else if (b.size() == at)
     b.append(rec, recordLength_);
-  else
+  else {
     cache_.erase(it);
+    lastBlock_ = -1;
+  }
 }
 
 quint32 DbfTable::memoPointer(const char* rec, int field) const {
@@ -474,7 +501,7 @@ void DbfTable::readDiskCount() {
 }
 
 void DbfTable::refresh() {
-  cache_.clear();
+  dropCache();
   readDiskCount();
 }
 
@@ -675,7 +702,7 @@ void DbfTable::zap() {
   if (::ftruncate(fd_, off_t(headerLength_ + 1)) != 0) fail(QStringLiteral("zap: cannot truncate: %1").arg(sysError()));
   writeHeaderCount(0);
   count_ = 0;
-  cache_.clear();
+  dropCache();
   if (memo_) memo_->clear();
 }
 
@@ -718,7 +745,7 @@ void DbfTable::pack() {
   } catch (...) {
     fresh.reset();
     if (!tmp.isEmpty()) QFile::remove(tmp);
-    cache_.clear();
+    dropCache();
     throw;
   }
   const char eof = 0x1A;
@@ -727,7 +754,7 @@ void DbfTable::pack() {
     fail(QStringLiteral("pack: cannot truncate: %1").arg(sysError()));
   writeHeaderCount(out);
   count_ = out;
-  cache_.clear();
+  dropCache();
   if (memo_) {
     fresh.reset();
     const QString mp = memo_->path();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/xbase/store.h"
 
@@ -126,6 +127,10 @@ class DbfTable : public Store {
   // Read cache: whole blocks of records, keyed by block number.
   int cacheRecords_ = 0;
   std::map<int, QByteArray> cache_;
+  std::vector<QByteArray> spare_;  // buffers of dropped blocks, reused to spare the allocator
+  int lastBlock_ = -1;             // the block of the previous read, found without the map
+  QByteArray* lastBuf_ = nullptr;
+  void dropCache();
   QByteArray scratch_;
 };
 

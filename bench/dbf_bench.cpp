@@ -1,0 +1,151 @@
+// Table file speed: a 100,000-row table of 60 fields (C, N, D, L).
+//   ReadFileBytes        reading the file's bytes, the floor for any scan
+//   ScanFilter/<field>   a full scan through Store::readField with a filter on one field
+//   DbfreadPython        the same file read by /usr/bin/python3 dbfread (its read loop only)
+//   CommitOneRow/<rows>  reading a row from disk and writing it back edited under its record
+//                        lock, at 1,000 and 100,000 rows
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <random>
+
+#include "platform/xbase/dbf.h"
+
+using namespace xb;
+
+namespace {
+
+const QString kDir = QStringLiteral("/tmp/kvqc_dbf_bench");
+
+QList<Field> benchFields() {
+  QList<Field> fs;
+  auto add = [&](const QString& name, FieldType t, int w, int d = 0) {
+    Field f;
+    f.name = name;
+    f.type = t;
+    f.width = w;
+    f.decimals = d;
+    fs.push_back(f);
+  };
+  for (int i = 0; i < 20; ++i) add(QStringLiteral("C%1").arg(i), FieldType::Character, 10 + (i % 3) * 10);
+  for (int i = 0; i < 20; ++i) add(QStringLiteral("N%1").arg(i), FieldType::Numeric, 10, 2);
+  for (int i = 0; i < 10; ++i) add(QStringLiteral("D%1").arg(i), FieldType::Date, 8);
+  for (int i = 0; i < 10; ++i) add(QStringLiteral("L%1").arg(i), FieldType::Logical, 1);
+  return fs;
+}
+
+Row benchRow(const DbfTable& t, int i) {
+  Row r = t.blankRow();
+  for (int f = 0; f < 20; ++f)
+    r.values[f] = f == 1 ? QString::fromUtf8("레미콘%1").arg(i % 100) : QStringLiteral("%1-%2").arg(i % 1000, 4, 10, QLatin1Char('0')).arg(f);
+  for (int f = 20; f < 40; ++f) r.values[f] = (i % 977) * 0.25 + f;
+  for (int f = 40; f < 50; ++f) r.values[f] = QDate(2020, 1, 1).addDays(i % 2000);
+  for (int f = 50; f < 60; ++f) r.values[f] = (i + f) % 2 == 0;
+  return r;
+}
+
+QString tablePath(int rows) {
+  const QString p = kDir + QStringLiteral("/t%1.dbf").arg(rows);
+  if (QFile::exists(p)) {
+    try {
+      if (DbfTable::open(p, OpenMode::ReadOnly)->recordCount() == rows) return p;
+    } catch (const Error&) {
+    }
+  }
+  QDir().mkpath(kDir);
+  DbfTable::create(p, benchFields());
+  auto t = DbfTable::open(p, OpenMode::Exclusive);
+  for (int i = 0; i < rows; ++i) t->append(benchRow(*t, i));
+  return p;
+}
+
+void ReadFileBytes(benchmark::State& state) {
+  const QByteArray p = QFile::encodeName(tablePath(100000));
+  std::vector<char> buf(1 << 20);
+  qint64 total = 0;
+  for (auto _ : state) {
+    const int fd = ::open(p.constData(), O_RDONLY);
+    ssize_t n;
+    total = 0;
+    while ((n = ::read(fd, buf.data(), buf.size())) > 0) total += n;
+    ::close(fd);
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetBytesProcessed(state.iterations() * total);
+}
+BENCHMARK(ReadFileBytes)->Unit(benchmark::kMillisecond);
+
+// Arg: field index. 0 ASCII text, 1 Korean text, 20 number, 40 date.
+void ScanFilter(benchmark::State& state) {
+  const int field = int(state.range(0));
+  auto t = DbfTable::open(tablePath(100000));
+  int hits = 0;
+  for (auto _ : state) {
+    t->refresh();  // cold read cache every round
+    hits = 0;
+    const int n = t->recordCount();
+    for (int r = 1; r <= n; ++r) {
+      const Value v = t->readField(r, field);
+      switch (field) {
+        case 0: hits += v.toString().startsWith(QLatin1String("0042")); break;
+        case 1: hits += v.toString().startsWith(QString::fromUtf8("레미콘42")); break;
+        case 20: hits += v.toDouble() > 200.0; break;
+        default: hits += v.toDate() == QDate(2021, 1, 1); break;
+      }
+    }
+    benchmark::DoNotOptimize(hits);
+  }
+  state.counters["hits"] = hits;
+  state.counters["rows/s"] = benchmark::Counter(100000.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(ScanFilter)->Arg(0)->Arg(1)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
+void DbfreadPython(benchmark::State& state) {
+  const QString p = tablePath(100000);
+  const QString script = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(
+      QStringLiteral("../platform/xbase/testtools/dbfcheck.py"));
+  const QByteArray cmd = QStringLiteral("/usr/bin/python3 %1 dbfread-bench %2 1")
+                             .arg(script, p)
+                             .toLocal8Bit();
+  for (auto _ : state) {
+    FILE* f = ::popen(cmd.constData(), "r");
+    double secs = -1;
+    if (!f || std::fscanf(f, "%lf", &secs) != 1) {
+      state.SkipWithError("dbfread did not run");
+      if (f) ::pclose(f);
+      return;
+    }
+    ::pclose(f);
+    state.SetIterationTime(secs);
+  }
+}
+BENCHMARK(DbfreadPython)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void CommitOneRow(benchmark::State& state) {
+  const int rows = int(state.range(0));
+  auto t = DbfTable::open(tablePath(rows));
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> pick(1, rows);
+  int i = 0;
+  for (auto _ : state) {
+    const int recno = pick(rng);
+    Row r = t->readFresh(recno);
+    r.values[21] = double(++i % 1000);
+    if (!t->lockRecord(recno)) state.SkipWithError("record lock");
+    t->write(recno, r);
+    t->unlockRecord(recno);
+  }
+}
+BENCHMARK(CommitOneRow)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
