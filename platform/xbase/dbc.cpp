@@ -136,8 +136,7 @@ void Container::load() {
     Entry e;
     e.objectId = t->readField(r, idCol).toInt();
     e.name = clean(t->readField(r, nameCol));
-    const QVariant prop = t->readField(r, propCol);
-    const QByteArray bytes = prop.typeId() == QMetaType::QByteArray ? prop.toByteArray() : text::toCp949(prop.toString());
+    const QByteArray bytes = t->readRaw(r, propCol);
     e.stored = text::fromCp949(propertyValue(bytes, kPathProperty)).trimmed();
     tables_.push_back(e);
   }

@@ -294,6 +294,7 @@ void DbfTable::parseHeader(const QByteArray& head, qint64 fileSize) {
     FieldLayout l;
     l.offset = offset;
     if (f.nullable) l.nullBit = nullCount++;
+    if (version_ == 0x31 && f.type == FieldType::Integer && (flags & 0x0C) == 0x0C) l.autoinc = pos;
     offset += width;
     fields.push_back(f);
     layout.push_back(l);
@@ -675,9 +676,22 @@ int DbfTable::append(const Row& row) {
   const QByteArray rec = encode(row, nullptr);  // memo blocks first, so a listed row never points at nothing
   if (!holdHeaderLock(kLockRetries)) fail(QStringLiteral("append: the table is locked by another workstation"));
   int n = 0;
+  QByteArray out = rec;
   try {
     readDiskCount();
-    QByteArray out = rec;
+    // Autoincrementing integers take the next value the header holds, read
+    // under the lock so two workstations never get the same one.
+    for (int i = 0; i < fields_.size(); ++i) {
+      const int at = layout_[i].autoinc;
+      if (at < 0) continue;
+      uchar d[5];
+      if (!preadAll(at + 19, reinterpret_cast<char*>(d), 5)) fail(QStringLiteral("cannot read the header"));
+      const quint32 next = le32(d);
+      char nb[4];
+      putLe32(nb, next + (d[4] ? d[4] : 1));
+      putLe32(out.data() + 1 + layout_[i].offset, next);
+      pwriteAll(at + 19, nb, 4);
+    }
     out.append(char(0x1A));
     // The row and the end marker go before the count, so a crash leaves a
     // file that is longer than its header says, which still opens.
@@ -690,7 +704,7 @@ int DbfTable::append(const Row& row) {
   }
   releaseHeaderLock();
   count_ = n;
-  cachePut(n, rec.constData());
+  cachePut(n, out.constData());
   return n;
 }
 
@@ -788,6 +802,17 @@ bool DbfTable::tableLocked() const { return mode_ == OpenMode::Exclusive || lock
 bool DbfTable::recordLocked(int recno) const { return mode_ == OpenMode::Exclusive || locks_->recordHeld(recno); }
 
 QString DbfTable::memoPath() const { return memo_ ? memo_->path() : QString(); }
+
+QByteArray DbfTable::readRaw(int recno, int field) {
+  if (field < 0 || field >= fields_.size()) fail(QStringLiteral("field %1 is out of range").arg(field));
+  const char* rec = recordPtr(recno, false);
+  const Field& f = fields_[field];
+  if (f.type == FieldType::Memo || f.type == FieldType::General) {
+    const quint32 block = memoPointer(rec, field);
+    return block ? memo_->read(block, f.name) : QByteArray();
+  }
+  return QByteArray(rec + 1 + layout_[field].offset, f.width);
+}
 
 void DbfTable::setBacklink(const QString& relativeDbcPath) {
   requireWritable("backlink");

@@ -76,11 +76,14 @@ class DbfTable : public Store {
   bool recordLocked(int recno) const;
   // Path of the memo file, empty when the table has none.
   QString memoPath() const;
+  // The stored bytes of a field: the memo's bytes for M and G, no code page applied.
+  QByteArray readRaw(int recno, int field);
 
  private:
   struct FieldLayout {
     int offset = 0;   // in the record, after the delete flag byte
     int nullBit = -1; // bit in _NullFlags, -1 when not nullable
+    int autoinc = -1; // header offset of the descriptor of an autoincrementing integer
   };
 
   DbfTable() = default;

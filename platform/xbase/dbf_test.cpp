@@ -264,6 +264,47 @@ TEST_F(DbfTest, ReadsATableWrittenByPythonDbf) {
   EXPECT_EQ(t->read(3).values[5].toString(), QString(100, QLatin1Char('x')));
 }
 
+TEST_F(DbfTest, DBaseThreeMemoFilesReadAndTakeNewMemos) {
+  const QString p = path(QStringLiteral("d3.dbf"));
+  QProcess w;
+  w.start(QStringLiteral("/usr/bin/python3"),
+          {QStringLiteral(KVQC_SOURCE_DIR "/platform/xbase/testtools/dbfcheck.py"), QStringLiteral("write-db3"), p});
+  ASSERT_TRUE(w.waitForFinished(60000));
+  ASSERT_EQ(w.exitCode(), 0) << w.readAllStandardError().toStdString();
+  {
+    auto t = DbfTable::open(p);
+    EXPECT_EQ(t->version(), 0x83);
+    EXPECT_TRUE(t->memoPath().endsWith(QLatin1String("d3.dbt")));
+    EXPECT_EQ(t->read(1).values[1].toString(), QStringLiteral("dBase III memo ").repeated(50));
+    EXPECT_EQ(t->read(2).values[1].toString(), QStringLiteral("short"));
+    t->append({{QStringLiteral("third"), kLongKorean}, false});
+    t->write(2, {{QStringLiteral("second"), QStringLiteral("longer than before ").repeated(40)}, false});
+  }
+  const QJsonArray recs = python(QStringLiteral("dbfread"), p)["records"].toArray();
+  ASSERT_EQ(recs.size(), 3);
+  EXPECT_EQ(recs[0].toObject()["values"].toObject()["NOTE"].toString(), QStringLiteral("dBase III memo ").repeated(50));
+  EXPECT_EQ(recs[1].toObject()["values"].toObject()["NOTE"].toString(), QStringLiteral("longer than before ").repeated(40));
+  EXPECT_EQ(recs[2].toObject()["values"].toObject()["NOTE"].toString(), kLongKorean);
+}
+
+TEST_F(DbfTest, AutoincrementingIntegersTakeTheHeadersNextValue) {
+  const QString p = path(QStringLiteral("ai.dbf"));
+  DbfTable::create(p, {fld("ID", FieldType::Integer), fld("NAME", FieldType::Character, 5)});
+  QByteArray b = slurp(p);
+  b[0] = char(0x31);
+  b[32 + 18] = char(0x0C);                                     // autoincrement flags of ID
+  b.replace(32 + 19, 5, QByteArray("\x64\x00\x00\x00\x05", 5));  // next 100, step 5
+  spit(p, b);
+  auto a = DbfTable::open(p);
+  auto c = DbfTable::open(p);
+  EXPECT_EQ(a->append({{0, QStringLiteral("a")}, false}), 1);
+  EXPECT_EQ(c->append({{0, QStringLiteral("c")}, false}), 2);
+  c->refresh();
+  EXPECT_EQ(c->read(1).values[0].toInt(), 100);
+  EXPECT_EQ(c->read(2).values[0].toInt(), 105);
+  EXPECT_EQ(le32(slurp(p), 32 + 19), 110u);
+}
+
 // ---------------------------------------------------------------------------
 // Bytes on disk
 

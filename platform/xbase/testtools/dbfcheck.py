@@ -4,6 +4,7 @@
   dbfcheck.py dbfread TABLE     -> JSON of the table as dbfread sees it
   dbfcheck.py dbf TABLE         -> JSON of the table as python-dbf sees it
   dbfcheck.py write TABLE       -> writes a fixed Visual FoxPro table with memo using python-dbf
+  dbfcheck.py write-db3 TABLE   -> writes a dBase III table with a .dbt memo using python-dbf
   dbfcheck.py dbfread-bench TABLE N -> reads the table N times, prints seconds per read
 
 JSON: {"fields": [[name, type, width, decimals], ...],
@@ -97,6 +98,15 @@ def write(path):
     t.close()
 
 
+def write_db3(path):
+    import dbf
+    t = dbf.Table(path, 'name C(10); note M', dbf_type='db3', codepage='cp949')
+    t.open(dbf.READ_WRITE)
+    t.append({'name': 'first', 'note': 'dBase III memo ' * 50})
+    t.append({'name': 'second', 'note': 'short'})
+    t.close()
+
+
 def bench(path, n):
     import dbfread
     best = None
@@ -118,6 +128,8 @@ if __name__ == '__main__':
         json.dump(read_dbf(path), sys.stdout, ensure_ascii=False)
     elif cmd == 'write':
         write(path)
+    elif cmd == 'write-db3':
+        write_db3(path)
     elif cmd == 'dbfread-bench':
         bench(path, int(sys.argv[3]) if len(sys.argv) > 3 else 1)
     else:
