@@ -92,6 +92,8 @@ QString findInsensitive(const QString& dir, const QString& rel) {
 }  // namespace
 
 Container Container::create(const QString& dbcPath) {
+  // An existing container is never overwritten: its list of tables would be lost.
+  if (QFileInfo::exists(dbcPath)) throw Error(dbcPath, QStringLiteral("a container of this name already exists"));
   CreateOptions opt;
   opt.isContainer = true;
   DbfTable::create(dbcPath, containerFields(), opt);

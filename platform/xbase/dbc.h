@@ -11,7 +11,7 @@ namespace xb {
 
 class Container {
  public:
-  static Container create(const QString& dbcPath);  // new, empty container
+  static Container create(const QString& dbcPath);  // new, empty container; refuses an existing file
   static Container open(const QString& dbcPath);    // throws xb::Error naming the file
 
   QString path() const { return path_; }

@@ -111,6 +111,7 @@ TEST_F(DbcTest, MissingOrUnknownTablesAndBadContainersRaiseErrors) {
   DbfTable::create(plain, {fld("A", FieldType::Character, 1)});
   EXPECT_THROW(Container::open(plain), Error);
   EXPECT_THROW(Container::open(path(QStringLiteral("none.dbc"))), Error);
+  EXPECT_THROW(Container::create(dbc), Error);  // never over an existing container
 
   // Listing refuses what the run time refuses.
   CreateOptions old;

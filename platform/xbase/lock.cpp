@@ -90,12 +90,6 @@ void FileLocks::unlockRecord(int recno) {
   if (!table_) release(kHeaderByte - recno, 1);
 }
 
-void FileLocks::forgetRecords() {
-  if (!table_)
-    for (int r : records_) release(kHeaderByte - r, 1);
-  records_.clear();
-}
-
 bool FileLocks::lockHeader(int retries) {
   if (header_ > 0 || table_) {
     ++header_;

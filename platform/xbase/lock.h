@@ -35,7 +35,6 @@ class FileLocks {
   bool tableHeld() const { return table_; }
   bool recordHeld(int recno) const { return table_ || records_.count(recno) > 0; }
   bool headerHeld() const { return table_ || header_ > 0; }
-  void forgetRecords();
 
   // One attempt at a lock (type F_RDLCK/F_WRLCK/F_UNLCK) on [start, start+len).
   static bool setLock(int fd, short type, qint64 start, qint64 len);
