@@ -64,6 +64,9 @@ TEST(XbIndex, BadExpressionsNameTheTable) {
 
 TEST(XbIndex, TextKeysCompareBlankPadded) {
   EXPECT_EQ(compareKeys("AB", "AB  "), 0);
+  EXPECT_EQ(compareKeys("AB  ", "AB"), 0);
+  EXPECT_LT(compareKeys(QByteArray("AB\x01", 3), "AB"), 0);
+  EXPECT_GT(compareKeys("ABC", "AB"), 0);
   EXPECT_LT(compareKeys("AB", "ABC"), 0);
   EXPECT_GT(compareKeys("AB", QByteArray("AB\x01", 3)), 0);
   EXPECT_LT(compareKeys(text::toCp949(QString::fromUtf8("가")), text::toCp949(QString::fromUtf8("나"))), 0);

@@ -110,6 +110,15 @@ TEST_F(XbDbfSession, LocksHeldElsewhereStopCommitsWithoutLosingEdits) {
   EXPECT_EQ(a.modifiedRows().size(), 2);
   other->unlockTable();
 
+  ASSERT_TRUE(other->lockTable(1));
+  r = a.tableUpdate(false);  // plain commit: neither the record nor the append gets through
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.lockFailed, QList<int>{1});
+  EXPECT_EQ(r.failed, QList<int>{-1});
+  EXPECT_EQ(other->recordCount(), 4);
+  EXPECT_EQ(a.modifiedRows().size(), 2);
+  other->unlockTable();
+
   ASSERT_TRUE(other->lockRecord(1, 1));
   r = a.tableUpdate(false);  // plain commit: row 1 is locked, the append goes through
   EXPECT_EQ(r.lockFailed, QList<int>{1});

@@ -100,6 +100,8 @@ QString CommitResult::message() const {
   if (!conflicts.isEmpty())
     parts << QStringLiteral("rows changed by another user since they were read: %1").arg(list(conflicts));
   if (!lockFailed.isEmpty()) parts << QStringLiteral("rows locked by another user: %1").arg(list(lockFailed));
+  if (!failed.isEmpty())
+    parts << QStringLiteral("rows not written: %1 (%2)").arg(list(failed), errors.join(QStringLiteral("; ")));
   return QStringLiteral("update conflict; %1; those changes are still buffered").arg(parts.join(QStringLiteral("; ")));
 }
 
@@ -756,8 +758,19 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
   auto it = buffer_.find(recno);
   if (it == buffer_.end()) return recno;
   Buffered& b = it->second;
+  auto refused = [&](const Error& e) {
+    res.failed.push_back(recno);
+    res.errors.push_back(QString::fromStdString(e.what()));
+    res.ok = false;
+    return recno;
+  };
   if (b.appended) {
-    int r = store_->append(b.current);
+    int r = 0;
+    try {
+      r = store_->append(b.current);
+    } catch (const Error& e) {
+      return refused(e);
+    }
     buffer_.erase(it);
     pending_.erase(std::find(pending_.begin(), pending_.end(), recno));
     dropKey(recno);
@@ -778,12 +791,16 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
     res.ok = false;
     return recno;
   }
-  if (!force && !sameRow(store_->readFresh(recno), b.original)) {
-    res.conflicts.push_back(recno);
-    res.ok = false;
-    return recno;
+  try {
+    if (!force && !sameRow(store_->readFresh(recno), b.original)) {
+      res.conflicts.push_back(recno);
+      res.ok = false;
+      return recno;
+    }
+    store_->write(recno, b.current);
+  } catch (const Error& e) {
+    return refused(e);
   }
-  store_->write(recno, b.current);
   buffer_.erase(it);
   ++res.written;
   notifySiblings(recno);

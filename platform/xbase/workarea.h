@@ -22,6 +22,7 @@
 // their edits of existing rows after refresh(), which rebuilds every tag.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,6 +47,8 @@ struct CommitResult {
   bool lockRefused = false;  // locked commit: the table lock was not had, nothing written
   QList<int> conflicts;      // rows another workstation changed since they were read; still buffered
   QList<int> lockFailed;     // rows whose record lock was refused; still buffered
+  QList<int> failed;         // rows the store refused (header lock, disk); still buffered
+  QStringList errors;        // what the store said for those
   QList<QPair<int, int>> appended;  // pending number -> record number given on commit
   int written = 0;
   // Short account for logs and the error box.
