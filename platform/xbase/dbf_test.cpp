@@ -305,6 +305,24 @@ TEST_F(DbfTest, AutoincrementingIntegersTakeTheHeadersNextValue) {
   EXPECT_EQ(le32(slurp(p), 32 + 19), 110u);
 }
 
+TEST_F(DbfTest, BinaryMemosAndGeneralFieldsAreBytes) {
+  const QString p = path(QStringLiteral("g.dbf"));
+  DbfTable::create(p, {fld("PIC", FieldType::Memo, 4, 0, false, true), fld("RAW", FieldType::Character, 4, 0, false, true)});
+  const QByteArray bytes("\x00\xff\x80\x1a\r\n", 6);
+  {
+    auto t = DbfTable::open(p);
+    t->append({{bytes, QString::fromLatin1("\xb0\xa1\xff\x01")}, false});
+  }
+  QByteArray b = slurp(p);
+  EXPECT_EQ(b.mid(int(le32(b, 8) & 0xFFFF) + 5, 4), QByteArray("\xb0\xa1\xff\x01"));  // no code page applied
+  b[32 + 11] = 'G';  // the same memo as a general field
+  spit(p, b);
+  auto t = DbfTable::open(p, OpenMode::ReadOnly);
+  EXPECT_EQ(t->fields()[0].type, FieldType::General);
+  EXPECT_EQ(t->read(1).values[0].toByteArray(), bytes);
+  EXPECT_EQ(t->read(1).values[1].toString(), QString::fromLatin1("\xb0\xa1\xff\x01"));
+}
+
 // ---------------------------------------------------------------------------
 // Bytes on disk
 
