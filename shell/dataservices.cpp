@@ -16,6 +16,7 @@
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
 #include "shell/approval.h"
+#include "shell/contype.h"
 #include "shell/errors.h"
 #include "shell/runtime.h"
 
@@ -242,6 +243,16 @@ void sdbf_open(Runtime& rt) {
     wa.goBottom();
     if (!wa.eof()) wa.skip(1);
   }
+}
+
+void con_type(Runtime& rt, int area) {
+  xb::WorkArea& mix = areaOrThrow(rt, area);
+  const xb::Value gmax = mix.get("gmax");
+  // The size as stored: a text field as it stands, a number in two places.
+  const QString size = gmax.typeId() == QMetaType::QString ? gmax.toString() : num::str(gmax.toDouble(), 2, 0);
+  const QString type = mixTypeText(size, mix.get("hcgd").toDouble(), mix.get("slmp").toDouble());
+  areaOrThrow(rt, 1).replace("type", type);
+  rt.session().select(area);
 }
 
 bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r) {

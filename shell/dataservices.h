@@ -49,6 +49,10 @@ void form_unload(Runtime& rt);
 int 화면선택(QWidget* form, int mode);
 void gul(Runtime& rt);
 
+// Writes the mix designation of the mix row current in `area` into `type` of
+// area 1's current row (held in its buffer), then selects `area` again.
+void con_type(Runtime& rt, int area);
+
 // Tells the user what a commit could not write. Returns true when all was written.
 bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r);
 

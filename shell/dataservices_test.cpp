@@ -391,3 +391,30 @@ TEST(CodeList, NextCode) {
   EXPECT_EQ(shell::nextCode(""), "0001");
   EXPECT_EQ(shell::nextCode("9999"), "10000");  // five digits after the last four-digit code
 }
+
+TEST(ConType, WritesTheDesignationIntoTheDocument) {
+  Plant p;
+  {
+    xb::Container c = xb::Container::open(p.kdbf());
+    c.createTable("RCHK", {{"DOCUNO", FieldType::Character, 10}, {"TYPE", FieldType::Character, 12}});
+    auto t = c.openTable("RCHK");
+    t->append(t->blankRow());
+    auto mix = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("MDESIGN");
+    xb::Row r = mix->blankRow();
+    r.values[mix->fieldIndex("GMAX")] = QString("25");
+    r.values[mix->fieldIndex("HCGD")] = 240.0;
+    r.values[mix->fieldIndex("SLMP")] = 150.0;
+    mix->append(r);
+  }
+  ui::ScriptedAnswers quiet;
+  p.start();
+  QDialog form;
+  form.setObjectName("RCHK");
+  shell::form_load(*p.rt, &form);
+  p.rt->session().select(50);
+  p.area(50).goTop();
+  shell::con_type(*p.rt, 50);
+  EXPECT_EQ(p.rt->session().selected(), 50);
+  EXPECT_EQ(p.area(1).get("TYPE").toString(), "25-  24-150 ");
+  EXPECT_TRUE(p.area(1).modified());  // held in the buffer until the form commits
+}
