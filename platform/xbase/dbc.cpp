@@ -89,6 +89,11 @@ QString findInsensitive(const QString& dir, const QString& rel) {
   return QDir::cleanPath(cur);
 }
 
+bool inside(const QString& dir, const QString& path) {
+  const QString d = QDir::cleanPath(QFileInfo(dir).absoluteFilePath()) + QLatin1Char('/');
+  return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(d);
+}
+
 }  // namespace
 
 Container Container::create(const QString& dbcPath) {
@@ -167,6 +172,8 @@ QString Container::tablePath(const QString& name) const {
   if (rel.size() >= 2 && rel[1] == QLatin1Char(':')) rel = rel.section(QLatin1Char('/'), -1);
   if (rel.startsWith(QLatin1Char('/'))) rel = rel.section(QLatin1Char('/'), -1);
   const QString p = findInsensitive(dir, rel);
+  // The path comes from a file on the share: it may not lead out of the container's folder.
+  if (!inside(dir, p)) throw Error(path_, QStringLiteral("table %1: path %2 leads out of the container's folder").arg(e.name, e.stored));
   if (!QFileInfo(p).isFile()) throw Error(path_, QStringLiteral("table %1: file %2 is missing").arg(e.name, e.stored));
   return p;
 }
@@ -175,6 +182,8 @@ void Container::addTable(const QString& name, const QString& dbfPath) {
   const QString tname = name.trimmed().toLower();
   if (tname.isEmpty() || text::toCp949(tname).size() > 128) throw Error(path_, QStringLiteral("table name '%1' is not valid").arg(name));
   const QString abs = QFileInfo(dbfPath).absoluteFilePath();
+  if (!inside(QFileInfo(path_).absolutePath(), abs))
+    throw Error(path_, QStringLiteral("table %1 lies outside the container's folder").arg(dbfPath));
   const QString backlink = QFileInfo(abs).absoluteDir().relativeFilePath(path_);
   {
     auto table = DbfTable::open(abs, OpenMode::Shared);

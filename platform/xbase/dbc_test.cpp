@@ -90,6 +90,31 @@ TEST_F(DbcTest, PathsAreFoundWhateverTheirCaseOnDisk) {
   EXPECT_EQ(Container::open(dbc).tablePath(QStringLiteral("JONG")), path(QStringLiteral("DATA/JONG.DBF")));
 }
 
+TEST_F(DbcTest, TablePathsStayInsideTheContainersFolder) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("data")));
+  const QString dbc = path(QStringLiteral("data/c.dbc"));
+  Container c = Container::create(dbc);
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("data/sub")));
+  c.createTable(QStringLiteral("t"), {fld("A", FieldType::Character, 1)}, path(QStringLiteral("data/sub/t.dbf")));
+  DbfTable::create(path(QStringLiteral("tt.dbf")), {fld("A", FieldType::Character, 1)});
+  EXPECT_THROW(c.addTable(QStringLiteral("tt"), path(QStringLiteral("tt.dbf"))), Error);
+  // A container whose stored path climbs out of its folder (edited on the share).
+  QFile dct(path(QStringLiteral("data/c.dct")));
+  ASSERT_TRUE(dct.open(QIODevice::ReadWrite));
+  QByteArray bytes = dct.readAll();
+  ASSERT_TRUE(bytes.contains("sub\\t.dbf"));
+  bytes.replace("sub\\t.dbf", "..\\tt.dbf");
+  dct.seek(0);
+  dct.write(bytes);
+  dct.close();
+  try {
+    Container::open(dbc).openTable(QStringLiteral("t"));
+    ADD_FAILURE() << "opened a table outside the folder";
+  } catch (const Error& e) {
+    EXPECT_TRUE(e.message().contains(QLatin1String("out of the container's folder"))) << e.what();
+  }
+}
+
 TEST_F(DbcTest, MissingOrUnknownTablesAndBadContainersRaiseErrors) {
   const QString dbc = path(QStringLiteral("k.dbc"));
   Container c = Container::create(dbc);

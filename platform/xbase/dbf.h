@@ -49,6 +49,9 @@ class DbfTable : public Store {
   Row readFresh(int recno) override;
   void refresh() override;
 
+  // write() takes no lock of its own: the caller holds the record or table lock.
+  // append() takes the header lock and re-reads the count from the disk.
+  // A failed write, a refused lock or a bad memo raises xb::Error.
   void write(int recno, const Row& row) override;
   int append(const Row& row) override;
   void zap() override;
