@@ -1,0 +1,125 @@
+#pragma once
+// Connections to outside SQL databases over ODBC (unixODBC through QtSql's
+// ODBC driver): SQL Server through FreeTDS at the plant, SQLite files through
+// the SQLite ODBC driver as the embedded default and in tests.
+//
+// Every statement is program text with ? markers; values only ever travel as
+// bound parameters. Results arrive as in-memory cursors of the xBase layer.
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/xbase/cursor.h"
+
+namespace sql {
+
+// A failed statement or a refused parameter list. The text names the start of
+// the statement (40 bytes) and the driver's message; it never holds a password.
+class Error : public std::runtime_error {
+ public:
+  Error(const QString& statement, const QString& message);
+  const QString& statement() const { return statement_; }
+  const QString& message() const { return message_; }
+
+ private:
+  QString statement_;
+  QString message_;
+};
+
+// Where one connection goes. Read from the installation settings by
+// settingsFor(); the password is not here but in the keyring under
+// (kKeyringService, passwordKey).
+struct Settings {
+  QString name;  // the connection's name: settings group and keyring key
+  QString driver;
+  QString server;
+  int port = 0;
+  QString database;
+  QString user;
+  // Keyring key of the password; empty when the connection takes none
+  // (an SQLite file).
+  QString passwordKey;
+};
+
+// Keys, looked up first under "sql/<name>/" and then under "sql/" (so that
+// the three connections can share server and login):
+//   Driver, Server, Port, Database, User
+//   DeveloperServer, DeveloperPort   used instead of Server and Port when
+//                                    `developer` is on
+// The password key is <name> when a user is set.
+Settings settingsFor(const QSettings& settings, const QString& name, bool developer);
+
+// ODBC connection string of the settings with the password; every value is
+// braced ({...}, a } doubled). The SQLite ODBC driver does not read braces:
+// its values go bare, and a value that cannot be written bare is refused.
+QString connectionString(const Settings& s, const QString& password);
+
+// Statement text with the system's ?name markers turned into ? markers and
+// the values in marker order. Names are matched without regard to case; an
+// unknown name or a bare ? is refused (sql::Error).
+struct Statement {
+  QString sql;
+  QVariantList params;
+};
+using Lookup = std::function<std::optional<QVariant>(const QString& name)>;
+Statement named(const QString& sql, const Lookup& lookup);
+Statement named(const QString& sql, const QVariantHash& values);
+// Number of ? markers outside quotes and comments.
+int markerCount(const QString& sql);
+
+struct OpenResult {
+  int handle = -1;  // > 0 when open
+  QString message;  // the driver's message when it failed, password removed
+  bool ok() const { return handle > 0; }
+};
+
+class Connection {
+ public:
+  // Reads the password from the keyring (when the settings name a key).
+  explicit Connection(Settings settings);
+  // A password given by the caller (the set-up screen, tests).
+  Connection(Settings settings, QString password);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Handles are numbered 1, 2, 3, ... in the order connections open in this
+  // program; a failed open gives -1 and the driver's message.
+  OpenResult open();
+  void close();
+  bool isOpen() const;
+  int handle() const { return handle_; }
+  const Settings& settings() const { return settings_; }
+
+  // Runs a statement that returns rows into a new read-write cursor named
+  // `cursorName`. Throws sql::Error when the statement fails, when the number
+  // of values does not match the ? markers, or when the connection is closed.
+  std::shared_ptr<xb::Cursor> query(const QString& sql, const QVariantList& params = {},
+                                    const QString& cursorName = QStringLiteral("SQLRESULT"));
+  std::shared_ptr<xb::Cursor> query(const Statement& s, const QString& cursorName = QStringLiteral("SQLRESULT")) {
+    return query(s.sql, s.params, cursorName);
+  }
+  // Runs a statement without rows; returns the rows affected (-1 when the
+  // driver cannot tell). Throws sql::Error as query() does.
+  int exec(const QString& sql, const QVariantList& params = {});
+  int exec(const Statement& s) { return exec(s.sql, s.params); }
+
+  // Name under which QtSql knows the connection (for QSqlQuery in this folder).
+  QString qtName() const { return qtName_; }
+
+ private:
+  Settings settings_;
+  std::optional<QString> password_;  // given by the caller; else read at open
+  QString qtName_;
+  int handle_ = 0;
+};
+
+// Identifier in double quotes, inner quotes doubled: for table and column
+// names that the program itself supplies (never for values).
+QString quoteIdentifier(const QString& name);
+
+}  // namespace sql

@@ -1,0 +1,288 @@
+#include "platform/sql/connection.h"
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "platform/sql/sqlite.h"
+
+namespace {
+
+using sql::ColumnDef;
+using sql::Connection;
+using xb::FieldType;
+
+class SqlConnection : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tmp_.isValid());
+    path_ = tmp_.filePath("shipping.db");
+    sql::createSqliteDatabase(path_, {{"t", {{"name", "varchar(20)"}, {"qty", "integer"}}}});
+  }
+  std::unique_ptr<Connection> open(const QString& path) {
+    auto c = std::make_unique<Connection>(sql::sqliteSettings("shipping", path), QString());
+    sql::OpenResult r = c->open();
+    EXPECT_TRUE(r.ok()) << r.message.toStdString();
+    return c;
+  }
+  QTemporaryDir tmp_;
+  QString path_;
+};
+
+TEST_F(SqlConnection, HandlesArePositiveAndNumberedInOpeningOrder) {
+  auto a = open(path_);
+  auto b = open(path_);
+  auto c = open(path_);
+  EXPECT_GT(a->handle(), 0);
+  EXPECT_EQ(b->handle(), a->handle() + 1);
+  EXPECT_EQ(c->handle(), b->handle() + 1);
+  EXPECT_TRUE(b->isOpen());
+
+  b->close();
+  EXPECT_FALSE(b->isOpen());
+  EXPECT_EQ(b->handle(), 0);
+  EXPECT_THROW(b->query("SELECT * FROM t"), sql::Error);
+  // The others stay usable.
+  EXPECT_EQ(a->query("SELECT * FROM t")->recordCount(), 0);
+  EXPECT_EQ(c->exec("INSERT INTO t VALUES (?, ?)", {"a", 1}), 1);
+
+  // Opening again takes a new number, never one that was handed out.
+  ASSERT_TRUE(b->open().ok());
+  EXPECT_GT(b->handle(), c->handle());
+}
+
+TEST_F(SqlConnection, FailedOpenGivesTheDriversMessageWithoutThePassword) {
+  const QString password = "Pw-s3cret";
+  struct Case {
+    const char* what;
+    QString driver;
+    QString database;
+    const char* inMessage;
+  } cases[] = {
+      {"missing driver", "NoSuchDriver", path_, "NoSuchDriver"},
+      {"folder that does not exist", "SQLite3", tmp_.filePath("no/such/folder/x.db"), "connect failed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sql::Settings s = sql::sqliteSettings("shipping", c.database);
+    s.driver = c.driver;
+    s.user = "qc";
+    Connection conn(s, password);
+    sql::OpenResult r = conn.open();
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.handle, -1);
+    EXPECT_FALSE(conn.isOpen());
+    EXPECT_TRUE(r.message.contains(c.inMessage)) << r.message.toStdString();
+    EXPECT_FALSE(r.message.contains("s3cret")) << r.message.toStdString();
+  }
+}
+
+TEST(SqlConnectionString, QuotesEveryValue) {
+  sql::Settings s;
+  s.name = "shipping";
+  s.driver = "FreeTDS";
+  s.server = "plant-sql";
+  s.port = 1433;
+  s.database = "vexa출하_Marnock";
+  s.user = "qc;Trusted_Connection=yes";
+  EXPECT_EQ(sql::connectionString(s, "a}b;c"),
+            "Driver={FreeTDS};Server={plant-sql};Port={1433};Database={vexa출하_Marnock};"
+            "Uid={qc;Trusted_Connection=yes};Pwd={a}}b;c};");
+
+  // The SQLite driver reads values up to the next ';' and no braces.
+  sql::Settings lite = sql::sqliteSettings("quality", "/data/품질.db");
+  EXPECT_EQ(sql::connectionString(lite, {}), "Driver={SQLite3};Database=/data/품질.db;");
+  lite.database = "/data/x.db;Timeout=1";
+  EXPECT_THROW(sql::connectionString(lite, {}), sql::Error);
+  Connection c(lite, QString());
+  sql::OpenResult r = c.open();
+  EXPECT_FALSE(r.ok());
+  EXPECT_TRUE(r.message.contains("Database")) << r.message.toStdString();
+}
+
+TEST(SqlSettings, ComeFromTheInstallationWithTheDeveloperServerOnTheSwitch) {
+  QTemporaryDir tmp;
+  QSettings ini(tmp.filePath("kvqc.ini"), QSettings::IniFormat);
+  ini.setValue("sql/Driver", "FreeTDS");
+  ini.setValue("sql/Server", "plant-sql");
+  ini.setValue("sql/Port", 1433);
+  ini.setValue("sql/DeveloperServer", "10.1.2.3");
+  ini.setValue("sql/DeveloperPort", 14330);
+  ini.setValue("sql/User", "qc");
+  ini.setValue("sql/shipping/Database", "vexa출하_Marnock");
+  ini.setValue("sql/erp/Database", "tolvik_erp_pro");
+  ini.setValue("sql/erp/User", "erp");
+  ini.setValue("sql/local/Driver", "SQLite3");
+  ini.setValue("sql/local/User", "");
+
+  sql::Settings plant = sql::settingsFor(ini, "shipping", false);
+  EXPECT_EQ(plant.driver, "FreeTDS");
+  EXPECT_EQ(plant.server, "plant-sql");
+  EXPECT_EQ(plant.port, 1433);
+  EXPECT_EQ(plant.database, "vexa출하_Marnock");
+  EXPECT_EQ(plant.user, "qc");
+  EXPECT_EQ(plant.passwordKey, "shipping");
+
+  sql::Settings dev = sql::settingsFor(ini, "shipping", true);
+  EXPECT_EQ(dev.server, "10.1.2.3");
+  EXPECT_EQ(dev.port, 14330);
+  EXPECT_EQ(dev.database, "vexa출하_Marnock");
+
+  sql::Settings erp = sql::settingsFor(ini, "erp", false);
+  EXPECT_EQ(erp.user, "erp");
+  EXPECT_EQ(erp.database, "tolvik_erp_pro");
+  EXPECT_EQ(erp.passwordKey, "erp");
+
+  // An own empty value wins over the shared one: no user, no keyring.
+  sql::Settings local = sql::settingsFor(ini, "local", false);
+  EXPECT_EQ(local.driver, "SQLite3");
+  EXPECT_TRUE(local.passwordKey.isEmpty());
+}
+
+TEST_F(SqlConnection, ValuesTravelAsParametersAndNeverAsStatementText) {
+  auto c = open(path_);
+  ASSERT_EQ(c->exec("INSERT INTO t VALUES (?, ?)", {"x", 1}), 1);
+  const QString evil = "x'; DROP TABLE t;--";
+
+  EXPECT_EQ(c->query("SELECT * FROM t WHERE name = ?", {evil})->recordCount(), 0);
+  EXPECT_EQ(c->query(sql::named("SELECT * FROM t WHERE name = ?v_name", QVariantHash{{"V_NAME", evil}}))->recordCount(),
+            0);
+  // Stored as it is, found as it is, and the table is still there.
+  ASSERT_EQ(c->exec("INSERT INTO t VALUES (?, ?)", {evil, 2}), 1);
+  auto found = c->query("SELECT qty FROM t WHERE name = ?", {evil});
+  ASSERT_EQ(found->recordCount(), 1);
+  EXPECT_EQ(found->readField(1, 0).toDouble(), 2.0);
+  EXPECT_EQ(c->query("SELECT * FROM t")->recordCount(), 2);
+}
+
+TEST_F(SqlConnection, StatementsThatFailAreReportedWithTheirStart) {
+  auto c = open(path_);
+  try {
+    c->query("SELECT * FROM no_such_table WHERE x = ?", {1});
+    FAIL() << "no error";
+  } catch (const sql::Error& e) {
+    EXPECT_EQ(e.statement(), "SELECT * FROM no_such_table WHERE x = ?");
+    EXPECT_TRUE(e.message().contains("no_such_table")) << e.what();
+  }
+  // A value list that does not fit the markers is refused before it runs.
+  EXPECT_THROW(c->exec("INSERT INTO t VALUES (?, ?)", {"only one"}), sql::Error);
+  EXPECT_THROW(c->exec("INSERT INTO t VALUES (?, 1)", {"a", 2}), sql::Error);
+  EXPECT_EQ(c->query("SELECT * FROM t")->recordCount(), 0);
+}
+
+TEST(SqlNamedParameters, BecomeMarkersInOrder) {
+  QVariantHash v{{"v_법인코드", "A01"}, {"v_공장코드", 2}, {"d", QDate(2024, 3, 1)}};
+  struct Case {
+    const char* text;
+    const char* sql;
+    QVariantList params;
+  } cases[] = {
+      {"SELECT * FROM 공시체대장 WHERE 법인코드 = ?v_법인코드 AND 공장코드=?V_공장코드",
+       "SELECT * FROM 공시체대장 WHERE 법인코드 = ? AND 공장코드=?", {"A01", 2}},
+      {"SELECT * FROM t WHERE a = ?d OR b = ?d", "SELECT * FROM t WHERE a = ? OR b = ?",
+       {QDate(2024, 3, 1), QDate(2024, 3, 1)}},
+      // Markers in texts, quoted names and comments are not markers.
+      {"SELECT '?d', \"a?d\", [b?d] FROM t -- ?x\nWHERE c = ?d /* ?y */",
+       "SELECT '?d', \"a?d\", [b?d] FROM t -- ?x\nWHERE c = ? /* ?y */", {QDate(2024, 3, 1)}},
+      {"SELECT 'it''s ?d' FROM t WHERE c=?d)", "SELECT 'it''s ?d' FROM t WHERE c=?)", {QDate(2024, 3, 1)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    sql::Statement s = sql::named(c.text, v);
+    EXPECT_EQ(s.sql, c.sql);
+    EXPECT_EQ(s.params, c.params);
+    EXPECT_EQ(sql::markerCount(s.sql), s.params.size());
+  }
+  EXPECT_THROW(sql::named("SELECT * FROM t WHERE a = ?nobody", v), sql::Error);
+  EXPECT_THROW(sql::named("SELECT * FROM t WHERE a = ?", v), sql::Error);
+  EXPECT_THROW(sql::named("SELECT * FROM t WHERE a = 'open ?d", v), sql::Error);
+}
+
+TEST_F(SqlConnection, KoreanTableAndColumnNamesRoundTrip) {
+  sql::createSqliteDatabase(path_, {{"공시체대장", {{"법인코드", "varchar(4)"}, {"현장명", "varchar(40)"}, {"강도", "numeric(6,1)"}}}});
+  auto c = open(path_);
+  ASSERT_EQ(c->exec("INSERT INTO 공시체대장 (법인코드, 현장명, 강도) VALUES (?, ?, ?)", {"A01", "서울 현장", 24.5}), 1);
+  ASSERT_EQ(c->exec("INSERT INTO 공시체대장 (법인코드, 현장명, 강도) VALUES (?, ?, ?)", {"B02", "부산", 30.0}), 1);
+
+  auto cur = c->query(sql::named("SELECT 현장명, 강도 FROM 공시체대장 WHERE 법인코드 = ?v_법인코드",
+                                 QVariantHash{{"v_법인코드", "A01"}}),
+                      "gong");
+  EXPECT_EQ(cur->name(), "gong");
+  ASSERT_EQ(cur->fields().size(), 2);
+  EXPECT_EQ(cur->fields()[0].name, "현장명");
+  EXPECT_EQ(cur->fields()[1].name, "강도");
+  ASSERT_EQ(cur->recordCount(), 1);
+  EXPECT_EQ(cur->readField(1, cur->fieldIndex("현장명")).toString().trimmed(), "서울 현장");
+  EXPECT_EQ(cur->readField(1, cur->fieldIndex("강도")).toDouble(), 24.5);
+}
+
+TEST_F(SqlConnection, ResultFieldsFollowTheColumnTypes) {
+  const QString longText(300, u'가');
+  sql::createSqliteDatabase(path_, {{"types",
+                                     {{"code", "varchar(10)"},
+                                      {"short", "varchar(4)"},
+                                      {"wide", "varchar(20)"},
+                                      {"note", "text"},
+                                      {"qty", "integer"},
+                                      {"strength", "numeric(6,2)"},
+                                      {"ratio", "real"},
+                                      {"made", "date"},
+                                      {"stamp", "datetime"},
+                                      {"ok", "bit"}}}});
+  auto c = open(path_);
+  ASSERT_EQ(c->exec("INSERT INTO types VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                    {"A1", "가나다라", longText, "메모", 12, 23.45, 0.125, QDate(2024, 3, 1),
+                     QDateTime(QDate(2024, 3, 1), QTime(13, 45, 10)), true}),
+            1);
+  ASSERT_EQ(c->exec("INSERT INTO types (code, strength, ratio) VALUES (?, ?, ?)", {"B2", -123.5, 1234.5}), 1);
+  auto cur = c->query("SELECT * FROM types ORDER BY code");
+
+  struct Want {
+    const char* name;
+    FieldType type;
+    int width;
+    int decimals;
+  } want[] = {
+      {"CODE", FieldType::Character, 10, 0},
+      // Four Hangul syllables are eight bytes: wider than the declared four.
+      {"SHORT", FieldType::Character, 8, 0},
+      // 600 bytes do not fit a character field.
+      {"WIDE", FieldType::Memo, 4, 0},
+      {"NOTE", FieldType::Memo, 4, 0},
+      {"QTY", FieldType::Numeric, 11, 0},
+      // The SQLite driver reports numeric columns as doubles: width and decimals
+      // come from the values (-123.5 and 23.45).
+      {"STRENGTH", FieldType::Numeric, 7, 2},
+      {"RATIO", FieldType::Numeric, 8, 3},
+      {"MADE", FieldType::Date, 8, 0},
+      {"STAMP", FieldType::DateTime, 8, 0},
+      {"OK", FieldType::Logical, 1, 0},
+  };
+  ASSERT_EQ(cur->fields().size(), std::size(want));
+  for (size_t i = 0; i < std::size(want); ++i) {
+    const xb::Field& f = cur->fields()[int(i)];
+    SCOPED_TRACE(want[i].name);
+    EXPECT_EQ(f.name, want[i].name);
+    EXPECT_EQ(f.type, want[i].type);
+    EXPECT_EQ(f.width, want[i].width);
+    EXPECT_EQ(f.decimals, want[i].decimals);
+  }
+  ASSERT_EQ(cur->recordCount(), 2);
+  xb::Row r = cur->read(1);
+  EXPECT_EQ(r.values[0], QVariant("A1        "));
+  EXPECT_EQ(r.values[1], QVariant("가나다라"));
+  EXPECT_EQ(r.values[2], QVariant(longText));
+  EXPECT_EQ(r.values[4].toDouble(), 12.0);
+  EXPECT_EQ(r.values[5].toDouble(), 23.45);
+  EXPECT_EQ(r.values[7], QVariant(QDate(2024, 3, 1)));
+  EXPECT_EQ(r.values[8].toDateTime(), QDateTime(QDate(2024, 3, 1), QTime(13, 45, 10)));
+  EXPECT_EQ(r.values[9], QVariant(true));
+  // Columns left empty come back as NULL, not as a made-up value.
+  xb::Row r2 = cur->read(2);
+  EXPECT_TRUE(r2.values[1].isNull());
+  EXPECT_TRUE(r2.values[7].isNull());
+  EXPECT_EQ(r2.values[5].toDouble(), -123.5);
+}
+
+}  // namespace

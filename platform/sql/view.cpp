@@ -1,0 +1,175 @@
+#include "platform/sql/view.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace sql {
+
+View::View(Connection& c, ViewDef def) : conn_(c), def_(std::move(def)) {}
+
+std::shared_ptr<View> View::open(Connection& c, ViewDef def, const Lookup& lookup) {
+  auto v = std::make_shared<View>(c, std::move(def));
+  v->requery(lookup);
+  return v;
+}
+
+std::shared_ptr<View> View::open(Connection& c, ViewDef def, const QVariantHash& params) {
+  auto v = std::make_shared<View>(c, std::move(def));
+  v->requery([&](const QString& name) -> std::optional<QVariant> {
+    for (auto it = params.begin(); it != params.end(); ++it)
+      if (it.key().compare(name, Qt::CaseInsensitive) == 0) return it.value();
+    return std::nullopt;
+  });
+  return v;
+}
+
+QString View::selectText() const {
+  QString s = QStringLiteral("SELECT * FROM ") + quoteIdentifier(def_.table);
+  if (!def_.where.isEmpty()) s += QStringLiteral(" WHERE ") + def_.where;
+  if (!def_.orderBy.isEmpty()) s += QStringLiteral(" ORDER BY ") + def_.orderBy;
+  return s;
+}
+
+void View::requery(const Lookup& lookup) {
+  Statement s = named(selectText(), lookup);
+  if (!conn_.isOpen()) throw Error(s.sql, QStringLiteral("connection %1 is not open").arg(conn_.settings().name));
+  QSqlQuery q(QSqlDatabase::database(conn_.qtName(), false));
+  q.setForwardOnly(true);
+  if (!q.prepare(s.sql)) throw Error(s.sql, q.lastError().text());
+  for (const auto& v : s.params) q.addBindValue(v);
+  if (!q.exec()) throw Error(s.sql, q.lastError().text());
+  QList<Column> columns;
+  auto rows = readCursor(q, def_.name, &columns);
+  QList<int> keys;
+  for (const QString& k : def_.keys) {
+    int i = rows->fieldIndex(k);
+    if (i < 0) throw Error(s.sql, QStringLiteral("key column %1 is not in the view %2").arg(k, def_.name));
+    keys.push_back(i);
+  }
+  for (const QString& u : def_.updatable)
+    if (rows->fieldIndex(u) < 0)
+      throw Error(s.sql, QStringLiteral("column %1 is not in the view %2").arg(u, def_.name));
+  select_ = s;
+  rows_ = rows;
+  columns_ = columns;
+  keyFields_ = keys;
+}
+
+bool View::isUpdatable(int field) const {
+  if (def_.updatable.isEmpty()) return true;
+  for (const QString& u : def_.updatable)
+    if (u.compare(columns_[field].name, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+void View::requireUpdatable(const char* what) const {
+  if (keyFields_.isEmpty())
+    throw Error(def_.table, QStringLiteral("view %1 has no key columns: %2 refused").arg(def_.name, QLatin1String(what)));
+}
+
+QString View::keyCondition(const xb::Row& row, QVariantList& params) const {
+  QStringList parts;
+  for (int k : keyFields_) {
+    QVariant v = toServer(fields()[k], row.values[k]);
+    if (v.isNull()) {
+      parts << quoteIdentifier(columns_[k].name) + QStringLiteral(" IS NULL");
+    } else {
+      parts << quoteIdentifier(columns_[k].name) + QStringLiteral(" = ?");
+      params << v;
+    }
+  }
+  return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+}
+
+xb::Row View::readFresh(int recno) {
+  xb::Row held = rows_->read(recno);
+  if (keyFields_.isEmpty() || held.deleted) return held;
+  QVariantList params;
+  const QString sql = QStringLiteral("SELECT * FROM ") + quoteIdentifier(def_.table) + keyCondition(held, params);
+  auto fresh = conn_.query(sql, params, def_.name);
+  xb::Row out = held;
+  if (fresh->recordCount() != 1) {
+    out.deleted = true;
+    return out;
+  }
+  const xb::Row r = fresh->read(1);
+  for (int i = 0; i < fields().size(); ++i) {
+    int j = fresh->fieldIndex(fields()[i].name);
+    QVariant raw = j < 0 ? QVariant() : r.values[j];
+    // Back to what the server sent, then into this view's field shape.
+    out.values[i] = valueFor(fields()[i], j < 0 ? QVariant() : toServer(fresh->fields()[j], raw));
+  }
+  return out;
+}
+
+void View::write(int recno, const xb::Row& row) {
+  requireUpdatable("write");
+  const xb::Row held = rows_->read(recno);
+  if (row.values.size() != held.values.size())
+    throw Error(def_.table, QStringLiteral("row has %1 values for %2 fields").arg(row.values.size()).arg(held.values.size()));
+  if (held.deleted) {
+    if (!row.deleted) throw Error(def_.table, QStringLiteral("a row deleted on the server cannot be recalled"));
+    rows_->write(recno, row);
+    return;
+  }
+  QVariantList params;
+  QString sql;
+  if (row.deleted) {
+    sql = QStringLiteral("DELETE FROM ") + quoteIdentifier(def_.table);
+  } else {
+    QStringList sets;
+    for (int i = 0; i < fields().size(); ++i) {
+      if (!isUpdatable(i) || row.values[i] == held.values[i]) continue;
+      sets << quoteIdentifier(columns_[i].name) + QStringLiteral(" = ?");
+      params << toServer(fields()[i], row.values[i]);
+    }
+    if (sets.isEmpty()) {
+      rows_->write(recno, row);
+      return;
+    }
+    sql = QStringLiteral("UPDATE ") + quoteIdentifier(def_.table) + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
+  }
+  sql += keyCondition(held, params);
+  // In a transaction: a key that matches several rows must change none.
+  QSqlDatabase db = QSqlDatabase::database(conn_.qtName(), false);
+  const bool inTransaction = db.transaction();
+  int n = 0;
+  try {
+    n = conn_.exec(sql, params);
+  } catch (...) {
+    if (inTransaction) db.rollback();
+    throw;
+  }
+  if (n != 1) {
+    if (inTransaction) db.rollback();
+    if (n == 0) throw Error(sql, QStringLiteral("the row is no longer on the server"));
+    throw Error(sql, QStringLiteral("the key of view %1 matches %2 rows").arg(def_.name).arg(n));
+  }
+  if (inTransaction && !db.commit()) throw Error(sql, db.lastError().text());
+  rows_->write(recno, row);
+}
+
+int View::append(const xb::Row& row) {
+  requireUpdatable("append");
+  if (!row.deleted) {
+    QStringList cols, marks;
+    QVariantList params;
+    for (int i = 0; i < fields().size(); ++i) {
+      if (!isUpdatable(i)) continue;
+      cols << quoteIdentifier(columns_[i].name);
+      marks << QStringLiteral("?");
+      params << toServer(fields()[i], row.values.value(i));
+    }
+    conn_.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(quoteIdentifier(def_.table), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+               params);
+  }
+  return rows_->load(row);
+}
+
+void View::zap() { throw Error(def_.table, QStringLiteral("a view does not empty its server table")); }
+
+void View::pack() { rows_->pack(); }
+
+}  // namespace sql

@@ -1,0 +1,77 @@
+#pragma once
+// Updatable views over a server table: the rows of a parameterised SELECT in
+// memory, under a work area like any table. Changes go back row by row as
+// parameterised UPDATE, INSERT and DELETE statements that find the row by its
+// key columns, so the work area's buffering and commits work as with a DBF.
+#include <QStringList>
+#include <memory>
+
+#include "platform/sql/connection.h"
+#include "platform/sql/result.h"
+
+namespace sql {
+
+struct ViewDef {
+  QString name;   // cursor name (the view's name in its container)
+  QString table;  // server table
+  // Condition after WHERE, program text with ?name markers; empty: every row.
+  QString where;
+  QString orderBy;         // column list after ORDER BY; empty: as the server returns them
+  QStringList keys;        // columns that find a row on the server; none: read-only view
+  QStringList updatable;   // columns sent back; empty: every column
+};
+
+class View : public xb::Store {
+ public:
+  // Runs the view's SELECT with the named parameters looked up by `lookup`.
+  // Throws sql::Error when the statement fails or a key column is missing.
+  static std::shared_ptr<View> open(Connection& c, ViewDef def, const Lookup& lookup);
+  static std::shared_ptr<View> open(Connection& c, ViewDef def, const QVariantHash& params = {});
+
+  // Fetches the rows again with new parameter values.
+  void requery(const Lookup& lookup);
+  const ViewDef& definition() const { return def_; }
+
+  QString name() const override { return def_.name; }
+  const QList<xb::Field>& fields() const override { return rows_->fields(); }
+  int recordCount() override { return rows_->recordCount(); }
+  xb::Row read(int recno) override { return rows_->read(recno); }
+  xb::Value readField(int recno, int field) override { return rows_->readField(recno, field); }
+  bool isDeleted(int recno) override { return rows_->isDeleted(recno); }
+  // The row as the server has it now; a row gone from the server comes back
+  // deleted, so that a commit sees the conflict.
+  xb::Row readFresh(int recno) override;
+
+  // UPDATE of the changed columns, or DELETE for a row newly deleted. Throws
+  // sql::Error when the server refuses or no longer has the row (the row in
+  // memory is then left as it was).
+  void write(int recno, const xb::Row& row) override;
+  // INSERT of the row (a row appended already deleted stays local).
+  int append(const xb::Row& row) override;
+  void zap() override;   // refused: a view does not empty its server table
+  void pack() override;  // drops deleted rows from memory (they are gone from the server)
+
+  bool exclusive() const override { return false; }
+  bool lockTable(int) override { return true; }
+  void unlockTable() override {}
+  bool lockRecord(int, int) override { return true; }
+  void unlockRecord(int) override {}
+
+  View(Connection& c, ViewDef def);
+
+ private:
+  QString selectText() const;
+  // " WHERE k1 = ? AND k2 IS NULL ..." for the row's key values, appended to params.
+  QString keyCondition(const xb::Row& row, QVariantList& params) const;
+  void requireUpdatable(const char* what) const;
+  bool isUpdatable(int field) const;
+
+  Connection& conn_;
+  ViewDef def_;
+  Statement select_;
+  std::shared_ptr<xb::Cursor> rows_;
+  QList<Column> columns_;  // server column names, in field order
+  QList<int> keyFields_;
+};
+
+}  // namespace sql

@@ -1,0 +1,158 @@
+#include "platform/sql/view.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/sql/sqlite.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+
+namespace {
+
+using sql::Connection;
+
+// The specimen register as a view: rows of one corporation in a period.
+class SqlView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tmp_.isValid());
+    path_ = tmp_.filePath("shipping.db");
+    sql::createSqliteDatabase(path_, {{"공시체대장",
+                                       {{"법인코드", "varchar(4)"},
+                                        {"DOCUNO", "varchar(10)"},
+                                        {"SAHO", "varchar(20)"},
+                                        {"CDATE", "date"},
+                                        {"SLUMP", "numeric(5,1)"}}}});
+    conn_ = std::make_unique<Connection>(sql::sqliteSettings("shipping", path_), QString());
+    ASSERT_TRUE(conn_->open().ok());
+    other_ = std::make_unique<Connection>(sql::sqliteSettings("other", path_), QString());
+    ASSERT_TRUE(other_->open().ok());
+    insert("A01", "D1", "가나건설", QDate(2024, 3, 1), 150.0);
+    insert("A01", "D2", "다라건설", QDate(2024, 3, 2), 180.0);
+    insert("A01", "D3", "마바", QDate(2024, 4, 2), 120.0);
+    insert("B02", "D1", "다른법인", QDate(2024, 3, 1), 100.0);
+  }
+  void insert(const char* corp, const char* doc, const char* saho, QDate d, double slump) {
+    ASSERT_EQ(other_->exec("INSERT INTO 공시체대장 VALUES (?, ?, ?, ?, ?)", {corp, doc, saho, d, slump}), 1);
+  }
+  sql::ViewDef def() const {
+    sql::ViewDef d;
+    d.name = "공시체대장";
+    d.table = "공시체대장";
+    d.where = "법인코드 = ?v_법인코드 AND CDATE BETWEEN ?start_date AND ?end_date";
+    d.orderBy = "DOCUNO";
+    d.keys = {"법인코드", "DOCUNO"};
+    return d;
+  }
+  QVariantHash march() const {
+    return {{"v_법인코드", "A01"}, {"start_date", QDate(2024, 3, 1)}, {"end_date", QDate(2024, 3, 31)}};
+  }
+  QString sahoOnServer(const char* corp, const char* doc) {
+    auto c = other_->query("SELECT SAHO FROM 공시체대장 WHERE 법인코드 = ? AND DOCUNO = ?", {corp, doc});
+    return c->recordCount() == 1 ? c->readField(1, 0).toString().trimmed() : QStringLiteral("<none>");
+  }
+  int rowsOnServer() { return other_->query("SELECT * FROM 공시체대장")->recordCount(); }
+
+  QTemporaryDir tmp_;
+  QString path_;
+  std::unique_ptr<Connection> conn_, other_;
+};
+
+TEST_F(SqlView, EditsUnderABufferedWorkAreaGoBackToTheServer) {
+  auto view = sql::View::open(*conn_, def(), march());
+  ASSERT_EQ(view->recordCount(), 2);
+  xb::Session session;
+  xb::WorkArea& wa = session.use(view, "공시체대장", 70);
+  wa.setBuffering(xb::Buffering::Table);
+
+  wa.goTop();
+  wa.replace("SAHO", QString("x'; DROP TABLE t;--"));
+  wa.skip();
+  wa.deleteRecord();
+  wa.appendBlank();
+  wa.replace("법인코드", QString("A01"));
+  wa.replace("DOCUNO", QString("D9"));
+  wa.replace("SAHO", QString("새현장"));
+  wa.replace("CDATE", QDate(2024, 3, 9));
+  // Nothing reaches the server before the commit.
+  EXPECT_EQ(sahoOnServer("A01", "D1"), "가나건설");
+
+  xb::CommitResult r = wa.tableUpdate();
+  ASSERT_TRUE(r.ok) << r.message().toStdString();
+  EXPECT_EQ(sahoOnServer("A01", "D1"), "x'; DROP TABLE t;--");
+  EXPECT_EQ(sahoOnServer("A01", "D2"), "<none>");
+  EXPECT_EQ(sahoOnServer("A01", "D9"), "새현장");
+  // Rows outside the view and the other corporation's row of the same number stay.
+  EXPECT_EQ(sahoOnServer("B02", "D1"), "다른법인");
+  EXPECT_EQ(sahoOnServer("A01", "D3"), "마바");
+  EXPECT_EQ(rowsOnServer(), 4);
+  auto d9 = other_->query("SELECT CDATE, SLUMP FROM 공시체대장 WHERE DOCUNO = ?", {"D9"});
+  EXPECT_EQ(d9->readField(1, 0), QVariant(QDate(2024, 3, 9)));
+}
+
+TEST_F(SqlView, AnotherWorkstationsChangeWinsAndTheCommitSaysSo) {
+  auto view = sql::View::open(*conn_, def(), march());
+  xb::Session session;
+  xb::WorkArea& wa = session.use(view, "공시체대장", 70);
+  wa.setBuffering(xb::Buffering::Table);
+  wa.goTop();
+  wa.replace("SAHO", QString("우리 수정"));
+  wa.skip();
+  wa.replace("SAHO", QString("사라진 행"));
+
+  ASSERT_EQ(other_->exec("UPDATE 공시체대장 SET SAHO = ? WHERE DOCUNO = ? AND 법인코드 = ?", {"남의 수정", "D1", "A01"}), 1);
+  ASSERT_EQ(other_->exec("DELETE FROM 공시체대장 WHERE DOCUNO = ? AND 법인코드 = ?", {"D2", "A01"}), 1);
+
+  xb::CommitResult r = wa.tableUpdate();
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.conflicts, (QList<int>{1, 2}));
+  EXPECT_EQ(sahoOnServer("A01", "D1"), "남의 수정");
+  EXPECT_TRUE(wa.modified()) << "the edits are still buffered";
+}
+
+TEST_F(SqlView, AWriteThatFindsNoSingleRowChangesNothingAndFails) {
+  sql::ViewDef loose = def();
+  loose.keys = {"DOCUNO"};  // D1 is the number of two corporations
+  loose.where = "CDATE = ?d";
+  auto view = sql::View::open(*conn_, loose, {{"d", QDate(2024, 3, 1)}});
+  ASSERT_EQ(view->recordCount(), 2);
+  xb::Row row = view->read(1);
+  row.values[view->fieldIndex("SAHO")] = QString("둘 다?");
+  EXPECT_THROW(view->write(1, row), sql::Error);
+  EXPECT_EQ(sahoOnServer("A01", "D1"), "가나건설");
+  EXPECT_EQ(sahoOnServer("B02", "D1"), "다른법인");
+  EXPECT_EQ(view->read(1).values[view->fieldIndex("SAHO")].toString().trimmed(), "가나건설");
+
+  // A row gone from the server is not reported as written.
+  auto strict = sql::View::open(*conn_, def(), march());
+  ASSERT_EQ(other_->exec("DELETE FROM 공시체대장 WHERE DOCUNO = ?", {"D2"}), 1);
+  xb::Row r2 = strict->read(2);
+  r2.values[strict->fieldIndex("SLUMP")] = 99.0;
+  EXPECT_THROW(strict->write(2, r2), sql::Error);
+
+  // Without key columns a view reads but does not write.
+  sql::ViewDef readOnly = def();
+  readOnly.keys.clear();
+  auto ro = sql::View::open(*conn_, readOnly, march());
+  EXPECT_THROW(ro->append(ro->blankRow()), sql::Error);
+  EXPECT_EQ(rowsOnServer(), 3);
+}
+
+TEST_F(SqlView, RequeryTakesNewParameterValues) {
+  auto view = sql::View::open(*conn_, def(), march());
+  EXPECT_EQ(view->recordCount(), 2);
+  QVariantHash april = march();
+  april["start_date"] = QDate(2024, 4, 1);
+  april["end_date"] = QDate(2024, 4, 30);
+  view->requery([&](const QString& n) -> std::optional<QVariant> {
+    for (auto it = april.begin(); it != april.end(); ++it)
+      if (it.key().compare(n, Qt::CaseInsensitive) == 0) return it.value();
+    return std::nullopt;
+  });
+  ASSERT_EQ(view->recordCount(), 1);
+  EXPECT_EQ(view->readField(1, view->fieldIndex("DOCUNO")).toString().trimmed(), "D3");
+  EXPECT_THROW(sql::View::open(*conn_, def(), {{"v_법인코드", "A01"}}), sql::Error) << "a parameter without a value";
+}
+
+}  // namespace
