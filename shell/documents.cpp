@@ -1,0 +1,111 @@
+#include "shell/documents.h"
+
+#include "platform/num/num.h"
+#include "platform/text/text.h"
+#include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
+#include "shell/errors.h"
+#include "shell/runtime.h"
+
+namespace shell {
+
+namespace {
+
+xb::WorkArea& areaOrThrow(Runtime& rt, int n) {
+  xb::WorkArea* wa = rt.session().area(n);
+  if (!wa) throw Failure({11, QStringLiteral("%1번 작업영역에 열린 테이블이 없습니다").arg(n), {}, {}, 0});
+  return *wa;
+}
+
+// N and F are both decimal numbers in memory and on the page.
+bool sameKind(xb::FieldType a, xb::FieldType b) {
+  auto decimal = [](xb::FieldType t) { return t == xb::FieldType::Numeric || t == xb::FieldType::Float; };
+  return a == b || (decimal(a) && decimal(b));
+}
+
+struct Range {
+  QString a, b;
+};
+Range ordered(const QString& from, const QString& to) {
+  QString a = text::alltrim(from), b = text::alltrim(to);
+  if (compareDocumentNumbers(a, b) > 0) std::swap(a, b);
+  return {a, b};
+}
+
+}  // namespace
+
+int compareDocumentNumbers(const QString& a, const QString& b) {
+  const QByteArray x = text::toCp949(text::alltrim(a)), y = text::toCp949(text::alltrim(b));
+  if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
+  return text::compare(text::fromCp949(x), text::fromCp949(y));
+}
+
+bool inDocumentRange(const QString& docuno, const QString& from, const QString& to) {
+  const Range r = ordered(from, to);
+  if (r.a.isEmpty() && r.b.isEmpty()) return false;
+  return compareDocumentNumbers(r.a, docuno) <= 0 && compareDocumentNumbers(docuno, r.b) <= 0;
+}
+
+int countDocuments(Runtime& rt, const QString& from, const QString& to) {
+  xb::WorkArea& wa = areaOrThrow(rt, 1);
+  const int field = wa.fieldPos("docuno") - 1;
+  int n = 0;
+  for (int recno : wa.liveRecnos())
+    if (inDocumentRange(wa.valueAt(recno, field).toString(), from, to)) ++n;
+  return n;
+}
+
+DeleteResult deleteDocuments(Runtime& rt, const QString& from, const QString& to) {
+  DeleteResult res;
+  xb::WorkArea& wa = areaOrThrow(rt, 1);
+  const int field = wa.fieldPos("docuno") - 1;
+  const int here = wa.recno();
+  const bool atEof = wa.eof();
+  for (int recno : wa.liveRecnos()) {
+    if (!inDocumentRange(wa.valueAt(recno, field).toString(), from, to)) continue;
+    wa.go(recno);
+    wa.deleteRecord();
+    ++res.rows;
+  }
+  if (!atEof && here > 0 && here <= wa.reccount()) wa.go(here);
+  rt.session().select(1);
+  res.saved = reportCommit(rt, 1, wa.tableUpdateLocked(false));
+
+  const QString fin = rt.g().text("finame");
+  if ((fin == "XRSCHART" || fin == "XRSCHART1") && rt.session().used(7)) {
+    xb::WorkArea& chart = *rt.session().area(7);
+    const Range r = ordered(from, to);
+    const double lo = num::val(r.a), hi = num::val(r.b);
+    const int cf = chart.fieldPos("docuno") - 1;
+    for (int recno : chart.liveRecnos()) {
+      const double v = num::val(chart.valueAt(recno, cf).toString());
+      if (v < lo || v > hi) continue;
+      chart.go(recno);
+      chart.deleteRecord();
+      ++res.chartRows;
+    }
+    res.saved = reportCommit(rt, 7, chart.tableUpdateLocked(false)) && res.saved;
+    rt.session().select(1);
+  }
+  return res;
+}
+
+void lot_input(Runtime& rt) {
+  xb::WorkArea& lot = areaOrThrow(rt, 6);
+  xb::WorkArea& doc = areaOrThrow(rt, 1);
+  if (!lot.eof() && !doc.eof()) {
+    for (int pos = 1; pos <= lot.fieldCount(); ++pos) {
+      const xb::Field& f = lot.field(pos);
+      const QString name = f.name.toUpper();
+      // The lot's key and number never renumber the document.
+      if (name == "RNO" || name == "DOCUNO") continue;
+      const int target = doc.fieldPos(name);
+      if (target == 0 || !sameKind(doc.field(target).type, f.type)) continue;
+      doc.replace(target, lot.get(pos));
+    }
+  }
+  rt.g().set(QStringLiteral("현레코드위치"), doc.eof() ? doc.reccount() + 1 : doc.recno());
+  s_save(rt);
+}
+
+}  // namespace shell

@@ -1,0 +1,72 @@
+#pragma once
+// For tests: a plant on one machine - settings, workstation folder and a fresh
+// data folder - and a start-up without windows or outside connections.
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/workarea.h"
+#include "schema/schema.h"
+#include "shell/runtime.h"
+#include "shell/startup.h"
+
+namespace shell::testing {
+
+using xb::FieldType;
+
+// A plant on one machine: settings, workstation folder and data folder.
+struct Plant {
+  QTemporaryDir dir;
+  vars::Registry g;
+  std::unique_ptr<shell::Runtime> rt;
+
+  QString data() const { return dir.filePath("SEVER_DATA"); }
+  QString ws() const { return dir.filePath("LKVQC"); }
+  QString kdbf() const { return schema::containerPath(data(), "KVQC_KDBF"); }
+
+  explicit Plant(bool makeData = true) {
+    if (makeData) schema::createDataFolder(data());
+    QDir().mkpath(ws());
+    QSettings s(dir.filePath("kvqc.ini"), QSettings::IniFormat);
+    s.setValue("folders/workstation", ws());
+    s.setValue("folders/share", data());
+    s.sync();
+    rt = std::make_unique<shell::Runtime>(std::make_unique<shell::Installation>(dir.filePath("kvqc.ini")), &g);
+    shell::setRuntime(rt.get());
+  }
+
+  // Runs the start-up without windows and without outside connections.
+  void start() {
+    shell::StartupHooks hooks;
+    hooks.connect = [](shell::Runtime& r) {
+      for (const char* h : {"nhnd1", "nhnd3", "nhnd4"}) r.g().set(h, 1);
+    };
+    hooks.showStartWindows = false;
+    shell::Startup(*rt, nullptr, hooks).run();
+  }
+
+  // A test-record table of KVQC_KDBF with a header and some rows.
+  void addForm(const QString& name, const QList<QStringList>& rows = {}) {
+    xb::Container c = xb::Container::open(kdbf());
+    c.createTable(name, {{"DOCUNO", FieldType::Character, 10}, {"AGG", FieldType::Character, 20},
+                         {"NAP", FieldType::Character, 20}, {"VAL", FieldType::Numeric, 6, 1}});
+    auto t = c.openTable(name);
+    for (const auto& r : rows) {
+      xb::Row row = t->blankRow();
+      row.values[0] = r.value(0);
+      row.values[1] = r.value(1);
+      t->append(row);
+    }
+  }
+
+  xb::WorkArea& area(int n) {
+    xb::WorkArea* a = rt->session().area(n);
+    if (!a) throw std::runtime_error("area not open");
+    return *a;
+  }
+};
+
+}  // namespace shell::testing
