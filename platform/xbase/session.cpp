@@ -86,6 +86,16 @@ WorkArea& Session::use(std::shared_ptr<Store> store, const QString& aliasIn, int
     for (WorkArea* a : areasOver(store.get()))
       if (a->number() != n) throw Error(store->name(), QStringLiteral("File is in use"));
   }
+  // A file already open in another area: the areas share its store, so that
+  // each sees the other's writes and their tags stay current.
+  if (QFileInfo(store->name()).isAbsolute()) {
+    if (WorkArea* open = findTable(store->name(), n)) {
+      if (open->storePtr() != store) {
+        if (!again) throw Error(store->name(), QStringLiteral("File is in use"));
+        store = open->storePtr();
+      }
+    }
+  }
   if (areas_.count(n)) close(n);
   QString alias = aliasIn;
   if (alias.isEmpty()) {
@@ -103,27 +113,25 @@ WorkArea& Session::use(std::shared_ptr<Store> store, const QString& aliasIn, int
   return ref;
 }
 
-WorkArea* Session::findTable(const QString& path) const {
+WorkArea* Session::findTable(const QString& path, int exceptArea) const {
   const QString want = QFileInfo(path).absoluteFilePath();
   for (const auto& [n, a] : areas_)
-    if (QFileInfo(a->store().name()).absoluteFilePath().compare(want, Qt::CaseInsensitive) == 0) return a.get();
+    if (n != exceptArea && QFileInfo(a->store().name()).absoluteFilePath().compare(want, Qt::CaseInsensitive) == 0)
+      return a.get();
   return nullptr;
 }
 
 WorkArea& Session::use(const QString& path, const QString& alias, int n, bool exclusive, bool again) {
-  if (WorkArea* open = findTable(path)) {
-    int target = n < 0 ? selected_ : n;
-    if (target == open->number() && !again) {
-      // USE over the same area reopens it.
-      close(target);
-    } else {
-      if (!again) throw Error(path, QStringLiteral("File is in use"));
-      return use(open->storePtr(), alias, n, true);
-    }
+  const int target = n < 0 ? selected_ : n;
+  if (WorkArea* open = findTable(path, target)) {
+    if (!again) throw Error(path, QStringLiteral("File is in use"));
+    return use(open->storePtr(), alias, n, true);
   }
   if (!opener_) throw Error(path, QStringLiteral("no way to open tables in this session"));
+  // Open before closing what the area holds, so a file that fails to open
+  // leaves the area as it was.
   std::shared_ptr<Store> s = opener_(path, exclusive);
-  return use(std::move(s), alias, n, false);
+  return use(std::move(s), alias, n, again);
 }
 
 void Session::close(int n, bool discard) {

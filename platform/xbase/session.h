@@ -38,7 +38,9 @@ class Session {
   // in that area is closed first. The alias defaults to the file's base name.
   // Without `again` a table already open in another area is refused ("File is
   // in use"); with it the new area shares that table with its own pointer,
-  // filter, order and buffer. Selects the area and returns it.
+  // filter, order and buffer. A store of a file that another area has open
+  // (same path) is replaced by that area's store. Selects the area and
+  // returns it.
   WorkArea& use(std::shared_ptr<Store> store, const QString& alias = {}, int area = -1, bool again = false);
   WorkArea& use(const QString& path, const QString& alias = {}, int area = -1, bool exclusive = false,
                 bool again = false);
@@ -69,7 +71,7 @@ class Session {
  private:
   int lowestFree() const;
   void checkArea(int n) const;
-  WorkArea* findTable(const QString& path) const;
+  WorkArea* findTable(const QString& path, int exceptArea) const;
 
   Opener opener_;
   std::map<int, std::unique_ptr<WorkArea>> areas_;

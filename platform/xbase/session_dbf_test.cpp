@@ -59,6 +59,16 @@ TEST_F(XbDbfSession, UseAgainAndKoreanTagsOverAFile) {
   EXPECT_EQ(g.recno(), 1);
   EXPECT_EQ(onDisk(1, 1), QString::fromUtf8("나라"));
   EXPECT_THROW(s.use(dir.filePath("NONE.DBF"), {}, 3), Error);
+
+  // A second open of the file handed in as a store joins the same family.
+  std::shared_ptr<Store> second(DbfTable::open(path));
+  EXPECT_THROW(s.use(second, "g3", 13), Error);
+  WorkArea& g3 = s.use(second, "g3", 13, true);
+  EXPECT_EQ(&g3.store(), &g.store());
+  g3.go(4);
+  g3.replace("goname", QString::fromUtf8("가가"));
+  EXPECT_TRUE(g.seek(QString::fromUtf8("가가")));
+  EXPECT_EQ(g.recno(), 4);
   s.closeAll();
   EXPECT_FALSE(s.used(2));
 }

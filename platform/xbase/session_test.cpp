@@ -109,7 +109,11 @@ TEST(XbSession, PathsGoThroughTheOpener) {
   EXPECT_EQ(&g2.store(), &g.store());
   EXPECT_EQ(g2.alias(), "C");  // a second use without an alias of its own
   EXPECT_EQ(f.calls, QStringList{"/d/GORAE.DBF shared"});
-  s.use("/d/GORAE.DBF", "gx", 2);  // USE again in its own area reopens it
+  EXPECT_THROW(s.use("/d/GORAE.DBF", "gx", 2), Error);  // area 3 has it: again needed
+  EXPECT_EQ(s.alias(2), "GORAE");
+  s.close(3);
+  s.use("/d/GORAE.DBF", "gx", 2);  // USE in its own area reopens it
+  EXPECT_EQ(s.alias(2), "GX");
   EXPECT_EQ(f.calls.size(), 2);
   EXPECT_THROW(s.use("/d/MISSING.DBF", {}, 9, true), Error);
   EXPECT_EQ(f.calls.back(), "/d/MISSING.DBF excl");
