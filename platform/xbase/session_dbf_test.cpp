@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/query.h"
@@ -163,6 +167,51 @@ TEST_F(XbDbfSession, WholeTableReadsWaitForTheTableLock) {
   EXPECT_FALSE(other->lockRecord(1, 1));
   a.store().unlockTable();
   EXPECT_TRUE(other->lockRecord(1, 1));
+}
+
+TEST_F(XbDbfSession, TwoProcessesCommittingOverlappingEdits) {
+  Session ws1;
+  WorkArea& a = ws1.use(path, "gorae", 2);
+  a.setBuffering(Buffering::Table);
+  a.go(1);
+  a.replace("rate", 11.0);
+  a.go(2);
+  a.replace("rate", 12.0);
+
+  // The other workstation edits rows 2 and 3 and commits through the locked save.
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int rc = 1;
+    try {
+      Session ws2;
+      WorkArea& b = ws2.use(path, "gorae", 2);
+      b.setBuffering(Buffering::Table);
+      b.go(2);
+      b.replace("rate", 22.0);
+      b.go(3);
+      b.replace("rate", 23.0);
+      rc = b.tableUpdateLocked().ok ? 0 : 3;
+    } catch (const std::exception& e) {
+      fprintf(stderr, "child: %s\n", e.what());
+      rc = 2;
+    }
+    ::_exit(rc);
+  }
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+
+  CommitResult r = a.tableUpdateLocked();
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.conflicts, QList<int>{2});
+  EXPECT_EQ(onDisk(1, 2), "11");
+  EXPECT_EQ(onDisk(2, 2), "22");
+  EXPECT_EQ(onDisk(3, 2), "23");
+  EXPECT_TRUE(a.tableUpdateLocked(true).ok);
+  EXPECT_EQ(onDisk(2, 2), "12");
+  EXPECT_EQ(onDisk(3, 2), "23");
 }
 
 TEST_F(XbDbfSession, OthersAppendsJoinTheTagsAfterRefresh) {
