@@ -138,13 +138,15 @@ Statement named(const QString& sql, const Lookup& lookup) {
   return out;
 }
 
-Statement named(const QString& sql, const QVariantHash& values) {
-  return named(sql, [&](const QString& name) -> std::optional<QVariant> {
+Lookup lookupIn(const QVariantHash& values) {
+  return [values](const QString& name) -> std::optional<QVariant> {
     for (auto it = values.begin(); it != values.end(); ++it)
       if (it.key().compare(name, Qt::CaseInsensitive) == 0) return it.value();
     return std::nullopt;
-  });
+  };
 }
+
+Statement named(const QString& sql, const QVariantHash& values) { return named(sql, lookupIn(values)); }
 
 QString quoteIdentifier(const QString& name) { return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"'; }
 
@@ -227,11 +229,11 @@ void prepareAndRun(QSqlQuery& q, const QString& sql, const QVariantList& params,
 }  // namespace
 
 std::shared_ptr<xb::Cursor> Connection::query(const QString& sql, const QVariantList& params,
-                                              const QString& cursorName) {
+                                              const QString& cursorName, QList<Column>* columns) {
   if (!isOpen()) throw Error(sql, QStringLiteral("connection %1 is not open").arg(settings_.name));
   QSqlQuery q(QSqlDatabase::database(qtName_, false));
   prepareAndRun(q, sql, params, true);
-  auto cursor = readCursor(q, cursorName);
+  auto cursor = readCursor(q, cursorName, columns);
   if (q.lastError().isValid()) throw Error(sql, q.lastError().text());
   return cursor;
 }
@@ -242,5 +244,14 @@ int Connection::exec(const QString& sql, const QVariantList& params) {
   prepareAndRun(q, sql, params, true);
   return q.numRowsAffected();
 }
+
+bool Connection::begin() { return isOpen() && QSqlDatabase::database(qtName_, false).transaction(); }
+
+void Connection::commit() {
+  QSqlDatabase db = QSqlDatabase::database(qtName_, false);
+  if (!db.commit()) throw Error(QStringLiteral("COMMIT"), db.lastError().text());
+}
+
+void Connection::rollback() { QSqlDatabase::database(qtName_, false).rollback(); }
 
 }  // namespace sql

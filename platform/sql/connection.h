@@ -17,6 +17,8 @@
 
 namespace sql {
 
+struct Column;  // result.h
+
 // A failed statement or a refused parameter list. The text names the start of
 // the statement (40 bytes) and the driver's message; it never holds a password.
 class Error : public std::runtime_error {
@@ -68,6 +70,8 @@ struct Statement {
 using Lookup = std::function<std::optional<QVariant>(const QString& name)>;
 Statement named(const QString& sql, const Lookup& lookup);
 Statement named(const QString& sql, const QVariantHash& values);
+// Looks names up in a copy of `values`, without regard to case.
+Lookup lookupIn(const QVariantHash& values);
 // Number of ? markers outside quotes and comments.
 int markerCount(const QString& sql);
 
@@ -98,18 +102,24 @@ class Connection {
   // Runs a statement that returns rows into a new read-write cursor named
   // `cursorName`. Throws sql::Error when the statement fails, when the number
   // of values does not match the ? markers, or when the connection is closed.
+  // `columns` receives the columns as the server describes them.
   std::shared_ptr<xb::Cursor> query(const QString& sql, const QVariantList& params = {},
-                                    const QString& cursorName = QStringLiteral("SQLRESULT"));
-  std::shared_ptr<xb::Cursor> query(const Statement& s, const QString& cursorName = QStringLiteral("SQLRESULT")) {
-    return query(s.sql, s.params, cursorName);
+                                    const QString& cursorName = QStringLiteral("SQLRESULT"),
+                                    QList<Column>* columns = nullptr);
+  std::shared_ptr<xb::Cursor> query(const Statement& s, const QString& cursorName = QStringLiteral("SQLRESULT"),
+                                    QList<Column>* columns = nullptr) {
+    return query(s.sql, s.params, cursorName, columns);
   }
   // Runs a statement without rows; returns the rows affected (-1 when the
   // driver cannot tell). Throws sql::Error as query() does.
   int exec(const QString& sql, const QVariantList& params = {});
   int exec(const Statement& s) { return exec(s.sql, s.params); }
 
-  // Name under which QtSql knows the connection (for QSqlQuery in this folder).
-  QString qtName() const { return qtName_; }
+  // A transaction; false when the driver cannot begin one (each statement
+  // then commits by itself). commit() throws sql::Error when it fails.
+  bool begin();
+  void commit();
+  void rollback();
 
  private:
   Settings settings_;

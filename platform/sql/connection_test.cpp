@@ -4,6 +4,13 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include "platform/sql/sqlite.h"
 
@@ -99,6 +106,66 @@ TEST(SqlConnectionString, QuotesEveryValue) {
   sql::OpenResult r = c.open();
   EXPECT_FALSE(r.ok());
   EXPECT_TRUE(r.message.contains("Database")) << r.message.toStdString();
+}
+
+// A listener on 127.0.0.1 that takes connections and hangs up at once.
+class HangUp {
+ public:
+  HangUp() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), len) == 0 && ::listen(fd_, 4) == 0 &&
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+      port_ = ntohs(a.sin_port);
+    thread_ = std::thread([this] {
+      for (;;) {
+        int c = ::accept(fd_, nullptr, nullptr);
+        if (c < 0 || stop_) {
+          if (c >= 0) ::close(c);
+          return;
+        }
+        ++accepted_;
+        ::close(c);
+      }
+    });
+  }
+  ~HangUp() {
+    stop_ = true;
+    ::shutdown(fd_, SHUT_RDWR);
+    ::close(fd_);
+    thread_.join();
+  }
+  int port() const { return port_; }
+  int accepted() const { return accepted_; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> accepted_{0};
+  std::thread thread_;
+};
+
+// The plant's path: FreeTDS takes the braced values (it reaches the port named).
+TEST(SqlFreeTds, ReadsTheBracedServerAndPort) {
+  sql::Settings s;
+  s.name = "shipping";
+  s.driver = "FreeTDS";
+  HangUp server;
+  ASSERT_GT(server.port(), 0);
+  s.server = "127.0.0.1";
+  s.port = server.port();
+  s.database = "vexa출하_Marnock";
+  s.user = "qc";
+  Connection c(s, "pw}};x");
+  sql::OpenResult r = c.open();
+  if (r.message.contains("Can't open lib")) GTEST_SKIP() << "FreeTDS (tdsodbc) is not installed";
+  EXPECT_FALSE(r.ok());
+  EXPECT_GE(server.accepted(), 1) << r.message.toStdString();
+  EXPECT_FALSE(r.message.contains("pw}")) << r.message.toStdString();
 }
 
 TEST(SqlSettings, ComeFromTheInstallationWithTheDeveloperServerOnTheSwitch) {

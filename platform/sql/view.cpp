@@ -1,8 +1,5 @@
 #include "platform/sql/view.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace sql {
 
@@ -15,13 +12,7 @@ std::shared_ptr<View> View::open(Connection& c, ViewDef def, const Lookup& looku
 }
 
 std::shared_ptr<View> View::open(Connection& c, ViewDef def, const QVariantHash& params) {
-  auto v = std::make_shared<View>(c, std::move(def));
-  v->requery([&](const QString& name) -> std::optional<QVariant> {
-    for (auto it = params.begin(); it != params.end(); ++it)
-      if (it.key().compare(name, Qt::CaseInsensitive) == 0) return it.value();
-    return std::nullopt;
-  });
-  return v;
+  return open(c, std::move(def), lookupIn(params));
 }
 
 QString View::selectText() const {
@@ -33,14 +24,8 @@ QString View::selectText() const {
 
 void View::requery(const Lookup& lookup) {
   Statement s = named(selectText(), lookup);
-  if (!conn_.isOpen()) throw Error(s.sql, QStringLiteral("connection %1 is not open").arg(conn_.settings().name));
-  QSqlQuery q(QSqlDatabase::database(conn_.qtName(), false));
-  q.setForwardOnly(true);
-  if (!q.prepare(s.sql)) throw Error(s.sql, q.lastError().text());
-  for (const auto& v : s.params) q.addBindValue(v);
-  if (!q.exec()) throw Error(s.sql, q.lastError().text());
   QList<Column> columns;
-  auto rows = readCursor(q, def_.name, &columns);
+  auto rows = conn_.query(s, def_.name, &columns);
   QList<int> keys;
   for (const QString& k : def_.keys) {
     int i = rows->fieldIndex(k);
@@ -132,21 +117,20 @@ void View::write(int recno, const xb::Row& row) {
   }
   sql += keyCondition(held, params);
   // In a transaction: a key that matches several rows must change none.
-  QSqlDatabase db = QSqlDatabase::database(conn_.qtName(), false);
-  const bool inTransaction = db.transaction();
+  const bool inTransaction = conn_.begin();
   int n = 0;
   try {
     n = conn_.exec(sql, params);
   } catch (...) {
-    if (inTransaction) db.rollback();
+    if (inTransaction) conn_.rollback();
     throw;
   }
   if (n != 1) {
-    if (inTransaction) db.rollback();
+    if (inTransaction) conn_.rollback();
     if (n == 0) throw Error(sql, QStringLiteral("the row is no longer on the server"));
     throw Error(sql, QStringLiteral("the key of view %1 matches %2 rows").arg(def_.name).arg(n));
   }
-  if (inTransaction && !db.commit()) throw Error(sql, db.lastError().text());
+  if (inTransaction) conn_.commit();
   rows_->write(recno, row);
 }
 

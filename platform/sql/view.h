@@ -21,6 +21,8 @@ struct ViewDef {
   QStringList updatable;   // columns sent back; empty: every column
 };
 
+// The view keeps a reference to its connection, which must outlive it (the
+// shell's connections live for the whole run).
 class View : public xb::Store {
  public:
   // Runs the view's SELECT with the named parameters looked up by `lookup`.
@@ -57,7 +59,7 @@ class View : public xb::Store {
   bool lockRecord(int, int) override { return true; }
   void unlockRecord(int) override {}
 
-  View(Connection& c, ViewDef def);
+  View(Connection& c, ViewDef def);  // empty until requery(); use open()
 
  private:
   QString selectText() const;

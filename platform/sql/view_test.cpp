@@ -145,11 +145,7 @@ TEST_F(SqlView, RequeryTakesNewParameterValues) {
   QVariantHash april = march();
   april["start_date"] = QDate(2024, 4, 1);
   april["end_date"] = QDate(2024, 4, 30);
-  view->requery([&](const QString& n) -> std::optional<QVariant> {
-    for (auto it = april.begin(); it != april.end(); ++it)
-      if (it.key().compare(n, Qt::CaseInsensitive) == 0) return it.value();
-    return std::nullopt;
-  });
+  view->requery(sql::lookupIn(april));
   ASSERT_EQ(view->recordCount(), 1);
   EXPECT_EQ(view->readField(1, view->fieldIndex("DOCUNO")).toString().trimmed(), "D3");
   EXPECT_THROW(sql::View::open(*conn_, def(), {{"v_법인코드", "A01"}}), sql::Error) << "a parameter without a value";
