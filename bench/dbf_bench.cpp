@@ -88,6 +88,8 @@ void ScanFilter(benchmark::State& state) {
   const int field = int(state.range(0));
   auto t = DbfTable::open(tablePath(100000));
   int hits = 0;
+  const QString ascii = QStringLiteral("0042"), korean = QString::fromUtf8("레미콘42");
+  const QDate day(2021, 1, 1);
   for (auto _ : state) {
     t->refresh();  // cold read cache every round
     hits = 0;
@@ -95,10 +97,10 @@ void ScanFilter(benchmark::State& state) {
     for (int r = 1; r <= n; ++r) {
       const Value v = t->readField(r, field);
       switch (field) {
-        case 0: hits += v.toString().startsWith(QLatin1String("0042")); break;
-        case 1: hits += v.toString().startsWith(QString::fromUtf8("레미콘42")); break;
+        case 0: hits += v.toString().startsWith(ascii); break;
+        case 1: hits += v.toString().startsWith(korean); break;
         case 20: hits += v.toDouble() > 200.0; break;
-        default: hits += v.toDate() == QDate(2021, 1, 1); break;
+        default: hits += v.toDate() == day; break;
       }
     }
     benchmark::DoNotOptimize(hits);

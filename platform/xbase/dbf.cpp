@@ -52,9 +52,14 @@ bool isAscii(const char* p, int n) {
 }
 
 QString decodeText(const char* p, int n) {
-  // CP949 is ASCII below 0x80; most stored texts are codes and numbers.
-  if (isAscii(p, n)) return QString::fromLatin1(p, n);
-  return text::fromCp949(QByteArrayView(p, n));
+  // CP949 is ASCII below 0x80, and a blank is never the second byte of a
+  // character: only the text before the padding needs the codec.
+  int e = n;
+  while (e > 0 && p[e - 1] == ' ') --e;
+  if (isAscii(p, e)) return QString::fromLatin1(p, n);
+  QString s = text::fromCp949(QByteArrayView(p, e));
+  if (e < n) s.resize(s.size() + (n - e), QLatin1Char(' '));
+  return s;
 }
 
 QByteArray encodeText(const QString& s) {

@@ -1,5 +1,6 @@
 // libFuzzer target over the table and memo readers.
-// Input: [flags:1][table length:2 LE][table bytes][memo bytes]; flag 1 = a memo file exists.
+// Input: [flags:1][table length:2 LE][table bytes][memo bytes]; flag 1 = a memo file exists,
+// flag 2 = the same bytes are also opened as a container (.dbc with its .dct).
 // Build: cmake -DKVQC_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ ...; run: dbf_fuzz CORPUS_DIR
 // `dbf_fuzz --make-seeds=DIR` writes a few valid tables as a starting corpus.
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
 
 using namespace xb;
@@ -77,6 +79,18 @@ void makeSeeds(const QString& out) {
     }
     save(visual ? QStringLiteral("visual") : QStringLiteral("plain"), true);
   }
+  const QString dbc = g_dir + QStringLiteral("/seed.dbc");
+  QFile::remove(dbc);
+  QFile::remove(g_dir + QStringLiteral("/seed.dct"));
+  Container c = Container::create(dbc);
+  c.createTable(QStringLiteral("gorae"), {fld("CODE", FieldType::Character, 4)});
+  QByteArray d = slurp(dbc), m = slurp(g_dir + QStringLiteral("/seed.dct"));
+  QByteArray in;
+  in.append(char(3));
+  in.append(char(d.size() & 0xFF));
+  in.append(char((d.size() >> 8) & 0xFF));
+  in += d + m;
+  put(out + QStringLiteral("/container"), in.constData(), size_t(in.size()));
 }
 
 }  // namespace
@@ -117,6 +131,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     t->refresh();
   } catch (const Error&) {
+  }
+  if (data[0] & 2) {
+    const QString dbc = g_dir + QStringLiteral("/c.dbc");
+    put(dbc, reinterpret_cast<const char*>(data + 3), n);
+    put(g_dir + QStringLiteral("/c.dct"), reinterpret_cast<const char*>(data + 3 + n), size - 3 - n);
+    try {
+      const Container c = Container::open(dbc);
+      for (const QString& name : c.tables()) {
+        try {
+          c.tablePath(name);
+        } catch (const Error&) {
+        }
+      }
+    } catch (const Error&) {
+    }
   }
   return 0;
 }
