@@ -1,0 +1,397 @@
+#include "platform/chart/chart.h"
+
+#include <QGraphicsScene>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/num/num.h"
+
+namespace chart {
+
+// Data sheet ----------------------------------------------------------------
+
+Datasheet Datasheet::parse(const QString& text) {
+  Datasheet d;
+  QString body = text;
+  if (body.endsWith(QStringLiteral("\r\n"))) {
+    d.endsWithBreak = true;
+    body.chop(2);
+  }
+  if (body.isEmpty() && !d.endsWithBreak) return d;
+  for (const QString& line : body.split(QStringLiteral("\r\n"))) d.rows.append(line.split(u'\t'));
+  return d;
+}
+
+QString Datasheet::write() const {
+  QStringList lines;
+  for (const QStringList& r : rows) lines.append(r.join(u'\t'));
+  QString out = lines.join(QStringLiteral("\r\n"));
+  if (endsWithBreak) out += QStringLiteral("\r\n");
+  return out;
+}
+
+QStringList Datasheet::xCells() const {
+  QStringList out;
+  if (rows.isEmpty()) return out;
+  for (int i = 1; i < rows[0].size(); ++i) out.append(rows[0][i].trimmed());
+  return out;
+}
+
+QString Datasheet::seriesName(int series) const {
+  const int r = series + 1;
+  if (r >= rows.size() || rows[r].isEmpty()) return QString();
+  return rows[r][0].trimmed();
+}
+
+namespace {
+QList<double> numbers(const QStringList& cells, int from) {
+  QList<double> out;
+  for (int i = from; i < cells.size(); ++i) {
+    const QString c = cells[i].trimmed();
+    out.append(c.isEmpty() ? qQNaN() : num::val(c));
+  }
+  return out;
+}
+}  // namespace
+
+QList<double> Datasheet::values(int series) const {
+  const int r = series + 1;
+  if (r >= rows.size()) return {};
+  return numbers(rows[r], 1);
+}
+
+QList<double> Datasheet::xValues() const { return rows.isEmpty() ? QList<double>{} : numbers(rows[0], 1); }
+
+bool linearTrend(const QList<double>& x, const QList<double>& y, double* slope, double* intercept) {
+  double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (int i = 0; i < std::min(x.size(), y.size()); ++i) {
+    if (std::isnan(x[i]) || std::isnan(y[i])) continue;
+    n += 1;
+    sx += x[i];
+    sy += y[i];
+    sxx += x[i] * x[i];
+    sxy += x[i] * y[i];
+  }
+  const double den = n * sxx - sx * sx;
+  if (n < 2 || std::abs(den) < 1e-12 * std::max(1.0, n * sxx)) return false;
+  *slope = (n * sxy - sx * sy) / den;
+  *intercept = (sy - *slope * sx) / n;
+  return true;
+}
+
+// Stored form ---------------------------------------------------------------
+
+namespace {
+
+const char* typeName(Type t) {
+  switch (t) {
+    case Type::XyLines: return "xy";
+    case Type::ControlChart: return "control";
+    case Type::Histogram: return "histogram";
+    case Type::ScatterTrend: return "scatter";
+  }
+  return "xy";
+}
+
+QJsonValue numOrNull(double v) { return std::isnan(v) ? QJsonValue() : QJsonValue(v); }
+double numOf(const QJsonValue& v) { return v.isDouble() ? v.toDouble() : qQNaN(); }
+
+}  // namespace
+
+QByteArray Chart::store() const {
+  QJsonObject f;
+  f.insert(u"title", format.title);
+  f.insert(u"xTitle", format.xTitle);
+  f.insert(u"yTitle", format.yTitle);
+  f.insert(u"logX", format.logX);
+  f.insert(u"xCellsAreLog10", format.xCellsAreLog10);
+  f.insert(u"joinPoints", format.joinPoints);
+  f.insert(u"legend", format.legend);
+  f.insert(u"xMin", numOrNull(format.xMin));
+  f.insert(u"xMax", numOrNull(format.xMax));
+  f.insert(u"yMin", numOrNull(format.yMin));
+  f.insert(u"yMax", numOrNull(format.yMax));
+  f.insert(u"xMajor", format.xMajor);
+  f.insert(u"yMajor", format.yMajor);
+  QJsonObject o;
+  o.insert(u"chart", QLatin1String(typeName(type)));
+  o.insert(u"format", f);
+  o.insert(u"data", data);
+  return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+Chart Chart::load(const QByteArray& bytes) {
+  QJsonParseError pe{};
+  const QJsonDocument doc = QJsonDocument::fromJson(bytes, &pe);
+  if (pe.error != QJsonParseError::NoError || !doc.isObject() || !doc.object().value(u"chart").isString())
+    throw std::runtime_error("not a chart object");
+  const QJsonObject o = doc.object();
+  Chart c;
+  const QString t = o.value(u"chart").toString();
+  if (t == u"xy") c.type = Type::XyLines;
+  else if (t == u"control") c.type = Type::ControlChart;
+  else if (t == u"histogram") c.type = Type::Histogram;
+  else if (t == u"scatter") c.type = Type::ScatterTrend;
+  else throw std::runtime_error("unknown chart type " + t.toStdString());
+  const QJsonObject f = o.value(u"format").toObject();
+  c.format.title = f.value(u"title").toString();
+  c.format.xTitle = f.value(u"xTitle").toString();
+  c.format.yTitle = f.value(u"yTitle").toString();
+  c.format.logX = f.value(u"logX").toBool();
+  c.format.xCellsAreLog10 = f.value(u"xCellsAreLog10").toBool();
+  c.format.joinPoints = f.value(u"joinPoints").toBool(true);
+  c.format.legend = f.value(u"legend").toBool();
+  c.format.xMin = numOf(f.value(u"xMin"));
+  c.format.xMax = numOf(f.value(u"xMax"));
+  c.format.yMin = numOf(f.value(u"yMin"));
+  c.format.yMax = numOf(f.value(u"yMax"));
+  c.format.xMajor = f.value(u"xMajor").toDouble();
+  c.format.yMajor = f.value(u"yMajor").toDouble();
+  c.data = o.value(u"data").toString();
+  return c;
+}
+
+// Drawing -------------------------------------------------------------------
+
+namespace {
+
+const QColor kColours[] = {QColor(0, 0, 0), QColor(200, 30, 30), QColor(30, 60, 200), QColor(0, 130, 60), QColor(150, 80, 0)};
+
+QFont chartFont(double pt, bool bold = false) {
+  QFont f(QStringLiteral("NanumGothic"));
+  f.setPointSizeF(pt);
+  f.setBold(bold);
+  return f;
+}
+
+struct Range {
+  double lo = qInf(), hi = -qInf();
+  void add(double v) {
+    if (std::isnan(v) || std::isinf(v)) return;
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  bool empty() const { return lo > hi; }
+};
+
+void applyRange(QValueAxis* axis, const Range& data, double fmin, double fmax, double major) {
+  double lo = std::isnan(fmin) ? data.lo : fmin;
+  double hi = std::isnan(fmax) ? data.hi : fmax;
+  if (data.empty() && (std::isnan(fmin) || std::isnan(fmax))) lo = 0, hi = 1;
+  if (lo == hi) lo -= 1, hi += 1;
+  if (std::isnan(fmin) || std::isnan(fmax)) {
+    const double pad = (hi - lo) * 0.05;
+    if (std::isnan(fmin)) lo -= pad;
+    if (std::isnan(fmax)) hi += pad;
+  }
+  axis->setRange(lo, hi);
+  if (major > 0) {
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(lo);
+    axis->setTickInterval(major);
+  } else {
+    axis->applyNiceNumbers();
+  }
+}
+
+QValueAxis* valueAxis(const QString& title) {
+  auto* a = new QValueAxis;
+  a->setTitleText(title);
+  a->setTitleFont(chartFont(8));
+  a->setLabelsFont(chartFont(7));
+  a->setLabelFormat(QStringLiteral("%g"));
+  a->setGridLinePen(QPen(QColor(200, 200, 200), 0.5));
+  return a;
+}
+
+void attach(QChart* chart, QAbstractSeries* s, QAbstractAxis* x, QAbstractAxis* y) {
+  chart->addSeries(s);
+  s->attachAxis(x);
+  s->attachAxis(y);
+}
+
+QString nameOr(const Datasheet& d, int s, const QString& fallback) {
+  const QString n = d.seriesName(s);
+  return n.isEmpty() ? fallback : n;
+}
+
+void buildLines(QChart* chart, const Chart& c, const Datasheet& d) {
+  QList<double> xs = d.xValues();
+  if (c.format.xCellsAreLog10)
+    for (double& x : xs) x = std::pow(10.0, x);
+  QAbstractAxis* xAxis = nullptr;
+  Range xr, yr;
+  for (double x : xs) xr.add(x);
+  if (c.format.logX) {
+    auto* a = new QLogValueAxis;
+    a->setBase(10);
+    a->setTitleText(c.format.xTitle);
+    a->setTitleFont(chartFont(8));
+    a->setLabelsFont(chartFont(7));
+    a->setLabelFormat(QStringLiteral("%g"));
+    a->setMinorTickCount(8);
+    a->setGridLinePen(QPen(QColor(200, 200, 200), 0.5));
+    double lo = std::isnan(c.format.xMin) ? xr.lo : c.format.xMin;
+    double hi = std::isnan(c.format.xMax) ? xr.hi : c.format.xMax;
+    if (xr.empty() || lo <= 0) lo = 0.1;
+    if (hi <= lo) hi = lo * 10;
+    a->setRange(lo, hi);
+    xAxis = a;
+  } else {
+    auto* a = valueAxis(c.format.xTitle);
+    applyRange(a, xr, c.format.xMin, c.format.xMax, c.format.xMajor);
+    xAxis = a;
+  }
+  auto* yAxis = valueAxis(c.format.yTitle);
+  chart->addAxis(xAxis, Qt::AlignBottom);
+  chart->addAxis(yAxis, Qt::AlignLeft);
+  const bool control = c.type == Type::ControlChart;
+  static const char* const controlNames[] = {"X", "CL", "UCL", "LCL"};
+  for (int s = 0; s < d.seriesCount(); ++s) {
+    const QList<double> ys = d.values(s);
+    auto* line = new QLineSeries;
+    line->setName(nameOr(d, s, control && s < 4 ? QLatin1String(controlNames[s]) : QStringLiteral("S%1").arg(s + 1)));
+    QPen pen(kColours[s % 5], s == 0 ? 1.6 : 1.0);
+    // Limit lines of a control chart, and the limit curves of a grading
+    // chart, are the reference; the data series is the solid one.
+    if (control && s > 0) pen.setStyle(s == 1 ? Qt::SolidLine : Qt::DashLine);
+    line->setPen(pen);
+    line->setPointsVisible(s == 0 || !control);
+    for (int i = 0; i < std::min(xs.size(), ys.size()); ++i) {
+      if (std::isnan(xs[i]) || std::isnan(ys[i]) || (c.format.logX && xs[i] <= 0)) continue;
+      line->append(xs[i], ys[i]);
+      yr.add(ys[i]);
+    }
+    attach(chart, line, xAxis, yAxis);
+  }
+  applyRange(yAxis, yr, c.format.yMin, c.format.yMax, c.format.yMajor);
+}
+
+void buildHistogram(QChart* chart, const Chart& c, const Datasheet& d) {
+  auto* series = new QBarSeries;
+  series->setBarWidth(1.0);
+  auto* set = new QBarSet(nameOr(d, 0, QStringLiteral("N")));
+  set->setColor(QColor(150, 170, 210));
+  set->setBorderColor(Qt::black);
+  Range yr;
+  yr.add(0);
+  for (double v : d.values(0)) {
+    set->append(std::isnan(v) ? 0 : v);
+    yr.add(v);
+  }
+  series->append(set);
+  chart->addSeries(series);
+  auto* xAxis = new QBarCategoryAxis;
+  xAxis->append(d.xCells());
+  xAxis->setLabelsFont(chartFont(7));
+  xAxis->setTitleText(c.format.xTitle);
+  xAxis->setTitleFont(chartFont(8));
+  auto* yAxis = valueAxis(c.format.yTitle);
+  chart->addAxis(xAxis, Qt::AlignBottom);
+  chart->addAxis(yAxis, Qt::AlignLeft);
+  series->attachAxis(xAxis);
+  series->attachAxis(yAxis);
+  applyRange(yAxis, yr, std::isnan(c.format.yMin) ? 0.0 : c.format.yMin, c.format.yMax, c.format.yMajor);
+}
+
+void buildScatter(QChart* chart, const Chart& c, const Datasheet& d) {
+  const QList<double> xs = d.xValues();
+  auto* xAxis = valueAxis(c.format.xTitle);
+  auto* yAxis = valueAxis(c.format.yTitle);
+  chart->addAxis(xAxis, Qt::AlignBottom);
+  chart->addAxis(yAxis, Qt::AlignLeft);
+  Range xr, yr;
+  for (double x : xs) xr.add(x);
+  for (int s = 0; s < d.seriesCount(); ++s) {
+    const QList<double> ys = d.values(s);
+    auto* pts = new QScatterSeries;
+    pts->setName(nameOr(d, s, QStringLiteral("S%1").arg(s + 1)));
+    pts->setMarkerSize(6);
+    pts->setColor(kColours[s % 5]);
+    pts->setBorderColor(kColours[s % 5]);
+    QLineSeries* join = c.format.joinPoints ? new QLineSeries : nullptr;
+    for (int i = 0; i < std::min(xs.size(), ys.size()); ++i) {
+      if (std::isnan(xs[i]) || std::isnan(ys[i])) continue;
+      pts->append(xs[i], ys[i]);
+      if (join) join->append(xs[i], ys[i]);
+      yr.add(ys[i]);
+    }
+    if (join) {
+      join->setPen(QPen(kColours[s % 5], 0.8));
+      attach(chart, join, xAxis, yAxis);
+    }
+    attach(chart, pts, xAxis, yAxis);
+    double slope = 0, icpt = 0;
+    if (s == 0 && linearTrend(xs, ys, &slope, &icpt) && !xr.empty()) {
+      auto* trend = new QLineSeries;
+      trend->setName(QStringLiteral("trend"));
+      QPen pen(QColor(200, 30, 30), 1.0);
+      pen.setStyle(Qt::DashLine);
+      trend->setPen(pen);
+      const double lo = std::isnan(c.format.xMin) ? xr.lo : c.format.xMin;
+      const double hi = std::isnan(c.format.xMax) ? xr.hi : c.format.xMax;
+      trend->append(lo, slope * lo + icpt);
+      trend->append(hi, slope * hi + icpt);
+      yr.add(slope * lo + icpt);
+      yr.add(slope * hi + icpt);
+      attach(chart, trend, xAxis, yAxis);
+    }
+  }
+  applyRange(xAxis, xr, c.format.xMin, c.format.xMax, c.format.xMajor);
+  applyRange(yAxis, yr, c.format.yMin, c.format.yMax, c.format.yMajor);
+}
+
+}  // namespace
+
+QChart* build(const Chart& c) {
+  auto* chart = new QChart;
+  chart->setAnimationOptions(QChart::NoAnimation);
+  chart->setBackgroundRoundness(0);
+  chart->setMargins(QMargins(2, 2, 2, 2));
+  chart->setTitle(c.format.title);
+  chart->setTitleFont(chartFont(9, true));
+  chart->legend()->setVisible(c.format.legend);
+  chart->legend()->setFont(chartFont(7));
+  const Datasheet d = c.datasheet();
+  switch (c.type) {
+    case Type::XyLines:
+    case Type::ControlChart: buildLines(chart, c, d); break;
+    case Type::Histogram: buildHistogram(chart, c, d); break;
+    case Type::ScatterTrend: buildScatter(chart, c, d); break;
+  }
+  return chart;
+}
+
+void paint(const Chart& c, QPainter& painter, const QRectF& target) {
+  if (target.width() <= 0 || target.height() <= 0) return;
+  // Lay the chart out in points, so that its fonts keep their printed size,
+  // and let the scene scale it onto the device.
+  const double perPoint = painter.device() ? painter.device()->logicalDpiX() / 72.0 : 1.0;
+  const QSizeF size(target.width() / perPoint, target.height() / perPoint);
+  QGraphicsScene scene;
+  QChart* chart = build(c);
+  scene.addItem(chart);
+  chart->setGeometry(QRectF(QPointF(0, 0), size));
+  scene.setSceneRect(QRectF(QPointF(0, 0), size));
+  scene.render(&painter, target, scene.sceneRect(), Qt::IgnoreAspectRatio);
+}
+
+QWidget* makeView(const Chart& c, QWidget* parent) {
+  auto* view = new QChartView(build(c), parent);
+  view->setRenderHint(QPainter::Antialiasing);
+  return view;
+}
+
+}  // namespace chart

@@ -1,0 +1,238 @@
+#include "platform/report/layout.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include "platform/report/expr.h"
+
+namespace report {
+
+namespace {
+
+QString alignName(Align a) {
+  switch (a) {
+    case Align::Center: return QStringLiteral("center");
+    case Align::Right: return QStringLiteral("right");
+    case Align::Left: break;
+  }
+  return QStringLiteral("left");
+}
+
+[[noreturn]] void bad(const QString& source, const QString& what) {
+  throw Error(QStringLiteral("%1: %2").arg(source.isEmpty() ? QStringLiteral("layout") : source, what));
+}
+
+int intOf(const QJsonObject& o, const char* key, int def, const QString& source, int index) {
+  const QJsonValue v = o.value(QLatin1String(key));
+  if (v.isUndefined()) return def;
+  if (!v.isDouble()) bad(source, QStringLiteral("item %1: %2 is not a number").arg(index + 1).arg(QLatin1String(key)));
+  return int(v.toDouble());
+}
+
+QString textOf(const QJsonObject& o, const char* key, const QString& def, const QString& source, int index) {
+  const QJsonValue v = o.value(QLatin1String(key));
+  if (v.isUndefined()) return def;
+  if (!v.isString()) bad(source, QStringLiteral("item %1: %2 is not a text").arg(index + 1).arg(QLatin1String(key)));
+  return v.toString();
+}
+
+}  // namespace
+
+Layout Layout::fromJson(const QByteArray& json, const QString& source) {
+  QJsonParseError pe{};
+  const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
+  if (pe.error != QJsonParseError::NoError) bad(source, QStringLiteral("not a layout: %1").arg(pe.errorString()));
+  if (!doc.isObject() || !doc.object().value(u"items").isArray()) bad(source, QStringLiteral("not a layout: no items"));
+  Layout l;
+  const QJsonArray arr = doc.object().value(u"items").toArray();
+  for (int i = 0; i < arr.size(); ++i) {
+    if (!arr[i].isObject()) bad(source, QStringLiteral("item %1 is not an object").arg(i + 1));
+    const QJsonObject o = arr[i].toObject();
+    Item it;
+    it.objtype = intOf(o, "objtype", it.objtype, source, i);
+    it.objcode = intOf(o, "objcode", it.objcode, source, i);
+    it.expr = textOf(o, "expr", it.expr, source, i);
+    it.vpos = intOf(o, "vpos", 0, source, i);
+    it.hpos = intOf(o, "hpos", 0, source, i);
+    it.height = intOf(o, "height", 0, source, i);
+    it.width = intOf(o, "width", 0, source, i);
+    it.fontface = textOf(o, "fontface", it.fontface, source, i);
+    const QJsonValue fs = o.value(u"fontsize");
+    if (!fs.isUndefined()) {
+      if (!fs.isDouble() || fs.toDouble() <= 0) bad(source, QStringLiteral("item %1: bad fontsize").arg(i + 1));
+      it.fontsize = fs.toDouble();
+    }
+    const QJsonValue fb = o.value(u"fontbold");
+    if (!fb.isUndefined()) {
+      if (!fb.isBool()) bad(source, QStringLiteral("item %1: fontbold is not true or false").arg(i + 1));
+      it.bold = fb.toBool();
+    }
+    const QString al = textOf(o, "align", QStringLiteral("left"), source, i);
+    if (al == u"left") it.align = Align::Left;
+    else if (al == u"center") it.align = Align::Center;
+    else if (al == u"right") it.align = Align::Right;
+    else bad(source, QStringLiteral("item %1: unknown align \"%2\"").arg(i + 1).arg(al));
+    it.picture = textOf(o, "picture", QString(), source, i);
+    it.printWhen = textOf(o, "printwhen", QString(), source, i);
+    it.penwidth = intOf(o, "penwidth", it.penwidth, source, i);
+    it.penstyle = intOf(o, "penstyle", it.penstyle, source, i);
+    it.fill = textOf(o, "fill", QString(), source, i);
+    l.items.append(it);
+  }
+  return l;
+}
+
+QByteArray Layout::toJson() const {
+  QJsonArray arr;
+  for (const Item& it : items) {
+    QJsonObject o;
+    o.insert(u"objtype", it.objtype);
+    o.insert(u"objcode", it.objcode);
+    o.insert(u"expr", it.expr);
+    o.insert(u"vpos", it.vpos);
+    o.insert(u"hpos", it.hpos);
+    o.insert(u"height", it.height);
+    o.insert(u"width", it.width);
+    o.insert(u"fontface", it.fontface);
+    o.insert(u"fontsize", it.fontsize);
+    o.insert(u"fontbold", it.bold);
+    o.insert(u"align", alignName(it.align));
+    o.insert(u"picture", it.picture);
+    o.insert(u"printwhen", it.printWhen);
+    o.insert(u"penwidth", it.penwidth);
+    o.insert(u"penstyle", it.penstyle);
+    o.insert(u"fill", it.fill);
+    arr.append(o);
+  }
+  QJsonObject root;
+  root.insert(u"items", arr);
+  return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+Layout Layout::load(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) throw Error(QStringLiteral("%1: cannot open layout: %2").arg(path, f.errorString()));
+  return fromJson(f.readAll(), path);
+}
+
+void Layout::save(const QString& path) const {
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) throw Error(QStringLiteral("%1: cannot write layout: %2").arg(path, f.errorString()));
+  f.write(toJson());
+  if (!f.commit()) throw Error(QStringLiteral("%1: cannot write layout: %2").arg(path, f.errorString()));
+}
+
+QString Layout::environment() const {
+  for (const Item& it : items)
+    if (it.objtype == objtype::Environment) return it.expr;
+  return QString();
+}
+
+void Layout::setEnvironment(const QString& text) {
+  for (Item& it : items) {
+    if (it.objtype == objtype::Environment) {
+      it.expr = text;
+      return;
+    }
+  }
+  Item env;
+  env.objtype = objtype::Environment;
+  env.expr = text;
+  items.prepend(env);
+}
+
+QString Layout::device() const {
+  const QStringList lines = environment().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+  for (const QString& line : lines) {
+    const int eq = line.indexOf(u'=');
+    if (eq > 0 && line.left(eq).trimmed().compare(u"DEVICE", Qt::CaseInsensitive) == 0) return line.mid(eq + 1).trimmed();
+  }
+  return QString();
+}
+
+bool Layout::setDevice(const QString& name) {
+  QString env = environment();
+  const QStringList lines = env.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+  for (const QString& line : lines) {
+    if (line.contains(u"DEVICE", Qt::CaseInsensitive)) {
+      const QString replacement = QStringLiteral("DEVICE=") + name;
+      if (line == replacement) return false;
+      env.replace(line, replacement);
+      setEnvironment(env);
+      return true;
+    }
+  }
+  return false;
+}
+
+int Layout::bandIndex(int bandCode) const {
+  for (int i = 0; i < items.size(); ++i)
+    if (items[i].objtype == objtype::Band && items[i].objcode == bandCode) return i;
+  return -1;
+}
+
+int Layout::footerHeight() const {
+  const int i = bandIndex(band::PageFooter);
+  if (i < 0) throw Error(QStringLiteral("layout has no page-footer band"));
+  return items[i].height;
+}
+
+void Layout::setFooterHeight(int height) {
+  const int i = bandIndex(band::PageFooter);
+  if (i < 0) throw Error(QStringLiteral("layout has no page-footer band"));
+  items[i].height = height;
+}
+
+const QStringList& blankFormKeepList() {
+  static const QStringList keep = {
+      QStringLiteral("YANG1"),  QStringLiteral("TFORM7"), QStringLiteral("TFORM8"), QStringLiteral("결재11"),
+      QStringLiteral("결재21"), QStringLiteral("결재22"), QStringLiteral("결재31"), QStringLiteral("결재32"),
+      QStringLiteral("결재33"), QStringLiteral("결재41"), QStringLiteral("결재42"), QStringLiteral("결재43"),
+      QStringLiteral("결재44"), QStringLiteral("결재51"), QStringLiteral("결재52"), QStringLiteral("결재53"),
+      QStringLiteral("결재54"), QStringLiteral("결재55"),
+  };
+  return keep;
+}
+
+void makeBlankForm(Layout& layout, const QStringList& keep) {
+  for (Item& it : layout.items) {
+    if (it.objtype != objtype::Field) continue;
+    bool kept = false;
+    for (const QString& k : keep)
+      if (it.expr.startsWith(k, Qt::CaseSensitive)) kept = true;
+    if (kept) continue;
+    it.expr = QStringLiteral("GONG_PRT");
+    it.objcode = 0;
+  }
+}
+
+void shiftOffsets(Layout& layout, int top, int left) {
+  for (Item& it : layout.items) {
+    if (it.objtype == objtype::Band && it.objcode == band::PageHeader) {
+      it.height -= top;
+      it.width -= left;
+    } else {
+      it.vpos -= top;
+      it.hpos -= left;
+    }
+  }
+}
+
+Layout makeWorkingCopy(const QString& installedPath, const QString& workingPath) {
+  QFile in(installedPath);
+  if (!in.open(QIODevice::ReadOnly))
+    throw Error(QStringLiteral("%1: cannot open layout: %2").arg(installedPath, in.errorString()));
+  const QByteArray bytes = in.readAll();
+  Layout l = Layout::fromJson(bytes, installedPath);  // a broken layout is not copied
+  QSaveFile out(workingPath);
+  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    throw Error(QStringLiteral("%1: cannot write working copy: %2").arg(workingPath, out.errorString()));
+  return l;
+}
+
+}  // namespace report

@@ -1,0 +1,327 @@
+#include "platform/report/render.h"
+
+#include <QFile>
+#include <QPointF>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/report/frame.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/cursor.h"
+
+namespace report {
+namespace {
+
+QString pdfText(const QString& pdf, const QStringList& extra = {}) {
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/pdftotext"), QStringList(extra) << pdf << QStringLiteral("-"));
+  EXPECT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Physical layout: the words of one printed line stay on one text line.
+QString layoutText(const QString& pdf) { return pdfText(pdf, {QStringLiteral("-layout")}); }
+
+// pdftotext drops the narrow blanks between Hangul syllables and gives some
+// blanks as U+0001; compare without blanks.
+QString squeezed(QString s) { return s.remove(QRegularExpression(QStringLiteral("[\\s\\x{1}]"))); }
+
+report::Run mk(const Layout* l, RowSource* src, const vars::Registry* reg, std::function<void(int)> hook = {},
+              int copies = 1) {
+  report::Run r;
+  r.layout = l;
+  r.source = src;
+  r.vars = reg;
+  r.beforeDocument = std::move(hook);
+  r.copies = copies;
+  return r;
+}
+
+int pages(const QString& text) { return int(text.count(u'\f')); }
+
+// Top-left corner (points) of the first word of the page that holds `word`.
+QPointF wordAt(const QString& pdf, const QString& word) {
+  const QString html = pdfText(pdf, {QStringLiteral("-bbox")});
+  const QRegularExpression re(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+  for (auto it = re.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    if (m.captured(3).contains(word)) return {m.captured(1).toDouble(), m.captured(2).toDouble()};
+  }
+  ADD_FAILURE() << "word not found: " << word.toStdString();
+  return {};
+}
+
+void declareFramePublics(vars::Registry& reg) {
+  reg.declare(QStringLiteral("yang1"), QStringLiteral("KVQC-QP-07"));
+  reg.declare(QStringLiteral("tform7"), QStringLiteral(" (주)시험레미콘 "));
+  reg.declare(QStringLiteral("tform8"), QStringLiteral("A4 (210 X 297)"));
+  reg.declare(QStringLiteral("tform9"), QStringLiteral("(주)시험레미콘"));
+  reg.declare(QStringLiteral("tform10"), QStringLiteral("  경기도 시험시 품질로 12 "));
+  reg.declare(QStringLiteral("tform11"), QStringLiteral(" TEL:031-555-0100"));
+  reg.declare(QStringLiteral("tform12"), QStringLiteral(" FAX:031-555-0101"));
+  reg.declare(QStringLiteral("gong_prt"), QString());
+  for (int n = 1; n <= 5; ++n)
+    for (int p = 1; p <= n; ++p) reg.declare(QStringLiteral("결재%1%2").arg(n).arg(p), QString());
+  // Three boxes as the approval set-up makes them: 결재33 holds the first title.
+  reg.declare(QStringLiteral("결재칸수"), 3.0);
+  reg.set(QStringLiteral("결재33"), QStringLiteral("담  당"));
+  reg.set(QStringLiteral("결재32"), QStringLiteral("대  리"));
+  reg.set(QStringLiteral("결재31"), QStringLiteral("실  장"));
+}
+
+// A compressive-strength certificate over a small table.
+struct Form {
+  std::shared_ptr<xb::Cursor> table;
+  vars::Registry reg;
+  Layout layout;
+  FrameGeometry g;
+
+  Form() {
+    using xb::FieldType;
+    table = xb::Cursor::create(QStringLiteral("kangdo"),
+                               {{"DOCUNO", FieldType::Character, 10}, {"TESTDATE", FieldType::Date, 8},
+                                {"STRENGTH", FieldType::Numeric, 6, 1}, {"VERDICT", FieldType::Character, 6}});
+    const char* const docs[] = {"2601001", "2601002", "2601003", "2601004"};
+    for (int i = 0; i < 4; ++i) {
+      xb::Row r = table->blankRow();
+      r.values[0] = QString::fromLatin1(docs[i]).leftJustified(10);
+      r.values[1] = QDate(2026, 12, 1 + i);
+      r.values[2] = 0.0;
+      r.values[3] = QStringLiteral("      ");
+      table->append(r);
+    }
+    declareFramePublics(reg);
+    FrameSpec spec;
+    spec.title = QStringLiteral("압 축 강 도 시 험 성 적 서");
+    layout = documentFrame(spec, &g);
+    const int t = g.detailTop + 2000, x = g.left;
+    layout.items << textItem(QStringLiteral("시험일자"), t, x, 9000, 2000, 10, Align::Left, true)
+                 << fieldItem(QStringLiteral("DTOC(TESTDATE)"), t, x + 9000, 12000, 2000)
+                 << textItem(QStringLiteral("압축강도"), t + 2500, x, 9000, 2000, 10, Align::Left, true)
+                 << fieldItem(QStringLiteral("STRENGTH"), t + 2500, x + 9000, 12000, 2000, 10, Align::Right,
+                              QStringLiteral("999.9"))
+                 << textItem(QStringLiteral("판정"), t + 5000, x, 9000, 2000, 10, Align::Left, true)
+                 << fieldItem(QStringLiteral("ALLTRIM(VERDICT)"), t + 5000, x + 9000, 12000, 2000);
+  }
+
+  // The form's recalculation: strength and verdict of the document.
+  void recalc(int recno, double strength) {
+    xb::Row r = table->read(recno);
+    r.values[2] = strength;
+    r.values[3] = strength >= 24 ? QStringLiteral("합격  ") : QStringLiteral("불합격");
+    table->write(recno, r);
+  }
+};
+
+TEST(ReportRender, ThreeDocumentsEachRecalculatedBeforeItIsPrinted) {
+  Form f;
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("run.pdf"));
+  StoreSource src = StoreSource::perRecord(*f.table, {1, 2, 3});
+  QList<int> hooked;
+  const report::Run run = mk(&f.layout, &src, &f.reg, [&](int doc) {
+    hooked.append(doc);
+    f.recalc(doc + 1, 21.5 + doc * 2.25);  // 21.5, 23.75, 26.0
+  });
+  const Outcome out = printToPdf(run, pdf);
+  EXPECT_EQ(hooked, (QList<int>{0, 1, 2}));
+  EXPECT_EQ(out.documents, 3);
+  EXPECT_EQ(out.pages, 3);
+  QFile::remove(QStringLiteral(KVQC_BINARY_DIR "/report_sample.pdf"));
+  QFile::copy(pdf, QStringLiteral(KVQC_BINARY_DIR "/report_sample.pdf"));  // to look at
+
+  const QString text = layoutText(pdf);
+  EXPECT_EQ(pages(text), 3);
+  const QStringList perPage = text.split(u'\f');
+  const char* const numbers[] = {"2601001", "2601002", "2601003"};
+  const char* const values[] = {"21.5", "23.8", "26.0"};  // printed after the hook, through the picture
+  const char* const verdicts[] = {"판정불합격", "판정불합격", "판정합격"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const QString page = squeezed(perPage[i]);
+    EXPECT_TRUE(page.contains(QLatin1String(numbers[i]))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("압축강도") + QLatin1String(values[i]))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QString::fromUtf8(verdicts[i])));
+    EXPECT_TRUE(page.contains(QStringLiteral("담당대리실장"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("KVQC-QP-07")));
+    EXPECT_TRUE(page.contains(QStringLiteral("(주)시험레미콘")));
+    EXPECT_TRUE(page.contains(QStringLiteral("TEL:031-555-0100")));
+    EXPECT_TRUE(page.contains(QStringLiteral("-1-")));
+    EXPECT_FALSE(page.contains(QStringLiteral("2601004")));
+  }
+  EXPECT_TRUE(squeezed(text).contains(QStringLiteral("압축강도시험성적서")));
+
+  // Korean fonts are embedded.
+  QProcess fonts;
+  fonts.start(QStringLiteral("/usr/bin/pdffonts"), {pdf});
+  ASSERT_TRUE(fonts.waitForFinished(30000));
+  const QString list = QString::fromUtf8(fonts.readAllStandardOutput());
+  EXPECT_TRUE(list.contains(QStringLiteral("NanumMyeongjo"))) << list.toStdString();
+  EXPECT_TRUE(list.contains(QStringLiteral("NanumGothic"))) << list.toStdString();
+  for (const QString& line : list.split(u'\n').mid(2)) {
+    if (line.trimmed().isEmpty()) continue;
+    EXPECT_EQ(line.simplified().split(u' ').value(4), QStringLiteral("yes")) << line.toStdString();  // emb
+  }
+}
+
+TEST(ReportRender, CopiesRepeatEachDocumentButRecalculateOnce) {
+  Form f;
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("copies.pdf"));
+  StoreSource src = StoreSource::perRecord(*f.table, {2, 3});
+  int hooks = 0;
+  const report::Run run = mk(&f.layout, &src, &f.reg, [&](int) { ++hooks; }, 2);
+  const Outcome out = printToPdf(run, pdf);
+  EXPECT_EQ(hooks, 2);
+  EXPECT_EQ(out.pages, 4);
+  const QStringList perPage = layoutText(pdf).split(u'\f');
+  const char* const order[] = {"2601002", "2601002", "2601003", "2601003"};
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(squeezed(perPage[i]).contains(QLatin1String(order[i]))) << i;
+}
+
+TEST(ReportRender, ApprovalBoxFollowsTheBoxCount) {
+  Form f;
+  QTemporaryDir dir;
+  const struct {
+    double boxes;
+    const char* want;  // titles in the printed order, left to right
+    const char* notWanted;
+  } cases[] = {
+      {0, "", "결재"},  // a sending copy prints no approval box
+      {1, "시험원", "담당"},
+      {3, "담당대리실장", "시험원"},
+      {5, "담당대리과장부장실장", "시험원"},
+  };
+  f.reg.set(QStringLiteral("결재11"), QStringLiteral("시험원"));
+  const char* const five[] = {"실  장", "부  장", "과  장", "대  리", "담  당"};
+  for (int p = 1; p <= 5; ++p) f.reg.set(QStringLiteral("결재5%1").arg(p), QString::fromUtf8(five[p - 1]));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.boxes);
+    f.reg.set(QStringLiteral("결재칸수"), c.boxes);
+    const QString pdf = dir.filePath(QStringLiteral("box%1.pdf").arg(c.boxes));
+    StoreSource src = StoreSource::perRecord(*f.table, {1});
+    printToPdf(mk(&f.layout, &src, &f.reg), pdf);
+    const QString page = squeezed(layoutText(pdf));
+    EXPECT_EQ(page.contains(QStringLiteral("결")), c.boxes > 0);
+    if (*c.want) {
+      EXPECT_TRUE(page.contains(QString::fromUtf8(c.want))) << page.toStdString();
+    }
+    EXPECT_FALSE(page.contains(QString::fromUtf8(c.notWanted))) << page.toStdString();
+  }
+}
+
+TEST(ReportRender, UnknownNamesAreReportedAtLoadInOneError) {
+  Form f;
+  f.layout.items << fieldItem(QStringLiteral("ALLTRIM(nosuch) + STR(STRENGHT)"), f.g.detailTop, 6000, 9000, 2000)
+                 << fieldItem(QStringLiteral("nosuch"), f.g.detailTop + 3000, 6000, 9000, 2000);
+  f.layout.items.last().printWhen = QStringLiteral("결재칸수 = 3 .AND. 결재칸수x");
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("bad.pdf"));
+  StoreSource src = StoreSource::perRecord(*f.table, {1});
+  int hooks = 0;
+  try {
+    printToPdf(mk(&f.layout, &src, &f.reg, [&](int) { ++hooks; }), pdf);
+    ADD_FAILURE() << "printed";
+  } catch (const Error& e) {
+    EXPECT_TRUE(e.message().contains(QStringLiteral("nosuch, STRENGHT, 결재칸수x"))) << e.message().toStdString();
+  }
+  EXPECT_EQ(hooks, 0);
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_EQ(unknownNames(f.layout, f.table->fields(), f.reg), (QStringList{"nosuch", "STRENGHT", "결재칸수x"}));
+  // A value of the wrong type while printing is an error too, not a blank.
+  Layout typed = Form().layout;
+  typed.items << fieldItem(QStringLiteral("DOCUNO + STRENGTH"), f.g.detailTop, 6000, 9000, 2000);
+  EXPECT_THROW(printToPdf(mk(&typed, &src, &f.reg), pdf), Error);
+}
+
+TEST(ReportRender, OffsetsMoveThePrintedContent) {
+  Form f;
+  QTemporaryDir dir;
+  StoreSource src = StoreSource::perRecord(*f.table, {1});
+  const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+  printToPdf(mk(&f.layout, &src, &f.reg), plain);
+  Layout shifted = f.layout;
+  shiftOffsets(shifted, 8000, 2000);  // the dot-matrix default, and a left offset
+  const QString moved = dir.filePath(QStringLiteral("moved.pdf"));
+  printToPdf(mk(&shifted, &src, &f.reg), moved);
+
+  // 8000 units are 0.8 inch (57.6 pt), 2000 are 14.4 pt: header and detail alike.
+  for (const char* word : {"서류번호", "2601001", "시험일자"}) {
+    SCOPED_TRACE(word);
+    const QPointF a = wordAt(plain, QString::fromUtf8(word));
+    const QPointF b = wordAt(moved, QString::fromUtf8(word));
+    EXPECT_NEAR(a.y() - b.y(), 57.6, 0.5);
+    EXPECT_NEAR(a.x() - b.x(), 14.4, 0.5);
+  }
+  // The footer stays at the foot of the page.
+  const QPointF a = wordAt(plain, QStringLiteral("TEL:031-555-0100"));
+  const QPointF b = wordAt(moved, QStringLiteral("TEL:031-555-0100"));
+  EXPECT_NEAR(a.y() - b.y(), 0, 0.5);
+}
+
+TEST(ReportRender, BlankFormPrintsTheFrameWithoutData) {
+  Form f;
+  f.recalc(1, 30);
+  Layout blank = f.layout;
+  makeBlankForm(blank);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("blank.pdf"));
+  StoreSource src = StoreSource::perRecord(*f.table, {1});
+  printToPdf(mk(&blank, &src, &f.reg), pdf);
+  const QString page = squeezed(layoutText(pdf));
+  for (const QString& kept : {QStringLiteral("KVQC-QP-07"), QStringLiteral("(주)시험레미콘"), QStringLiteral("담당대리실장"),
+                              QStringLiteral("압축강도시험성적서"), QStringLiteral("시험일자"), QStringLiteral("A4(210X297)")})
+    EXPECT_TRUE(page.contains(kept)) << kept.toStdString();
+  for (const QString& gone : {QStringLiteral("2601001"), QStringLiteral("30.0"), QStringLiteral("2026.12.01"),
+                              QStringLiteral("합격")})
+    EXPECT_FALSE(page.contains(gone)) << gone.toStdString();
+}
+
+TEST(ReportRender, LongDocumentsBreakPagesAboveTheFooter) {
+  vars::Registry reg;
+  declareFramePublics(reg);
+  FrameGeometry g;
+  FrameSpec spec;
+  spec.title = QStringLiteral("시 험 일 지");
+  spec.detailHeight = 2500;
+  Layout l = documentFrame(spec, &g);
+  l.items << fieldItem(QStringLiteral("STR(N, 3)"), g.detailTop + 200, g.left, 5000, 2000);
+  // 40 rows of 2500 units need more than one page of about 76,000 units.
+  CallbackSource src({{"DOCUNO", xb::FieldType::Character, 8}, {"N", xb::FieldType::Numeric, 3}}, 1, [](int) {
+    QList<QList<QVariant>> rows;
+    for (int i = 1; i <= 40; ++i) rows.append({QStringLiteral("R1"), double(i)});
+    return rows;
+  });
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+  const Outcome out = printToPdf(mk(&l, &src, &reg), pdf);
+  EXPECT_EQ(out.pages, 2);
+  const QStringList perPage = layoutText(pdf).split(u'\f');
+  ASSERT_GE(perPage.size(), 2);
+  const QString p1 = squeezed(perPage[0]), p2 = squeezed(perPage[1]);
+  EXPECT_TRUE(p1.contains(QStringLiteral("-1-")));
+  EXPECT_TRUE(p2.contains(QStringLiteral("-2-")));
+  EXPECT_TRUE(p2.contains(QStringLiteral("담당대리실장")));  // the header repeats
+  EXPECT_TRUE(p2.contains(QStringLiteral("40")));
+  // Every row once, in order.
+  QStringList nums;
+  for (const QString& line : pdfText(pdf).split(u'\n')) {
+    const QString t = squeezed(line);
+    if (QRegularExpression(QStringLiteral("^\\d{1,2}$")).match(t).hasMatch()) nums.append(t);
+  }
+  QStringList want;
+  for (int i = 1; i <= 40; ++i) want.append(QString::number(i));
+  EXPECT_EQ(nums, want);
+}
+
+TEST(ReportRender, UnknownPrinterIsAnError) {
+  Form f;
+  StoreSource src = StoreSource::perRecord(*f.table, {1});
+  EXPECT_THROW(printToPrinter(mk(&f.layout, &src, &f.reg), QStringLiteral("no such printer 9")), Error);
+}
+
+}  // namespace
+}  // namespace report
