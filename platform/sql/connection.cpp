@@ -68,7 +68,8 @@ bool nameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 }  // namespace
 
 Error::Error(const QString& statement, const QString& message)
-    : std::runtime_error((shortStatement(statement) + QLatin1String(": ") + message).toStdString()),
+    : std::runtime_error(
+          (statement.isEmpty() ? message : shortStatement(statement) + QLatin1String(": ") + message).toStdString()),
       statement_(shortStatement(statement)),
       message_(message) {}
 
@@ -185,19 +186,16 @@ OpenResult Connection::open() {
   if (!db.isValid()) return {-1, QStringLiteral("the ODBC driver of QtSql is not installed")};
   db.setDatabaseName(conn);
   const bool ok = db.open();
-  // The driver keeps its own copy; ours goes at once.
+  // Whatever reads databaseName() later (logs, error boxes) sees no password.
   db.setDatabaseName(connectionString(settings_, QString()));
-  conn.fill(u' ');
   if (!ok) {
     QString message = db.lastError().text();
     if (!password.isEmpty()) {
       message.replace(braced(password), QLatin1String("***"));
       message.replace(password, QLatin1String("***"));
     }
-    password.fill(u' ');
     return {-1, message};
   }
-  password.fill(u' ');
   handle_ = nextHandle.fetchAndAddRelaxed(1);
   return {handle_, {}};
 }

@@ -69,6 +69,8 @@ TEST_F(SqlConnection, FailedOpenGivesTheDriversMessageWithoutThePassword) {
   } cases[] = {
       {"missing driver", "NoSuchDriver", path_, "NoSuchDriver"},
       {"folder that does not exist", "SQLite3", tmp_.filePath("no/such/folder/x.db"), "connect failed"},
+      // The driver manager repeats the driver's name; here it holds the password.
+      {"message that repeats the password", "NoSuch-Pw-s3cret", path_, "NoSuch-***"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,5 @@
 #include "platform/sql/view.h"
 
-
 namespace sql {
 
 View::View(Connection& c, ViewDef def) : conn_(c), def_(std::move(def)) {}
@@ -35,7 +34,6 @@ void View::requery(const Lookup& lookup) {
   for (const QString& u : def_.updatable)
     if (rows->fieldIndex(u) < 0)
       throw Error(s.sql, QStringLiteral("column %1 is not in the view %2").arg(u, def_.name));
-  select_ = s;
   rows_ = rows;
   columns_ = columns;
   keyFields_ = keys;

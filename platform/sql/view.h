@@ -30,7 +30,8 @@ class View : public xb::Store {
   static std::shared_ptr<View> open(Connection& c, ViewDef def, const Lookup& lookup);
   static std::shared_ptr<View> open(Connection& c, ViewDef def, const QVariantHash& params = {});
 
-  // Fetches the rows again with new parameter values.
+  // Fetches the rows again with new parameter values. Commit or revert what
+  // a work area over the view still buffers first, and refresh that area after.
   void requery(const Lookup& lookup);
   const ViewDef& definition() const { return def_; }
 
@@ -70,7 +71,6 @@ class View : public xb::Store {
 
   Connection& conn_;
   ViewDef def_;
-  Statement select_;
   std::shared_ptr<xb::Cursor> rows_;
   QList<Column> columns_;  // server column names, in field order
   QList<int> keyFields_;
