@@ -42,7 +42,7 @@ void putLe32(char* p, quint32 v) {
 
 bool knownVersion(quint8 v) { return v == 0x03 || v == 0x30 || v == 0x31 || v == 0x83 || v == 0x8B || v == 0xF5; }
 bool visualVersion(quint8 v) { return v == 0x30 || v == 0x31; }
-// FoxPro writers count the header year from 2000, dBase from 1900.
+// Writers of 0x30 and 0xF5 tables count the header year from 2000, dBase ones from 1900.
 bool foxVersion(quint8 v) { return v == 0x30 || v == 0x31 || v == 0xF5; }
 
 bool isAscii(const char* p, int n) {

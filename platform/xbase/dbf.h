@@ -1,5 +1,5 @@
 #pragma once
-// DBF tables on the shared data folder: 0x03 (dBase III / FoxPro 2) and 0x30
+// DBF tables on the shared data folder: 0x03 (dBase III, 0xF5 with an FPT memo) and 0x30
 // (field flags, _NullFlags, backlink) headers, FPT memo files, CP949 text, and
 // byte-range locks so several workstations can share one file.
 #include <QByteArray>

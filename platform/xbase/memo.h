@@ -1,5 +1,5 @@
 #pragma once
-// Memo files beside a table: FPT (FoxPro; big-endian block header, type and
+// Memo files beside a table: FPT (big-endian block header with type and
 // length) and the older DBT of dBase III / IV tables.
 #include <QByteArray>
 #include <QString>

@@ -3,7 +3,7 @@
 
   dbfcheck.py dbfread TABLE     -> JSON of the table as dbfread sees it
   dbfcheck.py dbf TABLE         -> JSON of the table as python-dbf sees it
-  dbfcheck.py write TABLE       -> writes a fixed Visual FoxPro table with memo using python-dbf
+  dbfcheck.py write TABLE       -> writes a fixed 0x30 table with memo using python-dbf
   dbfcheck.py write-db3 TABLE   -> writes a dBase III table with a .dbt memo using python-dbf
   dbfcheck.py dbfread-bench TABLE N -> reads the table N times, prints seconds per read
 
