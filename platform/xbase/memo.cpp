@@ -194,9 +194,11 @@ quint32 MemoFile::write(quint32 oldBlock, const QByteArray& data, int type, int 
     if (oldBlock != 0) {
       const qint64 off = qint64(oldBlock) * blockSize_;
       uchar h[8];
-      if (off >= kFptHeader && off + 8 <= fileSize() && preadAll(fd_, off, reinterpret_cast<char*>(h), 8)) {
+      const qint64 size = fileSize();
+      if (off >= kFptHeader && off + 8 <= size && preadAll(fd_, off, reinterpret_cast<char*>(h), 8)) {
         const quint32 oldLen = be32(h + 4);
-        if (blocksFor(qint64(oldLen) + 8) >= blocksFor(rec.size())) {
+        // Only a memo that lies wholly in the file is trusted with its length.
+        if (off + 8 + qint64(oldLen) <= size && blocksFor(qint64(oldLen) + 8) >= blocksFor(rec.size())) {
           pwriteAll(off, rec);
           return oldBlock;
         }
