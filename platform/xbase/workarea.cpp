@@ -430,15 +430,22 @@ WorkArea::Buffered& WorkArea::bufferFor(int recno) {
   return buffer_.emplace(recno, Buffered{r, r, false}).first->second;
 }
 
-void WorkArea::writeRow(int recno, const Row& row) {
+void WorkArea::editCurrent(const std::function<void(Row&)>& change) {
+  const int recno = recno_;
   if (buffering_ == Buffering::None && recno > 0) {
+    // Lock first, then read: another workstation's write of other fields
+    // between our read and our write would be lost otherwise.
     RecordLock lock(*store_, recno, true);
     if (!lock.held) throw Error(store_->name(), QStringLiteral("Record %1 is in use by another user").arg(recno));
+    Row row = store_->readFresh(recno);
+    change(row);
     store_->write(recno, row);
     rekey(recno);
     notifySiblings(recno);
     return;
   }
+  Row row = rowAt(recno);
+  change(row);
   bufferFor(recno).current = row;
   rekey(recno);
 }
@@ -448,31 +455,26 @@ void WorkArea::replace(const QString& name, const Value& v) { replace(indexOfFie
 void WorkArea::replace(int pos, const Value& v) {
   const Field& fd = field(pos);
   checkCurrent("REPLACE");
-  Row row = buffering_ == Buffering::None ? store_->readFresh(recno_) : rowAt(recno_);
-  row.values[pos - 1] = fitValue(fd, v);
-  writeRow(recno_, row);
+  const Value fitted = fitValue(fd, v);
+  editCurrent([&](Row& row) { row.values[pos - 1] = fitted; });
 }
 
 void WorkArea::replaceRow(const Row& values) {
   checkCurrent("GATHER");
-  Row row = buffering_ == Buffering::None ? store_->readFresh(recno_) : rowAt(recno_);
   const auto& fs = store_->fields();
-  for (int i = 0; i < fs.size() && i < values.values.size(); ++i) row.values[i] = fitValue(fs[i], values.values[i]);
-  writeRow(recno_, row);
+  editCurrent([&](Row& row) {
+    for (int i = 0; i < fs.size() && i < values.values.size(); ++i) row.values[i] = fitValue(fs[i], values.values[i]);
+  });
 }
 
 void WorkArea::deleteRecord() {
   checkCurrent("DELETE");
-  Row row = buffering_ == Buffering::None ? store_->readFresh(recno_) : rowAt(recno_);
-  row.deleted = true;
-  writeRow(recno_, row);
+  editCurrent([](Row& row) { row.deleted = true; });
 }
 
 void WorkArea::recall() {
   checkCurrent("RECALL");
-  Row row = buffering_ == Buffering::None ? store_->readFresh(recno_) : rowAt(recno_);
-  row.deleted = false;
-  writeRow(recno_, row);
+  editCurrent([](Row& row) { row.deleted = false; });
 }
 
 void WorkArea::appendBlank() { appendRow(store_->blankRow()); }

@@ -243,7 +243,7 @@ class WorkArea {
   void setEof();
   void leaveRow(int target);
   void checkCurrent(const char* what) const;
-  void writeRow(int recno, const Row& row);  // through the buffer or to the store
+  void editCurrent(const std::function<void(Row&)>& change);  // through the buffer or to the store
   Buffered& bufferFor(int recno);
   int commitOne(int recno, bool force, bool underTableLock, CommitResult& r);
   CommitResult commit(const std::vector<int>& rows, bool force, bool underTableLock);

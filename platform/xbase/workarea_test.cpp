@@ -33,7 +33,11 @@ class LockedCursor : public Cursor {
   QList<int> lockedRecords;
   bool shared = false;
   bool lockTable(int) override { return tableFree; }
-  bool lockRecord(int r, int) override { return !lockedRecords.contains(r); }
+  std::function<void()> onLockRecord;  // what the other workstation does just before
+  bool lockRecord(int r, int) override {
+    if (onLockRecord) onLockRecord();
+    return !lockedRecords.contains(r);
+  }
   bool exclusive() const override { return !shared; }
 };
 
@@ -230,6 +234,20 @@ TEST(XbWorkArea, NoBufferingWritesAtOnceUnderARecordLock) {
   t->lockedRecords = {1};
   EXPECT_THROW(a.replace("code", "C"), Error);
   EXPECT_EQ(t->read(1).values[0].toString(), "B   ");
+
+  // The row is read under the lock: a field another workstation wrote while
+  // we waited for it survives our edit of another field.
+  auto two = std::make_shared<LockedCursor>("T2", QList<Field>{C("CODE", 4), N("QTY", 6, 1)});
+  two->load(Row{{"A   ", 1.0}, false});
+  WorkArea b(two);
+  (void)b.get("qty");
+  two->onLockRecord = [&] {
+    two->onLockRecord = nullptr;
+    two->write(1, Row{{"A   ", 7.0}, false});
+  };
+  b.replace("code", "Z");
+  EXPECT_EQ(two->read(1).values[0].toString(), "Z   ");
+  EXPECT_DOUBLE_EQ(two->read(1).values[1].toDouble(), 7.0);
 }
 
 TEST(XbWorkArea, TableBufferHoldsEditsAndAppendsUntilCommit) {
