@@ -191,18 +191,13 @@ void applyRange(QValueAxis* axis, const Range& data, double fmin, double fmax, d
   double hi = std::isnan(fmax) ? data.hi : fmax;
   if (data.empty() && (std::isnan(fmin) || std::isnan(fmax))) lo = 0, hi = 1;
   if (lo == hi) lo -= 1, hi += 1;
-  if (std::isnan(fmin) || std::isnan(fmax)) {
-    const double pad = (hi - lo) * 0.05;
-    if (std::isnan(fmin)) lo -= pad;
-    if (std::isnan(fmax)) hi += pad;
-  }
   axis->setRange(lo, hi);
   if (major > 0) {
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(lo);
     axis->setTickInterval(major);
-  } else {
-    axis->applyNiceNumbers();
+  } else if (std::isnan(fmin) && std::isnan(fmax)) {
+    axis->applyNiceNumbers();  // a range from the data gets round ends
   }
 }
 
@@ -276,6 +271,12 @@ void buildLines(QChart* chart, const Chart& c, const Datasheet& d) {
     }
     attach(chart, line, xAxis, yAxis);
   }
+  if (control && !yr.empty()) {
+    // Keep the limit lines off the frame of the plot.
+    const double pad = std::max((yr.hi - yr.lo) * 0.1, 0.1);
+    yr.add(yr.lo - pad);
+    yr.add(yr.hi + pad);
+  }
   applyRange(yAxis, yr, c.format.yMin, c.format.yMax, c.format.yMajor);
 }
 
@@ -303,7 +304,7 @@ void buildHistogram(QChart* chart, const Chart& c, const Datasheet& d) {
   chart->addAxis(yAxis, Qt::AlignLeft);
   series->attachAxis(xAxis);
   series->attachAxis(yAxis);
-  applyRange(yAxis, yr, std::isnan(c.format.yMin) ? 0.0 : c.format.yMin, c.format.yMax, c.format.yMajor);
+  applyRange(yAxis, yr, c.format.yMin, c.format.yMax, c.format.yMajor);  // the range holds 0
 }
 
 void buildScatter(QChart* chart, const Chart& c, const Datasheet& d) {

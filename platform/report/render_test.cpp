@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/chart/chart.h"
 #include "platform/report/frame.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/cursor.h"
@@ -315,6 +316,36 @@ TEST(ReportRender, LongDocumentsBreakPagesAboveTheFooter) {
   QStringList want;
   for (int i = 1; i <= 40; ++i) want.append(QString::number(i));
   EXPECT_EQ(nums, want);
+}
+
+TEST(ReportRender, ChartItemPrintsTheChartOfTheRow) {
+  vars::Registry reg;
+  declareFramePublics(reg);
+  FrameGeometry g;
+  FrameSpec spec;
+  spec.title = QStringLiteral("골재체가름시험");
+  Layout l = documentFrame(spec, &g);
+  l.items.append(fieldItem(QStringLiteral("GEN1"), g.detailTop + 2000, g.left, 40000, 30000));
+  l.items.last().objtype = objtype::Chart;
+  chart::Chart c;
+  c.format.title = QStringLiteral("입도분포곡선");
+  c.format.logX = true;
+  c.format.xCellsAreLog10 = true;
+  c.data = QStringLiteral("\t 1.6\t 1.4\t 1.1\r\n\t100.0\t 90.0\t 40.0\r\n");
+  CallbackSource src({{"DOCUNO", xb::FieldType::Character, 8}, {"GEN1", xb::FieldType::General, 10}}, 2, [&](int d) {
+    // The second row's chart field is empty: nothing is drawn, nothing fails.
+    return QList<QList<QVariant>>{{QStringLiteral("D%1").arg(d), d == 0 ? c.store() : QByteArray()}};
+  });
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
+  EXPECT_EQ(printToPdf(mk(&l, &src, &reg), pdf).pages, 2);
+  const QStringList perPage = layoutText(pdf).split(u'\f');
+  EXPECT_TRUE(squeezed(perPage[0]).contains(QStringLiteral("입도분포곡선")));
+  EXPECT_FALSE(squeezed(perPage[1]).contains(QStringLiteral("입도분포곡선")));
+  // Bytes that are no chart object are an error of the run.
+  CallbackSource bad({{"DOCUNO", xb::FieldType::Character, 8}, {"GEN1", xb::FieldType::General, 10}}, 1,
+                     [](int) { return QList<QList<QVariant>>{{QStringLiteral("D"), QByteArray("OLE junk")}}; });
+  EXPECT_THROW(printToPdf(mk(&l, &bad, &reg), pdf), Error);
 }
 
 TEST(ReportRender, UnknownPrinterIsAnError) {

@@ -1,0 +1,218 @@
+#include "platform/chart/chart.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QScatterSeries>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace chart {
+namespace {
+
+// The coarse grading sheet: log10 sieve sizes, upper and lower limits, passing.
+const QString kGrading = QStringLiteral(
+    "\t 1.6\t 1.4\t 1.1\t 0.7\t 0.4\r\n"
+    "\t100.0\t100.0\t 60.0\t 10.0\t  5.0\r\n"
+    "\t100.0\t 95.0\t 25.0\t  0.0\t  0.0\r\n"
+    "\t100.0\t 96.2\t 34.6\t  2.3\t  0.8\r\n");
+// An X chart page: row numbers, values, centre line, upper and lower limits.
+const QString kControl = QStringLiteral(
+    "\t  1\t  2\t  3\t  4\r\n"
+    "\t 24.6\t 25.1\t 23.9\t 24.4\r\n"
+    "\t 24.5\t 24.5\t 24.5\t 24.5\r\n"
+    "\t 26.0\t 26.0\t 26.0\t 26.0\r\n"
+    "\t 23.0\t 23.0\t 23.0\t 23.0\r\n");
+const QString kHistogram = QStringLiteral("\t 21.0\t 23.0\t 25.0\t 27.0\r\n\t  2\t  7\t 11\t  3\r\n");
+const QString kScatter = QStringLiteral("x\t0.40\t0.45\t0.50\t0.55\r\n강도\t38.1\t33.0\t29.2\t\r\n");
+
+TEST(ChartDatasheet, ParseAndWriteGiveBackTheSameText) {
+  const QString cases[] = {
+      kGrading, kControl, kHistogram, kScatter,
+      QStringLiteral("\r\n\r\n\r\n\r\n"),        // a coarse kind without limits: four empty lines
+      QStringLiteral("\t1\t2\r\n\t3\t4"),        // no break after the last row
+      QStringLiteral("\t1\t\t3\r\n\t\t\t\r\n"),  // empty cells
+      QStringLiteral("a\nb\t1\r\n"),             // a lone LF is cell text, not a row break
+      QString(),
+  };
+  for (const QString& t : cases) {
+    SCOPED_TRACE(t.toStdString());
+    EXPECT_EQ(Datasheet::parse(t).write(), t);
+  }
+}
+
+TEST(ChartDatasheet, CellsSeriesAndValues) {
+  const Datasheet g = Datasheet::parse(kGrading);
+  EXPECT_EQ(g.xCells(), (QStringList{"1.6", "1.4", "1.1", "0.7", "0.4"}));
+  EXPECT_EQ(g.seriesCount(), 3);
+  EXPECT_EQ(g.values(2), (QList<double>{100.0, 96.2, 34.6, 2.3, 0.8}));
+  EXPECT_EQ(g.seriesName(0), QString());
+
+  const Datasheet s = Datasheet::parse(kScatter);
+  EXPECT_EQ(s.seriesName(0), QStringLiteral("강도"));
+  const QList<double> v = s.values(0);
+  ASSERT_EQ(v.size(), 4);
+  EXPECT_EQ(v[2], 29.2);
+  EXPECT_TRUE(std::isnan(v[3]));  // a blank cell is no point, not zero
+  EXPECT_EQ(Datasheet::parse(QStringLiteral("\r\n\r\n\r\n\r\n")).seriesCount(), 3);
+  EXPECT_TRUE(Datasheet::parse(QStringLiteral("\r\n\r\n\r\n\r\n")).values(0).isEmpty());
+}
+
+TEST(ChartObject, StoredBytesRoundTrip) {
+  Chart c;
+  c.type = Type::XyLines;
+  c.format.title = QStringLiteral("입도분포곡선");
+  c.format.xTitle = QStringLiteral("체 크기 (mm)");
+  c.format.logX = true;
+  c.format.xCellsAreLog10 = true;
+  c.format.yMin = 0;
+  c.format.yMax = 100;
+  c.format.yMajor = 10;
+  c.data = kGrading;
+  const Chart back = Chart::load(c.store());
+  EXPECT_EQ(back.data, kGrading);
+  EXPECT_EQ(back.type, c.type);
+  EXPECT_EQ(back.format.title, c.format.title);
+  EXPECT_EQ(back.format.xTitle, c.format.xTitle);
+  EXPECT_TRUE(back.format.logX && back.format.xCellsAreLog10);
+  EXPECT_EQ(back.format.yMax, 100);
+  EXPECT_EQ(back.format.yMajor, 10);
+  EXPECT_TRUE(std::isnan(back.format.xMin));
+  EXPECT_EQ(back.store(), c.store());
+
+  EXPECT_THROW(Chart::load("MSGraph binary"), std::runtime_error);
+  EXPECT_THROW(Chart::load(R"({"chart":"pie","data":""})"), std::runtime_error);
+}
+
+TEST(ChartObject, LinearTrend) {
+  double a = 0, b = 0;
+  ASSERT_TRUE(linearTrend({1, 2, 3, qQNaN()}, {3, 5, 7, 100}, &a, &b));
+  EXPECT_DOUBLE_EQ(a, 2);
+  EXPECT_DOUBLE_EQ(b, 1);
+  EXPECT_FALSE(linearTrend({2, 2}, {1, 5}, &a, &b));
+  EXPECT_FALSE(linearTrend({1}, {1}, &a, &b));
+}
+
+TEST(ChartObject, BuildsTheSeriesOfEachKind) {
+  {
+    Chart c;
+    c.format.logX = true;
+    c.format.xCellsAreLog10 = true;
+    c.data = kGrading;
+    std::unique_ptr<QChart> q(build(c));
+    ASSERT_EQ(q->series().size(), 3);
+    auto* passing = qobject_cast<QLineSeries*>(q->series()[2]);
+    ASSERT_TRUE(passing);
+    EXPECT_NEAR(passing->at(0).x(), std::pow(10.0, 1.6), 1e-9);  // back to sieve sizes on a log axis
+    EXPECT_EQ(passing->at(1).y(), 96.2);
+    EXPECT_TRUE(qobject_cast<QLogValueAxis*>(q->axes(Qt::Horizontal).value(0)));
+  }
+  {
+    Chart c;
+    c.type = Type::ControlChart;
+    c.data = kControl;
+    std::unique_ptr<QChart> q(build(c));
+    ASSERT_EQ(q->series().size(), 4);
+    QStringList names;
+    for (auto* s : q->series()) names << s->name();
+    EXPECT_EQ(names, (QStringList{"X", "CL", "UCL", "LCL"}));
+    EXPECT_EQ(qobject_cast<QLineSeries*>(q->series()[2])->at(3).y(), 26.0);
+  }
+  {
+    Chart c;
+    c.type = Type::Histogram;
+    c.data = kHistogram;
+    std::unique_ptr<QChart> q(build(c));
+    auto* bars = qobject_cast<QBarSeries*>(q->series().value(0));
+    ASSERT_TRUE(bars);
+    EXPECT_EQ(bars->barSets()[0]->at(2), 11);
+  }
+  {
+    Chart c;
+    c.type = Type::ScatterTrend;
+    c.data = kScatter;
+    std::unique_ptr<QChart> q(build(c));
+    QLineSeries* trend = nullptr;
+    int scatter = 0;
+    for (auto* s : q->series()) {
+      if (s->name() == u"trend") trend = qobject_cast<QLineSeries*>(s);
+      if (qobject_cast<QScatterSeries*>(s)) ++scatter;
+    }
+    EXPECT_EQ(scatter, 1);
+    ASSERT_TRUE(trend);
+    // Least squares through (0.40, 38.1), (0.45, 33.0), (0.50, 29.2): slope -89.
+    const double slope = (trend->at(1).y() - trend->at(0).y()) / (trend->at(1).x() - trend->at(0).x());
+    EXPECT_NEAR(slope, -89.0, 1e-6);
+  }
+}
+
+// Pixels that are not paper white in a part of the page image.
+int inked(const QImage& img, const QRect& r) {
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (qGray(img.pixel(x, y)) < 230) ++n;
+  return n;
+}
+
+TEST(ChartObject, RendersIntoAPdfPage) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("charts.pdf"));
+  const struct {
+    Type type;
+    const QString* data;
+    const char* title;
+  } kinds[] = {{Type::XyLines, &kGrading, "입도곡선"},
+               {Type::ControlChart, &kControl, "X관리도"},
+               {Type::Histogram, &kHistogram, "히스토그램"},
+               {Type::ScatterTrend, &kScatter, "회귀분석"}};
+  {
+    QPdfWriter w(pdf);
+    w.setResolution(300);
+    w.setPageSize(QPageSize(QPageSize::A4));
+    w.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter p(&w);
+    const double cw = w.width() / 2.0, ch = w.height() / 2.0;
+    for (int i = 0; i < 4; ++i) {
+      Chart c;
+      c.type = kinds[i].type;
+      c.data = *kinds[i].data;
+      c.format.title = QString::fromUtf8(kinds[i].title);
+      c.format.logX = c.type == Type::XyLines;
+      c.format.xCellsAreLog10 = c.type == Type::XyLines;
+      paint(c, p, QRectF((i % 2) * cw + cw * 0.05, (i / 2) * ch + ch * 0.05, cw * 0.9, ch * 0.9));
+    }
+  }
+  QFile::remove(QStringLiteral(KVQC_BINARY_DIR "/chart_sample.pdf"));
+  QFile::copy(pdf, QStringLiteral(KVQC_BINARY_DIR "/chart_sample.pdf"));  // to look at
+
+  QProcess text;
+  text.start(QStringLiteral("/usr/bin/pdftotext"), {pdf, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(30000));
+  const QString out = QString::fromUtf8(text.readAllStandardOutput());
+  for (const auto& k : kinds) EXPECT_TRUE(out.contains(QString::fromUtf8(k.title))) << out.toStdString();
+
+  QProcess ppm;
+  ppm.start(QStringLiteral("/usr/bin/pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                                                 QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
+  ASSERT_TRUE(ppm.waitForFinished(30000));
+  const QImage img(dir.filePath(QStringLiteral("page.png")));
+  ASSERT_FALSE(img.isNull());
+  const int w = img.width() / 2, h = img.height() / 2;
+  for (int i = 0; i < 4; ++i) {
+    // Axes, lines and bars ink each quarter well beyond its title.
+    EXPECT_GT(inked(img, QRect((i % 2) * w, (i / 2) * h + h / 4, w - 1, h * 3 / 4 - 1)), 400) << i;
+  }
+}
+
+}  // namespace
+}  // namespace chart
