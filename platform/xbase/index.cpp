@@ -464,14 +464,6 @@ void Index::set(int recno, const QByteArray& key) {
   }
 }
 
-void Index::renumber(int from, int to) {
-  const QByteArray* k = keyFor(from);
-  if (!k) return;
-  QByteArray key = *k;
-  remove(from);
-  set(to, key);
-}
-
 int Index::lowerBound(const QByteArray& search) const {
   const int len = int(search.size());
   auto it = std::partition_point(entries_.begin(), entries_.end(), [&](const Entry& e) {

@@ -66,7 +66,6 @@ class Index {
   // Inserts or re-keys one record.
   void set(int recno, const QByteArray& key);
   void remove(int recno);
-  void renumber(int from, int to);
   bool contains(int recno) const;
 
   int size() const { return int(entries_.size()); }
