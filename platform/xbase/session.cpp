@@ -88,7 +88,7 @@ WorkArea& Session::use(std::shared_ptr<Store> store, const QString& aliasIn, int
   }
   // A file already open in another area: the areas share its store, so that
   // each sees the other's writes and their tags stay current.
-  if (QFileInfo(store->name()).isAbsolute()) {
+  if (QFileInfo(store->name()).isAbsolute() || QFileInfo::exists(store->name())) {
     if (WorkArea* open = findTable(store->name(), n)) {
       if (open->storePtr() != store) {
         if (!again) throw Error(store->name(), QStringLiteral("File is in use"));
