@@ -101,7 +101,10 @@ void Print100(benchmark::State& state) {
   run.layout = &f.layout;
   run.source = &src;
   run.vars = &f.reg;
-  run.beforeDocument = [&](int d) { f.recalc(d + 1); };
+  run.beforeDocument = [&](int d) {
+    f.recalc(d + 1);
+    return true;
+  };
   Outcome last;
   const auto t0 = std::chrono::steady_clock::now();
   for (auto _ : state) last = printToPdf(run, pdf);

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "platform/chart/chart.h"
+#include "platform/paths/paths.h"
 #include "platform/vars/vars.h"
 
 namespace report {
@@ -368,11 +369,11 @@ class Painter {
   }
 
   QImage picture(const QString& name) const {
-    // Only a plain name below the layout's folder: a layout cannot reach other files.
-    const QString clean = QDir::cleanPath(QString(name).replace(u'\\', u'/'));
-    if (clean.isEmpty() || QDir::isAbsolutePath(clean) || clean.startsWith(QStringLiteral("..")))
-      throw Error(QStringLiteral("picture \"%1\" is not inside the layout's folder").arg(name));
-    const QString path = QDir(run_.baseFolder).filePath(clean);
+    // Only a name below the layout's folder (found in any letter case): a
+    // layout cannot reach other files.
+    const paths::Result joined = paths::join(run_.baseFolder, name);
+    if (!joined) throw Error(QStringLiteral("picture \"%1\" is not inside the layout's folder").arg(name));
+    const QString path = *joined;
     auto& cache = pictureCache();
     auto found = cache.find(path);
     if (found != cache.end()) return *found;
@@ -403,6 +404,11 @@ QPageSize pageSizeOf(const Paper& paper) {
                    QPageSize::Inch, QString(), QPageSize::FuzzyMatch);
 }
 
+}  // namespace
+
+namespace {
+// A run that printed no document fails rather than handing out an empty page.
+const QString kNothing = QStringLiteral("no document to print");
 }  // namespace
 
 Paper paperOf(const Layout& layout) {
@@ -439,7 +445,7 @@ Outcome paint(const Run& run, QPainter& painter, QPagedPaintDevice& device) {
   bool first = true;
   const int count = run.source->documentCount();
   for (int d = 0; d < count; ++d) {
-    if (run.beforeDocument) run.beforeDocument(d);
+    if (run.beforeDocument && !run.beforeDocument(d)) break;
     const QList<QList<QVariant>> rows = run.source->rows(d);
     for (int copy = 0; copy < std::max(1, run.copies); ++copy) {
       if (!first) device.newPage();
@@ -465,6 +471,7 @@ Outcome printToPdf(const Run& run, const QString& file) {
     if (!p.begin(&writer)) throw Error(QStringLiteral("%1: cannot write PDF").arg(file));
     try {
       out = paint(run, p, writer);
+      if (out.documents == 0) throw Error(kNothing);
     } catch (...) {
       p.end();
       QFile::remove(file);
@@ -490,6 +497,7 @@ Outcome printTo(const Run& run, QPrinter& printer) {
   Outcome out;
   try {
     out = paint(run, p, printer);
+    if (out.documents == 0) throw Error(kNothing);  // not a blank sheet
   } catch (...) {
     printer.abort();
     throw;

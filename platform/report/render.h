@@ -2,9 +2,9 @@
 // Printing a layout over rows: to a printer by name, to PDF, or to a preview.
 //
 // A run walks documents in order. Before each document the run calls its hook
-// (the form recalculates and commits the document there), then reads the
-// document's rows and prints them `copies` times, each copy starting on a new
-// page with page numbers from 1.
+// (the form recalculates and commits the document there, and may end the
+// walk), then reads the document's rows and prints them `copies` times, each
+// copy starting on a new page with page numbers from 1.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -92,14 +92,16 @@ struct Run {
   const Layout* layout = nullptr;
   RowSource* source = nullptr;
   const vars::Registry* vars = nullptr;       // the program's registry when null
-  std::function<void(int document)> beforeDocument;
+  // Called before each document is read and printed; returning false ends
+  // the run there, without printing that document.
+  std::function<bool(int document)> beforeDocument;
   int copies = 1;
   QDate today;  // DATE(); the current date when null
   QString baseFolder;  // pictures are looked up here (the layout's folder)
 };
 
 struct Outcome {
-  int documents = 0;
+  int documents = 0;  // printed
   int pages = 0;
   qint64 evalNanos = 0;    // time spent evaluating expressions
   qint64 renderNanos = 0;  // time spent drawing
@@ -110,7 +112,8 @@ struct Outcome {
 // the start; evaluation errors on the way).
 Outcome paint(const Run& run, QPainter& painter, QPagedPaintDevice& device);
 
-// To a PDF file with the fonts embedded.
+// To a PDF file with the fonts embedded. A run that prints no document is an
+// error ("no document to print") and leaves no file and no page behind.
 Outcome printToPdf(const Run& run, const QString& file);
 // To the printer of that name (the program's printer when empty). Throws
 // report::Error when there is no such printer.

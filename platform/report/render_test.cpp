@@ -1,6 +1,8 @@
 #include "platform/report/render.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
@@ -30,7 +32,7 @@ QString layoutText(const QString& pdf) { return pdfText(pdf, {QStringLiteral("-l
 // blanks as U+0001; compare without blanks.
 QString squeezed(QString s) { return s.remove(QRegularExpression(QStringLiteral("[\\s\\x{1}]"))); }
 
-report::Run mk(const Layout* l, RowSource* src, const vars::Registry* reg, std::function<void(int)> hook = {},
+report::Run mk(const Layout* l, RowSource* src, const vars::Registry* reg, std::function<bool(int)> hook = {},
               int copies = 1) {
   report::Run r;
   r.layout = l;
@@ -126,6 +128,7 @@ TEST(ReportRender, ThreeDocumentsEachRecalculatedBeforeItIsPrinted) {
   const report::Run run = mk(&f.layout, &src, &f.reg, [&](int doc) {
     hooked.append(doc);
     f.recalc(doc + 1, 21.5 + doc * 2.25);  // 21.5, 23.75, 26.0
+    return true;
   });
   const Outcome out = printToPdf(run, pdf);
   EXPECT_EQ(hooked, (QList<int>{0, 1, 2}));
@@ -168,13 +171,42 @@ TEST(ReportRender, ThreeDocumentsEachRecalculatedBeforeItIsPrinted) {
   }
 }
 
+TEST(ReportRender, HookEndsTheWalkAndAnEmptyRunIsAnError) {
+  Form f;
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("walk.pdf"));
+  StoreSource src = StoreSource::perRecord(*f.table, {1, 2, 3});
+  QList<int> hooked;
+  // The form finds the second document past the end of its table: the walk stops there.
+  const Outcome out = printToPdf(mk(&f.layout, &src, &f.reg, [&](int d) {
+                                   hooked.append(d);
+                                   return d < 1;
+                                 }),
+                                 pdf);
+  EXPECT_EQ(hooked, (QList<int>{0, 1}));
+  EXPECT_EQ(out.documents, 1);
+  EXPECT_EQ(pages(layoutText(pdf)), 1);
+
+  StoreSource none = StoreSource::perRecord(*f.table, {});
+  const QString empty = dir.filePath(QStringLiteral("empty.pdf"));
+  try {
+    printToPdf(mk(&f.layout, &none, &f.reg), empty);
+    ADD_FAILURE() << "an empty run printed";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("no document to print"));
+  }
+  EXPECT_FALSE(QFile::exists(empty));
+  EXPECT_THROW(printToPdf(mk(&f.layout, &src, &f.reg, [](int) { return false; }), empty), Error);
+  EXPECT_FALSE(QFile::exists(empty));
+}
+
 TEST(ReportRender, CopiesRepeatEachDocumentButRecalculateOnce) {
   Form f;
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("copies.pdf"));
   StoreSource src = StoreSource::perRecord(*f.table, {2, 3});
   int hooks = 0;
-  const report::Run run = mk(&f.layout, &src, &f.reg, [&](int) { ++hooks; }, 2);
+  const report::Run run = mk(&f.layout, &src, &f.reg, [&](int) { return ++hooks > 0; }, 2);
   const Outcome out = printToPdf(run, pdf);
   EXPECT_EQ(hooks, 2);
   EXPECT_EQ(out.pages, 4);
@@ -224,7 +256,7 @@ TEST(ReportRender, UnknownNamesAreReportedAtLoadInOneError) {
   StoreSource src = StoreSource::perRecord(*f.table, {1});
   int hooks = 0;
   try {
-    printToPdf(mk(&f.layout, &src, &f.reg, [&](int) { ++hooks; }), pdf);
+    printToPdf(mk(&f.layout, &src, &f.reg, [&](int) { return ++hooks > 0; }), pdf);
     ADD_FAILURE() << "printed";
   } catch (const Error& e) {
     EXPECT_TRUE(e.message().contains(QStringLiteral("nosuch, STRENGHT, 결재칸수x"))) << e.message().toStdString();
@@ -346,6 +378,45 @@ TEST(ReportRender, ChartItemPrintsTheChartOfTheRow) {
   CallbackSource bad({{"DOCUNO", xb::FieldType::Character, 8}, {"GEN1", xb::FieldType::General, 10}}, 1,
                      [](int) { return QList<QList<QVariant>>{{QStringLiteral("D"), QByteArray("OLE junk")}}; });
   EXPECT_THROW(printToPdf(mk(&l, &bad, &reg), pdf), Error);
+}
+
+TEST(ReportRender, PicturesComeOnlyFromTheLayoutsFolder) {
+  Form f;
+  QTemporaryDir dir;
+  QDir(dir.path()).mkdir(QStringLiteral("print"));
+  QImage logo(40, 20, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(logo.save(dir.filePath(QStringLiteral("print/logo.png"))));
+  ASSERT_TRUE(logo.save(dir.filePath(QStringLiteral("outside.png"))));
+  StoreSource src = StoreSource::perRecord(*f.table, {1});
+  const QString pdf = dir.filePath(QStringLiteral("pic.pdf"));
+  const struct {
+    QString name;
+    bool ok;
+  } cases[] = {
+      {QStringLiteral("logo.png"), true},
+      {QStringLiteral("LOGO.PNG"), true},  // names written on another system, any case
+      {QStringLiteral("nosuch.png"), false},
+      {QStringLiteral("..\\outside.png"), false},
+      {dir.filePath(QStringLiteral("outside.png")), false},
+      {QStringLiteral("sub/../../outside.png"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    Layout l = f.layout;
+    Item pic = boxItem(f.g.detailTop, f.g.left, 4000, 2000);
+    pic.objtype = objtype::Picture;
+    pic.expr = c.name;
+    l.items.append(pic);
+    report::Run run = mk(&l, &src, &f.reg);
+    run.baseFolder = dir.filePath(QStringLiteral("print"));
+    clearResourceCache();
+    if (c.ok) {
+      EXPECT_NO_THROW(printToPdf(run, pdf));
+    } else {
+      EXPECT_THROW(printToPdf(run, pdf), Error);
+    }
+  }
 }
 
 TEST(ReportRender, UnknownPrinterIsAnError) {
