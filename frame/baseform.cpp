@@ -1,0 +1,202 @@
+#include "frame/baseform.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "frame/docsearch.h"
+#include "frame/globals.h"
+#include "frame/recordlist.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/session.h"
+#include "shell/dataservices.h"
+#include "shell/errors.h"
+#include "shell/runtime.h"
+
+namespace frame {
+
+BaseForm::BaseForm(shell::Runtime& rt, const QString& name, const QString& caption, QWidget* parent)
+    : QDialog(parent), rt_(rt) {
+  setObjectName(name);
+  setWindowTitle(caption);
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  setModal(true);
+  declareFrameGlobals(rt_.g());
+}
+
+BaseForm::~BaseForm() {
+  if (!unloaded_) {
+    try {
+      unloadStep();
+    } catch (...) {
+    }
+  }
+}
+
+bool BaseForm::openForm() {
+  const int failed = shell::runSteps(objectName(), {{QStringLiteral("form_load"), [this] { loadStep(); }}});
+  if (failed || !tableOrNull()) return false;
+  build();
+  initStep();
+  return true;
+}
+
+QString BaseForm::finame() const { return rt_.g().text("finame").trimmed(); }
+
+xb::WorkArea* BaseForm::tableOrNull() const { return rt_.session().area(1); }
+
+xb::WorkArea& BaseForm::table() const {
+  xb::WorkArea* wa = tableOrNull();
+  if (!wa)
+    throw shell::Failure({11, QStringLiteral("1번 작업영역에 열린 테이블이 없습니다"), {}, objectName(), 0});
+  rt_.session().select(1);
+  return *wa;
+}
+
+Binding BaseForm::bindingOf(const QString& field) const {
+  shell::Runtime* r = &rt_;
+  return {[r] { return r->session().area(1); }, field};
+}
+
+void BaseForm::loadStep() {
+  vars::Registry& g = rt_.g();
+  for (const QString& p : resultPublics()) g.declare(p, 0);
+  g.set(QStringLiteral("검사종류"), inspectionKind);
+  g.set("PRT_JONG", printMode);
+  shell::form_load(rt_, this);
+}
+
+void BaseForm::initStep() {
+  text_backcol(this);
+  if (number_) number_->setFocus(Qt::OtherFocusReason);
+  focusRecordList();
+}
+
+void BaseForm::unloadStep() {
+  unloaded_ = true;
+  vars::Registry& g = rt_.g();
+  for (const QString& p : resultPublics()) g.release(p);
+  if (g.exists("work")) g.set("work", 0);
+}
+
+void BaseForm::done(int r) {
+  if (!unloaded_) unloadStep();
+  QDialog::done(r);
+}
+
+void BaseForm::closeEvent(QCloseEvent* e) {
+  if (!unloaded_) unloadStep();
+  QDialog::closeEvent(e);
+}
+
+void BaseForm::화면계산표시() {
+  if (!tableOrNull()) return;
+  shell::s_save(rt_);
+}
+
+// ---- boxes ----
+
+void BaseForm::addMember(QWidget* w) {
+  if (w && !w->objectName().isEmpty() && !members_.contains(w->objectName())) members_.insert(w->objectName(), w);
+}
+
+void BaseForm::addBoxes(const QList<BoxDesc>& boxes, QWidget* parent) {
+  if (!parent) parent = this;
+  auto* grid = qobject_cast<QGridLayout*>(parent->layout());
+  for (const BoxDesc& d : boxes) {
+    QLabel* caption = nullptr;
+    if (!d.label.isEmpty()) {
+      caption = new QLabel(d.label, parent);
+      caption->setObjectName(d.member + QStringLiteral("_caption"));
+    }
+    QWidget* w = nullptr;
+    switch (d.kind) {
+      case BoxDesc::Text: {
+        auto* b = new InputBox(parent);
+        b->setMask(d.mask);
+        b->setEntryColour(d.entry);
+        b->setKorean(d.korean);
+        b->setReadOnly(d.readOnly);
+        if (!d.field.isEmpty()) b->setBinding(bindingOf(d.field));
+        if (d.onLeave) connect(b, &InputBox::left, this, [this, f = d.onLeave] { f(*this); });
+        if (d.onClick) connect(b, &InputBox::clicked, this, [this, f = d.onClick] { f(*this); });
+        w = b;
+        break;
+      }
+      case BoxDesc::Date: {
+        auto* b = new DateBox(parent);
+        if (!d.field.isEmpty()) b->setBinding(bindingOf(d.field));
+        if (d.onLeave) connect(b, &DateBox::left, this, [this, f = d.onLeave] { f(*this); });
+        w = b;
+        break;
+      }
+      case BoxDesc::Output: {
+        auto* l = new QLabel(parent);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        w = l;
+        break;
+      }
+      case BoxDesc::Button: {
+        auto* b = new QPushButton(d.label, parent);
+        caption = nullptr;
+        if (d.onClick) connect(b, &QPushButton::clicked, this, [this, f = d.onClick] { f(*this); });
+        w = b;
+        break;
+      }
+    }
+    w->setObjectName(d.member);
+    if (!d.tip.isEmpty()) w->setToolTip(d.tip);
+    if (grid && d.row >= 0) {
+      if (caption) grid->addWidget(caption, d.row, d.col);
+      grid->addWidget(w, d.row, caption ? d.col + 1 : d.col);
+    } else if (!d.at.isNull()) {
+      if (caption) {
+        caption->setGeometry(d.at.x() - 90, d.at.y(), 86, d.at.height());
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      }
+      w->setGeometry(d.at);
+    }
+    addMember(w);
+  }
+}
+
+QWidget* BaseForm::member(const QString& name) const {
+  if (auto it = members_.find(name); it != members_.end() && it.value()) return it.value();
+  return findChild<QWidget*>(name);
+}
+
+InputBox* BaseForm::box(const QString& name) const { return qobject_cast<InputBox*>(member(name)); }
+DateBox* BaseForm::dateBox(const QString& name) const { return qobject_cast<DateBox*>(member(name)); }
+QLabel* BaseForm::output(const QString& name) const { return qobject_cast<QLabel*>(member(name)); }
+
+void BaseForm::setBox(const QString& name, const QString& text) {
+  QWidget* w = member(name);
+  if (auto* b = qobject_cast<InputBox*>(w))
+    b->setValue(text);
+  else if (auto* l = qobject_cast<QLabel*>(w))
+    l->setText(text);
+  else
+    throw shell::Failure({1734, QStringLiteral("%1.%2 를 찾을 수 없습니다").arg(objectName(), name), {}, objectName(), 0});
+}
+
+// ---- frame ----
+
+void BaseForm::setRecordList(RecordList* list) { list_ = list; }
+
+void BaseForm::focusRecordList() {
+  if (!list_) return;
+  list_->setFocus(Qt::OtherFocusReason);
+  list_->rowStep();
+}
+
+void BaseForm::refreshForm() {
+  for (InputBox* b : findChildren<InputBox*>()) b->refresh();
+  for (DateBox* b : findChildren<DateBox*>()) b->refresh();
+  if (list_) list_->reload();
+  emit refreshed();
+  update();
+}
+
+}  // namespace frame

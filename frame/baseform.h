@@ -1,0 +1,138 @@
+#pragma once
+// The base of every test form, `기초폼`, and the hosting contract:
+// one name for the form, its table, the alias of work area 1, `finame` and
+// the record list; a load step (publics, form_load), an init step (focus to
+// the number field, then to the record list, whose row step recalculates the
+// opening document) and an unload step (publics released, `work` 0).
+//
+// A form describes its boxes in a table (member name, bound field, mask,
+// label, place, handlers) and reaches every box by member name, or by name
+// and row number as the grading panels do ("통과율" row 1 is `통과율1`).
+#include <QDialog>
+#include <QHash>
+#include <QPointer>
+#include <QRect>
+#include <functional>
+
+#include "frame/boxes.h"
+
+class QLabel;
+class QGridLayout;
+
+namespace shell {
+class Runtime;
+}
+namespace xb {
+class WorkArea;
+}
+
+namespace frame {
+
+class BaseForm;
+class RecordList;
+class DocSearch;
+class DocNumberField;
+
+// One box of a form's description.
+struct BoxDesc {
+  enum Kind { Text, Date, Output, Button };
+  QString member;     // object name, as the system names the box
+  QString field;      // bound field of area 1; empty: unbound
+  QString mask;       // library mask ("999.9", "XX:XX"); empty: free entry
+  QString label;      // caption shown before the box; empty: none
+  QRect at;           // place in the parent (fixed layout) ...
+  int row = -1, col = -1;  // ... or cell of the parent's grid (label in col, box in col+1)
+  Kind kind = Text;
+  std::function<void(BaseForm&)> onLeave;  // every time the focus leaves
+  std::function<void(BaseForm&)> onClick;
+  QColor entry = kEntryColour;
+  bool korean = false;
+  bool readOnly = false;
+  QString tip;
+};
+
+class BaseForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  BaseForm(shell::Runtime& rt, const QString& name, const QString& caption, QWidget* parent = nullptr);
+  ~BaseForm() override;
+
+  // Load step, set-up of the controls (build()), init step. False when the
+  // form's table could not be opened (the error box has told the user).
+  bool openForm();
+
+  // Recompute, show and commit the current document. The base commits area 1
+  // under the table lock and tells the user what could not be written.
+  virtual void 화면계산표시();
+  // The grading curve of the current document (GRADE*, NEWGR* forms).
+  virtual void 골재그래프표시() {}
+
+  shell::Runtime& rt() const { return rt_; }
+  QString formName() const { return objectName(); }
+  // finame as the form's controls address it (upper case).
+  QString finame() const;
+  xb::WorkArea& table() const;  // area 1, selected
+  xb::WorkArea* tableOrNull() const;
+
+  // ---- boxes by description and by member name ----
+  void addBoxes(const QList<BoxDesc>& boxes, QWidget* parent = nullptr);
+  QWidget* member(const QString& name) const;
+  QWidget* member(const QString& name, int row) const { return member(name + QString::number(row)); }
+  InputBox* box(const QString& name) const;
+  InputBox* box(const QString& name, int row) const { return box(name + QString::number(row)); }
+  DateBox* dateBox(const QString& name) const;
+  QLabel* output(const QString& name) const;
+  // Writes into a box as code would: a bound box stores the value at once.
+  void setBox(const QString& name, const QString& text);
+  void setBox(const QString& name, int row, const QString& text) { setBox(name + QString::number(row), text); }
+  // Keeps a control reachable by its member name (controls the form builds itself).
+  void addMember(QWidget* w);
+  // Binding to a field of area 1.
+  Binding bindingOf(const QString& field) const;
+
+  // ---- the frame's controls ----
+  void setRecordList(RecordList* list);
+  RecordList* recordList() const { return list_; }
+  void setSearch(DocSearch* s) { search_ = s; }
+  DocSearch* search() const { return search_; }
+  void setNumberField(DocNumberField* f) { number_ = f; }
+  DocNumberField* numberField() const { return number_; }
+
+  // Gives the record list the focus; its row step brings ddocuno and
+  // 현레코드위치 up to date and recalculates the document.
+  void focusRecordList();
+  // Redraws every bound box and the list from the current row.
+  void refreshForm();
+
+  // Print mode and inspection kind the form declares in its load step.
+  int printMode = 1;      // PRT_JONG
+  int inspectionKind = 1;  // 검사종류
+
+ signals:
+  // After every redraw: controls that show more than one bound field follow.
+  void refreshed();
+
+ protected:
+  // Result publics the form's recalculation and report use.
+  virtual QStringList resultPublics() const { return {}; }
+  // Builds the controls: the frame's and the form's own.
+  virtual void build() {}
+  virtual void loadStep();
+  virtual void initStep();
+  virtual void unloadStep();
+  void done(int r) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  shell::Runtime& rt_;
+  QHash<QString, QPointer<QWidget>> members_;
+  RecordList* list_ = nullptr;
+  DocSearch* search_ = nullptr;
+  DocNumberField* number_ = nullptr;
+  bool unloaded_ = false;
+};
+
+using 기초폼 = BaseForm;
+
+}  // namespace frame

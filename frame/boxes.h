@@ -1,0 +1,125 @@
+#pragma once
+// The input boxes of the frame: a text box bound to a field of a work area,
+// with the frame's focus colours, selection on entry, input masks and a leave
+// event that fires every time the focus leaves, changed or not; and the date
+// box (part-wise entry, a calendar pop-up, the empty date allowed).
+#include <QColor>
+#include <QDate>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QValidator>
+#include <functional>
+
+namespace xb {
+class WorkArea;
+}
+
+namespace frame {
+
+inline const QColor kEntryColour{128, 255, 255};
+inline const QColor kWhite{255, 255, 255};
+
+// Where a box reads and writes: a field of the current row of an area that is
+// looked up at each use (the area may be reopened while the form lives).
+struct Binding {
+  std::function<xb::WorkArea*()> area;
+  QString field;
+  bool bound() const { return bool(area) && !field.isEmpty(); }
+};
+
+// The masks of the library: "9" a digit or sign, "X" any character, every
+// other character a literal in place (the point is the decimal point). A mask
+// of 9s with at most one point is a number mask: sign and digits before the
+// point, at most as many decimals as it has after it. Widths count CP949
+// bytes, as the stored field does.
+class MaskValidator : public QValidator {
+ public:
+  explicit MaskValidator(const QString& mask, QObject* parent = nullptr);
+  State validate(QString& input, int& pos) const override;
+  bool numeric() const { return numeric_; }
+  const QString& mask() const { return mask_; }
+
+ private:
+  QString mask_;
+  bool numeric_ = false;
+  int intDigits_ = 0, decimals_ = 0;
+};
+
+class InputBox : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit InputBox(QWidget* parent = nullptr);
+
+  void setBinding(Binding b);
+  const Binding& binding() const { return binding_; }
+  void setMask(const QString& mask);  // empty: free entry
+  QString mask() const;
+  void setEntryColour(const QColor& c) { entry_ = c; }
+  QColor entryColour() const { return entry_; }
+  void setKorean(bool on) { korean_ = on; }
+
+  // Reads the bound field of the current row (nothing is written).
+  void refresh();
+  // Sets the text as typing would: the bound field takes it at once.
+  void setValue(const QString& text);
+  void setNumber(double v);
+  double number() const;
+  // What the box holds as the field would store it.
+  QString shown() const { return text(); }
+
+ signals:
+  void left();      // every time the focus leaves
+  void entered();
+  void clicked();
+  void doubleClicked();
+  void rightClicked();
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  void paint(const QColor& c);
+  void writeBack();
+  QString display() const;
+
+  Binding binding_;
+  MaskValidator* validator_ = nullptr;
+  QColor entry_ = kEntryColour;
+  bool korean_ = false;
+  bool loading_ = false;
+};
+
+class DateBox : public QDateEdit {
+  Q_OBJECT
+
+ public:
+  explicit DateBox(QWidget* parent = nullptr);
+  void setBinding(Binding b);
+  const Binding& binding() const { return binding_; }
+  void refresh();
+  // A null date is the empty date.
+  void setValue(const QDate& d);
+  QDate value() const;
+
+ signals:
+  void left();
+  void changed();
+
+ protected:
+  void focusOutEvent(QFocusEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void writeBack();
+  Binding binding_;
+  bool loading_ = false;
+};
+
+// The lowest date of the box: shown blank, stored as the empty date.
+QDate emptyDateMark();
+
+}  // namespace frame

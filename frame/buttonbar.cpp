@@ -1,0 +1,221 @@
+#include "frame/buttonbar.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
+
+#include "frame/baseform.h"
+#include "frame/globals.h"
+#include "frame/numbering.h"
+#include "frame/recordlist.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
+#include "shell/runtime.h"
+
+namespace frame {
+
+const QStringList& multiRowForms() {
+  static const QStringList l{"STREP", "STREP2", "SENGSAN", "DONG",  "WCON", "GCRE",     "GCRE2",   "KANGDO", "GANG",
+                             "MTRUCK", "RCHK",  "RCHK2",   "RCHK3", "AIR",  "GONGJUNG", "NHJBHAP", "MWONGA", "WSACHK"};
+  return l;
+}
+
+const QStringList& referenceForms() {
+  static const QStringList l{"NEWGR25", "NEWGR5", "GUNIT",  "NO200",  "PYO",      "PYO1", "SAND",
+                             "YUNSUK",  "AGG40",  "XRSCHART", "XRSCHART1", "ADREP", "ANJUNG", "ANJUNG2",
+                             "YUHAE",   "CEREPORT", "LOS",  "JUMTO",  "YUM"};
+  return l;
+}
+
+namespace {
+
+bool isGrading(const QString& fin) { return formIsAny(fin, {"GRADE", "NEWGR"}); }
+
+// The companion row of the surface-moisture log follows its document.
+void copyCompanion(BaseForm& form, const QString& from, const QString& to) {
+  xb::Session& s = form.rt().session();
+  xb::WorkArea* c = s.area(11);
+  if (!c) return;
+  const bool found = c->locate([&](const xb::WorkArea& a) { return a.get("docuno").toString().trimmed() == from; });
+  if (found) {
+    xb::Row r = c->currentRow();
+    r.deleted = false;
+    c->appendRow(r);
+  } else {
+    c->appendBlank();
+  }
+  c->replace("docuno", to);
+  shell::reportCommit(form.rt(), 11, c->tableUpdate(false));
+  s.select(1);
+}
+
+}  // namespace
+
+void newDocument(BaseForm& form, bool libraryBar) {
+  shell::Runtime& rt = form.rt();
+  vars::Registry& g = rt.g();
+  xb::WorkArea& wa = form.table();
+  const QString shown = wa.eof() ? QString() : wa.get("docuno").toString().trimmed();
+  if (!shown.isEmpty()) g.set("ddocuno", shown);
+
+  const NewDocument nd = appendNewDocument(wa, today());
+  if (nd.outcome == NewDocument::DayFull) {
+    ui::message(QStringLiteral("오늘 입력한 서류가 99개입니다. 하루에 99개까지만 입력할 수 있습니다!"));
+    return;
+  }
+  if (nd.outcome == NewDocument::LockRefused) {
+    ui::message(QStringLiteral("다른 작업자가 서류를 입력하고 있어 새 서류번호를 만들지 못했습니다. 잠시 후 다시 누르세요!"));
+    return;
+  }
+  if (!nd.commit.ok) shell::reportCommit(rt, 1, nd.commit);
+
+  const QString fin = form.finame();
+  if (formIs(fin, "NASAT")) g.set("finame", QStringLiteral("NASATEST"));
+  if (fin == QStringLiteral("PYO1")) copyCompanion(form, shown, nd.docuno);
+
+  auto toNew = [&] {
+    xb::WorkArea& t = form.table();
+    t.locate([&](const xb::WorkArea& a) { return a.get("docuno").toString().trimmed() == nd.docuno; });
+  };
+  if (libraryBar || fin == QStringLiteral("PYO") || fin == QStringLiteral("PYO1")) {
+    form.focusRecordList();
+    shell::s_save(rt);
+    toNew();
+  } else {
+    shell::s_save(rt);
+    if (RecordList* list = form.recordList()) list->setup();
+    toNew();
+    form.focusRecordList();
+  }
+  form.refreshForm();
+}
+
+void navigate(BaseForm& form, Move m) {
+  shell::Runtime& rt = form.rt();
+  xb::WorkArea& wa = form.table();
+  switch (m) {
+    case Move::First: wa.goTop(); break;
+    case Move::Last: wa.goBottom(); break;
+    case Move::Previous:
+      wa.skip(-1);
+      if (wa.bof()) {
+        wa.goTop();
+        ui::message(QStringLiteral("보고 계신것이 이미 첫번째 입니다!"));
+      }
+      break;
+    case Move::Next:
+      wa.skip(1);
+      if (wa.eof()) {
+        wa.goBottom();
+        ui::message(QStringLiteral("보고 계신것이 이미 마지막번째 입니다!"));
+      }
+      break;
+  }
+  rt.g().set("ddocuno", wa.get("docuno"));
+  if (isGrading(form.finame())) {
+    form.골재그래프표시();
+    form.화면계산표시();
+  }
+  form.focusRecordList();
+  form.refreshForm();
+}
+
+bool printDocument(BaseForm& form) {
+  shell::Runtime& rt = form.rt();
+  vars::Registry& g = rt.g();
+  xb::WorkArea& wa = form.table();
+  const int here = wa.eof() ? 0 : wa.recno();
+  g.set(QStringLiteral("현레코드위치"), here ? here : wa.reccount() + 1);
+  const QString number = g.text("ddocuno").trimmed();
+  const int pos = wa.fieldPos("docuno");
+  int count = 0;
+  for (int r : wa.liveRecnos())
+    if (wa.valueAt(r, pos - 1).toString().trimmed() == number) ++count;
+  g.set("t_cnt", count);
+  const QString fin = form.finame();
+  if (count > 1 && !formIsAny(fin, multiRowForms())) {
+    ui::message(QStringLiteral("서류번호") + number + QStringLiteral("가 1개 이상 입니다 확인 하세요!"));
+    return false;
+  }
+  if (here) wa.go(here);
+  bool opened;
+  if (formIs(fin, "NASATEST"))
+    opened = openDialog(QStringLiteral("인쇄_NASA"));
+  else if (formIs(fin, "YNASATEST"))
+    opened = openDialog(QStringLiteral("인쇄_YNASA"));
+  else
+    opened = openDialog(QStringLiteral("인쇄대화상자"));
+  return opened;
+}
+
+void saveDocument(BaseForm& form) {
+  if (!formIsAny(form.finame(), {"AIR", "MISUNG", "NASATEST", "RECONJU", "CONMIX"})) return;
+  shell::Runtime& rt = form.rt();
+  xb::WorkArea& wa = form.table();
+  if (!wa.eof() && wa.fieldPos("use_chk")) wa.replace("use_chk", 0);
+  shell::s_save(rt);
+  const int back = int(rt.g().number(QStringLiteral("현레코드위치")));
+  if (back > 0 && back <= wa.reccount()) wa.go(back);
+  form.focusRecordList();
+}
+
+ButtonBar::ButtonBar(BaseForm& form, QWidget* parent, bool direct) : QWidget(parent), form_(form), direct_(direct) {
+  setObjectName(QStringLiteral("작업버튼"));
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->setSpacing(2);
+  QStyle* st = style();
+  struct Def {
+    QString name, caption, tip;
+    QStyle::StandardPixmap icon;
+    std::function<void()> action;
+  };
+  BaseForm* f = &form;
+  auto redraw = [f] { f->refreshForm(); };
+  const QString first = direct ? QStringLiteral("Command2") : QStringLiteral("Command1");
+  const QString prev = direct ? QStringLiteral("Command1") : QStringLiteral("Command2");
+  const QList<Def> defs{
+      {"작업", "입력", "이곳을 클릭 하면 신규 데이타가 입력 됩니다.!!!", QStyle::SP_CustomBase,
+       [f, direct] { newDocument(*f, !direct); }},
+      {"결제", "결제", "이곳을 클릭 하면 결제란및 양식번호을 변경 할 수 있습니다", QStyle::SP_CustomBase,
+       [redraw] {
+         openDialog(QStringLiteral("결재난대화상자"));
+         redraw();
+       }},
+      {first, {}, "맨 처음 데이타로 갑니다", QStyle::SP_MediaSkipBackward, [f] { navigate(*f, Move::First); }},
+      {prev, {}, "지금 바로 전 데이타로 갑니다", QStyle::SP_MediaSeekBackward, [f] { navigate(*f, Move::Previous); }},
+      {"Command3", {}, "지금 데이타의 다음 으로  갑니다", QStyle::SP_MediaSeekForward, [f] { navigate(*f, Move::Next); }},
+      {"Command4", {}, "맨 마지막 데이타로 갑니다", QStyle::SP_MediaSkipForward, [f] { navigate(*f, Move::Last); }},
+      {"종료", "종료", "이곳을 클릭 하면 작업을 종료 합니다", QStyle::SP_CustomBase, [f] { f->reject(); }},
+      {"인쇄", "인쇄", "이곳을 클릭 하면 인쇄를 시작 합니다", QStyle::SP_CustomBase, [f] { printDocument(*f); }},
+      {"정리", "삭제", "이곳을 클릭 하면 불필요한 데이타를 한꺼번에 여러개를 삭제 할수 있습니다", QStyle::SP_CustomBase,
+       [redraw] {
+         openDialog(QStringLiteral("삭제대화상자"));
+         redraw();
+       }},
+      {"Command5", "저장", {}, QStyle::SP_CustomBase, [f] { saveDocument(*f); }},
+      {"Command6", "참고자료", {}, QStyle::SP_CustomBase, [] { openDialog(QStringLiteral("관련규격1")); }},
+  };
+  const QString fin = form.finame().isEmpty() ? form.formName().toUpper() : form.finame();
+  for (const Def& d : defs) {
+    auto* b = new QPushButton(d.caption, this);
+    b->setObjectName(d.name);
+    if (!d.tip.isEmpty()) b->setToolTip(d.tip);
+    if (d.icon != QStyle::SP_CustomBase) b->setIcon(st->standardIcon(d.icon));
+    b->setMinimumHeight(34);
+    connect(b, &QPushButton::clicked, this, d.action);
+    lay->addWidget(b);
+  }
+  const bool chart = formIs(fin, "XRSCHART");
+  button(QStringLiteral("인쇄"))->setVisible(!chart);
+  button(QStringLiteral("Command5"))->setVisible(!chart);
+  button(QStringLiteral("Command6"))->setVisible(referenceForms().contains(fin) && !formIs(fin, "PYOCHK"));
+  form.addMember(this);
+}
+
+QPushButton* ButtonBar::button(const QString& name) const { return findChild<QPushButton*>(name); }
+
+}  // namespace frame

@@ -1,0 +1,240 @@
+#include "frame/recordlist.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+
+#include "frame/baseform.h"
+#include "frame/docsearch.h"
+#include "frame/globals.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/workarea.h"
+#include "shell/runtime.h"
+
+namespace frame {
+
+namespace {
+
+struct Override {
+  const char* keys;  // blank-separated
+  ListColumn c2, c3, c4;  // an empty heading: "by the rule"
+};
+
+const QList<Override>& overrides() {
+  static const QList<Override> o{
+      {"BAEHAPSU", {"nap", "납 품 처"}, {"jdate", "작성일자"}, {}},
+      {"WCON IPTEST WSACHK", {"tdate", "시험일자"}, {"nap", "납 품 처"}, {}},
+      {"MTRUCK", {"t", "차 번 호"}, {"tdate", "시험일자"}, {}},
+      {"MISUNG", {"man", "시 험 자"}, {"tdate", "시험일자"}, {}},
+      {"BLTEST", {"tdate", "시험일자"}, {"man", "시 험 자"}, {}},
+      {"RCHK", {"nap", "납 품 처"}, {"cdate", "채취일자"}, {}},
+      {"GONGJUNG", {"tdate", "시험일자"}, {"nap1", "납 품 처"}, {}},
+      {"CONMIX", {"type", "규격명"}, {"sno", "SNO"}, {}},
+      {"STIP", {"tno", "로트번호"}, {"tdate", "시험일자"}, {}},
+      {"SATEST", {"tdate", "시험일자"}, {"cjejo", "시멘트제조사"}, {"sjejo", "모래산지"}},
+      {"PYO1", {"tdate", "시험일자"}, {"man", "시험자"}, {"sanji", "채취장소"}},
+      {"MWONGA", {"jdate", "작성일자"}, {"type", "규격명"}, {"jman", "작성자"}},
+      {"CMPT", {"jong", "종    류"}, {"tno", "로트번호"}, {"tdate", "공시체제작일"}},
+      {"CPKT", {"nap", "납품처"}, {"type", "규    격"}, {"tno", "로트번호"}},
+      {"GULGAE", {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
+      {"ADREP", {"com", "제조회사"}, {"type", "규격명"}, {"tno", "로트번호"}},
+      {"HEPT", {"nap", "납품처"}, {"jong", "종    류"}, {"tno", "로트번호"}},
+      {"SUTEST UWAT", {"sugu", "지하수종류"}, {"tno", "로트번호"}, {"tdate", "시험일자"}},
+      {"SUSU", {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
+      {"WPT", {"hu", "후로우값"}, {"tno", "로트번호"}, {"kdate", "공시체제조일"}},
+      {"JUNG", {"tdate", "시험일자"}, {"man", "시험자"}, {"tdate", "시험일자"}},
+      {"SENGSAN", {"tdate", "작업일자"}, {"type", "규 격 명"}, {"m3", "생산량"}},
+      {"STTEST", {"tdate", "시험일자"}, {"sa", "기준SA"}, {"wa", "기준W"}},
+      {"XRSCHART", {"pj", "품질특성"}, {"gy", "검사특성"}, {"gg1", "기간(시작일)"}},
+  };
+  return o;
+}
+
+// Forms whose specification column shows `type` when AGG decides.
+const QStringList& typeInsteadOfAgg() {
+  static const QStringList l{"BAEHAPSU", "GCRE2", "HJBHAP", "STREP", "NHJBHAP", "GCRE",   "CUNIT", "WCON",  "MTRUCK",
+                             "MISUNG",   "WASH",  "BLTEST", "RCHK",  "RCHK2",   "DONG",   "KANGDO", "STREP2"};
+  return l;
+}
+
+ListColumn lc(const char* f, const char* h) { return {QString::fromUtf8(f), QString::fromUtf8(h)}; }
+
+}  // namespace
+
+QList<ListColumn> recordListColumns(const QString& finameRaw, const QStringList& tableFields) {
+  const QString fin = finameRaw.trimmed().toUpper();
+  // Column 4 by the specification rule.
+  ListColumn spec{QString(), QStringLiteral("규 격 명")};
+  for (const QString& f : tableFields) {
+    const QString u = f.toUpper();
+    if (u.startsWith("TYPE")) {
+      spec = {QStringLiteral("type"), QStringLiteral("규  격")};
+      break;
+    }
+    if (u.startsWith("AGG")) {
+      spec = {formIsAny(fin, typeInsteadOfAgg()) ? QStringLiteral("type") : QStringLiteral("agg"),
+              QStringLiteral("규  격")};
+      break;
+    }
+  }
+  QList<ListColumn> cols{lc("docuno", "서류번호"), lc("nap", "납 품 처"), lc("tdate", "시험일자"), spec};
+  for (const Override& o : overrides()) {
+    if (!formIsAny(fin, QString::fromUtf8(o.keys).split(u' '))) continue;
+    cols[1] = o.c2;
+    cols[2] = o.c3;
+    cols[3] = o.c4.heading.isEmpty() ? spec : o.c4;
+  }
+  if (formIs(fin, "XRSCHART")) cols << lc("gg2", "기간(종료일)");
+  if (fin.contains("NASATEST")) cols = {lc("docuno", "서류번호"), lc("tdate", "시험일자"), lc("type", "규격명")};
+  return cols;
+}
+
+// ---- model ----
+
+namespace {
+QStringList boundFields(xb::WorkArea* area, const QList<ListColumn>& cols) {
+  QStringList out;
+  for (const ListColumn& c : cols)
+    out << (!c.field.isEmpty() && area->fieldPos(c.field) ? c.field : QStringLiteral("docuno"));
+  return out;
+}
+}  // namespace
+
+RecordListModel::RecordListModel(xb::WorkArea* area, const QList<ListColumn>& columns, QObject* parent)
+    : xb::TableModel(area, boundFields(area, columns), parent), columns_(columns) {}
+
+QVariant RecordListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const ListColumn& c = columns_[index.column()];
+  const bool unbound = c.field.isEmpty() || !area()->fieldPos(c.field);
+  if (role == Qt::BackgroundRole) {
+    if (recnoAt(index.row()) == highlight_) return QColor(255, 157, 255);
+    if (index.column() == 0) return QColor(192, 220, 192);
+    return QColor(Qt::white);
+  }
+  if (unbound && (role == Qt::DisplayRole || role == Qt::EditRole)) return QString();
+  return xb::TableModel::data(index, role);
+}
+
+QVariant RecordListModel::headerData(int section, Qt::Orientation o, int role) const {
+  if (o == Qt::Horizontal && role == Qt::DisplayRole && section < columns_.size()) return columns_[section].heading;
+  return xb::TableModel::headerData(section, o, role);
+}
+
+Qt::ItemFlags RecordListModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags f = xb::TableModel::flags(index);
+  const ListColumn& c = columns_.value(index.column());
+  if (c.field.isEmpty() || !area()->fieldPos(c.field)) f &= ~Qt::ItemIsEditable;
+  return f;
+}
+
+// ---- list ----
+
+RecordList::RecordList(BaseForm& form, QWidget* parent) : QTableView(parent), form_(form) {
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  verticalHeader()->setDefaultSectionSize(20);
+  verticalHeader()->hide();
+  QFont bold = horizontalHeader()->font();
+  bold.setBold(false);
+  horizontalHeader()->setFont(bold);
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { headingClicked(s); });
+  form.setRecordList(this);
+}
+
+QList<ListColumn> RecordList::columns() const { return model_ ? model_->listColumns() : QList<ListColumn>{}; }
+
+void RecordList::setup() {
+  vars::Registry& g = form_.rt().g();
+  g.set("work", 1);
+  xb::WorkArea& wa = form_.table();
+  wa.goBottom();
+  g.set("ddocuno", wa.get("docuno"));
+  setObjectName(form_.finame());
+  QStringList fields;
+  for (const xb::Field& f : wa.fields()) fields << f.name;
+  loading_ = true;
+  auto next = std::make_unique<RecordListModel>(&wa, recordListColumns(form_.finame(), fields), this);
+  setModel(next.get());
+  model_ = std::move(next);
+  g.set(QStringLiteral("현레코드위치"), wa.eof() ? wa.reccount() + 1 : wa.recno());
+  model_->setHighlight(wa.eof() ? 0 : wa.recno());
+  selectCurrent();
+  loading_ = false;
+}
+
+void RecordList::selectCurrent() {
+  if (!model_) return;
+  const int row = model_->currentRow();
+  if (row < 0) return;
+  const int col = currentIndex().isValid() ? currentIndex().column() : 0;
+  const bool was = loading_;
+  loading_ = true;
+  setCurrentIndex(model_->index(row, col));
+  scrollTo(model_->index(row, col));
+  loading_ = was;
+}
+
+void RecordList::reload() {
+  if (!model_) return;
+  loading_ = true;
+  model_->reload();
+  selectCurrent();
+  loading_ = false;
+  viewport()->update();
+}
+
+void RecordList::rowStep() {
+  if (stepping_ || !model_) return;
+  stepping_ = true;
+  struct Done {
+    bool& b;
+    ~Done() { b = false; }
+  } done{stepping_};
+  ++steps_;
+  vars::Registry& g = form_.rt().g();
+  xb::WorkArea& wa = form_.table();
+  g.set("ddocuno", wa.get("docuno"));
+  g.set(QStringLiteral("현레코드위치"), wa.eof() ? wa.reccount() + 1 : wa.recno());
+  model_->setHighlight(wa.eof() ? 0 : wa.recno());
+  if (DocSearch* s = form_.search()) s->box()->setText(wa.get("docuno").toString().trimmed());
+  form_.화면계산표시();
+  form_.refreshForm();
+}
+
+void RecordList::focusInEvent(QFocusEvent* e) {
+  QTableView::focusInEvent(e);
+  if (e->reason() != Qt::OtherFocusReason && e->reason() != Qt::ActiveWindowFocusReason &&
+      e->reason() != Qt::PopupFocusReason)
+    rowStep();
+}
+
+void RecordList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (loading_ || !model_ || !current.isValid()) return;
+  model_->setCurrentRow(current.row());
+  rowStep();
+}
+
+void RecordList::headingClicked(int section) {
+  const QList<ListColumn> cols = columns();
+  if (section < 0 || section >= cols.size()) return;
+  if (formIsAny(form_.finame(), {"NASATEST", "PYOCHK", "HAPSUN25", "WSACHK"})) return;
+  if (section == 0)
+    sort_doc(form_, QStringLiteral("docuno"));
+  else if (cols[section].field == QStringLiteral("nap"))
+    sort_doc(form_, QStringLiteral("nap"));
+  else
+    return;
+  form_.refreshForm();
+}
+
+void sort_doc(BaseForm& form, const QString& field) {
+  xb::WorkArea& wa = form.table();
+  const int here = wa.eof() ? 0 : wa.recno();
+  const QString f = field.trimmed().toLower();
+  if (f != QStringLiteral("docuno") && f != QStringLiteral("nap")) return;
+  wa.indexOn(f, QStringLiteral("idx_") + f);
+  if (here) wa.go(here);
+}
+
+}  // namespace frame

@@ -1,0 +1,80 @@
+#pragma once
+// The record list `data_show`: the form's documents beside the document on
+// screen. Its row step is the one place where a change of the current
+// document is completed: ddocuno, 현레코드위치, the search box and the shown
+// results follow the list's current row.
+#include <QStringList>
+#include <QTableView>
+#include <memory>
+
+#include "platform/xbase/model.h"
+
+namespace frame {
+
+class BaseForm;
+
+struct ListColumn {
+  QString field;    // lower case; empty: a column bound to nothing
+  QString heading;
+  bool operator==(const ListColumn& o) const { return field == o.field && heading == o.heading; }
+};
+
+// The columns for a form name and its table's field names (in field order).
+QList<ListColumn> recordListColumns(const QString& finame, const QStringList& tableFields);
+
+// Orders area 1 by "docuno" or "nap"; the current document stays current.
+void sort_doc(BaseForm& form, const QString& field);
+
+class RecordListModel : public xb::TableModel {
+  Q_OBJECT
+
+ public:
+  RecordListModel(xb::WorkArea* area, const QList<ListColumn>& columns, QObject* parent);
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  void setHighlight(int recno) { highlight_ = recno; }
+  const QList<ListColumn>& listColumns() const { return columns_; }
+
+ private:
+  QList<ListColumn> columns_;
+  int highlight_ = 0;
+};
+
+class RecordList : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit RecordList(BaseForm& form, QWidget* parent = nullptr);
+
+  // Setup: work 1, bottom row current, the list named finame, columns by the
+  // column table, 현레코드위치 highlighted.
+  void setup();
+  // Row step: ddocuno and 현레코드위치 from the current row, its number into
+  // the search box, the form's 화면계산표시.
+  void rowStep();
+  // Re-reads the rows (after commits, appends, orders) keeping the current one.
+  void reload();
+  RecordListModel* listModel() const { return model_.get(); }
+  QList<ListColumn> columns() const;
+  int rowSteps() const { return steps_; }
+  // Ordering by heading: the number heading orders by number, the supplier
+  // heading by supplier.
+  void headingClicked(int section);
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+ private:
+  void selectCurrent();
+  BaseForm& form_;
+  std::unique_ptr<RecordListModel> model_;
+  bool stepping_ = false;
+  bool loading_ = false;
+  int steps_ = 0;
+};
+
+using data_show = RecordList;
+
+}  // namespace frame
