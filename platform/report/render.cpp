@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QPageSetupDialog>
@@ -322,6 +323,32 @@ class Painter {
     return h | Qt::AlignVCenter | Qt::TextDontClip;
   }
 
+  // A single line with blanks is drawn word by word at the places the whole
+  // line would give them: the Nanum fonts share their blank's glyph with
+  // control characters, so PDF readers would read drawn blanks back as U+0001.
+  void drawText(const Item& it, const QFont& font, const QRectF& r, const QString& s) {
+    if (!s.contains(u' ') || s.contains(u'\n')) {
+      p_.drawText(r, flags(it), s);
+      return;
+    }
+    const QFontMetricsF fm(font, p_.device());
+    const double total = fm.horizontalAdvance(s);
+    const double x0 = it.align == Align::Center ? r.center().x() - total / 2
+                      : it.align == Align::Right ? r.right() - total
+                                                 : r.left();
+    const double baseline = r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
+    for (int i = 0; i < s.size();) {
+      if (s[i] == u' ') {
+        ++i;
+        continue;
+      }
+      int j = i;
+      while (j < s.size() && s[j] != u' ') ++j;
+      p_.drawText(QPointF(x0 + fm.horizontalAdvance(s.left(i)), baseline), s.mid(i, j - i));
+      i = j;
+    }
+  }
+
   void drawItem(const Item& it, const QFont& font, const QRectF& r, const Value& v) {
     switch (it.objtype) {
       case objtype::Text:
@@ -330,7 +357,7 @@ class Painter {
         if (s.isEmpty()) return;
         p_.setFont(font);
         p_.setPen(Qt::black);
-        p_.drawText(r, flags(it), s);
+        drawText(it, font, r, s);
         return;
       }
       case objtype::Line:

@@ -28,9 +28,8 @@ QString pdfText(const QString& pdf, const QStringList& extra = {}) {
 // Physical layout: the words of one printed line stay on one text line.
 QString layoutText(const QString& pdf) { return pdfText(pdf, {QStringLiteral("-layout")}); }
 
-// pdftotext drops the narrow blanks between Hangul syllables and gives some
-// blanks as U+0001; compare without blanks.
-QString squeezed(QString s) { return s.remove(QRegularExpression(QStringLiteral("[\\s\\x{1}]"))); }
+// pdftotext drops the narrow blanks between Hangul syllables; compare without blanks.
+QString squeezed(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
 
 report::Run mk(const Layout* l, RowSource* src, const vars::Registry* reg, std::function<bool(int)> hook = {},
               int copies = 1) {
@@ -139,6 +138,8 @@ TEST(ReportRender, ThreeDocumentsEachRecalculatedBeforeItIsPrinted) {
 
   const QString text = layoutText(pdf);
   EXPECT_EQ(pages(text), 3);
+  EXPECT_FALSE(text.contains(QChar(1)));  // blanks read back as blanks, not as control characters
+  EXPECT_TRUE(text.contains(QStringLiteral("서류번호 : 2601001")));
   const QStringList perPage = text.split(u'\f');
   const char* const numbers[] = {"2601001", "2601002", "2601003"};
   const char* const values[] = {"21.5", "23.8", "26.0"};  // printed after the hook, through the picture
