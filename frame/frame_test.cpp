@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -131,4 +132,305 @@ TEST(BaseForm, BoxesByDescriptionBindColourAndFireLeaveEveryTime) {
   other->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(f.table().get("avg").toDouble(), 90.3);  // (120.5 + 60) / 2 = 90.25, half away from zero
   EXPECT_EQ(f.output(QString::fromUtf8("손실률"))->text(), "50.21");
+}
+
+TEST(NewDocument, NumbersFromTodaysHighestSerialUnderTheLock) {
+  struct Case {
+    const char* what;
+    QList<Doc> docs;
+    bool bySupplier;
+    const char* want;
+  };
+  const QList<Case> cases{
+      {"empty table", {}, false, "2026122601"},
+      {"same day", {{"2026122606", "A"}, {"2026122607", "B"}}, false, "2026122608"},
+      {"other day", {{"2026122503", "A"}}, false, "2026122601"},
+      {"same month and day a year before", {{"2025122604", "A"}}, false, "2026122601"},
+      // The list ordered by supplier puts 03 at the bottom; the serial follows 05.
+      {"ordered by supplier", {{"2026122605", "A"}, {"2026122603", "Z"}}, true, "2026122606"},
+      {"highest is not last", {{"2026122609", "A"}, {"2026122602", "B"}}, false, "2026122610"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SamplePlant p(c.docs);
+    auto f = openForm(p);
+    if (c.bySupplier) frame::sort_doc(*f, "nap");
+    ui::ScriptedAnswers answers;
+    f->findChild<QPushButton*>(QString::fromUtf8("작업"))->click();
+    EXPECT_TRUE(answers.seen().isEmpty());
+    EXPECT_EQ(cur(*f, "docuno"), c.want);
+    EXPECT_EQ(p.g.text("ddocuno").trimmed(), c.want);
+    EXPECT_TRUE(p.numbersOnDisk().contains(c.want));  // committed
+    EXPECT_EQ(p.numbersOnDisk().size(), c.docs.size() + 1);
+  }
+}
+
+TEST(NewDocument, CopiesTheShownDocumentNotTheLastAndRefusesTheHundredth) {
+  SamplePlant p({{"2026122601", "first", 100, 90}, {"2026122602", "second", 200, 150}});
+  auto f = openForm(p);
+  frame::navigate(*f, frame::Move::First);
+  frame::newDocument(*f);
+  EXPECT_EQ(cur(*f, "docuno"), "2026122603");
+  EXPECT_EQ(cur(*f, "nap"), "first");
+  EXPECT_EQ(f->table().get("w1").toDouble(), 100.0);
+  EXPECT_EQ(f->recordList()->listModel()->rowCount(), 3);
+
+  QList<Doc> full;
+  for (int i = 1; i <= 99; ++i) full << Doc{frame::documentNumber(kToday, i), "n"};
+  SamplePlant q(full);
+  auto g = openForm(q);
+  ui::ScriptedAnswers answers;
+  frame::newDocument(*g);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_TRUE(answers.seen()[0].text.contains("99"));
+  EXPECT_EQ(q.numbersOnDisk().size(), 99);
+  EXPECT_EQ(cur(*g, "docuno"), "2026122699");
+}
+
+namespace {
+pid_t spawn(const std::function<int()>& fn) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int rc = 1;
+    try {
+      rc = fn();
+    } catch (const std::exception& e) {
+      fprintf(stderr, "child: %s\n", e.what());
+      rc = 2;
+    }
+    ::_exit(rc);
+  }
+  return pid;
+}
+int waitFor(pid_t pid) {
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+}  // namespace
+
+TEST(NewDocument, TwoWorkstationsAtOnceNeverShareANumber) {
+  SamplePlant p(QList<Doc>{{"2026122601", "A"}});
+  const QString kdbf = p.kdbf();
+  auto workstation = [kdbf] {
+    auto store = std::shared_ptr<xb::Store>(xb::Container::open(kdbf).openTable("SAMPLE", xb::OpenMode::Shared));
+    xb::WorkArea wa(store, "SAMPLE");
+    wa.setBuffering(xb::Buffering::Table);
+    wa.goBottom();
+    for (int i = 0; i < 20; ++i) {
+      const frame::NewDocument nd = frame::appendNewDocument(wa, kToday);
+      if (nd.outcome != frame::NewDocument::Appended || !nd.commit.ok) return 3;
+    }
+    return 0;
+  };
+  const pid_t a = spawn(workstation), b = spawn(workstation);
+  ASSERT_EQ(waitFor(a), 0);
+  ASSERT_EQ(waitFor(b), 0);
+  QStringList numbers = p.numbersOnDisk();
+  ASSERT_EQ(numbers.size(), 41);
+  numbers.sort();
+  for (int i = 0; i < 41; ++i) EXPECT_EQ(numbers[i], frame::documentNumber(kToday, i + 1));
+}
+
+TEST(Navigation, EachMoveEndsInTheRowStepAndStopsAtTheEnds) {
+  SamplePlant p({{"2026122401", "A", 100, 50}, {"2026122402", "B", 200, 100}, {"2026122403", "C", 400, 300}});
+  auto f = openForm(p);
+  struct Step {
+    frame::Move move;
+    const char* docuno;
+    double avg;
+    const char* message;
+  };
+  const QList<Step> steps{
+      {frame::Move::Next, "2026122403", 350, "보고 계신것이 이미 마지막번째 입니다!"},
+      {frame::Move::First, "2026122401", 75, nullptr},
+      {frame::Move::Previous, "2026122401", 75, "보고 계신것이 이미 첫번째 입니다!"},
+      {frame::Move::Next, "2026122402", 150, nullptr},
+      {frame::Move::Last, "2026122403", 350, nullptr},
+  };
+  for (const Step& s : steps) {
+    ui::ScriptedAnswers answers;
+    const int before = f->recalcs;
+    frame::navigate(*f, s.move);
+    SCOPED_TRACE(s.docuno);
+    EXPECT_EQ(cur(*f, "docuno"), s.docuno);
+    EXPECT_EQ(p.g.text("ddocuno").trimmed(), s.docuno);
+    EXPECT_EQ(p.g.number(QString::fromUtf8("현레코드위치")), f->table().recno());
+    EXPECT_GT(f->recalcs, before);
+    EXPECT_EQ(f->table().get("avg").toDouble(), s.avg);
+    EXPECT_EQ(f->search()->box()->text(), s.docuno);
+    EXPECT_EQ(f->box(QString::fromUtf8("질량전"))->text().toDouble(), f->table().get("w1").toDouble());
+    if (s.message) {
+      ASSERT_EQ(answers.seen().size(), 1);
+      EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8(s.message));
+    } else {
+      EXPECT_TRUE(answers.seen().isEmpty());
+    }
+  }
+  // Clicking a row of the list makes it current the same way.
+  frame::RecordList* list = f->recordList();
+  list->setCurrentIndex(list->model()->index(1, 2));
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122402");
+  EXPECT_EQ(f->table().get("avg").toDouble(), 150.0);
+  EXPECT_EQ(list->model()->data(list->model()->index(1, 1), Qt::BackgroundRole).value<QColor>(), QColor(255, 157, 255));
+  EXPECT_EQ(list->model()->data(list->model()->index(2, 0), Qt::BackgroundRole).value<QColor>(), QColor(192, 220, 192));
+}
+
+TEST(RecordList, ColumnTablePerFormName) {
+  const QStringList withType{"DOCUNO", "NAP", "TDATE", "TYPE", "AGG"};
+  const QStringList withAgg{"DOCUNO", "NAP", "AGG", "TDATE", "TYPE"};
+  const QStringList neither{"DOCUNO", "NAP", "TDATE"};
+  struct Case {
+    const char* form;
+    QStringList fields;
+    QStringList want;  // field:heading
+  };
+  const QList<Case> cases{
+      {"SAND", withAgg, {"docuno:서류번호", "nap:납 품 처", "tdate:시험일자", "agg:규  격"}},
+      {"SAND", withType, {"docuno:서류번호", "nap:납 품 처", "tdate:시험일자", "type:규  격"}},
+      {"SAND", neither, {"docuno:서류번호", "nap:납 품 처", "tdate:시험일자", ":규 격 명"}},
+      {"WASH", withAgg, {"docuno:서류번호", "nap:납 품 처", "tdate:시험일자", "type:규  격"}},
+      {"RCHK3", withAgg, {"docuno:서류번호", "nap:납 품 처", "cdate:채취일자", "type:규  격"}},
+      {"WCON", withType, {"docuno:서류번호", "tdate:시험일자", "nap:납 품 처", "type:규  격"}},
+      {"SATEST", withType, {"docuno:서류번호", "tdate:시험일자", "cjejo:시멘트제조사", "sjejo:모래산지"}},
+      {"XRSCHART1", neither,
+       {"docuno:서류번호", "pj:품질특성", "gy:검사특성", "gg1:기간(시작일)", "gg2:기간(종료일)"}},
+      {"NASATEST2", withType, {"docuno:서류번호", "tdate:시험일자", "type:규격명"}},
+      {"GRADE25", withAgg, {"docuno:서류번호", "nap:납 품 처", "tdate:시험일자", "agg:규  격"}},
+  };
+  for (const Case& c : cases) {
+    QStringList got;
+    for (const frame::ListColumn& col : frame::recordListColumns(c.form, c.fields)) got << col.field + ":" + col.heading;
+    EXPECT_EQ(got, c.want) << c.form;
+  }
+}
+
+TEST(RecordList, HeadingsOrderByNumberAndSupplierKeepingTheDocument) {
+  SamplePlant p({{"2026122403", "B"}, {"2026122401", "C"}, {"2026122402", "A"}});
+  auto f = openForm(p);
+  auto order = [&] {
+    QStringList l;
+    auto* m = f->recordList()->model();
+    for (int r = 0; r < m->rowCount(); ++r) l << m->data(m->index(r, 0)).toString();
+    return l;
+  };
+  f->recordList()->headingClicked(1);
+  EXPECT_EQ(order(), (QStringList{"2026122402", "2026122403", "2026122401"}));
+  EXPECT_EQ(cur(*f, "docuno"), "2026122402");  // still the opening document
+  f->recordList()->headingClicked(0);
+  EXPECT_EQ(order(), (QStringList{"2026122401", "2026122402", "2026122403"}));
+}
+
+TEST(DocSearch, FindsByNumberOrSupplierAndAnEmptyTextFindsNothing) {
+  SamplePlant p({{"2005041801", "한빛건설"}, {"2006041802", "미래산업"}, {"2005041901", "한빛건설 2공장"},
+                 {"2026122401", "동해"}});
+  auto f = openForm(p);
+  frame::DocSearch* s = f->search();
+  struct Case {
+    const char* text;
+    QStringList want;
+  };
+  const QList<Case> cases{
+      {"20050418", {"2005041801"}},
+      {"0418", {"2005041801", "2006041802"}},
+      {"한빛", {"2005041801", "2005041901"}},
+      {" 0418", {}},  // a leading blank makes it a supplier search
+      {"", {}},
+      {"   ", {}},
+  };
+  for (const Case& c : cases) {
+    QStringList got;
+    for (const frame::Found& x : s->find(QString::fromUtf8(c.text))) got << x.docuno;
+    EXPECT_EQ(got, c.want) << c.text;
+  }
+  // Enter with an empty box: no window, the document stays.
+  s->box()->setText("");
+  QTest::keyClick(s->box(), Qt::Key_Return);
+  EXPECT_EQ(cur(*f, "docuno"), "2026122401");
+  // Enter with a supplier: the window lists two; the second row is chosen.
+  QTimer::singleShot(0, [] {
+    QWidget* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(" >   데이타 조회 < "));
+    auto* grid = w->findChild<QTableWidget*>();
+    grid->setCurrentCell(1, 0);
+    static_cast<QDialog*>(w)->accept();
+  });
+  s->box()->setText(QString::fromUtf8("한빛"));
+  QTest::keyClick(s->box(), Qt::Key_Return);
+  EXPECT_EQ(cur(*f, "docuno"), "2005041901");
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2005041901");
+  EXPECT_EQ(s->box()->text(), "2005041901");
+}
+
+TEST(DocNumberField, ARenumberedDocumentIsCommittedAnUnchangedOneOnlyFocusesTheList) {
+  SamplePlant p({{"2026122401", "A"}, {"2026122402", "B"}});
+  auto f = openForm(p);
+  frame::DocNumberField* n = f->numberField();
+  n->click();
+  const int steps = f->recordList()->rowSteps();
+  n->leave();
+  EXPECT_EQ(f->recordList()->rowSteps(), steps + 1);
+  EXPECT_EQ(p.numbersOnDisk(), (QStringList{"2026122401", "2026122402"}));
+  n->click();
+  n->box()->setFocus(Qt::TabFocusReason);
+  n->box()->selectAll();
+  QTest::keyClicks(n->box(), "2026122401");  // the other document's number: accepted
+  n->leave();
+  EXPECT_EQ(p.numbersOnDisk(), (QStringList{"2026122401", "2026122401"}));
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122401");
+  // ... and refused by the print guard.
+  ui::ScriptedAnswers answers;
+  bool opened = true;
+  frame::registerDialog(QString::fromUtf8("인쇄대화상자"), [&](const QString&) { opened = true; });
+  opened = false;
+  EXPECT_FALSE(frame::printDocument(*f));
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("서류번호2026122401가 1개 이상 입니다 확인 하세요!"));
+  EXPECT_EQ(p.g.number("t_cnt"), 2);
+  frame::registerDialog(QString::fromUtf8("인쇄대화상자"), nullptr);
+}
+
+TEST(ButtonBar, PrintRoutesByFormAndUnregisteredDialogsSayNotReady) {
+  SamplePlant p;
+  for (const char* name : {"STREP2", "NASATEST"}) {
+    frame::sample::createTable(p.data(), name);
+    auto t = xb::Container::open(p.kdbf()).openTable(name);
+    for (int i = 0; i < 2; ++i) {
+      xb::Row r = t->blankRow();
+      r.values[0] = QString("2026122401");
+      t->append(r);
+    }
+  }
+  QStringList opened;
+  for (const char* d : {"인쇄대화상자", "인쇄_NASA"})
+    frame::registerDialog(QString::fromUtf8(d), [&opened, d](const QString&) { opened << QString::fromUtf8(d); });
+  {
+    SampleForm strep(*p.rt, "STREP2");
+    ASSERT_TRUE(strep.openForm());
+    ui::ScriptedAnswers answers;
+    strep.findChild<QPushButton*>(QString::fromUtf8("인쇄"))->click();
+    EXPECT_TRUE(answers.seen().isEmpty());
+    EXPECT_FALSE(strep.findChild<QPushButton*>("Command6")->isVisibleTo(&strep));
+  }
+  {
+    SampleForm nasa(*p.rt, "NASATEST");
+    ASSERT_TRUE(nasa.openForm());
+    // A new document while a single page was printing puts finame back.
+    p.g.set("finame", "NASATEST2");
+    frame::newDocument(nasa);
+    EXPECT_EQ(p.g.text("finame"), "NASATEST");
+    frame::navigate(nasa, frame::Move::First);
+    ui::ScriptedAnswers answers;
+    EXPECT_FALSE(frame::printDocument(nasa));  // two rows of one number
+    frame::navigate(nasa, frame::Move::Last);
+    EXPECT_TRUE(frame::printDocument(nasa));
+  }
+  EXPECT_EQ(opened, (QStringList{QString::fromUtf8("인쇄대화상자"), QString::fromUtf8("인쇄_NASA")}));
+  for (const char* d : {"인쇄대화상자", "인쇄_NASA"}) frame::registerDialog(QString::fromUtf8(d), nullptr);
+  ui::ScriptedAnswers answers;
+  EXPECT_FALSE(frame::openDialog(QString::fromUtf8("삭제대화상자")));
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("준비 중입니다"));
 }
