@@ -326,7 +326,8 @@ class Painter {
   // A single line with blanks is drawn word by word at the places the whole
   // line would give them: the Nanum fonts share their blank's glyph with
   // control characters, so PDF readers would read drawn blanks back as U+0001.
-  void drawText(const Item& it, const QFont& font, const QRectF& r, const QString& s) {
+  void drawText(const Item& it, const QFont& font, const QRectF& r, QString s) {
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));  // memo texts
     if (!s.contains(u' ') || s.contains(u'\n')) {
       p_.drawText(r, flags(it), s);
       return;
@@ -541,18 +542,20 @@ Outcome printToPrinter(const Run& run, const QString& printerName) {
   return printTo(run, printer);
 }
 
-void preview(const Run& run, QWidget* parent) {
+Outcome preview(const Run& run, QWidget* parent) {
   QPrintPreviewDialog dlg(&programPrinter(), parent);
   std::optional<Error> failure;
+  Outcome out;
   QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&](QPrinter* printer) {
     try {
-      printTo(run, *printer);
+      out = printTo(run, *printer);
     } catch (const Error& e) {
       failure = e;
     }
   });
   dlg.exec();
   if (failure) throw *failure;
+  return out;
 }
 
 QStringList printerNames() { return QPrinterInfo::availablePrinterNames(); }

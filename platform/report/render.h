@@ -119,8 +119,9 @@ Outcome printToPdf(const Run& run, const QString& file);
 // report::Error when there is no such printer.
 Outcome printToPrinter(const Run& run, const QString& printerName = QString());
 Outcome printTo(const Run& run, QPrinter& printer);
-// Opens the preview window (modal) over the run.
-void preview(const Run& run, QWidget* parent = nullptr);
+// Opens the preview window (modal) over the run; the outcome of its last
+// painting. An error while painting is thrown when the window has closed.
+Outcome preview(const Run& run, QWidget* parent = nullptr);
 
 // Installed printers, by name; the default printer's name.
 QStringList printerNames();

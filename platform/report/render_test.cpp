@@ -1,6 +1,9 @@
 #include "platform/report/render.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
+#include <QWidget>
 #include <QFile>
 #include <QImage>
 #include <QPointF>
@@ -418,6 +421,58 @@ TEST(ReportRender, PicturesComeOnlyFromTheLayoutsFolder) {
       EXPECT_THROW(printToPdf(run, pdf), Error);
     }
   }
+}
+
+TEST(ReportRender, TitleGroupAndSummaryBands) {
+  vars::Registry reg;
+  reg.declare(QStringLiteral("gong_prt"), QString());
+  Layout l;
+  auto band = [](int code, int height, const QString& expr = QString()) {
+    Item b;
+    b.objtype = objtype::Band;
+    b.objcode = code;
+    b.height = height;
+    b.expr = expr;
+    return b;
+  };
+  // Bands stacked: header 0-3000, title -6000, group header -9000, detail -12000,
+  // group footer -15000, summary -18000, footer 18000-21000.
+  l.items << band(band::PageHeader, 3000) << band(band::Title, 3000) << band(band::GroupHeader, 3000, "KIND")
+          << band(band::Detail, 3000) << band(band::GroupFooter, 3000, "KIND") << band(band::Summary, 3000)
+          << band(band::PageFooter, 3000);
+  l.items << fieldItem(QStringLiteral("\"TITLE-\" + DOC"), 3500, 6000, 30000, 2000)
+          << fieldItem(QStringLiteral("\"GROUP-\" + KIND"), 6500, 6000, 30000, 2000)
+          << fieldItem(QStringLiteral("\"ROW-\" + LTRIM(STR(N))"), 9500, 6000, 30000, 2000)
+          << fieldItem(QStringLiteral("\"END-\" + KIND"), 12500, 6000, 30000, 2000)
+          << fieldItem(QStringLiteral("\"SUM-\" + DOC"), 15500, 6000, 30000, 2000);
+  CallbackSource src({{"DOC", xb::FieldType::Character, 2}, {"KIND", xb::FieldType::Character, 1},
+                      {"N", xb::FieldType::Numeric, 2}},
+                     2, [](int d) {
+                       if (d == 0)
+                         return QList<QList<QVariant>>{{QStringLiteral("D1"), QStringLiteral("A"), 1.0},
+                                                       {QStringLiteral("D1"), QStringLiteral("A"), 2.0},
+                                                       {QStringLiteral("D1"), QStringLiteral("B"), 3.0}};
+                       return QList<QList<QVariant>>{{QStringLiteral("D2"), QStringLiteral("C"), 4.0}};
+                     });
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("bands.pdf"));
+  EXPECT_EQ(printToPdf(mk(&l, &src, &reg), pdf).pages, 2);
+  QStringList lines;
+  for (const QString& line : pdfText(pdf).split(QRegularExpression(QStringLiteral("[\n\f]"))))
+    if (!line.trimmed().isEmpty()) lines << line.trimmed();
+  EXPECT_EQ(lines, (QStringList{"TITLE-D1", "GROUP-A", "ROW-1", "ROW-2", "END-A", "GROUP-B", "ROW-3", "END-B",
+                                "SUM-D1", "TITLE-D2", "GROUP-C", "ROW-4", "END-C", "SUM-D2"}));
+}
+
+TEST(ReportRender, PreviewPaintsTheRun) {
+  Form f;
+  StoreSource src = StoreSource::perRecord(*f.table, {1, 2});
+  QTimer::singleShot(500, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+  const Outcome out = preview(mk(&f.layout, &src, &f.reg));
+  EXPECT_EQ(out.documents, 2);
+  EXPECT_EQ(out.pages, 2);
 }
 
 TEST(ReportRender, UnknownPrinterIsAnError) {
