@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include "platform/paths/paths.h"
 #include "platform/report/expr.h"
 
 namespace report {
@@ -221,6 +222,20 @@ void shiftOffsets(Layout& layout, int top, int left) {
       it.hpos -= left;
     }
   }
+}
+
+QString formatFolder(int format) {
+  switch (format) {
+    case 2: return QStringLiteral("print_q");
+    case 3: return QStringLiteral("print_j");
+    default: return QStringLiteral("print");
+  }
+}
+
+QString findLayout(const QString& programFolder, int format, const QString& form) {
+  const paths::Result p = paths::join(programFolder, formatFolder(format) + u'/' + form.trimmed() + QStringLiteral(".json"));
+  if (!p || !QFileInfo(*p).isFile()) return QString();
+  return *p;
 }
 
 Layout makeWorkingCopy(const QString& installedPath, const QString& workingPath) {

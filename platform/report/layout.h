@@ -102,6 +102,13 @@ void makeBlankForm(Layout& layout, const QStringList& keep = blankFormKeepList()
 // The page-header band loses `top` from its height and `left` from its width;
 // every other item moves up by `top` and left by `left`.
 void shiftOffsets(Layout& layout, int top, int left);
+// Folder of a print format under the program folder: 2 "print_q", 3 "print_j",
+// any other value "print" (the name the layouts see as `foldername`).
+QString formatFolder(int format);
+// The layout file of a form in a print format ("<folder>/<form>.json", found in
+// any letter case); "" when the folder holds no layout of that name.
+QString findLayout(const QString& programFolder, int format, const QString& form);
+
 // Copies the installed layout over the working copy and loads the copy.
 // Throws report::Error when the installed layout cannot be read or the copy
 // cannot be written; the installed file is never opened for writing.

@@ -159,6 +159,22 @@ TEST(ReportLayout, WorkingCopyOfAMissingOrBrokenLayoutFails) {
   EXPECT_FALSE(QFile::exists(working));
 }
 
+TEST(ReportLayout, LayoutsOfTheThreeFormatFolders) {
+  QTemporaryDir dir;
+  QDir d(dir.path());
+  d.mkdir(QStringLiteral("PRINT"));  // as an installation from the old system spells it
+  d.mkdir(QStringLiteral("print_q"));
+  fixture().save(dir.filePath(QStringLiteral("PRINT/GRADE5.json")));
+  fixture().save(dir.filePath(QStringLiteral("print_q/grade5.JSON")));
+  EXPECT_EQ(findLayout(dir.path(), 1, QStringLiteral("GRADE5")), dir.filePath(QStringLiteral("PRINT/GRADE5.json")));
+  EXPECT_EQ(findLayout(dir.path(), 0, QStringLiteral("grade5 ")), dir.filePath(QStringLiteral("PRINT/GRADE5.json")));
+  EXPECT_EQ(findLayout(dir.path(), 2, QStringLiteral("GRADE5")), dir.filePath(QStringLiteral("print_q/grade5.JSON")));
+  EXPECT_EQ(findLayout(dir.path(), 3, QStringLiteral("GRADE5")), QString());  // no print_j folder
+  EXPECT_EQ(findLayout(dir.path(), 1, QStringLiteral("SAND")), QString());
+  EXPECT_EQ(findLayout(dir.path(), 1, QStringLiteral("../PRINT/GRADE5")), QString());
+  EXPECT_EQ(formatFolder(3), QStringLiteral("print_j"));
+}
+
 TEST(ReportLayout, PrinterLineAndFooterBand) {
   Layout l = fixture();
   EXPECT_EQ(l.device(), QStringLiteral("LQ-1550"));
