@@ -242,6 +242,9 @@ void buildLines(QChart* chart, const Chart& c, const Datasheet& d) {
     double hi = std::isnan(c.format.xMax) ? xr.hi : c.format.xMax;
     if (xr.empty() || lo <= 0) lo = 0.1;
     if (hi <= lo) hi = lo * 10;
+    // A range from the data covers whole decades, so the axis has its labels.
+    if (std::isnan(c.format.xMin)) lo = std::pow(10.0, std::floor(std::log10(lo) + 1e-9));
+    if (std::isnan(c.format.xMax)) hi = std::pow(10.0, std::ceil(std::log10(hi) - 1e-9));
     a->setRange(lo, hi);
     xAxis = a;
   } else {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -9,6 +10,7 @@
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QScatterSeries>
@@ -212,6 +214,19 @@ TEST(ChartObject, RendersIntoAPdfPage) {
     // Axes, lines and bars ink each quarter well beyond its title.
     EXPECT_GT(inked(img, QRect((i % 2) * w, (i / 2) * h + h / 4, w - 1, h * 3 / 4 - 1)), 400) << i;
   }
+}
+
+TEST(ChartObject, ShowsOnScreen) {
+  Chart c;
+  c.type = Type::ControlChart;
+  c.data = kControl;
+  std::unique_ptr<QWidget> view(makeView(c));
+  auto* cv = qobject_cast<QChartView*>(view.get());
+  ASSERT_TRUE(cv);
+  EXPECT_EQ(cv->chart()->series().size(), 4);
+  view->resize(400, 300);
+  const QImage shot = view->grab().toImage();
+  EXPECT_GT(inked(shot, shot.rect().adjusted(0, 0, -1, -1)), 1000);
 }
 
 }  // namespace

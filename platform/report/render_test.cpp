@@ -102,14 +102,20 @@ struct Form {
     FrameSpec spec;
     spec.title = QStringLiteral("압 축 강 도 시 험 성 적 서");
     layout = documentFrame(spec, &g);
-    const int t = g.detailTop + 2000, x = g.left;
-    layout.items << textItem(QStringLiteral("시험일자"), t, x, 9000, 2000, 10, Align::Left, true)
-                 << fieldItem(QStringLiteral("DTOC(TESTDATE)"), t, x + 9000, 12000, 2000)
-                 << textItem(QStringLiteral("압축강도"), t + 2500, x, 9000, 2000, 10, Align::Left, true)
-                 << fieldItem(QStringLiteral("STRENGTH"), t + 2500, x + 9000, 12000, 2000, 10, Align::Right,
+    // A ruled table of three rows: caption cell, value cell.
+    const int t = g.detailTop + 2000, x = g.left, w = g.right - g.left;
+    for (int r = 0; r < 3; ++r) {
+      layout.items << boxItem(t + r * 2500, x, 10000, 2500, 0, QStringLiteral("#f2f2f2"))
+                   << boxItem(t + r * 2500, x + 10000, w - 10000, 2500);
+    }
+    layout.items << boxItem(t, x, w, 7500, 180)
+                 << textItem(QStringLiteral("시험일자"), t, x, 10000, 2500, 10, Align::Center, true)
+                 << fieldItem(QStringLiteral("DTOC(TESTDATE)"), t, x + 11000, 12000, 2500)
+                 << textItem(QStringLiteral("압축강도"), t + 2500, x, 10000, 2500, 10, Align::Center, true)
+                 << fieldItem(QStringLiteral("STRENGTH"), t + 2500, x + 11000, 6000, 2500, 10, Align::Right,
                               QStringLiteral("999.9"))
-                 << textItem(QStringLiteral("판정"), t + 5000, x, 9000, 2000, 10, Align::Left, true)
-                 << fieldItem(QStringLiteral("ALLTRIM(VERDICT)"), t + 5000, x + 9000, 12000, 2000);
+                 << textItem(QStringLiteral("판정"), t + 5000, x, 10000, 2500, 10, Align::Center, true)
+                 << fieldItem(QStringLiteral("ALLTRIM(VERDICT)"), t + 5000, x + 11000, 12000, 2500);
   }
 
   // The form's recalculation: strength and verdict of the document.
@@ -375,6 +381,8 @@ TEST(ReportRender, ChartItemPrintsTheChartOfTheRow) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
   EXPECT_EQ(printToPdf(mk(&l, &src, &reg), pdf).pages, 2);
+  QFile::remove(QStringLiteral(KVQC_BINARY_DIR "/report_chart_sample.pdf"));
+  QFile::copy(pdf, QStringLiteral(KVQC_BINARY_DIR "/report_chart_sample.pdf"));  // to look at
   const QStringList perPage = layoutText(pdf).split(u'\f');
   EXPECT_TRUE(squeezed(perPage[0]).contains(QStringLiteral("입도분포곡선")));
   EXPECT_FALSE(squeezed(perPage[1]).contains(QStringLiteral("입도분포곡선")));
