@@ -95,7 +95,7 @@ struct Run {
   // Called before each document is read and printed; returning false ends
   // the run there, without printing that document.
   std::function<bool(int document)> beforeDocument;
-  int copies = 1;
+  int copies = 1;  // prints of each document; below 1 counts as 1
   QDate today;  // DATE(); the current date when null
   QString baseFolder;  // pictures are looked up here (the layout's folder)
 };
