@@ -17,6 +17,7 @@
 
 #include "platform/chart/chart.h"
 #include "platform/paths/paths.h"
+#include "platform/text/text.h"
 #include "platform/vars/vars.h"
 
 namespace report {
@@ -36,6 +37,31 @@ QList<QList<QVariant>> StoreSource::rows(int document) {
   QList<QList<QVariant>> out;
   for (int recno : documents_.at(document)) out.append(store_->read(recno).values);
   return out;
+}
+
+namespace {
+
+QList<QList<QVariant>> visibleRows(xb::WorkArea& area, const std::function<bool()>& take) {
+  const bool wasEof = area.eof();
+  const int was = area.recno();
+  QList<QList<QVariant>> out;
+  for (area.goTop(); !area.eof(); area.skip()) {
+    if (take()) out.append(area.currentRow().values);
+  }
+  if (!wasEof) area.go(was);
+  return out;
+}
+
+}  // namespace
+
+QList<QList<QVariant>> rowsWhere(xb::WorkArea& area, const QString& field, const QString& value) {
+  if (area.fieldPos(field) == 0) throw Error(QStringLiteral("%1: no field %2").arg(area.store().name(), field));
+  const QString want = text::alltrim(value);
+  return visibleRows(area, [&] { return text::alltrim(area.get(field).toString()) == want; });
+}
+
+QList<QList<QVariant>> allRows(xb::WorkArea& area) {
+  return visibleRows(area, [] { return true; });
 }
 
 // Compiling ---------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "platform/report/expr.h"
 #include "platform/report/layout.h"
 #include "platform/xbase/store.h"
+#include "platform/xbase/workarea.h"
 
 class QPainter;
 class QPagedPaintDevice;
@@ -66,6 +67,14 @@ class CallbackSource : public RowSource {
   int count_;
   std::function<QList<QList<QVariant>>(int)> rows_;
 };
+
+// Rows of a work area as the area sees them: visible rows only (deleted and
+// filtered-out rows are not), in the area's order, with the area's buffered
+// edits. The area's record pointer is left where it was.
+// Rows whose trimmed `field` equals the trimmed value (one document):
+QList<QList<QVariant>> rowsWhere(xb::WorkArea& area, const QString& field, const QString& value);
+// Every visible row (a print-row table):
+QList<QList<QVariant>> allRows(xb::WorkArea& area);
 
 // A layout with its expressions parsed against a field list and the public
 // variables. Throws report::Error listing every unknown name in one message.

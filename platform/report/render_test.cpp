@@ -483,6 +483,36 @@ TEST(ReportRender, PreviewPaintsTheRun) {
   EXPECT_EQ(out.pages, 2);
 }
 
+TEST(ReportRender, RowsOfAWorkAreaWithItsBufferedEdits) {
+  Form f;
+  xb::Row extra = f.table->blankRow();
+  extra.values[0] = QStringLiteral(" 2601002  ");  // the same number, blanks around
+  extra.values[2] = 7.0;
+  f.table->append(extra);  // record 5
+  xb::Row gone = extra;
+  gone.values[2] = 99.0;
+  gone.deleted = true;
+  f.table->append(gone);  // record 6, deleted
+  xb::WorkArea area(f.table, QStringLiteral("kangdo"));
+  area.setBuffering(xb::Buffering::Table);
+  area.go(2);
+  area.replace(QStringLiteral("STRENGTH"), 31.5);  // not committed
+  area.go(3);
+
+  const QList<QList<QVariant>> rows = rowsWhere(area, QStringLiteral("docuno"), QStringLiteral("2601002"));
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows[0][2], 31.5);
+  EXPECT_EQ(rows[1][2], 7.0);
+  EXPECT_EQ(area.recno(), 3);
+  EXPECT_EQ(allRows(area).size(), 5);
+  area.goBottom();
+  area.skip();
+  ASSERT_TRUE(area.eof());
+  EXPECT_TRUE(rowsWhere(area, QStringLiteral("DOCUNO"), QStringLiteral("nosuch")).isEmpty());
+  EXPECT_TRUE(area.eof());
+  EXPECT_THROW(rowsWhere(area, QStringLiteral("DOCNO"), QStringLiteral("1")), Error);
+}
+
 TEST(ReportRender, UnknownPrinterIsAnError) {
   Form f;
   StoreSource src = StoreSource::perRecord(*f.table, {1});
