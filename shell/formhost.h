@@ -1,0 +1,24 @@
+#pragma once
+// What the shared dialogs and the document printer call of the open test form
+// (`form_name`). The base form of the test forms implements it.
+class QObject;
+
+namespace shell {
+
+class FormHost {
+ public:
+  virtual ~FormHost() = default;
+  // Recomputes the current document, sets the result variables its layout
+  // prints, shows them and commits work area 1.
+  virtual void 화면계산표시() = 0;
+  // Second pass and chart of the combined-grading forms.
+  virtual void 화면계산표시1() {}
+  virtual void 그래프인쇄() {}
+  // Redraws the form and re-reads its record list.
+  virtual void refreshForm() {}
+};
+
+// The form held in `form_name`, or null when it is none.
+FormHost* formHost(QObject* form);
+
+}  // namespace shell

@@ -1,0 +1,276 @@
+#include "shell/printer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+#include "platform/paths/paths.h"
+#include "platform/report/layout.h"
+#include "platform/report/render.h"
+#include "platform/text/text.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/workarea.h"
+#include "schema/schema.h"
+#include "shell/errors.h"
+#include "shell/formhost.h"
+#include "shell/runtime.h"
+
+namespace shell {
+
+FormHost* formHost(QObject* form) { return dynamic_cast<FormHost*>(form); }
+
+namespace {
+
+QString trimmed(const xb::Value& v) { return text::alltrim(v.toString()); }
+
+// A number with a hyphen after its first character ends the walk.
+bool endsWalk(const QString& docuno) { return docuno.indexOf(QLatin1Char('-'), 1) > 0; }
+
+bool inTextRange(const QString& d, const QString& from, const QString& to) {
+  return text::compare(d, from) >= 0 && text::compare(d, to) <= 0;
+}
+
+xb::WorkArea& area(Runtime& rt, int n) {
+  xb::WorkArea* wa = rt.session().area(n);
+  if (!wa) throw Failure({11, QStringLiteral("%1번 작업영역에 열린 테이블이 없습니다").arg(n), {}, "prt_docu", 0});
+  return *wa;
+}
+
+// The stored rows of the form's table with that document number (what other
+// workstations see: edits not yet committed are not among them).
+QList<xb::Row> storedRows(Runtime& rt, const QString& table, const QString& p) {
+  const xb::Container c = xb::Container::open(schema::containerPath(rt.dataFolder(), schema::kTestContainer));
+  auto t = c.openTable(table, xb::OpenMode::ReadOnly);
+  const int f = t->fieldIndex("docuno");
+  QList<xb::Row> out;
+  for (int r = 1; r <= t->recordCount(); ++r)
+    if (!t->isDeleted(r) && trimmed(t->readField(r, f)) == p) out << t->read(r);
+  return out;
+}
+
+void clearArea(xb::WorkArea& wa) {
+  for (int r : wa.liveRecnos()) {
+    wa.go(r);
+    wa.deleteRecord();
+  }
+}
+
+// Print rows copied by field name into area 7.
+void appendByName(xb::WorkArea& to, const QList<xb::Field>& fromFields, const xb::Row& row) {
+  to.appendBlank();
+  for (int i = 0; i < fromFields.size(); ++i)
+    if (to.fieldPos(fromFields[i].name) > 0) to.replace(fromFields[i].name, row.values[i]);
+}
+
+// DONG: a print row fails when one of its texts is the fail word itself; the
+// document's verdict goes on its fifth or later last row.
+void dongVerdicts(Runtime& rt, xb::WorkArea& rows) {
+  const QString pass2 = rt.g().text("good2"), fail2 = rt.g().text("nogood2").trimmed();
+  bool failed = false;
+  int n = 0;
+  const std::vector<int> recs = rows.visibleRecnos();
+  for (int r : recs) {
+    rows.go(r);
+    rows.replace("s_pa", pass2);
+    bool rowFails = false;
+    for (int pos = 1; pos <= rows.fieldCount(); ++pos) {
+      if (rows.field(pos).type != xb::FieldType::Character) continue;
+      const QString v = trimmed(rows.get(pos));
+      if (!v.isEmpty() && v == fail2) rowFails = true;
+    }
+    if (rowFails) {
+      rows.replace("s_pa", rt.g().text("nogood2"));
+      failed = true;
+    }
+    rows.replace("cntnum", ++n);
+  }
+  if (n >= 5) rows.replace("j_pa", failed ? rt.g().text("nogood").trimmed() : rt.g().text("good").trimmed());
+}
+
+}  // namespace
+
+int rowsPerPage(const QString& finame, int format) {
+  static const QHash<QString, int> table{{"NHJBHAP", 5}, {"STREP", 7}, {"STREP2", 7}, {"KANGDO", 7}, {"GCRE2", 20},
+                                         {"AIR", 20},    {"WSACHK", 20}, {"GCRE", 20}, {"RCHK", 13},  {"DONG", 5},
+                                         {"WCON", 2},    {"MTRUCK", 18}, {"MWONGA", 6}, {"SENGSAN", 7}, {"GANG", 14}};
+  if ((finame == "STREP" || finame == "STREP2" || finame == "KANGDO") && (format == 2 || format == 3)) return 1;
+  return table.value(finame, 0);
+}
+
+int paddingRows(int n, int s) {
+  if (s <= 0) return n == 0 ? 1 : 0;
+  if (n > s) s = ((n + s - 1) / s) * s;
+  return s - n;
+}
+
+QString layoutsFolder(Runtime& rt) { return rt.workstationFolder(); }
+
+PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
+  vars::Registry& g = rt.g();
+  const QString fin = g.text("finame").trimmed();
+  const int format = int(g.number(QStringLiteral("인쇄양식")));
+  FormHost* host = formHost(g.get("form_name").value<QObject*>());
+
+  // 1-2. The working copy, never the installed layout.
+  const QString installed = report::findLayout(layoutsFolder(rt), format, fin);
+  if (installed.isEmpty())
+    throw Failure({1, QStringLiteral("인쇄양식 %1 이 없습니다").arg(fin), QStringLiteral("COPY FILE %1").arg(fin), "prt_docu", 1});
+  const QString printDir = paths::lookup(layoutsFolder(rt), {report::formatFolder(1)});
+  QDir().mkpath(printDir);
+  report::Layout copy = report::makeWorkingCopy(installed, QDir(printDir).filePath("PRT_DOCU.json"));
+  g.declare("foldername", report::formatFolder(format));
+  if (g.number(QStringLiteral("빈양식인쇄매수")) > 0) {
+    QStringList keep = report::blankFormKeepList();
+    if (fin == "GRADE25" || fin == "NEWGR25") keep << "agg";
+    report::makeBlankForm(copy, keep);
+  }
+  report::shiftOffsets(copy, int(g.number("TOP_MARGIN")), int(g.number("HOR_MARGIN")));
+  copy.save(QDir(printDir).filePath("PRT_DOCU.json"));
+
+  // 3. The walk, in the table's present order, from the first number of the range.
+  xb::WorkArea& doc = area(rt, 1);
+  rt.session().select(1);
+  const int remembered = doc.recno();
+  const QString from = text::alltrim(g.text("SS_DOCU")), to = text::alltrim(g.text("LL_DOCU"));
+  const int docField = doc.fieldPos("docuno") - 1;
+  const std::vector<int> order = doc.visibleRecnos();
+  struct Document {
+    int recno;
+    QString number;
+  };
+  QList<Document> walk;
+  size_t i = 0;
+  while (i < order.size() && trimmed(doc.valueAt(order[i], docField)) != from) ++i;
+  const bool modeTwo = int(g.number("PRT_JONG")) == 2;
+  for (; i < order.size(); ++i) {
+    const QString d = trimmed(doc.valueAt(order[i], docField));
+    if (!inTextRange(d, from, to) || endsWalk(d)) break;
+    if (!walk.isEmpty() && modeTwo && walk.last().number == d) continue;  // the document's further rows
+    walk << Document{order[i], d};
+  }
+  if (walk.isEmpty()) {
+    ui::message(QStringLiteral("%1 부터 %2 까지 인쇄할 서류가 없습니다.").arg(from, to), QStringLiteral("인쇄"),
+                ui::Icon::Information);
+    return {};
+  }
+
+  // Rows of each document in area 1 (print mode 1) or the print rows of area 7.
+  QHash<QString, QList<int>> rowsOf;
+  for (int r : order) rowsOf[trimmed(doc.valueAt(r, docField))] << r;
+
+  auto recalc = [&](const Document& d) {
+    doc.go(d.recno);
+    g.set("ddocuno", doc.get("docuno"));
+    g.set(QStringLiteral("현레코드위치"), d.recno);
+    if (host) {
+      host->화면계산표시();
+      if (fin == "HAPSUNG" || fin == "HAPSUN25") {
+        host->화면계산표시1();
+        host->그래프인쇄();
+      }
+    }
+    rt.session().select(1);
+  };
+
+  auto fillPrintRows = [&](const Document& d) {
+    xb::WorkArea& rows = area(rt, 7);
+    int n = 0;
+    if (fin == "WSACHK") {
+      n = rows.count();
+    } else if (fin == "GCRE") {
+      xb::WorkArea& reg = area(rt, 1);
+      const QDate a = g.get("start_date").toDate(), b = g.get("end_date").toDate();
+      clearArea(rows);
+      for (int r : reg.liveRecnos()) {
+        const QDate c = reg.valueAt(r, reg.fieldPos("cdate") - 1).toDate();
+        if (c.isValid() && c >= a && c <= b) {
+          appendByName(rows, reg.fields(), reg.rowAt(r));
+          ++n;
+        }
+      }
+    } else {
+      if (fin == "RCHK3" && rt.session().used(9)) {
+        xb::WorkArea& second = *rt.session().area(9);
+        clearArea(second);
+        const int cno1 = doc.fieldPos("cno1") - 1;
+        for (const xb::Row& row : storedRows(rt, fin, d.number)) {
+          if (cno1 < 0 || text::alltrim(row.values[cno1].toString()).isEmpty()) continue;
+          appendByName(second, doc.fields(), row);
+        }
+      }
+      clearArea(rows);
+      const QList<xb::Row> stored = storedRows(rt, fin, d.number);
+      for (const xb::Row& row : stored) appendByName(rows, doc.fields(), row);
+      n = int(stored.size());
+    }
+    if (fin == "DONG") dongVerdicts(rt, rows);
+    int s = rowsPerPage(fin, format);
+    if ((fin == "STREP" || fin == "STREP2" || fin == "KANGDO") && (format == 2 || format == 3)) {
+      for (int r : rows.liveRecnos())
+        if (trimmed(rows.valueAt(r, rows.fieldPos("docuno") - 1)).isEmpty()) {
+          rows.go(r);
+          rows.deleteRecord();
+          --n;
+        }
+    }
+    if (fin != "GCRE")
+      for (int r : rows.liveRecnos()) {
+        rows.go(r);
+        rows.replace("docuno", d.number);
+      }
+    const int blanks = paddingRows(n, s);
+    for (int k = 0; k < blanks; ++k) {
+      rows.appendBlank();
+      if (fin == "RCHK" || fin == "RCHK3") {
+        rows.replace("ctime", QStringLiteral("2459"));
+        rows.replace("cno", QStringLiteral("9999"));
+      }
+    }
+  };
+
+  const xb::WorkArea* rowsArea = modeTwo ? &area(rt, 7) : &doc;
+  report::CallbackSource source(rowsArea->fields(), int(walk.size()), [&](int k) {
+    QList<QList<QVariant>> out;
+    if (modeTwo) {
+      for (int r : rowsArea->visibleRecnos()) out << rowsArea->rowAt(r).values;
+    } else {
+      for (int r : rowsOf.value(walk[k].number)) out << doc.rowAt(r).values;
+    }
+    return out;
+  });
+  report::Run run;
+  run.layout = &copy;
+  run.source = &source;
+  run.vars = &g;
+  run.copies = qMax(1, int(g.number("P_COPY")));
+  run.baseFolder = QFileInfo(installed).absolutePath();
+  run.beforeDocument = [&](int k) {
+    recalc(walk[k]);
+    if (doc.eof() || endsWalk(walk[k].number)) return false;
+    if (modeTwo) fillPrintRows(walk[k]);
+    return true;
+  };
+
+  report::Outcome out;
+  switch (target) {
+    case PrintTarget::Printer: out = report::printToPrinter(run); break;  // the program's printer
+    case PrintTarget::Preview: out = report::preview(run); break;
+    case PrintTarget::Pdf: out = report::printToPdf(run, pdfFile); break;
+  }
+  report::clearResourceCache();
+
+  // 6. Back to the document shown before the run.
+  rt.session().select(1);
+  const std::vector<int> visible = doc.visibleRecnos();
+  if (std::find(visible.begin(), visible.end(), remembered) != visible.end())
+    doc.go(remembered);
+  else
+    doc.goBottom();
+  g.set("ddocuno", doc.get("docuno"));
+  g.set(QStringLiteral("현레코드위치"), doc.eof() ? doc.reccount() + 1 : doc.recno());
+  if (host) host->refreshForm();
+  return {out.documents, out.pages};
+}
+
+}  // namespace shell

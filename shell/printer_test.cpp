@@ -1,0 +1,166 @@
+#include "shell/printer.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "platform/report/frame.h"
+#include "platform/report/layout.h"
+#include "platform/ui/messages.h"
+#include "shell/dataservices.h"
+#include "shell/formhost.h"
+#include "shell/test_plant.h"
+
+using shell::testing::Plant;
+
+namespace {
+
+// A one-row-per-document form whose recalculation doubles VAL into a public.
+class CountingForm : public QDialog, public shell::FormHost {
+ public:
+  explicit CountingForm(shell::Runtime& rt) : rt_(rt) {
+    setObjectName("CUNIT");
+    rt_.g().declare(QString::fromUtf8("결과"), 0.0);
+  }
+  void 화면계산표시() override {
+    ++calls;
+    xb::WorkArea& wa = *rt_.session().area(1);
+    numbers << wa.get("DOCUNO").toString().trimmed();
+    rt_.g().set(QString::fromUtf8("결과"), wa.get("VAL").toDouble() * 2);
+    shell::s_save(rt_);
+  }
+  void refreshForm() override { ++refreshes; }
+  int calls = 0, refreshes = 0;
+  QStringList numbers;
+
+ private:
+  shell::Runtime& rt_;
+};
+
+struct PrintPlant : Plant {
+  ui::ScriptedAnswers quiet;
+  std::unique_ptr<CountingForm> form;
+  QString layout;
+
+  PrintPlant() {
+    addForm("CUNIT", {{"2026122401"}, {"2026122501"}, {"2026122601"}, {"2026122701"}});
+    start();
+    form = std::make_unique<CountingForm>(*rt);
+    shell::form_load(*rt, form.get());
+    rt->session().select(1);
+    for (int r = 1; r <= 4; ++r) {
+      area(1).go(r);
+      area(1).replace("VAL", 10.5 * r);
+    }
+    shell::s_save(*rt);
+    area(1).go(2);
+    report::FrameGeometry geo;
+    report::Layout l = report::documentFrame({QString::fromUtf8("시험 성적서")}, &geo);
+    l.items << report::textItem(QString::fromUtf8("측정값"), geo.detailTop + 1000, geo.left, 8000, 2500)
+            << report::fieldItem("STR(VAL,6,1)", geo.detailTop + 1000, geo.left + 9000, 8000, 2500)
+            << report::fieldItem(QString::fromUtf8("STR(결과,6,1)"), geo.detailTop + 4000, geo.left + 9000, 8000, 2500);
+    QDir().mkpath(ws() + "/PRINT");
+    layout = ws() + "/PRINT/CUNIT.json";
+    l.save(layout);
+    g.set(QString::fromUtf8("인쇄양식"), 1);
+    g.set("PRT_JONG", 1);
+    g.set("P_COPY", 1);
+    g.set(QString::fromUtf8("빈양식인쇄매수"), 0);
+    g.set("TOP_MARGIN", 0);
+    g.set("HOR_MARGIN", 0);
+    shell::gul(*rt);
+    rt->session().select(1);
+  }
+
+  QString pdfText(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput()).remove(' ');
+  }
+};
+
+}  // namespace
+
+TEST(DocumentPrinter, EachDocumentRecalculatedThenPrinted) {
+  PrintPlant p;
+  p.g.set("SS_DOCU", "2026122501");
+  p.g.set("LL_DOCU", "2026122601");
+  const QString pdf = p.dir.filePath("out.pdf");
+  const auto out = shell::prt_docu(*p.rt, shell::PrintTarget::Pdf, pdf);
+  EXPECT_EQ(out.documents, 2);
+  EXPECT_EQ(p.form->calls, 2);
+  EXPECT_EQ(p.form->numbers, (QStringList{"2026122501", "2026122601"}));
+  const QString text = p.pdfText(pdf);
+  EXPECT_TRUE(text.contains("2026122501")) << text.toStdString();
+  EXPECT_TRUE(text.contains("2026122601"));
+  EXPECT_FALSE(text.contains("2026122401"));
+  EXPECT_TRUE(text.contains("42.0"));  // 21.0 doubled by the recalculation
+  EXPECT_TRUE(text.contains("63.0"));
+  EXPECT_TRUE(text.contains(QString::fromUtf8("담당")));  // approval title
+  // Back on the document shown before, redrawn.
+  EXPECT_EQ(p.area(1).recno(), 2);
+  EXPECT_EQ(p.g.text("ddocuno"), "2026122501");
+  EXPECT_EQ(p.form->refreshes, 1);
+}
+
+TEST(DocumentPrinter, OffsetsAndBlankFormsEditTheWorkingCopyOnly) {
+  PrintPlant p;
+  const QByteArray installed = [&] {
+    QFile f(p.layout);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }();
+  p.g.set("SS_DOCU", "2026122501");
+  p.g.set("LL_DOCU", "2026122501");
+  p.g.set("TOP_MARGIN", 8000);
+  p.g.set(QString::fromUtf8("빈양식인쇄매수"), 2);
+  p.g.set("P_COPY", 2);
+  const QString pdf = p.dir.filePath("blank.pdf");
+  const auto out = shell::prt_docu(*p.rt, shell::PrintTarget::Pdf, pdf);
+  EXPECT_EQ(out.pages, 2);  // two blank copies
+  QFile f(p.layout);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), installed);
+  const report::Layout work = report::Layout::load(p.ws() + "/PRINT/PRT_DOCU.json");
+  const report::Layout orig = report::Layout::load(p.layout);
+  ASSERT_EQ(work.items.size(), orig.items.size());
+  for (int i = 0; i < work.items.size(); ++i) {
+    const auto &w = work.items[i], &o = orig.items[i];
+    if (o.objtype == report::objtype::Band && o.objcode == report::band::PageHeader)
+      EXPECT_EQ(w.height, o.height - 8000);
+    else
+      EXPECT_EQ(w.vpos, o.vpos - 8000);
+    if (o.objtype == report::objtype::Field && o.expr.startsWith("STR(VAL")) EXPECT_EQ(w.expr, "GONG_PRT");
+  }
+  const QString text = p.pdfText(pdf);
+  EXPECT_FALSE(text.contains("21.0"));
+  EXPECT_TRUE(text.contains(QString::fromUtf8("측정값")));  // fixed texts print as usual
+}
+
+TEST(DocumentPrinter, RangeThatReachesNoDocumentIsTold) {
+  PrintPlant p;
+  p.g.set("SS_DOCU", "2025010101");
+  p.g.set("LL_DOCU", "2025010199");
+  ui::ScriptedAnswers answers;
+  const auto out = shell::prt_docu(*p.rt, shell::PrintTarget::Pdf, p.dir.filePath("none.pdf"));
+  EXPECT_EQ(out.documents, 0);
+  EXPECT_EQ(p.form->calls, 0);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_TRUE(answers.seen()[0].text.contains(QString::fromUtf8("인쇄할 서류가 없습니다")));
+  EXPECT_FALSE(QFile::exists(p.dir.filePath("none.pdf")));
+}
+
+TEST(DocumentPrinter, PrintRowsPadToWholePages) {
+  struct Case {
+    const char* form;
+    int format, n, blanks;
+  } cases[] = {
+      {"RCHK", 1, 14, 12}, {"RCHK", 1, 13, 0}, {"WCON", 1, 1, 1}, {"WCON", 1, 2, 0},
+      {"STREP", 1, 3, 4},  {"STREP", 2, 3, 0}, {"DONG", 1, 0, 5}, {"WSACHK", 1, 0, 20},
+      {"GANG", 1, 15, 13}, {"RCHK3", 1, 3, 0}, {"RCHK3", 1, 0, 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(shell::paddingRows(c.n, shell::rowsPerPage(c.form, c.format)), c.blanks) << c.form << " " << c.n;
+}
