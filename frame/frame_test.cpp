@@ -1,8 +1,10 @@
 // The frame on its sample form, offscreen over a data folder made here.
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include "frame/recordlist.h"
 #include "frame/sample_form.h"
 #include "platform/ui/messages.h"
+#include "shell/contype.h"
 #include "shell/test_plant.h"
 
 namespace {
@@ -433,4 +436,217 @@ TEST(ButtonBar, PrintRoutesByFormAndUnregisteredDialogsSayNotReady) {
   EXPECT_FALSE(frame::openDialog(QString::fromUtf8("삭제대화상자")));
   ASSERT_EQ(answers.seen().size(), 1);
   EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("준비 중입니다"));
+}
+
+namespace {
+void seedList(Plant& p, int area, const char* nameField, const QList<QPair<QString, QString>>& rows) {
+  xb::WorkArea& wa = p.area(area);
+  for (const auto& [code, name] : rows) {
+    wa.appendBlank();
+    wa.replace("code", code);
+    wa.replace(nameField, name);
+  }
+  ASSERT_TRUE(wa.tableUpdate(false).ok);
+}
+QStringList namesOnDisk(Plant& p, const char* table, const char* field) {
+  auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_SDBF")).openTable(table);
+  QStringList out;
+  const int c = t->fieldIndex("code"), n = t->fieldIndex(field);
+  for (int r = 1; r <= t->recordCount(); ++r)
+    if (!t->isDeleted(r)) out << t->read(r).values[c].toString().trimmed() + "=" + t->read(r).values[n].toString().trimmed();
+  return out;
+}
+frame::HeaderLookup* lookup(SampleForm& f, const char* cls) {
+  return f.findChild<frame::HeaderLookup*>(QString::fromUtf8(cls));
+}
+}  // namespace
+
+TEST(HeaderLookup, NewCodeIsTheHighestPlusOneInFourDigits) {
+  EXPECT_EQ(frame::nextMasterCode({}), "0001");
+  EXPECT_EQ(frame::nextMasterCode({"0001", "0002", "0007"}), "0008");
+  EXPECT_EQ(frame::nextMasterCode({"0007", "0012", "0003"}), "0013");
+  EXPECT_EQ(frame::nextMasterCode({"9998"}), "9999");
+  EXPECT_EQ(frame::nextMasterCode({"9999"}), "");
+
+  SamplePlant p(QList<Doc>{{"2026122401", "A"}});
+  seedList(p, 3, "name", {{"0001", "김철수"}, {"0002", "이영희"}, {"0007", "박민수"}});
+  auto f = openForm(p);
+  f->show();
+  frame::HeaderLookup* tester = lookup(*f, "시험자");
+  // Insert in the code box: a new entry, the focus in the name box.
+  QTest::keyClick(tester->codeBox(), Qt::Key_Insert);
+  EXPECT_EQ(namesOnDisk(p, "MAN", "name").last(), "0008=");
+  EXPECT_TRUE(tester->listedCodes().contains("0008"));
+  EXPECT_EQ(cur(*f, "m_code"), "");  // the document waits for a name
+  tester->nameBox()->setValue(QString::fromUtf8("최신입"));
+  tester->nameAccepted();
+  EXPECT_EQ(cur(*f, "m_code"), "0008");
+  EXPECT_EQ(cur(*f, "man"), QString::fromUtf8("최신입"));
+  EXPECT_EQ(namesOnDisk(p, "MAN", "name").last(), QString::fromUtf8("0008=최신입"));
+
+  // Insert, then leaving the name box empty: the document keeps its entry;
+  // the blank entry is gone at the next opening.
+  tester->newCode();
+  EXPECT_EQ(namesOnDisk(p, "MAN", "name").last(), "0009=");
+  tester->nameAccepted();
+  EXPECT_EQ(cur(*f, "m_code"), "0008");
+  EXPECT_EQ(cur(*f, "man"), QString::fromUtf8("최신입"));
+  f->reject();
+  auto again = openForm(p);
+  EXPECT_FALSE(namesOnDisk(p, "MAN", "name").contains("0009="));
+  EXPECT_FALSE(lookup(*again, "시험자")->listedCodes().contains("0009"));
+}
+
+TEST(HeaderLookup, ChoosingByCodeAndRenamingKeepEachLookupsOwnEntry) {
+  SamplePlant p(QList<Doc>{{"2026122401", "A"}});
+  seedList(p, 3, "name", {{"0001", "김철수"}, {"0002", "이영희"}});
+  auto f = openForm(p);
+  frame::HeaderLookup* tester = lookup(*f, "시험자");
+  frame::HeaderLookup* checker = lookup(*f, "확인자");
+  tester->accept(" 0002 ");
+  EXPECT_EQ(cur(*f, "m_code"), "0002");
+  EXPECT_EQ(cur(*f, "man"), QString::fromUtf8("이영희"));
+  tester->accept("0050");  // not in the list: stored with an empty name
+  EXPECT_EQ(cur(*f, "m_code"), "0050");
+  EXPECT_EQ(cur(*f, "man"), "");
+  tester->accept("0001");
+  // A name typed into the checker before any choice renames nobody.
+  checker->nameBox()->setValue(QString::fromUtf8("외부확인"));
+  checker->nameAccepted();
+  EXPECT_EQ(cur(*f, "hman"), QString::fromUtf8("외부확인"));
+  EXPECT_EQ(namesOnDisk(p, "MAN", "name"), (QStringList{QString::fromUtf8("0001=김철수"), QString::fromUtf8("0002=이영희")}));
+  // The checker's own entry is renamed, never the tester's.
+  checker->accept("0002");
+  checker->nameBox()->setValue(QString::fromUtf8("이영희 과장"));
+  checker->nameAccepted();
+  EXPECT_EQ(namesOnDisk(p, "MAN", "name"),
+            (QStringList{QString::fromUtf8("0001=김철수"), QString::fromUtf8("0002=이영희 과장")}));
+  EXPECT_EQ(cur(*f, "h_code"), "0002");
+  EXPECT_EQ(cur(*f, "m_code"), "0001");
+  EXPECT_EQ(cur(*f, "man"), QString::fromUtf8("김철수"));
+  // Double clicks: code order, name order, code order.
+  seedList(p, 3, "name", {{"0003", "가나다"}});
+  QStringList seen;
+  for (int i = 0; i < 3; ++i) {
+    checker->toggleOrder();
+    seen << checker->listedCodes().first();
+  }
+  EXPECT_EQ(seen, (QStringList{"0001", "0003", "0001"}));
+}
+
+TEST(HeaderLookup, OpeningNeverRewritesTheNameADocumentStored) {
+  SamplePlant p;
+  seedList(p, 2, "goname", {{"0001", "새 이름 건설"}});
+  {
+    auto t = xb::Container::open(p.kdbf()).openTable("SAMPLE");
+    xb::Row r = t->blankRow();
+    r.values[0] = QString("2026122401");
+    r.values[2] = QString("0001");
+    r.values[3] = QString::fromUtf8("옛 이름 건설");
+    t->append(r);
+  }
+  auto f = openForm(p);
+  frame::HeaderLookup* sup = lookup(*f, "납품처");
+  EXPECT_EQ(sup->nameBox()->text(), QString::fromUtf8("옛 이름 건설"));
+  EXPECT_EQ(sup->currentEntry(), 1);
+  EXPECT_EQ(cur(*f, "nap"), QString::fromUtf8("옛 이름 건설"));
+  EXPECT_EQ(p.numbersOnDisk().size(), 1);
+  auto t = xb::Container::open(p.kdbf()).openTable("SAMPLE");
+  EXPECT_EQ(t->read(1).values[3].toString().trimmed(), QString::fromUtf8("옛 이름 건설"));
+  // The user's choice copies the list's name.
+  sup->accept("0001");
+  EXPECT_EQ(cur(*f, "nap"), QString::fromUtf8("새 이름 건설"));
+}
+
+namespace {
+void seedMixes(Plant& p) {
+  xb::WorkArea& md = p.area(50);
+  struct M {
+    const char* msx;
+    double code;
+    const char* gmax;
+    double hcgd, slmp;
+  };
+  for (const M& m : {M{"1", 10, "25", 21, 120}, M{"01", 11, "25", 24, 150}, M{"2", 11, "19", 27, 180}}) {
+    md.appendBlank();
+    md.replace("msx", QString::fromUtf8(m.msx));
+    md.replace("code", m.code);
+    md.replace("gmax", QString::fromUtf8(m.gmax));
+    md.replace("hcgd", m.hcgd);
+    md.replace("slmp", m.slmp);
+  }
+  (void)md.tableUpdate(false);
+}
+}  // namespace
+
+TEST(MixPicker, KnownCodeStoresTheMixUnknownOpensTheBrowseOnANewRow) {
+  SamplePlant p(QList<Doc>{{"2026122401", "A"}});
+  seedMixes(p);
+  auto f = openForm(p);
+  frame::MixPicker* mix = f->findChild<frame::MixPicker*>(QString::fromUtf8("배합명"));
+  // A document without a series shows and stores series 1.
+  EXPECT_EQ(mix->series()->currentText(), "1");
+  EXPECT_EQ(cur(*f, "msx"), "1");
+  // Code 11 of series 1 is the row of series "01".
+  int browses = 0;
+  auto watch = [&] {
+    QTimer::singleShot(0, [&] {
+      if (QApplication::activeModalWidget()) {
+        ++browses;
+        QApplication::activeModalWidget()->close();
+      }
+    });
+  };
+  watch();
+  mix->code()->setValue("11");
+  mix->codeAccepted();
+  QApplication::processEvents();
+  EXPECT_EQ(browses, 0);
+  EXPECT_EQ(f->table().get("sno").toDouble(), 11);
+  EXPECT_EQ(cur(*f, "type"), shell::mixTypeText("25", 24, 150).trimmed());
+  EXPECT_EQ(p.g.text("MMSX"), "1");
+
+  // Series 2 keeps code and designation until the code is accepted again.
+  mix->series()->setCurrentText("2");
+  mix->seriesAccepted();
+  EXPECT_EQ(cur(*f, "msx"), "2");
+  EXPECT_EQ(cur(*f, "type"), shell::mixTypeText("25", 24, 150).trimmed());
+
+  // An unknown code: the browse opens on a new row of the series; the mix
+  // typed there is stored when it closes.
+  QString title;
+  QTimer::singleShot(0, [&] {
+    auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    title = dlg->windowTitle();
+    auto* view = dlg->findChild<QTableView*>();
+    auto* m = view->model();
+    const int row = view->currentIndex().row();
+    auto set = [&](const char* heading, const QVariant& v) {
+      for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == QString::fromUtf8(heading)) m->setData(m->index(row, c), v);
+    };
+    set("코드", 77.0);
+    set("골재", QString("25"));
+    set("강도", 30.0);
+    set("슬럼", 120.0);
+    set(" S1 ", 800.0);
+    set(" W1 ", 170.0);
+    set(" C1 ", 350.0);
+    set(" A1 ", 3.5);  // not part of the unit mass
+    dlg->close();
+  });
+  mix->code()->setValue("77");
+  mix->codeAccepted();
+  EXPECT_EQ(title, QString::fromUtf8(" >   2 번 배합재료량 조회 CTRL+Y=배합추가, Esc키=종료 < "));
+  EXPECT_EQ(f->table().get("sno").toDouble(), 77);
+  EXPECT_EQ(cur(*f, "msx"), "2");
+  EXPECT_EQ(cur(*f, "type"), shell::mixTypeText("25", 30, 120).trimmed());
+  auto md = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("MDESIGN");
+  ASSERT_EQ(md->recordCount(), 4);
+  const xb::Row added = md->read(4);
+  EXPECT_EQ(added.values[md->fieldIndex("msx")].toString().trimmed(), "2");
+  EXPECT_EQ(added.values[md->fieldIndex("code")].toDouble(), 77);
+  EXPECT_EQ(added.values[md->fieldIndex("utw")].toDouble(), 1320.0);
+  EXPECT_EQ(p.area(50).buffering(), xb::Buffering::Row);
 }

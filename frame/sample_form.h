@@ -9,6 +9,8 @@
 #include "frame/baseform.h"
 #include "frame/buttonbar.h"
 #include "frame/docsearch.h"
+#include "frame/lookups.h"
+#include "frame/mixbrow.h"
 #include "frame/recordlist.h"
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
@@ -113,6 +115,13 @@ class SampleForm : public BaseForm {
         {.member = "평균", .field = "avg", .label = "평균", .at = {110, 360, 100, 24}, .readOnly = true},
         {.member = "손실률", .label = "손실률 (%)", .at = {110, 390, 100, 24}, .kind = BoxDesc::Output},
     });
+    auto place = [this](QWidget* w, int y) {
+      w->setGeometry(20, y, 600, 26);
+    };
+    place(new HeaderLookup(*this, *lookupSpec(QStringLiteral("납품처")), this), 150);
+    place(new HeaderLookup(*this, *lookupSpec(QStringLiteral("시험자")), this), 180);
+    place(new HeaderLookup(*this, *lookupSpec(QStringLiteral("확인자")), this), 210);
+    place(new MixPicker(*this, this), 240);
     if (extraBuild) extraBuild(*this);
     auto* list = new RecordList(*this, this);
     list->setGeometry(640, 110, 405, 560);

@@ -1,0 +1,491 @@
+#include "frame/lookups.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <algorithm>
+
+#include "frame/baseform.h"
+#include "frame/docsearch.h"
+#include "frame/globals.h"
+#include "platform/num/num.h"
+#include "platform/text/text.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
+#include "shell/documents.h"
+#include "shell/errors.h"
+#include "shell/runtime.h"
+
+namespace frame {
+
+namespace {
+
+const char kCodeTip[] = "좌측더블클릭: 코드순 /가나다순 ,우측클릭/Ins=삽입,현장명공란/Del=삭제!!";
+
+QList<LookupSpec> buildSpecs() {
+  using C = CommitMode;
+  auto supplier = [](const char* cls, const char* caption, C mode, bool site, bool siteBox) {
+    return LookupSpec{cls, caption, 2, "goname", "tmpResult", "납품처번호", "NAP_CODE", "납품처", "nap",
+                      mode, site, siteBox, false};
+  };
+  auto person = [](const char* cls, const char* caption, const char* codeM, const char* codeF, const char* nameM,
+                   const char* nameF, C mode) {
+    return LookupSpec{cls, caption, 3, "name", "tmpResult1", codeM, codeF, nameM, nameF, mode, false, false, false};
+  };
+  return {
+      supplier("납품처", "납 품 처", C::Locked, false, false),
+      supplier("납품처1", "납 품 처", C::Plain, false, false),
+      supplier("현장명", "현 장 명", C::Locked, true, false),
+      supplier("현장명1", "현 장 명", C::Plain, true, true),
+      person("시험자", "시 험 자", "시험자번호", "M_CODE", "시험자", "man", C::Plain),
+      person("채취자", "채 취 자", "채취자번호", "C_CODE", "채취자", "cMAN", C::Locked),
+      person("확인자", "확 인 자", "확인자번호", "H_CODE", "확인자", "hman", C::Locked),
+      person("공정자", "공정관리자", "공정관리자번호", "h_CODE", "공정관리자", "hman", C::Plain),
+      {"채취장소", "채취장소", 5, "name", "tmpResult2", "채취장소번호", "SA_CODE", "채취장소", "SANJI", C::Locked},
+      {"규격", "", 4, "name", "tmpResult3", "규격번호", "j_CODE", "규격", "agg", C::Plain},
+  };
+}
+
+QString trimmed(const xb::Value& v) { return text::alltrim(v.toString()); }
+
+}  // namespace
+
+const LookupSpec* lookupSpec(const QString& className) {
+  static const QList<LookupSpec> specs = buildSpecs();
+  for (const LookupSpec& s : specs)
+    if (s.className == className) return &s;
+  return nullptr;
+}
+
+QString nextMasterCode(const QList<QString>& codes) {
+  long long high = 0;
+  for (const QString& c : codes) high = std::max(high, static_cast<long long>(num::val(c)));
+  if (high >= 9999) return {};
+  return QString::number(high + 1).rightJustified(4, QLatin1Char('0'));
+}
+
+HeaderLookup::HeaderLookup(BaseForm& form, const LookupSpec& spec, QWidget* parent, const QString& instance)
+    : QWidget(parent), form_(form), spec_(spec) {
+  setObjectName(instance.isEmpty() ? spec.className : instance);
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->setSpacing(3);
+  if (!spec.caption.isEmpty()) {
+    caption_ = new QLabel(spec.caption, this);
+    caption_->setObjectName(QStringLiteral("Label1"));
+    caption_->setMinimumWidth(60);
+    lay->addWidget(caption_);
+  }
+  code_ = new QComboBox(this);
+  code_->setObjectName(spec.codeMember);
+  code_->setEditable(true);
+  code_->setInsertPolicy(QComboBox::NoInsert);
+  code_->setToolTip(QString::fromUtf8(kCodeTip));
+  code_->setMaxVisibleItems(20);
+  items_ = new QStandardItemModel(this);
+  code_->setModel(items_);
+  auto* view = new QTableView(code_);
+  view->horizontalHeader()->hide();
+  view->verticalHeader()->hide();
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  code_->setView(view);
+  code_->setMinimumWidth(70);
+  code_->setMaximumWidth(80);
+  code_->installEventFilter(this);
+  code_->lineEdit()->installEventFilter(this);
+  lay->addWidget(code_);
+  name_ = new InputBox(this);
+  name_->setObjectName(spec.nameMember);
+  name_->setKorean(true);
+  name_->setBinding(form.bindingOf(spec.nameField));
+  lay->addWidget(name_, 1);
+  if (spec.siteBox) {
+    siteBox_ = new InputBox(this);
+    siteBox_->setObjectName(QStringLiteral("현장명"));
+    siteBox_->setKorean(true);
+    lay->addWidget(siteBox_, 1);
+    connect(siteBox_, &InputBox::left, this, [this] { siteAccepted(); });
+  }
+  connect(code_, QOverload<int>::of(&QComboBox::activated), this, [this](int row) {
+    if (filling_ || row < 0) return;
+    const QString code = items_->item(row, 0)->text();
+    code_->setEditText(code);
+    accept(code);
+  });
+  connect(code_->lineEdit(), &QLineEdit::returnPressed, this, [this] { accept(code_->currentText()); });
+  connect(name_, &InputBox::left, this, [this] { nameAccepted(); });
+  connect(&form, &BaseForm::refreshed, this, [this] { refresh(); });
+  form.addMember(code_);
+  form.addMember(name_);
+  if (siteBox_) form.addMember(siteBox_);
+  init();
+}
+
+xb::WorkArea& HeaderLookup::list() const {
+  xb::WorkArea* wa = form_.rt().session().area(spec_.area);
+  if (!wa)
+    throw shell::Failure({11, QStringLiteral("%1번 작업영역에 열린 테이블이 없습니다").arg(spec_.area), {}, spec_.className, 0});
+  return *wa;
+}
+
+QStringList HeaderLookup::listedCodes() const {
+  QStringList out;
+  for (int r = 0; r < items_->rowCount(); ++r) out << items_->item(r, 0)->text();
+  return out;
+}
+
+void HeaderLookup::fill(bool byCode) {
+  xb::WorkArea& wa = list();
+  const int cpos = wa.fieldPos("code") - 1, npos = wa.fieldPos(spec_.listName) - 1;
+  const int hpos = spec_.site ? wa.fieldPos("hyname") - 1 : -1;
+  struct Item {
+    QString code, name, site;
+  };
+  QList<Item> rows;
+  for (int r : wa.liveRecnos())
+    rows << Item{trimmed(wa.valueAt(r, cpos)), text::rtrim(wa.valueAt(r, npos).toString()),
+                 hpos >= 0 ? text::rtrim(wa.valueAt(r, hpos).toString()) : QString()};
+  std::stable_sort(rows.begin(), rows.end(), [byCode](const Item& a, const Item& b) {
+    return byCode ? num::val(a.code) < num::val(b.code) : text::compare(a.name, b.name) < 0;
+  });
+  filling_ = true;
+  const QString keep = code_->currentText();
+  items_->clear();
+  for (const Item& i : rows) {
+    QList<QStandardItem*> cells{new QStandardItem(i.code), new QStandardItem(i.name)};
+    if (spec_.site) cells << new QStandardItem(i.site);
+    items_->appendRow(cells);
+  }
+  code_->setCurrentIndex(-1);
+  code_->setEditText(keep);
+  filling_ = false;
+}
+
+bool HeaderLookup::commitList() {
+  xb::WorkArea& wa = list();
+  const xb::CommitResult r = spec_.commit == CommitMode::Locked ? wa.tableUpdateLocked(false) : wa.tableUpdate(false);
+  for (const auto& [pending, real] : r.appended)
+    if (pending == entry_) entry_ = real;
+  return shell::reportCommit(form_.rt(), spec_.area, r);
+}
+
+void HeaderLookup::commitDocument() {
+  shell::Runtime& rt = form_.rt();
+  xb::WorkArea& doc = form_.table();
+  if (spec_.commit == CommitMode::Locked)
+    shell::s_save(rt);
+  else
+    shell::reportCommit(rt, 1, doc.tableUpdate(false));
+  rt.session().select(1);
+}
+
+void HeaderLookup::init() {
+  vars::Registry& g = form_.rt().g();
+  g.set(QStringLiteral("R_마우스"), 1);
+  xb::WorkArea& wa = list();
+  const int npos = wa.fieldPos(spec_.listName) - 1;
+  bool removed = false;
+  for (int r : wa.liveRecnos()) {
+    if (!trimmed(wa.valueAt(r, npos)).isEmpty()) continue;
+    wa.go(r);
+    wa.deleteRecord();
+    removed = true;
+  }
+  if (removed) commitList();
+  fill(true);
+  xb::WorkArea* doc = form_.tableOrNull();
+  shownCode_ = doc && !doc->eof() ? trimmed(doc->get(spec_.codeField)) : QString();
+  code_->setEditText(shownCode_);
+  entry_ = 0;
+  if (spec_.area != 3 && !shownCode_.isEmpty()) {
+    const int cpos = wa.fieldPos("code") - 1;
+    for (int r : wa.visibleRecnos())
+      if (trimmed(wa.valueAt(r, cpos)) == shownCode_) {
+        entry_ = r;
+        break;
+      }
+  }
+  if (siteBox_ && entry_) siteBox_->setText(text::rtrim(wa.valueAt(entry_, wa.fieldPos("hyname") - 1).toString()));
+  form_.rt().session().select(1);
+}
+
+void HeaderLookup::refresh() {
+  xb::WorkArea* doc = form_.tableOrNull();
+  if (!doc) return;
+  shownCode_ = doc->eof() ? QString() : trimmed(doc->get(spec_.codeField));
+  if (!code_->lineEdit()->hasFocus()) code_->setEditText(shownCode_);
+}
+
+void HeaderLookup::accept(const QString& typed) {
+  const QString code = typed.trimmed();
+  xb::WorkArea& wa = list();
+  if (code != shownCode_ || !entry_) {
+    entry_ = 0;
+    fresh_ = false;
+    if (!code.isEmpty()) {
+      const int cpos = wa.fieldPos("code") - 1;
+      for (int r : wa.visibleRecnos())  // from the top, in the stored order
+        if (trimmed(wa.valueAt(r, cpos)) == code) {
+          entry_ = r;
+          break;
+        }
+    }
+  }
+  const QString name = entry_ ? text::rtrim(wa.valueAt(entry_, wa.fieldPos(spec_.listName) - 1).toString()) : QString();
+  xb::WorkArea& doc = form_.table();
+  code_->setEditText(code);
+  shownCode_ = code;
+  if (!doc.eof()) {
+    doc.replace(spec_.codeField, code);
+    // Without a code the document keeps the name it holds.
+    if (!code.isEmpty() && !fresh_) doc.replace(spec_.nameField, name);
+    if (spec_.site && entry_ && form_.finame().contains(QStringLiteral("HJBHAP"), Qt::CaseInsensitive) &&
+        doc.fieldPos("hjang"))
+      doc.replace("hjang", wa.valueAt(entry_, wa.fieldPos("hyname") - 1));
+  }
+  name_->refresh();
+  if (siteBox_ && entry_) siteBox_->setText(text::rtrim(wa.valueAt(entry_, wa.fieldPos("hyname") - 1).toString()));
+  if (spec_.area == 2) commitDocument();
+  form_.rt().session().select(1);
+  form_.화면계산표시();
+  form_.refreshForm();
+}
+
+void HeaderLookup::newCode() {
+  xb::WorkArea& wa = list();
+  const int cpos = wa.fieldPos("code") - 1;
+  QList<QString> codes;
+  for (int r : wa.liveRecnos()) codes << wa.valueAt(r, cpos).toString();
+  const QString code = nextMasterCode(codes);
+  if (code.isEmpty()) {
+    ui::message(QStringLiteral("코드가 9999까지 모두 쓰여 새 코드를 만들 수 없습니다!"));
+    return;
+  }
+  wa.appendBlank();
+  wa.replace("code", code);
+  entry_ = wa.recno();
+  fresh_ = true;
+  xb::WorkArea* doc = form_.tableOrNull();
+  freshKeepName_ = doc && !doc->eof() ? doc->get(spec_.nameField).toString() : QString();
+  commitList();
+  fill(true);
+  shownCode_ = code;
+  code_->setEditText(code);
+  name_->setText(QString());  // for the new entry's name; the document is not touched yet
+  name_->setFocus(Qt::OtherFocusReason);
+  form_.rt().session().select(1);
+}
+
+void HeaderLookup::toggleOrder() {
+  vars::Registry& g = form_.rt().g();
+  if (g.number(QStringLiteral("R_마우스")) == 1) {
+    fill(true);
+    g.set(QStringLiteral("R_마우스"), 0);
+  } else {
+    fill(false);
+    g.set(QStringLiteral("R_마우스"), 1);
+  }
+}
+
+void HeaderLookup::nameAccepted() {
+  const QString typed = name_->text();
+  xb::WorkArea& wa = list();
+  xb::WorkArea& doc = form_.table();
+  if (fresh_ && typed.trimmed().isEmpty()) {
+    // The new entry got no name: the document keeps what it had; the blank
+    // entry goes at the next opening.
+    if (!doc.eof()) doc.replace(spec_.nameField, freshKeepName_);
+    fresh_ = false;
+    entry_ = 0;
+    form_.refreshForm();
+    return;
+  }
+  if (entry_) {
+    wa.go(entry_);
+    wa.replace(spec_.listName, typed);
+    commitList();
+  }
+  fill(true);
+  if (!doc.eof()) {
+    if (entry_) {
+      const QString code = trimmed(wa.valueAt(entry_, wa.fieldPos("code") - 1));
+      doc.replace(spec_.codeField, code);
+      shownCode_ = code;
+      code_->setEditText(code);
+    }
+    doc.replace(spec_.nameField, typed);
+  }
+  fresh_ = false;
+  commitDocument();
+  form_.화면계산표시();
+  form_.refreshForm();
+}
+
+void HeaderLookup::siteAccepted() {
+  if (!siteBox_) return;
+  const QString typed = siteBox_->text();
+  xb::WorkArea& wa = list();
+  if (entry_) {
+    wa.go(entry_);
+    wa.replace("hyname", typed);
+    commitList();
+  }
+  fill(true);
+  xb::WorkArea& doc = form_.table();
+  if (!doc.eof() && form_.finame().contains(QStringLiteral("HJBHAP"), Qt::CaseInsensitive) && doc.fieldPos("hjang"))
+    doc.replace("hjang", typed);
+  commitDocument();
+  form_.화면계산표시();
+  form_.refreshForm();
+}
+
+bool HeaderLookup::eventFilter(QObject* o, QEvent* e) {
+  if (o == code_ || o == code_->lineEdit()) {
+    switch (e->type()) {
+      case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Insert) {
+          newCode();
+          if (spec_.typable) return true;
+        }
+        if (spec_.typable) return false;
+        // The code box is worked with the mouse: keys move on to the name box.
+        if (k->key() == Qt::Key_Down || k->key() == Qt::Key_F4) return false;
+        name_->setFocus(Qt::TabFocusReason);
+        return true;
+      }
+      case QEvent::ContextMenu:
+        newCode();
+        return true;
+      case QEvent::MouseButtonDblClick:
+        toggleOrder();
+        return true;
+      default: break;
+    }
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+// ---- lot number ----
+
+LotNumberBox::LotNumberBox(BaseForm& form, QWidget* parent, Kind kind) : QWidget(parent), form_(form), kind_(kind) {
+  setObjectName(QStringLiteral("로트번호"));
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new QLabel(QStringLiteral("로트 번호"), this));
+  box_ = new InputBox(this);
+  box_->setObjectName(QStringLiteral("로트번호"));
+  box_->setToolTip(QStringLiteral("여기를 클릭 하면 로트번호에 대한 자료가 표시 됩니다.!!!"));
+  box_->setBinding(form.bindingOf(QStringLiteral("TNO")));
+  lay->addWidget(box_, 1);
+  connect(box_, &InputBox::doubleClicked, this, [this] { doubleClick(); });
+  connect(box_, &InputBox::left, this, [this] { accepted(); });
+  form.addMember(box_);
+}
+
+void LotNumberBox::doubleClick() {
+  if (formIsAny(form_.finame(), {"GRADE25", "GRADE5", "NEWGR25", "NEWGR5", "HAPSUN25"})) return;
+  shell::Runtime& rt = form_.rt();
+  const bool receiving = kind_ != Kind::Class || rt.g().number(QStringLiteral("검사종류")) == 1;
+  if (!openDialog(receiving ? QStringLiteral("수입로트리스트검사") : QStringLiteral("로트리스트_검사"))) return;
+  xb::WorkArea* lots = rt.session().area(6);
+  if (!lots || lots->eof()) return;
+  const xb::Value napCode = lots->get("nap_code"), nap = lots->get("nap");
+  shell::lot_input(rt);
+  xb::WorkArea& doc = form_.table();
+  if (doc.eof()) return;
+  doc.replace("nap_code", napCode);
+  doc.replace("nap", nap);
+  if (kind_ == Kind::Title)
+    shell::s_save(rt);
+  else if (kind_ == Kind::Copy)
+    shell::reportCommit(rt, 1, doc.tableUpdate(false));
+  form_.refreshForm();
+}
+
+void LotNumberBox::accepted() {
+  if (kind_ == Kind::Class) form_.화면계산표시();
+}
+
+// ---- title ----
+
+TitleHeader::TitleHeader(BaseForm& form, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("title"));
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(2);
+  struct Row {
+    const char* cls;
+    const char* caption;
+  };
+  const Row rows[] = {{"납품처", "납  품  처"}, {"시험자", "시  험  자"}, {"채취자", "채  취  자"},
+                      {"확인자", "확  인  자"}, {"채취장소", "채취  장소"}, {"규격", "규      격"}};
+  auto* lot = new LotNumberBox(form, this, LotNumberBox::Kind::Title);
+  grid->addWidget(lot, 0, 0);
+  int r = 1;
+  for (const Row& row : rows) {
+    LookupSpec spec = *lookupSpec(QString::fromUtf8(row.cls));
+    spec.caption = QString::fromUtf8(row.caption);
+    spec.commit = CommitMode::Locked;
+    auto* l = new HeaderLookup(form, spec, this);
+    if (spec.className == QStringLiteral("납품처")) l->nameBox()->setEntryColour(QColor(188, 255, 255));
+    lookups_ << l;
+    grid->addWidget(l, r++, 0);
+  }
+  struct DateRow {
+    const char* caption;
+    const char* member;
+    const char* field;
+  };
+  const DateRow dates[] = {{"시험  일자", "Dpk1", "tdate"}, {"입고  일자", "Dpk2", "ndate"}, {"까지", "Dpk3", "ndate1"},
+                           {"채취 일자", "Dpk4", "cdate"}};
+  int dr = 0;
+  for (const DateRow& d : dates) {
+    auto* cap = new QLabel(QString::fromUtf8(d.caption), this);
+    auto* box = new DateBox(this);
+    box->setObjectName(QString::fromUtf8(d.member));
+    box->setBinding(form.bindingOf(QString::fromUtf8(d.field)));
+    grid->addWidget(cap, dr, 1);
+    grid->addWidget(box, dr, 2);
+    form.addMember(box);
+    ++dr;
+  }
+  grid->addWidget(new QLabel(QStringLiteral("부터"), this), 1, 3);
+  auto* number = new DocNumberField(form, this);
+  number->box()->setEntryColour(QColor(218, 251, 168));
+  grid->addWidget(number, dr++, 1, 1, 2);
+  struct Plain {
+    const char* caption;
+    const char* member;
+    const char* field;
+  };
+  for (const Plain& p : {Plain{"로트  크기", "로트크기", "LOT"}, Plain{"생산공장", "생산공장", "chae"}}) {
+    auto* cap = new QLabel(QString::fromUtf8(p.caption), this);
+    auto* box = new InputBox(this);
+    box->setObjectName(QString::fromUtf8(p.member));
+    box->setEntryColour(QColor(188, 255, 255));
+    box->setBinding(form.bindingOf(QString::fromUtf8(p.field)));
+    grid->addWidget(cap, dr, 1);
+    grid->addWidget(box, dr++, 2);
+    form.addMember(box);
+  }
+}
+
+HeaderLookup* TitleHeader::lookup(const QString& className) const {
+  for (HeaderLookup* l : lookups_)
+    if (l->spec().className == className) return l;
+  return nullptr;
+}
+
+}  // namespace frame

@@ -1,0 +1,118 @@
+#pragma once
+// The header lookups on the master code lists: a code box (a drop-down of the
+// list's codes and names, bound to the document's code field) and a name box
+// (bound to the document's name field). Choosing a code copies the entry
+// into the document; Insert or a right click makes the next free code; the
+// name typed renames the lookup's current entry.
+//
+// Opening a form never rewrites a stored document: the name box shows the
+// name the document holds, even when its code has since been renamed or
+// reused in the list; only a choice of the user copies the list's name.
+#include <QWidget>
+
+#include "frame/boxes.h"
+
+class QComboBox;
+class QLabel;
+class QStandardItemModel;
+
+namespace frame {
+
+class BaseForm;
+
+enum class CommitMode { Locked, Plain };
+
+struct LookupSpec {
+  QString className;  // 납품처, 시험자 ...
+  QString caption;
+  int area = 0;           // master list: 2 GORAE, 3 MAN, 4 JONG, 5 SANJI
+  QString listName;       // name field of the list (goname, name)
+  QString resultSet;      // tmpResult ...
+  QString codeMember, codeField;
+  QString nameMember, nameField;
+  CommitMode commit = CommitMode::Plain;
+  bool site = false;      // the list shows hyname too, site-name rule
+  bool siteBox = false;   // 현장명1: the site box edits hyname
+  bool typable = false;   // the forms' own supplier code box: keys stay in it
+};
+
+// The classes of the library, by name; nullptr for an unknown one.
+const LookupSpec* lookupSpec(const QString& className);
+// The code after the highest of the list (live rows): four digits, "0001"
+// for an empty list; empty when 9999 is taken.
+QString nextMasterCode(const QList<QString>& codes);
+
+class HeaderLookup : public QWidget {
+  Q_OBJECT
+
+ public:
+  HeaderLookup(BaseForm& form, const LookupSpec& spec, QWidget* parent = nullptr, const QString& instance = {});
+  const LookupSpec& spec() const { return spec_; }
+  QComboBox* codeBox() const { return code_; }
+  InputBox* nameBox() const { return name_; }
+  InputBox* siteBox() const { return siteBox_; }
+  // Record number of the lookup's current entry in its list; 0 when none.
+  int currentEntry() const { return entry_; }
+  QStringList listedCodes() const;  // the drop-down's codes in its order
+
+  // The events (the widgets call them; tests may too).
+  void init();
+  void accept(const QString& code);
+  void newCode();
+  void toggleOrder();
+  void nameAccepted();
+  void siteAccepted();
+  void refresh();
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void fill(bool byCode);
+  bool commitList();
+  void commitDocument();
+  xb::WorkArea& list() const;
+  BaseForm& form_;
+  LookupSpec spec_;
+  QLabel* caption_ = nullptr;
+  QComboBox* code_ = nullptr;
+  QStandardItemModel* items_ = nullptr;
+  InputBox* name_ = nullptr;
+  InputBox* siteBox_ = nullptr;
+  int entry_ = 0;
+  bool fresh_ = false;      // the current entry was just created and has no name yet
+  QString freshKeepName_;   // the document's name while a fresh entry waits for its own
+  QString shownCode_;
+  bool filling_ = false;
+};
+
+// The lot-number box `로트번호` ("로트 번호", bound to TNO).
+class LotNumberBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Kind { Class, Title, Copy };
+  LotNumberBox(BaseForm& form, QWidget* parent = nullptr, Kind kind = Kind::Class);
+  InputBox* box() const { return box_; }
+  void doubleClick();
+  void accepted();
+
+ private:
+  BaseForm& form_;
+  Kind kind_;
+  InputBox* box_;
+};
+
+// `title`: the complete document header of GTP and GTP2.
+class TitleHeader : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TitleHeader(BaseForm& form, QWidget* parent = nullptr);
+  HeaderLookup* lookup(const QString& className) const;
+
+ private:
+  QList<HeaderLookup*> lookups_;
+};
+
+}  // namespace frame
