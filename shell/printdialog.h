@@ -1,0 +1,82 @@
+#pragma once
+// 인쇄대화상자: the print dialog of every test form - range, copies, blank
+// forms, printer type with its offsets, sending copy and print format.
+#include <QDialog>
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace shell {
+
+class Runtime;
+
+// The printer type and offsets of a settings row, and the page-footer height
+// of the form's layout in PRINT.
+struct PrinterSettings {
+  int type = 0;  // 1 dot matrix, 0 inkjet
+  int t1 = 0;    // top offset with dot matrix
+  int t2 = 0;    // top offset with inkjet
+  int footer = 0;
+};
+// A click on 도트 (dotMatrix) or 잉크젯: the clicked type wins, a dot-matrix
+// offset of 0 becomes 8000, and a change of type moves the footer by t1 - t2.
+PrinterSettings clickPrinterType(PrinterSettings s, bool dotMatrix);
+
+// Printers other than prt_docu that a form hands its run to (GONGJUNG,
+// HJBHAP); registered by their screens.
+using RunPrinter = std::function<void(Runtime&, int mode)>;
+void registerRunPrinter(const QString& name, RunPrinter p);
+
+class PrintDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit PrintDialog(Runtime& rt, QWidget* parent = nullptr);
+
+  QComboBox* 몇번부터;
+  QComboBox* 몇번까지;
+  QComboBox* 인쇄매수;
+  QLineEdit* 빈양식매수;
+  QCheckBox* 도트;
+  QCheckBox* 잉크젯;
+  QLineEdit* Text1;  // top offset, dot matrix
+  QLineEdit* Text2;  // top offset, inkjet
+  QLineEdit* Text4;  // bottom offset: the page-footer height
+  QLineEdit* Text3;  // left offset
+  QRadioButton* 결재용;
+  QRadioButton* 발송용;
+  QList<QPushButton*> 양식;  // 양식1..양식3 of 양식종류1
+  QPushButton* Command6;     // "인 쇄"
+  QPushButton* Command8;     // "미리보기"
+  QPushButton* Command7;     // "취  소"
+  QPushButton* Command9;     // "프린터설정"
+
+  // The run the buttons start; tests print to a PDF instead of a printer.
+  void setPdfTarget(const QString& file) { pdf_ = file; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void chooseFormat(int n);
+  void clickType(bool dotMatrix);
+  void leave(QLineEdit* box);
+  void run(int mode);
+  PrinterSettings settings() const;
+  void store(const PrinterSettings& s);
+  int footerHeight() const;
+  void setFooterHeight(int h);
+  void goSettingsRow();
+
+  Runtime& rt_;
+  QString fin_;
+  int settingsRow_ = 0;
+  QString pdf_;
+};
+using 인쇄대화상자 = PrintDialog;
+
+}  // namespace shell
