@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "frame/buttonbar.h"
+#include "frame/containers.h"
 #include "frame/docsearch.h"
 #include "frame/globals.h"
 #include "frame/numbering.h"
@@ -649,4 +650,129 @@ TEST(MixPicker, KnownCodeStoresTheMixUnknownOpensTheBrowseOnANewRow) {
   EXPECT_EQ(added.values[md->fieldIndex("code")].toDouble(), 77);
   EXPECT_EQ(added.values[md->fieldIndex("utw")].toDouble(), 1320.0);
   EXPECT_EQ(p.area(50).buffering(), xb::Buffering::Row);
+}
+
+namespace {
+// A form over the sample fields and those of some field containers.
+struct ContainerForm {
+  SamplePlant p;
+  std::unique_ptr<SampleForm> f;
+  QMap<QString, frame::FieldContainer*> c;
+  ContainerForm() {
+    auto fields = frame::sample::fields();
+    fields << xb::Field{"YUM", xb::FieldType::Numeric, 6, 4} << xb::Field{"M3", xb::FieldType::Numeric, 4, 2}
+           << xb::Field{"CNO", xb::FieldType::Character, 4} << xb::Field{"BP", xb::FieldType::Numeric, 1}
+           << xb::Field{"HON", xb::FieldType::Numeric, 1} << xb::Field{"S21", xb::FieldType::Numeric, 5, 1};
+    xb::Container::open(p.kdbf()).createTable("CONT", fields);
+    auto t = xb::Container::open(p.kdbf()).openTable("CONT");
+    for (const char* n : {"2026122401", "2026122402"}) {
+      xb::Row r = t->blankRow();
+      r.values[0] = QString(n);
+      t->append(r);
+    }
+    f = std::make_unique<SampleForm>(*p.rt, "CONT");
+    f->extraBuild = [this](frame::BaseForm& form) {
+      int y = 420;
+      for (const char* cls : {"염화물량", "용량", "차량번호", "채취시간", "bp", "배합비", "표면수", "출하일자", "시험일자", "강도28"}) {
+        auto* w = frame::makeFieldContainer(form, QString::fromUtf8(cls), &form, QString::fromUtf8(cls) + "1");
+        w->setGeometry(20, y, 400, 26);
+        y += 28;
+        c.insert(QString::fromUtf8(cls), w);
+      }
+    };
+    EXPECT_TRUE(f->openForm());
+    f->show();
+    QApplication::setActiveWindow(f.get());
+  }
+  frame::InputBox* in(const char* cls, const char* member = nullptr) {
+    return c[QString::fromUtf8(cls)]->input(QString::fromUtf8(member ? member : cls));
+  }
+  QString onDisk(int recno, const char* field) {
+    auto t = xb::Container::open(p.kdbf()).openTable("CONT");
+    return t->read(recno).values[t->fieldIndex(field)].toString().trimmed();
+  }
+};
+}  // namespace
+
+TEST(FieldContainers, MasksTakeWhatTheirPatternAllows) {
+  ContainerForm cf;
+  struct Case {
+    const char* cls;
+    const char* member;
+    const char* typed;
+    const char* shown;
+  };
+  const QList<Case> cases{
+      {"염화물량", nullptr, "0.0123", "0.0123"},
+      {"염화물량", nullptr, "12.5", "1.5"},  // one digit before the point: the 2 is refused
+      {"염화물량", nullptr, "0.123456", "0.1234"},  // four decimals
+      {"용량", nullptr, "1.255", "1.25"},
+      {"차량번호", nullptr, "12a34", "1234"},
+      {"차량번호", nullptr, "123456", "1234"},
+      {"채취시간", nullptr, "1230", "12:30"},
+      {"채취시간", nullptr, "12:305", "12:30"},
+      {"bp", "BP", "23", "2"},
+      {"배합비", nullptr, "2524015", "25-240-15"},
+      {"강도28", "s281", "-12.5", "-12.5"},
+      {"강도28", "s282", "1234", "123"},
+  };
+  for (const Case& k : cases) {
+    frame::InputBox* b = cf.in(k.cls, k.member);
+    ASSERT_NE(b, nullptr) << k.cls;
+    b->clear();
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(b, QString::fromUtf8(k.typed));
+    EXPECT_EQ(b->text(), QString::fromUtf8(k.shown)) << k.cls << " " << k.typed;
+  }
+  // Numbers are in the bound fields at once.
+  cf.in("염화물량")->clear();
+  QTest::keyClicks(cf.in("염화물량"), "0.0456");
+  EXPECT_EQ(cf.f->table().get("yum").toDouble(), 0.0456);
+  EXPECT_EQ(cf.f->table().get("cno").toString().trimmed(), "1234");
+  // A form reaches a container's input by member name.
+  EXPECT_EQ(cf.f->box(QString::fromUtf8("염화물량")), cf.in("염화물량"));
+}
+
+TEST(FieldContainers, EventsOnLeavingAndTheSurfaceWaterBasis) {
+  ContainerForm cf;
+  SampleForm& f = *cf.f;
+  // 용량 recalculates every time it is left, changed or not.
+  frame::InputBox* vol = cf.in("용량");
+  frame::InputBox* elsewhere = cf.in("차량번호");
+  const int before = f.recalcs;
+  vol->setFocus(Qt::TabFocusReason);
+  elsewhere->setFocus(Qt::TabFocusReason);
+  vol->setFocus(Qt::TabFocusReason);
+  elsewhere->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f.recalcs, before + 2);
+
+  // 표면수: hon 0 shows 습윤 and no row; choosing "1" stores, commits and shows 표건.
+  frame::FieldContainer* s = cf.c[QString::fromUtf8("표면수")];
+  EXPECT_EQ(s->input(QString::fromUtf8("표면수"))->text(), QString::fromUtf8("습윤"));
+  EXPECT_EQ(s->basisList()->currentIndex(), -1);
+  s->chooseBasis(0);
+  EXPECT_EQ(f.table().get("hon").toInt(), 1);
+  EXPECT_EQ(cf.onDisk(f.table().recno(), "hon"), "1");
+  EXPECT_EQ(s->input(QString::fromUtf8("표면수"))->text(), QString::fromUtf8("표건"));
+  // Typing into the word stores nothing; the next redraw puts the word back.
+  s->input(QString::fromUtf8("표면수"))->setValue("xx");
+  f.refreshForm();
+  EXPECT_EQ(s->input(QString::fromUtf8("표면수"))->text(), QString::fromUtf8("표건"));
+
+  // 출하일자 commits the date at once; 시험일자 leaves it in the buffer.
+  const int here = f.table().recno();
+  frame::DateBox* ship = cf.c[QString::fromUtf8("출하일자")]->date(QString::fromUtf8("출하일자"));
+  ship->setValue(QDate(2026, 12, 20));
+  ship->setFocus(Qt::TabFocusReason);
+  elsewhere->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(cf.onDisk(here, "tdate"), "2026-12-20");
+  frame::DateBox* test = cf.c[QString::fromUtf8("시험일자")]->date(QString::fromUtf8("시험일자"));
+  test->setValue(QDate(2026, 12, 21));
+  test->setFocus(Qt::TabFocusReason);
+  elsewhere->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f.table().get("tdate").toDate(), QDate(2026, 12, 21));
+  EXPECT_EQ(cf.onDisk(here, "tdate"), "2026-12-20");
+  // The empty date is allowed.
+  test->setValue(QDate());
+  EXPECT_FALSE(f.table().get("tdate").toDate().isValid());
 }
