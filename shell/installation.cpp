@@ -29,6 +29,7 @@ QString Installation::workstationFolder() const {
 }
 
 QString Installation::shareFolder() const {
+  if (!shareOverride_.isEmpty()) return QDir::cleanPath(shareOverride_);
   QString f = s_->value(QStringLiteral("folders/share")).toString();
   if (f.isEmpty()) f = QDir(dataRoot()).filePath(QStringLiteral("SEVER_DATA"));
   return QDir::cleanPath(f);

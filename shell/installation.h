@@ -18,12 +18,17 @@ class Installation {
   QString workstationFolder() const;
   QString shareFolder() const;
 
+  // For this run only (the window-less print run's --data): not written to the file.
+  void overrideShareFolder(const QString& folder) { shareOverride_ = folder; }
+  bool shareConfigured() const { return !shareOverride_.isEmpty() || s_->contains(QStringLiteral("folders/share")); }
+
   QString value(const QString& key, const QString& fallback = QString()) const;
   double number(const QString& key, double fallback) const;
   QSettings& settings() { return *s_; }
 
  private:
   std::unique_ptr<QSettings> s_;
+  QString shareOverride_;
 };
 
 }  // namespace shell

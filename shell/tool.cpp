@@ -29,6 +29,12 @@ void registerScreen(ScreenEntry e) {
 
 const QList<ScreenEntry>& registeredScreens() { return entries(); }
 
+const ScreenEntry* findScreen(const QString& name) {
+  for (const auto& e : entries())
+    if (e.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0) return &e;
+  return nullptr;
+}
+
 void registerShellScreens() {
   registerScreen({QStringLiteral("도구"), QStringLiteral("errorchk"), QStringLiteral("오류 점검 창"), [](QMainWindow* w) {
                     auto* d = new ErrorCheckWindow(w);

@@ -5,7 +5,9 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
 class QMainWindow;
+class QWidget;
 
 namespace shell {
 
@@ -14,7 +16,13 @@ struct ScreenEntry {
   QString name;     // the screen's name (finame of the test forms)
   QString caption;  // text of the menu entry
   std::function<void(QMainWindow*)> open;
+  // Test forms: makes the form (its Load opens its table), for the window-less
+  // print run. Empty for the other screens.
+  std::function<QDialog*(QWidget* parent)> create = nullptr;
 };
+
+// The entry of a screen by name (case-insensitive); null when none.
+const ScreenEntry* findScreen(const QString& name);
 
 // Families in menu order.
 QStringList menuFamilies();

@@ -1,0 +1,83 @@
+#include "shell/headless.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFileInfo>
+#include <QPushButton>
+#include <cstdio>
+#include <memory>
+
+#include "platform/ui/messages.h"
+#include "shell/errors.h"
+#include "shell/printdialog.h"
+#include "shell/runtime.h"
+#include "shell/startup.h"
+#include "shell/tool.h"
+
+namespace shell {
+
+std::optional<PrintRequest> parsePrintArgs(const QStringList& args, QString* error) {
+  const int at = int(args.indexOf(QStringLiteral("--print")));
+  if (at < 0) return std::nullopt;
+  PrintRequest r;
+  if (at + 3 >= args.size()) {
+    if (error) *error = QStringLiteral("usage: kvqc --print FORM FROM TO --pdf FILE [--data DIR]");
+    return PrintRequest{};
+  }
+  r.form = args[at + 1].toUpper();
+  r.from = args[at + 2];
+  r.to = args[at + 3];
+  const int pdf = int(args.indexOf(QStringLiteral("--pdf")));
+  if (pdf >= 0 && pdf + 1 < args.size()) r.pdf = args[pdf + 1];
+  const int data = int(args.indexOf(QStringLiteral("--data")));
+  if (data >= 0 && data + 1 < args.size()) r.dataFolder = args[data + 1];
+  if (r.pdf.isEmpty() && error) *error = QStringLiteral("--print needs --pdf FILE");
+  return r;
+}
+
+int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
+  // Every box is written out and answered with its default.
+  ui::Handler old = ui::setHandler([](const ui::Message& m) {
+    std::fprintf(stderr, "kvqc: %s%s%s\n", qPrintable(m.title), m.title.isEmpty() ? "" : ": ",
+                 qPrintable(QString(m.text).replace('\r', ' ')));
+    return m.defaultAnswer;
+  });
+  struct Restore {
+    ui::Handler h;
+    ~Restore() { ui::setHandler(std::move(h)); }
+  } restore{std::move(old)};
+  // No in the error box ends the run with a failure instead of the process.
+  QuitHandler oldQuit = setQuitHandler([] {});
+  struct RestoreQuit {
+    QuitHandler h;
+    ~RestoreQuit() { setQuitHandler(std::move(h)); }
+  } restoreQuit{std::move(oldQuit)};
+
+  if (!req.dataFolder.isEmpty()) rt.installation().overrideShareFolder(req.dataFolder);
+  StartupHooks hooks;
+  hooks.showStartWindows = false;
+  Startup start(rt, nullptr, hooks);
+  try {
+    start.run();
+    const ScreenEntry* screen = findScreen(req.form);
+    if (!screen || !screen->create) {
+      std::fprintf(stderr, "kvqc: no form named %s can print\n", qPrintable(req.form));
+      start.shutdown();
+      return 2;
+    }
+    std::unique_ptr<QDialog> form(screen->create(nullptr));
+    PrintDialog d(rt);
+    d.setPdfTarget(req.pdf);
+    d.몇번부터->setCurrentText(req.from);
+    d.몇번까지->setCurrentText(req.to);
+    d.Command6->click();
+    form.reset();
+  } catch (const QuitRequested&) {
+    start.shutdown();
+    return 1;
+  }
+  start.shutdown();
+  return QFileInfo::exists(req.pdf) ? 0 : 1;
+}
+
+}  // namespace shell

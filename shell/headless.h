@@ -1,0 +1,29 @@
+#pragma once
+// The window-less print run: kvqc --print FORM FROM TO --pdf FILE [--data DIR]
+// opens the data folder, opens the form and prints the range exactly as the
+// print dialog's print button does, into a PDF.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace shell {
+
+class Runtime;
+
+struct PrintRequest {
+  QString form;
+  QString from;
+  QString to;
+  QString pdf;
+  QString dataFolder;  // empty: the installation's data folder
+};
+
+// The request in the arguments, or nullopt when they hold no --print; a
+// malformed --print sets `error`.
+std::optional<PrintRequest> parsePrintArgs(const QStringList& args, QString* error);
+
+// Starts without windows, opens the form, prints; messages go to stderr.
+// Returns the process exit code: 0 when the PDF was written.
+int runHeadlessPrint(Runtime& rt, const PrintRequest& req);
+
+}  // namespace shell

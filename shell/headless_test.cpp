@@ -1,0 +1,73 @@
+#include "shell/headless.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "platform/report/frame.h"
+#include "shell/dataservices.h"
+#include "shell/formhost.h"
+#include "shell/test_plant.h"
+#include "shell/tool.h"
+
+using shell::testing::Plant;
+
+TEST(PrintArgs, Parsed) {
+  QString err;
+  EXPECT_FALSE(shell::parsePrintArgs({"kvqc"}, &err).has_value());
+  auto r = shell::parsePrintArgs({"kvqc", "--print", "newgr25", "2026122401", "2026122601", "--pdf", "o.pdf",
+                                  "--data", "/d"},
+                                 &err);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_TRUE(err.isEmpty());
+  EXPECT_EQ(r->form, "NEWGR25");
+  EXPECT_EQ(r->from, "2026122401");
+  EXPECT_EQ(r->to, "2026122601");
+  EXPECT_EQ(r->pdf, "o.pdf");
+  EXPECT_EQ(r->dataFolder, "/d");
+  shell::parsePrintArgs({"kvqc", "--print", "X", "1", "2"}, &err);
+  EXPECT_FALSE(err.isEmpty());  // no --pdf
+}
+
+namespace {
+
+class HeadlessForm : public QDialog, public shell::FormHost {
+ public:
+  explicit HeadlessForm(shell::Runtime& rt) : rt_(rt) {
+    setObjectName("CUNIT");
+    shell::form_load(rt_, this);
+  }
+  void 화면계산표시() override {
+    ++calls;
+    shell::s_save(rt_);
+  }
+  static inline int calls = 0;
+
+ private:
+  shell::Runtime& rt_;
+};
+
+}  // namespace
+
+TEST(HeadlessPrint, PrintsTheRangeIntoAPdfWithoutWindows) {
+  Plant p;
+  p.addForm("CUNIT", {{"2026122401"}, {"2026122501"}, {"2026122601"}});
+  QDir().mkpath(p.ws() + "/PRINT");
+  report::documentFrame({QString::fromUtf8("시험 성적서")}).save(p.ws() + "/PRINT/CUNIT.json");
+  shell::registerScreen({QString::fromUtf8("콘크리트시험"), "CUNIT", "cunit", nullptr,
+                         [&p](QWidget*) -> QDialog* { return new HeadlessForm(*p.rt); }});
+  HeadlessForm::calls = 0;
+  const QString pdf = p.dir.filePath("range.pdf");
+  EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {"CUNIT", "2026122601", "2026122501", pdf, {}}), 0);
+  EXPECT_EQ(HeadlessForm::calls, 2);
+  QProcess t;
+  t.start("pdftotext", {pdf, "-"});
+  t.waitForFinished();
+  const QString text = QString::fromUtf8(t.readAllStandardOutput());
+  EXPECT_TRUE(text.contains("2026122501"));
+  EXPECT_TRUE(text.contains("2026122601"));
+  EXPECT_FALSE(text.contains("2026122401"));
+
+  EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {"NOSUCH", "1", "2", p.dir.filePath("x.pdf"), {}}), 2);
+}
