@@ -1,5 +1,7 @@
 #include "shell/documents.h"
 
+#include <QComboBox>
+
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/xbase/workarea.h"
@@ -44,6 +46,24 @@ bool inDocumentRange(const QString& docuno, const QString& from, const QString& 
   const Range r = ordered(from, to);
   if (r.a.isEmpty() && r.b.isEmpty()) return false;
   return compareDocumentNumbers(r.a, docuno) <= 0 && compareDocumentNumbers(docuno, r.b) <= 0;
+}
+
+void fillRangeBoxes(Runtime& rt, QComboBox* from, QComboBox* to) {
+  QString shown;
+  if (xb::WorkArea* wa = rt.session().area(1)) {
+    const int field = wa->fieldPos("docuno") - 1;
+    QStringList numbers;
+    for (int recno : wa->visibleRecnos()) {
+      const QString d = text::alltrim(wa->valueAt(recno, field).toString());
+      if (numbers.isEmpty() || numbers.last() != d) numbers << d;
+    }
+    from->addItems(numbers);
+    to->addItems(numbers);
+    if (!wa->eof()) shown = text::alltrim(wa->get("docuno").toString());
+  }
+  from->setCurrentText(shown);
+  to->setCurrentText(shown);
+  QObject::connect(from, &QComboBox::currentTextChanged, to, [to](const QString& t) { to->setCurrentText(t); });
 }
 
 int countDocuments(Runtime& rt, const QString& from, const QString& to) {

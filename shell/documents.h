@@ -3,6 +3,8 @@
 // documents and copying a lot into the document.
 #include <QString>
 
+class QComboBox;
+
 namespace shell {
 
 class Runtime;
@@ -11,6 +13,11 @@ class Runtime;
 // as "2" does not reach every number beginning with 2.
 int compareDocumentNumbers(const QString& a, const QString& b);
 bool inDocumentRange(const QString& docuno, const QString& from, const QString& to);
+
+// The range boxes of the delete and print dialogs: the form's document numbers
+// in its order, and both ends set to the document shown; a change of the first
+// end is copied into the other.
+void fillRangeBoxes(Runtime& rt, QComboBox* from, QComboBox* to);
 
 // Rows of work area 1 whose document number lies in the range, either order.
 int countDocuments(Runtime& rt, const QString& from, const QString& to);

@@ -61,10 +61,7 @@ TEST(HeadlessPrint, PrintsTheRangeIntoAPdfWithoutWindows) {
   const QString pdf = p.dir.filePath("range.pdf");
   EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {"CUNIT", "2026122601", "2026122501", pdf, {}}), 0);
   EXPECT_EQ(HeadlessForm::calls, 2);
-  QProcess t;
-  t.start("pdftotext", {pdf, "-"});
-  t.waitForFinished();
-  const QString text = QString::fromUtf8(t.readAllStandardOutput());
+  const QString text = shell::testing::pdfText(pdf);
   EXPECT_TRUE(text.contains("2026122501"));
   EXPECT_TRUE(text.contains("2026122601"));
   EXPECT_FALSE(text.contains("2026122401"));

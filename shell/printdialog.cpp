@@ -22,6 +22,7 @@
 #include "platform/ui/messages.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
+#include "shell/documents.h"
 #include "shell/printer.h"
 #include "shell/runtime.h"
 
@@ -185,21 +186,7 @@ PrintDialog::PrintDialog(Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt
   chooseFormat(1);
 
   // 6. The range starts at the document shown.
-  xb::WorkArea* doc = rt_.session().area(1);
-  QString shown;
-  if (doc) {
-    const int field = doc->fieldPos("docuno") - 1;
-    QStringList numbers;
-    for (int r : doc->visibleRecnos()) {
-      const QString d = trimmed(doc->valueAt(r, field));
-      if (numbers.isEmpty() || numbers.last() != d) numbers << d;
-    }
-    몇번부터->addItems(numbers);
-    몇번까지->addItems(numbers);
-    if (!doc->eof()) shown = trimmed(doc->get("docuno"));
-  }
-  몇번부터->setCurrentText(shown);
-  몇번까지->setCurrentText(shown);
+  fillRangeBoxes(rt_, 몇번부터, 몇번까지);
 
   // 7. The printer type of the row.
   도트->setChecked(ps.type == 1);
@@ -211,7 +198,6 @@ PrintDialog::PrintDialog(Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt
   gul(rt_);
 
   for (QLineEdit* e : {빈양식매수, Text1, Text2, Text4, Text3}) e->installEventFilter(this);
-  connect(몇번부터, &QComboBox::currentTextChanged, this, [this](const QString& t) { 몇번까지->setCurrentText(t); });
   connect(도트, &QCheckBox::clicked, this, [this] { clickType(true); });
   connect(잉크젯, &QCheckBox::clicked, this, [this] { clickType(false); });
   connect(결재용, &QRadioButton::clicked, this, [this] {

@@ -71,12 +71,6 @@ struct DialogPlant : Plant {
     l.save(ws() + "/PRINT/CUNIT.json");
     rt->session().select(1);
   }
-  QString pdfText(const QString& pdf) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput()).remove(' ');
-  }
 };
 
 }  // namespace
@@ -91,7 +85,7 @@ TEST(PrintDialog, SendingCopyPrintsNoApprovalBoxes) {
     if (sending) d.발송용->click();
     d.Command6->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    const QString text = p.pdfText(p.dir.filePath("out.pdf"));
+    const QString text = shell::testing::pdfText(p.dir.filePath("out.pdf"));
     EXPECT_TRUE(text.contains("2026122501"));
     EXPECT_EQ(text.contains(QString::fromUtf8("담당")), !sending) << text.toStdString();
   }

@@ -73,12 +73,6 @@ struct PrintPlant : Plant {
     rt->session().select(1);
   }
 
-  QString pdfText(const QString& pdf) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput()).remove(' ');
-  }
 };
 
 }  // namespace
@@ -92,7 +86,7 @@ TEST(DocumentPrinter, EachDocumentRecalculatedThenPrinted) {
   EXPECT_EQ(out.documents, 2);
   EXPECT_EQ(p.form->calls, 2);
   EXPECT_EQ(p.form->numbers, (QStringList{"2026122501", "2026122601"}));
-  const QString text = p.pdfText(pdf);
+  const QString text = shell::testing::pdfText(pdf);
   EXPECT_TRUE(text.contains("2026122501")) << text.toStdString();
   EXPECT_TRUE(text.contains("2026122601"));
   EXPECT_FALSE(text.contains("2026122401"));
@@ -134,7 +128,7 @@ TEST(DocumentPrinter, OffsetsAndBlankFormsEditTheWorkingCopyOnly) {
       EXPECT_EQ(w.vpos, o.vpos - 8000);
     if (o.objtype == report::objtype::Field && o.expr.startsWith("STR(VAL")) EXPECT_EQ(w.expr, "GONG_PRT");
   }
-  const QString text = p.pdfText(pdf);
+  const QString text = shell::testing::pdfText(pdf);
   EXPECT_FALSE(text.contains("21.0"));
   EXPECT_TRUE(text.contains(QString::fromUtf8("측정값")));  // fixed texts print as usual
 }

@@ -52,23 +52,7 @@ DeleteDialog::DeleteDialog(Runtime& rt, QWidget* parent) : QDialog(parent), rt_(
   v->addLayout(grid);
   v->addLayout(buttons);
 
-  // The form's document numbers, in its order; both ends start at the document shown.
-  xb::WorkArea* wa = rt_.session().area(1);
-  QString shown;
-  if (wa) {
-    const int field = wa->fieldPos("docuno") - 1;
-    QStringList numbers;
-    for (int recno : wa->visibleRecnos()) {
-      const QString d = text::alltrim(wa->valueAt(recno, field).toString());
-      if (numbers.isEmpty() || numbers.last() != d) numbers << d;
-    }
-    몇번부터->addItems(numbers);
-    몇번까지->addItems(numbers);
-    if (!wa->eof()) shown = text::alltrim(wa->get("docuno").toString());
-  }
-  몇번부터->setCurrentText(shown);
-  몇번까지->setCurrentText(shown);
-  connect(몇번부터, &QComboBox::currentTextChanged, this, [this](const QString& t) { 몇번까지->setCurrentText(t); });
+  fillRangeBoxes(rt_, 몇번부터, 몇번까지);
   connect(Command2, &QPushButton::clicked, this, [this] { deleteRange(); });
   connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -2,6 +2,7 @@
 // For tests: a plant on one machine - settings, workstation folder and a fresh
 // data folder - and a start-up without windows or outside connections.
 #include <QDir>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
@@ -68,5 +69,14 @@ struct Plant {
     return *a;
   }
 };
+
+// The text of a printed PDF with the blanks removed (pdftotext drops the narrow
+// blanks between Hangul syllables, so only blank-free text compares reliably).
+inline QString pdfText(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  p.waitForFinished();
+  return QString::fromUtf8(p.readAllStandardOutput()).remove(QLatin1Char(' '));
+}
 
 }  // namespace shell::testing
