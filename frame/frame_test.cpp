@@ -16,6 +16,7 @@
 #include "frame/docsearch.h"
 #include "frame/globals.h"
 #include "frame/numbering.h"
+#include "frame/older.h"
 #include "frame/recordlist.h"
 #include "frame/sample_form.h"
 #include "platform/ui/messages.h"
@@ -34,6 +35,7 @@ struct Doc {
   QString nap;
   double w1 = 0, w2 = 0;
 };
+using DocList = QList<Doc>;
 
 // A started plant with the sample table holding `docs` in entry order.
 struct SamplePlant : Plant {
@@ -774,5 +776,83 @@ TEST(FieldContainers, EventsOnLeavingAndTheSurfaceWaterBasis) {
   EXPECT_EQ(cf.onDisk(here, "tdate"), "2026-12-20");
   // The empty date is allowed.
   test->setValue(QDate());
+  EXPECT_FALSE(f.table().get("tdate").toDate().isValid());
+}
+
+TEST(OlderControls, ConsonantSearchNumberPrefixAndTheAnalysisBar) {
+  SamplePlant p(DocList{{"2026122401", QString::fromUtf8("고려건설"), 1}, {"2026122402", QString::fromUtf8("타워산업"), 2},
+                 {"2026122501", QString::fromUtf8("가람"), 3}, {"2026122502", QString::fromUtf8("파주골재"), 4}});
+  SampleForm f(*p.rt);
+  frame::ConsonantSearch* find = nullptr;
+  frame::SearchStrip* strip = nullptr;
+  frame::AnalysisBar* bar = nullptr;
+  f.extraBuild = [&](frame::BaseForm& form) {
+    find = new frame::ConsonantSearch(form, &form);
+    strip = new frame::SearchStrip(form, &form);
+    bar = new frame::AnalysisBar(form, &form);
+  };
+  ASSERT_TRUE(f.openForm());
+  // The title strip shows the day it was opened on.
+  EXPECT_EQ(f.findChild<QLabel*>("Label3")->text(), QDate::currentDate().toString("yyyy.MM.dd"));
+
+  struct Press {
+    int button;
+    const char* want;  // nullptr: no document current
+  };
+  for (const Press& k : {Press{11, "2026122402"}, Press{12, "2026122502"}, Press{0, "2026122501"}, Press{13, nullptr}}) {
+    find->press(k.button);
+    if (k.want)
+      EXPECT_EQ(cur(f, "docuno"), k.want) << k.button;
+    else
+      EXPECT_TRUE(f.table().eof()) << k.button;
+  }
+  EXPECT_EQ(frame::ConsonantSearch::syllable(11), QString::fromUtf8("타"));
+
+  f.table().goTop();
+  strip->number()->setText("202612250");
+  EXPECT_TRUE(strip->numberLeft());
+  EXPECT_EQ(cur(f, "docuno").left(9), "202612250");
+  EXPECT_EQ(p.numbersOnDisk().size(), 4);  // the typed text only searched
+  ui::ScriptedAnswers answers;
+  strip->number()->setText("1999");
+  EXPECT_FALSE(strip->numberLeft());
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("해당 DATA가 없습니다!"));
+
+  // 입력 of the older bar copies the bottom row of the order, not the one shown.
+  f.table().clearOrder();
+  frame::navigate(f, frame::Move::First);
+  bar->newDocument();
+  EXPECT_EQ(cur(f, "docuno"), "2026122601");
+  EXPECT_EQ(cur(f, "nap"), QString::fromUtf8("파주골재"));
+  EXPECT_EQ(bar->button(QString::fromUtf8("인쇄")), nullptr);
+}
+
+TEST(OlderControls, RecordGrid2ShowsWhoWorksAndDatesATypedNumber) {
+  SamplePlant p({{"2026122401", "A", 1}, {"2026122402", "B", 2}});
+  {
+    auto t = xb::Container::open(p.kdbf()).openTable("SAMPLE");
+    xb::Row r = t->read(1);
+    r.values[16] = 1.0;  // use_chk
+    t->write(1, r);
+  }
+  SampleForm f(*p.rt);
+  frame::RecordGrid2* grid = nullptr;
+  f.extraBuild = [&](frame::BaseForm& form) { grid = new frame::RecordGrid2(form, &form); };
+  ASSERT_TRUE(f.openForm());
+  grid->setup();
+  auto* m = grid->model();
+  EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("구분"));
+  EXPECT_EQ(m->headerData(3, Qt::Horizontal).toString(), QString::fromUtf8("규  격"));  // AGG before TYPE
+  EXPECT_EQ(m->data(m->index(0, 0)).toString(), QString::fromUtf8("작업중"));
+  EXPECT_EQ(m->data(m->index(1, 0)).toString(), "");
+  ui::ScriptedAnswers answers;
+  EXPECT_FALSE(grid->moved(0));
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("다른 사람이 작업하고 있습니다!!"));
+  EXPECT_TRUE(grid->moved(1));
+  m->setData(m->index(1, 1), QString("2025010203"));
+  EXPECT_EQ(f.table().get("tdate").toDate(), QDate(2025, 1, 2));
+  m->setData(m->index(1, 1), QString("ABCDEFGH01"));
   EXPECT_FALSE(f.table().get("tdate").toDate().isValid());
 }

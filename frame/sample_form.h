@@ -11,6 +11,7 @@
 #include "frame/docsearch.h"
 #include "frame/lookups.h"
 #include "frame/mixbrow.h"
+#include "frame/older.h"
 #include "frame/recordlist.h"
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
@@ -102,6 +103,8 @@ class SampleForm : public BaseForm {
   QStringList resultPublics() const override { return {QStringLiteral("m_avg")}; }
 
   void build() override {
+    auto* strip = new TitleStrip(*this, this);
+    strip->setGeometry(10, 8, 1045, 50);
     auto* number = new DocNumberField(*this, this);
     number->setGeometry(20, 70, 260, 24);
     auto* search = new DocSearch(*this, this);

@@ -1,0 +1,425 @@
+#include "frame/older.h"
+
+#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+#include "frame/baseform.h"
+#include "frame/buttonbar.h"
+#include "frame/globals.h"
+#include "frame/numbering.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
+#include "shell/installation.h"
+#include "shell/runtime.h"
+
+namespace frame {
+
+// ---- title strip ----
+
+TitleStrip::TitleStrip(BaseForm& form, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("서류상단제목"));
+  site_ = form.rt().installation().value(QStringLiteral("maker/site"));
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  for (int i = 1; i <= 3; ++i) {
+    auto* c = new QFrame(this);
+    c->setObjectName(QStringLiteral("Container%1").arg(i));
+    c->setFrameShape(QFrame::NoFrame);
+    if (i == 2) {
+      auto* inner = new QHBoxLayout(c);
+      inner->setContentsMargins(8, 0, 8, 0);
+      logo_ = new QLabel(c);
+      logo_->setObjectName(QStringLiteral("Image1"));
+      const QPixmap pic(QStringLiteral(":/bmpico/zpn.gif"));
+      if (!pic.isNull())
+        logo_->setPixmap(pic);
+      else
+        logo_->setText(site_.isEmpty() ? QStringLiteral("QC") : site_);
+      logo_->setCursor(Qt::PointingHandCursor);
+      logo_->setToolTip(site_ + QStringLiteral(" : 여기를 클릭하면 바로 갑니다"));
+      logo_->installEventFilter(this);
+      inner->addWidget(logo_);
+      inner->addStretch();
+      auto* l2 = new QLabel(QStringLiteral("DATE :"), c);
+      l2->setObjectName(QStringLiteral("Label2"));
+      auto* l3 = new QLabel(QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")), c);
+      l3->setObjectName(QStringLiteral("Label3"));
+      inner->addWidget(l2);
+      inner->addWidget(l3);
+      lay->addWidget(c, 1);
+    } else {
+      c->setFixedWidth(4);
+      lay->addWidget(c);
+    }
+  }
+  form.addMember(this);
+}
+
+bool TitleStrip::eventFilter(QObject* o, QEvent* e) {
+  if (o == logo_ && e->type() == QEvent::MouseButtonRelease) {
+    clickLogo();
+    return true;
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+void TitleStrip::clickLogo() { openDialog(QStringLiteral("intnet"), site_); }
+
+// ---- 찾기 ----
+
+QString ConsonantSearch::syllable(int button) {
+  static const QString s = QStringLiteral("가나다라마바사아자차카타파하");
+  return button >= 0 && button < s.size() ? QString(s[button]) : QString();
+}
+
+ConsonantSearch::ConsonantSearch(BaseForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+  setObjectName(QStringLiteral("찾기"));
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  auto* group = new QWidget(this);
+  group->setObjectName(QStringLiteral("Commandgroup2"));
+  auto* gl = new QHBoxLayout(group);
+  gl->setContentsMargins(0, 0, 0, 0);
+  const QString consonants = QStringLiteral("ㄱㄴㄷㄹㅁㅂㅅㅇㅈㅊㅋㅌㅍㅎ");
+  for (int i = 0; i < consonants.size(); ++i) {
+    auto* b = new QPushButton(QString(consonants[i]), group);
+    b->setObjectName(QStringLiteral("Command%1").arg(i + 1));
+    b->setFixedWidth(28);
+    connect(b, &QPushButton::clicked, this, [this, i] { press(i); });
+    gl->addWidget(b);
+  }
+  lay->addWidget(group);
+}
+
+void ConsonantSearch::press(int button) {
+  xb::WorkArea& wa = form_.table();
+  wa.indexOn(QStringLiteral("nap"), QStringLiteral("nap_idx"));
+  wa.seek(syllable(button));  // not found: past the last document
+  form_.refreshForm();
+  form_.focusRecordList();
+}
+
+// ---- 찾기입력 ----
+
+namespace {
+const char kTestNoTip[] = "신규 입력은 입력단추를 눌려야만 가능 합니다!!. 입력후 저장 버튼을 눌러야 저장 됩니다!!.";
+}
+
+SearchStrip::SearchStrip(BaseForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+  setObjectName(QStringLiteral("찾기입력"));
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  auto add = [&](const char* caption, const char* member) {
+    lay->addWidget(new QLabel(QString::fromUtf8(caption), this));
+    auto* b = new InputBox(this);
+    b->setObjectName(QString::fromUtf8(member));
+    lay->addWidget(b);
+    return b;
+  };
+  number_ = add("서류번호", "서류번호");
+  number_->setMask(QStringLiteral("XXXXXXXXXX"));
+  number_->setToolTip(QString::fromUtf8(kTestNoTip));
+  kind_ = add("배합명", "배합종류");
+  lot_ = add("로트번호", "로트번호");
+  lot_->setBinding(form.bindingOf(QStringLiteral("TNO")));
+  lot_->setToolTip(QStringLiteral("여기를 클릭 하면 로트번호에 대한 자료가 표시 됩니다.!!!"));
+  connect(number_, &InputBox::clicked, this, [this] { numberClicked(); });
+  connect(number_, &InputBox::left, this, [this] { numberLeft(); });
+  connect(lot_, &InputBox::clicked, this, [this] { lotClicked(); });
+  xb::WorkArea& wa = form.table();
+  wa.goBottom();
+  form.rt().g().set("ddocuno", wa.get("docuno"));
+  number_->setText(wa.get("docuno").toString().trimmed());
+}
+
+void SearchStrip::numberClicked() {
+  number_->setText(form_.table().get("docuno").toString().trimmed());
+  number_->setEnabled(true);
+  number_->setFocus(Qt::MouseFocusReason);
+  form_.refreshForm();
+}
+
+bool SearchStrip::numberLeft() {
+  const QString typed = number_->text().trimmed();
+  form_.rt().g().set("ddocuno", typed);
+  xb::WorkArea& wa = form_.table();
+  const int here = wa.eof() ? 0 : wa.recno();
+  const bool found = !typed.isEmpty() &&
+                     wa.locate([&](const xb::WorkArea& a) { return a.get("docuno").toString().startsWith(typed); });
+  if (!found) {
+    if (here) wa.go(here);
+    ui::message(QStringLiteral("해당 DATA가 없습니다!"));
+    number_->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  form_.focusRecordList();
+  form_.refreshForm();
+  return true;
+}
+
+void SearchStrip::lotClicked() {
+  if (!openDialog(QStringLiteral("로트리스트_검사"))) return;
+  shell::Runtime& rt = form_.rt();
+  xb::WorkArea* lots = rt.session().area(6);
+  xb::WorkArea& doc = form_.table();
+  if (!lots || lots->eof() || doc.eof()) return;
+  for (const char* f : {"TNO", "AGG", "TDATE", "CDATE", "NAP", "NDATE", "NDATE1", "LOT", "MAN", "CMAN", "HMAN", "SANJI",
+                        "NAP_CODE", "SA_CODE", "J_CODE", "M_CODE", "C_CODE", "H_CODE"}) {
+    const QString name = QString::fromLatin1(f);
+    if (doc.fieldPos(name) && lots->fieldPos(name)) doc.replace(name, lots->get(name));
+  }
+  rt.session().select(1);
+  form_.refreshForm();
+}
+
+// ---- 분석단추 ----
+
+AnalysisBar::AnalysisBar(BaseForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+  setObjectName(QStringLiteral("분석단추"));
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  BaseForm* f = &form;
+  struct Def {
+    const char* name;
+    const char* caption;
+    const char* tip;
+    std::function<void()> run;
+  };
+  const QList<Def> defs{
+      {"작업", "입력", "이곳을 클릭 하면 신규 데이타가 입력 됩니다.!!!", [this] { newDocument(); }},
+      {"결제", "결제", "이곳을 클릭 하면 결제란및 양식번호을 변경 할 수 있습니다", [f] {
+         openDialog(QStringLiteral("결재난대화상자"));
+         f->refreshForm();
+       }},
+      {"Command1", "<<", "맨 처음 데이타로 갑니다", [f] { navigate(*f, Move::First); }},
+      {"Command2", "<", "지금 바로 전 데이타로 갑니다", [f] { navigate(*f, Move::Previous); }},
+      {"Command3", ">", "지금 데이타의 다음 으로  갑니다", [f] { navigate(*f, Move::Next); }},
+      {"Command4", ">>", "맨 마지막 데이타로 갑니다", [f] { navigate(*f, Move::Last); }},
+      {"종료", "종료", "이곳을 클릭 하면 작업을 종료 합니다", [f] { f->reject(); }},
+      {"정리", "삭제", "이곳을 클릭 하면 불필요한 데이타를 한꺼번에 여러개를 삭제 할수 있습니다", [f] {
+         openDialog(QStringLiteral("삭제대화상자"));
+         f->refreshForm();
+       }},
+      {"Command5", "저장", "", [this] { save(); }},
+      {"Command6", "참고자료", "", [] { openDialog(QStringLiteral("관련규격1")); }},
+  };
+  for (const Def& d : defs) {
+    auto* b = new QPushButton(QString::fromUtf8(d.caption), this);
+    b->setObjectName(QString::fromUtf8(d.name));
+    b->setToolTip(QString::fromUtf8(d.tip));
+    connect(b, &QPushButton::clicked, this, d.run);
+    lay->addWidget(b);
+  }
+  button(QStringLiteral("Command6"))->setVisible(referenceForms().contains(form.finame()));
+}
+
+QPushButton* AnalysisBar::button(const QString& name) const { return findChild<QPushButton*>(name); }
+
+void AnalysisBar::newDocument() {
+  xb::WorkArea& wa = form_.table();
+  wa.goBottom();  // the copy is of the bottom row, not of the one shown
+  const NewDocument nd = appendNewDocument(wa, today());
+  if (nd.outcome == NewDocument::DayFull) {
+    ui::message(QStringLiteral("오늘 입력한 서류가 99개입니다. 하루에 99개까지만 입력할 수 있습니다!"));
+    return;
+  }
+  if (nd.outcome == NewDocument::LockRefused) {
+    ui::message(QStringLiteral("다른 작업자가 서류를 입력하고 있어 새 서류번호를 만들지 못했습니다. 잠시 후 다시 누르세요!"));
+    return;
+  }
+  if (!nd.commit.ok) shell::reportCommit(form_.rt(), 1, nd.commit);
+  if (formIs(form_.finame(), "NASAT")) form_.rt().g().set("finame", QStringLiteral("NASATEST"));
+  if (RecordList* l = form_.recordList()) l->setup();
+  form_.table().locate([&](const xb::WorkArea& a) { return a.get("docuno").toString().trimmed() == nd.docuno; });
+  form_.focusRecordList();
+}
+
+void AnalysisBar::save() {
+  shell::Runtime& rt = form_.rt();
+  if (form_.finame().contains(QStringLiteral("CHART")))
+    if (xb::WorkArea* chart = rt.session().area(7)) shell::reportCommit(rt, 7, chart->tableUpdate(false));
+  xb::WorkArea& wa = form_.table();
+  const QString number = rt.g().text("ddocuno").trimmed();
+  wa.locate([&](const xb::WorkArea& a) { return a.get("docuno").toString().trimmed() == number; });
+  shell::reportCommit(rt, 1, wa.tableUpdate(false));
+  if (RecordList* l = form_.recordList()) l->setup();
+  wa.locate([&](const xb::WorkArea& a) { return a.get("docuno").toString().trimmed() == number; });
+  form_.focusRecordList();
+  form_.refreshForm();
+}
+
+// ---- data_show2 ----
+
+QList<ListColumn> grid2Columns(const QString& finameRaw, const QStringList& tableFields) {
+  const QString fin = finameRaw.trimmed().toUpper();
+  ListColumn spec{QString(), QStringLiteral("규 격 명")};
+  bool aggFirst = false;
+  for (const QString& f : tableFields) {
+    const QString u = f.toUpper();
+    if (u.startsWith("TYPE") || u.startsWith("AGG")) {
+      aggFirst = u.startsWith("AGG");
+      spec = {aggFirst ? QStringLiteral("agg") : QStringLiteral("type"), QStringLiteral("규  격")};
+      break;
+    }
+  }
+  QList<ListColumn> c{{"nap", "납 품 처"}, spec, {"tdate", "시험일자"}};
+  auto is = [&](const char* keys) { return formIsAny(fin, QString::fromUtf8(keys).split(u' ')); };
+  if (is("WCON GONGJUNG MTRUCK MISUNG BLTEST IPTEST")) c = {{"tdate", "시험일자"}, spec, {QString(), "납 품 처"}};
+  if (aggFirst && is("BAEHAP GCRE2 HJBHAP STREP NHJBHAP GCRE CUNIT WCON MTRUCK MISUNG WASH BLTEST RCHK RCHK2 DONG KANGDO STREP2"))
+    c[1] = {"type", "규  격"};
+  struct Row {
+    const char* keys;
+    ListColumn a, b, d;  // an empty heading keeps the column
+  };
+  const QList<Row> rows{
+      {"NASATEST", {"tdate", "시험일자"}, {"type", "규격명"}, {}},
+      {"CONMIX", {"type", "규격명"}, {"sno", "SNO"}, {}},
+      {"STIP", {"tno", "로트번호"}, {"tdate", "시험일자"}, {}},
+      {"SATEST", {"tdate", "시험일자"}, {"cjejo", "시멘트제조사"}, {"sjejo", "모래산지"}},
+      {"PYO1", {"tdate", "시험일자"}, {"man", "시험자"}, {"sanji", "채취장소"}},
+      {"MWONGA", {"jdate", "작성일자"}, {"type", "규격명"}, {"jman", "작성자"}},
+      {"CMPT", {"jong", "종    류"}, {"tno", "로트번호"}, {"tdate", "시험일자"}},
+      {"CPKT", {"nap", "납품처"}, {"type", "규    격"}, {"tno", "로트번호"}},
+      {"GULGAE", {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
+      {"DONG", {"tno", "로트번호"}, {"type", "규 격 명"}, {"man", "시험자"}},
+      {"ADREP", {"com", "제조회사"}, {"type", "규격명"}, {"tno", "로트번호"}},
+      {"HEPT", {"nap", "납품처"}, {"jong", "종    류"}, {"tno", "로트번호"}},
+      {"SUTEST UWAT", {"sugu", "지하수종류"}, {"tno", "로트번호"}, {"tdate", "시험일자"}},
+      {"SUSU", {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
+      {"WPT", {"hu", "후로우값"}, {"tno", "로트번호"}, {"kdate", "공시체제조일"}},
+      {"JUNG", {"tdate", "시험일자"}, {"man", "시험자"}, {"tdate", "시험일자"}},
+      {"SENGSAN", {"tdate", "작업일자"}, {"type", "규 격 명"}, {"m3", "생산량"}},
+      {"STTEST", {"tdate", "시험일자"}, {"sa", "기준SA"}, {"wa", "기준W"}},
+      {"XRSCHART", {"pj", "품질특성"}, {"gy", "검사특성"}, {"gg1", "기간(시작일)"}},
+  };
+  for (const Row& r : rows) {
+    if (!is(r.keys)) continue;
+    if (!r.a.heading.isEmpty()) c[0] = r.a;
+    if (!r.b.heading.isEmpty()) c[1] = r.b;
+    if (!r.d.heading.isEmpty()) c[2] = r.d;
+  }
+  if (formIs(fin, "XRSCHART")) c << ListColumn{"gg2", "기간(종료일)"};
+  return c;
+}
+
+namespace {
+class Grid2Model : public RecordListModel {
+ public:
+  using RecordListModel::RecordListModel;
+  QVariant data(const QModelIndex& i, int role) const override {
+    if (i.isValid() && i.column() == 0 && (role == Qt::DisplayRole || role == Qt::EditRole))
+      return area()->valueAt(recnoAt(i.row()), area()->fieldPos("use_chk") - 1).toInt() == 1 ? QStringLiteral("작업중")
+                                                                                                 : QString();
+    return RecordListModel::data(i, role);
+  }
+  Qt::ItemFlags flags(const QModelIndex& i) const override {
+    Qt::ItemFlags f = RecordListModel::flags(i);
+    if (i.column() == 0) f &= ~Qt::ItemIsEditable;
+    return f;
+  }
+  bool setData(const QModelIndex& i, const QVariant& v, int role) override {
+    const bool ok = RecordListModel::setData(i, v, role);
+    // A number typed in column 2 dates the document by its first eight characters.
+    if (ok && i.column() == 1 && area()->fieldPos("tdate") && !finame.startsWith(QStringLiteral("MWONGA")))
+      area()->replace("tdate", QDate::fromString(v.toString().left(8), QStringLiteral("yyyyMMdd")));
+    return ok;
+  }
+  QString finame;
+};
+}  // namespace
+
+RecordGrid2::RecordGrid2(BaseForm& form, QWidget* parent) : QTableView(parent), form_(form) {
+  setObjectName(QStringLiteral("data_show2"));
+  verticalHeader()->hide();
+}
+
+void RecordGrid2::setup() {
+  xb::WorkArea& wa = form_.table();
+  wa.goBottom();
+  form_.rt().g().set("ddocuno", wa.get("docuno"));
+  setObjectName(form_.finame());
+  QStringList fields;
+  for (const xb::Field& f : wa.fields()) fields << f.name;
+  QList<ListColumn> cols{{"use_chk", "구분"}, {"docuno", "서류번호"}};
+  cols += grid2Columns(form_.finame(), fields);
+  loading_ = true;
+  auto m = std::make_unique<Grid2Model>(&wa, cols, this);
+  m->finame = form_.finame();
+  setModel(m.get());
+  model_ = std::move(m);
+  form_.rt().g().set(QStringLiteral("현레코드위치"), wa.eof() ? 0 : wa.recno());
+  model_->setHighlight(wa.eof() ? 0 : wa.recno());
+  if (int row = model_->currentRow(); row >= 0) setCurrentIndex(model_->index(row, 1));
+  loading_ = false;
+}
+
+void RecordGrid2::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (loading_ || !model_ || !current.isValid()) return;
+  xb::WorkArea& wa = form_.table();
+  // The row being left is no longer worked on (in the buffer).
+  if (previous.isValid() && previous.row() != current.row()) {
+    if (int r = model_->recnoAt(previous.row()); r && wa.fieldPos("use_chk")) {
+      wa.go(r);
+      if (wa.get("use_chk").toInt() != 0) wa.replace("use_chk", 0);
+    }
+  }
+  moved(current.row());
+}
+
+bool RecordGrid2::moved(int row) {
+  shell::Runtime& rt = form_.rt();
+  xb::WorkArea& wa = form_.table();
+  model_->setCurrentRow(row);
+  rt.g().set("ddocuno", wa.get("docuno"));
+  if (wa.fieldPos("use_chk") && wa.get("use_chk").toInt() == 1) {
+    ui::message(QStringLiteral("다른 사람이 작업하고 있습니다!!"));
+    return false;
+  }
+  rt.g().set(QStringLiteral("현레코드위치"), wa.recno());
+  model_->setHighlight(wa.recno());
+  form_.화면계산표시();
+  // Another workstation's changes are not overwritten: the user is asked.
+  shell::reportCommit(rt, 1, wa.tableUpdate(false));
+  form_.refreshForm();
+  viewport()->update();
+  return true;
+}
+
+// ---- templates ----
+
+QTableView* makeGridTemplate(const QString& name, QWidget* parent) {
+  auto* v = new QTableView(parent);
+  v->setObjectName(name);
+  auto* m = new QStandardItemModel(v);
+  QStringList headings;
+  if (name == QStringLiteral("mixbrow")) {
+    for (int i = 1; i <= 20; ++i) headings << QStringLiteral("Header%1").arg(i);
+  } else if (name == QStringLiteral("sengsan")) {
+    headings = {QStringLiteral("서류번호"), QStringLiteral("작성일자")};
+  } else if (name == QStringLiteral("수입검사로트번호")) {
+    headings = {"로트번호", "종류", "납품처", "입고일자1", "입고일자2", "로트크기",
+                "시험일자", "채취일자", "시험자", "채취자", "확인자", "채취장소"};
+  }
+  m->setHorizontalHeaderLabels(headings);
+  v->setModel(m);
+  return v;
+}
+
+QLabel* makeLabel1(QWidget* parent) {
+  auto* l = new QLabel(QStringLiteral("Label1"), parent);
+  l->setObjectName(QStringLiteral("label1"));
+  return l;
+}
+
+}  // namespace frame
