@@ -16,6 +16,7 @@
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
 #include "shell/approval.h"
+#include "shell/connections.h"
 #include "shell/contype.h"
 #include "shell/errors.h"
 #include "shell/runtime.h"
@@ -58,6 +59,12 @@ xb::WorkArea& areaOrThrow(Runtime& rt, int n) {
   return *wa;
 }
 
+const ShippingView& shippingViewIn(int area) {
+  for (const ShippingView& v : shippingViews())
+    if (v.area == area) return v;
+  throw Failure({1, QStringLiteral("vexa출하에 %1번 작업영역의 뷰가 없습니다").arg(area), {}, {}, 0});
+}
+
 QString trimmedText(const xb::Value& v) { return text::alltrim(v.toString()); }
 
 }  // namespace
@@ -92,6 +99,11 @@ const QList<SharedArea>& sharedAreas() {
       {67, "FLY_M1", "KVQC_MDBF", "fly_m1", "", kTable},
       {68, "HGESU", "KVQC_MDBF", "hgesu", "", kTable},
       {69, "MDES", "KVQC_MDBF", "mdes", "", kTable},
+      {70, "송장", "vexa출하", "song", "", kNone},
+      {71, "예정", "vexa출하", "yejung", "", kNone},
+      {74, "공시체대장", "vexa출하", "gcre", "", kTable},
+      {75, "bp1_adata", "vexa출하", "bp1_adata", "", kTable},
+      {76, "bp2_adata", "vexa출하", "bp2_adata", "", kTable},
   };
   return areas;
 }
@@ -104,6 +116,8 @@ void db_open(Runtime& rt) {
     steps.push_back({statement, [&rt, a, table] {
                        if (a.area == 40)
                          openSeo(rt);
+                       else if (QString::fromUtf8(a.container) == QStringLiteral("vexa출하"))
+                         openShippingView(rt, shippingViewIn(a.area));
                        else
                          openShared(rt, QString::fromUtf8(a.container), table, a.area, QString::fromUtf8(a.alias),
                                     QString::fromUtf8(a.order), a.buffering);

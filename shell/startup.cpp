@@ -12,14 +12,19 @@
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
 #include "shell/config.h"
+#include "shell/connections.h"
 #include "shell/dataservices.h"
 #include "shell/errors.h"
 #include "shell/globals.h"
 #include "shell/mainwindow.h"
+#include "shell/migration.h"
+#include "shell/reference.h"
 #include "shell/runtime.h"
 #include "shell/startup_rules.h"
 #include "shell/startwindows.h"
 #include "shell/tool.h"
+#include "shell/update.h"
+#include "shell/drives.h"
 
 namespace shell {
 
@@ -32,18 +37,11 @@ QStringList searchPath(const QString& shaC, bool withUpdateFolders) {
   return p;
 }
 
-// Until the outside connections are set up, the start goes on without them:
-// the handles stay at the failure value and the user is told once.
-void notConfigured(Runtime& rt) {
-  for (const char* h : {"nhnd1", "nhnd3", "nhnd4"}) rt.g().set(QString::fromLatin1(h), 0);
-  ui::message(QStringLiteral("출하·품질·ERP 서버 연결이 설정되지 않았습니다.\r서버 자료를 쓰는 화면은 사용할 수 없습니다."),
-              QStringLiteral("Server Connect Error"), ui::Icon::Warning);
-}
-
 }  // namespace
 
 Startup::Startup(Runtime& rt, QMainWindow* main, StartupHooks hooks) : rt_(rt), main_(main), hooks_(std::move(hooks)) {
-  if (!hooks_.connect) hooks_.connect = notConfigured;
+  if (!hooks_.connect) hooks_.connect = sql_연결;
+  if (!hooks_.updateCheck) hooks_.updateCheck = sampleappmain;
 }
 
 void prepareWorkstation(Runtime& rt) {
@@ -58,6 +56,7 @@ void prepareWorkstation(Runtime& rt) {
     QFile f(config);
     if (f.open(QIODevice::WriteOnly)) f.write(QByteArray(40, ' '));
   }
+  installReferenceTexts(ws);
 }
 
 void prepareDataFolder(const QString& dataFolder, bool createData) {
@@ -144,6 +143,12 @@ void Startup::run() {
        [&] {
          if (!main_) return;
          registerShellScreens();
+         registerScreen({QStringLiteral("도구"), QStringLiteral("data_read"), QStringLiteral("이전 자료 읽기"),
+                         [this](QMainWindow* w) { openDataRead(rt_, w); }});
+         registerScreen({QStringLiteral("도구"), QStringLiteral("drive"), QStringLiteral("네트워크 드라이브"),
+                         [this](QMainWindow* w) { openDriveEditor(rt_, w); }});
+         registerScreen({QStringLiteral("도구"), QStringLiteral("관련규격"), QStringLiteral("참고자료"),
+                         [](QMainWindow* w) { open관련규격(w); }});
          tool(main_);
        }},
   };
@@ -170,6 +175,7 @@ QStringList closeEverything(Runtime& rt) {
 }
 
 void Startup::shutdown() {
+  disconnectAll(rt_);
   for (const char* h : {"nhnd1", "nhnd3", "nhnd4"}) {
     // A connection that failed at start is not disconnected; the outside
     // connections close their own handles when they exist.

@@ -1,6 +1,6 @@
 #pragma once
 // For tests: a plant on one machine - settings, workstation folder and a fresh
-// data folder - and a start-up without windows or outside connections.
+// data folder - and a start-up without windows.
 #include <QDir>
 #include <QProcess>
 #include <QSettings>
@@ -11,6 +11,7 @@
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
+#include "shell/connections.h"
 #include "shell/runtime.h"
 #include "shell/startup.h"
 
@@ -39,14 +40,20 @@ struct Plant {
     shell::setRuntime(rt.get());
   }
 
-  // Runs the start-up without windows and without outside connections.
+  ~Plant() { shell::disconnectAll(*rt); }
+
+  // Runs the start-up without windows; the outside connections go to the
+  // embedded SQLite files of the data folder unless the settings say otherwise.
   void start() {
     shell::StartupHooks hooks;
-    hooks.connect = [](shell::Runtime& r) {
-      for (const char* h : {"nhnd1", "nhnd3", "nhnd4"}) r.g().set(h, 1);
-    };
     hooks.showStartWindows = false;
     shell::Startup(*rt, nullptr, hooks).run();
+  }
+
+  // Installation settings, written at once.
+  void set(const QString& key, const QVariant& value) {
+    rt->installation().settings().setValue(key, value);
+    rt->installation().settings().sync();
   }
 
   // A test-record table of KVQC_KDBF with a header and some rows.
