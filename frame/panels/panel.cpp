@@ -1,0 +1,186 @@
+#include "frame/panels/panel.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMouseEvent>
+
+#include "frame/baseform.h"
+#include "platform/num/num.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
+#include "shell/errors.h"
+#include "shell/runtime.h"
+
+namespace frame::panels {
+
+void PlainBox::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  emit entered();
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* e) {
+  QLabel::mousePressEvent(e);
+  if (e->button() == Qt::LeftButton) emit clicked();
+}
+
+GradingPanel::GradingPanel(BaseForm& form, PanelHost& host, const QString& className, QWidget* parent,
+                           const QString& memberName)
+    : QFrame(parent ? parent : &form), form_(form), host_(host), className_(className) {
+  setObjectName(memberName.isEmpty() ? className : memberName);
+  setFrameShape(QFrame::NoFrame);
+  form_.addMember(this);
+  connect(qApp, &QApplication::focusChanged, this, &GradingPanel::focusMoved);
+}
+
+QWidget* GradingPanel::member(const QString& name) const {
+  const auto it = members_.constFind(name);
+  return it == members_.constEnd() ? nullptr : it.value().data();
+}
+
+void GradingPanel::setBox(const QString& name, const QString& text) {
+  QWidget* w = member(name);
+  if (auto* b = qobject_cast<InputBox*>(w))
+    b->setValue(text);
+  else if (auto* l = qobject_cast<QLabel*>(w))
+    l->setText(text);
+  else
+    throw shell::Failure(
+        {1734, QStringLiteral("%1.%2 를 찾을 수 없습니다").arg(objectName(), name), {}, className_, 0});
+}
+
+void GradingPanel::remember(QWidget* w) {
+  if (!members_.contains(w->objectName())) order_ << w->objectName();
+  members_.insert(w->objectName(), w);
+}
+
+InputBox* GradingPanel::addBox(const QString& name, QWidget* parent, const Binding& binding, const QString& mask,
+                               Colour colour, const QString& tip) {
+  InputBox* b = colour == Plain ? new PlainBox(parent) : new InputBox(parent);
+  b->setObjectName(name);
+  b->setMask(mask);
+  if (colour == Plain) b->setEntryColour(kWhite);
+  if (!tip.isEmpty()) b->setToolTip(tip);
+  if (binding.bound()) b->setBinding(binding);
+  connect(b, &InputBox::entered, this, [this, b] { baselines_[b] = {b->number(), false}; });
+  connect(b, &QLineEdit::textEdited, this, [this, b] { baselines_[b].edited = true; });
+  remember(b);
+  return b;
+}
+
+ClickLabel* GradingPanel::addLabel(const QString& name, QWidget* parent, const QString& caption, const QString& tip) {
+  auto* l = new ClickLabel(caption, parent);
+  l->setObjectName(name);
+  if (!tip.isEmpty()) l->setToolTip(tip);
+  remember(l);
+  return l;
+}
+
+QLabel* GradingPanel::addCaption(QWidget* parent, const QString& text, const QString& tip, const QString& name) {
+  auto* l = new QLabel(text, parent);
+  if (!tip.isEmpty()) l->setToolTip(tip);
+  if (!name.isEmpty()) {
+    l->setObjectName(name);
+    remember(l);
+  }
+  return l;
+}
+
+void GradingPanel::addRoute(const QString& m, Event event, const Call& call, bool changedOnly, bool sharedDataOnly) {
+  const Route r{m, event, call, changedOnly, sharedDataOnly};
+  routes_ << r;
+  wire(r);
+}
+
+void GradingPanel::addRoutes(const QString& stem, int first, int last, Event event, const Call& call,
+                             bool changedOnly) {
+  for (int k = first; k <= last; ++k) addRoute(stem + QString::number(k), event, call, changedOnly);
+}
+
+void GradingPanel::wire(const Route& r) {
+  QWidget* w = member(r.member);
+  auto fire = [this, r] {
+    if (r.changedOnly) {
+      auto* b = box(r.member);
+      Baseline& base = baselines_[b];
+      if (!base.edited || num::val(b->text()) == base.value) return;
+    }
+    if (r.sharedDataOnly && form_.rt().g().text(QStringLiteral("sha_d")).startsWith(QStringLiteral("C:"), Qt::CaseInsensitive))
+      return;
+    raise(r.call, r.member);
+  };
+  if (auto* b = qobject_cast<InputBox*>(w)) {
+    if (r.event == Event::Leave)
+      connect(b, &InputBox::left, this, fire);
+    else
+      connect(b, &InputBox::clicked, this, fire);
+  } else if (auto* l = qobject_cast<ClickLabel*>(w); l && r.event == Event::Click) {
+    connect(l, &ClickLabel::clicked, this, fire);
+  }
+}
+
+void GradingPanel::invokeCall(const Call& c, const QString& m) {
+  shell::Runtime& rt = form_.rt();
+  const QString doc = c.withDocument ? rt.g().text(QStringLiteral("ddocuno")) : QString();
+  if (host_.invoke(c.name, doc)) return;
+  if (c.name == QStringLiteral("화면계산표시")) return form_.화면계산표시();
+  if (c.name == QStringLiteral("골재그래프표시")) return form_.골재그래프표시();
+  // The older installation's limits hook: nothing to do where the form has none.
+  if (c.name == QStringLiteral("sj_save")) return;
+  throw shell::Failure({1734, QStringLiteral("%1.%2 를 찾을 수 없습니다").arg(form_.objectName(), c.name),
+                        objectName() + QLatin1Char('.') + m, className_, 0});
+}
+
+void GradingPanel::raise(const Call& c, const QString& m) {
+  if (auto* b = box(m)) baselines_[b] = {b->number(), false};
+  try {
+    shell::runSteps(className_ + QLatin1Char('.') + m, {{c.name, [&] { invokeCall(c, m); }}});
+  } catch (const shell::QuitRequested&) {
+    // The quit handler has run; nothing more happens here.
+  }
+  // What the host wrote into a focused box is its new starting point.
+  for (auto it = baselines_.begin(); it != baselines_.end(); ++it)
+    if (it.key()->hasFocus()) it.value() = {it.key()->number(), false};
+}
+
+Binding GradingPanel::tableBinding(const QString& alias, const QString& field) const {
+  shell::Runtime* rt = &form_.rt();
+  if (alias.isEmpty()) return {[rt] { return rt->session().area(1); }, field};
+  return {[rt, alias] { return rt->session().area(alias); }, field};
+}
+
+Binding GradingPanel::limitBinding(const QString& field) const {
+  shell::Runtime* rt = &form_.rt();
+  return {[rt] { return rt->session().area(kJongArea); }, field};
+}
+
+void GradingPanel::exposeOnForm() {
+  for (const QString& n : order_)
+    if (QWidget* w = member(n)) form_.addMember(w);
+}
+
+bool GradingPanel::commitLimits() {
+  shell::Runtime& rt = form_.rt();
+  xb::Session& s = rt.session();
+  xb::WorkArea* jong = s.area(kJongArea);
+  if (!jong || !jong->modified()) return true;
+  const int before = s.selected();
+  s.select(kJongArea);
+  const bool ok = shell::reportCommit(rt, kJongArea, jong->tableUpdateLocked(false));
+  // The form's handlers and the organic-impurity list work on area 1.
+  if (s.used(before)) s.select(before);
+  return ok;
+}
+
+void GradingPanel::focusMoved(QWidget* old, QWidget* now) {
+  if (!commitsLimits_ || !old || !now || !isAncestorOf(old) || isAncestorOf(now)) return;
+  // A box that pops up (a message, a list) is not a move out of the panel.
+  if (now->window() != window()) return;
+  try {
+    shell::runSteps(className_, {{QStringLiteral("JONG 저장"), [this] { commitLimits(); }}});
+  } catch (const shell::QuitRequested&) {
+  }
+}
+
+}  // namespace frame::panels

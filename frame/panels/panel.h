@@ -1,0 +1,134 @@
+#pragma once
+// The common ground of the grading panels: members by name and row number,
+// boxes bound to the form's table or to the aggregate kind's limits in JONG
+// (work area 4), and the routes that hand each edit to the host by name.
+//
+// Two rules hold for every panel. A reverse-grading route fires only when the
+// user has changed the percentage since entering the box: leaving or clicking
+// an untouched box must not rewrite the weighed masses. And limits typed into a
+// panel go to JONG under the table lock when the focus leaves the panel; what
+// could not be written is told to the user and stays buffered.
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+#include <QStringList>
+
+#include "frame/boxes.h"
+#include "frame/panels/host.h"
+
+namespace frame {
+class BaseForm;
+}
+
+namespace frame::panels {
+
+enum class Event { Leave, Click };
+
+struct Route {
+  QString member;
+  Event event;
+  Call call;
+  bool changedOnly = false;     // only after the user changed the value
+  bool sharedDataOnly = false;  // not when the data folder is on drive C:
+};
+
+// A box without focus colours or selection of its own (percentages passing and
+// the computed columns).
+class PlainBox : public InputBox {
+  Q_OBJECT
+ public:
+  using InputBox::InputBox;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+};
+
+// A label that reports clicks (the average and verdict labels).
+class ClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+};
+
+inline constexpr int kJongArea = 4;
+
+class GradingPanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  // `memberName` is the name the form gives the panel (`hap1` for a panel of
+  // class `hap`); the class name by default.
+  GradingPanel(BaseForm& form, PanelHost& host, const QString& className, QWidget* parent,
+               const QString& memberName = {});
+
+  QString className() const { return className_; }
+  BaseForm& form() const { return form_; }
+
+  QWidget* member(const QString& name) const;
+  QWidget* member(const QString& stem, int row) const { return member(stem + QString::number(row)); }
+  InputBox* box(const QString& name) const { return qobject_cast<InputBox*>(member(name)); }
+  InputBox* box(const QString& stem, int row) const { return box(stem + QString::number(row)); }
+  QLabel* label(const QString& name) const { return qobject_cast<QLabel*>(member(name)); }
+  // Writes as code would: a bound box stores the value at once, a label takes
+  // it as its caption. Throws for a name the panel lacks.
+  void setBox(const QString& name, const QString& text);
+  void setBox(const QString& stem, int row, const QString& text) { setBox(stem + QString::number(row), text); }
+  QStringList memberNames() const { return order_; }
+
+  const QList<Route>& routes() const { return routes_; }
+  // Commits the buffered rows of JONG under the table lock. False when
+  // something was not written; the user has been told and the edits stay
+  // buffered.
+  bool commitLimits();
+
+ protected:
+  enum Colour { Coloured, Plain };
+  InputBox* addBox(const QString& name, QWidget* parent, const Binding& binding, const QString& mask, Colour colour,
+                   const QString& tip = {});
+  ClickLabel* addLabel(const QString& name, QWidget* parent, const QString& caption = {}, const QString& tip = {});
+  // A caption; named when the form may recaption it.
+  QLabel* addCaption(QWidget* parent, const QString& text, const QString& tip = {}, const QString& name = {});
+  void addRoute(const QString& member, Event event, const Call& call, bool changedOnly = false,
+                bool sharedDataOnly = false);
+  void addRoutes(const QString& stem, int first, int last, Event event, const Call& call, bool changedOnly = false);
+
+  // A field of the table open under `alias`; an empty alias is work area 1.
+  Binding tableBinding(const QString& alias, const QString& field) const;
+  Binding limitBinding(const QString& field) const;
+  // The panel edits limits: commit JONG when the focus leaves the panel.
+  void commitLimitsOnLeave() { commitsLimits_ = true; }
+  // Makes every member reachable as a member of the form too (the form's
+  // routines address the boxes directly); the form's own members win.
+  void exposeOnForm();
+  void remember(QWidget* w);
+  // Runs the call at once (throws what it throws); raise() is the user
+  // action: failures go to the error box.
+  void invokeCall(const Call& c, const QString& member);
+  void raise(const Call& c, const QString& member);
+
+ private:
+  void wire(const Route& r);
+  void focusMoved(QWidget* old, QWidget* now);
+
+  BaseForm& form_;
+  PanelHost& host_;
+  QString className_;
+  QHash<QString, QPointer<QWidget>> members_;
+  QStringList order_;
+  QList<Route> routes_;
+  bool commitsLimits_ = false;
+  struct Baseline {
+    double value = 0;
+    bool edited = false;
+  };
+  QHash<const InputBox*, Baseline> baselines_;
+};
+
+}  // namespace frame::panels
