@@ -134,9 +134,7 @@ RecordList::RecordList(BaseForm& form, QWidget* parent) : QTableView(parent), fo
   setSelectionMode(QAbstractItemView::SingleSelection);
   verticalHeader()->setDefaultSectionSize(20);
   verticalHeader()->hide();
-  QFont bold = horizontalHeader()->font();
-  bold.setBold(false);
-  horizontalHeader()->setFont(bold);
+  horizontalHeader()->setHighlightSections(false);  // headings not bold
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { headingClicked(s); });
   form.setRecordList(this);
 }

@@ -1,0 +1,81 @@
+// The frame on its sample form: opening a form over a table of n documents,
+// and moving to the next document (row step, recalculation, commit, redraw).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <map>
+#include <memory>
+
+#include "frame/buttonbar.h"
+#include "frame/sample_form.h"
+#include "platform/ui/messages.h"
+#include "shell/test_plant.h"
+
+namespace {
+
+using shell::testing::Plant;
+
+// One plant per size, made once: the sample table filled with n documents.
+Plant& plantWith(int n) {
+  static std::map<int, std::unique_ptr<Plant>> plants;
+  auto& p = plants[n];
+  if (!p) {
+    p = std::make_unique<Plant>();
+    p->start();
+    frame::sample::createTable(p->data());
+    auto t = xb::Container::open(p->kdbf()).openTable("SAMPLE");
+    const QDate first(2010, 1, 1);
+    for (int i = 0; i < n; ++i) {
+      xb::Row r = t->blankRow();
+      r.values[0] = first.addDays(i / 5).toString("yyyyMMdd") + QString::number(i % 5 + 1).rightJustified(2, '0');
+      r.values[1] = first.addDays(i / 5);
+      r.values[3] = QStringLiteral("납품처 %1").arg(i % 40);
+      r.values[12] = 1000.0 + i % 17;
+      r.values[13] = 990.0 + i % 13;
+      t->append(r);
+    }
+  }
+  shell::setRuntime(p->rt.get());
+  return *p;
+}
+
+void BM_OpenForm(benchmark::State& state) {
+  Plant& p = plantWith(int(state.range(0)));
+  for (auto _ : state) {
+    frame::sample::SampleForm f(*p.rt);
+    if (!f.openForm()) state.SkipWithError("open failed");
+    f.reject();
+  }
+  state.SetLabel(std::to_string(state.range(0)) + " documents");
+}
+BENCHMARK(BM_OpenForm)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_NextDocument(benchmark::State& state) {
+  Plant& p = plantWith(int(state.range(0)));
+  frame::sample::SampleForm f(*p.rt);
+  if (!f.openForm()) state.SkipWithError("open failed");
+  ui::ScriptedAnswers quiet;
+  f.table().goTop();
+  for (auto _ : state) {
+    frame::navigate(f, frame::Move::Next);
+    if (f.table().recno() == f.table().reccount()) {
+      state.PauseTiming();
+      f.table().goTop();
+      state.ResumeTiming();
+    }
+  }
+  state.SetLabel(std::to_string(state.range(0)) + " documents");
+}
+BENCHMARK(BM_NextDocument)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ui::ScriptedAnswers quiet;  // no box waits for a click
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
