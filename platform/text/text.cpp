@@ -121,36 +121,39 @@ bool isBlank(QChar c) { return c == u' '; }
 
 QString fromCp949(QByteArrayView bytes) {
   const Tables& t = tables();
-  QString out;
-  out.reserve(bytes.size());
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const qsizetype n = bytes.size();
+  // Never more characters than bytes: write into the buffer, cut it at the end.
+  QString out(n, Qt::Uninitialized);
+  char16_t* d = reinterpret_cast<char16_t*>(out.data());
+  qsizetype k = 0;
   for (qsizetype i = 0; i < n;) {
     const unsigned b = p[i];
     if (b < 0x80) {
-      out.append(QChar(char16_t(b)));
+      d[k++] = char16_t(b);
       ++i;
       continue;
     }
     if (isLead(b) && i + 1 < n && isTrail(p[i + 1])) {
       const char16_t c = t.decode[(b - kLeadMin) * 256 + p[i + 1]];
       if (c) {
-        out.append(QChar(c));
+        d[k++] = c;
         i += 2;
         continue;
       }
       if (p[i + 1] >= 0x80) {
         // An unassigned double-byte slot: two bytes, two replacement marks.
-        out.append(QChar(QChar::ReplacementCharacter));
-        out.append(QChar(QChar::ReplacementCharacter));
+        d[k++] = QChar::ReplacementCharacter;
+        d[k++] = QChar::ReplacementCharacter;
         i += 2;
         continue;
       }
     }
     // A stray or cut lead byte, 0x80 or 0xFF; an ASCII byte after it is kept.
-    out.append(QChar(QChar::ReplacementCharacter));
+    d[k++] = QChar::ReplacementCharacter;
     ++i;
   }
+  out.truncate(k);
   return out;
 }
 
