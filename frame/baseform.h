@@ -33,7 +33,9 @@ class RecordList;
 class DocSearch;
 class DocNumberField;
 
-// One box of a form's description.
+// One box of a form's description. Forms write these with designated
+// initialisers and leave out what they do not need, which g++ would flag.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 struct BoxDesc {
   enum Kind { Text, Date, Output, Button };
   QString member;     // object name, as the system names the box
