@@ -16,8 +16,10 @@ namespace {
 using shell::testing::Plant;
 
 // One plant per size, made once: the sample table filled with n documents.
+// They go before the application does.
+std::map<int, std::unique_ptr<Plant>> plants;
+
 Plant& plantWith(int n) {
-  static std::map<int, std::unique_ptr<Plant>> plants;
   auto& p = plants[n];
   if (!p) {
     p = std::make_unique<Plant>();
@@ -77,5 +79,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  plants.clear();
   return 0;
 }
