@@ -1,0 +1,210 @@
+#include "shell/migration.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+
+#include "platform/sql/sqlite.h"
+#include "platform/text/text.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/dbf.h"
+#include "shell/errors.h"
+#include "shell/test_plant.h"
+
+namespace {
+
+using shell::testing::Plant;
+using xb::FieldType;
+
+ui::Answer yes(const ui::Message&) { return ui::Answer::Yes; }
+
+QString make(const QString& path, const QList<xb::Field>& fields, const QList<QVariantList>& rows) {
+  QDir().mkpath(QFileInfo(path).path());
+  xb::DbfTable::create(path, fields);
+  auto t = xb::DbfTable::open(path);
+  for (const QVariantList& r : rows) {
+    xb::Row row = t->blankRow();
+    for (int i = 0; i < r.size(); ++i) row.values[i] = r[i];
+    t->append(row);
+  }
+  return path;
+}
+
+QList<QStringList> rowsOf(const QString& path) {
+  QList<QStringList> out;
+  auto t = xb::DbfTable::open(path, xb::OpenMode::ReadOnly);
+  for (int r = 1; r <= t->recordCount(); ++r) {
+    if (t->isDeleted(r)) continue;
+    QStringList row;
+    for (const QVariant& v : t->read(r).values) row << text::alltrim(v.toString());
+    out << row;
+  }
+  return out;
+}
+
+// A workstation with current tables and an older installation beside it.
+struct OldInstallation : Plant {
+  QString old() const { return dir.filePath("OLDQC"); }
+  QString cur(const QString& rel) const { return QDir(ws()).filePath(rel); }
+  QString was(const QString& rel) const { return QDir(old()).filePath(rel); }
+
+  OldInstallation() {
+    make(cur("KDBF/AGG.dbf"),
+         {{"DOCUNO", FieldType::Character, 10}, {"NAME", FieldType::Character, 20}, {"VAL", FieldType::Numeric, 6, 1},
+          {"NEWF", FieldType::Character, 5}},
+         {{"C-1", "current", 1.0, "keep"}});
+    make(was("KDBF/AGG.dbf"),
+         {{"VAL", FieldType::Numeric, 8, 2}, {"GONE", FieldType::Character, 5}, {"docuno", FieldType::Character, 10},
+          {"NAME", FieldType::Character, 20}},
+         {{12.34, "x", "O-1", QString::fromUtf8("옛자료")}, {5.0, "y", "O-2", "second"}});
+    make(cur("KDBF/FOXUSER.dbf"), {{"ID", FieldType::Character, 4}}, {{"mine"}});
+    make(was("KDBF/FOXUSER.dbf"), {{"ID", FieldType::Character, 4}}, {{"old1"}, {"old2"}});
+    make(cur("SDBF/KEEP.dbf"), {{"ID", FieldType::Character, 4}}, {{"solo"}});
+    make(cur("MDBF/MEMOT.dbf"), {{"ID", FieldType::Character, 4}, {"NOTE", FieldType::Memo, 4}}, {{"cur", "current memo"}});
+    make(was("MDBF/MEMOT.dbf"), {{"ID", FieldType::Character, 4}, {"NOTE", FieldType::Memo, 4}},
+         {{"o1", QString(300, 'a')}, {"o2", QString(300, 'b')}});
+  }
+  // The older memo file cut short after the first row's memo (header 512
+  // bytes, 300 bytes of text in 64-byte blocks): the second row's is gone.
+  void breakOldMemo() {
+    QFile f(was("MDBF/MEMOT.fpt"));
+    ASSERT_TRUE(f.exists());
+    ASSERT_TRUE(f.resize(512 + 320));
+  }
+};
+
+TEST(Migration, DataReadCopiesFieldsByNameSkipsFoxAndTablesTheOldOneLacks) {
+  OldInstallation p;
+  ui::ScriptedAnswers answers(yes);
+  const shell::MigrationReport r = shell::data_read(*p.rt, p.old());
+  EXPECT_FALSE(r.cancelled);
+  EXPECT_TRUE(r.failed.isEmpty()) << r.failed.join('|').toStdString();
+  ASSERT_GE(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].buttons, ui::Buttons::YesNo);
+  EXPECT_EQ(rowsOf(p.cur("KDBF/AGG.dbf")),
+            (QList<QStringList>{{"O-1", "옛자료", "12.3", ""}, {"O-2", "second", "5", ""}}));
+  EXPECT_EQ(rowsOf(p.cur("KDBF/FOXUSER.dbf")), (QList<QStringList>{{"mine"}}));
+  EXPECT_EQ(rowsOf(p.cur("SDBF/KEEP.dbf")), (QList<QStringList>{{"solo"}}));
+  EXPECT_TRUE(r.copied.contains("KDBF\\AGG.dbf"));
+  EXPECT_TRUE(r.skipped.contains("KDBF\\FOXUSER.dbf"));
+  EXPECT_TRUE(r.skipped.contains("SDBF\\KEEP.dbf"));
+  // The memo table came over whole, memo texts included.
+  const auto memo = rowsOf(p.cur("MDBF/MEMOT.dbf"));
+  ASSERT_EQ(memo.size(), 2);
+  EXPECT_EQ(memo[0], (QStringList{"o1", QString(300, 'a')})) << memo[0].join('|').toStdString();
+  EXPECT_EQ(memo[1], (QStringList{"o2", QString(300, 'b')})) << memo[1].join('|').toStdString();
+}
+
+TEST(Migration, FailingAppendLeavesTheCurrentTableAsItWas) {
+  OldInstallation p;
+  p.breakOldMemo();
+  QFile before(p.cur("MDBF/MEMOT.dbf"));
+  ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+  const QByteArray bytes = before.readAll();
+  before.close();
+  ui::ScriptedAnswers answers(yes);
+  const shell::MigrationReport r = shell::data_read(*p.rt, p.old());
+  ASSERT_EQ(r.failed.size(), 1);
+  EXPECT_TRUE(r.failed[0].startsWith("MDBF\\MEMOT.dbf"));
+  EXPECT_EQ(rowsOf(p.cur("MDBF/MEMOT.dbf")), (QList<QStringList>{{"cur", "current memo"}}));
+  QFile after(p.cur("MDBF/MEMOT.dbf"));
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), bytes);
+  EXPECT_EQ(QDir(p.cur("MDBF")).entryList(QDir::Files), (QStringList{"MEMOT.dbf", "MEMOT.fpt"}));  // no copies left
+  EXPECT_TRUE(r.copied.contains("KDBF\\AGG.dbf"));  // the others went on
+  ASSERT_EQ(answers.seen().size(), 2);
+  EXPECT_TRUE(answers.seen()[1].text.contains("MEMOT"));
+}
+
+TEST(Migration, NoToTheQuestionAndATableInUseCopyNothing) {
+  {
+    OldInstallation p;
+    ui::ScriptedAnswers no([](const ui::Message&) { return ui::Answer::No; });
+    EXPECT_TRUE(shell::data_read(*p.rt, p.old()).cancelled);
+    EXPECT_EQ(rowsOf(p.cur("KDBF/AGG.dbf")).size(), 1);
+  }
+  OldInstallation p;
+  auto held = xb::DbfTable::open(p.cur("KDBF/AGG.dbf"), xb::OpenMode::Shared);  // another workstation
+  EXPECT_THROW(shell::refillTable(p.cur("KDBF/AGG.dbf"), p.was("KDBF/AGG.dbf")), xb::Error);
+  held.reset();
+  EXPECT_EQ(rowsOf(p.cur("KDBF/AGG.dbf")), (QList<QStringList>{{"C-1", "current", "1", "keep"}}));
+}
+
+TEST(Migration, DataConAsksAndEndsTheProgram) {
+  Plant p;
+  {
+    // The plant's other master tables that db_open_init opens.
+    xb::Container c = xb::Container::open(schema::containerPath(p.data(), "KVQC_SDBF"));
+    for (const char* t : {"HONHWA", "IMPAN", "MPAN"}) c.createTable(t, {{"CODE", FieldType::Character, 4}});
+  }
+  p.start();
+  int quits = 0;
+  shell::QuitHandler old = shell::setQuitHandler([&] { ++quits; });
+  QStringList converted;
+  shell::setConversion([&](shell::Runtime&, const QString& n, int row) { converted << n + QString::number(row); },
+                       [&](shell::Runtime&, const QString& n, int row) { converted << n + QString::number(row); });
+  {
+    ui::ScriptedAnswers no([](const ui::Message&) { return ui::Answer::No; });
+    EXPECT_FALSE(shell::data_con(*p.rt));
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(converted.isEmpty());
+  }
+  ui::ScriptedAnswers yes;
+  EXPECT_TRUE(shell::data_con(*p.rt));
+  EXPECT_EQ(quits, 1);
+  for (const auto& m : yes.seen()) EXPECT_NE(m.title, QString::fromUtf8("에러 발생")) << m.text.toStdString();
+  EXPECT_EQ(yes.seen().first().title, QString::fromUtf8("종료 확인"));
+  EXPECT_EQ(converted.first(), "KDBF5");
+  EXPECT_EQ(converted.last(), "MIXDATA28");
+  EXPECT_EQ(converted.size(), 15);
+  EXPECT_EQ(yes.seen().last().text, QString::fromUtf8("데이타변환완료"));
+  shell::setConversion(nullptr, nullptr);
+  shell::setQuitHandler(old);
+}
+
+TEST(Migration, DbfConfMakesAnEmptyFreeTableOfTheSelectedAreasFields) {
+  OldInstallation p;
+  xb::Session& s = p.rt->session();
+  s.use(p.cur("KDBF/AGG.dbf"), "agg", 1);
+  p.g.declare("finame", "AGG2");
+  shell::dbf_conf(*p.rt);
+  const QString made = p.cur("KDBF/AGG2.dbf");
+  ASSERT_TRUE(QFileInfo::exists(made));
+  EXPECT_EQ(s.alias(1), "AGG");
+  EXPECT_EQ(s.area(1)->count(), 0);
+  auto t = xb::DbfTable::open(made, xb::OpenMode::ReadOnly);
+  ASSERT_EQ(t->fields().size(), 4);
+  EXPECT_EQ(t->fields()[2].name, "VAL");
+  EXPECT_EQ(t->fields()[2].width, 6);
+  EXPECT_EQ(t->fields()[2].decimals, 1);
+  // A name that would leave the folder is refused.
+  p.g.set("finame", "../../x");
+  EXPECT_THROW(shell::dbf_conf(*p.rt), std::exception);
+}
+
+TEST(Migration, CopyToServerBindsEveryValueAndRefusesMissingColumns) {
+  Plant p;
+  const QString db = p.dir.filePath("server.sqlite3");
+  sql::createSqliteDatabase(db, {{"GORAE", {{"CODE", "varchar(4)"}, {"GONAME", "varchar(40)"}}},
+                                 {"SMALL", {{"CODE", "varchar(4)"}}}});
+  sql::Connection c(sql::sqliteSettings("server", db), QString());
+  ASSERT_TRUE(c.open().ok());
+  const QString local = make(p.dir.filePath("GORAE.dbf"),
+                             {{"CODE", FieldType::Character, 4}, {"GONAME", FieldType::Character, 40}},
+                             {{"0001", "x'); DROP TABLE GORAE;--"}, {"0002", QString::fromUtf8("가나상사")}});
+  auto t = xb::DbfTable::open(local);
+  EXPECT_EQ(shell::copyToServer(c, *t, "GORAE"), 2);
+  auto back = c.query("SELECT CODE, GONAME FROM GORAE ORDER BY CODE");
+  ASSERT_EQ(back->recordCount(), 2);
+  EXPECT_EQ(back->readField(1, 1).toString().trimmed(), "x'); DROP TABLE GORAE;--");
+  EXPECT_EQ(back->readField(2, 1).toString().trimmed(), QString::fromUtf8("가나상사"));
+  EXPECT_THROW(shell::copyToServer(c, *t, "SMALL"), sql::Error);
+  EXPECT_EQ(c.query("SELECT * FROM SMALL")->recordCount(), 0);
+  EXPECT_EQ(shell::serverTables1().size(), 44);
+  EXPECT_EQ(shell::serverTables2().size(), 92);
+}
+
+}  // namespace
