@@ -15,6 +15,7 @@
 #include "frame/containers.h"
 #include "frame/docsearch.h"
 #include "frame/globals.h"
+#include "frame/lookups.h"
 #include "frame/numbering.h"
 #include "frame/older.h"
 #include "frame/recordlist.h"
@@ -855,4 +856,75 @@ TEST(OlderControls, RecordGrid2ShowsWhoWorksAndDatesATypedNumber) {
   EXPECT_EQ(f.table().get("tdate").toDate(), QDate(2025, 1, 2));
   m->setData(m->index(1, 1), QString("ABCDEFGH01"));
   EXPECT_FALSE(f.table().get("tdate").toDate().isValid());
+}
+
+TEST(ButtonBar, VariantsByFormName) {
+  SamplePlant p;
+  struct Case {
+    const char* form;
+    bool reference, print, save, clearsUse;
+  };
+  const QList<Case> cases{
+      {"SAND", true, true, true, false},
+      {"AIR", false, true, true, true},
+      {"XRSCHART1", true, false, false, false},
+      {"PYOCHK", false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    frame::sample::createTable(p.data(), c.form);
+    auto t = xb::Container::open(p.kdbf()).openTable(c.form);
+    xb::Row r = t->blankRow();
+    r.values[0] = QString("2026122401");
+    r.values[16] = 1.0;  // use_chk
+    t->append(r);
+    SampleForm f(*p.rt, c.form);
+    ASSERT_TRUE(f.openForm());
+    auto visible = [&](const char* b) { return f.findChild<QPushButton*>(QString::fromUtf8(b))->isVisibleTo(&f); };
+    EXPECT_EQ(visible("Command6"), c.reference) << c.form;
+    EXPECT_EQ(visible("인쇄"), c.print) << c.form;
+    EXPECT_EQ(visible("Command5"), c.save) << c.form;
+    frame::saveDocument(f);
+    auto disk = xb::Container::open(p.kdbf()).openTable(c.form);
+    EXPECT_EQ(disk->read(1).values[16].toDouble(), c.clearsUse ? 0.0 : 1.0) << c.form;
+  }
+}
+
+TEST(LotNumberBox, ALotChosenInTheListIsCopiedIntoTheDocument) {
+  SamplePlant p(QList<Doc>{{"2026122401", "A"}});
+  {
+    xb::WorkArea& lots = p.area(6);
+    lots.appendBlank();
+    lots.replace("rno", 1);
+    lots.replace("tno", "L-77");
+    lots.replace("nap_code", "0005");
+    lots.replace("nap", QString::fromUtf8("동해골재"));
+    ASSERT_TRUE(lots.tableUpdate(false).ok);
+  }
+  auto fields = frame::sample::fields();
+  fields << xb::Field{"TNO", xb::FieldType::Character, 15};
+  xb::Container::open(p.kdbf()).createTable("LOTF", fields);
+  {
+    auto t = xb::Container::open(p.kdbf()).openTable("LOTF");
+    xb::Row r = t->blankRow();
+    r.values[0] = QString("2026122401");
+    t->append(r);
+  }
+  SampleForm f(*p.rt, "LOTF");
+  frame::LotNumberBox* lot = nullptr;
+  f.extraBuild = [&](frame::BaseForm& form) { lot = new frame::LotNumberBox(form, &form); };
+  ASSERT_TRUE(f.openForm());
+  QStringList opened;
+  for (const char* d : {"수입로트리스트검사", "로트리스트_검사"})
+    frame::registerDialog(QString::fromUtf8(d), [&opened, &p, d](const QString&) {
+      opened << QString::fromUtf8(d);
+      p.area(6).goTop();
+    });
+  p.g.set(QString::fromUtf8("검사종류"), 2);
+  lot->doubleClick();
+  EXPECT_EQ(opened, QStringList{QString::fromUtf8("로트리스트_검사")});
+  EXPECT_EQ(cur(f, "tno"), "L-77");
+  EXPECT_EQ(cur(f, "nap_code"), "0005");
+  EXPECT_EQ(cur(f, "nap"), QString::fromUtf8("동해골재"));
+  EXPECT_EQ(lot->box()->text(), "L-77");
+  for (const char* d : {"수입로트리스트검사", "로트리스트_검사"}) frame::registerDialog(QString::fromUtf8(d), nullptr);
 }
