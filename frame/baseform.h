@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "frame/boxes.h"
+#include "shell/formhost.h"
 
 class QLabel;
 class QGridLayout;
@@ -53,7 +54,7 @@ struct BoxDesc {
   QString tip;
 };
 
-class BaseForm : public QDialog {
+class BaseForm : public QDialog, public shell::FormHost {
   Q_OBJECT
 
  public:
@@ -66,7 +67,7 @@ class BaseForm : public QDialog {
 
   // Recompute, show and commit the current document. The base commits area 1
   // under the table lock and tells the user what could not be written.
-  virtual void 화면계산표시();
+  void 화면계산표시() override;
   // The grading curve of the current document (GRADE*, NEWGR* forms).
   virtual void 골재그래프표시() {}
 
@@ -105,7 +106,7 @@ class BaseForm : public QDialog {
   // 현레코드위치 up to date and recalculates the document.
   void focusRecordList();
   // Redraws every bound box and the list from the current row.
-  void refreshForm();
+  void refreshForm() override;
 
   // Print mode and inspection kind the form declares in its load step.
   int printMode = 1;      // PRT_JONG

@@ -1,0 +1,39 @@
+#include "frame/shared_dialogs.h"
+
+#include <QApplication>
+
+#include "frame/baseform.h"
+#include "frame/globals.h"
+#include "shell/printdialog.h"
+#include "shell/runtime.h"
+#include "shell/shareddialogs.h"
+
+namespace frame {
+
+namespace {
+
+BaseForm* openForm(shell::Runtime& rt) {
+  if (!rt.g().exists("form_name")) return nullptr;
+  return qobject_cast<BaseForm*>(rt.g().get("form_name").value<QObject*>());
+}
+
+}  // namespace
+
+void registerSharedDialogs(shell::Runtime& rt) {
+  registerDialog(QStringLiteral("인쇄대화상자"), [&rt](const QString&) {
+    shell::PrintDialog d(rt, QApplication::activeWindow());
+    d.exec();
+  });
+  registerDialog(QStringLiteral("삭제대화상자"), [&rt](const QString&) {
+    shell::DeleteDialog d(rt, QApplication::activeWindow());
+    d.exec();
+    // The record list's next row step makes a visible document current again.
+    if (BaseForm* f = openForm(rt); f && rt.g().text("finame") != "PYO1") f->focusRecordList();
+  });
+  registerDialog(QStringLiteral("결재난대화상자"), [&rt](const QString&) {
+    shell::ApprovalDialog d(rt, QApplication::activeWindow());
+    d.exec();
+  });
+}
+
+}  // namespace frame
