@@ -4,6 +4,7 @@
 
 #include "frame/baseform.h"
 #include "frame/globals.h"
+#include "frame/lotlists.h"
 #include "shell/printdialog.h"
 #include "shell/runtime.h"
 #include "shell/shareddialogs.h"
@@ -30,6 +31,12 @@ void registerSharedDialogs(shell::Runtime& rt) {
     // The record list's next row step makes a visible document current again.
     if (BaseForm* f = openForm(rt); f && rt.g().text("finame") != "PYO1") f->focusRecordList();
   });
+  for (bool receiving : {true, false})
+    registerDialog(receiving ? QStringLiteral("수입로트리스트검사") : QStringLiteral("로트리스트_검사"),
+                   [&rt, receiving](const QString&) {
+                     LotList list(rt, receiving, QApplication::activeWindow());
+                     if (list.openForm()) list.exec();
+                   });
   registerDialog(QStringLiteral("결재난대화상자"), [&rt](const QString&) {
     shell::ApprovalDialog d(rt, QApplication::activeWindow());
     d.exec();

@@ -1,0 +1,117 @@
+#include "frame/lotlists.h"
+
+#include <QDialog>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/ui/messages.h"
+#include "platform/xbase/model.h"
+#include "shell/dataservices.h"
+#include "shell/documents.h"
+#include "shell/test_plant.h"
+
+using shell::testing::Plant;
+
+namespace {
+
+// A plant with one receiving lot, a specification kind and a form open.
+struct LotPlant : Plant {
+  ui::ScriptedAnswers quiet;
+  QDialog form;
+  LotPlant() {
+    xb::Container s = xb::Container::open(schema::containerPath(data(), "KVQC_SDBF"));
+    {
+      auto jong = s.openTable("JONG");
+      xb::Row r = jong->blankRow();
+      r.values[0] = QString("0007");
+      r.values[1] = QString::fromUtf8("25mm 쇄석");
+      jong->append(r);
+      auto lots = s.openTable("L_CONTROL");
+      xb::Row l = lots->blankRow();
+      auto set = [&](const char* f, const xb::Value& v) { l.values[lots->fieldIndex(f)] = v; };
+      set("RNO", 1.0);
+      set("TNO", QString("L-1"));
+      set("NAP", QString::fromUtf8("한빛골재"));
+      set("NDATE", QDate(2026, 12, 1));
+      set("MAN", QString::fromUtf8("홍길동"));
+      set("SL", 150.0);
+      lots->append(l);
+      auto mix = xb::Container::open(schema::containerPath(data(), "KVQC_MDBF")).openTable("MDESIGN");
+      for (auto [series, gmax, hcgd] : {std::tuple{"1", "20", 210.0}, std::tuple{"2", "25", 240.0}}) {
+        xb::Row m = mix->blankRow();
+        m.values[mix->fieldIndex("MSX")] = QString(series);
+        m.values[mix->fieldIndex("CODE")] = 12.0;
+        m.values[mix->fieldIndex("GMAX")] = QString(gmax);
+        m.values[mix->fieldIndex("HCGD")] = hcgd;
+        m.values[mix->fieldIndex("SLMP")] = 150.0;
+        mix->append(m);
+      }
+    }
+    addForm("CUNIT", {{"2026122601"}});
+    start();
+    form.setObjectName("CUNIT");
+    shell::form_load(*rt, &form);
+  }
+};
+
+}  // namespace
+
+TEST(LotList, DownArrowInTheLotNumberAddsACopyOfTheHeader) {
+  LotPlant p;
+  frame::LotList list(*p.rt, true);
+  ASSERT_TRUE(list.openForm());
+  list.grid()->setCurrentIndex(list.model()->index(0, 0));
+  QTest::keyClick(list.grid(), Qt::Key_Down);
+  xb::WorkArea& lots = p.area(6);
+  EXPECT_EQ(lots.count(), 2);
+  EXPECT_EQ(lots.get("TNO").toString().trimmed(), "L-1");
+  EXPECT_EQ(lots.get("NAP").toString().trimmed(), QString::fromUtf8("한빛골재"));
+  EXPECT_EQ(lots.get("NDATE").toDate(), QDate(2026, 12, 1));
+  EXPECT_EQ(lots.get("SL").toDouble(), 0.0);  // results start blank
+  EXPECT_EQ(list.model()->rowCount(), 2);
+}
+
+TEST(LotList, PickingASpecificationWritesCodeAndName) {
+  LotPlant p;
+  frame::LotList list(*p.rt, true);
+  ASSERT_TRUE(list.openForm());
+  list.grid()->setCurrentIndex(list.model()->index(0, 1));
+  list.pickCode(1, "0007");
+  EXPECT_EQ(p.area(6).get("J_CODE").toString(), "0007");
+  EXPECT_EQ(p.area(6).get("AGG").toString().trimmed(), QString::fromUtf8("25mm 쇄석"));
+}
+
+TEST(LotList, ClosingWithoutChoosingCopiesNothing) {
+  for (bool choose : {false, true}) {
+    LotPlant p;
+    {
+      frame::LotList list(*p.rt, true);
+      ASSERT_TRUE(list.openForm());
+      list.grid()->setCurrentIndex(list.model()->index(0, 0));
+      if (choose)
+        QTest::keyClick(list.grid(), Qt::Key_Return);
+      else
+        list.reject();
+      EXPECT_EQ(list.chosen(), choose);
+    }
+    if (!p.area(6).eof()) shell::lot_input(*p.rt);
+    p.rt->session().select(1);
+    EXPECT_EQ(p.area(1).get("NAP").toString().trimmed(), choose ? QString::fromUtf8("한빛골재") : QString());
+  }
+}
+
+TEST(LotList, MixOfAConcreteLotIsLookedUpInItsSeries) {
+  LotPlant p;
+  frame::LotList list(*p.rt, false);
+  ASSERT_TRUE(list.openForm());
+  list.grid()->setCurrentIndex(list.model()->index(0, 3));
+  xb::WorkArea& lots = p.area(6);
+  lots.replace("MSX", QString("2"));
+  list.leaveSeries();
+  lots.replace("SNO", 12.0);
+  list.leaveMixNumber();
+  EXPECT_EQ(lots.get("TYPE").toString().trimmed(), "25-240-150");
+  EXPECT_EQ(frame::lotMixType("25", 240, 150), "25-240-150");
+  EXPECT_EQ(frame::lotMixType("20", 24, 8), "20- 24-  8");
+}
