@@ -2,15 +2,26 @@
 #include <cstdio>
 #include <memory>
 
+#include "frame/shared_dialogs.h"
 #include "shell/application.h"
+#include "shell/headless.h"
 #include "shell/mainwindow.h"
 #include "shell/runtime.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
+  QStringList args;
+  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  QString argError;
+  const std::optional<shell::PrintRequest> print = shell::parsePrintArgs(args, &argError);
+  if (!argError.isEmpty()) {
+    std::fprintf(stderr, "kvqc: %s\n", qPrintable(argError));
+    return 2;
+  }
   const bool haveDisplay = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
                            qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-  if (!haveDisplay) {
+  if (print && !haveDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");  // the print run needs no window
+  if (!print && !haveDisplay) {
     std::fprintf(stderr,
                  "kvqc: no display. Start it on a desktop session, or under a virtual display:\n"
                  "  xvfb-run -a scripts/start\n");
@@ -23,6 +34,9 @@ int main(int argc, char** argv) {
 
   shell::Runtime rt(std::make_unique<shell::Installation>());
   shell::setRuntime(&rt);
+  frame::registerSharedDialogs(rt);
+  if (print) return shell::runHeadlessPrint(rt, *print);
+
   shell::MainWindow w;
   w.show();
   shell::Startup start(rt, &w);

@@ -117,7 +117,7 @@ void Startup::run() {
          if (!developer_) g.set("sha_d", rt_.installation().shareFolder());
          // The embedded default is made on the first start; a configured share
          // that cannot be reached is never replaced by an empty folder.
-         const bool embedded = !rt_.installation().settings().contains("folders/share") &&
+         const bool embedded = !rt_.installation().shareConfigured() &&
                                rt_.dataFolder() == rt_.installation().shareFolder();
          prepareDataFolder(rt_.dataFolder(), embedded);
        }},
