@@ -1,0 +1,584 @@
+// The grading panels on forms that record what the panels call of them,
+// offscreen over a data folder made here.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <tuple>
+#include <unistd.h>
+
+#include "frame/baseform.h"
+#include "frame/panels/chartbox.h"
+#include "frame/panels/ipdo.h"
+#include "frame/panels/sievepanels.h"
+#include "platform/text/text.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
+#include "shell/errors.h"
+#include "shell/test_plant.h"
+
+namespace {
+
+using namespace frame::panels;
+using shell::testing::Plant;
+using xb::FieldType;
+
+const QString kDoc = QStringLiteral("2026122601");
+
+QList<xb::Field> numbered(const QString& stem, int n) {
+  QList<xb::Field> f;
+  for (int k = 1; k <= n; ++k) f.push_back({stem + QString::number(k), FieldType::Numeric, 8, 1});
+  return f;
+}
+
+QList<xb::Field> propertyFields(const QList<PropertyItem>& items) {
+  QList<xb::Field> f;
+  for (const PropertyItem& it : items)
+    for (const QString& n : {it.field1, it.field2, it.fieldStd}) f.push_back({n, FieldType::Numeric, 8, 3});
+  return f;
+}
+
+// A started plant with the tables of the six forms that place panels, one
+// document each, and one aggregate kind in JONG.
+struct PanelPlant : Plant {
+  PanelPlant() {
+    start();
+    xb::Container c = xb::Container::open(kdbf());
+    const QList<xb::Field> head{{"DOCUNO", FieldType::Character, 10}, {"J_CODE", FieldType::Character, 4},
+                                {"AGG", FieldType::Character, 40}};
+    auto table = [&](const QString& name, QList<xb::Field> fields) {
+      c.createTable(name, head + fields);
+      auto t = c.openTable(name);
+      xb::Row r = t->blankRow();
+      r.values[0] = kDoc;
+      r.values[1] = QStringLiteral("0001");
+      t->append(r);
+    };
+    table("grade25", numbered("JR", 10) + propertyFields(coarsePropertyItems()));
+    table("GRADE5", numbered("JR", 8) + propertyFields(finePropertyItems()) +
+                        QList<xb::Field>{{"YUPAN", FieldType::Character, 10}, {"yu_code", FieldType::Numeric, 1}});
+    table("newgr25", numbered("JR", 10));
+    table("newgr5", numbered("JR", 8));
+    table("HAPSUNG", numbered("JR", 8) + numbered("JAN", 8));
+    table("HAPSUN25", numbered("JR", 10) + numbered("JAN", 10));
+
+    xb::WorkArea& jong = area(4);
+    jong.appendBlank();
+    jong.replace("code", "0001");
+    jong.replace("name", QStringLiteral("25mm 부순굵은골재"));
+    for (int k = 1; k <= 10; ++k) {
+      jong.replace("SA" + QString::number(k), 100 - 5 * k);
+      jong.replace("HA" + QString::number(k), 90 - 5 * k);
+    }
+    if (!jong.tableUpdate(false).ok) throw std::runtime_error("JONG not written");
+    g.set("ddocuno", kDoc);
+  }
+
+  QString sdbf() const { return schema::containerPath(data(), "KVQC_SDBF"); }
+  // JONG's first row as another workstation reads it.
+  double limitOnDisk(const QString& field) {
+    auto t = xb::Container::open(sdbf()).openTable("JONG");
+    return t->read(1).values[t->fieldIndex(field)].toDouble();
+  }
+};
+
+// A form that records every call its panels make.
+struct Host : frame::BaseForm, PanelHost {
+  std::function<void(Host&)> place;
+  QStringList calls;
+  QLineEdit* outside = nullptr;
+
+  Host(shell::Runtime& rt, const QString& name, std::function<void(Host&)> p)
+      : BaseForm(rt, name, name), place(std::move(p)) {
+    for (const char* n : {"ga_grade25", "ga_grade5", "ga_newgr25", "ga_newgr5", "GA_HAP", "GA_HAP1", "화면계산표시1",
+                          "골재그래프표시1", "sj_save"}) {
+      const QString name = QString::fromUtf8(n);
+      define(name, [this, name](const QString& doc) {
+        calls << (doc.isEmpty() ? name : name + "(" + doc.trimmed() + ")");
+      });
+    }
+  }
+  void 화면계산표시() override {
+    calls << QStringLiteral("화면계산표시");
+    BaseForm::화면계산표시();
+  }
+  void 골재그래프표시() override { calls << QStringLiteral("골재그래프표시"); }
+
+ protected:
+  void build() override {
+    outside = new QLineEdit(this);
+    outside->setObjectName(QStringLiteral("밖"));
+    outside->setGeometry(1000, 760, 40, 20);
+    place(*this);
+  }
+};
+
+// The form of a panel class, open and shown, JONG on the document's kind.
+std::unique_ptr<Host> openHost(PanelPlant& p, const QString& panelClass) {
+  struct Placing {
+    const char* form;
+    std::function<void(Host&)> place;
+  };
+  auto one = [](auto make) {
+    return [make](Host& h) {
+      GradingPanel* panel = make(h);
+      panel->move(10, 10);
+      panel->adjustSize();
+    };
+  };
+  const QHash<QString, Placing> placings{
+      {"ipdo1", {"grade25", one([](Host& h) { return new ipdo1(h, h, &h); })}},
+      {"ipdo2", {"GRADE5", one([](Host& h) { return new ipdo2(h, h, &h); })}},
+      {"nipdo25", {"newgr25", one([](Host& h) { return new nipdo25(h, h, &h); })}},
+      {"nipdo5", {"newgr5", one([](Host& h) { return new nipdo5(h, h, &h); })}},
+      {"hap", {"HAPSUNG", [](Host& h) {
+                 auto* a = new hap(h, h, &h);
+                 auto* b = new hap1(h, h, &h);
+                 a->setGeometry(10, 10, 500, 400);
+                 b->setGeometry(520, 10, 500, 400);
+               }}},
+      {"golhap", {"HAPSUN25", [](Host& h) {
+                    auto* a = new golhap(h, h, &h);
+                    auto* b = new golhap1(h, h, &h);
+                    a->setGeometry(10, 10, 500, 450);
+                    b->setGeometry(520, 10, 500, 450);
+                  }}},
+  };
+  const QString key = panelClass == "hap1" ? "hap" : panelClass == "golhap1" ? "golhap" : panelClass;
+  const Placing& pl = placings[key];
+  auto h = std::make_unique<Host>(*p.rt, QString::fromLatin1(pl.form), pl.place);
+  {
+    ui::ScriptedAnswers opening;
+    EXPECT_TRUE(h->openForm());
+    for (const ui::Message& m : opening.seen()) ADD_FAILURE() << m.text.toStdString();
+  }
+  p.area(4).goTop();
+  h->table().goTop();
+  h->refreshForm();
+  h->show();
+  QApplication::setActiveWindow(h.get());
+  h->calls.clear();
+  return h;
+}
+
+GradingPanel* panelOf(Host& h, const QString& cls) {
+  for (GradingPanel* g : h.findChildren<GradingPanel*>())
+    if (g->className() == cls) return g;
+  return nullptr;
+}
+
+QStringList words(const char* s) { return QString::fromUtf8(s).split(u' ', Qt::SkipEmptyParts); }
+
+// What the panels' Parts name for each member: the call on leaving it and
+// the call on clicking it ("" for nothing). Members not listed do nothing.
+struct Expect {
+  QString leave, click;
+};
+QHash<QString, Expect> expectedRoutes(const QString& cls) {
+  QHash<QString, Expect> e;
+  auto rows = [&](const char* stem, int n, const QString& leave, const QString& click) {
+    for (int k = 1; k <= n; ++k) e[QString::fromUtf8(stem) + QString::number(k)] = {leave, click};
+  };
+  auto each = [&](const char* names, const QString& leave, const QString& click) {
+    for (const QString& n : words(names)) e[n] = {leave, click};
+  };
+  const QString calc = QStringLiteral("화면계산표시"), graph = QStringLiteral("골재그래프표시");
+  const QString doc = "(" + kDoc + ")";
+  if (cls == "ipdo1") {
+    rows("통과율", 10, "ga_grade25" + doc, "");
+    rows("남은량", 10, graph, "");
+    each("절건1 절건2 기절건 표건1 표건2 기표건 겉보기1 겉보기2 기겉보 흡수1 흡수2 기흡수 단위1 단위2 기단위 "
+         "체통과1 체통과2 기통과 마모1 마모2 기마모 실적율1 실적율2 기입형 입형1 입형2 기입자 점토1 점토2 기점토 "
+         "안정성1 안정성2 기안정 석편1 석편2 기연석",
+         calc, calc);
+    each("절건평 절판 표건평 표판 겉평 겉판 흡평 흡판 단위평 단위판 통과평 체판 마모평 마모판 실평 실적판 입평 입판 "
+         "점평 점토판 안정평 안정판 석편평 석편판",
+         "", calc);
+  } else if (cls == "ipdo2") {
+    rows("통과율", 8, "ga_grade5" + doc, "ga_grade5" + doc);
+    rows("남은량", 8, graph, graph);
+    each("절건1 절건2 기절건 표건1 표건2 기표건 겉보기1 겉보기2 기겉보 흡수1 흡수2 기흡수 단위1 단위2 기단위 "
+         "체통과1 체통과2 기통과 안정1 안정2 기안정 점토1 점토2 기점토 염분1 염분2 기염분",
+         calc, calc);
+    each("절건평 절판 표건평 표판 겉평 겉판 흡평 흡판 단위평 단위판 통과평 체판 안정평 안정판 점토평 점토판 "
+         "염분평 염분판 유기판",
+         "", calc);
+  } else if (cls == "nipdo25") {
+    rows("통과율", 10, "ga_newgr25" + doc, "");
+    rows("남은량", 10, graph, "");
+    rows("상한", 10, "sj_save", "");
+    rows("하한", 10, "sj_save", "");
+  } else if (cls == "nipdo5") {
+    rows("통과율", 8, "ga_newgr5" + doc, "");
+    rows("남은량", 8, graph, "");
+  } else if (cls == "hap") {
+    rows("남은량", 8, calc, "");
+    rows("통과율", 8, "GA_HAP", "GA_HAP");
+  } else if (cls == "hap1") {
+    rows("남은량", 8, "화면계산표시1", "");
+    rows("통과율", 8, "GA_HAP1", "GA_HAP1");
+  } else if (cls == "golhap") {
+    rows("남은량", 10, graph, "");
+    rows("통과율", 10, "GA_HAP", "");
+  } else if (cls == "golhap1") {
+    rows("남은량", 10, "골재그래프표시1", "");
+    rows("통과율", 10, "GA_HAP1", "");
+  }
+  return e;
+}
+
+const QStringList kClasses{"ipdo1", "ipdo2", "nipdo25", "nipdo5", "hap", "hap1", "golhap", "golhap1"};
+
+}  // namespace
+
+// Every box and label of every panel, typed into, left and clicked: the call
+// that reaches the host is the one its panel's table names, and nothing else.
+// The boxes also show the focus colours of their kind.
+TEST(Routes, EveryMemberReachesTheCallItsPanelNames) {
+  for (const QString& cls : kClasses) {
+    SCOPED_TRACE(cls.toStdString());
+    PanelPlant p;
+    ui::ScriptedAnswers answers;
+    auto h = openHost(p, cls);
+    GradingPanel* panel = panelOf(*h, cls);
+    ASSERT_NE(panel, nullptr);
+    const QHash<QString, Expect> want = expectedRoutes(cls);
+    int driven = 0;
+    for (const QString& name : panel->memberNames()) {
+      QWidget* w = panel->member(name);
+      if (!w->isVisibleTo(h.get())) continue;  // hidden items: see Members
+      SCOPED_TRACE(name.toStdString());
+      const Expect e = want.value(name);
+      auto got = [&] { return h->calls.join(","); };
+      if (auto* b = qobject_cast<frame::InputBox*>(w)) {
+        ++driven;
+        h->outside->setFocus(Qt::TabFocusReason);
+        h->calls.clear();
+        b->setFocus(Qt::TabFocusReason);
+        const bool plain = name.startsWith(kPassing) || name.startsWith(kPassMass) || name.startsWith(kRetained);
+        EXPECT_EQ(b->palette().color(QPalette::Base), plain ? QColor(255, 255, 255) : QColor(128, 255, 255));
+        QTest::keyClicks(b, "12");
+        h->outside->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(got(), e.leave) << "leave";
+        EXPECT_EQ(b->palette().color(QPalette::Base), QColor(255, 255, 255));
+        b->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(b, "3");
+        h->calls.clear();
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(got(), e.click) << "click";
+      } else if (auto* l = qobject_cast<ClickLabel*>(w)) {
+        ++driven;
+        h->calls.clear();
+        QTest::mouseClick(l, Qt::LeftButton);
+        EXPECT_EQ(got(), e.click) << "click";
+      }
+    }
+    for (auto it = want.begin(); it != want.end(); ++it)
+      EXPECT_NE(panel->member(it.key()), nullptr) << "missing member " << it.key().toStdString();
+    EXPECT_GT(driven, 30);
+    EXPECT_TRUE(answers.seen().isEmpty());
+  }
+}
+
+// Leaving or clicking a percentage passing that the user has not changed must
+// not start the reverse grading, which would rewrite the weighed masses.
+TEST(ReverseGrading, OnlyAfterTheUserChangedThePercentage) {
+  for (const QString& cls : kClasses) {
+    SCOPED_TRACE(cls.toStdString());
+    PanelPlant p;
+    ui::ScriptedAnswers answers;
+    auto h = openHost(p, cls);
+    GradingPanel* panel = panelOf(*h, cls);
+    frame::InputBox* pass = panel->box(kPassing, 2);
+    frame::InputBox* mass = panel->box(kMass, 2);
+    // The host's reverse grading, standing in for the real one: it rewrites
+    // every mass from the percentages.
+    for (const char* r : {"ga_grade25", "ga_grade5", "ga_newgr25", "ga_newgr5", "GA_HAP", "GA_HAP1"})
+      h->define(QString::fromLatin1(r), [&, name = QString::fromLatin1(r)](const QString&) {
+        h->calls << name;
+        panel->setBox(kMass, 2, "0");
+      });
+    panel->setBox(kMass, 2, "250");
+    panel->setBox(kPassing, 2, "85.0");  // as the host shows it
+    const double before = mass->binding().area()->get(mass->binding().field).toDouble();
+    ASSERT_EQ(before, 250.0);
+
+    // Entered and left, clicked, and the same number typed again.
+    pass->setFocus(Qt::TabFocusReason);
+    h->outside->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(pass, Qt::LeftButton);
+    QTest::mouseClick(pass, Qt::LeftButton);
+    h->outside->setFocus(Qt::TabFocusReason);
+    pass->setFocus(Qt::TabFocusReason);
+    pass->selectAll();
+    QTest::keyClicks(pass, "85");
+    h->outside->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(h->calls, QStringList{});
+    EXPECT_EQ(mass->binding().area()->get(mass->binding().field).toDouble(), 250.0);
+
+    // A new percentage grades once; leaving it again unchanged does not.
+    pass->setFocus(Qt::TabFocusReason);
+    pass->selectAll();
+    QTest::keyClicks(pass, "80");
+    h->outside->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(h->calls.size(), 1);
+    EXPECT_EQ(mass->binding().area()->get(mass->binding().field).toDouble(), 0.0);
+    pass->setFocus(Qt::TabFocusReason);
+    h->outside->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(h->calls.size(), 1);
+  }
+}
+
+TEST(OrganicImpurity, TheChosenRowGivesTheVerdictTextAndCode) {
+  struct Case {
+    int row;
+    const char* text;
+    const char* verdict;
+    int ptotBefore, ptotAfter;
+  };
+  const QList<Case> cases{
+      {1, "매우진하다", "불합격", 0, 1}, {2, "진하다    ", "불합격", 0, 1}, {3, "동일색이다", "합  격", 0, 0},
+      {4, "연하다    ", "합  격", 1, 1}, {5, "매우연하다", "합  격", 0, 0}, {6, "측정 안함 ", "합  격", 0, 0},
+  };
+  PanelPlant p;
+  ui::ScriptedAnswers answers;
+  p.g.declare("pan_yugi", "");
+  p.g.declare("ptot_pan", 0);
+  auto h = openHost(p, "ipdo2");
+  auto* organic = qobject_cast<OrganicImpurity*>(panelOf(*h, "ipdo2")->member(QStringLiteral("유기불순물1")));
+  ASSERT_NE(organic, nullptr);
+  const QVariantList ayugi = p.g.get("AYUGI").toList();
+  ASSERT_EQ(ayugi.size(), 6);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(text::toCp949(ayugi[c.row - 1].toString()), text::toCp949(QString::fromUtf8(c.text)));
+    EXPECT_EQ(text::toCp949(ayugi[c.row - 1].toString()).size(), 10);
+    p.g.set("ptot_pan", c.ptotBefore);
+    // A panel's commit of JONG may have left area 4 selected.
+    p.rt->session().select(4);
+    h->calls.clear();
+    emit organic->list()->activated(c.row - 1);
+    EXPECT_EQ(p.g.text("pan_yugi"), QString::fromUtf8(c.verdict));
+    EXPECT_EQ(p.g.number("ptot_pan"), c.ptotAfter);
+    EXPECT_EQ(h->calls, QStringList{QStringLiteral("화면계산표시")});
+    // In the test record on disk: the 10 bytes of the entry and its row.
+    auto t = xb::Container::open(p.kdbf()).openTable("GRADE5");
+    const xb::Row r = t->read(1);
+    EXPECT_EQ(text::toCp949(r.values[t->fieldIndex("YUPAN")].toString()), text::toCp949(QString::fromUtf8(c.text)));
+    EXPECT_EQ(r.values[t->fieldIndex("yu_code")].toInt(), c.row);
+    EXPECT_EQ(organic->list()->currentIndex(), c.row - 1);
+  }
+  // The list follows the record it shows.
+  h->table().replace("YUPAN", QStringLiteral("동일색이다"));
+  h->refreshForm();
+  EXPECT_EQ(organic->list()->currentIndex(), 2);
+  EXPECT_TRUE(answers.seen().isEmpty());
+}
+
+// Limits typed into a panel stay buffered while the focus is inside it and go
+// to JONG under the table lock when it leaves; a refused lock is told to the
+// user and the edit waits for the next leave.
+TEST(Limits, WrittenToJongUnderTheLockWhenTheFocusLeavesThePanel) {
+  for (const QString& cls : {QStringLiteral("ipdo1"), QStringLiteral("ipdo2"), QStringLiteral("nipdo25"),
+                             QStringLiteral("nipdo5")}) {
+    SCOPED_TRACE(cls.toStdString());
+    PanelPlant p;
+    ui::ScriptedAnswers answers;
+    auto h = openHost(p, cls);
+    GradingPanel* panel = panelOf(*h, cls);
+    frame::InputBox* upper = panel->box(kUpper, 3);
+    upper->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(upper, "77");
+    panel->box(kLower, 3)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(p.limitOnDisk("SA3"), 85.0);  // still in the buffer
+    EXPECT_EQ(p.area(4).get("SA3").toDouble(), 77.0);
+    h->outside->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(p.limitOnDisk("SA3"), 77.0);
+    EXPECT_FALSE(p.area(4).modified());
+    EXPECT_TRUE(answers.seen().isEmpty());
+  }
+
+  PanelPlant p;
+  ui::ScriptedAnswers answers;
+  auto h = openHost(p, "ipdo1");
+  GradingPanel* panel = panelOf(*h, "ipdo1");
+  // Another workstation holds JONG's table lock.
+  int toChild[2], toParent[2];
+  ASSERT_EQ(::pipe(toChild), 0);
+  ASSERT_EQ(::pipe(toParent), 0);
+  const QString sdbf = p.sdbf();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    auto t = xb::Container::open(sdbf).openTable("JONG", xb::OpenMode::Shared);
+    char c = t->lockTable() ? 'y' : 'n';
+    (void)!::write(toParent[1], &c, 1);
+    (void)!::read(toChild[0], &c, 1);
+    t->unlockTable();
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(toParent[0], &c, 1), 1);
+  ASSERT_EQ(c, 'y');
+  frame::InputBox* lower = panel->box(kLower, 4);
+  lower->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(lower, "55");
+  h->outside->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_TRUE(answers.seen()[0].text.contains(QStringLiteral("저장하지 못했습니다")));
+  EXPECT_EQ(p.limitOnDisk("HA4"), 70.0);
+  EXPECT_TRUE(p.area(4).modified());
+  EXPECT_EQ(p.area(4).get("HA4").toDouble(), 55.0);  // nothing typed is lost
+  (void)!::write(toChild[1], "x", 1);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  // The next leave writes it.
+  lower->setFocus(Qt::TabFocusReason);
+  h->outside->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(p.limitOnDisk("HA4"), 55.0);
+  EXPECT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(p.rt->session().selected(), 1);  // the form's area again
+}
+
+TEST(Limits, NipdoLimitsHookOnlyWhereTheDataFolderIsNotOnDriveC) {
+  PanelPlant p;
+  ui::ScriptedAnswers answers;
+  auto h = openHost(p, "nipdo25");
+  frame::InputBox* upper = panelOf(*h, "nipdo25")->box(kUpper, 1);
+  for (const auto& [folder, want] : QList<QPair<QString, int>>{{"C:", 0}, {"c:\\data", 0}, {"G:", 1}}) {
+    p.g.set("sha_d", folder);
+    h->calls.clear();
+    upper->setFocus(Qt::TabFocusReason);
+    h->outside->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(h->calls.count("sj_save"), want) << folder.toStdString();
+  }
+}
+
+TEST(Masks, EachBoxTakesWhatItsPanelAllows) {
+  ui::ScriptedAnswers answers;
+  struct Case {
+    const char* panel;
+    const char* member;
+    const char* typed;
+    const char* shown;
+  };
+  const QList<Case> cases{
+      {"ipdo1", "남은량1", "1234567", "12345"},  {"ipdo1", "남은량1", "123.45", "123.4"},
+      {"ipdo1", "남은량10", "123456", "1234"},   {"ipdo1", "통과율3", "1000.55", "100.5"},
+      {"ipdo1", "상한3", "12.5", "125"},         {"ipdo1", "시료량", "10000.25", "10000.2"},
+      {"ipdo1", "절건1", "2.6543", "2.6543"},    {"ipdo2", "남은량8", "123456", "12345"},
+      {"ipdo2", "하한7", "x99", "99"},           {"nipdo25", "남은량10", "123456", "1234"},
+      {"nipdo25", "상한2", "95.55", "95.5"},     {"nipdo5", "남은량8", "123456", "12345"},
+      {"nipdo5", "하한1", "9999", "999"},        {"nipdo25", "통과량3", "abc", "abc"},
+      {"hap", "남은량8", "123456", "12345"},     {"hap1", "통과율1", "-12.34", "-12.3"},
+      {"golhap", "남은량10", "123456", "1234"},  {"golhap1", "남은량9", "123456", "12345"},
+      {"golhap", "잔류율2", "x1", "x1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.panel) + " " + c.member);
+    PanelPlant p;
+    auto h = openHost(p, c.panel);
+    frame::InputBox* b = panelOf(*h, c.panel)->box(QString::fromUtf8(c.member));
+    ASSERT_NE(b, nullptr);
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(b, QString::fromUtf8(c.typed));
+    EXPECT_EQ(b->text(), QString::fromUtf8(c.shown));
+  }
+}
+
+// The host writes results by member name and row number; bound boxes store
+// what is written into them; the pair of a combined-grading form is told
+// apart by the panels' member names.
+TEST(Members, ReachableByNameAndRowAndBoundBothWays) {
+  ui::ScriptedAnswers answers;
+  {
+    PanelPlant p;
+    auto h = openHost(p, "ipdo1");
+    auto* panel = qobject_cast<GradingPanel*>(h->member("ipdo1"));
+    ASSERT_NE(panel, nullptr);
+    panel->setBox(kMass, 3, "250");
+    EXPECT_EQ(h->table().get("JR3").toDouble(), 250.0);
+    panel->setBox(kUpper, 2, "93");
+    EXPECT_EQ(p.area(4).get("SA2").toDouble(), 93.0);
+    panel->setBox(kFineness, " 6.85");
+    EXPECT_EQ(panel->label(kFineness)->text(), " 6.85");
+    panel->setBox(QStringLiteral("절판"), QStringLiteral("합   격"));
+    EXPECT_EQ(panel->label(QStringLiteral("절판"))->text(), QStringLiteral("합   격"));
+    EXPECT_EQ(panel->label("Label35")->text(), "13mm");
+    EXPECT_EQ(panel->label("Label47")->text(), "25mm");
+    EXPECT_THROW(panel->setBox(QStringLiteral("없는칸"), "1"), shell::Failure);
+    // A hidden item is invisible but keeps its binding.
+    frame::InputBox* hidden = panel->box(QStringLiteral("실적율1"));
+    EXPECT_FALSE(hidden->isVisibleTo(h.get()));
+    hidden->setValue("61.5");
+    EXPECT_EQ(h->table().get("SILJUK1").toDouble(), 61.5);
+    // The boxes show the row the pointer stands on.
+    h->table().replace("JR7", 42.5);
+    h->refreshForm();
+    EXPECT_EQ(panel->box(kMass, 7)->text(), "42.5");
+    EXPECT_EQ(panel->box(kUpper, 7)->text(), "65");
+  }
+  for (const char* cls : {"ipdo2", "nipdo25", "nipdo5"}) {
+    // The form's routines reach these boxes as members of the form.
+    PanelPlant p;
+    auto h = openHost(p, cls);
+    GradingPanel* panel = panelOf(*h, cls);
+    EXPECT_EQ(h->box(kPassing, 3), panel->box(kPassing, 3)) << cls;
+    h->setBox(kMass, 1, "12.5");
+    EXPECT_EQ(h->table().get("JR1").toDouble(), 12.5) << cls;
+  }
+  for (const auto& [cls, first, second, field] :
+       QList<std::tuple<QString, QString, QString, QString>>{{"hap", "hap1", "Hap11", "JAN"},
+                                                              {"golhap", "Golhap1", "Golhap11", "JAN"}}) {
+    PanelPlant p;
+    auto h = openHost(p, cls);
+    auto* a = qobject_cast<GradingPanel*>(h->member(first));
+    auto* b = qobject_cast<GradingPanel*>(h->member(second));
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->className(), cls);
+    a->setBox(kMass, 2, "300");
+    b->setBox(kMass, 2, "400");
+    EXPECT_EQ(h->table().get("JR2").toDouble(), 300.0);
+    EXPECT_EQ(h->table().get(field + "2").toDouble(), 400.0);
+    b->setBox(kPassing, 1, "97.5");
+    EXPECT_EQ(a->box(kPassing, 1)->text(), "");
+  }
+  PanelPlant p;
+  auto h = openHost(p, "golhap");
+  EXPECT_EQ(qobject_cast<GradingPanel*>(h->member("Golhap1"))->label("Label22")->text(), "13mm");
+  EXPECT_EQ(qobject_cast<GradingPanel*>(h->member("Golhap11"))->label("Label22"), nullptr);
+}
+
+TEST(Routes, AMethodTheHostLacksGoesToTheErrorBox) {
+  PanelPlant p;
+  ui::ScriptedAnswers answers;
+  auto h = openHost(p, "hap");
+  h->define(QStringLiteral("GA_HAP"), PanelHost::Method{});
+  frame::InputBox* pass = panelOf(*h, "hap")->box(kPassing, 1);
+  pass->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(pass, "50");
+  h->outside->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].title, QStringLiteral("에러 발생"));
+  EXPECT_TRUE(answers.seen()[0].text.contains("GA_HAP"));
+  EXPECT_TRUE(h->calls.isEmpty());
+}
+
+TEST(GradingChartBox, ScaleLabelsOnALogAxisOfSieveSizes) {
+  GradingChartBox box;
+  box.resize(600, 400);
+  const QRect a = box.plotArea();
+  EXPECT_NEAR(box.plotPoint(50, 100).x(), a.left(), 1);
+  EXPECT_NEAR(box.plotPoint(2.5, 0).x(), a.right(), 1);
+  EXPECT_NEAR(box.plotPoint(50, 100).y(), a.top(), 1);
+  EXPECT_NEAR(box.plotPoint(50, 0).y(), a.bottom(), 1);
+  // 5 mm lies as far from 2.5 mm as 50 mm from 25 mm: a log scale.
+  EXPECT_NEAR(box.plotPoint(2.5, 0).x() - box.plotPoint(5, 0).x(), box.plotPoint(25, 0).x() - box.plotPoint(50, 0).x(),
+              1);
+  QStringList captions;
+  for (QLabel* l : box.findChildren<QLabel*>()) captions << l->text();
+  for (const char* c : {"입도그래프", "통과율%", "체크기(mm)", "100", "0", "50", "5.0", "2.5"})
+    EXPECT_TRUE(captions.contains(QString::fromUtf8(c))) << c;
+  for (const char* m : {"Shape1", "Shape2", "Shape3", "Label4"}) EXPECT_NE(box.member(m), nullptr) << m;
+}
