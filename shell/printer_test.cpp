@@ -13,6 +13,7 @@
 #include "shell/test_plant.h"
 
 using shell::testing::Plant;
+using xb::FieldType;
 
 namespace {
 
@@ -157,4 +158,93 @@ TEST(DocumentPrinter, PrintRowsPadToWholePages) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(shell::paddingRows(c.n, shell::rowsPerPage(c.form, c.format)), c.blanks) << c.form << " " << c.n;
+}
+
+namespace {
+
+// DONG prints several rows per document from its print-row table in area 7.
+class DongForm : public QDialog, public shell::FormHost {
+ public:
+  explicit DongForm(shell::Runtime& rt) : rt_(rt) { setObjectName("DONG"); }
+  void 화면계산표시() override { shell::s_save(rt_); }
+
+ private:
+  shell::Runtime& rt_;
+};
+
+}  // namespace
+
+TEST(DocumentPrinter, DongVerdictsCompareWholeWordsAndPadTheRows) {
+  Plant p;
+  const QList<xb::Field> fields{{"DOCUNO", FieldType::Character, 10}, {"KIND", FieldType::Character, 10},
+                                {"S_PA", FieldType::Character, 6},    {"J_PA", FieldType::Character, 6},
+                                {"CNTNUM", FieldType::Numeric, 3}};
+  {
+    xb::Container c = xb::Container::open(p.kdbf());
+    c.createTable("DONG", fields);
+    auto t = c.openTable("DONG");
+    // Document 01: five rows, one of them holding the fail word; 02: a part of
+    // the fail word only, which is no fail; 03: four rows, no document verdict.
+    const QList<std::pair<const char*, const char*>> rows{
+        {"2026122601", "양호"}, {"2026122601", "불량"}, {"2026122601", ""},    {"2026122601", ""},
+        {"2026122601", ""},     {"2026122602", "불"},   {"2026122602", "양"},  {"2026122602", ""},
+        {"2026122602", ""},     {"2026122602", ""},     {"2026122603", ""},    {"2026122603", ""},
+        {"2026122603", ""},     {"2026122603", ""}};
+    for (const auto& [d, k] : rows) {
+      xb::Row r = t->blankRow();
+      r.values[0] = QString(d);
+      r.values[1] = QString::fromUtf8(k);
+      t->append(r);
+    }
+  }
+  ui::ScriptedAnswers quiet;
+  p.start();
+  DongForm form(*p.rt);
+  shell::form_load(*p.rt, &form);
+  auto printRows = xb::Cursor::create("dongprt", fields);
+  p.rt->session().use(printRows, "dongprt", 7);
+  QDir().mkpath(p.ws() + "/PRINT");
+  report::FrameGeometry geo;
+  report::Layout l = report::documentFrame({QString::fromUtf8("계량 기록")}, &geo);
+  l.items << report::fieldItem("ALLTRIM(S_PA)+'/'+ALLTRIM(J_PA)+'#'+STR(CNTNUM,2)", geo.detailTop, geo.left, 20000, 2500);
+  l.save(p.ws() + "/PRINT/DONG.json");
+  p.g.set(QString::fromUtf8("인쇄양식"), 1);
+  p.g.set("PRT_JONG", 2);
+  p.g.set("P_COPY", 1);
+  p.g.set(QString::fromUtf8("빈양식인쇄매수"), 0);
+  p.g.set("TOP_MARGIN", 0);
+  p.g.set("HOR_MARGIN", 0);
+  p.g.set("good2", QString::fromUtf8("양호"));
+  p.g.set("nogood2", QString::fromUtf8("불량"));
+  p.g.set("good", QString::fromUtf8("합격"));
+  p.g.set("nogood", QString::fromUtf8("불합격"));
+  shell::gul(*p.rt);
+  p.rt->session().select(1);
+  p.area(1).goTop();
+
+  struct Case {
+    const char* number;
+    QStringList verdicts;  // s_pa of the print rows
+    QString document;      // j_pa of the last row
+    int rows;              // print rows after padding to whole pages of five
+  } cases[] = {
+      {"2026122601", {"양호", "불량", "양호", "양호", "양호"}, QString::fromUtf8("불합격"), 5},
+      {"2026122602", {"양호", "양호", "양호", "양호", "양호"}, QString::fromUtf8("합격"), 5},
+      {"2026122603", {"양호", "양호", "양호", "양호", "", }, QString(), 5},
+  };
+  for (const auto& c : cases) {
+    p.g.set("SS_DOCU", c.number);
+    p.g.set("LL_DOCU", c.number);
+    ASSERT_EQ(shell::prt_docu(*p.rt, shell::PrintTarget::Pdf, p.dir.filePath("dong.pdf")).documents, 1) << c.number;
+    xb::WorkArea& rows = p.area(7);
+    const std::vector<int> recs = rows.visibleRecnos();
+    ASSERT_EQ(int(recs.size()), c.rows) << c.number;
+    QStringList got;
+    for (int r : recs) got << rows.valueAt(r, 2).toString().trimmed();
+    QStringList want;
+    for (const QString& v : c.verdicts) want << QString::fromUtf8(v.toUtf8());
+    EXPECT_EQ(got, want) << c.number;
+    EXPECT_EQ(rows.valueAt(recs.back(), 3).toString().trimmed(), c.document) << c.number;
+    EXPECT_EQ(rows.valueAt(recs.front(), 0).toString().trimmed(), QString(c.number));  // blank padding rows stay blank
+  }
 }
