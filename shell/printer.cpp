@@ -106,6 +106,22 @@ int paddingRows(int n, int s) {
 
 QString layoutsFolder(Runtime& rt) { return rt.workstationFolder(); }
 
+void installLayouts(const QString& workstationFolder) {
+  for (int format = 1; format <= 3; ++format) {
+    const QString folder = report::formatFolder(format);
+    const QDir shipped(QStringLiteral(":/") + folder);
+    if (!shipped.exists()) continue;
+    const QString target = paths::lookup(workstationFolder, {folder == "print" ? QStringLiteral("PRINT") : folder});
+    QDir().mkpath(target);
+    for (const QString& name : shipped.entryList(QDir::Files)) {
+      const QString to = paths::lookup(target, {name});
+      if (QFileInfo::exists(to)) continue;
+      QFile::copy(shipped.filePath(name), to);
+      QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+  }
+}
+
 PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
   vars::Registry& g = rt.g();
   const QString fin = g.text("finame").trimmed();

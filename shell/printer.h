@@ -27,4 +27,9 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile = 
 // The layouts' folder of the workstation (PRINT, print_q, print_j lie in it).
 QString layoutsFolder(Runtime& rt);
 
+// The first start: the layouts shipped with the program, copied into the
+// workstation's format folders where the workstation has none of that name
+// (the print dialog edits the workstation's copies, never the shipped ones).
+void installLayouts(const QString& workstationFolder);
+
 }  // namespace shell

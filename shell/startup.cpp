@@ -19,6 +19,7 @@
 #include "shell/mainwindow.h"
 #include "shell/migration.h"
 #include "shell/reference.h"
+#include "shell/printer.h"
 #include "shell/runtime.h"
 #include "shell/startup_rules.h"
 #include "shell/startwindows.h"
@@ -57,6 +58,7 @@ void prepareWorkstation(Runtime& rt) {
     if (f.open(QIODevice::WriteOnly)) f.write(QByteArray(40, ' '));
   }
   installReferenceTexts(ws);
+  installLayouts(ws);
 }
 
 void prepareDataFolder(const QString& dataFolder, bool createData) {
