@@ -124,6 +124,27 @@ QList<TableDef> build() {
                            "DESLW2", "WCSA", "WCWA", "MDAT", "BCH", "GSA", "GW", "FLY_M1", "HGESU", "MDES"})
     t.push_back({M, {}, name, {C("MSX", 2)}, {}, "placeholder: the series field MSX C2"});
 
+  // The two grading tests: the shared test-record header, the production
+  // plant and the retained masses (the pan last). Nothing computed is stored.
+  const QString K = kTestContainer;
+  const QList<Field> testHeader{C("DOCUNO", 10), D("TDATE"),        D("CDATE"),      D("NDATE"),    D("NDATE1"),
+                                C("TNO", 15),    C("LOT", 10),      C("NAP_CODE", 4), C("NAP", 50),  C("M_CODE", 4),
+                                C("MAN", 20),    C("C_CODE", 4),    C("CMAN", 20),   C("H_CODE", 4), C("HMAN", 20),
+                                C("SA_CODE", 4), C("SANJI", 40),    C("J_CODE", 4),  C("AGG", 40),  C("CHAE", 40)};
+  t.push_back({K, {}, "NEWGR25", testHeader + numbered("JR", 1, 10, N("", 7, 1)), {},
+               "header as L_CONTROL; CHAE 40 as a plant name; JR1..JR10 N7.1 (mask 99999.9, grams)"});
+  t.push_back({K, {}, "NEWGR5", testHeader + numbered("JR", 1, 8, N("", 7, 1)), {},
+               "header as L_CONTROL; CHAE 40 as a plant name; JR1..JR8 N7.1 (mask 99999.9, grams)"});
+
+  // Graph work tables of the grading forms: the workstation's own, one
+  // installed row per sieve; GEN1 keeps the chart object's bytes in a binary
+  // memo, since general fields are read but not written.
+  Field chartObject{QStringLiteral("GEN1"), FieldType::Memo, 4, 0};
+  chartObject.binary = true;
+  for (const char* name : {"GR_CURVE", "SA_CURVE"})
+    t.push_back({{}, "GRDBF", name, {N("체크기", 6, 2), N("상한", 5, 1), N("하한", 5, 1), N("통과율", 5, 1), chartObject}, {},
+                 "체크기 N6.2 (50.00 down to 0.15 mm); limits and passing N5.1 (100.0); GEN1 binary memo"});
+
   const QString W = kWorkstationTables;
   t.push_back({{}, W, "SEO",
                QList<Field>{C("SEO", 20), C("SEONO", 20), N("NO1", 1)} + numbered("MAN", 1, 5, C("", 10)) +

@@ -1,0 +1,210 @@
+#include "tests/aggregate/grading.h"
+
+#include <QVariantList>
+#include <cmath>
+
+#include "platform/num/num.h"
+#include "platform/text/text.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/workarea.h"
+
+namespace aggregate {
+
+namespace {
+
+bool sameSize(double a, double b) { return std::abs(a - b) < 1e-6; }
+
+double numberField(const xb::WorkArea& a, const QString& name) {
+  return a.fieldPos(name) > 0 ? a.get(name).toDouble() : 0.0;
+}
+
+// The coarse form's fineness-modulus sieves of the nest.
+bool modulusSieve(double size) {
+  for (double s : {40.0, 20.0, 10.0, 5.0, 2.5, 1.25})
+    if (sameSize(size, s)) return true;
+  return false;
+}
+
+}  // namespace
+
+int sieveCount(Form f) { return f == Form::NEWGR25 ? 9 : 7; }
+QString formName(Form f) { return f == Form::NEWGR25 ? QStringLiteral("NEWGR25") : QStringLiteral("NEWGR5"); }
+QString curveTable(Form f) { return f == Form::NEWGR25 ? QStringLiteral("GR_CURVE") : QStringLiteral("SA_CURVE"); }
+QList<double> installedSizes(Form f) {
+  if (f == Form::NEWGR25) return {50, 40, 25, 20, 13, 10, 5, 2.5, 1.25};
+  return {10, 5, 2.5, 1.25, 0.6, 0.3, 0.15};
+}
+
+Words fineWords() { return {QStringLiteral("합  격"), QStringLiteral("불합격")}; }
+
+Limits limitsOf(const xb::WorkArea& jong, Form f) {
+  Limits l;
+  for (int k = 0; k < sieveCount(f); ++k) {
+    l.upper[k] = numberField(jong, QStringLiteral("SA%1").arg(k + 1));
+    l.lower[k] = numberField(jong, QStringLiteral("HA%1").arg(k + 1));
+  }
+  return l;
+}
+
+bool findKind(xb::WorkArea& jong, const QString& code) {
+  const QString want = text::rtrim(code);
+  if (want.isEmpty()) {
+    jong.goBottom();
+    if (!jong.eof()) jong.skip(1);
+    return false;
+  }
+  return jong.locate([&](const xb::WorkArea& a) { return text::rtrim(a.get(QStringLiteral("CODE")).toString()) == want; });
+}
+
+Grading grade(Form f, const QList<double>& masses, const Limits& limits, const QList<CurveRow>& table,
+              const Words& words) {
+  const int n = sieveCount(f);
+  const bool coarse = f == Form::NEWGR25;
+  Grading g;
+
+  // Limits into the work table; a row the table lacks comes in blank (size 0)
+  // and goes again with every other row of size 0.
+  QList<CurveRow> rows = table;
+  for (int k = 0; k < n; ++k) {
+    if (k == rows.size()) rows.append(CurveRow{});
+    rows[k].upper = limits.upper[k];
+    rows[k].lower = limits.lower[k];
+  }
+  rows.removeIf([](const CurveRow& r) { return r.size == 0; });
+  if (rows.size() < n)
+    g.fault = QStringLiteral("입도 작업표 %1 에 체가 %2개뿐입니다. %3개가 있어야 합니다.")
+                  .arg(curveTable(f))
+                  .arg(rows.size())
+                  .arg(n);
+
+  double total = 0;
+  for (int k = 0; k <= n && k < masses.size(); ++k) total += masses[k];
+  total = num::round(total, 6);
+  g.total = total == 0 ? kEmptySample : total;
+
+  double before = g.total;
+  for (int k = 0; k < n; ++k) {
+    SieveResult s;
+    // Each step subtracts from the value as shown, to 0.1 g.
+    s.passText = num::str(before - (k < masses.size() ? masses[k] : 0.0), 7, 1);
+    s.passMass = num::val(s.passText);
+    before = s.passMass;
+    s.passing = num::round(s.passMass / g.total * 100, 1);
+    s.retained = num::round(100 - s.passing, 1);
+    if (coarse) {
+      const bool limited = k < rows.size() ? rows[k].upper + rows[k].lower > 0 : limits.has(k);
+      s.shown = limited;
+      if (k < rows.size()) rows[k].passing = limited ? s.passing : 0;
+    } else {
+      s.shown = true;
+      if (k < rows.size()) rows[k].passing = s.passing;
+    }
+    g.sieves.append(s);
+  }
+
+  auto retainedAt = [&](int k) { return k < n ? g.sieves[k].retained : 0.0; };
+  if (coarse) {
+    bool five = false, twoFive = false, oneTwoFive = false;
+    double sum = 0;
+    int walked = 0;
+    for (int x = 0; x < rows.size() && rows[x].size > 0; ++x, ++walked) {
+      const CurveRow& r = rows[x];
+      if (x < 20 && limits.has(x) && modulusSieve(r.size)) sum += retainedAt(x);
+      if (sameSize(r.size, 5) && r.passing > 0) five = true;
+      if (sameSize(r.size, 2.5) && (r.passing > 0 || r.upper + r.lower > 0)) twoFive = true;
+      if (sameSize(r.size, 1.25) && (r.passing > 0 || r.upper + r.lower > 0)) oneTwoFive = true;
+      // A row without limits holds 0, 0 and 0 and never fails.
+      if (r.passing > r.upper || r.passing < r.lower) g.withinLimits = false;
+    }
+    g.sieveRows = walked;
+    // The standard sieves finer than the nest's finest count as wholly retained.
+    g.addend = oneTwoFive ? 300 : twoFive ? 400 : five ? 500 : 400;
+    g.modulusSum = num::round(sum, 6);
+    g.fm = num::str(num::round((g.modulusSum + g.addend) / 100, 6), 4, 2);
+    const double fm = num::val(g.fm);
+    g.ptot = (fm < 6 || fm > 8 || !g.withinLimits) ? words.fail : words.pass;
+  } else {
+    double sum = 0;
+    for (int k = 0; k < n; ++k) {
+      sum += g.sieves[k].retained;
+      // A sieve without limits is not judged.
+      if (limits.has(k) && (g.sieves[k].passing > limits.upper[k] || g.sieves[k].passing < limits.lower[k]))
+        g.withinLimits = false;
+    }
+    g.sieveRows = n;
+    g.modulusSum = num::round(sum, 6);
+    g.fm = num::str(num::round(g.modulusSum / 100, 6), 4, 2);
+    const double fm = num::val(g.fm);
+    g.ptot = (fm < 2.3 || fm > 3.1 || !g.withinLimits) ? words.fail : words.pass;
+  }
+  g.curve = rows;
+  return g;
+}
+
+QString kindTitle(const QString& storedName) {
+  if (num::val(text::left(storedName, 2)) > 0) return storedName + QStringLiteral("굵은 골재");
+  return QStringLiteral("잔        골          재");
+}
+
+KindCaptions kindCaptions(const QString& agg) {
+  KindCaptions c;
+  if (agg.contains(QStringLiteral("부순"))) {
+    c.row5 = QStringLiteral("15mm");
+    c.axis5 = QStringLiteral("15");
+    if (agg.contains(QStringLiteral("32"))) {
+      c.row3 = QStringLiteral("30mm");
+      c.axis3 = QStringLiteral("30");
+    }
+  }
+  return c;
+}
+
+namespace {
+
+QStringList resultNames(Form f) {
+  QStringList names;
+  for (int k = 1; k <= 10; ++k)
+    names << QStringLiteral("t%1").arg(k) << QStringLiteral("j%1").arg(k) << QStringLiteral("p%1").arg(k);
+  names << "fm" << "ptot" << "jjong" << "UPP" << "LOW" << QStringLiteral("체개수");
+  if (f == Form::NEWGR25) names << "AAGG";
+  return names;
+}
+
+}  // namespace
+
+void declareResults(vars::Registry& reg, Form f) {
+  for (const QString& name : resultNames(f)) reg.declare(name);
+  const QVariantList blank(20, false);
+  reg.declare(QStringLiteral("UPP"), blank);
+  reg.declare(QStringLiteral("LOW"), blank);
+  reg.declare(QStringLiteral("체개수"), sieveCount(f));
+}
+
+void releaseResults(vars::Registry& reg, Form f) {
+  for (const QString& name : resultNames(f)) reg.release(name);
+}
+
+void publish(vars::Registry& reg, Form f, const Grading& g, const Limits& limits, const QString& agg,
+             const QString& kindName) {
+  for (int k = 0; k < g.sieves.size(); ++k) {
+    reg.set(QStringLiteral("t%1").arg(k + 1), g.sieves[k].passText);
+    reg.set(QStringLiteral("j%1").arg(k + 1), g.sieves[k].passing);
+    reg.set(QStringLiteral("p%1").arg(k + 1), g.sieves[k].retained);
+  }
+  reg.set(QStringLiteral("fm"), g.fm);
+  reg.set(QStringLiteral("ptot"), g.ptot);
+  reg.set(QStringLiteral("jjong"), kindTitle(kindName));
+  QVariantList upp, low;
+  for (int k = 0; k < 20; ++k) {
+    upp << limits.upper[k];
+    low << limits.lower[k];
+  }
+  reg.set(QStringLiteral("UPP"), upp);
+  reg.set(QStringLiteral("LOW"), low);
+  if (f == Form::NEWGR25) {
+    reg.set(QStringLiteral("AAGG"), agg);
+    reg.set(QStringLiteral("체개수"), g.sieveRows);
+  }
+}
+
+}  // namespace aggregate
