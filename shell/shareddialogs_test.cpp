@@ -8,6 +8,9 @@
 
 #include "platform/ui/messages.h"
 #include "shell/dataservices.h"
+#include "shell/printdialog.h"
+#include "platform/report/frame.h"
+#include <QDir>
 #include "shell/test_plant.h"
 
 using shell::testing::Plant;
@@ -100,4 +103,26 @@ TEST(ApprovalDialog, CountOutsideOneToFiveIsRefused) {
   EXPECT_EQ(d.결재칸수->text(), "3");
   shell::gul(*f.rt);
   EXPECT_EQ(f.g.number(QString::fromUtf8("결재칸수")), 3);
+}
+
+TEST(ApprovalDialog, EditedTitlesAndCountArePrinted) {
+  OpenForm f;
+  QDir().mkpath(f.ws() + "/PRINT");
+  report::documentFrame({QString::fromUtf8("동하중 시험")}).save(f.ws() + "/PRINT/DONG.json");
+  {
+    shell::ApprovalDialog d(*f.rt);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    typeAndLeave(d.결재[0], QString::fromUtf8("품질과장"));
+    typeAndLeave(d.결재[1], QString::fromUtf8("공장장"));
+    typeAndLeave(d.결재칸수, "2");
+    d.Command2->click();
+  }
+  shell::PrintDialog print(*f.rt);
+  print.setPdfTarget(f.dir.filePath("approval.pdf"));
+  print.Command6->click();
+  const QString text = shell::testing::pdfText(f.dir.filePath("approval.pdf"));
+  EXPECT_TRUE(text.contains(QString::fromUtf8("품질과장"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8("공장장")));
+  EXPECT_FALSE(text.contains(QString::fromUtf8("실장")));  // the third box is gone
 }
