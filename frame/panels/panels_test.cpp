@@ -48,12 +48,13 @@ struct PanelPlant : Plant {
     xb::Container c = xb::Container::open(kdbf());
     const QList<xb::Field> head{{"DOCUNO", FieldType::Character, 10}, {"J_CODE", FieldType::Character, 4},
                                 {"AGG", FieldType::Character, 40}};
+    // A table the data folder already has keeps its own fields.
     auto table = [&](const QString& name, QList<xb::Field> fields) {
-      c.createTable(name, head + fields);
+      if (!c.tables().contains(name, Qt::CaseInsensitive)) c.createTable(name, head + fields);
       auto t = c.openTable(name);
       xb::Row r = t->blankRow();
-      r.values[0] = kDoc;
-      r.values[1] = QStringLiteral("0001");
+      r.values[t->fieldIndex("DOCUNO")] = kDoc;
+      r.values[t->fieldIndex("J_CODE")] = QStringLiteral("0001");
       t->append(r);
     };
     table("grade25", numbered("JR", 10) + propertyFields(coarsePropertyItems()));
@@ -411,6 +412,8 @@ TEST(Limits, WrittenToJongUnderTheLockWhenTheFocusLeavesThePanel) {
   const QString sdbf = p.sdbf();
   const pid_t pid = ::fork();
   if (pid == 0) {
+    ::close(toChild[1]);
+    ::close(toParent[0]);
     auto t = xb::Container::open(sdbf).openTable("JONG", xb::OpenMode::Shared);
     char c = t->lockTable() ? 'y' : 'n';
     (void)!::write(toParent[1], &c, 1);
@@ -418,6 +421,21 @@ TEST(Limits, WrittenToJongUnderTheLockWhenTheFocusLeavesThePanel) {
     t->unlockTable();
     ::_exit(0);
   }
+  ::close(toChild[0]);
+  ::close(toParent[1]);
+  // Lets the other workstation go, also when an assertion ends the test early.
+  struct Release {
+    pid_t pid;
+    int fd;
+    void operator()() {
+      if (pid <= 0) return;
+      (void)!::write(fd, "x", 1);
+      ::close(fd);
+      ::waitpid(pid, nullptr, 0);
+      pid = 0;
+    }
+    ~Release() { (*this)(); }
+  } release{pid, toChild[1]};
   char c = 0;
   ASSERT_EQ(::read(toParent[0], &c, 1), 1);
   ASSERT_EQ(c, 'y');
@@ -430,9 +448,7 @@ TEST(Limits, WrittenToJongUnderTheLockWhenTheFocusLeavesThePanel) {
   EXPECT_EQ(p.limitOnDisk("HA4"), 70.0);
   EXPECT_TRUE(p.area(4).modified());
   EXPECT_EQ(p.area(4).get("HA4").toDouble(), 55.0);  // nothing typed is lost
-  (void)!::write(toChild[1], "x", 1);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
+  release();
   // The next leave writes it.
   lower->setFocus(Qt::TabFocusReason);
   h->outside->setFocus(Qt::TabFocusReason);
