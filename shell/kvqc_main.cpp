@@ -1,5 +1,9 @@
 #include <QFont>
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "frame/shared_dialogs.h"
@@ -8,8 +12,15 @@
 #include "shell/mainwindow.h"
 #include "shell/runtime.h"
 #include "shell/startup.h"
+#include "shell/update.h"
 
 int main(int argc, char** argv) {
+  // The updater's helper mode: no window, no display needed.
+  if (argc > 1 && std::strcmp(argv[1], "--install-update") == 0) {
+    QCoreApplication helper(argc, argv);
+    QStringList args = helper.arguments().mid(2);
+    return shell::installUpdate(args, QDir::currentPath());
+  }
   QStringList args;
   for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   QString argError;

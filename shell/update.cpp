@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 
 #include "platform/num/num.h"
 #include "platform/paths/paths.h"
@@ -71,9 +72,13 @@ double publishedVersion(const QUrl& url, int timeout) {
   return num::val(t);
 }
 
+// The configured helper, or this program in its helper mode.
 QString helperProgram(Runtime& rt) {
-  return rt.installation().value(QStringLiteral("update/Helper"),
-                                 QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kvqc-update")));
+  return rt.installation().value(QStringLiteral("update/Helper"), QCoreApplication::applicationFilePath());
+}
+QStringList helperArgs(Runtime& rt, const QStringList& args) {
+  if (rt.installation().settings().contains(QStringLiteral("update/Helper"))) return args;
+  return QStringList{QStringLiteral("--install-update")} + args;
 }
 
 bool downloadPackage(Runtime& rt, const QUrl& versionUrl, QString* file, QString* error) {
@@ -163,7 +168,7 @@ void checkfornewversion(Runtime& rt) {
   if (!notice.isEmpty()) ui::message(notice);
   const QStringList args{file, QCoreApplication::applicationFilePath(), QStringLiteral("/auto"),
                          QCoreApplication::applicationDirPath(), QStringLiteral("TMQ1")};
-  if (!QProcess::startDetached(helperProgram(rt), args))
+  if (!QProcess::startDetached(helperProgram(rt), helperArgs(rt, args), rt.workstationFolder()))
     ui::message(QStringLiteral("업데이트 프로그램을 시작할 수 없습니다: ") + helperProgram(rt),
                 QStringLiteral("Download Error"), ui::Icon::Warning);
 }
@@ -176,6 +181,31 @@ void sampleappmain(Runtime& rt) {
     ui::message(notice + u'\r', QStringLiteral("Quorlan"), ui::Icon::Information);
     QFile::remove(path);
   }
+}
+
+int installUpdate(const QStringList& args, const QString& noticeFolder) {
+  auto refuse = [&](const QString& why) {
+    QFile n(QDir(noticeFolder).filePath(QStringLiteral("update.dat")));
+    if (n.open(QIODevice::WriteOnly | QIODevice::Append))
+      n.write(text::toCp949(QStringLiteral("프로그램 업데이트를 설치하지 못했습니다: ") + why + QStringLiteral("\r\n")));
+    return 1;
+  };
+  if (args.size() < 2) return refuse(QStringLiteral("업데이트 인수가 모자랍니다"));
+  const QString file = args[0], program = args[1];
+  if (!QFileInfo(file).isFile()) return refuse(file + QStringLiteral(" 파일이 없습니다"));
+  if (!QFileInfo(program).isAbsolute()) return refuse(program);
+  // A copy beside the program, then one rename: a start in between finds the
+  // old program or the new one, never half of one.
+  const QString staged = program + QStringLiteral(".new");
+  QFile::remove(staged);
+  if (!QFile::copy(file, staged)) return refuse(program + QStringLiteral(" 폴더에 쓸 수 없습니다"));
+  QFile::setPermissions(staged, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                    QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+  if (::rename(QFile::encodeName(staged).constData(), QFile::encodeName(program).constData()) != 0) {
+    QFile::remove(staged);
+    return refuse(program + QStringLiteral(" 을(를) 바꿀 수 없습니다"));
+  }
+  return 0;
 }
 
 bool checkwindow(const QString& text) {

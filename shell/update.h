@@ -3,6 +3,7 @@
 // address against SampleApp.ini's, the download of the new program beside its
 // SHA-256, and the hand-over to the updater helper.
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace shell {
@@ -27,6 +28,13 @@ QUrl hashUrl(const QUrl& versionUrl);
 // A package is taken only over a verified connection: https, or a server on
 // this machine.
 bool verifiedTransport(const QUrl& url);
+
+// The helper's work, run as `kvqc --install-update FILE PROGRAM /auto FOLDER
+// TMQ1` when no other helper is configured: the downloaded FILE replaces
+// PROGRAM in one rename. When it cannot, the reason goes into update.dat in
+// `noticeFolder` (the workstation folder), shown at the next start.
+// Returns the exit code.
+int installUpdate(const QStringList& args, const QString& noticeFolder);
 
 // True when the title of some top-level window contains `text`, case ignored.
 bool checkwindow(const QString& text);

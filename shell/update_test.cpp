@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QSettings>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -201,6 +202,34 @@ TEST(Update, ServerThatDoesNotAnswerLeavesTheStartGoingOn) {
   EXPECT_EQ(answers.seen()[0].text, "         0");
   EXPECT_TRUE(site.p.rt->session().used(88));
   EXPECT_EQ(site.ini("Main/Version"), "1.00");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Update, HelperReplacesTheProgramInOneStepOrLeavesANotice) {
+  QTemporaryDir dir;
+  const QString program = dir.filePath("kvqc"), package = dir.filePath("tmq1.exe");
+  for (const auto& [path, body] : {std::pair{program, QByteArray("old")}, std::pair{package, QByteArray("new")}}) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(body);
+  }
+  EXPECT_EQ(shell::installUpdate({package, program, "/auto", dir.path(), "TMQ1"}, dir.path()), 0);
+  QFile f(program);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "new");
+  EXPECT_TRUE(QFileInfo(program).isExecutable());
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("update.dat")));
+
+  // A program folder that is not there: nothing replaced, the reason waits in update.dat.
+  const QString elsewhere = dir.filePath("gone/kvqc");
+  EXPECT_NE(shell::installUpdate({package, elsewhere, "/auto", dir.path(), "TMQ1"}, dir.path()), 0);
+  QFile n(dir.filePath("update.dat"));
+  ASSERT_TRUE(n.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(text::fromCp949(n.readAll()).startsWith(QString::fromUtf8("프로그램 업데이트를 설치하지 못했습니다")));
+  EXPECT_FALSE(QFileInfo::exists(elsewhere));
 }
 
 }  // namespace
