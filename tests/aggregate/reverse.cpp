@@ -37,7 +37,10 @@ Reverse reverseGrading(Form f, double sample, const QList<double>& typed, const 
     const double cumulative = num::round(100 - p, 6);
     // Decimal-exact cumulative mass: sample and percentage carry one decimal.
     const double retainedUpTo = num::round(sample * cumulative / 100, 6);
-    const double m = num::round(num::round(retainedUpTo - sum, 6), decimals);
+    // The cumulative mass is rounded before what the coarser sieves took is
+    // taken off: the same mass whenever it is not negative, and 0 (not -1 g)
+    // under a sieve whose percentage equals the one before at a half gram.
+    const double m = num::round(num::round(retainedUpTo, decimals) - sum, 6);
     if (m < 0) {
       r.message = QStringLiteral(
                       "%1번째 체의 통과율이 윗 체보다 커서 남은량이 음수가 됩니다! 남은량은 바뀌지 않았습니다.")
