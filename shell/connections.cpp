@@ -102,8 +102,8 @@ bool embeddedDefault(Runtime& rt) {
 
 void prepareEmbeddedDatabases(const QString& dataFolder) {
   for (const OutsideDatabase& db : outsideDatabases()) {
+    // Tables a newer program reads are added to an existing file; rows stay.
     const QString file = QDir(dataFolder).filePath(QString::fromLatin1(db.embeddedFile));
-    if (QFileInfo::exists(file)) continue;
     sql::createSqliteDatabase(file, embeddedTables(QString::fromLatin1(db.name)));
   }
 }

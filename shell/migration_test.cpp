@@ -165,6 +165,29 @@ TEST(Migration, DataConAsksAndEndsTheProgram) {
   shell::setQuitHandler(old);
 }
 
+TEST(Migration, DataReadScreenTakesTheTypedFolderThroughTheDriveLetters) {
+  OldInstallation p;
+  p.set("drives/Q", p.dir.path());
+  p.rt->paths() = paths::Mapper(p.rt->installation().settings());
+  std::unique_ptr<QDialog> d(shell::makeDataRead(*p.rt, nullptr));
+  EXPECT_EQ(d->windowTitle(), "Form1");
+  auto* entry = d->findChild<QLineEdit*>("folder");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text(), "C:\\OLDQC");
+  {
+    ui::ScriptedAnswers answers(yes);
+    entry->setText("Q:\\NOSUCH");
+    emit entry->returnPressed();
+    ASSERT_EQ(answers.seen().size(), 1);  // told; nothing asked, nothing copied
+    EXPECT_TRUE(answers.seen()[0].text.contains("NOSUCH"));
+  }
+  ui::ScriptedAnswers answers(yes);
+  entry->setText("q:\\oldqc");
+  emit entry->returnPressed();
+  EXPECT_EQ(rowsOf(p.cur("KDBF/AGG.dbf")).size(), 2);
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+}
+
 TEST(Migration, DbfConfMakesAnEmptyFreeTableOfTheSelectedAreasFields) {
   OldInstallation p;
   xb::Session& s = p.rt->session();
