@@ -151,6 +151,11 @@ void Startup::run() {
                          [this](QMainWindow* w) { openDriveEditor(rt_, w); }});
          registerScreen({QStringLiteral("도구"), QStringLiteral("관련규격"), QStringLiteral("참고자료"),
                          [](QMainWindow* w) { open관련규격(w); }});
+         // The shared tables keep the folder they were opened from until the next start.
+         registerScreen({QStringLiteral("도구"), QStringLiteral("drive_연결"), QStringLiteral("네트워크 드라이브 연결"),
+                         [this](QMainWindow*) { runSteps(QStringLiteral("drive_연결"), {{QStringLiteral("DO drive_연결"), [this] { drive_연결(rt_); }}}); }});
+         registerScreen({QStringLiteral("도구"), QStringLiteral("data_con"), QStringLiteral("이전 자료 변환"),
+                         [this](QMainWindow*) { runSteps(QStringLiteral("data_con"), {{QStringLiteral("DO data_con"), [this] { data_con(rt_); }}}); }});
          tool(main_);
        }},
   };
