@@ -110,6 +110,7 @@ QWidget* AcceptancePanel::buildGrading(const QString& alias, const Sieves& sieve
   g->addWidget(addBox(kSample, f, {}, "99999.9", Coloured), n + 3, 1);
   g->addWidget(addCaption(f, QStringLiteral("조 립 율")), n + 3, 2);
   g->addWidget(addCaption(f, {}, {}, kFineness), n + 3, 3);
+  g->setRowStretch(n + 4, 1);
   return f;
 }
 
@@ -137,6 +138,7 @@ QGridLayout* AcceptancePanel::buildProperties(const QString& alias, const QList<
       if (auto* l = qobject_cast<ClickLabel*>(w)) l->setFrameShape(QFrame::Panel);
     ++r;
   }
+  g->setRowStretch(r + 2, 1);
   *frame = f;
   return g;
 }

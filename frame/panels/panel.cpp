@@ -59,6 +59,7 @@ InputBox* GradingPanel::addBox(const QString& name, QWidget* parent, const Bindi
                                Colour colour, const QString& tip) {
   InputBox* b = colour == Plain ? new PlainBox(parent) : new InputBox(parent);
   b->setObjectName(name);
+  b->setFixedWidth(66);
   b->setMask(mask);
   if (colour == Plain) b->setEntryColour(kWhite);
   if (!tip.isEmpty()) b->setToolTip(tip);
@@ -72,6 +73,7 @@ InputBox* GradingPanel::addBox(const QString& name, QWidget* parent, const Bindi
 ClickLabel* GradingPanel::addLabel(const QString& name, QWidget* parent, const QString& caption, const QString& tip) {
   auto* l = new ClickLabel(caption, parent);
   l->setObjectName(name);
+  l->setFixedSize(66, 22);
   if (!tip.isEmpty()) l->setToolTip(tip);
   remember(l);
   return l;

@@ -53,6 +53,9 @@ GradingTestPanel::GradingTestPanel(BaseForm& form, PanelHost& host, const Gradin
   g->addWidget(addBox(kSample, this, {}, "99999.9", Coloured), n + 2, 1);
   g->addWidget(addCaption(this, QStringLiteral("조 립 율")), n + 2, 3);
   g->addWidget(addCaption(this, {}, {}, kFineness), n + 2, 4);
+  // Spare room goes below and to the right of the rows.
+  g->setRowStretch(n + 3, 1);
+  g->setColumnStretch(7, 1);
 
   addRoutes(kPassing, 1, n, Event::Leave, {d.routine, true}, true);
   // The pan row redraws too, so that a typed pan mass shows at once.
@@ -116,6 +119,8 @@ BlendPanel::BlendPanel(BaseForm& form, PanelHost& host, const BlendDef& d, QWidg
   g->addWidget(addBox(kSample, this, {}, "99999.9", Coloured), n + 1, 1);
   g->addWidget(addCaption(this, d.coarse ? QStringLiteral("조 립 율") : QStringLiteral("조립율")), n + 1, 2);
   g->addWidget(addCaption(this, {}, {}, kFineness), n + 1, 3);
+  g->setRowStretch(n + 2, 1);
+  g->setColumnStretch(5, 1);
 
   addRoutes(kMass, 1, n, Event::Leave, {d.massCall});
   addRoutes(kPassing, 1, n, Event::Leave, {d.gradeCall}, true);
