@@ -35,6 +35,7 @@ struct Fetched {
   bool ok = false;
   QByteArray body;
   QString error;
+  QUrl url;  // where it came from, after redirects
 };
 
 // One GET, waited for with its own event loop; a server that does not answer
@@ -50,6 +51,7 @@ Fetched fetch(const QUrl& url, int timeoutMs) {
   QTimer::singleShot(timeoutMs + 500, &loop, [reply] { reply->abort(); });
   if (!reply->isFinished()) loop.exec();
   Fetched f;
+  f.url = reply->url();
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (reply->error() == QNetworkReply::NoError && (status == 0 || (status >= 200 && status < 300))) {
     f.ok = true;
@@ -92,10 +94,18 @@ bool downloadPackage(Runtime& rt, const QUrl& versionUrl, QString* file, QString
     *error = QStringLiteral("업데이트 확인값(SHA-256)을 받을 수 없습니다: ") + hash.error;
     return false;
   }
+  if (!verifiedTransport(hash.url)) {
+    *error = QStringLiteral("업데이트 주소가 보안 연결(https)이 아닙니다: ") + hash.url.toDisplayString();
+    return false;
+  }
   const QByteArray want = hash.body.trimmed().split(' ').value(0).trimmed().toLower();
   const Fetched body = fetch(pkg, timeoutMs(rt));
   if (!body.ok) {
     *error = body.error;
+    return false;
+  }
+  if (!verifiedTransport(body.url)) {
+    *error = QStringLiteral("업데이트 주소가 보안 연결(https)이 아닙니다: ") + body.url.toDisplayString();
     return false;
   }
   const QByteArray got = QCryptographicHash::hash(body.body, QCryptographicHash::Sha256).toHex();
