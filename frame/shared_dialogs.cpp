@@ -6,6 +6,7 @@
 #include "frame/globals.h"
 #include "frame/lotlists.h"
 #include "shell/printdialog.h"
+#include "shell/reference.h"
 #include "shell/runtime.h"
 #include "shell/shareddialogs.h"
 
@@ -37,6 +38,8 @@ void registerSharedDialogs(shell::Runtime& rt) {
                      LotList list(rt, receiving, QApplication::activeWindow());
                      if (list.openForm()) list.exec();
                    });
+  registerDialog(QStringLiteral("관련규격1"), [](const QString&) { shell::open관련규격1(QApplication::activeWindow()); });
+  registerDialog(QStringLiteral("intnet"), [](const QString& site) { shell::intnet(site); });
   registerDialog(QStringLiteral("결재난대화상자"), [&rt](const QString&) {
     shell::ApprovalDialog d(rt, QApplication::activeWindow());
     d.exec();

@@ -1,6 +1,6 @@
 #pragma once
 // The shell's shared dialogs behind the frame's buttons: print, delete,
-// approval boxes and the lot lists.
+// approval boxes, the lot lists, the reference text and the maker's site.
 namespace shell {
 class Runtime;
 }
