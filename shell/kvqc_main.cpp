@@ -12,6 +12,7 @@
 #include "shell/mainwindow.h"
 #include "shell/runtime.h"
 #include "shell/startup.h"
+#include "tests/aggregate/screens.h"
 #include "shell/update.h"
 
 int main(int argc, char** argv) {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   shell::Runtime rt(std::make_unique<shell::Installation>());
   shell::setRuntime(&rt);
   frame::registerSharedDialogs(rt);
+  aggregate::registerAggregateScreens(rt);
   if (print) return shell::runHeadlessPrint(rt, *print);
 
   shell::MainWindow w;

@@ -1,0 +1,263 @@
+#include "tests/aggregate/newgr25_form.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "frame/buttonbar.h"
+#include "frame/docsearch.h"
+#include "frame/lookups.h"
+#include "frame/older.h"
+#include "frame/recordlist.h"
+#include "platform/num/num.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "shell/runtime.h"
+
+namespace aggregate {
+
+namespace fp = frame::panels;
+
+namespace {
+// Curve publics of the read-out: declared by the init step, kept after closing.
+const QStringList kReadoutPublics{"XD", "YD", "nButton", "P1_Y", "Y축한눈금크기", "Y축체한눈금크기"};
+const QRect kCurveRect{660, 372, 395, 366};
+
+QString one(double v) { return num::str(v, 7, 1).trimmed(); }
+}  // namespace
+
+GradingTestForm::GradingTestForm(shell::Runtime& rt, Form f, const QString& caption, const QString& title,
+                                 QWidget* parent)
+    : BaseForm(rt, aggregate::formName(f), caption, parent), kind_(f), title_(title) {
+  printMode = 1;
+  inspectionKind = 1;
+  define(QStringLiteral("ga_") + aggregate::formName(f).toLower(), [this](const QString& doc) { reverseGrading(doc); });
+  // Limits wait in JONG's buffer until the list is committed; nothing else to do.
+  define(QStringLiteral("sj_save"), std::function<void()>([] {}));
+}
+
+void GradingTestForm::loadStep() {
+  vars::Registry& g = rt().g();
+  declareResults(g, kind_);
+  g.declare(kChartPublic, QByteArray());
+  BaseForm::loadStep();
+  // The work table is the workstation's own and held for the screen's life;
+  // a second program on the same folder is refused here.
+  const QString path = installCurveTable(rt().workstationFolder(), kind_);
+  rt().session().use(path, curveTable(kind_), kCurveArea, true);
+  rt().session().select(1);
+}
+
+void GradingTestForm::initStep() {
+  vars::Registry& g = rt().g();
+  for (const QString& p : kReadoutPublics)
+    if (!g.exists(p)) g.declare(p, 0);
+  g.set("XD", 0);
+  g.set("YD", 0);
+  g.set("nButton", 0);
+  BaseForm::initStep();
+}
+
+void GradingTestForm::unloadStep() {
+  vars::Registry& g = rt().g();
+  releaseResults(g, kind_);
+  if (g.exists(kChartPublic)) g.release(kChartPublic);
+  BaseForm::unloadStep();
+}
+
+void GradingTestForm::build() {
+  auto* strip = new frame::TitleStrip(*this, this);
+  strip->setGeometry(10, 6, 1045, 44);
+  auto* title = new QLabel(title_, this);
+  title->setObjectName(QStringLiteral("Label1"));
+  QFont tf = title->font();
+  tf.setPointSize(16);
+  tf.setBold(true);
+  title->setFont(tf);
+  title->setAlignment(Qt::AlignCenter);
+  title->setGeometry(260, 10, 545, 36);
+  addMember(title);
+
+  auto* number = new frame::DocNumberField(*this, this);
+  number->setGeometry(20, 58, 280, 26);
+  auto* search = new frame::DocSearch(*this, this);
+  search->setGeometry(640, 58, 415, 26);
+
+  int y = 90;
+  for (const char* cls : {"납품처", "시험자", "채취자", "확인자", "채취장소", "규격"}) {
+    frame::LookupSpec spec = *frame::lookupSpec(QString::fromUtf8(cls));
+    if (spec.caption.isEmpty()) spec.caption = QStringLiteral("규      격");
+    auto* l = new frame::HeaderLookup(*this, spec, this);
+    l->setGeometry(20, y, 400, 26);
+    y += 28;
+  }
+  auto* lot = new frame::LotNumberBox(*this, this);
+  lot->setGeometry(430, 90, 200, 26);
+  addBoxes({
+      {.member = "로트크기", .field = "lot", .label = "로트  크기", .at = {520, 118, 110, 24}},
+      {.member = "생산공장", .field = "chae", .label = "생산공장", .at = {520, 146, 110, 24}, .korean = true},
+      {.member = "Dpk1", .field = "tdate", .label = "시험  일자", .at = {520, 174, 110, 24}, .kind = frame::BoxDesc::Date},
+      {.member = "Dpk4", .field = "cdate", .label = "채취 일자", .at = {520, 202, 110, 24}, .kind = frame::BoxDesc::Date},
+      {.member = "Dpk2", .field = "ndate", .label = "입고  일자", .at = {520, 230, 110, 24}, .kind = frame::BoxDesc::Date},
+      {.member = "Dpk3", .field = "ndate1", .label = "부터", .at = {520, 258, 110, 24}, .kind = frame::BoxDesc::Date},
+  });
+  // Captions sit left of their boxes; the dates' last one reads "까지" after it.
+  for (const char* m : {"로트크기", "생산공장", "Dpk1", "Dpk4", "Dpk2", "Dpk3"})
+    if (QWidget* c = findChild<QWidget*>(QString::fromUtf8(m) + "_caption")) {
+      const QRect r = member(QString::fromUtf8(m))->geometry();
+      c->setGeometry(r.x() - 82, r.y(), 78, r.height());
+    }
+  auto* until = new QLabel(QStringLiteral("까지"), this);
+  until->setGeometry(634, 258, 30, 24);
+
+  if (kind_ == Form::NEWGR25)
+    panel_ = new fp::nipdo25(*this, *this, this);
+  else
+    panel_ = new fp::nipdo5(*this, *this, this);
+  panel_->setGeometry(20, 292, 620, kind_ == Form::NEWGR25 ? 372 : 316);
+  // The coarse form recaptions two sieve rows by kind.
+  if (kind_ == Form::NEWGR25)
+    for (QLabel* l : panel_->findChildren<QLabel*>()) {
+      if (l->text() == QStringLiteral("25mm") && l->objectName().isEmpty()) l->setObjectName(QStringLiteral("Label75"));
+      if (l->text() == QStringLiteral("13mm") && l->objectName().isEmpty()) l->setObjectName(QStringLiteral("Label72"));
+    }
+  for (QLabel* l : panel_->findChildren<QLabel*>())
+    if (!l->objectName().isEmpty()) addMember(l);
+
+  curve_ = new GradingCurve(kind_, kCurveRect, this);
+  for (QLabel* l : curve_->findChildren<QLabel*>())
+    if (!l->objectName().isEmpty()) addMember(l);
+
+  auto* list = new frame::RecordList(*this, this);
+  list->setGeometry(640, 90, 415, 276);
+  list->setup();
+  auto* bar = new frame::ButtonBar(*this, this);
+  bar->setGeometry(20, 748, 1035, 40);
+}
+
+void GradingTestForm::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && curve_) {
+    const QPoint at = e->position().toPoint();
+    curve_->press(at);
+    vars::Registry& g = rt().g();
+    if (g.exists("XD")) {
+      g.set("XD", at.x());
+      g.set("YD", at.y());
+    }
+  }
+  BaseForm::mousePressEvent(e);
+}
+
+void GradingTestForm::화면계산표시() {
+  xb::WorkArea* wa = tableOrNull();
+  if (!wa) return;
+  table();
+  if (wa->eof()) return;
+  vars::Registry& g = rt().g();
+  const QString agg = wa->get("AGG").toString();
+  if (kind_ == Form::NEWGR25) {
+    g.set("AAGG", agg);
+    g.set("ddocuno", wa->get("DOCUNO").toString());
+  }
+  kindCaptions(agg);
+  double sum = 0;
+  for (double m : massesOf(*wa, kind_)) sum += m;
+  if (panel_) panel_->setBox(fp::kSample, one(sum));
+  골재그래프표시();
+  BaseForm::화면계산표시();
+  refreshForm();
+}
+
+void GradingTestForm::골재그래프표시() {
+  if (!tableOrNull() || !locateDocument()) return;
+  xb::Session& s = rt().session();
+  xb::WorkArea* jong = s.area(fp::kJongArea);
+  xb::WorkArea* work = s.area(kCurveArea);
+  if (!jong || !work) return;
+  last_ = drawingPass(kind_, table(), *jong, *work, rt().g());
+  table();
+  showResults(last_);
+  BaseForm::화면계산표시();
+  const CurvePlot plot = plotCurve(kind_, last_.curve);
+  if (curve_) curve_->draw(plot);
+  vars::Registry& g = rt().g();
+  if (g.exists("P1_Y")) {
+    g.set("P1_Y", plot.origin.y());
+    g.set(QStringLiteral("Y축한눈금크기"), 170);
+    g.set(QStringLiteral("Y축체한눈금크기"), plot.range);
+  }
+  그래프인쇄();
+  if (locateDocument()) BaseForm::화면계산표시();
+}
+
+void GradingTestForm::그래프인쇄() {
+  xb::WorkArea* work = rt().session().area(kCurveArea);
+  vars::Registry& g = rt().g();
+  if (!work || !g.exists(kChartPublic)) return;
+  work->goTop();
+  g.set(kChartPublic, work->eof() ? QByteArray() : work->get("GEN1").toByteArray());
+  table();
+}
+
+void GradingTestForm::showResults(const Grading& g) {
+  if (!panel_) return;
+  const bool coarse = kind_ == Form::NEWGR25;
+  for (int k = 1; k <= sieveCount(kind_) && k <= g.sieves.size(); ++k) {
+    const SieveResult& r = g.sieves[k - 1];
+    const bool shown = coarse ? r.shown : true;
+    panel_->setBox(fp::kPassing, k, shown ? one(r.passing) : QStringLiteral("0"));
+    panel_->setBox(fp::kPassMass, k, shown ? r.passText.trimmed() : QStringLiteral("0"));
+    panel_->setBox(fp::kRetained, k, shown ? one(r.retained) : QStringLiteral("0"));
+    // The limit boxes are JONG's own fields: they show what the kind holds.
+    if (frame::InputBox* b = panel_->box(fp::kUpper, k)) b->refresh();
+    if (frame::InputBox* b = panel_->box(fp::kLower, k)) b->refresh();
+  }
+  panel_->setBox(fp::kSample, one(g.total));
+  panel_->setBox(fp::kFineness, g.fm);
+}
+
+bool GradingTestForm::reverseGrading(const QString& document) {
+  xb::WorkArea* jong = rt().session().area(fp::kJongArea);
+  if (!tableOrNull() || !jong || !panel_) return false;
+  QList<double> typed;
+  for (int k = 1; k <= sieveCount(kind_); ++k) typed << num::val(panel_->box(fp::kPassing, k)->shown());
+  const double sample = num::val(panel_->box(fp::kSample)->shown());
+  const Reverse r = kind_ == Form::NEWGR25 ? ga_newgr25(table(), *jong, document, sample, typed)
+                                           : ga_newgr5(table(), *jong, document, sample, typed);
+  table();
+  if (!r.ok) {
+    ui::message(r.message, windowTitle(), ui::Icon::Warning);
+    return false;
+  }
+  for (frame::InputBox* b : panel_->findChildren<frame::InputBox*>()) b->refresh();
+  골재그래프표시();
+  return true;
+}
+
+// ---- NEWGR25 ----
+
+Newgr25Form::Newgr25Form(shell::Runtime& rt, QWidget* parent)
+    : GradingTestForm(rt, Form::NEWGR25, QStringLiteral("굵은 골재입도시험"), QStringLiteral("굵은골재 입도시험성적서"),
+                      parent) {}
+
+bool Newgr25Form::locateDocument() {
+  xb::WorkArea& wa = table();
+  const QString want = rt().g().text("ddocuno").trimmed();
+  for (wa.goTop(); !wa.eof(); wa.skip(1))
+    if (wa.get("DOCUNO").toString().trimmed() == want) return true;
+  return false;
+}
+
+void Newgr25Form::kindCaptions(const QString& agg) {
+  const KindCaptions c = aggregate::kindCaptions(agg);
+  auto set = [this](const char* name, const QString& text) {
+    if (auto* l = qobject_cast<QLabel*>(member(QString::fromUtf8(name)))) l->setText(text);
+  };
+  set("Label75", c.row3);
+  set("Label19", c.axis3);
+  set("Label72", c.row5);
+  set("Label20", c.axis5);
+}
+
+}  // namespace aggregate
