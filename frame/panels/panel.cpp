@@ -175,6 +175,15 @@ bool GradingPanel::commitLimits() {
   return ok;
 }
 
+void GradingPanel::hideEvent(QHideEvent* e) {
+  QFrame::hideEvent(e);
+  if (!commitsLimits_) return;
+  try {
+    shell::runSteps(className_, {{QStringLiteral("JONG 저장"), [this] { commitLimits(); }}});
+  } catch (const shell::QuitRequested&) {
+  }
+}
+
 void GradingPanel::focusMoved(QWidget* old, QWidget* now) {
   if (!commitsLimits_ || !old || !now || !isAncestorOf(old) || isAncestorOf(now)) return;
   // A box that pops up (a message, a list) is not a move out of the panel.

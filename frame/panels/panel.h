@@ -113,6 +113,10 @@ class GradingPanel : public QFrame {
   void invokeCall(const Call& c, const QString& member);
   void raise(const Call& c, const QString& member);
 
+ protected:
+  // A form closed while the focus was still in the panel: the limits go now.
+  void hideEvent(QHideEvent* e) override;
+
  private:
   void wire(const Route& r);
   void focusMoved(QWidget* old, QWidget* now);

@@ -455,6 +455,14 @@ TEST(Limits, WrittenToJongUnderTheLockWhenTheFocusLeavesThePanel) {
   EXPECT_EQ(p.limitOnDisk("HA4"), 55.0);
   EXPECT_EQ(answers.seen().size(), 1);
   EXPECT_EQ(p.rt->session().selected(), 1);  // the form's area again
+
+  // Closed with the focus still in the panel (Esc): written on the way out.
+  frame::InputBox* upper = panel->box(kUpper, 9);
+  upper->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(upper, "58");
+  h->reject();
+  EXPECT_EQ(p.limitOnDisk("SA9"), 58.0);
+  EXPECT_EQ(answers.seen().size(), 1);
 }
 
 TEST(Limits, NipdoLimitsHookOnlyWhereTheDataFolderIsNotOnDriveC) {

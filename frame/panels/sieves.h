@@ -8,7 +8,7 @@ namespace frame::panels {
 
 struct SieveRow {
   QString caption;
-  QString label;  // member name of the caption when the form recaptions it
+  QString label = {};  // member name of the caption when the form recaptions it
 };
 using Sieves = QList<SieveRow>;
 
