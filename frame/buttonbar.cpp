@@ -1,6 +1,7 @@
 #include "frame/buttonbar.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 
@@ -162,6 +163,70 @@ void saveDocument(BaseForm& form) {
   form.focusRecordList();
 }
 
+namespace {
+
+struct LayoutRow {
+  const char* keys;  // blank-separated beginnings of form names
+  BarLayout layout;
+};
+
+// Forms of several rows that carry the buttons directly.
+const QList<LayoutRow>& multiRowLayouts() {
+  static const QList<LayoutRow> rows{
+      {"AIR MTRUCK", {"Command7", "Command2", "Command1", false}},
+      {"STREP2 KANGDO DONG WCON GANG", {"Command7", "Command2", "Command1", true}},
+      {"GCRE2", {"Command7", "Command1", "Command2", true}},
+  };
+  return rows;
+}
+
+}  // namespace
+
+BarLayout barLayout(const QString& finame, bool direct) {
+  if (!direct) return {QStringLiteral("Command1"), QStringLiteral("Command2"), {}, false};
+  for (const LayoutRow& r : multiRowLayouts())
+    if (formIsAny(finame, QString::fromUtf8(r.keys).split(u' '))) return r.layout;
+  return {QStringLiteral("Command2"), QStringLiteral("Command1"), {}, false};
+}
+
+bool yun_input(shell::Runtime& rt) {
+  xb::Session& s = rt.session();
+  xb::WorkArea* wa = s.area(s.selected());
+  if (!wa || wa->eof()) return true;
+  xb::Row copy = wa->currentRow();
+  copy.deleted = false;
+  wa->appendRow(copy);
+  const int pending = wa->recno();
+  vars::Registry& g = rt.g();
+  if (formIsAny(g.text("finame"), {"XRSCHART"})) {
+    wa->goBottom();
+    wa->replace("docuno", g.get("ddocuno"));
+    if (wa->fieldPos("tdate") && g.exists("gd1")) wa->replace("tdate", g.get("gd1"));
+  }
+  const xb::CommitResult r = wa->tableUpdate(false);
+  // The copy took its record number with the commit.
+  int here = wa->eof() ? pending : wa->recno();
+  for (const auto& [from, to] : r.appended)
+    if (from == here) here = to;
+  if (here > 0 && here <= wa->reccount()) wa->go(here);
+  g.set(QStringLiteral("현레코드위치"), wa->eof() ? wa->reccount() + 1 : wa->recno());
+  if (!r.ok) {
+    shell::reportCommit(rt, s.selected(), r);
+    return false;
+  }
+  return true;
+}
+
+void continueDocument(BaseForm& form) {
+  shell::Runtime& rt = form.rt();
+  rt.session().select(1);
+  if (form.table().eof()) return;
+  yun_input(rt);
+  if (RecordList* list = form.recordList()) list->reload();
+  if (barLayout(form.finame(), true).focusAfterContinuous) form.focusRecordList();
+  form.refreshForm();
+}
+
 ButtonBar::ButtonBar(BaseForm& form, QWidget* parent, bool direct) : QWidget(parent), form_(form), direct_(direct) {
   setObjectName(QStringLiteral("작업버튼"));
   auto* lay = new QHBoxLayout(this);
@@ -175,8 +240,10 @@ ButtonBar::ButtonBar(BaseForm& form, QWidget* parent, bool direct) : QWidget(par
   };
   BaseForm* f = &form;
   auto redraw = [f] { f->refreshForm(); };
-  const QString first = direct ? QStringLiteral("Command2") : QStringLiteral("Command1");
-  const QString prev = direct ? QStringLiteral("Command1") : QStringLiteral("Command2");
+  const QString fin = form.finame().isEmpty() ? form.formName().toUpper() : form.finame();
+  const BarLayout layout = barLayout(fin, direct);
+  const QString first = layout.first;
+  const QString prev = layout.previous;
   const QList<Def> defs{
       {"작업", "입력", "이곳을 클릭 하면 신규 데이타가 입력 됩니다.!!!", QStyle::SP_CustomBase,
        [f, direct] { newDocument(*f, !direct); }},
@@ -199,7 +266,6 @@ ButtonBar::ButtonBar(BaseForm& form, QWidget* parent, bool direct) : QWidget(par
       {"Command5", "저장", {}, QStyle::SP_CustomBase, [f] { saveDocument(*f); }},
       {"Command6", "참고자료", {}, QStyle::SP_CustomBase, [] { openDialog(QStringLiteral("관련규격1")); }},
   };
-  const QString fin = form.finame().isEmpty() ? form.formName().toUpper() : form.finame();
   for (const Def& d : defs) {
     auto* b = new QPushButton(d.caption, this);
     b->setObjectName(d.name);
@@ -208,6 +274,17 @@ ButtonBar::ButtonBar(BaseForm& form, QWidget* parent, bool direct) : QWidget(par
     b->setMinimumHeight(34);
     connect(b, &QPushButton::clicked, this, d.action);
     lay->addWidget(b);
+  }
+  if (!layout.continuous.isEmpty()) {
+    auto* b = new QPushButton(QStringLiteral("연속입력"), this);
+    b->setObjectName(layout.continuous);
+    b->setToolTip(QStringLiteral("여기를 누르면 계속 입력 됩니다.!!"));
+    b->setMinimumHeight(34);
+    connect(b, &QPushButton::clicked, this, [f] { continueDocument(*f); });
+    lay->insertWidget(1, b);
+    auto* note = new QLabel(QStringLiteral("버튼을 누르면 같은장에 계속 입력 됩니다"), this);
+    note->setObjectName(QStringLiteral("연속입력안내"));
+    lay->addWidget(note);
   }
   const bool chart = formIs(fin, "XRSCHART");
   button(QStringLiteral("인쇄"))->setVisible(!chart);

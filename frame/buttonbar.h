@@ -5,6 +5,10 @@
 
 class QPushButton;
 
+namespace shell {
+class Runtime;
+}
+
 namespace frame {
 
 class BaseForm;
@@ -27,6 +31,30 @@ bool printDocument(BaseForm& form);
 // "저장": clears use_chk and commits on the forms that have it; nothing elsewhere.
 void saveDocument(BaseForm& form);
 
+// `yun_input`: in the selected area, a copy of the current row (its number
+// included) appended and made current, 현레코드위치 set to it and the table
+// committed without the table lock. On the control charts the copy takes
+// ddocuno and the chart date gd1. False when the commit failed (the error box
+// has told the user; the copy stays buffered and current).
+bool yun_input(shell::Runtime& rt);
+
+// "연속입력" of the forms of several rows: another row of the shown document
+// (yun_input on area 1), the list showing it; then the list's focus where
+// the form asks for it, and a redraw.
+void continueDocument(BaseForm& form);
+
+// The names of the navigation buttons by form: the library bar has first
+// Command1 and previous Command2; the forms carrying the buttons directly swap
+// them; the forms of several rows carrying them directly put first on
+// Command7 and the continuous entry on Command1 (GCRE2: on Command2, its
+// previous on Command1).
+struct BarLayout {
+  QString first, previous;
+  QString continuous;          // empty: no "연속입력"
+  bool focusAfterContinuous = false;  // the list takes the focus after it
+};
+BarLayout barLayout(const QString& finame, bool direct);
+
 // Forms whose documents have several rows of one number.
 const QStringList& multiRowForms();
 // Forms on which "참고자료" is shown.
@@ -37,7 +65,8 @@ class ButtonBar : public QWidget {
 
  public:
   // `direct`: the names of the forms that carry the buttons themselves
-  // (first and previous swapped: Command2 first, Command1 previous).
+  // (first and previous swapped: Command2 first, Command1 previous; the
+  // layout of several rows on those forms, barLayout()).
   explicit ButtonBar(BaseForm& form, QWidget* parent = nullptr, bool direct = false);
   QPushButton* button(const QString& name) const;
 

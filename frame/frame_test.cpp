@@ -928,3 +928,72 @@ TEST(LotNumberBox, ALotChosenInTheListIsCopiedIntoTheDocument) {
   EXPECT_EQ(lot->box()->text(), "L-77");
   for (const char* d : {"수입로트리스트검사", "로트리스트_검사"}) frame::registerDialog(QString::fromUtf8(d), nullptr);
 }
+
+TEST(ButtonBar, NavigationNamesAndContinuousEntryByFormName) {
+  struct Case {
+    const char* form;
+    bool direct;
+    const char* first;
+    const char* previous;
+    const char* continuous;  // "" none
+  };
+  const QList<Case> cases{
+      {"SAND", false, "Command1", "Command2", ""},  {"SAND", true, "Command2", "Command1", ""},
+      {"STREP2", false, "Command1", "Command2", ""}, {"STREP2", true, "Command7", "Command2", "Command1"},
+      {"AIR", true, "Command7", "Command2", "Command1"}, {"DONG", true, "Command7", "Command2", "Command1"},
+      {"GCRE2", true, "Command7", "Command1", "Command2"}, {"GCRE", true, "Command2", "Command1", ""},
+  };
+  for (const Case& c : cases) {
+    const frame::BarLayout l = frame::barLayout(c.form, c.direct);
+    EXPECT_EQ(l.first, c.first) << c.form << c.direct;
+    EXPECT_EQ(l.previous, c.previous) << c.form << c.direct;
+    EXPECT_EQ(l.continuous, c.continuous) << c.form << c.direct;
+  }
+  EXPECT_FALSE(frame::barLayout("AIR", true).focusAfterContinuous);
+  EXPECT_TRUE(frame::barLayout("KANGDO", true).focusAfterContinuous);
+}
+
+TEST(ButtonBar, ContinuousEntryAddsARowOfTheShownDocument) {
+  SamplePlant p;
+  frame::sample::createTable(p.data(), "GCRE2");
+  {
+    auto t = xb::Container::open(p.kdbf()).openTable("GCRE2");
+    for (const char* n : {"2026122401", "2026122402"}) {
+      xb::Row r = t->blankRow();
+      r.values[0] = QString(n);
+      r.values[3] = QString::fromUtf8("한빛건설");
+      r.values[12] = 500.0;
+      t->append(r);
+    }
+  }
+  SampleForm f(*p.rt, "GCRE2");
+  frame::ButtonBar* bar = nullptr;
+  f.extraBuild = [&](frame::BaseForm& form) { bar = new frame::ButtonBar(form, &form, true); };
+  ASSERT_TRUE(f.openForm());
+  QPushButton* more = bar->button("Command2");
+  ASSERT_NE(more, nullptr);
+  EXPECT_EQ(more->text(), QString::fromUtf8("연속입력"));
+  f.table().goTop();  // the first document, not the last
+  const int stepsBefore = f.recordList()->rowSteps();
+  more->click();
+  // A copy of the shown row, number and readings included, written and current.
+  auto disk = xb::Container::open(p.kdbf()).openTable("GCRE2");
+  ASSERT_EQ(disk->recordCount(), 3);
+  EXPECT_EQ(disk->read(3).values[0].toString().trimmed(), "2026122401");
+  EXPECT_EQ(disk->read(3).values[12].toDouble(), 500.0);
+  EXPECT_EQ(f.table().recno(), 3);
+  EXPECT_EQ(p.g.number(QString::fromUtf8("현레코드위치")), 3);
+  EXPECT_EQ(f.recordList()->model()->rowCount(), 3);
+  EXPECT_GT(f.recordList()->rowSteps(), stepsBefore);  // GCRE2: the list takes the focus
+  // The repeated number passes the print guard of a form of several rows.
+  bool printed = false;
+  frame::registerDialog(QString::fromUtf8("인쇄대화상자"), [&](const QString&) { printed = true; });
+  ui::ScriptedAnswers answers;
+  EXPECT_TRUE(frame::printDocument(f));
+  EXPECT_TRUE(printed);
+  EXPECT_TRUE(answers.seen().isEmpty());
+  frame::registerDialog(QString::fromUtf8("인쇄대화상자"), nullptr);
+  // Its first button goes to the first row.
+  bar->button("Command7")->click();
+  EXPECT_EQ(f.table().recno(), 1);
+}
