@@ -172,7 +172,7 @@ GradingPanel* panelOf(Host& h, const QString& cls) {
 
 QStringList words(const char* s) { return QString::fromUtf8(s).split(u' ', Qt::SkipEmptyParts); }
 
-// What the panels' Parts name for each member: the call on leaving it and
+// What each panel hands to its host for each member: the call on leaving it and
 // the call on clicking it ("" for nothing). Members not listed do nothing.
 struct Expect {
   QString leave, click;
