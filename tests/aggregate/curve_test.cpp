@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "platform/text/text.h"
@@ -160,6 +161,34 @@ TEST(WorkTable, DrawingPassFillsTableChartAndResults) {
   // The kind list stands on the document's kind; the document is not written.
   EXPECT_EQ(w.jong.get("CODE").toString(), QStringLiteral("0007"));
   EXPECT_EQ(w.doc.get("JR5").toDouble(), 2500);
+}
+
+// Another reader sees the rows we wrote, Korean field names and all.
+TEST(WorkTable, AnotherReaderReadsTheFilledTable) {
+  Workstation w;
+  {
+    xb::WorkArea curve(w.curveTable(), "GR_CURVE");
+    drawingPass(Form::NEWGR25, w.doc, w.jong, curve, w.reg);
+  }
+  const char* script = R"(
+import sys, dbfread
+t = dbfread.DBF(sys.argv[1], encoding='cp949', char_decode_errors='replace', load=True)
+for r in t.records:
+    print('%s %s %s %s %d' % (r['체크기'], r['상한'], r['하한'], r['통과율'], len(r['GEN1'] or '')))
+)";
+  QProcess py;
+  auto env = QProcessEnvironment::systemEnvironment();
+  env.insert("PYTHONIOENCODING", "utf-8");
+  py.setProcessEnvironment(env);
+  py.start("/usr/bin/python3", {"-c", script, installCurveTable(w.dir.path(), Form::NEWGR25)});
+  ASSERT_TRUE(py.waitForFinished(30000));
+  ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+  const QStringList lines = QString::fromUtf8(py.readAllStandardOutput()).trimmed().split('\n');
+  ASSERT_EQ(lines.size(), 9);
+  EXPECT_TRUE(lines[0].startsWith("50.0 0.0 0.0 0.0 ")) << lines[0].toStdString();
+  EXPECT_FALSE(lines[0].endsWith(" 0"));  // the chart object is there
+  EXPECT_EQ(lines[2], "25.0 100.0 95.0 96.2 0");
+  EXPECT_EQ(lines[8], "1.25 0.0 0.0 0.0 0");
 }
 
 TEST(WorkTable, DocumentOfAnUnknownKind) {
