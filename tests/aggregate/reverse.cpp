@@ -67,7 +67,10 @@ namespace {
 Reverse run(Form f, xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
             const QList<double>& typed) {
   const QString want = text::alltrim(document);
+  const int shown = doc.eof() ? 0 : doc.recno();
   if (!doc.locate([&](const xb::WorkArea& a) { return text::alltrim(a.get(QStringLiteral("DOCUNO")).toString()) == want; })) {
+    // The document on show stays current.
+    if (shown > 0) doc.go(shown);
     Reverse r;
     r.message = QStringLiteral("서류번호 %1 인 서류가 없습니다! 남은량은 바뀌지 않았습니다.").arg(want);
     return r;

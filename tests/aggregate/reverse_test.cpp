@@ -182,8 +182,10 @@ TEST(ReverseGradingOnTheDocument, RefusalWritesNothing) {
   Reverse r = ga_newgr5(a.doc, a.jong, QStringLiteral("2026122601"), 480, {100.0, 95.3, 82.1, 161.0, 37.4, 16.2, 4.4});
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(a.masses(1), before);
+  a.doc.go(2);
   r = ga_newgr25(a.doc, a.jong, QStringLiteral("2099010101"), 480, QList<double>(9, 50.0));
   EXPECT_FALSE(r.ok);
+  EXPECT_EQ(a.doc.recno(), 2);
   EXPECT_TRUE(r.message.contains(QStringLiteral("2099010101")));
 }
 
