@@ -997,3 +997,65 @@ TEST(ButtonBar, ContinuousEntryAddsARowOfTheShownDocument) {
   bar->button("Command7")->click();
   EXPECT_EQ(f.table().recno(), 1);
 }
+
+TEST(RecordList, ColumnWidthsByField) {
+  struct Case {
+    const char* form;
+    QStringList fields;
+    QList<int> want;
+  };
+  const QList<Case> cases{
+      {"HAPSUNG", {"DOCUNO", "NAP", "TDATE", "AGG"}, {90, 90, 90, 90}},
+      {"SAND", {"DOCUNO", "NAP", "TDATE", "TYPE"}, {90, 90, 90, 80}},
+      {"WASH", {"DOCUNO", "AGG", "TYPE"}, {90, 90, 90, 80}},  // AGG decides, type shown
+      {"CMPT", {"DOCUNO", "JONG", "TNO", "TDATE"}, {90, 90, 90, 100}},
+  };
+  for (const Case& c : cases) {
+    QList<int> got;
+    for (const frame::ListColumn& col : frame::recordListColumns(c.form, c.fields)) got << col.width;
+    EXPECT_EQ(got, c.want) << c.form;
+  }
+  SamplePlant p(QList<Doc>{{"2026122401", "A"}});
+  auto f = openForm(p);
+  EXPECT_EQ(f->recordList()->columnWidth(2), 90);
+  EXPECT_EQ(f->recordList()->columnWidth(3), 90);  // SAMPLE: AGG ahead of TYPE, shown as agg
+}
+
+TEST(RecordList, HeadingsOfTheLibraryListAndOfGongjung) {
+  SamplePlant p;
+  for (const char* name : {"GONGJUNG", "SAND"}) {
+    frame::sample::createTable(p.data(), name);
+    auto t = xb::Container::open(p.kdbf()).openTable(name);
+    for (const auto& [n, nap] : QList<QPair<const char*, const char*>>{{"2026122403", "B"}, {"2026122401", "C"}, {"2026122402", "A"}}) {
+      xb::Row r = t->blankRow();
+      r.values[0] = QString(n);
+      r.values[3] = QString(nap);
+      t->append(r);
+    }
+  }
+  auto order = [](SampleForm& f) {
+    QStringList l;
+    auto* m = f.recordList()->model();
+    for (int r = 0; r < m->rowCount(); ++r) l << m->data(m->index(r, 0)).toString();
+    return l;
+  };
+  const QStringList entry{"2026122403", "2026122401", "2026122402"};
+  const QStringList byNumber{"2026122401", "2026122402", "2026122403"};
+  {
+    SampleForm f(*p.rt, "GONGJUNG");  // tdate, nap1, spec
+    ASSERT_TRUE(f.openForm());
+    f.recordList()->headingClicked(1);
+    EXPECT_EQ(order(f), entry);
+    f.recordList()->headingClicked(2);
+    EXPECT_EQ(order(f), byNumber);
+  }
+  {
+    SampleForm f(*p.rt, "SAND");
+    ASSERT_TRUE(f.openForm());
+    f.recordList()->setLibraryList(true);
+    f.recordList()->headingClicked(1);  // the supplier heading orders nothing in the library list
+    EXPECT_EQ(order(f), entry);
+    f.recordList()->headingClicked(0);
+    EXPECT_EQ(order(f), byNumber);
+  }
+}

@@ -33,7 +33,7 @@ const QList<Override>& overrides() {
       {"SATEST", {"tdate", "시험일자"}, {"cjejo", "시멘트제조사"}, {"sjejo", "모래산지"}},
       {"PYO1", {"tdate", "시험일자"}, {"man", "시험자"}, {"sanji", "채취장소"}},
       {"MWONGA", {"jdate", "작성일자"}, {"type", "규격명"}, {"jman", "작성자"}},
-      {"CMPT", {"jong", "종    류"}, {"tno", "로트번호"}, {"tdate", "공시체제작일"}},
+      {"CMPT", {"jong", "종    류"}, {"tno", "로트번호"}, {"tdate", "공시체제작일", 100}},
       {"CPKT", {"nap", "납품처"}, {"type", "규    격"}, {"tno", "로트번호"}},
       {"GULGAE", {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
       {"ADREP", {"com", "제조회사"}, {"type", "규격명"}, {"tno", "로트번호"}},
@@ -67,12 +67,12 @@ QList<ListColumn> recordListColumns(const QString& finameRaw, const QStringList&
   for (const QString& f : tableFields) {
     const QString u = f.toUpper();
     if (u.startsWith("TYPE")) {
-      spec = {QStringLiteral("type"), QStringLiteral("규  격")};
+      spec = {QStringLiteral("type"), QStringLiteral("규  격"), 80};
       break;
     }
     if (u.startsWith("AGG")) {
-      spec = {formIsAny(fin, typeInsteadOfAgg()) ? QStringLiteral("type") : QStringLiteral("agg"),
-              QStringLiteral("규  격")};
+      const bool type = formIsAny(fin, typeInsteadOfAgg());
+      spec = {type ? QStringLiteral("type") : QStringLiteral("agg"), QStringLiteral("규  격"), type ? 80 : 90};
       break;
     }
   }
@@ -154,6 +154,7 @@ void RecordList::setup() {
   auto next = std::make_unique<RecordListModel>(&wa, recordListColumns(form_.finame(), fields), this);
   setModel(next.get());
   model_ = std::move(next);
+  for (int i = 0; i < model_->listColumns().size(); ++i) setColumnWidth(i, model_->listColumns()[i].width);
   g.set(QStringLiteral("현레코드위치"), wa.eof() ? wa.reccount() + 1 : wa.recno());
   model_->setHighlight(wa.eof() ? 0 : wa.recno());
   selectCurrent();
@@ -217,9 +218,9 @@ void RecordList::headingClicked(int section) {
   const QList<ListColumn> cols = columns();
   if (section < 0 || section >= cols.size()) return;
   if (formIsAny(form_.finame(), {"NASATEST", "PYOCHK", "HAPSUN25", "WSACHK"})) return;
-  if (section == 0)
+  if (section == 0 || (section == 2 && !library_ && formIs(form_.finame(), "GONGJUNG")))
     sort_doc(form_, QStringLiteral("docuno"));
-  else if (cols[section].field == QStringLiteral("nap"))
+  else if (!library_ && cols[section].field == QStringLiteral("nap"))
     sort_doc(form_, QStringLiteral("nap"));
   else
     return;

@@ -16,6 +16,7 @@ class BaseForm;
 struct ListColumn {
   QString field;    // lower case; empty: a column bound to nothing
   QString heading;
+  int width = 90;   // pixels
   bool operator==(const ListColumn& o) const { return field == o.field && heading == o.heading; }
 };
 
@@ -59,8 +60,12 @@ class RecordList : public QTableView {
   QList<ListColumn> columns() const;
   int rowSteps() const { return steps_; }
   // Ordering by heading: the number heading orders by number, the supplier
-  // heading by supplier.
+  // heading by supplier (GONGJUNG: its third heading by number). The library
+  // list orders by its number heading only.
   void headingClicked(int section);
+  // The list placed as the library control rather than on the form itself.
+  void setLibraryList(bool on) { library_ = on; }
+  bool libraryList() const { return library_; }
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
@@ -72,6 +77,7 @@ class RecordList : public QTableView {
   std::unique_ptr<RecordListModel> model_;
   bool stepping_ = false;
   bool loading_ = false;
+  bool library_ = false;
   int steps_ = 0;
 };
 
