@@ -95,6 +95,13 @@ const QList<ContainerDef>& containerDefs() {
         date("입고일자", {"입고 일자"}, {{"입고일자", "ndate", {}}, {"입고일자2", "ndate1", {}}}),
         dateOne("기간1", {}, "gg1"),
         dateOne("기간2", {}, "gg2"),
+        [] {
+          // Admixture dilution multipliers: AD1, then admixtures 2 to 15.
+          QList<ContainerInput> in{{"표준제", "hmult", {}, "AD1"}};
+          for (int i = 1; i <= 14; ++i)
+            in << ContainerInput{"혼화제" + QString::number(i), "hmult" + QString::number(i), {}, QString::number(i + 1)};
+          return text("희석율", {"희석율"}, in, E::Recalculate);
+        }(),
     };
     return d;
   }();
@@ -133,6 +140,7 @@ FieldContainer::FieldContainer(BaseForm& form, const ContainerDef& def, QWidget*
       lay->addWidget(basis_);
       continue;
     }
+    if (!in.label.isEmpty()) lay->addWidget(new QLabel(in.label, this));
     auto* b = new InputBox(this);
     b->setObjectName(in.member);
     b->setMask(in.mask);

@@ -18,6 +18,7 @@ struct ContainerInput {
   QString member;  // member name inside the container
   QString field;   // bound field; empty: unbound
   QString mask;    // library mask; empty: free entry
+  QString label;   // caption of this input in a row of inputs; empty: none
 };
 
 struct ContainerDef {
@@ -30,7 +31,7 @@ struct ContainerDef {
   bool disabled = false;
 };
 
-// The 35 classes in library order.
+// The classes in library order (the 35 of the library, then 희석율).
 const QList<ContainerDef>& containerDefs();
 const ContainerDef* containerDef(const QString& className);
 

@@ -1059,3 +1059,44 @@ TEST(RecordList, HeadingsOfTheLibraryListAndOfGongjung) {
     EXPECT_EQ(order(f), byNumber);
   }
 }
+
+TEST(FieldContainers, DilutionMultipliersBindFifteenBoxesAndRecalculateOnLeaving) {
+  SamplePlant p;
+  auto fields = frame::sample::fields();
+  fields << xb::Field{"HMULT", xb::FieldType::Numeric, 5, 2};
+  for (int i = 1; i <= 14; ++i) fields << xb::Field{"HMULT" + QString::number(i), xb::FieldType::Numeric, 5, 2};
+  xb::Container::open(p.kdbf()).createTable("HMIX", fields);
+  {
+    auto t = xb::Container::open(p.kdbf()).openTable("HMIX");
+    xb::Row r = t->blankRow();
+    r.values[0] = QString("2026122401");
+    t->append(r);
+  }
+  SampleForm f(*p.rt, "HMIX");
+  frame::FieldContainer* d = nullptr;
+  f.extraBuild = [&](frame::BaseForm& form) {
+    d = frame::makeFieldContainer(form, QString::fromUtf8("희석율"), &form, QString::fromUtf8("희석율1"));
+    d->setGeometry(20, 420, 1000, 26);
+  };
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  QApplication::setActiveWindow(&f);
+  QStringList captions;
+  for (QLabel* l : d->findChildren<QLabel*>()) captions << l->text();
+  EXPECT_EQ(captions.first(), QString::fromUtf8("희석율"));
+  EXPECT_TRUE(captions.contains("AD1"));
+  EXPECT_TRUE(captions.contains("15"));
+  frame::InputBox* ad1 = d->input(QString::fromUtf8("표준제"));
+  frame::InputBox* last = d->input(QString::fromUtf8("혼화제14"));
+  ASSERT_NE(ad1, nullptr);
+  ASSERT_NE(last, nullptr);
+  ad1->setValue("1.5");
+  last->setValue("2.25");
+  EXPECT_EQ(f.table().get("hmult").toDouble(), 1.5);
+  EXPECT_EQ(f.table().get("hmult14").toDouble(), 2.25);
+  const int before = f.recalcs;
+  last->setFocus(Qt::TabFocusReason);
+  ad1->setFocus(Qt::TabFocusReason);
+  last->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f.recalcs, before + 2);
+}
