@@ -1,5 +1,6 @@
 #include "frame/docsearch.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,6 +35,7 @@ DocNumberField::DocNumberField(BaseForm& form, QWidget* parent, const QString& i
   box_->setMaxLength(10);
   box_->setToolTip(QString::fromUtf8(kNumberTip));
   box_->setBinding(form.bindingOf(QStringLiteral("docuno")));
+  box_->setEntryColour(QColor(218, 251, 168));
   lay->addWidget(caption);
   lay->addWidget(box_, 1);
   connect(box_, &InputBox::clicked, this, [this] { click(); });

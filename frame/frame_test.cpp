@@ -1100,3 +1100,32 @@ TEST(FieldContainers, DilutionMultipliersBindFifteenBoxesAndRecalculateOnLeaving
   last->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(f.recalcs, before + 2);
 }
+
+TEST(BaseForm, EntryColoursOfTheNumberBoxAndOfTheSupplierNameByForm) {
+  SamplePlant p;
+  for (const char* name : {"AIR", "SAND"}) {
+    frame::sample::createTable(p.data(), name);
+    auto t = xb::Container::open(p.kdbf()).openTable(name);
+    xb::Row r = t->blankRow();
+    r.values[0] = QString("2026122401");
+    t->append(r);
+  }
+  struct Case {
+    const char* form;
+    QColor supplierName;
+  };
+  for (const Case& c : {Case{"AIR", QColor(188, 255, 255)}, Case{"SAND", QColor(128, 255, 255)}}) {
+    SampleForm f(*p.rt, c.form);
+    ASSERT_TRUE(f.openForm());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    frame::InputBox* nap = f.box(QString::fromUtf8("납품처"));
+    ASSERT_NE(nap, nullptr);
+    nap->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(nap->palette().color(QPalette::Base), c.supplierName) << c.form;
+    frame::InputBox* number = f.numberField()->box();
+    number->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(number->palette().color(QPalette::Base), QColor(218, 251, 168)) << c.form;
+    EXPECT_EQ(nap->palette().color(QPalette::Base), QColor(255, 255, 255)) << c.form;
+  }
+}

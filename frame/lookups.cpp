@@ -108,6 +108,8 @@ HeaderLookup::HeaderLookup(BaseForm& form, const LookupSpec& spec, QWidget* pare
   name_->setObjectName(spec.nameMember);
   name_->setKorean(true);
   name_->setBinding(form.bindingOf(spec.nameField));
+  // The supplier's name box of AIR and WASH has the lighter entry colour.
+  if (spec.area == 2 && formIsAny(form.finame(), {"AIR", "WASH"})) name_->setEntryColour(QColor(188, 255, 255));
   lay->addWidget(name_, 1);
   if (spec.siteBox) {
     siteBox_ = new InputBox(this);
