@@ -576,24 +576,26 @@ void WorkArea::dropKey(int recno) const {
   for (auto& ix : tags_) ix->remove(recno);
 }
 
-void WorkArea::rebuildTags() const {
+void WorkArea::buildTag(Index& ix) const {
   const int phys = store_->recordCount();
-  knownCount_ = phys;
-  for (auto& ix : tags_) {
-    std::vector<int> recnos;
-    std::vector<QByteArray> keys;
-    recnos.reserve(size_t(phys) + pending_.size());
-    keys.reserve(size_t(phys) + pending_.size());
-    for (int r = 1; r <= phys; ++r) {
-      recnos.push_back(r);
-      keys.push_back(keyFor(*ix, r));
-    }
-    for (int r : pending_) {
-      recnos.push_back(r);
-      keys.push_back(keyFor(*ix, r));
-    }
-    ix->build(std::move(recnos), std::move(keys));
+  std::vector<int> recnos;
+  std::vector<QByteArray> keys;
+  recnos.reserve(size_t(phys) + pending_.size());
+  keys.reserve(size_t(phys) + pending_.size());
+  for (int r = 1; r <= phys; ++r) {
+    recnos.push_back(r);
+    keys.push_back(keyFor(ix, r));
   }
+  for (int r : pending_) {
+    recnos.push_back(r);
+    keys.push_back(keyFor(ix, r));
+  }
+  ix.build(std::move(recnos), std::move(keys));
+}
+
+void WorkArea::rebuildTags() const {
+  knownCount_ = store_->recordCount();
+  for (auto& ix : tags_) buildTag(*ix);
 }
 
 void WorkArea::sync() const {
@@ -611,20 +613,7 @@ void WorkArea::sync() const {
 void WorkArea::addTag(const TagDef& tag) {
   auto ix = std::make_unique<Index>(tag, store_->fields(), store_->name());
   sync();
-  const int phys = store_->recordCount();
-  std::vector<int> recnos;
-  std::vector<QByteArray> keys;
-  recnos.reserve(size_t(phys) + pending_.size());
-  keys.reserve(size_t(phys) + pending_.size());
-  for (int r = 1; r <= phys; ++r) {
-    recnos.push_back(r);
-    keys.push_back(keyFor(*ix, r));
-  }
-  for (int r : pending_) {
-    recnos.push_back(r);
-    keys.push_back(keyFor(*ix, r));
-  }
-  ix->build(std::move(recnos), std::move(keys));
+  buildTag(*ix);
   for (size_t i = 0; i < tags_.size(); ++i) {
     if (tags_[i]->def().name.compare(tag.name, Qt::CaseInsensitive) == 0) {
       tags_[i] = std::move(ix);
