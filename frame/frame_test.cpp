@@ -643,6 +643,7 @@ TEST(MixPicker, KnownCodeStoresTheMixUnknownOpensTheBrowseOnANewRow) {
   mix->code()->setValue("77");
   mix->codeAccepted();
   EXPECT_EQ(title, QString::fromUtf8(" >   2 번 배합재료량 조회 CTRL+Y=배합추가, Esc키=종료 < "));
+  EXPECT_EQ(p.g.text("msx1"), "2");  // the document's series when the code was accepted
   EXPECT_EQ(f->table().get("sno").toDouble(), 77);
   EXPECT_EQ(cur(*f, "msx"), "2");
   EXPECT_EQ(cur(*f, "type"), shell::mixTypeText("25", 30, 120).trimmed());

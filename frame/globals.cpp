@@ -23,6 +23,7 @@ void declareFrameGlobals(vars::Registry& g) {
   declareIfMissing(g, "MMSX", QStringLiteral("1"));
   declareIfMissing(g, "SSNO", 0);
   declareIfMissing(g, "msx", QStringLiteral("1"));
+  declareIfMissing(g, "msx1", QStringLiteral("1"));
   declareIfMissing(g, "t_cnt", 0);
   declareIfMissing(g, "finame", QString());
   declareIfMissing(g, "ddocuno", QString());

@@ -213,6 +213,8 @@ void MixPicker::codeAccepted() {
   xb::WorkArea& doc = form_.table();
   if (doc.eof()) return;
   const double typed = doc.get(snoField_).toDouble();
+  const QString docSeries = doc.get(msxField_).toString().trimmed();
+  g.set("msx1", docSeries.isEmpty() ? QStringLiteral("1") : docSeries);
   g.set("MMSX", s);
   xb::WorkArea& md = mixArea(rt);
   const double want = num::val(s);
