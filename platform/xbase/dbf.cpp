@@ -16,6 +16,7 @@
 
 #include "platform/num/num.h"
 #include "platform/text/text.h"
+#include "platform/xbase/fileio.h"
 #include "platform/xbase/lock.h"
 #include "platform/xbase/memo.h"
 
@@ -26,19 +27,6 @@ namespace {
 constexpr int kBacklinkSize = 263;
 constexpr int kCacheBytes = 256 * 1024;  // per cached block of records
 constexpr size_t kCacheBlocks = 64;
-
-quint16 le16(const uchar* p) { return quint16(p[0] | p[1] << 8); }
-quint32 le32(const uchar* p) { return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24; }
-void putLe16(char* p, quint32 v) {
-  p[0] = char(v);
-  p[1] = char(v >> 8);
-}
-void putLe32(char* p, quint32 v) {
-  p[0] = char(v);
-  p[1] = char(v >> 8);
-  p[2] = char(v >> 16);
-  p[3] = char(v >> 24);
-}
 
 bool knownVersion(quint8 v) { return v == 0x03 || v == 0x30 || v == 0x31 || v == 0x83 || v == 0x8B || v == 0xF5; }
 bool visualVersion(quint8 v) { return v == 0x30 || v == 0x31; }
@@ -109,30 +97,6 @@ QDate parseDate(const char* p) {
 }
 
 QString sysError() { return QString::fromLocal8Bit(strerror(errno)); }
-
-bool preadFd(int fd, qint64 off, char* buf, qint64 n) {
-  while (n > 0) {
-    ssize_t r = ::pread(fd, buf, size_t(n), off_t(off));
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) return false;
-    buf += r;
-    off += r;
-    n -= r;
-  }
-  return true;
-}
-
-bool writeFd(int fd, qint64 off, const char* buf, qint64 n) {
-  while (n > 0) {
-    ssize_t w = ::pwrite(fd, buf, size_t(n), off_t(off));
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    buf += w;
-    off += w;
-    n -= w;
-  }
-  return true;
-}
 
 int fixedWidth(FieldType t, bool visual) {
   switch (t) {

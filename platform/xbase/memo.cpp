@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/xbase/fileio.h"
 #include "platform/xbase/lock.h"
 #include "platform/xbase/store.h"
 
@@ -17,33 +18,6 @@ namespace xb {
 namespace {
 
 constexpr int kFptHeader = 512;
-
-quint32 be32(const uchar* p) { return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3]; }
-quint32 le32(const uchar* p) { return quint32(p[3]) << 24 | quint32(p[2]) << 16 | quint32(p[1]) << 8 | p[0]; }
-void putBe32(char* p, quint32 v) {
-  p[0] = char(v >> 24);
-  p[1] = char(v >> 16);
-  p[2] = char(v >> 8);
-  p[3] = char(v);
-}
-void putLe32(char* p, quint32 v) {
-  p[0] = char(v);
-  p[1] = char(v >> 8);
-  p[2] = char(v >> 16);
-  p[3] = char(v >> 24);
-}
-
-bool preadAll(int fd, qint64 off, char* buf, qint64 n) {
-  while (n > 0) {
-    ssize_t r = ::pread(fd, buf, size_t(n), off_t(off));
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) return false;
-    buf += r;
-    off += r;
-    n -= r;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -85,12 +59,12 @@ void MemoFile::reopen() {
   const qint64 size = fileSize();
   uchar head[32] = {};
   if (kind_ == MemoKind::Fpt) {
-    if (size < kFptHeader || !preadAll(fd_, 0, reinterpret_cast<char*>(head), 8))
+    if (size < kFptHeader || !preadFd(fd_, 0, reinterpret_cast<char*>(head), 8))
       throw Error(path_, QStringLiteral("memo file header is truncated (%1 bytes)").arg(size));
     blockSize_ = head[6] << 8 | head[7];
     if (blockSize_ == 0) throw Error(path_, QStringLiteral("memo file header gives block size 0"));
   } else {
-    if (size < 512 || !preadAll(fd_, 0, reinterpret_cast<char*>(head), 32))
+    if (size < 512 || !preadFd(fd_, 0, reinterpret_cast<char*>(head), 32))
       throw Error(path_, QStringLiteral("memo file header is truncated (%1 bytes)").arg(size));
     blockSize_ = 512;
     if (kind_ == MemoKind::Dbt4) {
@@ -110,7 +84,7 @@ quint32 MemoFile::blocksFor(qint64 bytes) const { return quint32((bytes + blockS
 
 quint32 MemoFile::diskNextFree() const {
   uchar b[4] = {};
-  if (!preadAll(fd_, 0, reinterpret_cast<char*>(b), 4)) throw Error(path_, QStringLiteral("cannot read the memo header"));
+  if (!preadFd(fd_, 0, reinterpret_cast<char*>(b), 4)) throw Error(path_, QStringLiteral("cannot read the memo header"));
   return kind_ == MemoKind::Fpt ? be32(b) : le32(b);
 }
 
@@ -127,7 +101,7 @@ QByteArray MemoFile::read(quint32 block, const QString& what, int* type) const {
 
   if (kind_ == MemoKind::Fpt) {
     uchar h[8];
-    if (off + 8 > size || !preadAll(fd_, off, reinterpret_cast<char*>(h), 8))
+    if (off + 8 > size || !preadFd(fd_, off, reinterpret_cast<char*>(h), 8))
       throw Error(path_, QStringLiteral("memo block %1 of %2 is past the end of the memo file").arg(block).arg(what));
     const quint32 len = be32(h + 4);
     if (type) *type = int(be32(h));
@@ -135,20 +109,20 @@ QByteArray MemoFile::read(quint32 block, const QString& what, int* type) const {
       throw Error(path_, QStringLiteral("memo of %2 at block %1 runs past the end of the memo file (length %3)")
                              .arg(block).arg(what).arg(len));
     QByteArray out(qsizetype(len), Qt::Uninitialized);
-    if (len && !preadAll(fd_, off + 8, out.data(), len)) throw Error(path_, QStringLiteral("cannot read memo block %1").arg(block));
+    if (len && !preadFd(fd_, off + 8, out.data(), len)) throw Error(path_, QStringLiteral("cannot read memo block %1").arg(block));
     return out;
   }
 
   if (kind_ == MemoKind::Dbt4) {
     uchar h[8];
-    if (off + 8 <= size && preadAll(fd_, off, reinterpret_cast<char*>(h), 8) && h[0] == 0xFF && h[1] == 0xFF &&
+    if (off + 8 <= size && preadFd(fd_, off, reinterpret_cast<char*>(h), 8) && h[0] == 0xFF && h[1] == 0xFF &&
         h[2] == 0x08 && h[3] == 0x00) {
       const quint32 len = le32(h + 4);
       if (len < 8 || qint64(len) > size - off)
         throw Error(path_, QStringLiteral("memo of %2 at block %1 runs past the end of the memo file (length %3)")
                                .arg(block).arg(what).arg(len));
       QByteArray out(qsizetype(len - 8), Qt::Uninitialized);
-      if (len > 8 && !preadAll(fd_, off + 8, out.data(), len - 8)) throw Error(path_, QStringLiteral("cannot read memo block %1").arg(block));
+      if (len > 8 && !preadFd(fd_, off + 8, out.data(), len - 8)) throw Error(path_, QStringLiteral("cannot read memo block %1").arg(block));
       return out;
     }
   }
@@ -158,7 +132,7 @@ QByteArray MemoFile::read(quint32 block, const QString& what, int* type) const {
   char buf[512];
   while (pos < size) {
     const qint64 n = qMin<qint64>(sizeof buf, size - pos);
-    if (!preadAll(fd_, pos, buf, n)) break;
+    if (!preadFd(fd_, pos, buf, n)) break;
     const void* end = memchr(buf, 0x1A, size_t(n));
     if (end) {
       out.append(buf, qsizetype(static_cast<const char*>(end) - buf));
@@ -171,16 +145,8 @@ QByteArray MemoFile::read(quint32 block, const QString& what, int* type) const {
 }
 
 void MemoFile::pwriteAll(qint64 offset, const QByteArray& data) {
-  const char* p = data.constData();
-  qint64 n = data.size();
-  while (n > 0) {
-    ssize_t w = ::pwrite(fd_, p, size_t(n), off_t(offset));
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) throw Error(path_, QStringLiteral("cannot write the memo file: %1").arg(QString::fromLocal8Bit(strerror(errno))));
-    p += w;
-    offset += w;
-    n -= w;
-  }
+  if (!writeFd(fd_, offset, data.constData(), data.size()))
+    throw Error(path_, QStringLiteral("cannot write the memo file: %1").arg(QString::fromLocal8Bit(strerror(errno))));
 }
 
 quint32 MemoFile::write(quint32 oldBlock, const QByteArray& data, int type, int retries) {
@@ -195,7 +161,7 @@ quint32 MemoFile::write(quint32 oldBlock, const QByteArray& data, int type, int 
       const qint64 off = qint64(oldBlock) * blockSize_;
       uchar h[8];
       const qint64 size = fileSize();
-      if (off >= kFptHeader && off + 8 <= size && preadAll(fd_, off, reinterpret_cast<char*>(h), 8)) {
+      if (off >= kFptHeader && off + 8 <= size && preadFd(fd_, off, reinterpret_cast<char*>(h), 8)) {
         const quint32 oldLen = be32(h + 4);
         // Only a memo that lies wholly in the file is trusted with its length.
         if (off + 8 + qint64(oldLen) <= size && blocksFor(qint64(oldLen) + 8) >= blocksFor(rec.size())) {
