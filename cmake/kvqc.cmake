@@ -18,3 +18,22 @@ function(kvqc_library name)
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   endif()
 endfunction()
+
+# The keyring tests (gtest names Keyring*) of a folder's test binary, once more
+# under a session bus of their own with an unlocked secret service and a home
+# folder of their own; there they must not skip.
+function(kvqc_keyring_tests name)
+  find_program(DBUS_RUN_SESSION dbus-run-session)
+  find_program(GNOME_KEYRING_DAEMON gnome-keyring-daemon)
+  if(NOT DBUS_RUN_SESSION OR NOT GNOME_KEYRING_DAEMON)
+    return()
+  endif()
+  set(_home ${CMAKE_CURRENT_BINARY_DIR}/keyring-home)
+  file(MAKE_DIRECTORY ${_home})
+  add_test(NAME ${name}_keyring_under_dbus
+    COMMAND ${DBUS_RUN_SESSION} -- sh -c
+      "echo pw | ${GNOME_KEYRING_DAEMON} --unlock --components=secrets >/dev/null && exec \"$0\" --gtest_filter='Keyring*'"
+      $<TARGET_FILE:kvqc_${name}_tests>)
+  set_tests_properties(${name}_keyring_under_dbus PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;KVQC_REQUIRE_KEYRING=1;HOME=${_home};XDG_DATA_HOME=${_home}/.local/share;XDG_CONFIG_HOME=${_home}/.config;XDG_CACHE_HOME=${_home}/.cache")
+endfunction()
