@@ -5,30 +5,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Readable failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "platform/paths/tree_testing.h"
 
 namespace {
 
 using paths::Fault;
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
-
-// Creates files (and folders ending with "/") under a root.
-void make(const QString& root, const QStringList& entries) {
-  for (const QString& e : entries) {
-    const QString p = root + u'/' + e;
-    if (e.endsWith(u'/')) {
-      ASSERT_TRUE(QDir().mkpath(p)) << p.toStdString();
-    } else {
-      ASSERT_TRUE(QDir().mkpath(QFileInfo(p).path()));
-      QFile f(p);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << p.toStdString();
-    }
-  }
-}
+using paths::testing::make;
+using paths::testing::u8;
 
 TEST(PathTexts, FolderNameExtensionAndBackslash) {
   struct Case {
