@@ -227,8 +227,9 @@ void continueDocument(BaseForm& form) {
   form.refreshForm();
 }
 
-ButtonBar::ButtonBar(BaseForm& form, QWidget* parent, bool direct) : QWidget(parent), form_(form), direct_(direct) {
-  setObjectName(QStringLiteral("작업버튼"));
+ButtonBar::ButtonBar(BaseForm& form, QWidget* parent, bool direct, const QString& instance)
+    : QWidget(parent), form_(form), direct_(direct) {
+  setObjectName(instance);
   auto* lay = new QHBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->setSpacing(2);

@@ -67,7 +67,9 @@ class ButtonBar : public QWidget {
   // `direct`: the names of the forms that carry the buttons themselves
   // (first and previous swapped: Command2 first, Command1 previous; the
   // layout of several rows on those forms, barLayout()).
-  explicit ButtonBar(BaseForm& form, QWidget* parent = nullptr, bool direct = false);
+  // `instance`: the member name on the form (작업버튼1 on GTP and GTP2).
+  explicit ButtonBar(BaseForm& form, QWidget* parent = nullptr, bool direct = false,
+                     const QString& instance = QStringLiteral("작업버튼"));
   QPushButton* button(const QString& name) const;
 
  private:

@@ -22,6 +22,7 @@
 #include "frame/sample_form.h"
 #include "platform/ui/messages.h"
 #include "shell/contype.h"
+#include "shell/dataservices.h"
 #include "shell/test_plant.h"
 
 namespace {
@@ -1129,4 +1130,33 @@ TEST(BaseForm, EntryColoursOfTheNumberBoxAndOfTheSupplierNameByForm) {
     EXPECT_EQ(number->palette().color(QPalette::Base), QColor(218, 251, 168)) << c.form;
     EXPECT_EQ(nap->palette().color(QPalette::Base), QColor(255, 255, 255)) << c.form;
   }
+}
+
+TEST(TitleHeader, UnderItsMemberNameTheCodeListEntryFindsItsNameBoxes) {
+  SamplePlant p;
+  auto fields = frame::sample::fields();
+  using T = xb::FieldType;
+  fields << xb::Field{"C_CODE", T::Character, 4} << xb::Field{"CMAN", T::Character, 20}
+         << xb::Field{"SA_CODE", T::Character, 4} << xb::Field{"SANJI", T::Character, 20}
+         << xb::Field{"J_CODE", T::Character, 4} << xb::Field{"NDATE", T::Date, 8} << xb::Field{"NDATE1", T::Date, 8}
+         << xb::Field{"CDATE", T::Date, 8} << xb::Field{"LOT", T::Character, 10} << xb::Field{"CHAE", T::Character, 20}
+         << xb::Field{"TNO", T::Character, 15};
+  xb::Container::open(p.kdbf()).createTable("GTP", fields);
+  {
+    auto t = xb::Container::open(p.kdbf()).openTable("GTP");
+    xb::Row r = t->blankRow();
+    r.values[0] = QString("2026122401");
+    t->append(r);
+  }
+  SampleForm f(*p.rt, "GTP");
+  frame::TitleHeader* title = nullptr;
+  f.extraBuild = [&](frame::BaseForm& form) { title = new frame::TitleHeader(form, &form, "TITLE1"); };
+  ASSERT_TRUE(f.openForm());
+  ASSERT_EQ(title->objectName(), "TITLE1");
+  frame::HeaderLookup* tester = title->lookup(QString::fromUtf8("시험자"));
+  ASSERT_NE(tester, nullptr);
+  tester->nameBox()->setText(QString::fromUtf8("최민호"));
+  shell::hman_input(*p.rt, 22, "GTP", QString::fromUtf8("시험자"));
+  xb::WorkArea& man = p.area(3);
+  EXPECT_TRUE(man.locate([](const xb::WorkArea& a) { return a.get("name").toString().trimmed() == QString::fromUtf8("최민호"); }));
 }

@@ -421,8 +421,8 @@ void LotNumberBox::accepted() {
 
 // ---- title ----
 
-TitleHeader::TitleHeader(BaseForm& form, QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("title"));
+TitleHeader::TitleHeader(BaseForm& form, QWidget* parent, const QString& instance) : QWidget(parent) {
+  setObjectName(instance);
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(4);

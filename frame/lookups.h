@@ -108,7 +108,9 @@ class TitleHeader : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TitleHeader(BaseForm& form, QWidget* parent = nullptr);
+  // `instance`: the member name on the form (TITLE1 on GTP and GTP2, where
+  // hman_input looks for the header's boxes).
+  explicit TitleHeader(BaseForm& form, QWidget* parent = nullptr, const QString& instance = QStringLiteral("title"));
   HeaderLookup* lookup(const QString& className) const;
 
  private:

@@ -26,8 +26,8 @@ namespace frame {
 
 // ---- title strip ----
 
-TitleStrip::TitleStrip(BaseForm& form, QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("서류상단제목"));
+TitleStrip::TitleStrip(BaseForm& form, QWidget* parent, const QString& instance) : QWidget(parent) {
+  setObjectName(instance);
   site_ = form.rt().installation().value(QStringLiteral("maker/site"));
   auto* lay = new QHBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);

@@ -18,7 +18,7 @@ class TitleStrip : public QWidget {
   Q_OBJECT
 
  public:
-  TitleStrip(BaseForm& form, QWidget* parent = nullptr);
+  TitleStrip(BaseForm& form, QWidget* parent = nullptr, const QString& instance = QStringLiteral("서류상단제목"));
   void clickLogo();
   QString site() const { return site_; }
 
