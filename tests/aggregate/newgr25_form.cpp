@@ -244,6 +244,9 @@ bool GradingTestForm::reverseGrading(const QString& document) {
   table();
   if (!r.ok) {
     ui::message(r.message, windowTitle(), ui::Icon::Warning);
+    // The boxes show the document again, not the refused percentage, so the
+    // next entry does not read it.
+    골재그래프표시();
     return false;
   }
   for (frame::InputBox* b : panel_->findChildren<frame::InputBox*>()) b->refresh();

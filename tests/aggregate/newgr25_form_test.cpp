@@ -1,0 +1,226 @@
+// The grading test screens over a fresh data folder: a document made with
+// "입력", masses typed into the sieve table, what is stored and what is shown.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "frame/buttonbar.h"
+#include "platform/ui/messages.h"
+#include "shell/test_plant.h"
+#include "shell/tool.h"
+#include "tests/aggregate/newgr25_form.h"
+#include "tests/aggregate/newgr5_form.h"
+#include "tests/aggregate/screens.h"
+
+namespace {
+
+using aggregate::GradingTestForm;
+using shell::testing::Plant;
+namespace fp = frame::panels;
+
+// A started plant with one coarse and one fine aggregate kind.
+struct GradingPlant : Plant {
+  GradingPlant() {
+    start();
+    xb::WorkArea& jong = area(4);
+    struct Kind {
+      const char* code;
+      const char* name;
+      QList<int> upper, lower;
+    };
+    const QList<Kind> kinds{
+        {"0001", "25mm 굵은골재", {0, 100, 100, 0, 60, 0, 10, 5, 0}, {0, 100, 95, 0, 25, 0, 0, 0, 0}},
+        {"0002", "잔골재", {100, 100, 100, 85, 60, 30, 10}, {100, 95, 80, 50, 25, 10, 2}},
+    };
+    for (const Kind& k : kinds) {
+      jong.appendBlank();
+      jong.replace("code", QString::fromLatin1(k.code));
+      jong.replace("name", QString::fromUtf8(k.name));
+      for (int i = 0; i < k.upper.size(); ++i) {
+        jong.replace("SA" + QString::number(i + 1), k.upper[i]);
+        jong.replace("HA" + QString::number(i + 1), k.lower[i]);
+      }
+    }
+    if (!jong.tableUpdate(false).ok) throw std::runtime_error("JONG not written");
+  }
+};
+
+template <class F>
+std::unique_ptr<F> openShown(GradingPlant& p) {
+  auto f = std::make_unique<F>(*p.rt);
+  ui::ScriptedAnswers opening;
+  EXPECT_TRUE(f->openForm());
+  for (const ui::Message& m : opening.seen()) ADD_FAILURE() << m.text.toStdString();
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  return f;
+}
+
+// Types into a box of the sieve table and leaves it for the search box.
+void type(GradingTestForm& f, frame::InputBox* b, const QString& text) {
+  b->setFocus(Qt::TabFocusReason);
+  b->selectAll();
+  QTest::keyClicks(b, text);
+  f.member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+}
+
+QString shown(GradingTestForm& f, const QString& stem, int row) { return f.panel()->box(stem, row)->shown().trimmed(); }
+
+// "입력" on an empty table, then the kind chosen as the lookup writes it.
+void newDocument(GradingTestForm& f, const QString& code, const QString& agg) {
+  auto* bar = f.findChild<frame::ButtonBar*>();
+  ASSERT_NE(bar, nullptr);
+  bar->button(QStringLiteral("작업"))->click();
+  xb::WorkArea& doc = f.table();
+  ASSERT_FALSE(doc.eof());
+  doc.replace("J_CODE", code);
+  doc.replace("AGG", agg);
+  f.화면계산표시();
+}
+
+TEST(Newgr25Screen, TypedMassesAreStoredAndTheResultsShown) {
+  GradingPlant p;
+  auto f = openShown<aggregate::Newgr25Form>(p);
+  ASSERT_TRUE(f->table().eof());  // a fresh folder: no document, no results
+  newDocument(*f, "0001", QStringLiteral("25mm 굵은골재"));
+  const QString today = QDate::currentDate().toString("yyyyMMdd") + "01";
+  EXPECT_EQ(f->table().get("DOCUNO").toString().trimmed(), today);
+
+  const QList<double> masses{0, 0, 250, 1500, 2500, 1200, 900, 100, 30, 20};
+  for (int k = 1; k <= masses.size(); ++k)
+    if (masses[k - 1] > 0) type(*f, f->panel()->box(fp::kMass, k), QString::number(masses[k - 1]));
+
+  // Stored: the retained masses, committed (another reader sees them).
+  auto t = xb::Container::open(p.kdbf()).openTable("NEWGR25");
+  ASSERT_EQ(t->recordCount(), 1);
+  const xb::Row row = t->read(1);
+  for (int k = 1; k <= 10; ++k)
+    EXPECT_EQ(row.values[t->fieldIndex("JR" + QString::number(k))].toDouble(), masses[k - 1]) << "JR" << k;
+
+  // Shown: percentages on the limited rows only, 0 elsewhere; modulus and
+  // sample mass; the verdict exists only as the result variable.
+  const QStringList passing{"0", "100.0", "96.2", "0", "34.6", "0", "2.3", "0.8", "0"};
+  for (int k = 1; k <= 9; ++k) EXPECT_EQ(shown(*f, fp::kPassing, k), passing[k - 1]) << "row " << k;
+  EXPECT_EQ(shown(*f, fp::kPassMass, 3), "6250.0");
+  EXPECT_EQ(shown(*f, fp::kRetained, 5), "65.4");
+  EXPECT_EQ(f->panel()->box(fp::kSample)->number(), 6500);
+  EXPECT_EQ(f->panel()->label(fp::kFineness)->text().trimmed(), "5.97");
+  EXPECT_EQ(p.g.text("ptot"), p.g.text("nogood"));
+  EXPECT_EQ(p.g.text("fm").trimmed(), "5.97");
+  // The chart the certificate prints follows the document.
+  EXPECT_FALSE(p.g.get(aggregate::kChartPublic).toByteArray().isEmpty());
+  // The curve: five points between the limits, on the measured range.
+  EXPECT_EQ(f->curve()->plot().points.size(), 5);
+  EXPECT_NEAR(f->curve()->plot().range, 99.2, 1e-9);
+}
+
+TEST(Newgr25Screen, LeavingAnUntouchedPercentageKeepsTheMasses) {
+  GradingPlant p;
+  auto f = openShown<aggregate::Newgr25Form>(p);
+  newDocument(*f, "0001", QStringLiteral("25mm 굵은골재"));
+  type(*f, f->panel()->box(fp::kMass, 3), "250");
+  type(*f, f->panel()->box(fp::kMass, 5), "2500");
+  type(*f, f->panel()->box(fp::kMass, 10), "3750");
+  const xb::Row before = f->table().currentRow();
+  for (int k : {2, 3, 5, 7}) {
+    f->panel()->box(fp::kPassing, k)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    f->member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(f->table().currentRow().values, before.values);
+}
+
+TEST(Newgr25Screen, TypedPercentagesGiveTheMassesBackOrAreRefused) {
+  GradingPlant p;
+  auto f = openShown<aggregate::Newgr25Form>(p);
+  newDocument(*f, "0001", QStringLiteral("25mm 굵은골재"));
+  type(*f, f->panel()->box(fp::kMass, 10), "6500");
+  // A refused percentage: told, and nothing written.
+  const xb::Row before = f->table().currentRow();
+  {
+    ui::ScriptedAnswers answers;
+    type(*f, f->panel()->box(fp::kPassing, 3), "120");
+    ASSERT_EQ(answers.seen().size(), 1);
+  }
+  EXPECT_EQ(f->table().currentRow().values, before.values);
+  // Percentages typed finest first, each consistent with the rows above it:
+  // the masses come back and the redraw shows the typed values.
+  ui::ScriptedAnswers answers;
+  const QList<QPair<int, const char*>> typed{{8, "0.8"}, {7, "2.3"}, {5, "34.6"}, {3, "96.2"}};
+  for (const auto& [row, text] : typed) type(*f, f->panel()->box(fp::kPassing, row), text);
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  double sum = 0;
+  for (double m : aggregate::massesOf(f->table(), aggregate::Form::NEWGR25)) sum += m;
+  EXPECT_NEAR(sum, 6500, 0.05);
+  for (const auto& [row, text] : typed) EXPECT_EQ(shown(*f, fp::kPassing, row), text) << "row " << row;
+  EXPECT_NEAR(f->table().get("JR3").toDouble(), 247, 0.5);  // 3.8 % of 6500 retained on 25 mm
+}
+
+TEST(Newgr25Screen, CrushedKindsRecaptionTwoSieves) {
+  GradingPlant p;
+  auto f = openShown<aggregate::Newgr25Form>(p);
+  newDocument(*f, "0001", QStringLiteral("32mm 부순골재"));
+  auto text = [&](const char* m) { return qobject_cast<QLabel*>(f->member(QString::fromUtf8(m)))->text(); };
+  EXPECT_EQ(text("Label75"), "30mm");
+  EXPECT_EQ(text("Label19"), "30");
+  EXPECT_EQ(text("Label72"), "15mm");
+  EXPECT_EQ(text("Label20"), "15");
+  f->table().replace("AGG", QStringLiteral("25mm 굵은골재"));
+  f->화면계산표시();
+  EXPECT_EQ(text("Label75"), "25mm");
+  EXPECT_EQ(text("Label72"), "13mm");
+}
+
+TEST(Newgr5Screen, FineDocumentJudgedWithTheFixedWords) {
+  GradingPlant p;
+  auto f = openShown<aggregate::Newgr5Form>(p);
+  newDocument(*f, "0002", QStringLiteral("잔골재"));
+  const QList<double> masses{0, 10, 60, 90, 130, 120, 60, 30};
+  for (int k = 1; k <= masses.size(); ++k)
+    if (masses[k - 1] > 0) type(*f, f->panel()->box(fp::kMass, k), QString::number(masses[k - 1]));
+  const QStringList passing{"100.0", "98.0", "86.0", "68.0", "42.0", "18.0", "6.0"};
+  for (int k = 1; k <= 7; ++k) EXPECT_EQ(shown(*f, fp::kPassing, k), passing[k - 1]) << "row " << k;
+  EXPECT_EQ(f->panel()->label(fp::kFineness)->text().trimmed(), "2.82");
+  EXPECT_EQ(p.g.text("ptot"), QStringLiteral("합  격"));
+  EXPECT_NEAR(f->curve()->plot().range, 94, 1e-9);
+}
+
+TEST(AggregateScreens, BothInTheMenuAndPrintable) {
+  GradingPlant p;
+  aggregate::registerAggregateScreens(*p.rt);
+  for (const char* name : {"NEWGR25", "newgr5"}) {
+    const shell::ScreenEntry* e = shell::findScreen(QString::fromLatin1(name));
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_EQ(e->family, QStringLiteral("골재시험"));
+    ASSERT_TRUE(e->create);
+    std::unique_ptr<QDialog> form(e->create(nullptr));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(p.g.text("finame").trimmed().toUpper(), QString::fromLatin1(name).toUpper());
+  }
+}
+
+// With KVQC_SCREENSHOT=file.png the coarse screen over a real document is
+// saved for a look.
+TEST(Newgr25Screen, Screenshot) {
+  const QString out = qEnvironmentVariable("KVQC_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "KVQC_SCREENSHOT not set";
+  GradingPlant p;
+  auto f = openShown<aggregate::Newgr25Form>(p);
+  newDocument(*f, "0001", QStringLiteral("25mm 굵은골재"));
+  const QList<double> masses{0, 0, 250, 1500, 2500, 1200, 900, 100, 30, 20};
+  for (int k = 1; k <= masses.size(); ++k) type(*f, f->panel()->box(fp::kMass, k), QString::number(masses[k - 1]));
+  f->table().replace("NAP", QStringLiteral("동해골재"));
+  f->table().replace("MAN", QStringLiteral("김철수"));
+  f->화면계산표시();
+  f->curve()->press(QPoint(800, 413 + 34));
+  QApplication::processEvents();
+  EXPECT_TRUE(f->grab().save(out));
+}
+
+}  // namespace
