@@ -1,4 +1,5 @@
 #include "platform/xbase/dbf.h"
+#include "platform/xbase/workstation_testing.h"
 
 #include <QDir>
 #include <QFile>
@@ -633,28 +634,8 @@ TEST_F(DbfTest, AppendFailsWhileAnotherOpenHoldsTheTableLock) {
 
 namespace {
 
-// Runs fn in a child process; returns its exit status.
-template <typename Fn>
-pid_t spawn(Fn fn) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    int rc = 1;
-    try {
-      rc = fn();
-    } catch (const std::exception& e) {
-      fprintf(stderr, "child: %s\n", e.what());
-      rc = 2;
-    }
-    ::_exit(rc);
-  }
-  return pid;
-}
-
-int waitFor(pid_t pid) {
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using xb::testing::spawn;
+using xb::testing::waitFor;
 
 }  // namespace
 

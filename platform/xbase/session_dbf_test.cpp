@@ -12,6 +12,7 @@
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/query.h"
 #include "platform/xbase/session.h"
+#include "platform/xbase/workstation_testing.h"
 
 namespace xb {
 namespace {
@@ -179,29 +180,18 @@ TEST_F(XbDbfSession, TwoProcessesCommittingOverlappingEdits) {
   a.replace("rate", 12.0);
 
   // The other workstation edits rows 2 and 3 and commits through the locked save.
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    int rc = 1;
-    try {
-      Session ws2;
-      WorkArea& b = ws2.use(path, "gorae", 2);
-      b.setBuffering(Buffering::Table);
-      b.go(2);
-      b.replace("rate", 22.0);
-      b.go(3);
-      b.replace("rate", 23.0);
-      rc = b.tableUpdateLocked().ok ? 0 : 3;
-    } catch (const std::exception& e) {
-      fprintf(stderr, "child: %s\n", e.what());
-      rc = 2;
-    }
-    ::_exit(rc);
-  }
+  const pid_t pid = xb::testing::spawn([this] {
+    Session ws2;
+    WorkArea& b = ws2.use(path, "gorae", 2);
+    b.setBuffering(Buffering::Table);
+    b.go(2);
+    b.replace("rate", 22.0);
+    b.go(3);
+    b.replace("rate", 23.0);
+    return b.tableUpdateLocked().ok ? 0 : 3;
+  });
   ASSERT_GT(pid, 0);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_EQ(xb::testing::waitFor(pid), 0);
 
   CommitResult r = a.tableUpdateLocked();
   EXPECT_FALSE(r.ok);
