@@ -1160,3 +1160,28 @@ TEST(TitleHeader, UnderItsMemberNameTheCodeListEntryFindsItsNameBoxes) {
   xb::WorkArea& man = p.area(3);
   EXPECT_TRUE(man.locate([](const xb::WorkArea& a) { return a.get("name").toString().trimmed() == QString::fromUtf8("최민호"); }));
 }
+
+TEST(HeaderLookup, LeavingTheCodeBoxRecalculatesOnHapsun25Only) {
+  SamplePlant p;
+  for (const char* name : {"HAPSUN25", "SAND"}) {
+    frame::sample::createTable(p.data(), name);
+    auto t = xb::Container::open(p.kdbf()).openTable(name);
+    xb::Row r = t->blankRow();
+    r.values[0] = QString("2026122401");
+    t->append(r);
+  }
+  for (const auto& [name, recalcs] : QList<QPair<const char*, int>>{{"HAPSUN25", 1}, {"SAND", 0}}) {
+    SampleForm f(*p.rt, name);
+    ASSERT_TRUE(f.openForm());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    auto* code = f.findChild<QComboBox*>(QString::fromUtf8("시험자번호"));
+    ASSERT_NE(code, nullptr);
+    frame::InputBox* other = f.box(QString::fromUtf8("질량전"));
+    other->setFocus(Qt::TabFocusReason);
+    code->setFocus(Qt::TabFocusReason);
+    const int before = f.recalcs;
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f.recalcs - before, recalcs) << name;
+  }
+}

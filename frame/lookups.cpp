@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -372,6 +373,14 @@ bool HeaderLookup::eventFilter(QObject* o, QEvent* e) {
       case QEvent::MouseButtonDblClick:
         toggleOrder();
         return true;
+      case QEvent::FocusOut:
+        // The library lookups of HAPSUN25 recalculate whenever the code box is left.
+        if (o == code_ && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
+            formIs(form_.finame(), "HAPSUN25")) {
+          form_.화면계산표시();
+          form_.refreshForm();
+        }
+        break;
       default: break;
     }
   }
