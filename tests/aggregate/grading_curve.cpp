@@ -102,13 +102,16 @@ GradingCurve::GradingCurve(Form f, const QRect& area, QWidget* form) : QWidget(f
   const double span = std::log10(sizes.first()) - std::log10(sizes.last());
   for (int k = 0; k < ticks.size(); ++k) {
     const double dx = (std::log10(sizes.first()) - std::log10(sizes[k])) / span * 220;
-    ticks_ << label(ticks[k], o.x() + int(std::lround(dx)) - 15, o.y() + kHeight + 4, 30, Qt::AlignCenter);
+    // Neighbouring coarse sieves lie close on the log scale: every second
+    // caption one line lower, so none covers the next.
+    const int line = coarse(f) && k % 2 == 1 ? 14 : 0;
+    ticks_ << label(ticks[k], o.x() + int(std::lround(dx)) - 15, o.y() + kHeight + 4 + line, 30, Qt::AlignCenter);
   }
   if (coarse(f)) {
     ticks_[2]->setObjectName(QStringLiteral("Label19"));
     ticks_[4]->setObjectName(QStringLiteral("Label20"));
   }
-  label(QStringLiteral("체크기(mm)"), o.x(), o.y() + kHeight + 22, 220, Qt::AlignCenter);
+  label(QStringLiteral("체크기(mm)"), o.x(), o.y() + kHeight + (coarse(f) ? 36 : 22), 220, Qt::AlignCenter);
   readout_ = label(QString(), o.x() + 120, o.y() - 22, 120, Qt::AlignLeft, QStringLiteral("통과율"));
 }
 
@@ -139,7 +142,7 @@ void GradingCurve::mousePressEvent(QMouseEvent* e) {
 void GradingCurve::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(rect(), Qt::white);
+  p.fillRect(QRectF(local(0, 0), local(plot_.width, plot_.height)), Qt::white);
   QPen black(Qt::black, 1);
   p.setPen(black);
   const CurvePlot& c = plot_;

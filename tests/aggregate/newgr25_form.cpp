@@ -103,14 +103,14 @@ void GradingTestForm::build() {
     y += 28;
   }
   auto* lot = new frame::LotNumberBox(*this, this);
-  lot->setGeometry(430, 90, 200, 26);
+  lot->setGeometry(425, 90, 180, 26);
   addBoxes({
-      {.member = "로트크기", .field = "lot", .label = "로트  크기", .at = {520, 118, 110, 24}},
-      {.member = "생산공장", .field = "chae", .label = "생산공장", .at = {520, 146, 110, 24}, .korean = true},
-      {.member = "Dpk1", .field = "tdate", .label = "시험  일자", .at = {520, 174, 110, 24}, .kind = frame::BoxDesc::Date},
-      {.member = "Dpk4", .field = "cdate", .label = "채취 일자", .at = {520, 202, 110, 24}, .kind = frame::BoxDesc::Date},
-      {.member = "Dpk2", .field = "ndate", .label = "입고  일자", .at = {520, 230, 110, 24}, .kind = frame::BoxDesc::Date},
-      {.member = "Dpk3", .field = "ndate1", .label = "부터", .at = {520, 258, 110, 24}, .kind = frame::BoxDesc::Date},
+      {.member = "로트크기", .field = "lot", .label = "로트  크기", .at = {505, 118, 100, 24}},
+      {.member = "생산공장", .field = "chae", .label = "생산공장", .at = {505, 146, 100, 24}, .korean = true},
+      {.member = "Dpk1", .field = "tdate", .label = "시험  일자", .at = {505, 174, 100, 24}, .kind = frame::BoxDesc::Date},
+      {.member = "Dpk4", .field = "cdate", .label = "채취 일자", .at = {505, 202, 100, 24}, .kind = frame::BoxDesc::Date},
+      {.member = "Dpk2", .field = "ndate", .label = "입고  일자", .at = {505, 230, 100, 24}, .kind = frame::BoxDesc::Date},
+      {.member = "Dpk3", .field = "ndate1", .label = "부터", .at = {505, 258, 100, 24}, .kind = frame::BoxDesc::Date},
   });
   // Captions sit left of their boxes; the dates' last one reads "까지" after it.
   for (const char* m : {"로트크기", "생산공장", "Dpk1", "Dpk4", "Dpk2", "Dpk3"})
@@ -119,13 +119,13 @@ void GradingTestForm::build() {
       c->setGeometry(r.x() - 82, r.y(), 78, r.height());
     }
   auto* until = new QLabel(QStringLiteral("까지"), this);
-  until->setGeometry(634, 258, 30, 24);
+  until->setGeometry(609, 258, 30, 24);
 
   if (kind_ == Form::NEWGR25)
     panel_ = new fp::nipdo25(*this, *this, this);
   else
     panel_ = new fp::nipdo5(*this, *this, this);
-  panel_->setGeometry(20, 292, 620, kind_ == Form::NEWGR25 ? 372 : 316);
+  panel_->setGeometry(20, 296, 620, kind_ == Form::NEWGR25 ? 350 : 296);
   // The coarse form recaptions two sieve rows by kind.
   if (kind_ == Form::NEWGR25)
     for (QLabel* l : panel_->findChildren<QLabel*>()) {
