@@ -221,6 +221,8 @@ TEST(Newgr25Screen, Screenshot) {
   f->curve()->press(QPoint(800, 413 + 34));
   QApplication::processEvents();
   EXPECT_TRUE(f->grab().save(out));
+  // KVQC_SCREENSHOT_HOLD=ms keeps the window up for a screen grab from outside.
+  if (const int hold = qEnvironmentVariableIntValue("KVQC_SCREENSHOT_HOLD")) QTest::qWait(hold);
 }
 
 }  // namespace
