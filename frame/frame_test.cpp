@@ -1185,3 +1185,28 @@ TEST(HeaderLookup, LeavingTheCodeBoxRecalculatesOnHapsun25Only) {
     EXPECT_EQ(f.recalcs - before, recalcs) << name;
   }
 }
+
+TEST(ButtonBar, ContinuousEntryOnAChartTakesTheChartsNumberAndDate) {
+  SamplePlant p;
+  frame::sample::createTable(p.data(), "XRSCHART");
+  {
+    auto t = xb::Container::open(p.kdbf()).openTable("XRSCHART");
+    xb::Row r = t->blankRow();
+    r.values[0] = QString("2026122001");
+    r.values[1] = QDate(2026, 12, 20);
+    r.values[12] = 7.0;
+    t->append(r);
+  }
+  SampleForm f(*p.rt, "XRSCHART");
+  ASSERT_TRUE(f.openForm());
+  p.g.set("ddocuno", "2026122605");
+  p.g.declare("gd1", QDate(2026, 12, 26));
+  p.rt->session().select(1);
+  EXPECT_TRUE(frame::yun_input(*p.rt));
+  auto disk = xb::Container::open(p.kdbf()).openTable("XRSCHART");
+  ASSERT_EQ(disk->recordCount(), 2);
+  EXPECT_EQ(disk->read(2).values[0].toString().trimmed(), "2026122605");
+  EXPECT_EQ(disk->read(2).values[1].toDate(), QDate(2026, 12, 26));
+  EXPECT_EQ(disk->read(2).values[12].toDouble(), 7.0);
+  EXPECT_EQ(disk->read(1).values[0].toString().trimmed(), "2026122001");  // the source is untouched
+}
