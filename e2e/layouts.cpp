@@ -51,8 +51,9 @@ report::Layout gradingLayout(GradingLayout kind) {
       const char* caption;
       QString expr;
     };
+    // The coarse certificate's kind starts with `agg`: a blank form keeps it.
     const QList<QPair<Pair, Pair>> rows{
-        {{"납  품  처", "ALLTRIM(NAP)"}, {"규      격", "ALLTRIM(AGG)"}},
+        {{"납  품  처", "ALLTRIM(NAP)"}, {"규      격", coarse ? "agg" : "ALLTRIM(AGG)"}},
         {{"채취  장소", "ALLTRIM(SANJI)"}, {"생 산 공 장", "ALLTRIM(CHAE)"}},
         {{"로트  번호", "ALLTRIM(TNO)"}, {"로트  크기", "ALLTRIM(LOT)"}},
         {{"입고  일자", "DTOC(NDATE) + \" ~ \" + DTOC(NDATE1)"}, {"채취  일자", "DTOC(CDATE)"}},
