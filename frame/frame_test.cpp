@@ -1210,3 +1210,23 @@ TEST(ButtonBar, ContinuousEntryOnAChartTakesTheChartsNumberAndDate) {
   EXPECT_EQ(disk->read(2).values[12].toDouble(), 7.0);
   EXPECT_EQ(disk->read(1).values[0].toString().trimmed(), "2026122001");  // the source is untouched
 }
+
+TEST(RecordList, TheLibraryListEndsTheWorkFlagWhenItGoes) {
+  SamplePlant p(QList<Doc>{{"2026122601", "A"}});
+  SampleForm f(*p.rt);
+  frame::RecordList* library = nullptr;
+  frame::RecordList* placed = nullptr;
+  // Built before the form's own list, which stays the one the frame addresses.
+  f.extraBuild = [&](frame::BaseForm& form) {
+    library = new frame::RecordList(form, &form);
+    library->setLibraryList(true);
+    placed = new frame::RecordList(form, &form);
+  };
+  ASSERT_TRUE(f.openForm());
+  ASSERT_NE(f.recordList(), library);
+  EXPECT_EQ(p.g.number("work"), 1);
+  delete placed;
+  EXPECT_EQ(p.g.number("work"), 1);
+  delete library;
+  EXPECT_EQ(p.g.number("work"), 0);
+}

@@ -129,7 +129,7 @@ Qt::ItemFlags RecordListModel::flags(const QModelIndex& index) const {
 
 // ---- list ----
 
-RecordList::RecordList(BaseForm& form, QWidget* parent) : QTableView(parent), form_(form) {
+RecordList::RecordList(BaseForm& form, QWidget* parent) : QTableView(parent), form_(form), publics_(&form.rt().g()) {
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setSelectionMode(QAbstractItemView::SingleSelection);
   verticalHeader()->setDefaultSectionSize(20);
@@ -137,6 +137,10 @@ RecordList::RecordList(BaseForm& form, QWidget* parent) : QTableView(parent), fo
   horizontalHeader()->setHighlightSections(false);  // headings not bold
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { headingClicked(s); });
   form.setRecordList(this);
+}
+
+RecordList::~RecordList() {
+  if (library_) publics_->set("work", 0);
 }
 
 QList<ListColumn> RecordList::columns() const { return model_ ? model_->listColumns() : QList<ListColumn>{}; }

@@ -9,6 +9,10 @@
 
 #include "platform/xbase/model.h"
 
+namespace vars {
+class Registry;
+}
+
 namespace frame {
 
 class BaseForm;
@@ -47,6 +51,8 @@ class RecordList : public QTableView {
 
  public:
   explicit RecordList(BaseForm& form, QWidget* parent = nullptr);
+  // The library list sets `work` to 0 when it goes.
+  ~RecordList() override;
 
   // Setup: work 1, bottom row current, the list named finame, columns by the
   // column table, 현레코드위치 highlighted.
@@ -78,6 +84,7 @@ class RecordList : public QTableView {
   bool stepping_ = false;
   bool loading_ = false;
   bool library_ = false;
+  vars::Registry* publics_;  // outlives the form, as the run time does
   int steps_ = 0;
 };
 
