@@ -1230,3 +1230,41 @@ TEST(RecordList, TheLibraryListEndsTheWorkFlagWhenItGoes) {
   delete library;
   EXPECT_EQ(p.g.number("work"), 0);
 }
+
+TEST(HeaderLookup, SupplierListsOfConjilAndGcre2CarrySiteNamesOnceFilledAgain) {
+  SamplePlant p;
+  {
+    xb::WorkArea& gorae = p.area(2);
+    gorae.appendBlank();
+    gorae.replace("code", "0001");
+    gorae.replace("goname", QString::fromUtf8("한빛건설"));
+    gorae.replace("hyname", QString::fromUtf8("서해현장"));
+    ASSERT_TRUE(gorae.tableUpdate(false).ok);
+  }
+  struct Case {
+    const char* form;
+    int columnsAgain;
+    bool siteShown;
+  };
+  for (const Case& c : {Case{"CONJIL", 3, true}, Case{"GCRE2", 3, false}, Case{"SAND", 2, false}}) {
+    frame::sample::createTable(p.data(), c.form);
+    {
+      auto t = xb::Container::open(p.kdbf()).openTable(c.form);
+      xb::Row r = t->blankRow();
+      r.values[0] = QString("2026122601");
+      t->append(r);
+    }
+    SampleForm f(*p.rt, c.form);
+    ASSERT_TRUE(f.openForm());
+    auto* code = f.findChild<QComboBox*>(QString::fromUtf8("납품처번호"));
+    auto* lookup = qobject_cast<frame::HeaderLookup*>(code->parentWidget());
+    ASSERT_NE(lookup, nullptr);
+    EXPECT_EQ(code->model()->columnCount(), 2) << c.form;  // as opened
+    lookup->toggleOrder();
+    ASSERT_EQ(code->model()->columnCount(), c.columnsAgain) << c.form;
+    if (c.columnsAgain == 3) {
+      EXPECT_EQ(code->model()->index(0, 2).data().toString(), QString::fromUtf8("서해현장")) << c.form;
+      EXPECT_EQ(!qobject_cast<QTableView*>(code->view())->isColumnHidden(2), c.siteShown) << c.form;
+    }
+  }
+}

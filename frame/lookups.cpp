@@ -147,10 +147,14 @@ QStringList HeaderLookup::listedCodes() const {
   return out;
 }
 
-void HeaderLookup::fill(bool byCode) {
+void HeaderLookup::fill(bool byCode, bool again) {
   xb::WorkArea& wa = list();
+  // The supplier lists of CONJIL and GCRE2 carry the site names once filled
+  // again; CONJIL shows them.
+  const bool sitesAgain = again && !spec_.site && spec_.area == 2 && formIsAny(form_.finame(), {"CONJIL", "GCRE2"});
+  const bool sites = spec_.site || sitesAgain;
   const int cpos = wa.fieldPos("code") - 1, npos = wa.fieldPos(spec_.listName) - 1;
-  const int hpos = spec_.site ? wa.fieldPos("hyname") - 1 : -1;
+  const int hpos = sites ? wa.fieldPos("hyname") - 1 : -1;
   struct Item {
     QString code, name, site;
   };
@@ -166,9 +170,10 @@ void HeaderLookup::fill(bool byCode) {
   items_->clear();
   for (const Item& i : rows) {
     QList<QStandardItem*> cells{new QStandardItem(i.code), new QStandardItem(i.name)};
-    if (spec_.site) cells << new QStandardItem(i.site);
+    if (sites) cells << new QStandardItem(i.site);
     items_->appendRow(cells);
   }
+  if (auto* v = qobject_cast<QTableView*>(code_->view())) v->setColumnHidden(2, sitesAgain && formIs(form_.finame(), "GCRE2"));
   code_->setCurrentIndex(-1);
   code_->setEditText(keep);
   filling_ = false;
@@ -205,7 +210,7 @@ void HeaderLookup::init() {
     removed = true;
   }
   if (removed) commitList();
-  fill(true);
+  fill(true, false);
   xb::WorkArea* doc = form_.tableOrNull();
   shownCode_ = doc && !doc->eof() ? trimmed(doc->get(spec_.codeField)) : QString();
   code_->setEditText(shownCode_);

@@ -68,7 +68,7 @@ class HeaderLookup : public QWidget {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  void fill(bool byCode);
+  void fill(bool byCode, bool again = true);
   bool commitList();
   void commitDocument();
   xb::WorkArea& list() const;
