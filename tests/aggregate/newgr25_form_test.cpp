@@ -162,6 +162,44 @@ TEST(Newgr25Screen, TypedPercentagesGiveTheMassesBackOrAreRefused) {
   EXPECT_NEAR(f->table().get("JR3").toDouble(), 247, 0.5);  // 3.8 % of 6500 retained on 25 mm
 }
 
+TEST(Newgr25Screen, NavigationShowsTheDocumentReached) {
+  GradingPlant p;
+  {
+    auto t = xb::Container::open(p.kdbf()).openTable("NEWGR25");
+    const QList<QPair<const char*, double>> docs{{"2026122101", 250}, {"2026122102", 1250}};
+    for (const auto& [no, jr3] : docs) {
+      xb::Row r = t->blankRow();
+      r.values[t->fieldIndex("DOCUNO")] = QString::fromLatin1(no);
+      r.values[t->fieldIndex("J_CODE")] = QStringLiteral("0001");
+      r.values[t->fieldIndex("AGG")] = QStringLiteral("25mm 굵은골재");
+      r.values[t->fieldIndex("JR3")] = jr3;
+      r.values[t->fieldIndex("JR10")] = 5000 - jr3;
+      t->append(r);
+    }
+  }
+  auto f = openShown<aggregate::Newgr25Form>(p);
+  // Opens on the last document, drawn.
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122102");
+  EXPECT_EQ(shown(*f, fp::kPassing, 3), "75.0");
+  auto* bar = f->findChild<frame::ButtonBar*>();
+  ui::ScriptedAnswers answers;
+  bar->button(QStringLiteral("Command2"))->click();  // first
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122101");
+  EXPECT_EQ(f->table().get("DOCUNO").toString().trimmed(), "2026122101");
+  EXPECT_EQ(shown(*f, fp::kPassing, 3), "95.0");
+  EXPECT_EQ(shown(*f, fp::kMass, 3), "250.0");
+  // Every limited row below 40 mm passes 95 %: the range is 5 % and 95 % is
+  // the grid's bottom line.
+  EXPECT_NEAR(f->curve()->plot().range, 5, 1e-9);
+  EXPECT_NEAR(f->curve()->plot().points[1].result, 170, 1e-9);
+  // An edit made next goes to the document shown.
+  type(*f, f->panel()->box(fp::kMass, 3), "500");
+  auto t = xb::Container::open(p.kdbf()).openTable("NEWGR25");
+  EXPECT_EQ(t->read(1).values[t->fieldIndex("JR3")].toDouble(), 500);
+  EXPECT_EQ(t->read(2).values[t->fieldIndex("JR3")].toDouble(), 1250);
+  EXPECT_TRUE(answers.seen().isEmpty());
+}
+
 TEST(Newgr25Screen, CrushedKindsRecaptionTwoSieves) {
   GradingPlant p;
   auto f = openShown<aggregate::Newgr25Form>(p);
