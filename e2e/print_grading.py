@@ -36,12 +36,12 @@ def ppm(path):
 
 
 def kind(r, g, b):
-    if b > 150 and r < 90 and g < 110:
-        return "result"  # the chart's blue series: percentages passing
-    if r > 150 and g < 90 and b < 90:
-        return "lower"
     if r < 70 and g < 70 and b < 70:
+        return "result"  # the chart's strong black series: percentages passing
+    if r > 150 and g < 90 and b < 90:
         return "upper"
+    if b > 150 and r < 90 and g < 110:
+        return "lower"
     return None
 
 
@@ -55,11 +55,13 @@ def curve_between(png_ppm):
             k = kind(px[i], px[i + 1], px[i + 2])
             if k:
                 cols.setdefault(x, {}).setdefault(k, []).append(y)
-    coloured = [x for x, c in cols.items() if "result" in c and "lower" in c]
+    coloured = [x for x, c in cols.items() if "upper" in c and "lower" in c]
     if len(coloured) < 100:
-        fail("page 1 shows no result and lower-limit curve (%d columns)" % len(coloured))
+        fail("page 1 shows no limit curves (%d columns)" % len(coloured))
     lo, hi = min(coloured), max(coloured)
-    top = min(min(cols[x]["result"]) for x in coloured) - 4
+    # The plot lies between the limit curves' extremes; the black titles and axis
+    # numbers outside it are not the result curve.
+    top = min(min(cols[x]["upper"]) for x in coloured) - 4
     bottom = max(max(cols[x]["lower"]) for x in coloured) + 4
     checked = bad = 0
     for x in range(lo, hi + 1):

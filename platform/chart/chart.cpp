@@ -125,6 +125,7 @@ QByteArray Chart::store() const {
   f.insert(u"yMax", numOrNull(format.yMax));
   f.insert(u"xMajor", format.xMajor);
   f.insert(u"yMajor", format.yMajor);
+  if (format.mainSeries != 0) f.insert(u"mainSeries", format.mainSeries);
   QJsonObject o;
   o.insert(u"chart", QLatin1String(typeName(type)));
   o.insert(u"format", f);
@@ -158,6 +159,7 @@ Chart Chart::load(const QByteArray& bytes) {
   c.format.yMin = numOf(f.value(u"yMin"));
   c.format.yMax = numOf(f.value(u"yMax"));
   c.format.xMajor = f.value(u"xMajor").toDouble();
+  c.format.mainSeries = f.value(u"mainSeries").toInt(0);
   c.format.yMajor = f.value(u"yMajor").toDouble();
   c.data = o.value(u"data").toString();
   return c;
@@ -207,6 +209,8 @@ QValueAxis* valueAxis(const QString& title) {
   a->setTitleFont(chartFont(8));
   a->setLabelsFont(chartFont(7));
   a->setLabelFormat(QStringLiteral("%g"));
+  // Short numbers: the page is the judge of their room, not the layout's guess.
+  a->setTruncateLabels(false);
   a->setGridLinePen(QPen(QColor(200, 200, 200), 0.5));
   return a;
 }
@@ -237,6 +241,7 @@ void buildLines(QChart* chart, const Chart& c, const Datasheet& d) {
     a->setLabelsFont(chartFont(7));
     a->setLabelFormat(QStringLiteral("%g"));
     a->setMinorTickCount(8);
+    a->setTruncateLabels(false);
     a->setGridLinePen(QPen(QColor(200, 200, 200), 0.5));
     double lo = std::isnan(c.format.xMin) ? xr.lo : c.format.xMin;
     double hi = std::isnan(c.format.xMax) ? xr.hi : c.format.xMax;
@@ -261,12 +266,15 @@ void buildLines(QChart* chart, const Chart& c, const Datasheet& d) {
     const QList<double> ys = d.values(s);
     auto* line = new QLineSeries;
     line->setName(nameOr(d, s, control && s < 4 ? QLatin1String(controlNames[s]) : QStringLiteral("S%1").arg(s + 1)));
-    QPen pen(kColours[s % 5], s == 0 ? 1.6 : 1.0);
+    // The result in black, the other series in the further colours, in order.
+    const int main = (c.format.mainSeries >= 0 && c.format.mainSeries < d.seriesCount()) ? c.format.mainSeries : 0;
+    const int colour = s == main ? 0 : (s < main ? s + 1 : s);
+    QPen pen(kColours[colour % 5], s == main ? 1.6 : 1.0);
     // Limit lines of a control chart, and the limit curves of a grading
     // chart, are the reference; the data series is the solid one.
     if (control && s > 0) pen.setStyle(s == 1 ? Qt::SolidLine : Qt::DashLine);
     line->setPen(pen);
-    line->setPointsVisible(s == 0 || !control);
+    line->setPointsVisible(s == main || !control);
     for (int i = 0; i < std::min(xs.size(), ys.size()); ++i) {
       if (std::isnan(xs[i]) || std::isnan(ys[i]) || (c.format.logX && xs[i] <= 0)) continue;
       line->append(xs[i], ys[i]);

@@ -54,6 +54,9 @@ struct Format {
   bool legend = false;
   double xMin = qQNaN(), xMax = qQNaN(), yMin = qQNaN(), yMax = qQNaN();  // NaN: from the data
   double xMajor = 0, yMajor = 0;  // tick step; 0: automatic
+  // XyLines: the series that is the result, drawn strong and black; the others
+  // (limit curves) are the reference. A grading sheet lists its limits first.
+  int mainSeries = 0;
 };
 
 class Chart {

@@ -231,3 +231,23 @@ TEST(ChartObject, ShowsOnScreen) {
 
 }  // namespace
 }  // namespace chart
+
+TEST(ChartObject, TheResultSeriesIsDrawnStrongWhereverTheSheetListsIt) {
+  // A grading sheet: upper limit, lower limit, then the result.
+  chart::Chart c;
+  c.type = chart::Type::XyLines;
+  c.format.logX = true;
+  c.format.xCellsAreLog10 = true;
+  c.format.mainSeries = 2;
+  c.data = QStringLiteral("\t 1.6\t 1.1\t 0.7\r\n\t100.0\t 60.0\t 10.0\r\n\t100.0\t 25.0\t  0.0\r\n\t100.0\t 34.6\t  2.3\r\n");
+  std::unique_ptr<QChart> chart(chart::build(c));
+  const auto series = chart->series();
+  ASSERT_EQ(series.size(), 3);
+  auto pen = [&](int i) { return static_cast<QLineSeries*>(series[i])->pen(); };
+  EXPECT_EQ(pen(2).color(), QColor(Qt::black));
+  EXPECT_GT(pen(2).widthF(), pen(0).widthF());
+  EXPECT_NE(pen(0).color(), QColor(Qt::black));
+  EXPECT_NE(pen(1).color(), pen(0).color());
+  // The choice is part of the stored object.
+  EXPECT_EQ(chart::Chart::load(c.store()).format.mainSeries, 2);
+}

@@ -53,7 +53,8 @@ chart::Chart installedChart(Form f) {
   c.format.xMax = f == Form::NEWGR25 ? 100 : 10;
   c.format.yMin = 0;
   c.format.yMax = 100;
-  c.format.yMajor = 10;
+  c.format.yMajor = 20;  // every label has room on the printed chart
+  c.format.mainSeries = 2;  // the sheet lists the upper and lower limits before the result
   return c;
 }
 
