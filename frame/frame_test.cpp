@@ -8,8 +8,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "frame/buttonbar.h"
 #include "frame/containers.h"
@@ -21,6 +19,7 @@
 #include "frame/recordlist.h"
 #include "frame/sample_form.h"
 #include "platform/ui/messages.h"
+#include "platform/xbase/workstation_testing.h"
 #include "shell/contype.h"
 #include "shell/dataservices.h"
 #include "shell/test_plant.h"
@@ -195,27 +194,8 @@ TEST(NewDocument, CopiesTheShownDocumentNotTheLastAndRefusesTheHundredth) {
   EXPECT_EQ(cur(*g, "docuno"), "2026122699");
 }
 
-namespace {
-pid_t spawn(const std::function<int()>& fn) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    int rc = 1;
-    try {
-      rc = fn();
-    } catch (const std::exception& e) {
-      fprintf(stderr, "child: %s\n", e.what());
-      rc = 2;
-    }
-    ::_exit(rc);
-  }
-  return pid;
-}
-int waitFor(pid_t pid) {
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-}  // namespace
+using xb::testing::spawn;
+using xb::testing::waitFor;
 
 TEST(NewDocument, TwoWorkstationsAtOnceNeverShareANumber) {
   SamplePlant p(QList<Doc>{{"2026122601", "A"}});
