@@ -172,13 +172,7 @@ DateBox* BaseForm::dateBox(const QString& name) const { return qobject_cast<Date
 QLabel* BaseForm::output(const QString& name) const { return qobject_cast<QLabel*>(member(name)); }
 
 void BaseForm::setBox(const QString& name, const QString& text) {
-  QWidget* w = member(name);
-  if (auto* b = qobject_cast<InputBox*>(w))
-    b->setValue(text);
-  else if (auto* l = qobject_cast<QLabel*>(w))
-    l->setText(text);
-  else
-    throw shell::Failure({1734, QStringLiteral("%1.%2 를 찾을 수 없습니다").arg(objectName(), name), {}, objectName(), 0});
+  setMemberText(member(name), text, objectName(), name, objectName());
 }
 
 // ---- frame ----

@@ -1,12 +1,14 @@
 #include "frame/boxes.h"
 
 #include <QFocusEvent>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTimer>
 
 #include "platform/num/num.h"
+#include "shell/errors.h"
 #include "platform/text/text.h"
 #include "platform/xbase/workarea.h"
 
@@ -259,6 +261,16 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QDateEdit::keyPressEvent(e);
+}
+
+void setMemberText(QWidget* w, const QString& text, const QString& owner, const QString& name,
+                   const QString& routine) {
+  if (auto* b = qobject_cast<InputBox*>(w))
+    b->setValue(text);
+  else if (auto* l = qobject_cast<QLabel*>(w))
+    l->setText(text);
+  else
+    throw shell::Failure({1734, QStringLiteral("%1.%2 를 찾을 수 없습니다").arg(owner, name), {}, routine, 0});
 }
 
 }  // namespace frame

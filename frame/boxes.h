@@ -122,4 +122,10 @@ class DateBox : public QDateEdit {
 // The lowest date of the box: shown blank, stored as the empty date.
 QDate emptyDateMark();
 
+// Writes into a box by member name as code does: a bound input box stores the
+// value at once, a label shows it. Anything else is a failure for the error box
+// naming the owner and the member.
+void setMemberText(QWidget* w, const QString& text, const QString& owner, const QString& name,
+                   const QString& routine);
+
 }  // namespace frame

@@ -40,14 +40,7 @@ QWidget* GradingPanel::member(const QString& name) const {
 }
 
 void GradingPanel::setBox(const QString& name, const QString& text) {
-  QWidget* w = member(name);
-  if (auto* b = qobject_cast<InputBox*>(w))
-    b->setValue(text);
-  else if (auto* l = qobject_cast<QLabel*>(w))
-    l->setText(text);
-  else
-    throw shell::Failure(
-        {1734, QStringLiteral("%1.%2 를 찾을 수 없습니다").arg(objectName(), name), {}, className_, 0});
+  setMemberText(member(name), text, objectName(), name, className_);
 }
 
 void GradingPanel::remember(QWidget* w) {

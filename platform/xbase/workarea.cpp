@@ -701,26 +701,16 @@ void WorkArea::refresh() {
 bool WorkArea::locate(const Predicate& p) {
   locate_ = p;
   sync();
-  int r = first();
-  for (; r; r = next(r)) {
-    if (!visible(r)) continue;
-    EvalAt at(evalRecno_, r);
-    if (p(*this)) break;
-  }
-  if (r) {
-    moveTo(r);
-    found_ = true;
-  } else {
-    setEof();
-    found_ = false;
-  }
-  return found_;
+  return locateFrom(first());
 }
 
 bool WorkArea::continueLocate() {
   if (!locate_) throw Error(store_->name(), QStringLiteral("CONTINUE without LOCATE"));
   sync();
-  int r = eof_ ? 0 : next(recno_);
+  return locateFrom(eof_ ? 0 : next(recno_));
+}
+
+bool WorkArea::locateFrom(int r) {
   for (; r; r = next(r)) {
     if (!visible(r)) continue;
     EvalAt at(evalRecno_, r);

@@ -230,6 +230,7 @@ class WorkArea {
   int indexOfField(const QString& name) const;
   void sync() const;  // catch up with rows appended to the store elsewhere
   void rebuildTags() const;
+  bool locateFrom(int recno);  // the located condition from this record on, in order
   void buildTag(Index& ix) const;  // every row's key, one sort
   QByteArray keyFor(const Index& ix, int recno) const;
   void rekey(int recno) const;
