@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sql/keyring_testing.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDirIterator>
@@ -13,6 +15,8 @@
 #include "shell/test_plant.h"
 
 namespace {
+
+using sql::testing::filesHolding;
 
 using shell::testing::Plant;
 
@@ -127,32 +131,10 @@ TEST(Connections, ViewValuesTravelAsParametersAndTheRegisterWritesBack) {
   EXPECT_TRUE(answers.seen().isEmpty());
 }
 
-bool keyringReachable() {
-  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return false;
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  return bus.isConnected() && bus.interface() &&
-         bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")).value();
-}
 
-QStringList filesHolding(const QString& folder, const QString& needle) {
-  QStringList out;
-  QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    QFile f(it.next());
-    if (!f.open(QIODevice::ReadOnly)) continue;
-    const QByteArray bytes = f.readAll();
-    const QByteArray utf16(reinterpret_cast<const char*>(needle.utf16()), needle.size() * 2);
-    if (bytes.contains(needle.toUtf8()) || bytes.contains(utf16) || bytes.contains(text::toCp949(needle)))
-      out << f.fileName();
-  }
-  return out;
-}
 
 TEST(KeyringConnections, LoginPasswordComesFromTheKeyringAndIsWrittenNowhere) {
-  if (!keyringReachable()) {
-    if (qEnvironmentVariableIsSet("KVQC_REQUIRE_KEYRING")) FAIL() << "no keyring on the session bus";
-    GTEST_SKIP() << "no keyring; the dbus-run-session entry runs this";
-  }
+  KVQC_NEED_KEYRING();
   const QString password = QStringLiteral("Qc-login-7731");
   Plant p;
   serverSettings(p);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sql/keyring_testing.h"
+
 #include <QAbstractItemDelegate>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -114,18 +116,9 @@ TEST(Drives, EditorShowsTheSixColumnsAndWritesEachEdit) {
   EXPECT_EQ(text::alltrim(t->read(2).values[0].toString()), QString::fromUtf8("시험2"));
 }
 
-bool keyringReachable() {
-  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return false;
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  return bus.isConnected() && bus.interface() &&
-         bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")).value();
-}
 
 TEST(KeyringDrives, TypedPasswordIsMaskedKeptInTheKeyringAndNeverInTheTable) {
-  if (!keyringReachable()) {
-    if (qEnvironmentVariableIsSet("KVQC_REQUIRE_KEYRING")) FAIL() << "no keyring on the session bus";
-    GTEST_SKIP() << "no keyring; the dbus-run-session entry runs this";
-  }
+  KVQC_NEED_KEYRING();
   DrivePlant p;
   p.rows({{"시험실", "LAB1", "G", "QC", "old-clear-pw"}});
   std::unique_ptr<QDialog> d(shell::makeDriveEditor(*p.rt, nullptr));

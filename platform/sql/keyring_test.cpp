@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sql/keyring_testing.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -16,35 +18,12 @@
 
 namespace {
 
-bool keyringReachable() {
-  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return false;
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  return bus.isConnected() && bus.interface() &&
-         bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")).value();
-}
-
-// Every file under `folder` that holds `needle` in UTF-8, UTF-16 or CP949.
-QStringList filesHolding(const QString& folder, const QString& needle) {
-  QStringList out;
-  QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    QFile f(it.next());
-    if (!f.open(QIODevice::ReadOnly)) continue;
-    const QByteArray bytes = f.readAll();
-    const QByteArray utf16(reinterpret_cast<const char*>(needle.utf16()), needle.size() * 2);
-    if (bytes.contains(needle.toUtf8()) || bytes.contains(utf16) || bytes.contains(text::toCp949(needle)))
-      out << f.fileName();
-  }
-  return out;
-}
+using sql::testing::filesHolding;
 
 class Keyring : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!keyringReachable()) {
-      if (qEnvironmentVariableIsSet("KVQC_REQUIRE_KEYRING")) FAIL() << "no secret service on the session bus";
-      GTEST_SKIP() << "no keyring on a session bus (the dbus-run-session CTest entry runs this)";
-    }
+    KVQC_NEED_KEYRING();
     ASSERT_TRUE(tmp_.isValid());
   }
   void TearDown() override {
