@@ -4,9 +4,6 @@
 
 #include "platform/sql/keyring_testing.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDirIterator>
 
 #include "platform/sql/keyring.h"
 #include "platform/text/text.h"

@@ -5,8 +5,6 @@
 #include "platform/sql/keyring_testing.h"
 
 #include <QAbstractItemDelegate>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDialog>
 #include <QFile>
 #include <QStyledItemDelegate>

@@ -5,9 +5,6 @@
 #include "platform/sql/keyring_testing.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDirIterator>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
