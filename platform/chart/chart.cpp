@@ -2,6 +2,7 @@
 
 #include <QGraphicsScene>
 #include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPainter>
 #include <QtCharts/QBarCategoryAxis>
@@ -10,9 +11,11 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -126,6 +129,11 @@ QByteArray Chart::store() const {
   f.insert(u"xMajor", format.xMajor);
   f.insert(u"yMajor", format.yMajor);
   if (format.mainSeries != 0) f.insert(u"mainSeries", format.mainSeries);
+  if (!format.xTicks.isEmpty()) {
+    QJsonArray ticks;
+    for (double t : format.xTicks) ticks.append(t);
+    f.insert(u"xTicks", ticks);
+  }
   QJsonObject o;
   o.insert(u"chart", QLatin1String(typeName(type)));
   o.insert(u"format", f);
@@ -160,6 +168,7 @@ Chart Chart::load(const QByteArray& bytes) {
   c.format.yMax = numOf(f.value(u"yMax"));
   c.format.xMajor = f.value(u"xMajor").toDouble();
   c.format.mainSeries = f.value(u"mainSeries").toInt(0);
+  for (const QJsonValue& t : f.value(u"xTicks").toArray()) c.format.xTicks.append(t.toDouble());
   c.format.yMajor = f.value(u"yMajor").toDouble();
   c.data = o.value(u"data").toString();
   return c;
@@ -233,7 +242,30 @@ void buildLines(QChart* chart, const Chart& c, const Datasheet& d) {
   QAbstractAxis* xAxis = nullptr;
   Range xr, yr;
   for (double x : xs) xr.add(x);
-  if (c.format.logX) {
+  // Labelled sizes: a linear axis over the logarithms, one label per size, and
+  // the points placed by their logarithms too.
+  const bool ticked = c.format.logX && !c.format.xTicks.isEmpty();
+  if (ticked) {
+    auto* a = new QCategoryAxis;
+    a->setTitleText(c.format.xTitle);
+    a->setTitleFont(chartFont(8));
+    a->setLabelsFont(chartFont(7));
+    a->setTruncateLabels(false);
+    a->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    a->setGridLinePen(QPen(QColor(200, 200, 200), 0.5));
+    QList<double> ticks = c.format.xTicks;
+    std::sort(ticks.begin(), ticks.end());
+    double lo = std::isnan(c.format.xMin) ? ticks.first() : c.format.xMin;
+    double hi = std::isnan(c.format.xMax) ? ticks.last() : c.format.xMax;
+    if (lo <= 0) lo = ticks.first() > 0 ? ticks.first() : 0.1;
+    if (hi <= lo) hi = lo * 10;
+    a->setStartValue(std::log10(lo));
+    for (double t : ticks)
+      if (t > 0) a->append(QString::number(t, 'g', 4), std::log10(t));
+    a->setRange(std::log10(lo), std::log10(hi));
+    for (double& x : xs) x = x > 0 ? std::log10(x) : qQNaN();
+    xAxis = a;
+  } else if (c.format.logX) {
     auto* a = new QLogValueAxis;
     a->setBase(10);
     a->setTitleText(c.format.xTitle);
@@ -276,7 +308,7 @@ void buildLines(QChart* chart, const Chart& c, const Datasheet& d) {
     line->setPen(pen);
     line->setPointsVisible(s == main || !control);
     for (int i = 0; i < std::min(xs.size(), ys.size()); ++i) {
-      if (std::isnan(xs[i]) || std::isnan(ys[i]) || (c.format.logX && xs[i] <= 0)) continue;
+      if (std::isnan(xs[i]) || std::isnan(ys[i]) || (c.format.logX && !ticked && xs[i] <= 0)) continue;
       line->append(xs[i], ys[i]);
       yr.add(ys[i]);
     }

@@ -57,6 +57,9 @@ struct Format {
   // XyLines: the series that is the result, drawn strong and black; the others
   // (limit curves) are the reference. A grading sheet lists its limits first.
   int mainSeries = 0;
+  // Log x axis labelled at these values (the sieve sizes of a grading chart)
+  // instead of at whole decades.
+  QList<double> xTicks;
 };
 
 class Chart {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -250,4 +251,26 @@ TEST(ChartObject, TheResultSeriesIsDrawnStrongWhereverTheSheetListsIt) {
   EXPECT_NE(pen(1).color(), pen(0).color());
   // The choice is part of the stored object.
   EXPECT_EQ(chart::Chart::load(c.store()).format.mainSeries, 2);
+}
+
+TEST(ChartObject, LogAxisLabelledAtTheGivenSizes) {
+  chart::Chart c;
+  c.type = chart::Type::XyLines;
+  c.format.logX = true;
+  c.format.xCellsAreLog10 = true;
+  c.format.xMin = 1;
+  c.format.xMax = 100;
+  c.format.xTicks = {2.5, 5, 13, 25, 40};
+  c.data = QStringLiteral("\t 1.6\t 1.4\t 1.1\r\n\t100.0\t 96.2\t 34.6\r\n");
+  std::unique_ptr<QChart> chart(chart::build(c));
+  auto* axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+  ASSERT_NE(axis, nullptr);
+  EXPECT_EQ(axis->categoriesLabels(), (QStringList{"2.5", "5", "13", "25", "40"}));
+  EXPECT_DOUBLE_EQ(axis->min(), 0.0);  // log10(1)
+  EXPECT_DOUBLE_EQ(axis->max(), 2.0);
+  // The points sit at the logarithms of their sizes.
+  auto* line = static_cast<QLineSeries*>(chart->series().value(0));
+  ASSERT_EQ(line->count(), 3);
+  EXPECT_NEAR(line->at(0).x(), 1.6, 1e-9);
+  EXPECT_EQ(chart::Chart::load(c.store()).format.xTicks, c.format.xTicks);
 }

@@ -55,6 +55,9 @@ chart::Chart installedChart(Form f) {
   c.format.yMax = 100;
   c.format.yMajor = 20;  // every label has room on the printed chart
   c.format.mainSeries = 2;  // the sheet lists the upper and lower limits before the result
+  // The x axis reads the sieve sizes of the form, as the sieve table does.
+  c.format.xTicks = f == Form::NEWGR25 ? QList<double>{1.25, 2.5, 5, 10, 13, 20, 25, 40, 50}
+                                       : QList<double>{0.15, 0.3, 0.6, 1.25, 2.5, 5, 10};
   return c;
 }
 
