@@ -136,6 +136,55 @@ QList<TableDef> build() {
   t.push_back({K, {}, "NEWGR5", testHeader + numbered("JR", 1, 8, N("", 7, 1)), {},
                "header as L_CONTROL; CHAE 40 as a plant name; JR1..JR8 N7.1 (mask 99999.9, grams)"});
 
+  // The acceptance reports: the grading test's header and masses, then two
+  // trials and a standard per property, each as wide as the test it is
+  // imported from. Averages and verdicts are worked out, never stored.
+  const Field density = N("", 5, 2), percent2 = N("", 6, 2), percent1 = N("", 5, 1), unitMass = N("", 6, 3),
+              chloride = N("", 6, 4);
+  const QList<Field> reportCommon = like(density, {"JULGUN1", "JULGUN2", "G_JGUN", "PYOGUN1", "PYOGUN2", "G_PGUN",
+                                                    "GUDBOGI1", "GUDBOGI2", "G_GGUN"}) +
+                                    like(percent2, {"HUBSU1", "HUBSU2", "G_HUB"}) +
+                                    like(unitMass, {"DANWI1", "DANWI2", "G_DAN"}) +
+                                    like(percent2, {"TONG1", "TONG2", "G_TONG"}) +
+                                    like(percent1, {"ANJUNG1", "ANJUNG2", "G_AN"}) +
+                                    like(percent2, {"JUMTO1", "JUMTO2", "G_JUM"});
+  t.push_back({K, {}, "GRADE25",
+               testHeader + numbered("JR", 1, 10, N("", 7, 1)) + reportCommon +
+                   like(percent1, {"IBPAN1", "IBPAN2", "G_IP", "MAMO1", "MAMO2", "G_MA", "YUNSUK1", "YUNSUK2", "G_YUN",
+                                   "SILJUK1", "SILJUK2", "G_SIL"}),
+               {},
+               "header and JR as NEWGR25; densities N5.2, absorption, washing and clay lumps N6.2, unit mass N6.3, "
+               "soundness, shape, abrasion, soft particles and solids N5.1 (as the source tests)"});
+  t.push_back({K, {}, "GRADE5",
+               testHeader + numbered("JR", 1, 8, N("", 7, 1)) + reportCommon + like(chloride, {"YUM1", "YUM2", "G_YUM"}) +
+                   QList<Field>{C("YUPAN", 10), N("YU_CODE", 1)},
+               {},
+               "header and JR as NEWGR5; properties as GRADE25; chloride N6.4 (as L_CONTROL.YUM); YUPAN C10 (the "
+               "list entries are 10 bytes), YU_CODE N1 (position 0-6)"});
+
+  // The other aggregate tests, only as far as the acceptance reports import
+  // them; each test's own form adds the rest of its fields.
+  for (const char* name : {"AGG40", "SAND"})
+    t.push_back({K, {}, name,
+                 testHeader + like(density, {"BIJUNG1", "BIJUNG2", "BIJUNG11", "BIJUNG12", "BIJUNG21", "BIJUNG22"}) +
+                     like(percent2, {"HUBSU1", "HUBSU2"}) + QList<Field>{N("GIBIJU", 5, 2), N("GIHUB", 6, 2)},
+                 {}, "densities N5.2 (g/cm3, two decimals), absorption N6.2"});
+  t.push_back({K, {}, "GUNIT", testHeader + like(unitMass, {"GUNIT1", "GUNIT2", "GIBIJU"}), {},
+               "unit mass N6.3 (kg/l, three decimals)"});
+  t.push_back({K, {}, "IPTEST", testHeader + like(percent1, {"IPAN1", "IPAN2", "IPAN", "SILPAN", "IP"}), {},
+               "solids percentages N5.1"});
+  for (const char* name : {"ANJUNG", "ANJUNG2"})
+    t.push_back({K, {}, name, testHeader + like(percent1, {"ANJUNG", "HAPBU"}), {}, "loss in percent N5.1"});
+  t.push_back({K, {}, "LOS", testHeader + like(percent1, {"LOS1", "GIBIJU"}), {}, "abrasion loss N5.1"});
+  t.push_back({K, {}, "JUMTO", testHeader + like(percent2, {"JUMTO1", "JUMTO2", "JBI"}), {},
+               "clay lumps N6.2 (two decimals)"});
+  t.push_back({K, {}, "YUNSUK", testHeader + like(percent1, {"YUNSUK", "YUNSUK1", "GIJUN"}), {},
+               "soft particles N5.1 (one decimal)"});
+  t.push_back({K, {}, "YUM", testHeader + like(chloride, {"YUMAVE1", "YUMAVE2", "KIJUN"}), {},
+               "chloride N6.4 (as L_CONTROL.YUM)"});
+  t.push_back({K, {}, "NO200", testHeader + like(percent2, {"NO2001", "NO2002", "GIBIJU"}), {},
+               "passing 0.08 mm N6.2"});
+
   // Graph work tables of the grading forms: the workstation's own, one
   // installed row per sieve; GEN1 keeps the chart object's bytes in a binary
   // memo, since general fields are read but not written.
