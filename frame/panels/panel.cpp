@@ -27,7 +27,7 @@ void ClickLabel::mousePressEvent(QMouseEvent* e) {
 
 GradingPanel::GradingPanel(BaseForm& form, PanelHost& host, const QString& className, QWidget* parent,
                            const QString& memberName)
-    : QFrame(parent ? parent : &form), form_(form), host_(host), className_(className) {
+    : QFrame(parent ? parent : &form), form_(form), rt_(form.rt()), host_(host), className_(className) {
   setObjectName(memberName.isEmpty() ? className : memberName);
   setFrameShape(QFrame::NoFrame);
   form_.addMember(this);
@@ -101,7 +101,7 @@ void GradingPanel::wire(const Route& r) {
       Baseline& base = baselines_[b];
       if (!base.edited || num::val(b->text()) == base.value) return;
     }
-    if (r.sharedDataOnly && form_.rt().g().text(QStringLiteral("sha_d")).startsWith(QStringLiteral("C:"), Qt::CaseInsensitive))
+    if (r.sharedDataOnly && rt_.g().text(QStringLiteral("sha_d")).startsWith(QStringLiteral("C:"), Qt::CaseInsensitive))
       return;
     raise(r.call, r.member);
   };
@@ -116,7 +116,7 @@ void GradingPanel::wire(const Route& r) {
 }
 
 void GradingPanel::invokeCall(const Call& c, const QString& m) {
-  shell::Runtime& rt = form_.rt();
+  shell::Runtime& rt = rt_;
   const QString doc = c.withDocument ? rt.g().text(QStringLiteral("ddocuno")) : QString();
   if (host_.invoke(c.name, doc)) return;
   if (c.name == QStringLiteral("화면계산표시")) return form_.화면계산표시();
@@ -140,13 +140,13 @@ void GradingPanel::raise(const Call& c, const QString& m) {
 }
 
 Binding GradingPanel::tableBinding(const QString& alias, const QString& field) const {
-  shell::Runtime* rt = &form_.rt();
+  shell::Runtime* rt = &rt_;
   if (alias.isEmpty()) return {[rt] { return rt->session().area(1); }, field};
   return {[rt, alias] { return rt->session().area(alias); }, field};
 }
 
 Binding GradingPanel::limitBinding(const QString& field) const {
-  shell::Runtime* rt = &form_.rt();
+  shell::Runtime* rt = &rt_;
   return {[rt] { return rt->session().area(kJongArea); }, field};
 }
 
@@ -156,7 +156,7 @@ void GradingPanel::exposeOnForm() {
 }
 
 bool GradingPanel::commitLimits() {
-  shell::Runtime& rt = form_.rt();
+  shell::Runtime& rt = rt_;
   xb::Session& s = rt.session();
   xb::WorkArea* jong = s.area(kJongArea);
   if (!jong || !jong->modified()) return true;

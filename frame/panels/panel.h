@@ -17,6 +17,10 @@
 #include "frame/boxes.h"
 #include "frame/panels/host.h"
 
+namespace shell {
+class Runtime;
+}
+
 namespace frame {
 class BaseForm;
 }
@@ -122,6 +126,9 @@ class GradingPanel : public QFrame {
   void focusMoved(QWidget* old, QWidget* now);
 
   BaseForm& form_;
+  // The run, held apart from the form: the panel's last commit may come while
+  // the form is being destroyed (its children are hidden then).
+  shell::Runtime& rt_;
   PanelHost& host_;
   QString className_;
   QHash<QString, QPointer<QWidget>> members_;
