@@ -18,8 +18,10 @@ Limits cleanedLimits(const Limits& kind, int sieves) {
 }
 
 Reverse reverseGrading(Form f, double sample, const QList<double>& typed, const Limits& kind) {
-  const int n = sieveCount(f);
-  const int decimals = f == Form::NEWGR25 ? 1 : 0;
+  return reverseGrading(sieveCount(f), f == Form::NEWGR25 ? 1 : 0, sample, typed, kind);
+}
+
+Reverse reverseGrading(int n, int decimals, double sample, const QList<double>& typed, const Limits& kind) {
   Reverse r;
   r.used = cleanedLimits(kind, n);
   r.masses = QList<double>(n, 0.0);

@@ -30,6 +30,9 @@ Limits cleanedLimits(const Limits& kind, int sieves);
 // without limits keeps 0 and its box is not read. Refused, with a message,
 // when a percentage read lies outside 0..100 or a mass would come out below 0.
 Reverse reverseGrading(Form f, double sample, const QList<double>& typed, const Limits& kind);
+// The same over `sieves` sieves, each mass rounded to `decimals` (the
+// acceptance reports weigh the grading tests' sieves in whole grams).
+Reverse reverseGrading(int sieves, int decimals, double sample, const QList<double>& typed, const Limits& kind);
 
 // ga_newgr25 / ga_newgr5: the first record of `doc` (from the top, in its
 // order) whose trimmed number is `document`, its kind in `jong`, and, when
