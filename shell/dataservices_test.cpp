@@ -196,8 +196,7 @@ TEST(FormLoad, OpensTheFormsTableOnItsLastRowInEntryOrder) {
 }
 
 TEST(FormLoad, EmptyTableGivesBlankNumberAndThePositionPastTheEnd) {
-  Plant p;
-  p.addForm("GRADE25");
+  Plant p;  // a fresh data folder holds an empty GRADE25
   ui::ScriptedAnswers answers;
   p.start();
   QDialog form;
