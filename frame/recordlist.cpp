@@ -49,7 +49,7 @@ const QList<Override>& overrides() {
   return o;
 }
 
-// Forms whose specification column shows `type` when AGG decides.
+// Forms whose 규격 column shows `type` when AGG decides.
 const QStringList& typeInsteadOfAgg() {
   static const QStringList l{"BAEHAPSU", "GCRE2", "HJBHAP", "STREP", "NHJBHAP", "GCRE",   "CUNIT", "WCON",  "MTRUCK",
                              "MISUNG",   "WASH",  "BLTEST", "RCHK",  "RCHK2",   "DONG",   "KANGDO", "STREP2"};
@@ -62,7 +62,7 @@ ListColumn lc(const char* f, const char* h) { return {QString::fromUtf8(f), QStr
 
 QList<ListColumn> recordListColumns(const QString& finameRaw, const QStringList& tableFields) {
   const QString fin = finameRaw.trimmed().toUpper();
-  // Column 4 by the specification rule.
+  // Column 4, the 규격 column: the mix designation or the aggregate kind.
   ListColumn spec{QString(), QStringLiteral("규 격 명")};
   for (const QString& f : tableFields) {
     const QString u = f.toUpper();
