@@ -2,6 +2,8 @@
 // The frame's own sample form: a tiny table with a document header and two
 // computed fields, used by the frame's tests, its benchmark and its
 // screenshot. No laboratory test uses it.
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,10 +38,22 @@ inline QList<xb::Field> fields() {
           {"USE_CHK", FieldType::Numeric, 1}};
 }
 
-// Creates the table SAMPLE in the data folder's test container.
+// Creates the table SAMPLE (or a sample table under another form's name) in
+// the data folder's test container; a table of that name that a fresh data
+// folder already holds takes the sample's fields instead of its own.
 inline void createTable(const QString& dataFolder, const QString& name = QStringLiteral("SAMPLE")) {
-  xb::Container c = xb::Container::open(schema::containerPath(dataFolder, schema::kTestContainer));
-  c.createTable(name, fields());
+  const QString dbc = schema::containerPath(dataFolder, schema::kTestContainer);
+  xb::Container c = xb::Container::open(dbc);
+  if (!c.tables().contains(name, Qt::CaseInsensitive)) {
+    c.createTable(name, fields());
+    return;
+  }
+  const QString path = c.tablePath(name);
+  QFile::remove(path);
+  QFile::remove(QFileInfo(path).path() + QLatin1Char('/') + QFileInfo(path).completeBaseName() + QStringLiteral(".fpt"));
+  xb::CreateOptions opt;
+  opt.containerPath = dbc;
+  xb::DbfTable::create(path, fields(), opt);
 }
 
 // A few master entries and documents to look at.
