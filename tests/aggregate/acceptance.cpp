@@ -151,38 +151,14 @@ void publish(vars::Registry& reg, Report r, const Acceptance& a) {
   reg.set(QStringLiteral("ptot"), a.ptot);
 }
 
-namespace {
-
-Reverse reverseOn(Report report, xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
-                  const QList<double>& typed) {
-  const Form f = gradingForm(report);
-  const QString want = text::alltrim(document);
-  const int shown = doc.eof() ? 0 : doc.recno();
-  if (!doc.locate([&](const xb::WorkArea& a) { return text::alltrim(a.get(QStringLiteral("DOCUNO")).toString()) == want; })) {
-    if (shown > 0) doc.go(shown);
-    Reverse r;
-    r.message = QStringLiteral("서류번호 %1 인 서류가 없습니다! 남은량은 바뀌지 않았습니다.").arg(want);
-    return r;
-  }
-  findKind(jong, doc.get(QStringLiteral("J_CODE")).toString());
-  const int n = sieveCount(f);
-  Reverse r = reverseGrading(n, 0, sample, typed, limitsOf(jong, f));
-  if (!r.ok) return r;
-  for (int k = 0; k < n; ++k) doc.replace(QStringLiteral("JR%1").arg(k + 1), r.masses[k]);
-  doc.replace(QStringLiteral("JR%1").arg(n + 1), r.pan);
-  return r;
-}
-
-}  // namespace
-
 Reverse ga_grade25(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
                    const QList<double>& typed) {
-  return reverseOn(Report::GRADE25, doc, jong, document, sample, typed);
+  return reverseOnDocument(gradingForm(Report::GRADE25), 0, doc, jong, document, sample, typed);
 }
 
 Reverse ga_grade5(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
                   const QList<double>& typed) {
-  return reverseOn(Report::GRADE5, doc, jong, document, sample, typed);
+  return reverseOnDocument(gradingForm(Report::GRADE5), 0, doc, jong, document, sample, typed);
 }
 
 }  // namespace aggregate

@@ -98,8 +98,9 @@ TEST(AcceptanceReports, OverallVerdictCountsWhatEachReportCounts) {
     for (int i = 0; i < a.properties.size(); ++i)
       EXPECT_EQ(a.properties[i].verdict, i == failing ? kPropertyFail : kPropertyPass) << what << " row " << i;
     EXPECT_EQ(a.ptot, c.documentPasses ? kReportPass : kReportFail) << what;
-    if (c.report == Report::GRADE5)
+    if (c.report == Report::GRADE5) {
       EXPECT_EQ(a.organic, organicPasses(c.yuCode) ? kPropertyPass : kPropertyFail) << what;
+    }
   }
 }
 
@@ -169,7 +170,9 @@ TEST(AcceptanceReports, JudgesTheStoredDocumentAndPublishesTheResults) {
     EXPECT_EQ(g.text(props.last().verdictPublic), kPropertyFail);
     EXPECT_EQ(g.text(QStringLiteral("jul_pun")), QStringLiteral(" 2.61"));
     EXPECT_EQ(g.text(QStringLiteral("ptot")), kReportFail);
-    if (r == Report::GRADE5) EXPECT_EQ(g.text(QStringLiteral("PAN_yugi")), kPropertyPass);
+    if (r == Report::GRADE5) {
+      EXPECT_EQ(g.text(QStringLiteral("PAN_yugi")), kPropertyPass);
+    }
     releaseAcceptance(g, r);
     EXPECT_FALSE(g.exists(QStringLiteral("PAN_JGUN")));
   }

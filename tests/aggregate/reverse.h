@@ -39,6 +39,10 @@ Reverse reverseGrading(int sieves, int decimals, double sample, const QList<doub
 // the computation is not refused, JR1..JRn and the pan written into that
 // record (buffered, as a bound box stores them). `jong` is only read. The
 // caller then refreshes, commits and redraws.
+// The same with the sieves and weighing of form `f` and masses rounded to
+// `decimals`: the acceptance reports run it in whole grams.
+Reverse reverseOnDocument(Form f, int decimals, xb::WorkArea& doc, xb::WorkArea& jong, const QString& document,
+                          double sample, const QList<double>& typed);
 Reverse ga_newgr25(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
                    const QList<double>& typed);
 Reverse ga_newgr5(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
