@@ -143,6 +143,18 @@ QGridLayout* AcceptancePanel::buildProperties(const QString& alias, const QList<
   return g;
 }
 
+void AcceptancePanel::routeProperties(const QList<PropertyItem>& items) {
+  const Call calc{k화면계산표시};
+  for (const PropertyItem& it : items) {
+    for (const QString& b : {it.trial1, it.trial2, it.standard}) {
+      addRoute(b, Event::Leave, calc);
+      addRoute(b, Event::Click, calc);
+    }
+    addRoute(it.average, Event::Click, calc);
+    addRoute(it.verdict, Event::Click, calc);
+  }
+}
+
 // ---- ipdo1 ----
 
 ipdo1::ipdo1(BaseForm& form, PanelHost& host, QWidget* parent, const QString& memberName)
@@ -158,15 +170,7 @@ ipdo1::ipdo1(BaseForm& form, PanelHost& host, QWidget* parent, const QString& me
   addRoutes(kPassing, 1, kRows, Event::Leave, {QStringLiteral("ga_grade25"), true}, true);
   // Every sieve row redraws when left, rows 5 and 6 as well.
   addRoutes(kMass, 1, kRows, Event::Leave, {k골재그래프표시});
-  const Call calc{k화면계산표시};
-  for (const PropertyItem& it : coarsePropertyItems()) {
-    for (const QString& b : {it.trial1, it.trial2, it.standard}) {
-      addRoute(b, Event::Leave, calc);
-      addRoute(b, Event::Click, calc);
-    }
-    addRoute(it.average, Event::Click, calc);
-    addRoute(it.verdict, Event::Click, calc);
-  }
+  routeProperties(coarsePropertyItems());
   commitLimitsOnLeave();
 }
 
@@ -201,17 +205,9 @@ ipdo2::ipdo2(BaseForm& form, PanelHost& host, QWidget* parent, const QString& me
   addRoutes(kPassing, 1, kRows, Event::Click, {QStringLiteral("ga_grade5"), true}, true);
   addRoutes(kMass, 1, kRows, Event::Leave, {k골재그래프표시});
   addRoutes(kMass, 1, kRows, Event::Click, {k골재그래프표시});
-  const Call calc{k화면계산표시};
-  for (const PropertyItem& it : finePropertyItems()) {
-    // 기안정 and 기염분 recalculate on a click like their sisters.
-    for (const QString& b : {it.trial1, it.trial2, it.standard}) {
-      addRoute(b, Event::Leave, calc);
-      addRoute(b, Event::Click, calc);
-    }
-    addRoute(it.average, Event::Click, calc);
-    addRoute(it.verdict, Event::Click, calc);
-  }
-  addRoute(QStringLiteral("유기판"), Event::Click, calc);
+  // 기안정 and 기염분 recalculate on a click like their sisters.
+  routeProperties(finePropertyItems());
+  addRoute(QStringLiteral("유기판"), Event::Click, {k화면계산표시});
   commitLimitsOnLeave();
   // The form's routines address these boxes as its own members.
   exposeOnForm();

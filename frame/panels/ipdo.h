@@ -54,6 +54,9 @@ class AcceptancePanel : public GradingPanel {
                         const QString& limitMask);
   // The property block; returns its grid so that a panel can add rows.
   QGridLayout* buildProperties(const QString& alias, const QList<PropertyItem>& items, QWidget** frame);
+  // Every property box recalculates the document: trials and standard on a
+  // leave and a click, average and verdict on a click.
+  void routeProperties(const QList<PropertyItem>& items);
 };
 
 class ipdo1 : public AcceptancePanel {
