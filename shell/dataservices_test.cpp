@@ -241,12 +241,8 @@ TEST(SSave, ConflictIsToldAndTheUsersChoiceIsKept) {
     Plant p;
     p.addForm("CUNIT", {{"2026122601"}});
     ui::ScriptedAnswers quiet;
-    p.start();
     QDialog form;
-    form.setObjectName("CUNIT");
-    shell::form_load(*p.rt, &form);
-    p.rt->session().select(1);
-    p.area(1).goTop();
+    p.startWith(form, "CUNIT");
     p.area(1).replace("NAP", QString::fromUtf8("우리 입력"));
     // Another workstation changes the same row first.
     {
@@ -272,12 +268,8 @@ TEST(SSave, RefusedLockKeepsTheEditAndSaysSo) {
   Plant p;
   p.addForm("CUNIT", {{"2026122601"}});
   ui::ScriptedAnswers quiet;
-  p.start();
   QDialog form;
-  form.setObjectName("CUNIT");
-  shell::form_load(*p.rt, &form);
-  p.rt->session().select(1);
-  p.area(1).goTop();
+  p.startWith(form, "CUNIT");
   p.area(1).replace("VAL", 12.5);
   auto other = xb::Container::open(p.kdbf()).openTable("CUNIT");
   ASSERT_TRUE(other->lockTable(1));

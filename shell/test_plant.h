@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <memory>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
 #include "shell/connections.h"
+#include "shell/dataservices.h"
 #include "shell/runtime.h"
 #include "shell/startup.h"
 
@@ -68,6 +70,16 @@ struct Plant {
       row.values[1] = r.value(1);
       t->append(row);
     }
+  }
+
+  // Starts the program and opens `form` on its table (named by the form), with
+  // area 1 selected on the first row.
+  void startWith(QWidget& form, const QString& name) {
+    start();
+    form.setObjectName(name);
+    shell::form_load(*rt, &form);
+    rt->session().select(1);
+    area(1).goTop();
   }
 
   xb::WorkArea& area(int n) {
