@@ -30,6 +30,27 @@ QFrame* innerFrame(QWidget* parent, const QString& title, QGridLayout*& grid) {
   return f;
 }
 
+// Column widths of the two blocks: both stand side by side left of the
+// form's curve, so every column gets only the room its values need.
+constexpr int kGradingWidths[] = {52, 56, 44, 34, 34};
+constexpr int kPropertyWidths[] = {100, 48, 48, 50, 48, 52};
+
+void fitColumns(QGridLayout* grid, const int* widths, int n) {
+  grid->setHorizontalSpacing(3);
+  for (int c = 0; c < n; ++c) grid->setColumnMinimumWidth(c, widths[c]);
+  for (int i = 0; i < grid->count(); ++i) {
+    int row, col, rows, cols;
+    grid->getItemPosition(i, &row, &col, &rows, &cols);
+    QWidget* w = grid->itemAt(i)->widget();
+    if (!w || row == 0 || cols != 1 || col >= n) continue;
+    // Boxes and result labels come at a fixed width; captions may be narrower.
+    if (qobject_cast<InputBox*>(w) || qobject_cast<ClickLabel*>(w))
+      w->setFixedWidth(widths[col]);
+    else
+      w->setMaximumWidth(widths[col]);
+  }
+}
+
 // A heading over a column, with its unit under it.
 void heading(QGridLayout* grid, int col, QLabel* top, QLabel* unit) {
   top->setAlignment(Qt::AlignCenter);
@@ -108,9 +129,10 @@ QWidget* AcceptancePanel::buildGrading(const QString& alias, const Sieves& sieve
   }
   g->addWidget(addCaption(f, kSample), n + 3, 0);
   g->addWidget(addBox(kSample, f, {}, "99999.9", Coloured), n + 3, 1);
-  g->addWidget(addCaption(f, QStringLiteral("조 립 율")), n + 3, 2);
-  g->addWidget(addCaption(f, {}, {}, kFineness), n + 3, 3);
+  g->addWidget(addCaption(f, QStringLiteral("조 립 율")), n + 3, 2, 1, 2);
+  g->addWidget(addCaption(f, {}, {}, kFineness), n + 3, 4);
   g->setRowStretch(n + 4, 1);
+  fitColumns(g, kGradingWidths, 5);
   return f;
 }
 
@@ -138,7 +160,7 @@ QGridLayout* AcceptancePanel::buildProperties(const QString& alias, const QList<
       if (auto* l = qobject_cast<ClickLabel*>(w)) l->setFrameShape(QFrame::Panel);
     ++r;
   }
-  g->setRowStretch(r + 2, 1);
+  fitColumns(g, kPropertyWidths, 6);
   *frame = f;
   return g;
 }
@@ -162,10 +184,13 @@ ipdo1::ipdo1(BaseForm& form, PanelHost& host, QWidget* parent, const QString& me
   const QString alias = QStringLiteral("grade25");
   auto* lay = new QHBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(buildGrading(alias, coarseSieves("Label47", "Label35"), "9999.9", "999"));
+  QWidget* grading = buildGrading(alias, coarseSieves("Label47", "Label35"), "9999.9", "999");
+  grading->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  lay->addWidget(grading);
   QWidget* props = nullptr;
-  buildProperties(alias, coarsePropertyItems(), &props);
-  lay->addWidget(props);
+  QGridLayout* g = buildProperties(alias, coarsePropertyItems(), &props);
+  g->setRowStretch(g->rowCount(), 1);
+  lay->addWidget(props, 1);
 
   addRoutes(kPassing, 1, kRows, Event::Leave, {QStringLiteral("ga_grade25"), true}, true);
   // Every sieve row redraws when left, rows 5 and 6 as well.
@@ -181,25 +206,31 @@ ipdo2::ipdo2(BaseForm& form, PanelHost& host, QWidget* parent, const QString& me
   const QString alias = QStringLiteral("GRADE5");
   auto* lay = new QHBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(buildGrading(alias, fineAcceptanceSieves(), "99999.9", "999"));
+  QWidget* grading = buildGrading(alias, fineAcceptanceSieves(), "99999.9", "999");
+  grading->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  lay->addWidget(grading);
   QWidget* props = nullptr;
   // The property boxes name bare fields: the table of work area 1.
   QGridLayout* g = buildProperties({}, finePropertyItems(), &props);
-  lay->addWidget(props);
+  lay->addWidget(props, 1);
+  // The colour row: "표준색보다" and the list across the trial columns, the
+  // standard's two lines under "기준치".
   const int r = g->rowCount();
   g->addWidget(addCaption(props, QStringLiteral("유 기 불순물")), r, 0);
+  g->addWidget(addCaption(props, QStringLiteral("표준색보다")), r, 1);
   organic_ = new OrganicImpurity(form, host, props, QStringLiteral("유기불순물1"));
   organic_->list()->setToolTip(QStringLiteral("여기에서 더블클릭을 할때마다 코드순 또는 가나다순 으로 표시 됩니다.!!!"));
   remember(organic_);
-  g->addWidget(organic_, r, 1, 1, 2);
+  g->addWidget(organic_, r, 2, 1, 2);
   auto* std = new QVBoxLayout;
-  std->addWidget(addCaption(props, QStringLiteral("표준색보다")));
+  std->setSpacing(0);
+  std->addWidget(addCaption(props, QStringLiteral("표준보다")));
   std->addWidget(addCaption(props, QStringLiteral("연해야한다")));
   g->addLayout(std, r, 4);
   auto* verdict = addLabel(QStringLiteral("유기판"), props, {}, kTipCalc);
   verdict->setFrameShape(QFrame::Panel);
   g->addWidget(verdict, r, 5);
-  g->addWidget(addCaption(props, QStringLiteral("표준보다")), r + 1, 1);
+  g->setRowStretch(r + 1, 1);
 
   addRoutes(kPassing, 1, kRows, Event::Leave, {QStringLiteral("ga_grade5"), true}, true);
   addRoutes(kPassing, 1, kRows, Event::Click, {QStringLiteral("ga_grade5"), true}, true);

@@ -10,28 +10,35 @@ namespace aggregate {
 
 namespace {
 constexpr int kBaseX = 652, kBaseY = 368, kHeight = 170;
-struct Offsets {
+struct Site {
+  const char* screen;
   int dx, dy;
+  bool zeroTick;
 };
-Offsets offsets(Form f) {
-  switch (f) {
-    case Form::NEWGR25:
-    case Form::NEWGR5:
-      return {100, -45};
-  }
-  return {100, -45};
-}
+// The screens' offsets of the chart from the base origin.
+constexpr Site kSites[] = {
+    {"NEWGR25", 100, -45, true},
+    {"NEWGR5", 100, -45, true},
+    {"GRADE25", 100, -40, true},
+    {"GRADE5", 90, -35, false},
+};
 bool coarse(Form f) { return f == Form::NEWGR25; }
 }  // namespace
 
-QPoint curveOrigin(Form f) {
-  const Offsets o = offsets(f);
-  return {kBaseX + o.dx, kBaseY - o.dy};
+CurveSite curveSite(const QString& screen) {
+  for (const Site& s : kSites)
+    if (screen.compare(QLatin1String(s.screen), Qt::CaseInsensitive) == 0)
+      return {{kBaseX + s.dx, kBaseY - s.dy}, s.zeroTick};
+  return {{kBaseX + kSites[0].dx, kBaseY - kSites[0].dy}, true};
 }
 
-CurvePlot plotCurve(Form f, const QList<CurveRow>& all) {
+QPoint curveOrigin(Form f) { return curveSite(formName(f)).origin; }
+
+CurvePlot plotCurve(Form f, const QList<CurveRow>& all) { return plotCurve(f, all, curveOrigin(f)); }
+
+CurvePlot plotCurve(Form f, const QList<CurveRow>& all, QPoint origin) {
   CurvePlot p;
-  p.origin = curveOrigin(f);
+  p.origin = origin;
   // Rows walked: up to the first of size 0 on the coarse form, the seven
   // sieves on the fine one.
   QList<CurveRow> rows;
@@ -76,11 +83,15 @@ double readPassing(const CurvePlot& p, int y) { return 100 - double(y - p.origin
 
 QString readoutText(double v) { return QStringLiteral("통과율:") + num::str(v, 5, 1) + QLatin1Char('%'); }
 
-GradingCurve::GradingCurve(Form f, const QRect& area, QWidget* form) : QWidget(form), form_(f) {
+GradingCurve::GradingCurve(Form f, const QRect& area, QWidget* form)
+    : GradingCurve(f, area, form, curveSite(formName(f))) {}
+
+GradingCurve::GradingCurve(Form f, const QRect& area, QWidget* form, const CurveSite& site)
+    : QWidget(form), form_(f) {
   setObjectName(QStringLiteral("입도그래프"));
   setGeometry(area);
   setAutoFillBackground(false);
-  plot_.origin = curveOrigin(f);
+  plot_.origin = site.origin;
   auto label = [this](const QString& text, int fx, int fy, int w, Qt::Alignment a, const QString& name = {}) {
     auto* l = new QLabel(text, this);
     if (!name.isEmpty()) l->setObjectName(name);
@@ -94,7 +105,7 @@ GradingCurve::GradingCurve(Form f, const QRect& area, QWidget* form) : QWidget(f
   tf.setBold(true);
   title->setFont(tf);
   label(QStringLiteral("통과율%"), o.x() - 62, o.y() - 22, 60, Qt::AlignLeft);
-  for (int i = 0; i <= 10; ++i)
+  for (int i = 0; i <= (site.zeroTick ? 10 : 9); ++i)
     label(QString::number(100 - 10 * i), o.x() - 34, o.y() + i * 17 - 8, 30, Qt::AlignRight);
   const QStringList ticks = coarse(f) ? QStringList{"50", "40", "25", "20", "13", "10", "5.0", "2.5", "1.25"}
                                       : QStringList{"10", " 5", "2.5", "1.25", "0.6", "0.3", "0.15"};

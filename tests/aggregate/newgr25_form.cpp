@@ -13,6 +13,7 @@
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
 #include "shell/runtime.h"
 
 namespace aggregate {
@@ -32,10 +33,14 @@ QString one(double v) { return num::str(v, 7, 1).trimmed(); }
 
 GradingTestForm::GradingTestForm(shell::Runtime& rt, Form f, const QString& caption, const QString& title,
                                  QWidget* parent)
-    : BaseForm(rt, aggregate::formName(f), caption, parent), kind_(f), title_(title) {
+    : GradingTestForm(rt, f, aggregate::formName(f), caption, title, parent) {}
+
+GradingTestForm::GradingTestForm(shell::Runtime& rt, Form f, const QString& name, const QString& caption,
+                                 const QString& title, QWidget* parent)
+    : BaseForm(rt, name, caption, parent), kind_(f), title_(title) {
   printMode = 1;
   inspectionKind = 1;
-  define(QStringLiteral("ga_") + aggregate::formName(f).toLower(), [this](const QString& doc) { reverseGrading(doc); });
+  define(QStringLiteral("ga_") + name.toLower(), [this](const QString& doc) { reverseGrading(doc); });
   // Limits wait in JONG's buffer until the list is committed; nothing else to do.
   define(QStringLiteral("sj_save"), std::function<void()>([] {}));
 }
@@ -121,13 +126,10 @@ void GradingTestForm::build() {
   auto* until = new QLabel(QStringLiteral("까지"), this);
   until->setGeometry(609, 258, 30, 24);
 
-  if (kind_ == Form::NEWGR25)
-    panel_ = new fp::nipdo25(*this, *this, this);
-  else
-    panel_ = new fp::nipdo5(*this, *this, this);
-  panel_->setGeometry(20, 296, 620, kind_ == Form::NEWGR25 ? 350 : 296);
-  // The coarse form recaptions two sieve rows by kind.
-  if (kind_ == Form::NEWGR25)
+  panel_ = makePanel();
+  panel_->setGeometry(panelRect());
+  // The coarse test recaptions two sieve rows by kind.
+  if (formName() == QStringLiteral("NEWGR25"))
     for (QLabel* l : panel_->findChildren<QLabel*>()) {
       if (l->text() == QStringLiteral("25mm") && l->objectName().isEmpty()) l->setObjectName(QStringLiteral("Label75"));
       if (l->text() == QStringLiteral("13mm") && l->objectName().isEmpty()) l->setObjectName(QStringLiteral("Label72"));
@@ -135,7 +137,7 @@ void GradingTestForm::build() {
   for (QLabel* l : panel_->findChildren<QLabel*>())
     if (!l->objectName().isEmpty()) addMember(l);
 
-  curve_ = new GradingCurve(kind_, kCurveRect, this);
+  curve_ = new GradingCurve(kind_, kCurveRect, this, curveSite(formName()));
   for (QLabel* l : curve_->findChildren<QLabel*>())
     if (!l->objectName().isEmpty()) addMember(l);
 
@@ -144,6 +146,33 @@ void GradingTestForm::build() {
   list->setup();
   auto* bar = new frame::ButtonBar(*this, this);
   bar->setGeometry(20, 748, 1035, 40);
+}
+
+fp::GradingPanel* GradingTestForm::makePanel() {
+  if (kind_ == Form::NEWGR25) return new fp::nipdo25(*this, *this, this);
+  return new fp::nipdo5(*this, *this, this);
+}
+
+QRect GradingTestForm::panelRect() const { return {20, 296, 620, kind_ == Form::NEWGR25 ? 350 : 296}; }
+
+Reverse GradingTestForm::reverse(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
+                                 const QList<double>& typed) {
+  return kind_ == Form::NEWGR25 ? ga_newgr25(doc, jong, document, sample, typed)
+                                : ga_newgr5(doc, jong, document, sample, typed);
+}
+
+void GradingTestForm::commitDocument() {
+  if (refused_ || !tableOrNull()) return;
+  refused_ = !shell::reportCommit(rt(), 1, table().tableUpdateLocked(false));
+  rt().session().select(1);
+}
+
+bool GradingTestForm::locateByPosition() {
+  xb::WorkArea& wa = table();
+  const int at = int(rt().g().number(QStringLiteral("현레코드위치")));
+  if (at < 1 || at > wa.reccount()) return false;
+  wa.go(at);
+  return true;
 }
 
 void GradingTestForm::mousePressEvent(QMouseEvent* e) {
@@ -160,6 +189,7 @@ void GradingTestForm::mousePressEvent(QMouseEvent* e) {
 }
 
 void GradingTestForm::화면계산표시() {
+  const Pass pass(*this);
   xb::WorkArea* wa = tableOrNull();
   if (!wa) return;
   table();
@@ -175,11 +205,12 @@ void GradingTestForm::화면계산표시() {
   for (double m : massesOf(*wa, kind_)) sum += m;
   if (panel_) panel_->setBox(fp::kSample, one(sum));
   골재그래프표시();
-  BaseForm::화면계산표시();
+  commitDocument();
   refreshForm();
 }
 
 void GradingTestForm::골재그래프표시() {
+  const Pass pass(*this);
   if (!tableOrNull() || !locateDocument()) return;
   xb::Session& s = rt().session();
   xb::WorkArea* jong = s.area(fp::kJongArea);
@@ -194,8 +225,8 @@ void GradingTestForm::골재그래프표시() {
     }
   table();
   showResults(last_);
-  BaseForm::화면계산표시();
-  const CurvePlot plot = plotCurve(kind_, last_.curve);
+  commitDocument();
+  const CurvePlot plot = plotCurve(kind_, last_.curve, curveSite(formName()).origin);
   if (curve_) curve_->draw(plot);
   vars::Registry& g = rt().g();
   if (g.exists("P1_Y")) {
@@ -204,7 +235,7 @@ void GradingTestForm::골재그래프표시() {
     g.set(QStringLiteral("Y축체한눈금크기"), plot.range);
   }
   그래프인쇄();
-  if (locateDocument()) BaseForm::화면계산표시();
+  if (locateDocument()) commitDocument();
 }
 
 void GradingTestForm::그래프인쇄() {
@@ -219,12 +250,16 @@ void GradingTestForm::그래프인쇄() {
 void GradingTestForm::showResults(const Grading& g) {
   if (!panel_) return;
   const bool coarse = kind_ == Form::NEWGR25;
+  // The acceptance panels show no passing masses or retained percentages.
+  auto put = [this](const QString& stem, int k, const QString& text) {
+    if (panel_->member(stem, k)) panel_->setBox(stem, k, text);
+  };
   for (int k = 1; k <= sieveCount(kind_) && k <= g.sieves.size(); ++k) {
     const SieveResult& r = g.sieves[k - 1];
     const bool shown = coarse ? r.shown : true;
-    panel_->setBox(fp::kPassing, k, shown ? one(r.passing) : QStringLiteral("0"));
-    panel_->setBox(fp::kPassMass, k, shown ? r.passText.trimmed() : QStringLiteral("0"));
-    panel_->setBox(fp::kRetained, k, shown ? one(r.retained) : QStringLiteral("0"));
+    put(fp::kPassing, k, shown ? one(r.passing) : QStringLiteral("0"));
+    put(fp::kPassMass, k, shown ? r.passText.trimmed() : QStringLiteral("0"));
+    put(fp::kRetained, k, shown ? one(r.retained) : QStringLiteral("0"));
     // The limit boxes are JONG's own fields: they show what the kind holds.
     if (frame::InputBox* b = panel_->box(fp::kUpper, k)) b->refresh();
     if (frame::InputBox* b = panel_->box(fp::kLower, k)) b->refresh();
@@ -239,8 +274,7 @@ bool GradingTestForm::reverseGrading(const QString& document) {
   QList<double> typed;
   for (int k = 1; k <= sieveCount(kind_); ++k) typed << num::val(panel_->box(fp::kPassing, k)->shown());
   const double sample = num::val(panel_->box(fp::kSample)->shown());
-  const Reverse r = kind_ == Form::NEWGR25 ? ga_newgr25(table(), *jong, document, sample, typed)
-                                           : ga_newgr5(table(), *jong, document, sample, typed);
+  const Reverse r = reverse(table(), *jong, document, sample, typed);
   table();
   if (!r.ok) {
     ui::message(r.message, windowTitle(), ui::Icon::Warning);

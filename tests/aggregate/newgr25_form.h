@@ -25,13 +25,15 @@ class GradingTestForm : public frame::BaseForm, public frame::panels::PanelHost 
 
  public:
   GradingTestForm(shell::Runtime& rt, Form f, const QString& caption, const QString& title, QWidget* parent);
+  // The sieves the screen weighs: the grading test's own, or those of the
+  // test an acceptance report carries.
   Form kind() const { return kind_; }
 
   void 화면계산표시() override;
   void 골재그래프표시() override;
   void 그래프인쇄() override;
 
-  frame::panels::GradingTestPanel* panel() const { return panel_; }
+  frame::panels::GradingPanel* panel() const { return panel_; }
   GradingCurve* curve() const { return curve_; }
   const Grading& lastGrading() const { return last_; }
   // ga_newgr25 / ga_newgr5 over the typed percentages; false (and the user
@@ -39,6 +41,34 @@ class GradingTestForm : public frame::BaseForm, public frame::panels::PanelHost 
   bool reverseGrading(const QString& document);
 
  protected:
+  // A screen of its own name (the acceptance reports) over the sieves of `f`.
+  GradingTestForm(shell::Runtime& rt, Form f, const QString& name, const QString& caption, const QString& title,
+                  QWidget* parent);
+  // The sieve panel and where it stands.
+  virtual frame::panels::GradingPanel* makePanel();
+  virtual QRect panelRect() const;
+  // The reverse grading of the screen on the document of that number.
+  virtual Reverse reverse(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
+                          const QList<double>& typed);
+  // The record at 현레코드위치; false when the position is outside the table.
+  bool locateByPosition();
+
+  // The document under the table lock. A pass commits more than once; a
+  // refusal is told once per pass, and the edits wait for the next one.
+  void commitDocument();
+  class Pass {
+   public:
+    explicit Pass(GradingTestForm& f) : f_(f) {
+      if (f_.passDepth_++ == 0) f_.refused_ = false;
+    }
+    ~Pass() { --f_.passDepth_; }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+
+   private:
+    GradingTestForm& f_;
+  };
+
   void loadStep() override;
   void initStep() override;
   void unloadStep() override;
@@ -54,9 +84,11 @@ class GradingTestForm : public frame::BaseForm, public frame::panels::PanelHost 
   void showResults(const Grading& g);
   Form kind_;
   QString title_;
-  frame::panels::GradingTestPanel* panel_ = nullptr;
+  frame::panels::GradingPanel* panel_ = nullptr;
   GradingCurve* curve_ = nullptr;
   Grading last_;
+  int passDepth_ = 0;
+  bool refused_ = false;
 };
 
 class Newgr25Form : public GradingTestForm {

@@ -10,13 +10,7 @@ Newgr5Form::Newgr5Form(shell::Runtime& rt, QWidget* parent)
     : GradingTestForm(rt, Form::NEWGR5, QStringLiteral("잔골재입도시험"), QStringLiteral("잔 골 재 입도 시험 성적서"),
                       parent) {}
 
-bool Newgr5Form::locateDocument() {
-  xb::WorkArea& wa = table();
-  const int at = int(rt().g().number(QStringLiteral("현레코드위치")));
-  if (at < 1 || at > wa.reccount()) return false;
-  wa.go(at);
-  return true;
-}
+bool Newgr5Form::locateDocument() { return locateByPosition(); }
 
 void Newgr5Form::화면계산표시() {
   // The fine form works on the remembered position, also when the area's

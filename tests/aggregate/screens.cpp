@@ -5,6 +5,7 @@
 
 #include "shell/runtime.h"
 #include "shell/tool.h"
+#include "tests/aggregate/acceptance_form.h"
 #include "tests/aggregate/newgr25_form.h"
 #include "tests/aggregate/newgr5_form.h"
 
@@ -12,12 +13,14 @@ namespace aggregate {
 
 namespace {
 template <class F>
-void add(shell::Runtime& rt, const QString& name, const QString& caption) {
+void add(shell::Runtime& rt, const QString& name, const QString& caption, bool maximised = false) {
   shell::Runtime* r = &rt;
   shell::registerScreen({QStringLiteral("골재시험"), name, caption,
-                         [r](QMainWindow* main) {
+                         [r, maximised](QMainWindow* main) {
                            F form(*r, main);
-                           if (form.openForm()) form.exec();
+                           if (!form.openForm()) return;
+                           if (maximised) form.setWindowState(form.windowState() | Qt::WindowMaximized);
+                           form.exec();
                          },
                          [r](QWidget* parent) -> QDialog* {
                            auto form = std::make_unique<F>(*r, parent);
@@ -30,6 +33,8 @@ void add(shell::Runtime& rt, const QString& name, const QString& caption) {
 void registerAggregateScreens(shell::Runtime& rt) {
   add<Newgr25Form>(rt, QStringLiteral("NEWGR25"), QStringLiteral("굵은 골재입도시험"));
   add<Newgr5Form>(rt, QStringLiteral("NEWGR5"), QStringLiteral("잔골재입도시험"));
+  add<Grade25Form>(rt, QStringLiteral("GRADE25"), QStringLiteral("굵은 골재 인수검사 성적서"), true);
+  add<Grade5Form>(rt, QStringLiteral("GRADE5"), QStringLiteral("잔 골 재 인수검사 성적서"));
 }
 
 }  // namespace aggregate

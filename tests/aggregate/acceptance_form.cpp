@@ -1,0 +1,231 @@
+#include "tests/aggregate/acceptance_form.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "frame/panels/ipdo.h"
+#include "platform/num/date.h"
+#include "platform/num/num.h"
+#include "platform/text/text.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "shell/errors.h"
+#include "shell/runtime.h"
+
+namespace aggregate {
+
+namespace fp = frame::panels;
+
+namespace {
+
+QString cellText(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::QDate:
+      return num::dtoc(v.toDate());
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+      return QString::number(v.toDouble());
+    default:
+      return text::alltrim(v.toString());
+  }
+}
+
+QString one(double v) { return num::str(v, 7, 1).trimmed(); }
+
+}  // namespace
+
+int pickSource(const ImportSource& source, xb::WorkArea& table, QWidget* parent) {
+  QDialog dlg(parent);
+  dlg.setObjectName(QStringLiteral("importPick"));
+  dlg.setWindowTitle(source.title);
+  dlg.setSizeGripEnabled(true);
+  auto* lay = new QVBoxLayout(&dlg);
+  QList<int> recnos;
+  for (table.goTop(); !table.eof(); table.skip(1)) recnos << table.recno();
+  auto* grid = new QTableWidget(int(recnos.size()), int(source.columns.size()), &dlg);
+  grid->setObjectName(QStringLiteral("pickGrid"));
+  QStringList heads;
+  for (const PickColumn& c : source.columns) heads << c.header;
+  grid->setHorizontalHeaderLabels(heads);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->verticalHeader()->setVisible(false);
+  for (int i = 0; i < recnos.size(); ++i) {
+    table.go(recnos[i]);
+    for (int c = 0; c < source.columns.size(); ++c)
+      grid->setItem(i, c, new QTableWidgetItem(cellText(table.get(source.columns[c].field))));
+  }
+  grid->resizeColumnsToContents();
+  if (!recnos.isEmpty()) grid->setCurrentCell(0, 0);
+  lay->addWidget(new QLabel(QStringLiteral("이 서류번호의 시험 자료가 없습니다. 가져올 서류를 고르세요."), &dlg));
+  lay->addWidget(grid);
+  auto* buttons = new QDialogButtonBox(&dlg);
+  QPushButton* choose = buttons->addButton(QStringLiteral("선택"), QDialogButtonBox::AcceptRole);
+  choose->setObjectName(QStringLiteral("choose"));
+  buttons->addButton(QStringLiteral("닫기"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("close"));
+  lay->addWidget(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+  QObject::connect(grid, &QTableWidget::cellDoubleClicked, &dlg, &QDialog::accept);
+  dlg.resize(std::max(480, grid->horizontalHeader()->length() + 40), 420);
+  table.goTop();
+  // Only a deliberate choice copies: closing the list takes nothing.
+  if (dlg.exec() != QDialog::Accepted || grid->currentRow() < 0) return 0;
+  return recnos.value(grid->currentRow(), 0);
+}
+
+// ---- the screens ----
+
+AcceptanceForm::AcceptanceForm(shell::Runtime& rt, Report r, QWidget* parent)
+    : GradingTestForm(rt, gradingForm(r), reportName(r),
+                      r == Report::GRADE25 ? QStringLiteral("골재입도시험") : QStringLiteral("잔골재입도시험"),
+                      r == Report::GRADE25 ? QStringLiteral("굵은 골재 인수검사 성적서")
+                                           : QStringLiteral("잔 골 재 인수검사 성적서"),
+                      parent),
+      report_(r) {}
+
+Grade25Form::Grade25Form(shell::Runtime& rt, QWidget* parent) : AcceptanceForm(rt, Report::GRADE25, parent) {}
+Grade5Form::Grade5Form(shell::Runtime& rt, QWidget* parent) : AcceptanceForm(rt, Report::GRADE5, parent) {}
+
+// The organic-impurity list raises this flag itself before the recalculation
+// sums the verdicts.
+const QString kOrganicFlag = QStringLiteral("ptot_pan");
+
+void AcceptanceForm::loadStep() {
+  GradingTestForm::loadStep();
+  declareAcceptance(rt().g(), report_);
+  if (report_ == Report::GRADE5) rt().g().declare(kOrganicFlag, 0);
+}
+
+void AcceptanceForm::unloadStep() {
+  releaseAcceptance(rt().g(), report_);
+  if (rt().g().exists(kOrganicFlag)) rt().g().release(kOrganicFlag);
+  GradingTestForm::unloadStep();
+}
+
+fp::GradingPanel* AcceptanceForm::makePanel() {
+  if (report_ == Report::GRADE25) return new fp::ipdo1(*this, *this, this);
+  return new fp::ipdo2(*this, *this, this);
+}
+
+QRect AcceptanceForm::panelRect() const { return {10, 296, 626, 446}; }
+
+void AcceptanceForm::build() {
+  GradingTestForm::build();
+  check_ = new QCheckBox(QStringLiteral("관리시험데이타 불러오기"), this);
+  check_->setObjectName(QStringLiteral("Check1"));
+  check_->setGeometry(20, 264, 260, 26);
+  addMember(check_);
+  connect(check_, &QCheckBox::clicked, this, [this] { data_load(); });
+}
+
+Reverse AcceptanceForm::reverse(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
+                                const QList<double>& typed) {
+  return report_ == Report::GRADE25 ? ga_grade25(doc, jong, document, sample, typed)
+                                    : ga_grade5(doc, jong, document, sample, typed);
+}
+
+void AcceptanceForm::showAcceptance(const Acceptance& a) {
+  fp::GradingPanel* p = panel();
+  if (!p) return;
+  const QList<Property>& props = properties(report_);
+  for (int i = 0; i < props.size() && i < a.properties.size(); ++i) {
+    p->setBox(props[i].verdictLabel, a.properties[i].verdict);
+    p->setBox(props[i].averageLabel, a.properties[i].average);
+  }
+  if (report_ == Report::GRADE5) p->setBox(QStringLiteral("유기판"), a.organic);
+}
+
+void AcceptanceForm::화면계산표시() {
+  const Pass pass(*this);
+  if (!tableOrNull() || !locateDocument() || table().eof()) return;
+  xb::WorkArea& wa = table();
+  vars::Registry& g = rt().g();
+  const QString agg = wa.get(QStringLiteral("AGG")).toString();
+  if (report_ == Report::GRADE25) {
+    g.set(QStringLiteral("AAGG"), agg);
+    const ReportCaptions c = reportCaptions(agg);
+    if (auto* l = qobject_cast<QLabel*>(member(QStringLiteral("Label35")))) l->setText(c.row13);
+    if (auto* l = qobject_cast<QLabel*>(member(QStringLiteral("Label47")))) l->setText(c.row25);
+  }
+  last_ = judge(report_, wa);
+  judged_ = true;
+  publish(g, report_, last_);
+  showAcceptance(last_);
+  // The coarse report stores its verdict half before the sieve half.
+  if (report_ == Report::GRADE25) {
+    commitDocument();
+    refreshForm();
+    if (!locateDocument()) return;
+  }
+  double sum = 0;
+  for (double m : massesOf(table(), kind())) sum += m;
+  if (panel()) panel()->setBox(fp::kSample, one(sum));
+  골재그래프표시();
+  if (!locateDocument()) return;
+  commitDocument();
+  refreshForm();
+  locateDocument();
+}
+
+void AcceptanceForm::골재그래프표시() {
+  const Pass pass(*this);
+  GradingTestForm::골재그래프표시();
+  // The grading pass publishes the sieves' verdict under the same name; the
+  // report's verdict is its properties', and only a recalculation changes it.
+  vars::Registry& g = rt().g();
+  if (g.exists(QStringLiteral("ptot"))) g.set(QStringLiteral("ptot"), judged_ ? last_.ptot : QString());
+}
+
+void AcceptanceForm::data_load() {
+  if (check_) check_->setChecked(true);
+  const Pass pass(*this);
+  struct Untick {
+    QPointer<QCheckBox> box;
+    ~Untick() {
+      if (box) box->setChecked(false);
+    }
+  } untick{check_};
+  if (!tableOrNull() || !locateDocument() || table().eof()) {
+    ui::message(QStringLiteral("불러올 성적서가 없습니다. 먼저 \"입력\"으로 서류를 만드세요."), windowTitle(),
+                ui::Icon::Information);
+    return;
+  }
+  const QString ddocuno = rt().g().text(QStringLiteral("ddocuno"));
+  const QList<shell::Step> steps{
+      {QStringLiteral("data_load"),
+       [&] {
+         import_ = {};
+         import_ = aggregate::data_load(report_, rt().session(), testRecordOpener(rt().dataFolder()), table(),
+                                        ddocuno, [this](const ImportSource& s, xb::WorkArea& t) {
+                                          return pickSource(s, t, this);
+                                        });
+       }},
+      {QStringLiteral("failures"),
+       [&] {
+         const QStringList failed = import_.failures();
+         if (!failed.isEmpty()) ui::message(failed.join(QLatin1Char('\r')), windowTitle(), ui::Icon::Warning);
+       }},
+      {QStringLiteral("refresh"), [&] { refreshForm(); }},
+      {QStringLiteral("화면계산표시"), [&] { 화면계산표시(); }},
+      {QStringLiteral("골재그래프표시"), [&] { 골재그래프표시(); }},
+  };
+  try {
+    shell::runSteps(QStringLiteral("data_load"), steps);
+  } catch (const shell::QuitRequested&) {
+  }
+  table();
+}
+
+}  // namespace aggregate

@@ -1,0 +1,69 @@
+#pragma once
+// The acceptance report screens GRADE25 (coarse aggregate) and GRADE5 (fine
+// aggregate): the grading test's screen with the acceptance panel in place of
+// the sieve panel, the property verdicts, and the import of the other
+// aggregate tests' results of the same document.
+#include <QPointer>
+
+#include "tests/aggregate/acceptance.h"
+#include "tests/aggregate/import.h"
+#include "tests/aggregate/newgr25_form.h"
+
+#include <QCheckBox>
+
+namespace aggregate {
+
+// The list of a source test's documents, over the whole table in physical
+// order with the source's columns: the record number chosen (double click or
+// "선택"), 0 when the tester closes it without a choice.
+int pickSource(const ImportSource& source, xb::WorkArea& table, QWidget* parent);
+
+class AcceptanceForm : public GradingTestForm {
+  Q_OBJECT
+
+ public:
+  AcceptanceForm(shell::Runtime& rt, Report r, QWidget* parent);
+  Report report() const { return report_; }
+
+  void 화면계산표시() override;
+  void 골재그래프표시() override;
+  // The other tests' results of the shown document into its fields, then
+  // recalculated and redrawn; `Check1` is ticked only while it runs.
+  void data_load();
+
+  QCheckBox* importBox() const { return check_; }
+  const Acceptance& lastAcceptance() const { return last_; }
+  const ImportResult& lastImport() const { return import_; }
+
+ protected:
+  void loadStep() override;
+  void unloadStep() override;
+  void build() override;
+  frame::panels::GradingPanel* makePanel() override;
+  QRect panelRect() const override;
+  Reverse reverse(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
+                  const QList<double>& typed) override;
+  bool locateDocument() override { return locateByPosition(); }
+
+ private:
+  void showAcceptance(const Acceptance& a);
+  Report report_;
+  Acceptance last_;
+  bool judged_ = false;
+  ImportResult import_;
+  QPointer<QCheckBox> check_;
+};
+
+class Grade25Form : public AcceptanceForm {
+  Q_OBJECT
+ public:
+  explicit Grade25Form(shell::Runtime& rt, QWidget* parent = nullptr);
+};
+
+class Grade5Form : public AcceptanceForm {
+  Q_OBJECT
+ public:
+  explicit Grade5Form(shell::Runtime& rt, QWidget* parent = nullptr);
+};
+
+}  // namespace aggregate
