@@ -117,6 +117,8 @@ void navigate(BaseForm& form, Move m) {
   }
   rt.g().set("ddocuno", wa.get("docuno"));
   if (isGrading(form.finame())) {
+    // These forms recalculate the record at the remembered position.
+    rt.g().set(QStringLiteral("현레코드위치"), wa.recno());
     form.골재그래프표시();
     form.화면계산표시();
   }

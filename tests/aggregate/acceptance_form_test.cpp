@@ -213,6 +213,43 @@ TEST(Grade5Screen, OrganicChoiceAndApparentDensityDecideTheReport) {
   for (const ui::Message& m : quiet.seen()) ADD_FAILURE() << m.text.toStdString();
 }
 
+TEST(Grade5Screen, NavigationShowsEachDocumentWithItsOwnChoiceAndVerdict) {
+  AcceptancePlant p;
+  const Values common{{"J_CODE", "0002"}, {"AGG", "잔골재"}, {"JR2", 10.0}, {"JR3", 60.0}, {"JR8", 430.0}};
+  Values failing = common, passing = common;
+  failing["YU_CODE"] = 2;
+  failing["YUPAN"] = "진하다";
+  passing["YU_CODE"] = 5;
+  passing["YUPAN"] = "매우연하다";
+  p.addRow("GRADE5", "2026122501", failing);
+  p.addRow("GRADE5", "2026122502", passing);
+  auto f = openShown<aggregate::Grade5Form>(p);
+  auto* bar = f->findChild<frame::ButtonBar*>();
+  ASSERT_NE(bar, nullptr);
+  ui::ScriptedAnswers answers;
+  EXPECT_EQ(label(*f, "유기판"), aggregate::kPropertyPass);  // the last document opens
+
+  bar->button(QStringLiteral("Command1"))->click();  // back to the first
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122501");
+  EXPECT_EQ(label(*f, "유기판"), aggregate::kPropertyFail);
+  EXPECT_EQ(p.g.text("ptot"), aggregate::kReportFail);
+  EXPECT_EQ(f->findChild<QComboBox*>(QStringLiteral("유기불순물"))->currentIndex(), 1);
+  bar->button(QStringLiteral("Command1"))->click();  // past the first
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, QStringLiteral("보고 계신것이 이미 첫번째 입니다!"));
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122501");
+
+  bar->button(QStringLiteral("Command3"))->click();
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122502");
+  EXPECT_EQ(label(*f, "유기판"), aggregate::kPropertyPass);
+  EXPECT_EQ(p.g.text("ptot"), aggregate::kReportPass);
+  bar->button(QStringLiteral("Command3"))->click();  // past the last
+  ASSERT_EQ(answers.seen().size(), 2);
+  EXPECT_EQ(answers.seen()[1].text, QStringLiteral("보고 계신것이 이미 마지막번째 입니다!"));
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122502");
+  EXPECT_EQ(f->panel()->box(fp::kPassing, 2)->shown().trimmed(), "98.0");
+}
+
 // Answers the next pick list: records its title and columns, then chooses
 // `row` (0-based) or closes it without a choice (-1).
 struct PickAnswer {

@@ -144,7 +144,8 @@ void GradingTestForm::build() {
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(640, 90, 415, 276);
   list->setup();
-  auto* bar = new frame::ButtonBar(*this, this);
+  // Buttons of their own on the form: first is Command2, previous Command1.
+  auto* bar = new frame::ButtonBar(*this, this, true);
   bar->setGeometry(20, 748, 1035, 40);
 }
 
