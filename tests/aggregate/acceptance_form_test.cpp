@@ -16,73 +16,25 @@
 #include "platform/xbase/dbc.h"
 #include "shell/test_plant.h"
 #include "tests/aggregate/acceptance_form.h"
+#include "tests/aggregate/test_fixture.h"
 
 namespace {
 
 using aggregate::AcceptanceForm;
 using aggregate::Report;
-using shell::testing::Plant;
 namespace fp = frame::panels;
 
 const QString kNumber = QStringLiteral("2026122601");
 
-using Values = std::map<QString, QVariant>;
+using aggregate::testing::openShown;
+using aggregate::testing::Values;
 
-// A started plant with a coarse and a fine kind.
-struct AcceptancePlant : Plant {
-  AcceptancePlant() {
-    start();
-    xb::WorkArea& jong = area(4);
-    struct Kind {
-      const char* code;
-      const char* name;
-      QList<int> upper, lower;
-    };
-    const QList<Kind> kinds{
-        {"0001", "25mm 부순골재", {0, 100, 100, 90, 60, 30, 10, 5, 0}, {0, 100, 95, 60, 25, 10, 0, 0, 0}},
-        {"0002", "잔골재", {100, 100, 100, 85, 60, 30, 10}, {100, 95, 80, 50, 25, 10, 2}},
-    };
-    for (const Kind& k : kinds) {
-      jong.appendBlank();
-      jong.replace("code", QString::fromLatin1(k.code));
-      jong.replace("name", QString::fromUtf8(k.name));
-      for (int i = 0; i < k.upper.size(); ++i) {
-        jong.replace("SA" + QString::number(i + 1), k.upper[i]);
-        jong.replace("HA" + QString::number(i + 1), k.lower[i]);
-      }
-    }
-    if (!jong.tableUpdate(false).ok) throw std::runtime_error("JONG not written");
-  }
-
-  // A row of a test-record table, as another workstation would have written it.
-  void addRow(const QString& table, const QString& docuno, const Values& values) {
-    auto t = xb::Container::open(kdbf()).openTable(table);
-    xb::Row row = t->blankRow();
-    for (int i = 0; i < t->fields().size(); ++i) {
-      const QString name = t->fields()[i].name.toUpper();
-      if (name == "DOCUNO") row.values[i] = docuno;
-      if (name == "NAP") row.values[i] = QStringLiteral("동해골재");
-      if (auto it = values.find(name); it != values.end()) row.values[i] = it->second;
-    }
-    t->append(row);
-  }
-
-  double stored(const QString& table, const QString& field, int recno = 1) {
-    auto t = xb::Container::open(kdbf()).openTable(table);
-    return t->read(recno).values[t->fieldIndex(field)].toDouble();
-  }
+// A coarse crushed kind and sand.
+struct AcceptancePlant : aggregate::testing::KindPlant {
+  AcceptancePlant()
+      : KindPlant({{"0001", "25mm 부순골재", {0, 100, 100, 90, 60, 30, 10, 5, 0}, {0, 100, 95, 60, 25, 10, 0, 0, 0}},
+                   {"0002", "잔골재", {100, 100, 100, 85, 60, 30, 10}, {100, 95, 80, 50, 25, 10, 2}}}) {}
 };
-
-template <class F>
-std::unique_ptr<F> openShown(AcceptancePlant& p) {
-  auto f = std::make_unique<F>(*p.rt);
-  ui::ScriptedAnswers opening;
-  EXPECT_TRUE(f->openForm());
-  for (const ui::Message& m : opening.seen()) ADD_FAILURE() << m.text.toStdString();
-  f->show();
-  QApplication::setActiveWindow(f.get());
-  return f;
-}
 
 void type(AcceptanceForm& f, const QString& member, const QString& text) {
   auto* b = qobject_cast<frame::InputBox*>(f.panel()->member(member));

@@ -9,6 +9,7 @@
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
 #include "shell/test_plant.h"
+#include "tests/aggregate/test_fixture.h"
 
 namespace aggregate {
 namespace {
@@ -37,20 +38,9 @@ TEST(AcceptanceImport, MatchesTheFullNumberOrALongerOneBeginningWithIt) {
 }
 
 // A source row: its number and, per field, the value it holds.
-using Values = std::map<QString, double>;
+using aggregate::testing::Values;
 
-void addRow(Plant& p, const QString& table, const QString& docuno, const Values& values) {
-  xb::Container c = xb::Container::open(p.kdbf());
-  auto t = c.openTable(table);
-  xb::Row row = t->blankRow();
-  for (int i = 0; i < t->fields().size(); ++i) {
-    const QString name = t->fields()[i].name.toUpper();
-    if (name == "DOCUNO") row.values[i] = docuno;
-    if (name == "NAP") row.values[i] = QStringLiteral("납품처");
-    if (auto it = values.find(name); it != values.end()) row.values[i] = it->second;
-  }
-  t->append(row);
-}
+using aggregate::testing::addRow;
 
 // Every imported field of each source with a value of its own (one decimal
 // fits every width), so a field copied from the wrong place shows.
@@ -119,7 +109,7 @@ struct Fixture {
                      });
   }
 
-  double src(const char* table, const char* field) const { return sources.at(table).at(field); }
+  double src(const char* table, const char* field) const { return sources.at(table).at(field).toDouble(); }
   double got(const char* field) const { return report->get(QString::fromUtf8(field)).toDouble(); }
 };
 

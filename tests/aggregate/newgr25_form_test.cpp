@@ -15,50 +15,21 @@
 #include "tests/aggregate/newgr25_form.h"
 #include "tests/aggregate/newgr5_form.h"
 #include "tests/aggregate/screens.h"
+#include "tests/aggregate/test_fixture.h"
 
 namespace {
 
 using aggregate::GradingTestForm;
-using shell::testing::Plant;
 namespace fp = frame::panels;
 
-// A started plant with one coarse and one fine aggregate kind.
-struct GradingPlant : Plant {
-  GradingPlant() {
-    start();
-    xb::WorkArea& jong = area(4);
-    struct Kind {
-      const char* code;
-      const char* name;
-      QList<int> upper, lower;
-    };
-    const QList<Kind> kinds{
-        {"0001", "25mm 굵은골재", {0, 100, 100, 0, 60, 0, 10, 5, 0}, {0, 100, 95, 0, 25, 0, 0, 0, 0}},
-        {"0002", "잔골재", {100, 100, 100, 85, 60, 30, 10}, {100, 95, 80, 50, 25, 10, 2}},
-    };
-    for (const Kind& k : kinds) {
-      jong.appendBlank();
-      jong.replace("code", QString::fromLatin1(k.code));
-      jong.replace("name", QString::fromUtf8(k.name));
-      for (int i = 0; i < k.upper.size(); ++i) {
-        jong.replace("SA" + QString::number(i + 1), k.upper[i]);
-        jong.replace("HA" + QString::number(i + 1), k.lower[i]);
-      }
-    }
-    if (!jong.tableUpdate(false).ok) throw std::runtime_error("JONG not written");
-  }
-};
+using aggregate::testing::openShown;
 
-template <class F>
-std::unique_ptr<F> openShown(GradingPlant& p) {
-  auto f = std::make_unique<F>(*p.rt);
-  ui::ScriptedAnswers opening;
-  EXPECT_TRUE(f->openForm());
-  for (const ui::Message& m : opening.seen()) ADD_FAILURE() << m.text.toStdString();
-  f->show();
-  QApplication::setActiveWindow(f.get());
-  return f;
-}
+// A started plant with one coarse and one fine aggregate kind.
+struct GradingPlant : aggregate::testing::KindPlant {
+  GradingPlant()
+      : KindPlant({{"0001", "25mm 굵은골재", {0, 100, 100, 0, 60, 0, 10, 5, 0}, {0, 100, 95, 0, 25, 0, 0, 0, 0}},
+                   {"0002", "잔골재", {100, 100, 100, 85, 60, 30, 10}, {100, 95, 80, 50, 25, 10, 2}}}) {}
+};
 
 // Types into a box of the sieve table and leaves it for the search box.
 void type(GradingTestForm& f, frame::InputBox* b, const QString& text) {
