@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -200,6 +201,27 @@ TEST(Grade5Screen, NavigationShowsEachDocumentWithItsOwnChoiceAndVerdict) {
   EXPECT_EQ(answers.seen()[1].text, QStringLiteral("보고 계신것이 이미 마지막번째 입니다!"));
   EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122502");
   EXPECT_EQ(f->panel()->box(fp::kPassing, 2)->shown().trimmed(), "98.0");
+}
+
+TEST(Grade5Screen, AnEmptyTableShowsNothingUntilTheFirstDocument) {
+  AcceptancePlant p;
+  auto f = openShown<aggregate::Grade5Form>(p);
+  EXPECT_TRUE(f->table().eof());
+  EXPECT_TRUE(label(*f, "절판").isEmpty());
+  EXPECT_TRUE(label(*f, "조립율").isEmpty());
+  {
+    ui::ScriptedAnswers answers;
+    f->importBox()->click();  // nothing to import into: said, and nothing written
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_TRUE(answers.seen()[0].text.startsWith(QStringLiteral("불러올 성적서가 없습니다")));
+  }
+  EXPECT_FALSE(f->importBox()->isChecked());
+  ui::ScriptedAnswers quiet;
+  f->findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
+  EXPECT_EQ(f->table().get("DOCUNO").toString().trimmed(), QDate::currentDate().toString("yyyyMMdd") + "01");
+  EXPECT_EQ(label(*f, "절판"), aggregate::kPropertyPass);  // recalculated as it became current
+  EXPECT_EQ(label(*f, "유기판"), aggregate::kPropertyFail);  // never chosen
+  EXPECT_TRUE(quiet.seen().isEmpty());
 }
 
 // Answers the next pick list: records its title and columns, then chooses
