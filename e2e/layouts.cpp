@@ -1,6 +1,10 @@
 #include "e2e/layouts.h"
 
+#include <stdexcept>
+
 #include "platform/report/frame.h"
+#include "schema/schema.h"
+#include "tests/aggregate/acceptance.h"
 
 namespace e2e {
 
@@ -24,12 +28,183 @@ struct Grid {
     for (int i = 0; i < col; ++i) v += widths[i];
     return v;
   }
+  int span(int col, int n) const { return x(col + n) - x(col); }
   int width() const { return x(int(widths.size())) - left; }
 };
 
 // One ruled cell, shaded for captions.
 void cell(report::Layout& l, int top, int x, int w, int h, bool shade) {
   l.items.append(boxItem(top, x, w, h, kThin, shade ? kShade : QString()));
+}
+
+int heading(report::Layout& l, int y, int x, const QString& text) {
+  l.items.append(textItem(text, y, x, 30000, 1700, 10, Align::Left, true));
+  return y + 1900;
+}
+
+void chart(report::Layout& l, int top, int x, int w, int h) {
+  l.items.append(boxItem(top, x, w, h, kThin));
+  report::Item c;
+  c.objtype = report::objtype::Chart;
+  c.expr = QStringLiteral("gen1");
+  c.vpos = top + 300;
+  c.hpos = x + 300;
+  c.width = w - 600;
+  c.height = h - 600;
+  l.items.append(c);
+}
+
+// Who, what, when. Returns the top of what follows.
+int testHeader(report::Layout& l, int y, int left, int width, bool coarse) {
+  const int h = 2000, capW = 9000, valW = width / 2 - capW;
+  struct Pair {
+    const char* caption;
+    QString expr;
+  };
+  // The coarse forms' kind starts with `agg`: a blank form keeps it.
+  const QList<QPair<Pair, Pair>> rows{
+      {{"납  품  처", "ALLTRIM(NAP)"}, {"규      격", coarse ? "agg" : "ALLTRIM(AGG)"}},
+      {{"채취  장소", "ALLTRIM(SANJI)"}, {"생 산 공 장", "ALLTRIM(CHAE)"}},
+      {{"로트  번호", "ALLTRIM(TNO)"}, {"로트  크기", "ALLTRIM(LOT)"}},
+      {{"입고  일자", "DTOC(NDATE) + \" ~ \" + DTOC(NDATE1)"}, {"채취  일자", "DTOC(CDATE)"}},
+      {{"시험  일자", "DTOC(TDATE)"}, {"시  험  자", "ALLTRIM(MAN)"}},
+      {{"채  취  자", "ALLTRIM(CMAN)"}, {"확  인  자", "ALLTRIM(HMAN)"}},
+  };
+  for (const auto& r : rows) {
+    int x = left;
+    for (const Pair& p : {r.first, r.second}) {
+      cell(l, y, x, capW, h, true);
+      l.items.append(textItem(QString::fromUtf8(p.caption), y + 350, x, capW, h - 500, 9.5, Align::Center, true));
+      cell(l, y, x + capW, valW, h, false);
+      l.items.append(fieldItem(p.expr, y + 350, x + capW + 500, valW - 700, h - 500, 9.5));
+      x += capW + valW;
+    }
+    y += h;
+  }
+  l.items.append(boxItem(y - rows.size() * h, left, width, rows.size() * h, kRule));
+  return y + 1000;
+}
+
+struct SieveStyle {
+  QList<int> widths;  // size, retained, passing mass, passing, retained %, upper, lower
+  int rowHeight;
+  int inset;  // between a figure and its cell's right rule
+  bool trimmed = false;  // figures without their leading blanks, for narrow columns
+  double headPt = 9;
+};
+
+// A cell of the row under the sieve table, over `span` columns from `col`.
+struct Foot {
+  enum Kind { Caption, Figure, Result, Verdict };
+  int col, span;
+  Kind kind;
+  QString text;
+};
+
+QString sampleMass(bool coarse) {
+  return coarse ? QStringLiteral("STR(JR1+JR2+JR3+JR4+JR5+JR6+JR7+JR8+JR9+JR10, 8, 1)")
+                : QStringLiteral("STR(JR1+JR2+JR3+JR4+JR5+JR6+JR7+JR8, 8, 1)");
+}
+
+// Sizes, masses, percentages and limits per sieve, the pan last, with one row
+// of `foot` cells under them. Returns the bottom of the table.
+int sieveTable(report::Layout& l, int y, int left, bool coarse, const SieveStyle& s, const QList<Foot>& foot) {
+  const QStringList sizes = coarse ? QStringList{"50", "40", "25", "20", "13", "10", "5", "2.5", "1.25"}
+                                   : QStringList{"10", "5", "2.5", "1.25", "0.6", "0.3", "0.15"};
+  const int n = int(sizes.size());
+  Grid g{l, left, s.widths};
+  const QStringList heads{"체 크 기\n(mm)", "잔 류 량\n(g)", "통 과 량\n(g)", "통 과 율\n(%)",
+                          "잔 류 율\n(%)",  "상    한\n(%)", "하    한\n(%)"};
+  const int hh = 2800, rh = s.rowHeight;
+  for (int c = 0; c < heads.size(); ++c) {
+    cell(l, y, g.x(c), g.widths[c], hh, true);
+    l.items.append(textItem(heads[c], y + 300, g.x(c), g.widths[c], hh - 400, s.headPt, Align::Center, true));
+  }
+  const int tableTop = y;
+  y += hh;
+  for (int k = 1; k <= n + 1; ++k) {
+    const bool pan = k == n + 1;
+    const QString K = QString::number(k);
+    const QString limited = QStringLiteral("UPP%1 + LOW%1 > 0").arg(K);
+    QStringList exprs{pan ? QStringLiteral("\"PAN\"") : "\"" + sizes[k - 1] + "\"",
+                      QStringLiteral("STR(JR%1, 8, 1)").arg(K)};
+    if (pan)
+      exprs << "\"\"" << "\"\"" << "\"\"" << "\"\"" << "\"\"";
+    else
+      exprs << QStringLiteral("ALLTRIM(t%1)").arg(K) << QStringLiteral("STR(j%1, 6, 1)").arg(K)
+            << QStringLiteral("STR(p%1, 6, 1)").arg(K)
+            << QStringLiteral("IIF(%1, STR(UPP%2, 5, 0), \"-\")").arg(limited, K)
+            << QStringLiteral("IIF(%1, STR(LOW%2, 5, 0), \"-\")").arg(limited, K);
+    if (s.trimmed)
+      for (int c = 1; c < exprs.size(); ++c) exprs[c] = "ALLTRIM(" + exprs[c] + ")";
+    for (int c = 0; c < exprs.size(); ++c) {
+      cell(l, y, g.x(c), g.widths[c], rh, c == 0);
+      l.items.append(fieldItem(exprs[c], y + 250, g.x(c), g.widths[c] - (c == 0 ? 0 : s.inset), rh - 450, 9,
+                               c == 0 ? Align::Center : Align::Right));
+    }
+    y += rh;
+  }
+  const int sh = 2300;
+  for (const Foot& f : foot) {
+    const int x = g.x(f.col), w = g.span(f.col, f.span);
+    cell(l, y, x, w, sh, f.kind == Foot::Caption);
+    switch (f.kind) {
+      case Foot::Caption:
+        l.items.append(textItem(f.text, y + 450, x, w, sh - 700, 9.5, Align::Center, true));
+        break;
+      case Foot::Figure:
+        l.items.append(fieldItem(f.text, y + 450, x, w - s.inset, sh - 700, 9.5, Align::Right));
+        break;
+      case Foot::Result:
+      case Foot::Verdict: {
+        report::Item it = fieldItem(f.text, y + 400, x, w, sh - 600, 11, Align::Center);
+        it.bold = f.kind == Foot::Verdict;
+        l.items.append(it);
+        break;
+      }
+    }
+  }
+  y += sh;
+  l.items.append(boxItem(tableTop, left, g.width(), y - tableTop, kRule));
+  return y;
+}
+
+// A printed row of the property table: the verdict public names the property.
+struct PropertyRow {
+  const char* verdict;
+  const char* caption;
+  const char* unit;
+};
+
+// The rows the coarse screen shows, and clay lumps, which it hides but
+// which fails the document.
+const PropertyRow kCoarseRows[] = {
+    {"PAN_JGUN", "절대건조밀도", "g/㎤"}, {"PAN_PGUN", "표면건조밀도", "g/㎤"},
+    {"PAN_HUB", "흡   수   율", "%"},    {"PAN_DAN", "단 위  질 량", "㎏/ℓ"},
+    {"PAN_TONG", "0.08mm통과율", "%"},   {"PAN_MA", "마   모   율", "%"},
+    {"PAN_SIL", "입형판정실적률", "%"},  {"PAN_JUM", "점 토 덩어리", "%"},
+    {"PAN_ANJ", "안   정   성", "%"},    {"PAN_YUN", "연 한  석 편", "%"},
+};
+const PropertyRow kFineRows[] = {
+    {"PAN_JGUN", "절대건조밀도", "g/㎤"}, {"PAN_PGUN", "표면건조밀도", "g/㎤"},
+    {"PAN_GGUN", "진   밀   도", "g/㎤"}, {"PAN_HUB", "흡   수   율", "%"},
+    {"PAN_DAN", "단 위  질 량", "㎏/ℓ"},  {"PAN_TONG", "0.08mm통과율", "%"},
+    {"PAN_JUM", "점 토 함유량", "%"},     {"PAN_ANJ", "안   정   성", "%"},
+    {"PAN_YUM", "염 분 함유량", "%"},
+};
+
+const aggregate::Property& propertyOf(aggregate::Report r, const QString& verdictPublic) {
+  for (const aggregate::Property& p : aggregate::properties(r))
+    if (p.verdictPublic == verdictPublic) return p;
+  throw std::logic_error(("no property judged into " + verdictPublic).toStdString());
+}
+
+// A trial or standard as wide as its field.
+QString figure(const QList<xb::Field>& fields, const QString& name) {
+  for (const xb::Field& f : fields)
+    if (f.name.compare(name, Qt::CaseInsensitive) == 0)
+      return QStringLiteral("STR(%1, %2, %3)").arg(name).arg(f.width).arg(f.decimals);
+  throw std::logic_error(("no field " + name).toStdString());
 }
 
 }  // namespace
@@ -42,119 +217,121 @@ report::Layout gradingLayout(GradingLayout kind) {
   report::FrameGeometry geo;
   report::Layout l = report::documentFrame(spec, &geo);
   const int left = geo.left, width = geo.right - geo.left;
-  int y = geo.detailTop + 600;
+  int y = testHeader(l, geo.detailTop + 600, left, width, coarse);
 
-  // Header of the test: who, what, when.
-  {
-    const int h = 2000, capW = 9000, valW = width / 2 - capW;
-    struct Pair {
-      const char* caption;
-      QString expr;
-    };
-    // The coarse certificate's kind starts with `agg`: a blank form keeps it.
-    const QList<QPair<Pair, Pair>> rows{
-        {{"납  품  처", "ALLTRIM(NAP)"}, {"규      격", coarse ? "agg" : "ALLTRIM(AGG)"}},
-        {{"채취  장소", "ALLTRIM(SANJI)"}, {"생 산 공 장", "ALLTRIM(CHAE)"}},
-        {{"로트  번호", "ALLTRIM(TNO)"}, {"로트  크기", "ALLTRIM(LOT)"}},
-        {{"입고  일자", "DTOC(NDATE) + \" ~ \" + DTOC(NDATE1)"}, {"채취  일자", "DTOC(CDATE)"}},
-        {{"시험  일자", "DTOC(TDATE)"}, {"시  험  자", "ALLTRIM(MAN)"}},
-        {{"채  취  자", "ALLTRIM(CMAN)"}, {"확  인  자", "ALLTRIM(HMAN)"}},
-    };
-    for (const auto& r : rows) {
-      int x = left;
-      for (const Pair& p : {r.first, r.second}) {
-        cell(l, y, x, capW, h, true);
-        l.items.append(textItem(QString::fromUtf8(p.caption), y + 350, x, capW, h - 500, 9.5, Align::Center, true));
-        cell(l, y, x + capW, valW, h, false);
-        l.items.append(fieldItem(p.expr, y + 350, x + capW + 500, valW - 700, h - 500, 9.5));
-        x += capW + valW;
-      }
-      y += h;
-    }
-    l.items.append(boxItem(y - rows.size() * h, left, width, rows.size() * h, kRule));
-    y += 1000;
-  }
-
-  // Sieve table.
-  const QStringList sizes = coarse ? QStringList{"50", "40", "25", "20", "13", "10", "5", "2.5", "1.25"}
-                                   : QStringList{"10", "5", "2.5", "1.25", "0.6", "0.3", "0.15"};
-  const int n = int(sizes.size());
-  {
-    l.items.append(textItem(QStringLiteral("1. 체가름 시험 결과"), y, left, 30000, 1700, 10, Align::Left, true));
-    y += 1900;
-    Grid g{l, left, {10077, 10000, 10000, 10000, 10000, 10000, 10000}};
-    const QStringList heads{"체 크 기\n(mm)", "잔 류 량\n(g)", "통 과 량\n(g)", "통 과 율\n(%)",
-                            "잔 류 율\n(%)",  "상    한\n(%)", "하    한\n(%)"};
-    const int hh = 2800, rh = coarse ? 1750 : 2050;
-    for (int c = 0; c < heads.size(); ++c) {
-      cell(l, y, g.x(c), g.widths[c], hh, true);
-      l.items.append(textItem(heads[c], y + 300, g.x(c), g.widths[c], hh - 400, 9, Align::Center, true));
-    }
-    const int tableTop = y;
-    y += hh;
-    for (int k = 1; k <= n + 1; ++k) {
-      const bool pan = k == n + 1;
-      const QString K = QString::number(k);
-      const QString limited = QStringLiteral("UPP%1 + LOW%1 > 0").arg(K);
-      QStringList exprs{pan ? QStringLiteral("\"PAN\"") : "\"" + sizes[k - 1] + "\"",
-                        QStringLiteral("STR(JR%1, 8, 1)").arg(K)};
-      if (pan)
-        exprs << "\"\"" << "\"\"" << "\"\"" << "\"\"" << "\"\"";
-      else
-        exprs << QStringLiteral("ALLTRIM(t%1)").arg(K) << QStringLiteral("STR(j%1, 6, 1)").arg(K)
-              << QStringLiteral("STR(p%1, 6, 1)").arg(K)
-              << QStringLiteral("IIF(%1, STR(UPP%2, 5, 0), \"-\")").arg(limited, K)
-              << QStringLiteral("IIF(%1, STR(LOW%2, 5, 0), \"-\")").arg(limited, K);
-      for (int c = 0; c < exprs.size(); ++c) {
-        cell(l, y, g.x(c), g.widths[c], rh, c == 0);
-        l.items.append(fieldItem(exprs[c], y + 250, g.x(c), g.widths[c] - (c == 0 ? 0 : 1800), rh - 450, 9,
-                                 c == 0 ? Align::Center : Align::Right));
-      }
-      y += rh;
-    }
-    // Sample mass, fineness modulus and verdict under the table.
-    const int sh = 2300;
-    cell(l, y, g.x(0), g.widths[0], sh, true);
-    l.items.append(textItem(QStringLiteral("시 료 량 (g)"), y + 450, g.x(0), g.widths[0], sh - 700, 9.5, Align::Center, true));
-    cell(l, y, g.x(1), g.widths[1], sh, false);
-    l.items.append(fieldItem(coarse ? "STR(JR1+JR2+JR3+JR4+JR5+JR6+JR7+JR8+JR9+JR10, 8, 1)"
-                                    : "STR(JR1+JR2+JR3+JR4+JR5+JR6+JR7+JR8, 8, 1)",
-                             y + 450, g.x(1), g.widths[1] - 1800, sh - 700, 9.5, Align::Right));
-    cell(l, y, g.x(2), g.widths[2], sh, true);
-    l.items.append(textItem(QStringLiteral("조 립 율"), y + 450, g.x(2), g.widths[2], sh - 700, 9.5, Align::Center, true));
-    cell(l, y, g.x(3), g.widths[3], sh, false);
-    l.items.append(fieldItem(QStringLiteral("ALLTRIM(fm)"), y + 400, g.x(3), g.widths[3], sh - 600, 11, Align::Center));
-    cell(l, y, g.x(4), g.widths[4], sh, true);
-    l.items.append(textItem(QStringLiteral("판    정"), y + 450, g.x(4), g.widths[4], sh - 700, 9.5, Align::Center, true));
-    cell(l, y, g.x(5), g.widths[5] + g.widths[6], sh, false);
-    report::Item verdict =
-        fieldItem(QStringLiteral("ALLTRIM(ptot)"), y + 400, g.x(5), g.widths[5] + g.widths[6], sh - 600, 11, Align::Center);
-    verdict.bold = true;
-    l.items.append(verdict);
-    y += sh;
-    l.items.append(boxItem(tableTop, left, g.width(), y - tableTop, kRule));
-    y += 1000;
-  }
+  y = heading(l, y, left, QStringLiteral("1. 체가름 시험 결과"));
+  y = sieveTable(l, y, left, coarse, {{10077, 10000, 10000, 10000, 10000, 10000, 10000}, coarse ? 1750 : 2050, 1800},
+                 {{0, 1, Foot::Caption, QStringLiteral("시 료 량 (g)")},
+                  {1, 1, Foot::Figure, sampleMass(coarse)},
+                  {2, 1, Foot::Caption, QStringLiteral("조 립 율")},
+                  {3, 1, Foot::Result, QStringLiteral("ALLTRIM(fm)")},
+                  {4, 1, Foot::Caption, QStringLiteral("판    정")},
+                  {5, 2, Foot::Verdict, QStringLiteral("ALLTRIM(ptot)")}});
+  y += 1000;
 
   // The grading curve between the limit curves.
-  {
-    l.items.append(textItem(QStringLiteral("2. 입도 곡선"), y, left, 30000, 1700, 10, Align::Left, true));
-    y += 1900;
-    const int bottom = geo.detailTop + spec.detailHeight - 2400;
-    const int h = bottom - y;
-    l.items.append(boxItem(y, left, width, h, kThin));
-    report::Item chart;
-    chart.objtype = report::objtype::Chart;
-    chart.expr = QStringLiteral("gen1");
-    chart.vpos = y + 300;
-    chart.hpos = left + 300;
-    chart.width = width - 600;
-    chart.height = h - 600;
-    l.items.append(chart);
-    y = bottom + 400;
-  }
+  y = heading(l, y, left, QStringLiteral("2. 입도 곡선"));
+  const int bottom = geo.detailTop + spec.detailHeight - 2400;
+  chart(l, y, left, width, bottom - y);
+  y = bottom + 400;
   l.items.append(textItem(coarse ? QStringLiteral("시험방법 : 골재의 체가름 시험 방법에 따름.  판정 : 조립율 6.00 ~ 8.00, 각 체의 통과율이 규격 범위 이내")
                                  : QStringLiteral("시험방법 : 골재의 체가름 시험 방법에 따름.  판정 : 조립율 2.30 ~ 3.10, 각 체의 통과율이 규격 범위 이내"),
+                          y, left, width, 1600, 8));
+  return l;
+}
+
+report::Layout acceptanceLayout(GradingLayout kind) {
+  const bool coarse = kind == GradingLayout::Coarse;
+  const aggregate::Report r = coarse ? aggregate::Report::GRADE25 : aggregate::Report::GRADE5;
+  const QList<xb::Field>& fields = schema::table(aggregate::reportName(r)).fields;
+  report::FrameSpec spec;
+  spec.title = coarse ? QStringLiteral("굵은 골재 인수검사 성적서") : QStringLiteral("잔 골 재 인수검사 성적서");
+  spec.detailHeight = 73000;
+  report::FrameGeometry geo;
+  report::Layout l = report::documentFrame(spec, &geo);
+  const int left = geo.left, width = geo.right - geo.left;
+  int y = testHeader(l, geo.detailTop + 600, left, width, coarse);
+
+  // The sieve table, narrower than on the grading certificate, with the
+  // curve beside it.
+  const SieveStyle style{{5000, 5600, 5600, 5000, 5000, 4600, 4600}, coarse ? 1900 : 2300, 700, true, 8};
+  int tableWidth = 0;
+  for (int w : style.widths) tableWidth += w;
+  const int chartLeft = left + tableWidth + 700;
+  heading(l, y, chartLeft, QStringLiteral("2. 입도 곡선"));
+  y = heading(l, y, left, QStringLiteral("1. 체가름 시험 결과"));
+  const int tableTop = y;
+  y = sieveTable(l, y, left, coarse, style,
+                 {{0, 2, Foot::Caption, QStringLiteral("시 료 량 (g)")},
+                  {2, 2, Foot::Figure, "ALLTRIM(" + sampleMass(coarse) + ")"},
+                  {4, 2, Foot::Caption, QStringLiteral("조 립 율")},
+                  {6, 1, Foot::Result, QStringLiteral("ALLTRIM(fm)")}});
+  chart(l, tableTop, chartLeft, geo.right - chartLeft, y - tableTop);
+  y += 1000;
+
+  // One row per property: two trials (a second trial of 0 was not made),
+  // the average, the standard with its direction, the verdict.
+  y = heading(l, y, left, QStringLiteral("3. 검사 항목별 시험 결과"));
+  Grid g{l, left, {12500, 6000, 8000, 8000, 8000, 14000, width - 56500}};
+  const QStringList heads{"항   목", "단 위", "1 회", "2 회", "평 균", "기준치", "판 정"};
+  const int hh = 2200, rh = 1900;
+  const int propertyTop = y;
+  for (int c = 0; c < heads.size(); ++c) {
+    cell(l, y, g.x(c), g.widths[c], hh, true);
+    l.items.append(textItem(heads[c], y + 500, g.x(c), g.widths[c], hh - 1000, 9.5, Align::Center, true));
+  }
+  y += hh;
+  auto row = [&](const QString& caption, const QString& unit, const QList<QPair<int, QString>>& values,
+                 const QString& verdict) {
+    cell(l, y, g.x(0), g.widths[0], rh, true);
+    l.items.append(textItem(caption, y + 400, g.x(0), g.widths[0], rh - 800, 9.5, Align::Center, true));
+    cell(l, y, g.x(1), g.widths[1], rh, false);
+    l.items.append(textItem(unit, y + 400, g.x(1), g.widths[1], rh - 800, 9, Align::Center));
+    int col = 2;
+    for (const auto& [span, expr] : values) {
+      cell(l, y, g.x(col), g.span(col, span), rh, false);
+      l.items.append(fieldItem(expr, y + 400, g.x(col), g.span(col, span), rh - 800, 9.5, Align::Center));
+      col += span;
+    }
+    cell(l, y, g.x(6), g.widths[6], rh, false);
+    report::Item v = fieldItem(verdict, y + 400, g.x(6), g.widths[6], rh - 800, 10, Align::Center);
+    v.bold = true;
+    l.items.append(v);
+    y += rh;
+  };
+  QList<PropertyRow> rows;
+  if (coarse)
+    rows = QList<PropertyRow>(std::begin(kCoarseRows), std::end(kCoarseRows));
+  else
+    rows = QList<PropertyRow>(std::begin(kFineRows), std::end(kFineRows));
+  for (const PropertyRow& pr : rows) {
+    const aggregate::Property& p = propertyOf(r, QString::fromLatin1(pr.verdict));
+    const QString direction = p.bound == aggregate::Bound::AtLeast ? QStringLiteral(" 이상") : QStringLiteral(" 이하");
+    row(QString::fromUtf8(pr.caption), QString::fromUtf8(pr.unit),
+        {{1, figure(fields, p.trial1)},
+         {1, QStringLiteral("IIF(%1 = 0, \"-\", %2)").arg(p.trial2, figure(fields, p.trial2))},
+         {1, "ALLTRIM(" + p.averagePublic + ")"},
+         {1, "ALLTRIM(" + figure(fields, p.standard) + ") + \"" + direction + "\""}},
+        p.verdictPublic);
+  }
+  if (!coarse)
+    row(QStringLiteral("유 기 불순물"), QStringLiteral("-"),
+        {{3, QStringLiteral("\"표준색보다 \" + ALLTRIM(YUPAN)")}, {1, QStringLiteral("\"표준보다 연해야한다\"")}},
+        QStringLiteral("PAN_yugi"));
+
+  // The document's verdict: every property above, the grading aside.
+  const int th = 2600;
+  cell(l, y, g.x(0), g.span(0, 2), th, true);
+  l.items.append(textItem(QStringLiteral("종합 판정"), y + 650, g.x(0), g.span(0, 2), th - 1300, 11, Align::Center, true));
+  cell(l, y, g.x(2), g.span(2, 5), th, false);
+  report::Item total = fieldItem(QStringLiteral("ptot"), y + 550, g.x(2), g.span(2, 5), th - 1100, 13, Align::Center);
+  total.bold = true;
+  l.items.append(total);
+  y += th;
+  l.items.append(boxItem(propertyTop, left, g.width(), y - propertyTop, kRule));
+  y += 600;
+  l.items.append(textItem(QStringLiteral("판정 : 각 회의 시험값이 기준치를 만족할 것 (2회 시험값이 0이면 1회 시험값으로 판정).  "
+                                         "종합 판정 : 위 항목이 모두 합격일 때 합격"),
                           y, left, width, 1600, 8));
   return l;
 }

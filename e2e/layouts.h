@@ -1,6 +1,7 @@
 #pragma once
-// The certificates of the two grading tests, built in code and committed as
-// resources/print/NEWGR25.json and NEWGR5.json (make_layouts writes them).
+// The certificates of the two grading tests and of the two acceptance
+// reports, built in code and committed as resources/print/NEWGR25.json,
+// NEWGR5.json, GRADE25.json and GRADE5.json (make_layouts writes them).
 #include "platform/report/layout.h"
 
 namespace e2e {
@@ -8,5 +9,9 @@ namespace e2e {
 enum class GradingLayout { Coarse, Fine };
 
 report::Layout gradingLayout(GradingLayout kind);
+// The acceptance report of a delivered lot: the grading certificate's header
+// and sieve table, the chart beside the table, the property results with
+// their verdicts, and the document's verdict in a cell of its own.
+report::Layout acceptanceLayout(GradingLayout kind);
 
 }  // namespace e2e

@@ -1,14 +1,16 @@
-// The committed certificates are the generator's output, and every name they
-// print is one the open form gives them.
+// The committed certificates and reports are the generator's output, and
+// every name they print is one the open form gives them.
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "e2e/layouts.h"
+#include "platform/report/frame.h"
 #include "platform/report/render.h"
 #include "platform/ui/messages.h"
 #include "schema/schema.h"
 #include "shell/test_plant.h"
+#include "tests/aggregate/acceptance_form.h"
 #include "tests/aggregate/newgr25_form.h"
 #include "tests/aggregate/newgr5_form.h"
 
@@ -16,16 +18,28 @@ namespace {
 
 struct Case {
   const char* form;
-  e2e::GradingLayout kind;
+  report::Layout (*layout)();
+  std::unique_ptr<aggregate::GradingTestForm> (*open)(shell::Runtime&);
 };
-const Case kCases[] = {{"NEWGR25", e2e::GradingLayout::Coarse}, {"NEWGR5", e2e::GradingLayout::Fine}};
+
+template <class F>
+std::unique_ptr<aggregate::GradingTestForm> make(shell::Runtime& rt) {
+  return std::make_unique<F>(rt);
+}
+
+const Case kCases[] = {
+    {"NEWGR25", [] { return e2e::gradingLayout(e2e::GradingLayout::Coarse); }, make<aggregate::Newgr25Form>},
+    {"NEWGR5", [] { return e2e::gradingLayout(e2e::GradingLayout::Fine); }, make<aggregate::Newgr5Form>},
+    {"GRADE25", [] { return e2e::acceptanceLayout(e2e::GradingLayout::Coarse); }, make<aggregate::Grade25Form>},
+    {"GRADE5", [] { return e2e::acceptanceLayout(e2e::GradingLayout::Fine); }, make<aggregate::Grade5Form>},
+};
 
 TEST(GradingLayouts, CommittedFilesAreTheGeneratedOnes) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.form);
     QFile f(QStringLiteral(KVQC_SOURCE_DIR "/resources/print/%1.json").arg(QString::fromLatin1(c.form)));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "run kvqc_make_layouts " KVQC_SOURCE_DIR "/resources";
-    EXPECT_EQ(report::Layout::fromJson(f.readAll()), e2e::gradingLayout(c.kind))
+    EXPECT_EQ(report::Layout::fromJson(f.readAll()), c.layout())
         << "stale: run kvqc_make_layouts " KVQC_SOURCE_DIR "/resources";
   }
 }
@@ -35,16 +49,32 @@ TEST(GradingLayouts, EveryNameIsAFieldOrAPublicOfTheOpenForm) {
     SCOPED_TRACE(c.form);
     shell::testing::Plant p;
     p.start();
-    std::unique_ptr<aggregate::GradingTestForm> form;
-    if (c.kind == e2e::GradingLayout::Coarse)
-      form = std::make_unique<aggregate::Newgr25Form>(*p.rt);
-    else
-      form = std::make_unique<aggregate::Newgr5Form>(*p.rt);
+    std::unique_ptr<aggregate::GradingTestForm> form = c.open(*p.rt);
     ui::ScriptedAnswers quiet;
     ASSERT_TRUE(form->openForm());
-    const QStringList unknown = report::unknownNames(e2e::gradingLayout(c.kind),
+    const QStringList unknown = report::unknownNames(c.layout(),
                                                      schema::table(QString::fromLatin1(c.form)).fields, p.g);
     EXPECT_TRUE(unknown.isEmpty()) << unknown.join(", ").toStdString();
+  }
+}
+
+// A blank copy of a coarse form keeps the aggregate kind beside the frame
+// (the printer adds `agg` to the keep list for them), and nothing else.
+TEST(GradingLayouts, BlankCoarseFormsKeepOnlyTheFrameAndTheKind) {
+  auto kept = [](report::Layout l) {
+    report::makeBlankForm(l, report::blankFormKeepList() + QStringList{QStringLiteral("agg")});
+    QStringList out;
+    for (const report::Item& it : l.items)
+      if (it.objtype == report::objtype::Field && it.expr != QLatin1String("GONG_PRT")) out << it.expr;
+    return out;
+  };
+  const QStringList frame = kept(report::documentFrame({}));
+  for (const Case& c : kCases) {
+    if (!QByteArray(c.form).contains("25")) continue;
+    SCOPED_TRACE(c.form);
+    QStringList own = kept(c.layout());
+    for (const QString& e : frame) own.removeOne(e);
+    EXPECT_EQ(own, QStringList{QStringLiteral("agg")});
   }
 }
 

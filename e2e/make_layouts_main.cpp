@@ -1,4 +1,5 @@
-// Writes the grading tests' certificates into the resources folder:
+// Writes the certificates of the grading tests and the acceptance reports
+// into the resources folder:
 //   kvqc_make_layouts RESOURCES_DIR
 #include <QDir>
 #include <cstdio>
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   try {
     e2e::gradingLayout(e2e::GradingLayout::Coarse).save(res.filePath("print/NEWGR25.json"));
     e2e::gradingLayout(e2e::GradingLayout::Fine).save(res.filePath("print/NEWGR5.json"));
+    e2e::acceptanceLayout(e2e::GradingLayout::Coarse).save(res.filePath("print/GRADE25.json"));
+    e2e::acceptanceLayout(e2e::GradingLayout::Fine).save(res.filePath("print/GRADE5.json"));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kvqc_make_layouts: %s\n", e.what());
     return 1;

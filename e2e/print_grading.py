@@ -1,23 +1,93 @@
 #!/usr/bin/env python3
-"""The window-less print of NEWGR25 over a fixture data folder.
+"""The window-less print of a grading test or an acceptance report over a
+fixture data folder.
 
-usage: print_grading.py KVQC FIXTURE WORKDIR
+usage: print_grading.py FORM KVQC FIXTURE WORKDIR
 
-Prints three documents into one PDF and checks that each carries its
-fineness modulus and verdict, and that page 1 shows the result curve between
-the two limit curves of its chart.
+Prints the form's fixture documents into one PDF and checks that each page
+carries its document number and results, and that page 1 shows the result
+curve between the two limit curves of its chart. The acceptance reports'
+property rows are checked whole, each on the -layout line that opens with its
+caption, so that a verdict is read on its own row.
 """
 import os
 import shutil
 import subprocess
 import sys
 
-# Documents of the fixture: number, fineness modulus, verdict.
-EXPECTED = [
-    ("2026122101", "5.97", "불합격"),  # every limited row within, modulus below 6
-    ("2026122102", "7.08", "합격"),
-    ("2026122103", "6.68", "불합격"),  # 10 mm passes 34.6 % over its 30 %
-]
+
+def row(*cells):
+    return "".join(cells).replace(" ", "")
+
+
+def coarse_rows(an1="4.2", an2="4.6", an="4.40", an_verdict="합격"):
+    return [
+        row("절대건조밀도", "g/㎤", "2.61", "2.63", "2.62", "2.50 이상", "합격"),
+        row("표면건조밀도", "g/㎤", "2.64", "2.66", "2.65", "2.55 이상", "합격"),
+        row("흡수율", "%", "0.85", "0.91", "0.88", "3.00 이하", "합격"),
+        row("단위질량", "㎏/ℓ", "1.612", "1.618", "1.615", "1.500 이상", "합격"),
+        row("0.08mm통과율", "%", "0.42", "0.46", "0.44", "1.00 이하", "합격"),
+        row("마모율", "%", "22.4", "23.0", "22.70", "40.0 이하", "합격"),
+        row("입형판정실적률", "%", "58.2", "58.6", "58.40", "55.0 이상", "합격"),
+        row("점토덩어리", "%", "0.10", "0.12", "0.11", "0.25 이하", "합격"),
+        row("안정성", "%", an1, an2, an, "12.0 이하", an_verdict),
+        row("연한석편", "%", "1.2", "1.4", "1.30", "5.0 이하", "합격"),
+    ]
+
+
+def fine_rows(yum1, yum2, yum, colour, organic):
+    return [
+        row("절대건조밀도", "g/㎤", "2.55", "2.57", "2.56", "2.50 이상", "합격"),
+        row("표면건조밀도", "g/㎤", "2.58", "2.60", "2.59", "2.50 이상", "합격"),
+        row("진밀도", "g/㎤", "2.62", "2.64", "2.63", "2.55 이상", "합격"),
+        row("흡수율", "%", "1.12", "1.18", "1.15", "3.00 이하", "합격"),
+        row("단위질량", "㎏/ℓ", "1.602", "1.608", "1.605", "1.450 이상", "합격"),
+        row("0.08mm통과율", "%", "1.20", "1.40", "1.30", "3.00 이하", "합격"),
+        row("점토함유량", "%", "0.30", "0.50", "0.40", "1.00 이하", "합격"),
+        row("안정성", "%", "3.2", "3.6", "3.40", "10.0 이하", "합격"),
+        row("염분함유량", "%", yum1, yum2, yum, "0.0200 이하", "합격"),
+        row("유기불순물", "-", "표준색보다", colour, "표준보다연해야한다", organic),
+    ]
+
+
+# Per form: where the chart lies (fraction of the page height from which it is
+# looked for), and the documents in print order: number, texts the page holds
+# (blanks removed), and the whole rows that open with their captions.
+CASES = {
+    "NEWGR25": (0.5, [
+        # every limited row within, modulus below 6
+        ("2026122101", ["조립율5.97", "판정불합격"], []),
+        ("2026122102", ["조립율7.08", "판정합격"], []),
+        # 10 mm passes 34.6 % over its 30 %
+        ("2026122103", ["조립율6.68", "판정불합격"], []),
+    ]),
+    "GRADE25": (0.0, [
+        # apparent density fails, which never fails the coarse report
+        ("2026122101", ["조립율7.08"], coarse_rows() + [row("종합판정", "합격")]),
+        ("2026122102", ["조립율7.08"], coarse_rows("11.8", "12.6", "12.20", "불합격") + [row("종합판정", "불합격")]),
+        # single trials: a second trial of 0 is not compared, not averaged
+        ("2026122103", ["조립율5.97"], [
+            row("절대건조밀도", "g/㎤", "2.60", "-", "2.60", "2.50 이상", "합격"),
+            row("표면건조밀도", "g/㎤", "2.62", "-", "2.62", "2.55 이상", "합격"),
+            row("흡수율", "%", "1.05", "-", "1.05", "3.00 이하", "합격"),
+            row("단위질량", "㎏/ℓ", "1.580", "-", "1.580", "1.500 이상", "합격"),
+            row("0.08mm통과율", "%", "0.50", "-", "0.50", "1.00 이하", "합격"),
+            row("마모율", "%", "24.5", "-", "24.50", "40.0 이하", "합격"),
+            row("입형판정실적률", "%", "57.5", "-", "57.50", "55.0 이상", "합격"),
+            row("점토덩어리", "%", "0.25", "-", "0.25", "0.25 이하", "합격"),
+            row("안정성", "%", "5.0", "-", "5.00", "12.0 이하", "합격"),
+            row("연한석편", "%", "2.0", "-", "2.00", "5.0 이하", "합격"),
+            row("종합판정", "합격"),
+        ]),
+    ]),
+    "GRADE5": (0.0, [
+        ("2026122101", ["조립율2.82"],
+         fine_rows("0.0035", "0.0045", "0.0040", "동일색이다", "합격") + [row("종합판정", "합격")]),
+        # darker than the standard colour; chloride equal to its standard passes
+        ("2026122102", ["조립율2.82"],
+         fine_rows("0.0200", "0.0150", "0.0175", "진하다", "불합격") + [row("종합판정", "불합격")]),
+    ]),
+}
 
 
 def fail(msg):
@@ -45,10 +115,10 @@ def kind(r, g, b):
     return None
 
 
-def curve_between(png_ppm):
+def curve_between(png_ppm, chart_from):
     w, h, px = ppm(png_ppm)
     cols = {}
-    for y in range(h // 2, h):
+    for y in range(int(h * chart_from), h):
         row = y * w * 3
         for x in range(w):
             i = row + x * 3
@@ -81,8 +151,23 @@ def curve_between(png_ppm):
     print("curve between the limits in %d of %d columns" % (checked - bad, checked))
 
 
+def check_rows(docuno, lines, rows):
+    for expected in rows:
+        caption = next(c for c in CAPTIONS if expected.startswith(c))
+        found = [l for l in lines if l.startswith(caption)]
+        if len(found) != 1:
+            fail("document %s: %d lines open with %s" % (docuno, len(found), caption))
+        if found[0] != expected:
+            fail("document %s: row %s printed as %s" % (docuno, expected, found[0]))
+
+
+CAPTIONS = ["절대건조밀도", "표면건조밀도", "진밀도", "흡수율", "단위질량", "0.08mm통과율", "마모율", "입형판정실적률",
+            "점토덩어리", "점토함유량", "안정성", "연한석편", "염분함유량", "유기불순물", "종합판정"]
+
+
 def main():
-    kvqc, fixture, work = sys.argv[1:4]
+    form, kvqc, fixture, work = sys.argv[1:5]
+    chart_from, expected = CASES[form]
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(os.path.join(work, "LKVQC"))
     data = os.path.join(work, "SEVER_DATA")
@@ -92,25 +177,27 @@ def main():
         f.write("[folders]\nworkstation=%s\nshare=%s\n" % (os.path.join(work, "LKVQC"), data))
     env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
     pdf = os.path.join(work, "out.pdf")
-    r = subprocess.run([kvqc, "--print", "NEWGR25", EXPECTED[0][0], EXPECTED[-1][0], "--pdf", pdf, "--data", data],
+    r = subprocess.run([kvqc, "--print", form, expected[0][0], expected[-1][0], "--pdf", pdf, "--data", data],
                        env=env, cwd=work, capture_output=True, text=True, timeout=90)
     if r.returncode != 0 or not os.path.exists(pdf):
         fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
 
     pages = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True)
-    texts = [t.replace(" ", "") for t in pages.stdout.split("\f") if t.strip()]
-    if len(texts) != len(EXPECTED):
-        fail("%d pages for %d documents" % (len(texts), len(EXPECTED)))
-    for text, (docuno, fm, verdict) in zip(texts, EXPECTED):
-        if docuno not in text:
+    pages = [p for p in pages.stdout.split("\f") if p.strip()]
+    if len(pages) != len(expected):
+        fail("%d pages for %d documents" % (len(pages), len(expected)))
+    for page, (docuno, texts, rows) in zip(pages, expected):
+        lines = [l.replace(" ", "") for l in page.splitlines()]
+        text = "\n".join(lines)
+        if "서류번호:" + docuno not in text:
             fail("page without document %s" % docuno)
-        if "조립율" + fm not in text:
-            fail("document %s: fineness modulus %s not printed" % (docuno, fm))
-        if "판정" + verdict not in text:
-            fail("document %s: verdict %s not printed" % (docuno, verdict))
+        for t in texts:
+            if t not in text:
+                fail("document %s: %s not printed" % (docuno, t))
+        check_rows(docuno, lines, rows)
 
     subprocess.run(["pdftoppm", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
-    curve_between(os.path.join(work, "page-1.ppm"))
+    curve_between(os.path.join(work, "page-1.ppm"), chart_from)
     subprocess.run(["pdftoppm", "-png", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
     print("ok: %s" % pdf)
 
