@@ -65,8 +65,10 @@ CASES = {
         # apparent density fails, which never fails the coarse report
         ("2026122101", ["조립율7.08"], coarse_rows() + [row("종합판정", "합격")]),
         ("2026122102", ["조립율7.08"], coarse_rows("11.8", "12.6", "12.20", "불합격") + [row("종합판정", "불합격")]),
-        # single trials: a second trial of 0 is not compared, not averaged
-        ("2026122103", ["조립율5.97"], [
+        # single trials: a second trial of 0 is not compared, not averaged;
+        # a 25 mm kind without limits at 20 and 10 mm: those rows count at the
+        # retained percentage of the sieve above them (5.97 on the grading test)
+        ("2026122103", ["조립율6.66"], [
             row("절대건조밀도", "g/㎤", "2.60", "-", "2.60", "2.50 이상", "합격"),
             row("표면건조밀도", "g/㎤", "2.62", "-", "2.62", "2.55 이상", "합격"),
             row("흡수율", "%", "1.05", "-", "1.05", "3.00 이하", "합격"),

@@ -52,7 +52,7 @@ double number(const xb::WorkArea& a, const QString& field) { return a.get(field)
 
 QString reportName(Report r) { return r == Report::GRADE25 ? QStringLiteral("GRADE25") : QStringLiteral("GRADE5"); }
 
-Form gradingForm(Report r) { return r == Report::GRADE25 ? Form::NEWGR25 : Form::NEWGR5; }
+Form gradingForm(Report r) { return r == Report::GRADE25 ? Form::GRADE25 : Form::GRADE5; }
 
 const QList<Property>& properties(Report r) {
   static const QList<Property> coarse = build(Report::GRADE25), fine = build(Report::GRADE5);
@@ -73,11 +73,6 @@ QString average(double trial1, double trial2, int width, int decimals) {
   // (1.652 and 1.661) rounds away from zero as the digits say.
   const double v = trial1 > 0 && trial2 > 0 ? num::round(trial1 + trial2, 6) / 2 : trial1;
   return num::str(v, width, decimals);
-}
-
-QStringList organicEntries() {
-  return {QStringLiteral("매우진하다"), QStringLiteral("진하다    "), QStringLiteral("동일색이다"),
-          QStringLiteral("연하다    "), QStringLiteral("매우연하다"), QStringLiteral("측정 안함 ")};
 }
 
 bool organicPasses(int yuCode) { return yuCode >= 3; }
@@ -118,9 +113,9 @@ Acceptance judge(Report r, const xb::WorkArea& doc) {
 }
 
 ReportCaptions reportCaptions(const QString& agg) {
-  const bool crushed = agg.contains(QStringLiteral("부순"));
-  return {crushed ? QStringLiteral("15mm") : QStringLiteral("13mm"),
-          crushed && agg.contains(QStringLiteral("32")) ? QStringLiteral("30mm") : QStringLiteral("25mm")};
+  // The grading test's rule for the same two sieve rows.
+  const KindCaptions k = kindCaptions(agg);
+  return {k.row5, k.row3};
 }
 
 QStringList resultPublics(Report r) {
@@ -153,12 +148,12 @@ void publish(vars::Registry& reg, Report r, const Acceptance& a) {
 
 Reverse ga_grade25(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
                    const QList<double>& typed) {
-  return reverseOnDocument(gradingForm(Report::GRADE25), 0, doc, jong, document, sample, typed);
+  return reverseOnDocument(Form::GRADE25, doc, jong, document, sample, typed);
 }
 
 Reverse ga_grade5(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
                   const QList<double>& typed) {
-  return reverseOnDocument(gradingForm(Report::GRADE5), 0, doc, jong, document, sample, typed);
+  return reverseOnDocument(Form::GRADE5, doc, jong, document, sample, typed);
 }
 
 }  // namespace aggregate

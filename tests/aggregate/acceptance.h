@@ -21,8 +21,8 @@ namespace aggregate {
 enum class Report { GRADE25, GRADE5 };
 
 QString reportName(Report r);  // "GRADE25", "GRADE5"
-// The grading test whose sieves the report carries.
-Form gradingForm(Report r);  // NEWGR25, NEWGR5
+// The report's own sieve analysis.
+Form gradingForm(Report r);  // GRADE25, GRADE5
 
 // Fixed words of the reports (not the start-up words).
 inline const QString kPropertyPass = QStringLiteral("합   격");
@@ -52,8 +52,6 @@ bool passes(double trial1, double trial2, double standard, Bound b);
 // text of the given width.
 QString average(double trial1, double trial2, int width, int decimals);
 
-// The organic-impurity list: six entries of 10 bytes each.
-QStringList organicEntries();
 // Positions 1 and 2, and 0 (never chosen), fail.
 bool organicPasses(int yuCode);
 
@@ -94,8 +92,8 @@ void declareAcceptance(vars::Registry& reg, Report r);
 void releaseAcceptance(vars::Registry& reg, Report r);
 void publish(vars::Registry& reg, Report r, const Acceptance& a);
 
-// ga_grade25 / ga_grade5: reverse grading on the report's document, as
-// ga_newgr25 does on the grading test, every mass in whole grams.
+// ga_grade25 / ga_grade5: reverse grading on the report's document
+// (reverseOnDocument), every mass in whole grams.
 Reverse ga_grade25(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
                    const QList<double>& typed);
 Reverse ga_grade5(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,

@@ -40,8 +40,6 @@ QString cellText(const QVariant& v) {
   }
 }
 
-QString one(double v) { return num::str(v, 7, 1).trimmed(); }
-
 }  // namespace
 
 int pickSource(const ImportSource& source, xb::WorkArea& table, QWidget* parent) {
@@ -88,7 +86,7 @@ int pickSource(const ImportSource& source, xb::WorkArea& table, QWidget* parent)
 // ---- the screens ----
 
 AcceptanceForm::AcceptanceForm(shell::Runtime& rt, Report r, QWidget* parent)
-    : GradingTestForm(rt, gradingForm(r), reportName(r),
+    : GradingTestForm(rt, gradingForm(r),
                       r == Report::GRADE25 ? QStringLiteral("골재입도시험") : QStringLiteral("잔골재입도시험"),
                       r == Report::GRADE25 ? QStringLiteral("굵은 골재 인수검사 성적서")
                                            : QStringLiteral("잔 골 재 인수검사 성적서"),
@@ -130,12 +128,6 @@ void AcceptanceForm::build() {
   connect(check_, &QCheckBox::clicked, this, [this] { data_load(); });
 }
 
-Reverse AcceptanceForm::reverse(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
-                                const QList<double>& typed) {
-  return report_ == Report::GRADE25 ? ga_grade25(doc, jong, document, sample, typed)
-                                    : ga_grade5(doc, jong, document, sample, typed);
-}
-
 void AcceptanceForm::showAcceptance(const Acceptance& a) {
   fp::GradingPanel* p = panel();
   if (!p) return;
@@ -160,7 +152,6 @@ void AcceptanceForm::화면계산표시() {
     if (auto* l = qobject_cast<QLabel*>(member(QStringLiteral("Label47")))) l->setText(c.row25);
   }
   last_ = judge(report_, wa);
-  judged_ = true;
   publish(g, report_, last_);
   showAcceptance(last_);
   // The coarse report stores its verdict half before the sieve half.
@@ -169,23 +160,11 @@ void AcceptanceForm::화면계산표시() {
     refreshForm();
     if (!locateDocument()) return;
   }
-  double sum = 0;
-  for (double m : massesOf(table(), kind())) sum += m;
-  if (panel()) panel()->setBox(fp::kSample, one(sum));
   골재그래프표시();
   if (!locateDocument()) return;
   commitDocument();
   refreshForm();
   locateDocument();
-}
-
-void AcceptanceForm::골재그래프표시() {
-  const Pass pass(*this);
-  GradingTestForm::골재그래프표시();
-  // The grading pass publishes the sieves' verdict under the same name; the
-  // report's verdict is its properties', and only a recalculation changes it.
-  vars::Registry& g = rt().g();
-  if (g.exists(QStringLiteral("ptot"))) g.set(QStringLiteral("ptot"), judged_ ? last_.ptot : QString());
 }
 
 void AcceptanceForm::data_load() {

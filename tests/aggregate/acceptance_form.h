@@ -26,7 +26,6 @@ class AcceptanceForm : public GradingTestForm {
   Report report() const { return report_; }
 
   void 화면계산표시() override;
-  void 골재그래프표시() override;
   // The other tests' results of the shown document into its fields, then
   // recalculated and redrawn; `Check1` is ticked only while it runs.
   void data_load();
@@ -41,15 +40,12 @@ class AcceptanceForm : public GradingTestForm {
   void build() override;
   frame::panels::GradingPanel* makePanel() override;
   QRect panelRect() const override;
-  Reverse reverse(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
-                  const QList<double>& typed) override;
   bool locateDocument() override { return locateByPosition(); }
 
  private:
   void showAcceptance(const Acceptance& a);
   Report report_;
   Acceptance last_;
-  bool judged_ = false;
   ImportResult import_;
   QPointer<QCheckBox> check_;
 };

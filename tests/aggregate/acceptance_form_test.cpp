@@ -221,6 +221,7 @@ TEST(Grade5Screen, AnEmptyTableShowsNothingUntilTheFirstDocument) {
   EXPECT_EQ(f->table().get("DOCUNO").toString().trimmed(), QDate::currentDate().toString("yyyyMMdd") + "01");
   EXPECT_EQ(label(*f, "절판"), aggregate::kPropertyPass);  // recalculated as it became current
   EXPECT_EQ(label(*f, "유기판"), aggregate::kPropertyFail);  // never chosen
+  EXPECT_EQ(f->panel()->box(fp::kSample)->shown().trimmed(), "500.0");  // nothing weighed yet
   EXPECT_TRUE(quiet.seen().isEmpty());
 }
 

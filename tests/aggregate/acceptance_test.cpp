@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "frame/panels/ipdo.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/cursor.h"
 #include "platform/xbase/workarea.h"
@@ -154,7 +155,7 @@ TEST(AcceptanceReports, JudgesTheStoredDocumentAndPublishesTheResults) {
       d.doc.replace(props[i].standard, v[i].standard);
     }
     if (r == Report::GRADE5) {
-      d.doc.replace("YUPAN", organicEntries()[2]);
+      d.doc.replace("YUPAN", frame::panels::organicGrades()[2]);
       d.doc.replace("YU_CODE", 3);
     }
     // The last property's second trial fails its standard.
@@ -179,7 +180,7 @@ TEST(AcceptanceReports, JudgesTheStoredDocumentAndPublishesTheResults) {
 }
 
 TEST(AcceptanceReports, OrganicEntriesAreTenBytesEach) {
-  const QStringList e = organicEntries();
+  const QStringList e = frame::panels::organicGrades();
   ASSERT_EQ(e.size(), 6);
   // A Hangul syllable takes two bytes in the table's code page.
   for (const QString& s : e) {

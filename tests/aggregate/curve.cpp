@@ -25,7 +25,7 @@ const QString kChart = QStringLiteral("GEN1");
 }  // namespace
 
 QString chartDatasheet(Form f, const QList<CurveRow>& rows, const QString& aagg) {
-  const bool coarse = f == Form::NEWGR25;
+  const bool coarse = isCoarse(f);
   const bool size25 = text::alltrim(aagg).startsWith(QStringLiteral("25"));
   chart::Datasheet d;
   d.rows = {{QString()}, {QString()}, {QString()}, {QString()}};
@@ -44,19 +44,19 @@ QString chartDatasheet(Form f, const QList<CurveRow>& rows, const QString& aagg)
 chart::Chart installedChart(Form f) {
   chart::Chart c;
   c.type = chart::Type::XyLines;
-  c.format.title = f == Form::NEWGR25 ? QStringLiteral("굵은골재 입도곡선") : QStringLiteral("잔골재 입도곡선");
+  c.format.title = isCoarse(f) ? QStringLiteral("굵은골재 입도곡선") : QStringLiteral("잔골재 입도곡선");
   c.format.xTitle = QStringLiteral("체크기(mm)");
   c.format.yTitle = QStringLiteral("통과율(%)");
   c.format.logX = true;
   c.format.xCellsAreLog10 = true;
-  c.format.xMin = f == Form::NEWGR25 ? 1 : 0.1;
-  c.format.xMax = f == Form::NEWGR25 ? 100 : 10;
+  c.format.xMin = isCoarse(f) ? 1 : 0.1;
+  c.format.xMax = isCoarse(f) ? 100 : 10;
   c.format.yMin = 0;
   c.format.yMax = 100;
   c.format.yMajor = 20;  // every label has room on the printed chart
   c.format.mainSeries = 2;  // the sheet lists the upper and lower limits before the result
   // The x axis reads the sieve sizes of the form, as the sieve table does.
-  c.format.xTicks = f == Form::NEWGR25 ? QList<double>{1.25, 2.5, 5, 10, 13, 20, 25, 40, 50}
+  c.format.xTicks = isCoarse(f) ? QList<double>{1.25, 2.5, 5, 10, 13, 20, 25, 40, 50}
                                        : QList<double>{0.15, 0.3, 0.6, 1.25, 2.5, 5, 10};
   return c;
 }
@@ -131,7 +131,7 @@ Grading drawingPass(Form f, xb::WorkArea& doc, xb::WorkArea& jong, xb::WorkArea&
   const QString kindName = jong.eof() ? QString() : jong.get(QStringLiteral("NAME")).toString();
   const Words words = f == Form::NEWGR25 ? Words{reg.text(QStringLiteral("good")), reg.text(QStringLiteral("nogood"))}
                                          : fineWords();
-  Grading g = grade(f, massesOf(doc, f), limits, readCurve(curve), words);
+  Grading g = grade(f, massesOf(doc, f), limits, readCurve(curve), words, kindName);
   writeCurve(curve, g.curve);
   storeDatasheet(curve, f, chartDatasheet(f, g.curve, agg));
   publish(reg, f, g, limits, agg, kindName);

@@ -27,13 +27,22 @@ bool modulusSieve(double size) {
 
 }  // namespace
 
-int sieveCount(Form f) { return f == Form::NEWGR25 ? 9 : 7; }
-QString formName(Form f) { return f == Form::NEWGR25 ? QStringLiteral("NEWGR25") : QStringLiteral("NEWGR5"); }
-QString curveTable(Form f) { return f == Form::NEWGR25 ? QStringLiteral("GR_CURVE") : QStringLiteral("SA_CURVE"); }
+int sieveCount(Form f) { return isCoarse(f) ? 9 : 7; }
+QString formName(Form f) {
+  switch (f) {
+    case Form::NEWGR25: return QStringLiteral("NEWGR25");
+    case Form::NEWGR5: return QStringLiteral("NEWGR5");
+    case Form::GRADE25: return QStringLiteral("GRADE25");
+    case Form::GRADE5: return QStringLiteral("GRADE5");
+  }
+  return {};
+}
+QString curveTable(Form f) { return isCoarse(f) ? QStringLiteral("GR_CURVE") : QStringLiteral("SA_CURVE"); }
 QList<double> installedSizes(Form f) {
-  if (f == Form::NEWGR25) return {50, 40, 25, 20, 13, 10, 5, 2.5, 1.25};
+  if (isCoarse(f)) return {50, 40, 25, 20, 13, 10, 5, 2.5, 1.25};
   return {10, 5, 2.5, 1.25, 0.6, 0.3, 0.15};
 }
+double emptySample(Form f) { return f == Form::GRADE5 ? 500 : 10000; }
 
 Words fineWords() { return {QStringLiteral("합  격"), QStringLiteral("불합격")}; }
 
@@ -57,9 +66,14 @@ bool findKind(xb::WorkArea& jong, const QString& code) {
 }
 
 Grading grade(Form f, const QList<double>& masses, const Limits& limits, const QList<CurveRow>& table,
-              const Words& words) {
+              const Words& words, const QString& kindName) {
   const int n = sieveCount(f);
-  const bool coarse = f == Form::NEWGR25;
+  const bool coarse = isCoarse(f);
+  // The coarse report flags the fine sieves on what passes them alone, and
+  // for a 25 mm kind counts an unlimited 20 or 10 mm sieve at the retained
+  // percentage of the sieve above it.
+  const bool report = f == Form::GRADE25;
+  const bool kind25 = report && num::val(text::left(kindName, 2)) == 25;
   Grading g;
 
   // Limits into the work table; a row the table lacks comes in blank (size 0)
@@ -80,7 +94,7 @@ Grading grade(Form f, const QList<double>& masses, const Limits& limits, const Q
   double total = 0;
   for (int k = 0; k <= n && k < masses.size(); ++k) total += masses[k];
   total = num::round(total, 6);
-  g.total = total == 0 ? kEmptySample : total;
+  g.total = total == 0 ? emptySample(f) : total;
 
   double before = g.total;
   for (int k = 0; k < n; ++k) {
@@ -109,10 +123,13 @@ Grading grade(Form f, const QList<double>& masses, const Limits& limits, const Q
     int walked = 0;
     for (int x = 0; x < rows.size() && rows[x].size > 0; ++x, ++walked) {
       const CurveRow& r = rows[x];
-      if (x < 20 && limits.has(x) && modulusSieve(r.size)) sum += retainedAt(x);
+      const bool limited = x < 20 && limits.has(x);
+      if (limited && modulusSieve(r.size)) sum += retainedAt(x);
+      if (kind25 && !limited && x > 0 && (sameSize(r.size, 20) || sameSize(r.size, 10))) sum += retainedAt(x - 1);
+      const bool passes = r.passing > 0 || (!report && r.upper + r.lower > 0);
       if (sameSize(r.size, 5) && r.passing > 0) five = true;
-      if (sameSize(r.size, 2.5) && (r.passing > 0 || r.upper + r.lower > 0)) twoFive = true;
-      if (sameSize(r.size, 1.25) && (r.passing > 0 || r.upper + r.lower > 0)) oneTwoFive = true;
+      if (sameSize(r.size, 2.5) && passes) twoFive = true;
+      if (sameSize(r.size, 1.25) && passes) oneTwoFive = true;
       // A row without limits holds 0, 0 and 0 and never fails.
       if (r.passing > r.upper || r.passing < r.lower) g.withinLimits = false;
     }
@@ -122,7 +139,7 @@ Grading grade(Form f, const QList<double>& masses, const Limits& limits, const Q
     g.modulusSum = num::round(sum, 6);
     g.fm = num::str(num::round((g.modulusSum + g.addend) / 100, 6), 4, 2);
     const double fm = num::val(g.fm);
-    g.ptot = (fm < 6 || fm > 8 || !g.withinLimits) ? words.fail : words.pass;
+    if (!report) g.ptot = (fm < 6 || fm > 8 || !g.withinLimits) ? words.fail : words.pass;
   } else {
     double sum = 0;
     for (int k = 0; k < n; ++k) {
@@ -135,7 +152,7 @@ Grading grade(Form f, const QList<double>& masses, const Limits& limits, const Q
     g.modulusSum = num::round(sum, 6);
     g.fm = num::str(num::round(g.modulusSum / 100, 6), 4, 2);
     const double fm = num::val(g.fm);
-    g.ptot = (fm < 2.3 || fm > 3.1 || !g.withinLimits) ? words.fail : words.pass;
+    if (!isReport(f)) g.ptot = (fm < 2.3 || fm > 3.1 || !g.withinLimits) ? words.fail : words.pass;
   }
   g.curve = rows;
   return g;
@@ -165,8 +182,12 @@ QStringList resultNames(Form f) {
   QStringList names;
   for (int k = 1; k <= 10; ++k)
     names << QStringLiteral("t%1").arg(k) << QStringLiteral("j%1").arg(k) << QStringLiteral("p%1").arg(k);
-  names << "fm" << "ptot" << "jjong" << "UPP" << "LOW" << QStringLiteral("체개수");
-  if (f == Form::NEWGR25) names << "AAGG";
+  names << "fm" << "jjong" << "UPP" << "LOW";
+  // The reports declare ptot with their property verdicts; the coarse report
+  // counts its sieves within the drawing pass only.
+  if (!isReport(f)) names << "ptot";
+  if (f != Form::GRADE25) names << QStringLiteral("체개수");
+  if (isCoarse(f)) names << "AAGG";
   return names;
 }
 
@@ -177,7 +198,7 @@ void declareResults(vars::Registry& reg, Form f) {
   const QVariantList blank(20, false);
   reg.declare(QStringLiteral("UPP"), blank);
   reg.declare(QStringLiteral("LOW"), blank);
-  reg.declare(QStringLiteral("체개수"), sieveCount(f));
+  if (f != Form::GRADE25) reg.declare(QStringLiteral("체개수"), sieveCount(f));
 }
 
 void releaseResults(vars::Registry& reg, Form f) {
@@ -192,7 +213,7 @@ void publish(vars::Registry& reg, Form f, const Grading& g, const Limits& limits
     reg.set(QStringLiteral("p%1").arg(k + 1), g.sieves[k].retained);
   }
   reg.set(QStringLiteral("fm"), g.fm);
-  reg.set(QStringLiteral("ptot"), g.ptot);
+  if (!isReport(f)) reg.set(QStringLiteral("ptot"), g.ptot);
   reg.set(QStringLiteral("jjong"), kindTitle(kindName));
   QVariantList upp, low;
   for (int k = 0; k < 20; ++k) {
@@ -201,10 +222,8 @@ void publish(vars::Registry& reg, Form f, const Grading& g, const Limits& limits
   }
   reg.set(QStringLiteral("UPP"), upp);
   reg.set(QStringLiteral("LOW"), low);
-  if (f == Form::NEWGR25) {
-    reg.set(QStringLiteral("AAGG"), agg);
-    reg.set(QStringLiteral("체개수"), g.sieveRows);
-  }
+  if (isCoarse(f)) reg.set(QStringLiteral("AAGG"), agg);
+  if (f == Form::NEWGR25) reg.set(QStringLiteral("체개수"), g.sieveRows);
 }
 
 }  // namespace aggregate

@@ -1,7 +1,8 @@
 #pragma once
-// The sieve analysis of the two grading tests, without widgets: retained
-// masses in, passing masses, percentages, fineness modulus, verdict and the
-// graph work table's rows out. Nothing here is stored in the document.
+// The sieve analysis of the grading tests and of the acceptance reports'
+// sieve sections, without widgets: retained masses in, passing masses,
+// percentages, fineness modulus, verdict and the graph work table's rows out.
+// Nothing here is stored in the document.
 #include <QList>
 #include <QString>
 #include <array>
@@ -15,15 +16,21 @@ class WorkArea;
 
 namespace aggregate {
 
-enum class Form { NEWGR25, NEWGR5 };
+// The four sieve analyses; each report weighs the sieves of the grading test
+// of its size.
+enum class Form { NEWGR25, NEWGR5, GRADE25, GRADE5 };
+inline bool isCoarse(Form f) { return f == Form::NEWGR25 || f == Form::GRADE25; }
+// The acceptance reports form no grading verdict: their ptot is the
+// properties' verdict.
+inline bool isReport(Form f) { return f == Form::GRADE25 || f == Form::GRADE5; }
 
 // Sieves judged (the pan not counted), and the sample mass that stands in
 // for a document without masses.
 int sieveCount(Form f);            // 9, 7
-QString formName(Form f);          // "NEWGR25", "NEWGR5"
+QString formName(Form f);          // "NEWGR25", "NEWGR5", "GRADE25", "GRADE5"
 QString curveTable(Form f);        // "GR_CURVE", "SA_CURVE"
 QList<double> installedSizes(Form f);  // mm, coarsest first
-inline constexpr double kEmptySample = 10000;
+double emptySample(Form f);        // 10000, on GRADE5 500
 
 // Limits of an aggregate kind by sieve position (index 0 is position 1), in
 // percent passing; 0 and 0 means the position has no limit.
@@ -64,26 +71,27 @@ struct Grading {
   double total = 0;  // sample mass, the placeholder when nothing was weighed
   QList<SieveResult> sieves;
   QList<CurveRow> curve;  // the work table after the pass, rows of size 0 gone
-  int sieveRows = 0;      // rows walked (체개수 on the coarse form)
+  int sieveRows = 0;      // rows walked (체개수 on the coarse test)
   QString fault;          // the work table holds fewer rows than sieves
   double modulusSum = 0;
   int addend = 0;         // 조립율가산수 (coarse form)
   QString fm;             // 4 wide, two decimals
   bool withinLimits = true;
-  QString ptot;
+  QString ptot;           // empty on the reports
 };
 
 // The passes of 골재그래프표시: masses are JR1.. with the pan last; `table` is
-// the work table as it stands (its installed sizes).
+// the work table as it stands (its installed sizes). The coarse report
+// needs the kind's name for its fineness modulus.
 Grading grade(Form f, const QList<double>& masses, const Limits& limits, const QList<CurveRow>& table,
-              const Words& words);
+              const Words& words, const QString& kindName = {});
 
 // The kind title of the printed document: the name as stored (padded to its
 // width) followed by "굵은 골재" when it begins with a number, else the
 // spaced-out word for sand.
 QString kindTitle(const QString& storedName);
 
-// Row captions that follow the kind's name on the coarse form.
+// Row captions that follow the kind's name on the coarse forms.
 struct KindCaptions {
   QString row3 = QStringLiteral("25mm"), axis3 = QStringLiteral("25");  // Label75, Label19
   QString row5 = QStringLiteral("13mm"), axis5 = QStringLiteral("13");  // Label72, Label20
@@ -94,8 +102,9 @@ KindCaptions kindCaptions(const QString& agg);
 // Unload.
 void declareResults(vars::Registry& reg, Form f);
 void releaseResults(vars::Registry& reg, Form f);
-// t/j/p of the judged sieves, fm, ptot, UPP/LOW, jjong, and on the coarse
-// form AAGG and 체개수. Declares nothing: a name Load did not declare throws.
+// t/j/p of the judged sieves, fm, UPP/LOW, jjong; ptot on the grading tests;
+// AAGG on the coarse forms; 체개수 on the coarse test. Declares nothing: a
+// name Load did not declare throws.
 void publish(vars::Registry& reg, Form f, const Grading& g, const Limits& limits, const QString& agg,
              const QString& kindName);
 

@@ -10,46 +10,43 @@ namespace aggregate {
 
 namespace {
 constexpr int kBaseX = 652, kBaseY = 368, kHeight = 170;
-struct Site {
-  const char* screen;
+struct Offsets {
   int dx, dy;
-  bool zeroTick;
 };
-// The screens' offsets of the chart from the base origin.
-constexpr Site kSites[] = {
-    {"NEWGR25", 100, -45, true},
-    {"NEWGR5", 100, -45, true},
-    {"GRADE25", 100, -40, true},
-    {"GRADE5", 90, -35, false},
-};
-bool coarse(Form f) { return f == Form::NEWGR25; }
+// The forms' offsets of the chart from the base origin.
+Offsets offsets(Form f) {
+  switch (f) {
+    case Form::NEWGR25:
+    case Form::NEWGR5:
+      return {100, -45};
+    case Form::GRADE25:
+      return {100, -40};
+    case Form::GRADE5:
+      return {90, -35};
+  }
+  return {100, -45};
+}
 }  // namespace
 
-CurveSite curveSite(const QString& screen) {
-  for (const Site& s : kSites)
-    if (screen.compare(QLatin1String(s.screen), Qt::CaseInsensitive) == 0)
-      return {{kBaseX + s.dx, kBaseY - s.dy}, s.zeroTick};
-  return {{kBaseX + kSites[0].dx, kBaseY - kSites[0].dy}, true};
+QPoint curveOrigin(Form f) {
+  const Offsets o = offsets(f);
+  return {kBaseX + o.dx, kBaseY - o.dy};
 }
 
-QPoint curveOrigin(Form f) { return curveSite(formName(f)).origin; }
-
-CurvePlot plotCurve(Form f, const QList<CurveRow>& all) { return plotCurve(f, all, curveOrigin(f)); }
-
-CurvePlot plotCurve(Form f, const QList<CurveRow>& all, QPoint origin) {
+CurvePlot plotCurve(Form f, const QList<CurveRow>& all) {
   CurvePlot p;
-  p.origin = origin;
-  // Rows walked: up to the first of size 0 on the coarse form, the seven
-  // sieves on the fine one.
+  p.origin = curveOrigin(f);
+  // Rows walked: up to the first of size 0 on the coarse forms, the seven
+  // sieves on the fine test, every row on the fine report.
   QList<CurveRow> rows;
   for (const CurveRow& r : all) {
-    if (coarse(f) ? r.size <= 0 : rows.size() >= sieveCount(f)) break;
+    if (isCoarse(f) ? r.size <= 0 : f == Form::NEWGR5 && rows.size() >= sieveCount(f)) break;
     rows << r;
   }
   const int n = int(rows.size());
   if (n == 0) return p;
   double max = 0, min = 0;
-  if (coarse(f)) {
+  if (isCoarse(f)) {
     int at = -1;
     for (int k = 0; k < n; ++k)
       if (rows[k].passing > 0) {
@@ -71,8 +68,8 @@ CurvePlot plotCurve(Form f, const QList<CurveRow>& all, QPoint origin) {
   for (int k = 0; k < n; ++k)
     p.x << (span > 0 ? (std::log10(rows.first().size) - std::log10(rows[k].size)) / span * p.width : 0);
   const double scale = double(kHeight) / p.range;
-  for (int k = coarse(f) ? 1 : 0; k < n; ++k) {
-    if (coarse(f) && rows[k].upper + rows[k].lower <= 0) continue;
+  for (int k = isCoarse(f) ? 1 : 0; k < n; ++k) {
+    if (isCoarse(f) && rows[k].upper + rows[k].lower <= 0) continue;
     p.points.append({p.x[k], (100 - rows[k].passing) * scale, (100 - rows[k].upper) * scale,
                      (100 - rows[k].lower) * scale});
   }
@@ -83,15 +80,11 @@ double readPassing(const CurvePlot& p, int y) { return 100 - double(y - p.origin
 
 QString readoutText(double v) { return QStringLiteral("통과율:") + num::str(v, 5, 1) + QLatin1Char('%'); }
 
-GradingCurve::GradingCurve(Form f, const QRect& area, QWidget* form)
-    : GradingCurve(f, area, form, curveSite(formName(f))) {}
-
-GradingCurve::GradingCurve(Form f, const QRect& area, QWidget* form, const CurveSite& site)
-    : QWidget(form), form_(f) {
+GradingCurve::GradingCurve(Form f, const QRect& area, QWidget* form) : QWidget(form), form_(f) {
   setObjectName(QStringLiteral("입도그래프"));
   setGeometry(area);
   setAutoFillBackground(false);
-  plot_.origin = site.origin;
+  plot_.origin = curveOrigin(f);
   auto label = [this](const QString& text, int fx, int fy, int w, Qt::Alignment a, const QString& name = {}) {
     auto* l = new QLabel(text, this);
     if (!name.isEmpty()) l->setObjectName(name);
@@ -105,9 +98,10 @@ GradingCurve::GradingCurve(Form f, const QRect& area, QWidget* form, const Curve
   tf.setBold(true);
   title->setFont(tf);
   label(QStringLiteral("통과율%"), o.x() - 62, o.y() - 22, 60, Qt::AlignLeft);
-  for (int i = 0; i <= (site.zeroTick ? 10 : 9); ++i)
+  // The fine report's scale stops at "10".
+  for (int i = 0; i <= (f == Form::GRADE5 ? 9 : 10); ++i)
     label(QString::number(100 - 10 * i), o.x() - 34, o.y() + i * 17 - 8, 30, Qt::AlignRight);
-  const QStringList ticks = coarse(f) ? QStringList{"50", "40", "25", "20", "13", "10", "5.0", "2.5", "1.25"}
+  const QStringList ticks = isCoarse(f) ? QStringList{"50", "40", "25", "20", "13", "10", "5.0", "2.5", "1.25"}
                                       : QStringList{"10", " 5", "2.5", "1.25", "0.6", "0.3", "0.15"};
   const QList<double> sizes = installedSizes(f);
   const double span = std::log10(sizes.first()) - std::log10(sizes.last());
@@ -115,14 +109,14 @@ GradingCurve::GradingCurve(Form f, const QRect& area, QWidget* form, const Curve
     const double dx = (std::log10(sizes.first()) - std::log10(sizes[k])) / span * 220;
     // Neighbouring coarse sieves lie close on the log scale: every second
     // caption one line lower, so none covers the next.
-    const int line = coarse(f) && k % 2 == 1 ? 14 : 0;
+    const int line = isCoarse(f) && k % 2 == 1 ? 14 : 0;
     ticks_ << label(ticks[k], o.x() + int(std::lround(dx)) - 15, o.y() + kHeight + 4 + line, 30, Qt::AlignCenter);
   }
-  if (coarse(f)) {
+  if (isCoarse(f)) {
     ticks_[2]->setObjectName(QStringLiteral("Label19"));
     ticks_[4]->setObjectName(QStringLiteral("Label20"));
   }
-  label(QStringLiteral("체크기(mm)"), o.x(), o.y() + kHeight + (coarse(f) ? 36 : 22), 220, Qt::AlignCenter);
+  label(QStringLiteral("체크기(mm)"), o.x(), o.y() + kHeight + (isCoarse(f) ? 36 : 22), 220, Qt::AlignCenter);
   readout_ = label(QString(), o.x() + 120, o.y() - 22, 120, Qt::AlignLeft, QStringLiteral("통과율"));
 }
 

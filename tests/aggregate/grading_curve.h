@@ -27,21 +27,11 @@ struct CurvePlot {
   QList<Point> points;
 };
 
-// Where a screen puts its curve: the grid origin (the base origin 652, 368
-// moved by the screen's offsets) and whether the percentage scale reads down
-// to "0" or stops at "10".
-struct CurveSite {
-  QPoint origin;
-  bool zeroTick = true;
-};
-// By the screen's name: NEWGR25, NEWGR5, GRADE25, GRADE5.
-CurveSite curveSite(const QString& screen);
-// The grading test's own.
+// Grid origin of the form (the base origin 652, 368 moved by the form's
+// offsets).
 QPoint curveOrigin(Form f);
-// Scale and points of the rows of the work table after a drawing pass, on
-// the grading test's grid or at `origin`.
+// Scale and points of the rows of the work table after a drawing pass.
 CurvePlot plotCurve(Form f, const QList<CurveRow>& rows);
-CurvePlot plotCurve(Form f, const QList<CurveRow>& rows, QPoint origin);
 // Percentage passing read off the vertical scale at form height `y`.
 double readPassing(const CurvePlot& p, int y);
 // The read-out caption: "통과율:" + 5 wide, one decimal, + "%".
@@ -54,7 +44,6 @@ class GradingCurve : public QWidget {
 
  public:
   GradingCurve(Form f, const QRect& area, QWidget* form);
-  GradingCurve(Form f, const QRect& area, QWidget* form, const CurveSite& site);
   void draw(const CurvePlot& plot);  // clears the marks
   const CurvePlot& plot() const { return plot_; }
   // The press read-out: marks the point, captions `통과율`; the value.

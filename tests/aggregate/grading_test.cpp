@@ -66,6 +66,56 @@ TEST(CoarseGrading, WorkedDocumentPercentagesRowsAndModulus) {
   EXPECT_EQ(g.sieveRows, 9);
 }
 
+// The reports' sieve sections: the same passes, their own modulus rules and
+// placeholder, and no grading verdict of their own.
+TEST(ReportGrading, CoarseReportCountsUnlimitedSievesOfA25Kind) {
+  struct Case {
+    const char* kind;
+    double sum;
+    const char* fm;
+  } cases[] = {
+      {"25mm 부순골재", 266.1, "6.66"},  // 20 mm takes 3.8 (25 mm), 10 mm takes 65.4 (13 mm)
+      {"40mm 굵은골재", 196.9, "5.97"},  // not a 25 mm kind: as the grading test
+      {"", 196.9, "5.97"},
+  };
+  for (const Case& c : cases) {
+    const Grading g = grade(Form::GRADE25, kCoarseMasses, kCoarse25, installed(Form::GRADE25), kCoarseWords,
+                            QString::fromUtf8(c.kind));
+    EXPECT_EQ(g.modulusSum, c.sum) << c.kind;
+    EXPECT_EQ(g.fm, QString::fromLatin1(c.fm)) << c.kind;
+    EXPECT_TRUE(g.ptot.isEmpty()) << c.kind;
+  }
+  // The grading test keeps its own rule whatever the kind.
+  EXPECT_EQ(grade(Form::NEWGR25, kCoarseMasses, kCoarse25, installed(Form::NEWGR25), kCoarseWords,
+                  QStringLiteral("25mm 부순골재"))
+                .fm,
+            QStringLiteral("5.97"));
+}
+
+TEST(ReportGrading, CoarseReportFlagsTheFineSievesOnWhatPassesThem) {
+  // Limits at 2.5 and 1.25 mm but nothing passes 1.25 mm: the grading test
+  // flags 1.25 on its limits (addend 300), the report only on passing (400).
+  const Limits l = limits({{7, 30, 0}, {8, 10, 0}, {9, 5, 0}});
+  const QList<double> masses{0, 0, 0, 0, 0, 0, 9000, 990, 10, 0};
+  EXPECT_EQ(grade(Form::NEWGR25, masses, l, installed(Form::NEWGR25), kCoarseWords).addend, 300);
+  EXPECT_EQ(grade(Form::GRADE25, masses, l, installed(Form::GRADE25), kCoarseWords).addend, 400);
+}
+
+TEST(ReportGrading, EmptyFineReportWeighs500Grams) {
+  struct Case {
+    Form f;
+    double total;
+  } cases[] = {{Form::NEWGR25, 10000}, {Form::GRADE25, 10000}, {Form::NEWGR5, 10000}, {Form::GRADE5, 500}};
+  for (const Case& c : cases) {
+    const Grading g = grade(c.f, QList<double>(sieveCount(c.f) + 1, 0.0), Limits{}, installed(c.f), fineWords());
+    EXPECT_EQ(g.total, c.total) << formName(c.f).toStdString();
+  }
+  const Grading fine = grade(Form::GRADE5, {0, 10, 60, 90, 130, 120, 60, 30}, Limits{}, installed(Form::GRADE5),
+                             fineWords());
+  EXPECT_EQ(fine.fm, QStringLiteral("2.82"));
+  EXPECT_TRUE(fine.ptot.isEmpty());
+}
+
 TEST(CoarseGrading, AddendCountsTheStandardSievesBelowTheNest) {
   struct Case {
     const char* what;

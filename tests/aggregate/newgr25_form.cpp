@@ -33,14 +33,10 @@ QString one(double v) { return num::str(v, 7, 1).trimmed(); }
 
 GradingTestForm::GradingTestForm(shell::Runtime& rt, Form f, const QString& caption, const QString& title,
                                  QWidget* parent)
-    : GradingTestForm(rt, f, aggregate::formName(f), caption, title, parent) {}
-
-GradingTestForm::GradingTestForm(shell::Runtime& rt, Form f, const QString& name, const QString& caption,
-                                 const QString& title, QWidget* parent)
-    : BaseForm(rt, name, caption, parent), kind_(f), title_(title) {
+    : BaseForm(rt, aggregate::formName(f), caption, parent), kind_(f), title_(title) {
   printMode = 1;
   inspectionKind = 1;
-  define(QStringLiteral("ga_") + name.toLower(), [this](const QString& doc) { reverseGrading(doc); });
+  define(QStringLiteral("ga_") + aggregate::formName(f).toLower(), [this](const QString& doc) { reverseGrading(doc); });
   // Limits wait in JONG's buffer until the list is committed; nothing else to do.
   define(QStringLiteral("sj_save"), std::function<void()>([] {}));
 }
@@ -137,7 +133,7 @@ void GradingTestForm::build() {
   for (QLabel* l : panel_->findChildren<QLabel*>())
     if (!l->objectName().isEmpty()) addMember(l);
 
-  curve_ = new GradingCurve(kind_, kCurveRect, this, curveSite(formName()));
+  curve_ = new GradingCurve(kind_, kCurveRect, this);
   for (QLabel* l : curve_->findChildren<QLabel*>())
     if (!l->objectName().isEmpty()) addMember(l);
 
@@ -155,12 +151,6 @@ fp::GradingPanel* GradingTestForm::makePanel() {
 }
 
 QRect GradingTestForm::panelRect() const { return {20, 296, 620, kind_ == Form::NEWGR25 ? 350 : 296}; }
-
-Reverse GradingTestForm::reverse(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
-                                 const QList<double>& typed) {
-  return kind_ == Form::NEWGR25 ? ga_newgr25(doc, jong, document, sample, typed)
-                                : ga_newgr5(doc, jong, document, sample, typed);
-}
 
 void GradingTestForm::commitDocument() {
   if (refused_ || !tableOrNull()) return;
@@ -227,7 +217,7 @@ void GradingTestForm::골재그래프표시() {
   table();
   showResults(last_);
   commitDocument();
-  const CurvePlot plot = plotCurve(kind_, last_.curve, curveSite(formName()).origin);
+  const CurvePlot plot = plotCurve(kind_, last_.curve);
   if (curve_) curve_->draw(plot);
   vars::Registry& g = rt().g();
   if (g.exists("P1_Y")) {
@@ -250,7 +240,7 @@ void GradingTestForm::그래프인쇄() {
 
 void GradingTestForm::showResults(const Grading& g) {
   if (!panel_) return;
-  const bool coarse = kind_ == Form::NEWGR25;
+  const bool coarse = isCoarse(kind_);
   // The acceptance panels show no passing masses or retained percentages.
   auto put = [this](const QString& stem, int k, const QString& text) {
     if (panel_->member(stem, k)) panel_->setBox(stem, k, text);
@@ -275,7 +265,7 @@ bool GradingTestForm::reverseGrading(const QString& document) {
   QList<double> typed;
   for (int k = 1; k <= sieveCount(kind_); ++k) typed << num::val(panel_->box(fp::kPassing, k)->shown());
   const double sample = num::val(panel_->box(fp::kSample)->shown());
-  const Reverse r = reverse(table(), *jong, document, sample, typed);
+  const Reverse r = reverseOnDocument(kind_, table(), *jong, document, sample, typed);
   table();
   if (!r.ok) {
     ui::message(r.message, windowTitle(), ui::Icon::Warning);

@@ -25,8 +25,6 @@ class GradingTestForm : public frame::BaseForm, public frame::panels::PanelHost 
 
  public:
   GradingTestForm(shell::Runtime& rt, Form f, const QString& caption, const QString& title, QWidget* parent);
-  // The sieves the screen weighs: the grading test's own, or those of the
-  // test an acceptance report carries.
   Form kind() const { return kind_; }
 
   void 화면계산표시() override;
@@ -36,20 +34,15 @@ class GradingTestForm : public frame::BaseForm, public frame::panels::PanelHost 
   frame::panels::GradingPanel* panel() const { return panel_; }
   GradingCurve* curve() const { return curve_; }
   const Grading& lastGrading() const { return last_; }
-  // ga_newgr25 / ga_newgr5 over the typed percentages; false (and the user
-  // told) when refused, with nothing written.
+  // ga_newgr25, ga_newgr5, ga_grade25, ga_grade5 over the typed
+  // percentages; false (and the user told) when refused, with nothing
+  // written.
   bool reverseGrading(const QString& document);
 
  protected:
-  // A screen of its own name (the acceptance reports) over the sieves of `f`.
-  GradingTestForm(shell::Runtime& rt, Form f, const QString& name, const QString& caption, const QString& title,
-                  QWidget* parent);
   // The sieve panel and where it stands.
   virtual frame::panels::GradingPanel* makePanel();
   virtual QRect panelRect() const;
-  // The reverse grading of the screen on the document of that number.
-  virtual Reverse reverse(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
-                          const QList<double>& typed);
   // The record at 현레코드위치; false when the position is outside the table.
   bool locateByPosition();
 

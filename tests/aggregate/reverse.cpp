@@ -17,8 +17,10 @@ Limits cleanedLimits(const Limits& kind, int sieves) {
   return l;
 }
 
+int massDecimals(Form f) { return f == Form::NEWGR25 ? 1 : 0; }
+
 Reverse reverseGrading(Form f, double sample, const QList<double>& typed, const Limits& kind) {
-  return reverseGrading(sieveCount(f), f == Form::NEWGR25 ? 1 : 0, sample, typed, kind);
+  return reverseGrading(sieveCount(f), massDecimals(f), sample, typed, kind);
 }
 
 Reverse reverseGrading(int n, int decimals, double sample, const QList<double>& typed, const Limits& kind) {
@@ -64,8 +66,8 @@ Reverse reverseGrading(int n, int decimals, double sample, const QList<double>& 
   return r;
 }
 
-Reverse reverseOnDocument(Form f, int decimals, xb::WorkArea& doc, xb::WorkArea& jong, const QString& document,
-                          double sample, const QList<double>& typed) {
+Reverse reverseOnDocument(Form f, xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
+                          const QList<double>& typed) {
   const QString want = text::alltrim(document);
   const int shown = doc.eof() ? 0 : doc.recno();
   if (!doc.locate([&](const xb::WorkArea& a) { return text::alltrim(a.get(QStringLiteral("DOCUNO")).toString()) == want; })) {
@@ -77,7 +79,7 @@ Reverse reverseOnDocument(Form f, int decimals, xb::WorkArea& doc, xb::WorkArea&
   }
   findKind(jong, doc.get(QStringLiteral("J_CODE")).toString());
   const int n = sieveCount(f);
-  Reverse r = reverseGrading(n, decimals, sample, typed, limitsOf(jong, f));
+  Reverse r = reverseGrading(f, sample, typed, limitsOf(jong, f));
   if (!r.ok) return r;
   for (int k = 0; k < n; ++k) doc.replace(QStringLiteral("JR%1").arg(k + 1), r.masses[k]);
   doc.replace(QStringLiteral("JR%1").arg(n + 1), r.pan);
@@ -86,12 +88,12 @@ Reverse reverseOnDocument(Form f, int decimals, xb::WorkArea& doc, xb::WorkArea&
 
 Reverse ga_newgr25(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
                    const QList<double>& typed) {
-  return reverseOnDocument(Form::NEWGR25, 1, doc, jong, document, sample, typed);
+  return reverseOnDocument(Form::NEWGR25, doc, jong, document, sample, typed);
 }
 
 Reverse ga_newgr5(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
                   const QList<double>& typed) {
-  return reverseOnDocument(Form::NEWGR5, 0, doc, jong, document, sample, typed);
+  return reverseOnDocument(Form::NEWGR5, doc, jong, document, sample, typed);
 }
 
 }  // namespace aggregate

@@ -34,15 +34,17 @@ Reverse reverseGrading(Form f, double sample, const QList<double>& typed, const 
 // acceptance reports weigh the grading tests' sieves in whole grams).
 Reverse reverseGrading(int sieves, int decimals, double sample, const QList<double>& typed, const Limits& kind);
 
-// ga_newgr25 / ga_newgr5: the first record of `doc` (from the top, in its
-// order) whose trimmed number is `document`, its kind in `jong`, and, when
-// the computation is not refused, JR1..JRn and the pan written into that
-// record (buffered, as a bound box stores them). `jong` is only read. The
-// caller then refreshes, commits and redraws.
-// The same with the sieves and weighing of form `f` and masses rounded to
-// `decimals`: the acceptance reports run it in whole grams.
-Reverse reverseOnDocument(Form f, int decimals, xb::WorkArea& doc, xb::WorkArea& jong, const QString& document,
-                          double sample, const QList<double>& typed);
+// Decimals of the masses worked back: grams to 0.1 on the coarse test,
+// whole grams on the others.
+int massDecimals(Form f);
+// ga_newgr25 / ga_newgr5 / ga_grade25 / ga_grade5 of form `f`: the first
+// record of `doc` (from the top, in its order) whose trimmed number is
+// `document`, its kind in `jong`, and, when the computation is not refused,
+// JR1..JRn and the pan written into that record (buffered, as a bound box
+// stores them). `jong` is only read. The caller then refreshes, commits and
+// redraws.
+Reverse reverseOnDocument(Form f, xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
+                          const QList<double>& typed);
 Reverse ga_newgr25(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
                    const QList<double>& typed);
 Reverse ga_newgr5(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
