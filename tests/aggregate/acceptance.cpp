@@ -10,38 +10,44 @@ namespace aggregate {
 namespace {
 
 Property prop(const char* t1, const char* t2, const char* standard, Bound b, int width, int decimals,
-              const char* verdictPublic, const char* averagePublic, const char* verdictLabel,
-              const char* averageLabel, bool counts = true) {
-  return {QString::fromUtf8(t1),          QString::fromUtf8(t2),           QString::fromUtf8(standard), b, width,
-          decimals,                       QString::fromUtf8(verdictPublic), QString::fromUtf8(averagePublic),
-          QString::fromUtf8(verdictLabel), QString::fromUtf8(averageLabel), counts};
+              const char* verdictPublic, const char* averagePublic, bool counts = true) {
+  return {QString::fromUtf8(t1),
+          QString::fromUtf8(t2),
+          QString::fromUtf8(standard),
+          b,
+          width,
+          decimals,
+          QString::fromUtf8(verdictPublic),
+          QString::fromUtf8(averagePublic),
+          counts};
 }
 
 // The first eight rows are the same on both reports, apart from whether
-// apparent density fails the document and one label's name.
+// apparent density fails the document. The screens' labels of each row are
+// the panels' (found by the first trial's field).
 QList<Property> common(Report r) {
   const bool coarse = r == Report::GRADE25;
   return {
-      prop("JULGUN1", "JULGUN2", "G_JGUN", Bound::AtLeast, 5, 2, "PAN_JGUN", "jul_pun", "절판", "절건평"),
-      prop("PYOGUN1", "PYOGUN2", "G_PGUN", Bound::AtLeast, 5, 2, "PAN_PGUN", "pyo_pun", "표판", "표건평"),
+      prop("JULGUN1", "JULGUN2", "G_JGUN", Bound::AtLeast, 5, 2, "PAN_JGUN", "jul_pun"),
+      prop("PYOGUN1", "PYOGUN2", "G_PGUN", Bound::AtLeast, 5, 2, "PAN_PGUN", "pyo_pun"),
       // Judged and shown on the coarse report, but it never fails that one.
-      prop("GUDBOGI1", "GUDBOGI2", "G_GGUN", Bound::AtLeast, 5, 2, "PAN_GGUN", "gud_pun", "겉판", "겉평", !coarse),
-      prop("HUBSU1", "HUBSU2", "G_HUB", Bound::AtMost, 5, 2, "PAN_HUB", "hub_pun", "흡판", "흡평"),
-      prop("DANWI1", "DANWI2", "G_DAN", Bound::AtLeast, 6, 3, "PAN_DAN", "dan_pun", "단위판", "단위평"),
-      prop("TONG1", "TONG2", "G_TONG", Bound::AtMost, 5, 2, "PAN_TONG", "ton_pun", "체판", "통과평"),
-      prop("ANJUNG1", "ANJUNG2", "G_AN", Bound::AtMost, 5, 2, "PAN_ANJ", "an_pun", "안정판", "안정평"),
-      prop("JUMTO1", "JUMTO2", "G_JUM", Bound::AtMost, 5, 2, "PAN_JUM", "jum_pun", "점토판", coarse ? "점평" : "점토평"),
+      prop("GUDBOGI1", "GUDBOGI2", "G_GGUN", Bound::AtLeast, 5, 2, "PAN_GGUN", "gud_pun", !coarse),
+      prop("HUBSU1", "HUBSU2", "G_HUB", Bound::AtMost, 5, 2, "PAN_HUB", "hub_pun"),
+      prop("DANWI1", "DANWI2", "G_DAN", Bound::AtLeast, 6, 3, "PAN_DAN", "dan_pun"),
+      prop("TONG1", "TONG2", "G_TONG", Bound::AtMost, 5, 2, "PAN_TONG", "ton_pun"),
+      prop("ANJUNG1", "ANJUNG2", "G_AN", Bound::AtMost, 5, 2, "PAN_ANJ", "an_pun"),
+      prop("JUMTO1", "JUMTO2", "G_JUM", Bound::AtMost, 5, 2, "PAN_JUM", "jum_pun"),
   };
 }
 
 QList<Property> build(Report r) {
   QList<Property> p = common(r);
   if (r == Report::GRADE25) {
-    p << prop("ibpan1", "ibpan2", "G_IP", Bound::AtLeast, 5, 2, "PAN_SIL", "sil_pun", "입판", "입평")
-      << prop("MAMO1", "MAMO2", "G_MA", Bound::AtMost, 5, 2, "PAN_MA", "ma_pun", "마모판", "마모평")
-      << prop("YUNSUK1", "YUNSUK2", "G_YUN", Bound::AtMost, 5, 2, "PAN_YUN", "yun_pun", "석편판", "석편평");
+    p << prop("ibpan1", "ibpan2", "G_IP", Bound::AtLeast, 5, 2, "PAN_SIL", "sil_pun")
+      << prop("MAMO1", "MAMO2", "G_MA", Bound::AtMost, 5, 2, "PAN_MA", "ma_pun")
+      << prop("YUNSUK1", "YUNSUK2", "G_YUN", Bound::AtMost, 5, 2, "PAN_YUN", "yun_pun");
   } else {
-    p << prop("YUM1", "YUM2", "G_YUM", Bound::AtMost, 6, 4, "PAN_YUM", "yum_pun", "염분판", "염분평");
+    p << prop("YUM1", "YUM2", "G_YUM", Bound::AtMost, 6, 4, "PAN_YUM", "yum_pun");
   }
   return p;
 }

@@ -37,7 +37,6 @@ struct Property {
   Bound bound;
   int width, decimals;               // of the average's text
   QString verdictPublic, averagePublic;
-  QString verdictLabel, averageLabel;
   bool counts = true;                // enters the document's verdict
 };
 // Properties in their order on the report (GRADE25: 11, GRADE5: 9; the

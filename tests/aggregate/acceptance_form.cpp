@@ -1,6 +1,8 @@
 #include "tests/aggregate/acceptance_form.h"
 
 #include <QCheckBox>
+#include <algorithm>
+#include <stdexcept>
 #include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -132,9 +134,15 @@ void AcceptanceForm::showAcceptance(const Acceptance& a) {
   fp::GradingPanel* p = panel();
   if (!p) return;
   const QList<Property>& props = properties(report_);
+  const QList<fp::PropertyItem>& items =
+      report_ == Report::GRADE25 ? fp::coarsePropertyItems() : fp::finePropertyItems();
   for (int i = 0; i < props.size() && i < a.properties.size(); ++i) {
-    p->setBox(props[i].verdictLabel, a.properties[i].verdict);
-    p->setBox(props[i].averageLabel, a.properties[i].average);
+    const auto it = std::find_if(items.begin(), items.end(), [&](const fp::PropertyItem& item) {
+      return item.field1.compare(props[i].trial1, Qt::CaseInsensitive) == 0;
+    });
+    if (it == items.end()) throw std::logic_error("no panel row for " + props[i].trial1.toStdString());
+    p->setBox(it->verdict, a.properties[i].verdict);
+    p->setBox(it->average, a.properties[i].average);
   }
   if (report_ == Report::GRADE5) p->setBox(QStringLiteral("유기판"), a.organic);
 }
