@@ -154,14 +154,13 @@ void AcceptanceForm::화면계산표시() {
   vars::Registry& g = rt().g();
   const QString agg = wa.get(QStringLiteral("AGG")).toString();
   if (report_ == Report::GRADE25) {
-    g.set(QStringLiteral("AAGG"), agg);
     const ReportCaptions c = reportCaptions(agg);
     if (auto* l = qobject_cast<QLabel*>(member(QStringLiteral("Label35")))) l->setText(c.row13);
     if (auto* l = qobject_cast<QLabel*>(member(QStringLiteral("Label47")))) l->setText(c.row25);
   }
-  last_ = judge(report_, wa);
-  publish(g, report_, last_);
-  showAcceptance(last_);
+  const Acceptance a = judge(report_, wa);
+  publish(g, report_, a);
+  showAcceptance(a);
   // The coarse report stores its verdict half before the sieve half.
   if (report_ == Report::GRADE25) {
     commitDocument();
@@ -190,18 +189,18 @@ void AcceptanceForm::data_load() {
     return;
   }
   const QString ddocuno = rt().g().text(QStringLiteral("ddocuno"));
+  ImportResult imported;
   const QList<shell::Step> steps{
       {QStringLiteral("data_load"),
        [&] {
-         import_ = {};
-         import_ = aggregate::data_load(report_, rt().session(), testRecordOpener(rt().dataFolder()), table(),
+         imported = aggregate::data_load(report_, rt().session(), testRecordOpener(rt().dataFolder()), table(),
                                         ddocuno, [this](const ImportSource& s, xb::WorkArea& t) {
                                           return pickSource(s, t, this);
                                         });
        }},
       {QStringLiteral("failures"),
        [&] {
-         const QStringList failed = import_.failures();
+         const QStringList failed = imported.failures();
          if (!failed.isEmpty()) ui::message(failed.join(QLatin1Char('\r')), windowTitle(), ui::Icon::Warning);
        }},
       {QStringLiteral("refresh"), [&] { refreshForm(); }},

@@ -31,8 +31,6 @@ class AcceptanceForm : public GradingTestForm {
   void data_load();
 
   QCheckBox* importBox() const { return check_; }
-  const Acceptance& lastAcceptance() const { return last_; }
-  const ImportResult& lastImport() const { return import_; }
 
  protected:
   void loadStep() override;
@@ -45,8 +43,6 @@ class AcceptanceForm : public GradingTestForm {
  private:
   void showAcceptance(const Acceptance& a);
   Report report_;
-  Acceptance last_;
-  ImportResult import_;
   QPointer<QCheckBox> check_;
 };
 
