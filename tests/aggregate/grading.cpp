@@ -178,6 +178,14 @@ KindCaptions kindCaptions(const QString& agg) {
 
 namespace {
 
+// A layout cannot address the UPP/LOW arrays, so each element is also a
+// plain public.
+QStringList limitNames() {
+  QStringList names;
+  for (int k = 1; k <= 10; ++k) names << QStringLiteral("UPP%1").arg(k) << QStringLiteral("LOW%1").arg(k);
+  return names;
+}
+
 QStringList resultNames(Form f) {
   QStringList names;
   for (int k = 1; k <= 10; ++k)
@@ -198,11 +206,12 @@ void declareResults(vars::Registry& reg, Form f) {
   const QVariantList blank(20, false);
   reg.declare(QStringLiteral("UPP"), blank);
   reg.declare(QStringLiteral("LOW"), blank);
+  for (const QString& name : limitNames()) reg.declare(name, 0);
   if (f != Form::GRADE25) reg.declare(QStringLiteral("체개수"), sieveCount(f));
 }
 
 void releaseResults(vars::Registry& reg, Form f) {
-  for (const QString& name : resultNames(f)) reg.release(name);
+  for (const QString& name : resultNames(f) + limitNames()) reg.release(name);
 }
 
 void publish(vars::Registry& reg, Form f, const Grading& g, const Limits& limits, const QString& agg,
@@ -222,6 +231,10 @@ void publish(vars::Registry& reg, Form f, const Grading& g, const Limits& limits
   }
   reg.set(QStringLiteral("UPP"), upp);
   reg.set(QStringLiteral("LOW"), low);
+  for (int k = 1; k <= 10; ++k) {
+    reg.set(QStringLiteral("UPP%1").arg(k), limits.upper[k - 1]);
+    reg.set(QStringLiteral("LOW%1").arg(k), limits.lower[k - 1]);
+  }
   if (isCoarse(f)) reg.set(QStringLiteral("AAGG"), agg);
   if (f == Form::NEWGR25) reg.set(QStringLiteral("체개수"), g.sieveRows);
 }

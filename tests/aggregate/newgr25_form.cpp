@@ -24,10 +24,6 @@ namespace {
 // Curve publics of the read-out: declared by the init step, kept after closing.
 const QStringList kReadoutPublics{"XD", "YD", "nButton", "P1_Y", "Y축한눈금크기", "Y축체한눈금크기"};
 const QRect kCurveRect{660, 372, 395, 366};
-// The certificate prints the limits of each sieve; the UPP/LOW arrays are not
-// addressable from a layout, so each element is also a plain public.
-QString limitName(const char* stem, int k) { return QString::fromLatin1(stem) + QString::number(k); }
-
 QString one(double v) { return num::str(v, 7, 1).trimmed(); }
 }  // namespace
 
@@ -45,10 +41,6 @@ void GradingTestForm::loadStep() {
   vars::Registry& g = rt().g();
   declareResults(g, kind_);
   g.declare(kChartPublic, QByteArray());
-  for (int k = 1; k <= 10; ++k) {
-    g.declare(limitName("UPP", k), 0);
-    g.declare(limitName("LOW", k), 0);
-  }
   BaseForm::loadStep();
   // The work table is the workstation's own and held for the screen's life;
   // a second program on the same folder is refused here.
@@ -71,9 +63,6 @@ void GradingTestForm::unloadStep() {
   vars::Registry& g = rt().g();
   releaseResults(g, kind_);
   if (g.exists(kChartPublic)) g.release(kChartPublic);
-  for (int k = 1; k <= 10; ++k)
-    for (const char* stem : {"UPP", "LOW"})
-      if (g.exists(limitName(stem, k))) g.release(limitName(stem, k));
   BaseForm::unloadStep();
 }
 
@@ -208,12 +197,6 @@ void GradingTestForm::골재그래프표시() {
   xb::WorkArea* work = s.area(kCurveArea);
   if (!jong || !work) return;
   last_ = drawingPass(kind_, table(), *jong, *work, rt().g());
-  const Limits limits = limitsOf(*jong, kind_);
-  for (int k = 1; k <= 10; ++k)
-    if (rt().g().exists(limitName("UPP", k))) {
-      rt().g().set(limitName("UPP", k), limits.upper[k - 1]);
-      rt().g().set(limitName("LOW", k), limits.lower[k - 1]);
-    }
   table();
   showResults(last_);
   commitDocument();
