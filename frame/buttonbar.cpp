@@ -115,10 +115,11 @@ void navigate(BaseForm& form, Move m) {
       }
       break;
   }
+  // The reached document is current by number and by position before the
+  // grading forms recalculate the record at that position.
   rt.g().set("ddocuno", wa.get("docuno"));
+  rt.g().set(QStringLiteral("현레코드위치"), wa.recno());
   if (isGrading(form.finame())) {
-    // These forms recalculate the record at the remembered position.
-    rt.g().set(QStringLiteral("현레코드위치"), wa.recno());
     form.골재그래프표시();
     form.화면계산표시();
   }
