@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <cstdio>
@@ -53,6 +54,12 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
     ~RestoreQuit() { setQuitHandler(std::move(h)); }
   } restoreQuit{std::move(oldQuit)};
 
+  // The exit code says whether this run wrote the file: one left by an earlier
+  // run must not pass for it.
+  if (QFileInfo::exists(req.pdf) && !QFile::remove(req.pdf)) {
+    std::fprintf(stderr, "kvqc: cannot replace %s\n", qPrintable(req.pdf));
+    return 1;
+  }
   if (!req.dataFolder.isEmpty()) rt.installation().overrideShareFolder(req.dataFolder);
   StartupHooks hooks;
   hooks.showStartWindows = false;

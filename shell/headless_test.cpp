@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -65,6 +66,10 @@ TEST(HeadlessPrint, PrintsTheRangeIntoAPdfWithoutWindows) {
   EXPECT_TRUE(text.contains("2026122501"));
   EXPECT_TRUE(text.contains("2026122601"));
   EXPECT_FALSE(text.contains("2026122401"));
+
+  // A range without documents fails, though the file of the run before is there.
+  EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {"CUNIT", "2027010101", "2027010102", pdf, {}}), 1);
+  EXPECT_FALSE(QFileInfo::exists(pdf));
 
   EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {"NOSUCH", "1", "2", p.dir.filePath("x.pdf"), {}}), 2);
 }
