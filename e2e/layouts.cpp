@@ -5,6 +5,7 @@
 #include "platform/report/frame.h"
 #include "schema/schema.h"
 #include "tests/aggregate/acceptance.h"
+#include "tests/aggregate/acceptance_form.h"
 
 namespace e2e {
 
@@ -169,28 +170,22 @@ int sieveTable(report::Layout& l, int y, int left, bool coarse, const SieveStyle
   return y;
 }
 
-// A printed row of the property table: the verdict public names the property.
+// A printed row of the property table: the verdict public names the
+// property, the caption is the screen's.
 struct PropertyRow {
   const char* verdict;
-  const char* caption;
   const char* unit;
 };
 
 // The rows the coarse screen shows, and clay lumps, which it hides but
 // which fails the document.
 const PropertyRow kCoarseRows[] = {
-    {"PAN_JGUN", "절대건조밀도", "g/㎤"}, {"PAN_PGUN", "표면건조밀도", "g/㎤"},
-    {"PAN_HUB", "흡   수   율", "%"},    {"PAN_DAN", "단 위  질 량", "㎏/ℓ"},
-    {"PAN_TONG", "0.08mm통과율", "%"},   {"PAN_MA", "마   모   율", "%"},
-    {"PAN_SIL", "입형판정실적률", "%"},  {"PAN_JUM", "점 토 덩어리", "%"},
-    {"PAN_ANJ", "안   정   성", "%"},    {"PAN_YUN", "연 한  석 편", "%"},
+    {"PAN_JGUN", "g/㎤"}, {"PAN_PGUN", "g/㎤"}, {"PAN_HUB", "%"}, {"PAN_DAN", "㎏/ℓ"}, {"PAN_TONG", "%"},
+    {"PAN_MA", "%"},      {"PAN_SIL", "%"},     {"PAN_JUM", "%"}, {"PAN_ANJ", "%"},    {"PAN_YUN", "%"},
 };
 const PropertyRow kFineRows[] = {
-    {"PAN_JGUN", "절대건조밀도", "g/㎤"}, {"PAN_PGUN", "표면건조밀도", "g/㎤"},
-    {"PAN_GGUN", "진   밀   도", "g/㎤"}, {"PAN_HUB", "흡   수   율", "%"},
-    {"PAN_DAN", "단 위  질 량", "㎏/ℓ"},  {"PAN_TONG", "0.08mm통과율", "%"},
-    {"PAN_JUM", "점 토 함유량", "%"},     {"PAN_ANJ", "안   정   성", "%"},
-    {"PAN_YUM", "염 분 함유량", "%"},
+    {"PAN_JGUN", "g/㎤"}, {"PAN_PGUN", "g/㎤"}, {"PAN_GGUN", "g/㎤"}, {"PAN_HUB", "%"}, {"PAN_DAN", "㎏/ℓ"},
+    {"PAN_TONG", "%"},    {"PAN_JUM", "%"},     {"PAN_ANJ", "%"},     {"PAN_YUM", "%"},
 };
 
 const aggregate::Property& propertyOf(aggregate::Report r, const QString& verdictPublic) {
@@ -207,17 +202,34 @@ QString figure(const QList<xb::Field>& fields, const QString& name) {
   throw std::logic_error(("no field " + name).toStdString());
 }
 
+// The frame of a sieve-analysis document and its header of the test; y
+// stands under the header.
+struct Document {
+  report::FrameSpec spec;
+  report::FrameGeometry geo;
+  report::Layout l;
+  int left = 0, width = 0, y = 0;
+  Document(const QString& title, bool coarse) {
+    spec.title = title;
+    spec.detailHeight = 73000;
+    l = report::documentFrame(spec, &geo);
+    left = geo.left;
+    width = geo.right - geo.left;
+    y = testHeader(l, geo.detailTop + 600, left, width, coarse);
+  }
+};
+
 }  // namespace
 
 report::Layout gradingLayout(GradingLayout kind) {
   const bool coarse = kind == GradingLayout::Coarse;
-  report::FrameSpec spec;
-  spec.title = coarse ? QStringLiteral("굵 은 골 재  입 도 시 험 성 적 서") : QStringLiteral("잔 골 재  입 도 시 험 성 적 서");
-  spec.detailHeight = 73000;
-  report::FrameGeometry geo;
-  report::Layout l = report::documentFrame(spec, &geo);
-  const int left = geo.left, width = geo.right - geo.left;
-  int y = testHeader(l, geo.detailTop + 600, left, width, coarse);
+  Document d(coarse ? QStringLiteral("굵 은 골 재  입 도 시 험 성 적 서") : QStringLiteral("잔 골 재  입 도 시 험 성 적 서"),
+             coarse);
+  report::Layout& l = d.l;
+  const report::FrameSpec& spec = d.spec;
+  const report::FrameGeometry& geo = d.geo;
+  const int left = d.left, width = d.width;
+  int y = d.y;
 
   y = heading(l, y, left, QStringLiteral("1. 체가름 시험 결과"));
   y = sieveTable(l, y, left, coarse, {{10077, 10000, 10000, 10000, 10000, 10000, 10000}, coarse ? 1750 : 2050, 1800},
@@ -237,20 +249,18 @@ report::Layout gradingLayout(GradingLayout kind) {
   l.items.append(textItem(coarse ? QStringLiteral("시험방법 : 골재의 체가름 시험 방법에 따름.  판정 : 조립율 6.00 ~ 8.00, 각 체의 통과율이 규격 범위 이내")
                                  : QStringLiteral("시험방법 : 골재의 체가름 시험 방법에 따름.  판정 : 조립율 2.30 ~ 3.10, 각 체의 통과율이 규격 범위 이내"),
                           y, left, width, 1600, 8));
-  return l;
+  return d.l;
 }
 
 report::Layout acceptanceLayout(GradingLayout kind) {
   const bool coarse = kind == GradingLayout::Coarse;
   const aggregate::Report r = coarse ? aggregate::Report::GRADE25 : aggregate::Report::GRADE5;
   const QList<xb::Field>& fields = schema::table(aggregate::reportName(r)).fields;
-  report::FrameSpec spec;
-  spec.title = coarse ? QStringLiteral("굵은 골재 인수검사 성적서") : QStringLiteral("잔 골 재 인수검사 성적서");
-  spec.detailHeight = 73000;
-  report::FrameGeometry geo;
-  report::Layout l = report::documentFrame(spec, &geo);
-  const int left = geo.left, width = geo.right - geo.left;
-  int y = testHeader(l, geo.detailTop + 600, left, width, coarse);
+  Document d(coarse ? QStringLiteral("굵은 골재 인수검사 성적서") : QStringLiteral("잔 골 재 인수검사 성적서"), coarse);
+  report::Layout& l = d.l;
+  const report::FrameGeometry& geo = d.geo;
+  const int left = d.left, width = d.width;
+  int y = d.y;
 
   // The sieve table, narrower than on the grading certificate, with the
   // curve beside it.
@@ -307,7 +317,7 @@ report::Layout acceptanceLayout(GradingLayout kind) {
   for (const PropertyRow& pr : rows) {
     const aggregate::Property& p = propertyOf(r, QString::fromLatin1(pr.verdict));
     const QString direction = p.bound == aggregate::Bound::AtLeast ? QStringLiteral(" 이상") : QStringLiteral(" 이하");
-    row(QString::fromUtf8(pr.caption), QString::fromUtf8(pr.unit),
+    row(aggregate::panelRow(r, p).caption, QString::fromUtf8(pr.unit),
         {{1, figure(fields, p.trial1)},
          {1, QStringLiteral("IIF(%1 = 0, \"-\", %2)").arg(p.trial2, figure(fields, p.trial2))},
          {1, "ALLTRIM(" + p.averagePublic + ")"},
@@ -333,7 +343,7 @@ report::Layout acceptanceLayout(GradingLayout kind) {
   l.items.append(textItem(QStringLiteral("판정 : 각 회의 시험값이 기준치를 만족할 것 (2회 시험값이 0이면 1회 시험값으로 판정).  "
                                          "종합 판정 : 위 항목이 모두 합격일 때 합격"),
                           y, left, width, 1600, 8));
-  return l;
+  return d.l;
 }
 
 }  // namespace e2e

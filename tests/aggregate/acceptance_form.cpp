@@ -12,7 +12,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "frame/panels/ipdo.h"
 #include "platform/num/date.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
@@ -130,19 +129,23 @@ void AcceptanceForm::build() {
   connect(check_, &QCheckBox::clicked, this, [this] { data_load(); });
 }
 
+const fp::PropertyItem& panelRow(Report r, const Property& p) {
+  const QList<fp::PropertyItem>& items = r == Report::GRADE25 ? fp::coarsePropertyItems() : fp::finePropertyItems();
+  const auto it = std::find_if(items.begin(), items.end(), [&](const fp::PropertyItem& item) {
+    return item.field1.compare(p.trial1, Qt::CaseInsensitive) == 0;
+  });
+  if (it == items.end()) throw std::logic_error("no panel row for " + p.trial1.toStdString());
+  return *it;
+}
+
 void AcceptanceForm::showAcceptance(const Acceptance& a) {
   fp::GradingPanel* p = panel();
   if (!p) return;
   const QList<Property>& props = properties(report_);
-  const QList<fp::PropertyItem>& items =
-      report_ == Report::GRADE25 ? fp::coarsePropertyItems() : fp::finePropertyItems();
   for (int i = 0; i < props.size() && i < a.properties.size(); ++i) {
-    const auto it = std::find_if(items.begin(), items.end(), [&](const fp::PropertyItem& item) {
-      return item.field1.compare(props[i].trial1, Qt::CaseInsensitive) == 0;
-    });
-    if (it == items.end()) throw std::logic_error("no panel row for " + props[i].trial1.toStdString());
-    p->setBox(it->verdict, a.properties[i].verdict);
-    p->setBox(it->average, a.properties[i].average);
+    const fp::PropertyItem& row = panelRow(report_, props[i]);
+    p->setBox(row.verdict, a.properties[i].verdict);
+    p->setBox(row.average, a.properties[i].average);
   }
   if (report_ == Report::GRADE5) p->setBox(QStringLiteral("유기판"), a.organic);
 }

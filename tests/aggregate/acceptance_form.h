@@ -5,6 +5,7 @@
 // aggregate tests' results of the same document.
 #include <QPointer>
 
+#include "frame/panels/ipdo.h"
 #include "tests/aggregate/acceptance.h"
 #include "tests/aggregate/import.h"
 #include "tests/aggregate/newgr25_form.h"
@@ -17,6 +18,10 @@ namespace aggregate {
 // order with the source's columns: the record number chosen (double click or
 // "선택"), 0 when the tester closes it without a choice.
 int pickSource(const ImportSource& source, xb::WorkArea& table, QWidget* parent);
+
+// The acceptance panel's row of a property (its caption, boxes and labels),
+// found by the first trial's field.
+const frame::panels::PropertyItem& panelRow(Report r, const Property& p);
 
 class AcceptanceForm : public GradingTestForm {
   Q_OBJECT
