@@ -40,8 +40,7 @@ void copyCompanion(BaseForm& form, const QString& from, const QString& to) {
   xb::Session& s = form.rt().session();
   xb::WorkArea* c = s.area(11);
   if (!c) return;
-  const bool found = c->locate([&](const xb::WorkArea& a) { return a.get("docuno").toString().trimmed() == from; });
-  if (found) {
+  if (goToDocument(*c, from)) {
     xb::Row r = c->currentRow();
     r.deleted = false;
     c->appendRow(r);
@@ -55,32 +54,35 @@ void copyCompanion(BaseForm& form, const QString& from, const QString& to) {
 
 }  // namespace
 
+QString addNumberedDocument(BaseForm& form) {
+  const NewDocument nd = appendNewDocument(form.table(), today());
+  switch (nd.outcome) {
+    case NewDocument::DayFull:
+      ui::message(QStringLiteral("오늘 입력한 서류가 99개입니다. 하루에 99개까지만 입력할 수 있습니다!"));
+      return {};
+    case NewDocument::LockRefused:
+      ui::message(QStringLiteral("다른 작업자가 서류를 입력하고 있어 새 서류번호를 만들지 못했습니다. 잠시 후 다시 누르세요!"));
+      return {};
+    case NewDocument::Appended: break;
+  }
+  shell::reportCommit(form.rt(), 1, nd.commit);
+  // The design-basis print dialogs leave NASATEST1, NASATEST2 ... behind.
+  if (formIs(form.finame(), "NASAT")) form.rt().g().set("finame", QStringLiteral("NASATEST"));
+  return nd.docuno;
+}
+
 void newDocument(BaseForm& form, bool libraryBar) {
   shell::Runtime& rt = form.rt();
-  vars::Registry& g = rt.g();
   xb::WorkArea& wa = form.table();
   const QString shown = wa.eof() ? QString() : wa.get("docuno").toString().trimmed();
-  if (!shown.isEmpty()) g.set("ddocuno", shown);
+  if (!shown.isEmpty()) rt.g().set("ddocuno", shown);
 
-  const NewDocument nd = appendNewDocument(wa, today());
-  if (nd.outcome == NewDocument::DayFull) {
-    ui::message(QStringLiteral("오늘 입력한 서류가 99개입니다. 하루에 99개까지만 입력할 수 있습니다!"));
-    return;
-  }
-  if (nd.outcome == NewDocument::LockRefused) {
-    ui::message(QStringLiteral("다른 작업자가 서류를 입력하고 있어 새 서류번호를 만들지 못했습니다. 잠시 후 다시 누르세요!"));
-    return;
-  }
-  if (!nd.commit.ok) shell::reportCommit(rt, 1, nd.commit);
-
+  const QString docuno = addNumberedDocument(form);
+  if (docuno.isEmpty()) return;
   const QString fin = form.finame();
-  if (formIs(fin, "NASAT")) g.set("finame", QStringLiteral("NASATEST"));
-  if (fin == QStringLiteral("PYO1")) copyCompanion(form, shown, nd.docuno);
+  if (fin == QStringLiteral("PYO1")) copyCompanion(form, shown, docuno);
 
-  auto toNew = [&] {
-    xb::WorkArea& t = form.table();
-    t.locate([&](const xb::WorkArea& a) { return a.get("docuno").toString().trimmed() == nd.docuno; });
-  };
+  auto toNew = [&] { goToDocument(form.table(), docuno); };
   if (libraryBar || fin == QStringLiteral("PYO") || fin == QStringLiteral("PYO1")) {
     form.focusRecordList();
     shell::s_save(rt);
@@ -134,10 +136,7 @@ bool printDocument(BaseForm& form) {
   const int here = wa.eof() ? 0 : wa.recno();
   g.set(QStringLiteral("현레코드위치"), here ? here : wa.reccount() + 1);
   const QString number = g.text("ddocuno").trimmed();
-  const int pos = wa.fieldPos("docuno");
-  int count = 0;
-  for (int r : wa.liveRecnos())
-    if (wa.valueAt(r, pos - 1).toString().trimmed() == number) ++count;
+  const int count = documentCount(wa, number);
   g.set("t_cnt", count);
   const QString fin = form.finame();
   if (count > 1 && !formIsAny(fin, multiRowForms())) {

@@ -20,6 +20,12 @@ class BaseForm;
 // document is current afterwards.
 void newDocument(BaseForm& form, bool libraryBar = true);
 
+// The numbering both bars' "입력" share: appendNewDocument on the form's
+// table at today's date, copying its current row. A full day or a refused
+// lock is told to the user and adds nothing (empty result); a failed commit
+// is told too, and the new document stays buffered and current.
+QString addNumberedDocument(BaseForm& form);
+
 enum class Move { First, Previous, Next, Last };
 void navigate(BaseForm& form, Move m);
 

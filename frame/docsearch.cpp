@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "frame/baseform.h"
+#include "frame/numbering.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/vars/vars.h"
@@ -54,12 +55,7 @@ void DocNumberField::leave() {
   xb::WorkArea& wa = form_.table();
   const QString typed = box_->text().trimmed();
   const QString before = form_.rt().g().text("ddocuno").trimmed();
-  const bool stillThere = !before.isEmpty() && [&] {
-    const int pos = wa.fieldPos("docuno");
-    for (int r : wa.liveRecnos())
-      if (wa.valueAt(r, pos - 1).toString().trimmed() == before) return true;
-    return false;
-  }();
+  const bool stillThere = !before.isEmpty() && documentCount(wa, before) > 0;
   if (!stillThere && !wa.eof()) {
     wa.replace("docuno", typed);
     shell::s_save(form_.rt());

@@ -58,8 +58,21 @@ NewDocument appendNewDocument(xb::WorkArea& wa, const QDate& today, int retries)
   wa.replace(pos, out.docuno);
   out.commit = wa.tableUpdateLocked(false, retries);
   // The appended row took its record number with the commit: find it again.
-  wa.locate([&](const xb::WorkArea& a) { return a.get(pos).toString().trimmed() == out.docuno; });
+  goToDocument(wa, out.docuno);
   return out;
+}
+
+bool goToDocument(xb::WorkArea& wa, const QString& number) {
+  const int pos = wa.fieldPos(QStringLiteral("docuno"));
+  return wa.locate([&](const xb::WorkArea& a) { return a.get(pos).toString().trimmed() == number; });
+}
+
+int documentCount(const xb::WorkArea& wa, const QString& number) {
+  const int pos = wa.fieldPos(QStringLiteral("docuno"));
+  int n = 0;
+  for (int r : wa.liveRecnos())
+    if (wa.valueAt(r, pos - 1).toString().trimmed() == number) ++n;
+  return n;
 }
 
 }  // namespace frame

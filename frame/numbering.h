@@ -30,6 +30,12 @@ struct NewDocument {
 // row is current afterwards. DayFull and LockRefused append nothing.
 NewDocument appendNewDocument(xb::WorkArea& wa, const QDate& today, int retries = xb::kLockRetries);
 
+// The first row of the current order whose number (trimmed) is `number`;
+// false, past the last row, when there is none.
+bool goToDocument(xb::WorkArea& wa, const QString& number);
+// How many live rows bear the number (trimmed).
+int documentCount(const xb::WorkArea& wa, const QString& number);
+
 }  // namespace frame
 
 namespace frame {

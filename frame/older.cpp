@@ -228,19 +228,10 @@ QPushButton* AnalysisBar::button(const QString& name) const { return findChild<Q
 void AnalysisBar::newDocument() {
   xb::WorkArea& wa = form_.table();
   wa.goBottom();  // the copy is of the bottom row, not of the one shown
-  const NewDocument nd = appendNewDocument(wa, today());
-  if (nd.outcome == NewDocument::DayFull) {
-    ui::message(QStringLiteral("오늘 입력한 서류가 99개입니다. 하루에 99개까지만 입력할 수 있습니다!"));
-    return;
-  }
-  if (nd.outcome == NewDocument::LockRefused) {
-    ui::message(QStringLiteral("다른 작업자가 서류를 입력하고 있어 새 서류번호를 만들지 못했습니다. 잠시 후 다시 누르세요!"));
-    return;
-  }
-  if (!nd.commit.ok) shell::reportCommit(form_.rt(), 1, nd.commit);
-  if (formIs(form_.finame(), "NASAT")) form_.rt().g().set("finame", QStringLiteral("NASATEST"));
+  const QString docuno = addNumberedDocument(form_);
+  if (docuno.isEmpty()) return;
   if (RecordList* l = form_.recordList()) l->setup();
-  form_.table().locate([&](const xb::WorkArea& a) { return a.get("docuno").toString().trimmed() == nd.docuno; });
+  goToDocument(form_.table(), docuno);
   form_.focusRecordList();
 }
 
@@ -250,10 +241,10 @@ void AnalysisBar::save() {
     if (xb::WorkArea* chart = rt.session().area(7)) shell::reportCommit(rt, 7, chart->tableUpdate(false));
   xb::WorkArea& wa = form_.table();
   const QString number = rt.g().text("ddocuno").trimmed();
-  wa.locate([&](const xb::WorkArea& a) { return a.get("docuno").toString().trimmed() == number; });
+  goToDocument(wa, number);
   shell::reportCommit(rt, 1, wa.tableUpdate(false));
   if (RecordList* l = form_.recordList()) l->setup();
-  wa.locate([&](const xb::WorkArea& a) { return a.get("docuno").toString().trimmed() == number; });
+  goToDocument(wa, number);
   form_.focusRecordList();
   form_.refreshForm();
 }
