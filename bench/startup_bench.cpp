@@ -29,21 +29,24 @@ struct Folder {
     s.setValue("folders/share", data);
     s.sync();
     if (fill == kDocuments) {
-      xb::Container k = xb::Container::open(schema::containerPath(data, "KVQC_KDBF"));
+      xb::Container k = xb::Container::open(schema::containerPath(data, schema::kTestContainer));
       for (const char* name : {"NEWGR25", "NEWGR5", "CUNIT", "RCHK", "PYO"}) {
-        k.createTable(name, {{"DOCUNO", xb::FieldType::Character, 10}, {"NAP", xb::FieldType::Character, 50},
-                             {"TDATE", xb::FieldType::Date, 8}, {"VAL", xb::FieldType::Numeric, 8, 2}});
+        // Tables a fresh folder already holds are filled as they are.
+        if (!schema::find(schema::kTestContainer, name))
+          k.createTable(name, {{"DOCUNO", xb::FieldType::Character, 10}, {"NAP", xb::FieldType::Character, 50},
+                               {"TDATE", xb::FieldType::Date, 8}, {"VAL", xb::FieldType::Numeric, 8, 2}});
         auto t = k.openTable(name);
+        const int docuno = t->fieldIndex("DOCUNO");
         for (int i = 0; i < rows; ++i) {
           xb::Row r = t->blankRow();
-          r.values[0] = QStringLiteral("2026%1").arg(i, 6, 10, QLatin1Char('0'));
+          r.values[docuno] = QStringLiteral("2026%1").arg(i, 6, 10, QLatin1Char('0'));
           t->append(r);
         }
       }
       return;
     }
     if (fill != kMasterLists) return;
-    const xb::Container c = xb::Container::open(schema::containerPath(data, "KVQC_SDBF"));
+    const xb::Container c = xb::Container::open(schema::containerPath(data, schema::kMasterContainer));
     for (const char* name : {"GORAE", "MAN", "JONG", "SANJI", "L_CONTROL"}) {
       auto t = c.openTable(name);
       for (int i = 0; i < rows; ++i) {
@@ -87,5 +90,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
   return 0;
 }
