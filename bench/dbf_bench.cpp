@@ -9,12 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QString>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <random>
 
 #include "platform/xbase/dbf.h"
@@ -114,18 +114,17 @@ void DbfreadPython(benchmark::State& state) {
   const QString p = tablePath(100000);
   const QString script = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(
       QStringLiteral("../platform/xbase/testtools/dbfcheck.py"));
-  const QByteArray cmd = QStringLiteral("/usr/bin/python3 %1 dbfread-bench %2 1")
-                             .arg(script, p)
-                             .toLocal8Bit();
   for (auto _ : state) {
-    FILE* f = ::popen(cmd.constData(), "r");
-    double secs = -1;
-    if (!f || std::fscanf(f, "%lf", &secs) != 1) {
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"), {script, QStringLiteral("dbfread-bench"), p, QStringLiteral("1")});
+    bool ok = false;
+    const double secs = py.waitForFinished(300000) && py.exitCode() == 0
+                            ? QString::fromLatin1(py.readAllStandardOutput()).trimmed().toDouble(&ok)
+                            : 0.0;
+    if (!ok) {
       state.SkipWithError("dbfread did not run");
-      if (f) ::pclose(f);
       return;
     }
-    ::pclose(f);
     state.SetIterationTime(secs);
   }
 }
@@ -141,7 +140,10 @@ void CommitOneRow(benchmark::State& state) {
     const int recno = pick(rng);
     Row r = t->readFresh(recno);
     r.values[21] = double(++i % 1000);
-    if (!t->lockRecord(recno)) state.SkipWithError("record lock");
+    if (!t->lockRecord(recno)) {
+      state.SkipWithError("record lock refused");
+      break;
+    }
     t->write(recno, r);
     t->unlockRecord(recno);
   }
