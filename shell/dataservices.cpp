@@ -242,9 +242,14 @@ void sdbf_open(Runtime& rt) {
   static const Purge purges[] = {{2, "goname"}, {3, "name"}, {4, "name"}, {5, "name"}, {6, "nap"}};
   for (const Purge& p : purges) {
     if (p.area == 6) {
-      if (xb::WorkArea* lots = rt.session().area(6)) (void)lots->tableUpdateLocked(false);
-      openShared(rt, QString::fromLatin1(schema::kMasterContainer), "L_CONTROL", 6, "l_control",
-                 QStringLiteral("코드별"), kTable);
+      // The lot lists leave their edits in the buffer for this commit. What it
+      // could not write is told and kept in this opening: a fresh one would drop it.
+      xb::WorkArea* lots = rt.session().area(6);
+      if (!lots || reportCommit(rt, 6, lots->tableUpdateLocked(false)))
+        openShared(rt, QString::fromLatin1(schema::kMasterContainer), "L_CONTROL", 6, "l_control",
+                   QStringLiteral("코드별"), kTable);
+      else
+        lots->setOrder(QStringLiteral("코드별"));
     }
     xb::WorkArea& wa = areaOrThrow(rt, p.area);
     for (int recno : wa.liveRecnos()) {

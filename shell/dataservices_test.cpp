@@ -283,6 +283,33 @@ TEST(SSave, RefusedLockKeepsTheEditAndSaysSo) {
   EXPECT_DOUBLE_EQ(other->readFresh(1).values[3].toDouble(), 12.5);
 }
 
+TEST(FormLoad, LotEditsTheCommitCouldNotWriteAreToldAndKept) {
+  Plant p;
+  p.addForm("CUNIT", {{"2026122601"}});
+  ui::ScriptedAnswers quiet;
+  QDialog form;
+  p.startWith(form, "CUNIT");
+  // A lot list left a new lot in the buffer of area 6.
+  xb::WorkArea& lots = p.area(6);
+  lots.appendBlank();
+  lots.replace("RNO", 7);
+  lots.replace("NAP", QString::fromUtf8("새 로트"));
+  auto other = xb::Container::open(schema::containerPath(p.data(), "KVQC_SDBF")).openTable("L_CONTROL");
+  const int before = other->recordCount();
+  ASSERT_TRUE(other->lockTable(1));
+  ui::ScriptedAnswers answers;
+  shell::form_load(*p.rt, &form);
+  ASSERT_FALSE(answers.seen().empty());
+  EXPECT_EQ(answers.seen()[0].title, QString::fromUtf8("저장 확인"));
+  ASSERT_TRUE(p.rt->session().area(6));
+  EXPECT_TRUE(p.area(6).modified());
+  other->unlockTable();
+  shell::form_load(*p.rt, &form);
+  auto disk = xb::Container::open(schema::containerPath(p.data(), "KVQC_SDBF")).openTable("L_CONTROL");
+  ASSERT_EQ(disk->recordCount(), before + 1);
+  EXPECT_EQ(disk->readField(before + 1, disk->fieldIndex("NAP")).toString().trimmed(), QString::fromUtf8("새 로트"));
+}
+
 TEST(CodeList, InsertEnterDelete) {
   Plant p;
   {
