@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/paths/paths.h"
 #include "platform/text/text.h"
+#include "platform/xbase/fileio.h"
 
 namespace xb {
 
@@ -20,8 +22,8 @@ QByteArray propertyValue(const QByteArray& prop, quint8 id) {
   const qsizetype n = prop.size();
   qsizetype pos = 0;
   while (pos + 7 <= n) {
-    const quint32 len = quint32(p[pos]) | quint32(p[pos + 1]) << 8 | quint32(p[pos + 2]) << 16 | quint32(p[pos + 3]) << 24;
-    const int idLen = p[pos + 4] | p[pos + 5] << 8;
+    const quint32 len = le32(p + pos);
+    const int idLen = le16(p + pos + 4);
     if (len < 7 || qsizetype(len) > n - pos || idLen < 1 || 6 + idLen > int(len)) break;
     quint32 pid = 0;
     for (int i = idLen - 1; i >= 0; --i) pid = pid << 8 | p[pos + 6 + i];
@@ -37,11 +39,7 @@ QByteArray propertyValue(const QByteArray& prop, quint8 id) {
 
 QByteArray property(quint8 id, const QByteArray& value) {
   QByteArray e(7, '\0');
-  const quint32 len = quint32(7 + value.size());
-  e[0] = char(len);
-  e[1] = char(len >> 8);
-  e[2] = char(len >> 16);
-  e[3] = char(len >> 24);
+  putLe32(e.data(), quint32(7 + value.size()));
   e[4] = 1;
   e[6] = char(id);
   return e + value;
@@ -60,33 +58,6 @@ QList<Field> containerFields() {
           f("OBJECTTYPE", FieldType::Character, 10), f("OBJECTNAME", FieldType::Character, 128),
           f("PROPERTY", FieldType::Memo, 4, true),  f("CODE", FieldType::Memo, 4, true),
           f("RIINFO", FieldType::Character, 6),     f("USER", FieldType::Memo, 4, true)};
-}
-
-// Path below `dir` whose components are matched case-insensitively.
-QString findInsensitive(const QString& dir, const QString& rel) {
-  QString cur = dir;
-  const QStringList parts = rel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-  for (const QString& part : parts) {
-    if (part == QLatin1String(".")) continue;
-    if (part == QLatin1String("..")) {
-      cur = QFileInfo(cur).dir().absolutePath();
-      continue;
-    }
-    const QString direct = QDir(cur).filePath(part);
-    if (QFileInfo::exists(direct)) {
-      cur = direct;
-      continue;
-    }
-    QString found;
-    for (const QString& e : QDir(cur).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
-      if (e.compare(part, Qt::CaseInsensitive) == 0) {
-        found = QDir(cur).filePath(e);
-        break;
-      }
-    if (found.isEmpty()) return QDir(cur).filePath(part);
-    cur = found;
-  }
-  return QDir::cleanPath(cur);
 }
 
 bool inside(const QString& dir, const QString& path) {
@@ -166,16 +137,14 @@ QString Container::storedPath(const QString& name) const { return find(name).sto
 QString Container::tablePath(const QString& name) const {
   const Entry& e = find(name);
   if (e.stored.isEmpty()) throw Error(path_, QStringLiteral("table %1 has no path in the container").arg(e.name));
-  QString rel = QString(e.stored).replace(QLatin1Char('\\'), QLatin1Char('/'));
-  const QString dir = QFileInfo(path_).absolutePath();
-  // A path on another drive letter is looked for beside the container.
-  if (rel.size() >= 2 && rel[1] == QLatin1Char(':')) rel = rel.section(QLatin1Char('/'), -1);
-  if (rel.startsWith(QLatin1Char('/'))) rel = rel.section(QLatin1Char('/'), -1);
-  const QString p = findInsensitive(dir, rel);
+  // A path on another drive letter or from a root is looked for beside the container.
+  const bool rooted = e.stored.startsWith(QLatin1Char('\\')) || e.stored.startsWith(QLatin1Char('/')) ||
+                      (e.stored.size() >= 2 && e.stored[1] == QLatin1Char(':'));
   // The path comes from a file on the share: it may not lead out of the container's folder.
-  if (!inside(dir, p)) throw Error(path_, QStringLiteral("table %1: path %2 leads out of the container's folder").arg(e.name, e.stored));
-  if (!QFileInfo(p).isFile()) throw Error(path_, QStringLiteral("table %1: file %2 is missing").arg(e.name, e.stored));
-  return p;
+  const paths::Result p = paths::join(QFileInfo(path_).absolutePath(), rooted ? paths::fileName(e.stored) : e.stored);
+  if (!p) throw Error(path_, QStringLiteral("table %1: path %2 leads out of the container's folder").arg(e.name, e.stored));
+  if (!QFileInfo(*p).isFile()) throw Error(path_, QStringLiteral("table %1: file %2 is missing").arg(e.name, e.stored));
+  return *p;
 }
 
 void Container::addTable(const QString& name, const QString& dbfPath) {

@@ -115,6 +115,63 @@ TEST_F(DbcTest, TablePathsStayInsideTheContainersFolder) {
   }
 }
 
+// The path property of a listed table, rewritten as another program (or a hand on
+// the share) may have left it.
+static void setStoredPath(const QString& dbc, const QString& table, const QByteArray& stored) {
+  auto t = DbfTable::open(dbc, OpenMode::Exclusive);
+  const int nameCol = t->fieldIndex(QStringLiteral("OBJECTNAME")), propCol = t->fieldIndex(QStringLiteral("PROPERTY"));
+  for (int r = 1; r <= t->recordCount(); ++r) {
+    if (t->readField(r, nameCol).toString().trimmed() != table) continue;
+    QByteArray prop(4, '\0');
+    const int len = int(7 + stored.size() + 1);
+    prop[0] = char(len);
+    prop += QByteArray("\x01\x00\x01", 3) + stored + QByteArray(1, '\0');
+    Row row = t->read(r);
+    row.values[propCol] = prop;
+    t->write(r, row);
+    return;
+  }
+  FAIL() << "no row for " << table.toStdString();
+}
+
+TEST_F(DbcTest, StoredPathsResolveBesideTheContainerOrAreRefused) {
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("data/sub")));
+  const QString dbc = path(QStringLiteral("data/c.dbc"));
+  Container c = Container::create(dbc);
+  c.createTable(QStringLiteral("t"), {fld("A", FieldType::Character, 1)});
+  DbfTable::create(path(QStringLiteral("data/sub/u.dbf")), {fld("A", FieldType::Character, 1)});
+  DbfTable::create(path(QStringLiteral("tt.dbf")), {fld("A", FieldType::Character, 1)});
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("tt.dbf")), path(QStringLiteral("data/link.dbf"))));
+
+  const struct {
+    const char* stored;
+    const char* resolved;  // below the temporary folder; nullptr = refused as leading out
+  } cases[] = {
+      {"t.dbf", "data/t.dbf"},
+      {"SUB\\U.DBF", "data/sub/u.dbf"},
+      {"C:\\KVQC\\SEVER_DATA\\T.DBF", "data/t.dbf"},  // another drive: looked for beside the container
+      {"\\\\PLANTSRV\\DATA\\t.dbf", "data/t.dbf"},
+      {"..\\tt.dbf", nullptr},
+      {"sub\\..\\..\\tt.dbf", nullptr},
+      {"link.dbf", nullptr},  // a link inside the folder to a table outside it
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.stored);
+    setStoredPath(dbc, QStringLiteral("t"), k.stored);
+    const Container again = Container::open(dbc);
+    if (k.resolved) {
+      EXPECT_EQ(again.tablePath(QStringLiteral("t")), path(QString::fromLatin1(k.resolved)));
+      continue;
+    }
+    try {
+      again.tablePath(QStringLiteral("t"));
+      ADD_FAILURE() << "resolved a path outside the folder";
+    } catch (const Error& e) {
+      EXPECT_TRUE(e.message().contains(QLatin1String("out of the container's folder"))) << e.what();
+    }
+  }
+}
+
 TEST_F(DbcTest, MissingOrUnknownTablesAndBadContainersRaiseErrors) {
   const QString dbc = path(QStringLiteral("k.dbc"));
   Container c = Container::create(dbc);
