@@ -187,7 +187,7 @@ const QList<LayoutRow>& multiRowLayouts() {
 BarLayout barLayout(const QString& finame, bool direct) {
   if (!direct) return {QStringLiteral("Command1"), QStringLiteral("Command2"), {}, false};
   for (const LayoutRow& r : multiRowLayouts())
-    if (formIsAny(finame, QString::fromUtf8(r.keys).split(u' '))) return r.layout;
+    if (formIsAnyOf(finame, r.keys)) return r.layout;
   return {QStringLiteral("Command2"), QStringLiteral("Command1"), {}, false};
 }
 

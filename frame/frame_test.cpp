@@ -285,6 +285,9 @@ TEST(RecordList, ColumnTablePerFormName) {
        {"docuno:서류번호", "pj:품질특성", "gy:검사특성", "gg1:기간(시작일)", "gg2:기간(종료일)"}},
       {"NASATEST2", withType, {"docuno:서류번호", "tdate:시험일자", "type:규격명"}},
       {"GRADE25", withAgg, {"docuno:서류번호", "nap:납 품 처", "tdate:시험일자", "agg:규  격"}},
+      // A row that leaves column 4 open gives it by the rule.
+      {"CONMIX", withAgg, {"docuno:서류번호", "type:규격명", "sno:SNO", "agg:규  격"}},
+      {"CMPT", withType, {"docuno:서류번호", "jong:종    류", "tno:로트번호", "tdate:공시체제작일"}},
   };
   for (const Case& c : cases) {
     QStringList got;
@@ -838,6 +841,37 @@ TEST(OlderControls, RecordGrid2ShowsWhoWorksAndDatesATypedNumber) {
   EXPECT_EQ(f.table().get("tdate").toDate(), QDate(2025, 1, 2));
   m->setData(m->index(1, 1), QString("ABCDEFGH01"));
   EXPECT_FALSE(f.table().get("tdate").toDate().isValid());
+}
+
+TEST(OlderControls, RecordGrid2ColumnsPerFormName) {
+  const QStringList withType{"DOCUNO", "NAP", "TDATE", "TYPE", "AGG"};
+  const QStringList withAgg{"DOCUNO", "NAP", "AGG", "TDATE", "TYPE"};
+  const QStringList neither{"DOCUNO", "NAP", "TDATE"};
+  struct Case {
+    const char* form;
+    QStringList fields;
+    QStringList want;  // field:heading
+  };
+  const QList<Case> cases{
+      {"SAND", withAgg, {"nap:납 품 처", "agg:규  격", "tdate:시험일자"}},
+      {"SAND", neither, {"nap:납 품 처", ":규 격 명", "tdate:시험일자"}},
+      {"WASH", withAgg, {"nap:납 품 처", "type:규  격", "tdate:시험일자"}},
+      {"WCON", withType, {"tdate:시험일자", "type:규  격", ":납 품 처"}},
+      {"MTRUCK", withAgg, {"tdate:시험일자", "type:규  격", ":납 품 처"}},
+      // A row's open cell keeps what the rows before it gave.
+      {"NASATEST", withType, {"tdate:시험일자", "type:규격명", "tdate:시험일자"}},
+      {"CONMIX", withAgg, {"type:규격명", "sno:SNO", "tdate:시험일자"}},
+      {"STIP", withType, {"tno:로트번호", "tdate:시험일자", "tdate:시험일자"}},
+      {"CMPT", withType, {"jong:종    류", "tno:로트번호", "tdate:시험일자"}},
+      {"DONG", withAgg, {"tno:로트번호", "type:규 격 명", "man:시험자"}},
+      {"SUTEST", neither, {"sugu:지하수종류", "tno:로트번호", "tdate:시험일자"}},
+      {"XRSCHART1", neither, {"pj:품질특성", "gy:검사특성", "gg1:기간(시작일)", "gg2:기간(종료일)"}},
+  };
+  for (const Case& c : cases) {
+    QStringList got;
+    for (const frame::ListColumn& col : frame::grid2Columns(c.form, c.fields)) got << col.field + ":" + col.heading;
+    EXPECT_EQ(got, c.want) << c.form;
+  }
 }
 
 TEST(ButtonBar, VariantsByFormName) {

@@ -52,6 +52,10 @@ bool formIsAny(const QString& finame, const QStringList& keys) {
   return false;
 }
 
+bool formIsAnyOf(const QString& finame, const char* keys) {
+  return formIsAny(finame, QString::fromUtf8(keys).split(u' ', Qt::SkipEmptyParts));
+}
+
 void registerDialog(const QString& name, DialogOpener opener) {
   if (opener)
     dialogs().insert(name, std::move(opener));

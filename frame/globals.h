@@ -21,6 +21,8 @@ void declareFrameGlobals(vars::Registry& g);
 // begins with the key, so RCHK also matches RCHK2 and RCHK3.
 bool formIs(const QString& finame, const QString& key);
 bool formIsAny(const QString& finame, const QStringList& keys);
+// The same for keys written in one blank-separated text, as the frame's tables hold them.
+bool formIsAnyOf(const QString& finame, const char* keys);
 
 // Shared dialogs by name (인쇄대화상자, 삭제대화상자, 결재난대화상자, 관련규격1,
 // the lot lists, intnet ...). An opener gets the argument of the call (the

@@ -264,41 +264,24 @@ QList<ListColumn> grid2Columns(const QString& finameRaw, const QStringList& tabl
     }
   }
   QList<ListColumn> c{{"nap", "납 품 처"}, spec, {"tdate", "시험일자"}};
-  auto is = [&](const char* keys) { return formIsAny(fin, QString::fromUtf8(keys).split(u' ')); };
-  if (is("WCON GONGJUNG MTRUCK MISUNG BLTEST IPTEST")) c = {{"tdate", "시험일자"}, spec, {QString(), "납 품 처"}};
-  if (aggFirst && is("BAEHAP GCRE2 HJBHAP STREP NHJBHAP GCRE CUNIT WCON MTRUCK MISUNG WASH BLTEST RCHK RCHK2 DONG KANGDO STREP2"))
+  if (formIsAnyOf(fin, "WCON GONGJUNG MTRUCK MISUNG BLTEST IPTEST")) c = {{"tdate", "시험일자"}, spec, {QString(), "납 품 처"}};
+  if (aggFirst &&
+      formIsAnyOf(fin, "BAEHAP GCRE2 HJBHAP STREP NHJBHAP GCRE CUNIT WCON MTRUCK MISUNG WASH BLTEST RCHK RCHK2 DONG KANGDO STREP2"))
     c[1] = {"type", "규  격"};
-  struct Row {
-    const char* keys;
-    ListColumn a, b, d;  // an empty heading keeps the column
-  };
-  const QList<Row> rows{
+  // The grid's own rows, then those it has alike with the record list; an
+  // empty heading keeps the column.
+  static const QList<FormColumns> own{
       {"NASATEST", {"tdate", "시험일자"}, {"type", "규격명"}, {}},
-      {"CONMIX", {"type", "규격명"}, {"sno", "SNO"}, {}},
-      {"STIP", {"tno", "로트번호"}, {"tdate", "시험일자"}, {}},
-      {"SATEST", {"tdate", "시험일자"}, {"cjejo", "시멘트제조사"}, {"sjejo", "모래산지"}},
-      {"PYO1", {"tdate", "시험일자"}, {"man", "시험자"}, {"sanji", "채취장소"}},
-      {"MWONGA", {"jdate", "작성일자"}, {"type", "규격명"}, {"jman", "작성자"}},
       {"CMPT", {"jong", "종    류"}, {"tno", "로트번호"}, {"tdate", "시험일자"}},
-      {"CPKT", {"nap", "납품처"}, {"type", "규    격"}, {"tno", "로트번호"}},
-      {"GULGAE", {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
       {"DONG", {"tno", "로트번호"}, {"type", "규 격 명"}, {"man", "시험자"}},
-      {"ADREP", {"com", "제조회사"}, {"type", "규격명"}, {"tno", "로트번호"}},
-      {"HEPT", {"nap", "납품처"}, {"jong", "종    류"}, {"tno", "로트번호"}},
-      {"SUTEST UWAT", {"sugu", "지하수종류"}, {"tno", "로트번호"}, {"tdate", "시험일자"}},
-      {"SUSU", {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
-      {"WPT", {"hu", "후로우값"}, {"tno", "로트번호"}, {"kdate", "공시체제조일"}},
-      {"JUNG", {"tdate", "시험일자"}, {"man", "시험자"}, {"tdate", "시험일자"}},
-      {"SENGSAN", {"tdate", "작업일자"}, {"type", "규 격 명"}, {"m3", "생산량"}},
-      {"STTEST", {"tdate", "시험일자"}, {"sa", "기준SA"}, {"wa", "기준W"}},
-      {"XRSCHART", {"pj", "품질특성"}, {"gy", "검사특성"}, {"gg1", "기간(시작일)"}},
   };
-  for (const Row& r : rows) {
-    if (!is(r.keys)) continue;
-    if (!r.a.heading.isEmpty()) c[0] = r.a;
-    if (!r.b.heading.isEmpty()) c[1] = r.b;
-    if (!r.d.heading.isEmpty()) c[2] = r.d;
-  }
+  for (const QList<FormColumns>* rows : {&own, &sharedFormColumns()})
+    for (const FormColumns& r : *rows) {
+      if (!formIsAnyOf(fin, r.keys)) continue;
+      if (!r.c2.heading.isEmpty()) c[0] = r.c2;
+      if (!r.c3.heading.isEmpty()) c[1] = r.c3;
+      if (!r.c4.heading.isEmpty()) c[2] = r.c4;
+    }
   if (formIs(fin, "XRSCHART")) c << ListColumn{"gg2", "기간(종료일)"};
   return c;
 }

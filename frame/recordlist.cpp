@@ -14,13 +14,9 @@ namespace frame {
 
 namespace {
 
-struct Override {
-  const char* keys;  // blank-separated
-  ListColumn c2, c3, c4;  // an empty heading: "by the rule"
-};
-
-const QList<Override>& overrides() {
-  static const QList<Override> o{
+// The record list's own rows, before the shared ones.
+const QList<FormColumns>& ownRows() {
+  static const QList<FormColumns> o{
       {"BAEHAPSU", {"nap", "납 품 처"}, {"jdate", "작성일자"}, {}},
       {"WCON IPTEST WSACHK", {"tdate", "시험일자"}, {"nap", "납 품 처"}, {}},
       {"MTRUCK", {"t", "차 번 호"}, {"tdate", "시험일자"}, {}},
@@ -28,23 +24,7 @@ const QList<Override>& overrides() {
       {"BLTEST", {"tdate", "시험일자"}, {"man", "시 험 자"}, {}},
       {"RCHK", {"nap", "납 품 처"}, {"cdate", "채취일자"}, {}},
       {"GONGJUNG", {"tdate", "시험일자"}, {"nap1", "납 품 처"}, {}},
-      {"CONMIX", {"type", "규격명"}, {"sno", "SNO"}, {}},
-      {"STIP", {"tno", "로트번호"}, {"tdate", "시험일자"}, {}},
-      {"SATEST", {"tdate", "시험일자"}, {"cjejo", "시멘트제조사"}, {"sjejo", "모래산지"}},
-      {"PYO1", {"tdate", "시험일자"}, {"man", "시험자"}, {"sanji", "채취장소"}},
-      {"MWONGA", {"jdate", "작성일자"}, {"type", "규격명"}, {"jman", "작성자"}},
       {"CMPT", {"jong", "종    류"}, {"tno", "로트번호"}, {"tdate", "공시체제작일", 100}},
-      {"CPKT", {"nap", "납품처"}, {"type", "규    격"}, {"tno", "로트번호"}},
-      {"GULGAE", {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
-      {"ADREP", {"com", "제조회사"}, {"type", "규격명"}, {"tno", "로트번호"}},
-      {"HEPT", {"nap", "납품처"}, {"jong", "종    류"}, {"tno", "로트번호"}},
-      {"SUTEST UWAT", {"sugu", "지하수종류"}, {"tno", "로트번호"}, {"tdate", "시험일자"}},
-      {"SUSU", {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
-      {"WPT", {"hu", "후로우값"}, {"tno", "로트번호"}, {"kdate", "공시체제조일"}},
-      {"JUNG", {"tdate", "시험일자"}, {"man", "시험자"}, {"tdate", "시험일자"}},
-      {"SENGSAN", {"tdate", "작업일자"}, {"type", "규 격 명"}, {"m3", "생산량"}},
-      {"STTEST", {"tdate", "시험일자"}, {"sa", "기준SA"}, {"wa", "기준W"}},
-      {"XRSCHART", {"pj", "품질특성"}, {"gy", "검사특성"}, {"gg1", "기간(시작일)"}},
   };
   return o;
 }
@@ -59,6 +39,28 @@ const QStringList& typeInsteadOfAgg() {
 ListColumn lc(const char* f, const char* h) { return {QString::fromUtf8(f), QString::fromUtf8(h)}; }
 
 }  // namespace
+
+const QList<FormColumns>& sharedFormColumns() {
+  static const QList<FormColumns> rows{
+      {"CONMIX", {"type", "규격명"}, {"sno", "SNO"}, {}},
+      {"STIP", {"tno", "로트번호"}, {"tdate", "시험일자"}, {}},
+      {"SATEST", {"tdate", "시험일자"}, {"cjejo", "시멘트제조사"}, {"sjejo", "모래산지"}},
+      {"PYO1", {"tdate", "시험일자"}, {"man", "시험자"}, {"sanji", "채취장소"}},
+      {"MWONGA", {"jdate", "작성일자"}, {"type", "규격명"}, {"jman", "작성자"}},
+      {"CPKT", {"nap", "납품처"}, {"type", "규    격"}, {"tno", "로트번호"}},
+      {"GULGAE", {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
+      {"ADREP", {"com", "제조회사"}, {"type", "규격명"}, {"tno", "로트번호"}},
+      {"HEPT", {"nap", "납품처"}, {"jong", "종    류"}, {"tno", "로트번호"}},
+      {"SUTEST UWAT", {"sugu", "지하수종류"}, {"tno", "로트번호"}, {"tdate", "시험일자"}},
+      {"SUSU", {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
+      {"WPT", {"hu", "후로우값"}, {"tno", "로트번호"}, {"kdate", "공시체제조일"}},
+      {"JUNG", {"tdate", "시험일자"}, {"man", "시험자"}, {"tdate", "시험일자"}},
+      {"SENGSAN", {"tdate", "작업일자"}, {"type", "규 격 명"}, {"m3", "생산량"}},
+      {"STTEST", {"tdate", "시험일자"}, {"sa", "기준SA"}, {"wa", "기준W"}},
+      {"XRSCHART", {"pj", "품질특성"}, {"gy", "검사특성"}, {"gg1", "기간(시작일)"}},
+  };
+  return rows;
+}
 
 QList<ListColumn> recordListColumns(const QString& finameRaw, const QStringList& tableFields) {
   const QString fin = finameRaw.trimmed().toUpper();
@@ -77,12 +79,13 @@ QList<ListColumn> recordListColumns(const QString& finameRaw, const QStringList&
     }
   }
   QList<ListColumn> cols{lc("docuno", "서류번호"), lc("nap", "납 품 처"), lc("tdate", "시험일자"), spec};
-  for (const Override& o : overrides()) {
-    if (!formIsAny(fin, QString::fromUtf8(o.keys).split(u' '))) continue;
-    cols[1] = o.c2;
-    cols[2] = o.c3;
-    cols[3] = o.c4.heading.isEmpty() ? spec : o.c4;
-  }
+  for (const QList<FormColumns>* rows : {&ownRows(), &sharedFormColumns()})
+    for (const FormColumns& o : *rows) {
+      if (!formIsAnyOf(fin, o.keys)) continue;
+      cols[1] = o.c2;
+      cols[2] = o.c3;
+      cols[3] = o.c4.heading.isEmpty() ? spec : o.c4;
+    }
   if (formIs(fin, "XRSCHART")) cols << lc("gg2", "기간(종료일)");
   if (fin.contains("NASATEST")) cols = {lc("docuno", "서류번호"), lc("tdate", "시험일자"), lc("type", "규격명")};
   return cols;

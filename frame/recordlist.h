@@ -24,6 +24,16 @@ struct ListColumn {
   bool operator==(const ListColumn& o) const { return field == o.field && heading == o.heading; }
 };
 
+// The three columns after the number, by form: a row applies to the forms
+// whose names begin with one of its blank-separated keys, and rows lower down
+// override. An empty heading leaves that column to the list's own rule.
+struct FormColumns {
+  const char* keys;
+  ListColumn c2, c3, c4;
+};
+// The rows the record list and the older grid `data_show2` have alike.
+const QList<FormColumns>& sharedFormColumns();
+
 // The columns for a form name and its table's field names (in field order).
 QList<ListColumn> recordListColumns(const QString& finame, const QStringList& tableFields);
 
