@@ -27,10 +27,6 @@ namespace {
 
 constexpr int kNone = 1, kTable = 5;
 
-QString containerFile(const QString& dataFolder, const QString& container) {
-  return paths::lookup(dataFolder, {container + QStringLiteral(".dbc")});
-}
-
 // Opens one table of a container in its area, with its tags, order and buffering.
 xb::WorkArea& openShared(Runtime& rt, const QString& container, const QString& table, int area, const QString& alias,
                          const QString& order, int buffering) {
@@ -68,6 +64,10 @@ const ShippingView& shippingViewIn(int area) {
 QString trimmedText(const xb::Value& v) { return text::alltrim(v.toString()); }
 
 }  // namespace
+
+QString containerFile(const QString& dataFolder, const QString& container) {
+  return paths::lookup(dataFolder, {container + QStringLiteral(".dbc")});
+}
 
 const QList<SharedArea>& sharedAreas() {
   static const QList<SharedArea> areas{

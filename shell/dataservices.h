@@ -15,6 +15,10 @@ namespace shell {
 
 class Runtime;
 
+// A container's file in a data folder, its name found whatever its case (the
+// plant's folders name them in upper case, a fresh one in lower case).
+QString containerFile(const QString& dataFolder, const QString& container);
+
 struct SharedArea {
   int area;
   const char* table;

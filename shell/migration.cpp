@@ -239,7 +239,7 @@ void db_open_init(Runtime& rt) {
   const QString data = rt.local(QStringLiteral("..\\sever_data"));
   auto open = [&rt, data](const char* container, const QString& table, int area, const QString& alias,
                           const QString& order, bool exclusive) {
-    const xb::Container c = xb::Container::open(paths::lookup(data, {QString::fromLatin1(container) + ".dbc"}));
+    const xb::Container c = xb::Container::open(containerFile(data, QString::fromLatin1(container)));
     std::shared_ptr<xb::Store> s(c.openTable(table, exclusive ? xb::OpenMode::Exclusive : xb::OpenMode::Shared));
     xb::WorkArea& wa = rt.session().use(s, alias, area);
     if (const schema::TableDef* def = schema::find(QString::fromLatin1(container), table))
@@ -375,7 +375,7 @@ int copyToServer(sql::Connection& c, xb::Store& local, const QString& serverTabl
 namespace {
 QStringList copyList(Runtime& rt, sql::Connection& c, const char* container, const QStringList& list) {
   QStringList failed;
-  const xb::Container dbc = xb::Container::open(paths::lookup(rt.dataFolder(), {QString::fromLatin1(container) + ".dbc"}));
+  const xb::Container dbc = xb::Container::open(containerFile(rt.dataFolder(), QString::fromLatin1(container)));
   const QStringList held = dbc.tables();
   for (const QString& t : list) {
     if (!std::any_of(held.begin(), held.end(), [&](const QString& h) { return h.compare(t, Qt::CaseInsensitive) == 0; }))

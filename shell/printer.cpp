@@ -12,6 +12,7 @@
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
+#include "shell/dataservices.h"
 #include "shell/errors.h"
 #include "shell/formhost.h"
 #include "shell/runtime.h"
@@ -40,7 +41,7 @@ xb::WorkArea& area(Runtime& rt, int n) {
 // The stored rows of the form's table with that document number (what other
 // workstations see: edits not yet committed are not among them).
 QList<xb::Row> storedRows(Runtime& rt, const QString& table, const QString& p) {
-  const xb::Container c = xb::Container::open(schema::containerPath(rt.dataFolder(), schema::kTestContainer));
+  const xb::Container c = xb::Container::open(containerFile(rt.dataFolder(), QString::fromLatin1(schema::kTestContainer)));
   auto t = c.openTable(table, xb::OpenMode::ReadOnly);
   const int f = t->fieldIndex("docuno");
   QList<xb::Row> out;
@@ -206,17 +207,17 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
         }
       }
     } else {
+      const QList<xb::Row> stored = storedRows(rt, fin, d.number);
       if (fin == "RCHK3" && rt.session().used(9)) {
         xb::WorkArea& second = *rt.session().area(9);
         clearArea(second);
         const int cno1 = doc.fieldPos("cno1") - 1;
-        for (const xb::Row& row : storedRows(rt, fin, d.number)) {
+        for (const xb::Row& row : stored) {
           if (cno1 < 0 || text::alltrim(row.values[cno1].toString()).isEmpty()) continue;
           appendByName(second, doc.fields(), row);
         }
       }
       clearArea(rows);
-      const QList<xb::Row> stored = storedRows(rt, fin, d.number);
       for (const xb::Row& row : stored) appendByName(rows, doc.fields(), row);
       n = int(stored.size());
     }

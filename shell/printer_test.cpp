@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -197,6 +198,8 @@ TEST(DocumentPrinter, DongVerdictsCompareWholeWordsAndPadTheRows) {
       t->append(r);
     }
   }
+  // The plant's own folders name their containers in upper case.
+  ASSERT_TRUE(QFile::rename(p.kdbf(), QFileInfo(p.kdbf()).dir().filePath("KVQC_KDBF.DBC")));
   ui::ScriptedAnswers quiet;
   p.start();
   DongForm form(*p.rt);

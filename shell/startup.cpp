@@ -62,7 +62,7 @@ void prepareWorkstation(Runtime& rt) {
 }
 
 void prepareDataFolder(const QString& dataFolder, bool createData) {
-  if (createData && !QFileInfo::exists(paths::lookup(dataFolder, {QStringLiteral("KVQC_SDBF.dbc")}))) {
+  if (createData && !QFileInfo::exists(containerFile(dataFolder, QString::fromLatin1(schema::kMasterContainer)))) {
     QDir().mkpath(dataFolder);
     schema::createDataFolder(dataFolder);
   }
