@@ -697,16 +697,7 @@ void DbfTable::pack() {
   if (memo_) {
     // Live memos are copied into a new memo file that replaces the old one at the end.
     tmp = memo_->path() + QStringLiteral(".pack");
-    if (memo_->kind() == MemoKind::Fpt) {
-      MemoFile::createFpt(tmp, memo_->blockSize());
-    } else {
-      QFile f(tmp);
-      if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) fail(QStringLiteral("pack: cannot create %1").arg(tmp));
-      QByteArray head(512, '\0');
-      head[0] = 1;
-      if (memo_->kind() == MemoKind::Dbt4) putLe16(head.data() + 20, quint32(memo_->blockSize()));
-      f.write(head);
-    }
+    MemoFile::create(tmp, memo_->kind(), memo_->blockSize());
     fresh = MemoFile::open(tmp, memo_->kind(), true, true);
   }
   int out = 0;
@@ -889,7 +880,9 @@ void DbfTable::create(const QString& path, const QList<Field>& input, const Crea
   const bool ok = ::ftruncate(fd, 0) == 0 && writeFd(fd, 0, h.constData(), h.size());
   ::close(fd);
   if (!ok) bad(QStringLiteral("cannot write the new table"));
-  if (memo) MemoFile::createFpt(sibling(path, opt.isContainer ? QStringLiteral("dct") : QStringLiteral("fpt")), opt.memoBlockSize);
+  if (memo)
+    MemoFile::create(sibling(path, opt.isContainer ? QStringLiteral("dct") : QStringLiteral("fpt")), MemoKind::Fpt,
+                     opt.memoBlockSize);
 }
 
 }  // namespace xb

@@ -286,6 +286,18 @@ TEST_F(DbfTest, DBaseThreeMemoFilesReadAndTakeNewMemos) {
   EXPECT_EQ(recs[0].toObject()["values"].toObject()["NOTE"].toString(), QStringLiteral("dBase III memo ").repeated(50));
   EXPECT_EQ(recs[1].toObject()["values"].toObject()["NOTE"].toString(), QStringLiteral("longer than before ").repeated(40));
   EXPECT_EQ(recs[2].toObject()["values"].toObject()["NOTE"].toString(), kLongKorean);
+
+  // Packing moves the kept rows' memos into a fresh memo file of the same kind.
+  {
+    auto t = DbfTable::open(p, OpenMode::Exclusive);
+    t->setDeleted(1, true);
+    t->pack();
+  }
+  const QJsonArray packed = python(QStringLiteral("dbfread"), p)["records"].toArray();
+  ASSERT_EQ(packed.size(), 2);
+  EXPECT_EQ(packed[0].toObject()["values"].toObject()["NOTE"].toString(), QStringLiteral("longer than before ").repeated(40));
+  EXPECT_EQ(packed[1].toObject()["values"].toObject()["NOTE"].toString(), kLongKorean);
+  EXPECT_EQ(DbfTable::open(p)->read(2).values[1].toString(), kLongKorean);
 }
 
 TEST_F(DbfTest, AutoincrementingIntegersTakeTheHeadersNextValue) {

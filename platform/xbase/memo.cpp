@@ -17,7 +17,7 @@ namespace xb {
 
 namespace {
 
-constexpr int kFptHeader = 512;
+constexpr int kHeaderBytes = 512;  // FPT and DBT alike
 
 }  // namespace
 
@@ -25,15 +25,22 @@ MemoFile::~MemoFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void MemoFile::createFpt(const QString& path, int blockSize) {
+void MemoFile::create(const QString& path, MemoKind kind, int blockSize) {
   if (blockSize < 1 || blockSize > 0xFFFF) throw Error(path, QStringLiteral("memo block size %1 is not valid").arg(blockSize));
-  QByteArray head(kFptHeader, '\0');
-  putBe32(head.data(), quint32((kFptHeader + blockSize - 1) / blockSize));
-  head[6] = char(blockSize >> 8);
-  head[7] = char(blockSize);
-  int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (kind == MemoKind::Dbt3) blockSize = 512;
+  QByteArray head(kHeaderBytes, '\0');
+  const quint32 firstFree = quint32((kHeaderBytes + blockSize - 1) / blockSize);  // the first block after the header
+  if (kind == MemoKind::Fpt) {
+    putBe32(head.data(), firstFree);
+    head[6] = char(blockSize >> 8);
+    head[7] = char(blockSize);
+  } else {
+    putLe32(head.data(), firstFree);
+    if (kind == MemoKind::Dbt4) putLe16(head.data() + 20, quint32(blockSize));
+  }
+  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw Error(path, QStringLiteral("cannot create the memo file: %1").arg(QString::fromLocal8Bit(strerror(errno))));
-  bool ok = ::write(fd, head.constData(), size_t(head.size())) == head.size();
+  const bool ok = writeFd(fd, 0, head.constData(), head.size());
   ::close(fd);
   if (!ok) throw Error(path, QStringLiteral("cannot write the memo file"));
 }
@@ -59,12 +66,12 @@ void MemoFile::reopen() {
   const qint64 size = fileSize();
   uchar head[32] = {};
   if (kind_ == MemoKind::Fpt) {
-    if (size < kFptHeader || !preadFd(fd_, 0, reinterpret_cast<char*>(head), 8))
+    if (size < kHeaderBytes || !preadFd(fd_, 0, reinterpret_cast<char*>(head), 8))
       throw Error(path_, QStringLiteral("memo file header is truncated (%1 bytes)").arg(size));
     blockSize_ = head[6] << 8 | head[7];
     if (blockSize_ == 0) throw Error(path_, QStringLiteral("memo file header gives block size 0"));
   } else {
-    if (size < 512 || !preadFd(fd_, 0, reinterpret_cast<char*>(head), 32))
+    if (size < kHeaderBytes || !preadFd(fd_, 0, reinterpret_cast<char*>(head), 32))
       throw Error(path_, QStringLiteral("memo file header is truncated (%1 bytes)").arg(size));
     blockSize_ = 512;
     if (kind_ == MemoKind::Dbt4) {
@@ -93,8 +100,7 @@ QByteArray MemoFile::read(quint32 block, const QString& what, int* type) const {
   if (block == 0) return {};
   const qint64 size = fileSize();
   const qint64 off = qint64(block) * blockSize_;
-  const int headerBytes = kind_ == MemoKind::Fpt ? kFptHeader : 512;
-  if (off < headerBytes)
+    if (off < kHeaderBytes)
     throw Error(path_, QStringLiteral("memo block %1 of %2 lies inside the memo header").arg(block).arg(what));
   if (off >= size)
     throw Error(path_, QStringLiteral("memo block %1 of %2 is past the end of the memo file (%3 bytes)").arg(block).arg(what).arg(size));
@@ -161,7 +167,7 @@ quint32 MemoFile::write(quint32 oldBlock, const QByteArray& data, int type, int 
       const qint64 off = qint64(oldBlock) * blockSize_;
       uchar h[8];
       const qint64 size = fileSize();
-      if (off >= kFptHeader && off + 8 <= size && preadFd(fd_, off, reinterpret_cast<char*>(h), 8)) {
+      if (off >= kHeaderBytes && off + 8 <= size && preadFd(fd_, off, reinterpret_cast<char*>(h), 8)) {
         const quint32 oldLen = be32(h + 4);
         // Only a memo that lies wholly in the file is trusted with its length.
         if (off + 8 + qint64(oldLen) <= size && blocksFor(qint64(oldLen) + 8) >= blocksFor(rec.size())) {
@@ -190,15 +196,9 @@ quint32 MemoFile::write(quint32 oldBlock, const QByteArray& data, int type, int 
     throw Error(path_, QStringLiteral("memo file is locked by another workstation"));
   quint32 block = 0;
   try {
-    const quint32 first = quint32((kFptHeader + blockSize_ - 1) / blockSize_);
-    block = qMax(diskNextFree(), first);
+    block = qMax(diskNextFree(), firstBlock());
     pwriteAll(qint64(block) * blockSize_, rec);
-    char nb[4];
-    if (kind_ == MemoKind::Fpt)
-      putBe32(nb, block + blocks);
-    else
-      putLe32(nb, block + blocks);
-    pwriteAll(0, QByteArray(nb, 4));
+    writeNextFree(block + blocks);
   } catch (...) {
     if (!exclusive_) locks_->unlockHeader();
     throw;
@@ -209,13 +209,18 @@ quint32 MemoFile::write(quint32 oldBlock, const QByteArray& data, int type, int 
 
 void MemoFile::clear() {
   if (!writable_) throw Error(path_, QStringLiteral("memo file is open read-only"));
-  const int headerBytes = kind_ == MemoKind::Fpt ? kFptHeader : 512;
-  if (::ftruncate(fd_, headerBytes) != 0) throw Error(path_, QStringLiteral("cannot truncate the memo file"));
+  if (::ftruncate(fd_, kHeaderBytes) != 0) throw Error(path_, QStringLiteral("cannot truncate the memo file"));
+  writeNextFree(firstBlock());
+}
+
+quint32 MemoFile::firstBlock() const { return quint32((kHeaderBytes + blockSize_ - 1) / blockSize_); }
+
+void MemoFile::writeNextFree(quint32 block) {
   char nb[4];
   if (kind_ == MemoKind::Fpt)
-    putBe32(nb, quint32((kFptHeader + blockSize_ - 1) / blockSize_));
+    putBe32(nb, block);
   else
-    putLe32(nb, 1);
+    putLe32(nb, block);
   pwriteAll(0, QByteArray(nb, 4));
 }
 

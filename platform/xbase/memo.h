@@ -17,8 +17,9 @@ class MemoFile {
 
   // Throws xb::Error naming the file when it is missing or its header is bad.
   static std::unique_ptr<MemoFile> open(const QString& path, MemoKind kind, bool writable, bool exclusive);
-  // A new, empty FPT with the given block size.
-  static void createFpt(const QString& path, int blockSize = 64);
+  // A new, empty memo file; the block size counts for FPT and dBase IV (a
+  // dBase III memo always has 512).
+  static void create(const QString& path, MemoKind kind, int blockSize = 64);
 
   ~MemoFile();
   MemoFile(const MemoFile&) = delete;
@@ -46,6 +47,8 @@ class MemoFile {
   void pwriteAll(qint64 offset, const QByteArray& data);
   qint64 fileSize() const;
   quint32 blocksFor(qint64 bytes) const;
+  quint32 firstBlock() const;  // the first block after the header
+  void writeNextFree(quint32 block);
 
   QString path_;
   MemoKind kind_ = MemoKind::Fpt;
