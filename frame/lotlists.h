@@ -29,7 +29,8 @@ struct LotColumn {
 const QList<LotColumn>& receivingLotColumns();
 const QList<LotColumn>& concreteLotColumns();
 
-// The header fields a new lot copies from the lot it is made from.
+// The header fields a new lot copies from the lot it is made from, and that
+// the search strip's lot box copies into the document.
 const QStringList& lotHeaderFields();
 
 class LotList : public BaseForm {

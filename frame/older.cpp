@@ -13,6 +13,7 @@
 #include "frame/baseform.h"
 #include "frame/buttonbar.h"
 #include "frame/globals.h"
+#include "frame/lotlists.h"
 #include "frame/numbering.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -173,11 +174,8 @@ void SearchStrip::lotClicked() {
   xb::WorkArea* lots = rt.session().area(6);
   xb::WorkArea& doc = form_.table();
   if (!lots || lots->eof() || doc.eof()) return;
-  for (const char* f : {"TNO", "AGG", "TDATE", "CDATE", "NAP", "NDATE", "NDATE1", "LOT", "MAN", "CMAN", "HMAN", "SANJI",
-                        "NAP_CODE", "SA_CODE", "J_CODE", "M_CODE", "C_CODE", "H_CODE"}) {
-    const QString name = QString::fromLatin1(f);
+  for (const QString& name : lotHeaderFields())
     if (doc.fieldPos(name) && lots->fieldPos(name)) doc.replace(name, lots->get(name));
-  }
   rt.session().select(1);
   form_.refreshForm();
 }
