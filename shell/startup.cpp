@@ -183,11 +183,6 @@ QStringList closeEverything(Runtime& rt) {
 
 void Startup::shutdown() {
   disconnectAll(rt_);
-  for (const char* h : {"nhnd1", "nhnd3", "nhnd4"}) {
-    // A connection that failed at start is not disconnected; the outside
-    // connections close their own handles when they exist.
-    if (rt_.g().exists(QString::fromLatin1(h))) rt_.g().set(QString::fromLatin1(h), 0);
-  }
   closeEverything(rt_);
   setCloseAll(nullptr);
 }
