@@ -24,9 +24,7 @@ std::map<int, std::unique_ptr<sql::Connection>>& open() {
 // The program ends at once; the quit handler in force does it (tests keep
 // theirs and see the start end).
 [[noreturn]] void endProgram() {
-  QuitHandler h = setQuitHandler(nullptr);
-  setQuitHandler(h);
-  if (h) h();
+  quitProgram();
   throw QuitRequested{};
 }
 

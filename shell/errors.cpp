@@ -76,7 +76,7 @@ FailureInfo describe(const std::exception_ptr& e, const QString& routine, const 
 bool err_chk(const FailureInfo& f) {
   ui::Message m{QStringLiteral("에러 발생"), errorBoxText(f), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes};
   if (ui::show(m) == ui::Answer::Yes) return true;
-  quitHandler()();
+  quitProgram();
   return false;
 }
 
@@ -85,6 +85,8 @@ QuitHandler setQuitHandler(QuitHandler h) {
   quitHandler() = h ? std::move(h) : QuitHandler(defaultQuit);
   return old;
 }
+
+void quitProgram() { quitHandler()(); }
 
 void setCloseAll(std::function<void()> closeAll) { closeAllHook() = std::move(closeAll); }
 

@@ -40,6 +40,8 @@ bool err_chk(const FailureInfo& f);
 // What No does: close everything and end the program. Tests replace it.
 using QuitHandler = std::function<void()>;
 QuitHandler setQuitHandler(QuitHandler h);
+// Runs the quit handler in force (in the program it does not return).
+void quitProgram();
 // Cleanup run before the program ends on No (commit what can be committed,
 // close every table). Set by start-up once the tables are open.
 void setCloseAll(std::function<void()> closeAll);

@@ -36,12 +36,6 @@ ConversionStep& mdataApp() {
   return s;
 }
 
-void endProgram() {
-  QuitHandler h = setQuitHandler(nullptr);
-  setQuitHandler(h);
-  if (h) h();
-}
-
 int fieldIndex(const QList<xb::Field>& fields, const QString& name) {
   for (int i = 0; i < fields.size(); ++i)
     if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
@@ -289,7 +283,7 @@ bool data_con(Runtime& rt) {
                         "MDESIGN", "MIXDATA"})
     if (mdataApp()) mdataApp()(rt, QString::fromLatin1(t), row++);
   ui::message(QStringLiteral("데이타변환완료"));
-  endProgram();
+  quitProgram();
   return true;
 }
 
