@@ -15,8 +15,10 @@
 #include <cstring>
 
 #include "platform/num/num.h"
+#include "platform/paths/paths.h"
 #include "platform/text/text.h"
 #include "platform/xbase/fileio.h"
+#include "platform/xbase/index.h"
 #include "platform/xbase/lock.h"
 #include "platform/xbase/memo.h"
 
@@ -48,29 +50,6 @@ QString decodeText(const char* p, int n) {
   QString s = text::fromCp949(QByteArrayView(p, e));
   if (e < n) s.resize(s.size() + (n - e), QLatin1Char(' '));
   return s;
-}
-
-QByteArray encodeText(const QString& s) {
-  bool ascii = true;
-  for (QChar c : s)
-    if (c.unicode() >= 0x80) {
-      ascii = false;
-      break;
-    }
-  return ascii ? s.toLatin1() : text::toCp949(s);
-}
-
-// Bytes that fit `width` without splitting a two-byte character.
-int fitCp949(const QByteArray& b, int width) {
-  int i = 0;
-  const int n = int(b.size());
-  while (i < n) {
-    const uchar c = uchar(b[i]);
-    const int step = (c >= 0x81 && c <= 0xFE && i + 1 < n) ? 2 : 1;
-    if (i + step > width) break;
-    i += step;
-  }
-  return i;
 }
 
 double parseNumber(const char* p, int n) {
@@ -115,18 +94,14 @@ int fixedWidth(FieldType t, bool visual) {
 bool knownType(char c) { return QByteArray("CNFDLMIYTBG").contains(c); }
 
 // A sibling file with another extension, found case-insensitively as files
-// copied from the share keep whatever case they had.
+// copied from the share keep whatever case they had; a new one takes the
+// case of the table's own extension.
 QString sibling(const QString& path, const QString& ext) {
-  QFileInfo fi(path);
-  const QString base = fi.completeBaseName();
+  const QFileInfo fi(path);
   const bool upper = fi.suffix() == fi.suffix().toUpper() && fi.suffix() != fi.suffix().toLower();
-  const QString want = base + QLatin1Char('.') + (upper ? ext.toUpper() : ext.toLower());
-  const QString direct = fi.dir().filePath(want);
-  if (QFileInfo::exists(direct)) return direct;
-  const QStringList entries = fi.dir().entryList(QDir::Files | QDir::Hidden | QDir::System);
-  for (const QString& e : entries)
-    if (e.compare(base + QLatin1Char('.') + ext, Qt::CaseInsensitive) == 0) return fi.dir().filePath(e);
-  return direct;
+  const QString want = fi.completeBaseName() + QLatin1Char('.') + (upper ? ext.toUpper() : ext.toLower());
+  const QString hit = paths::entryIn(fi.path(), want);
+  return fi.dir().filePath(hit.isEmpty() ? want : hit);
 }
 
 }  // namespace
@@ -433,8 +408,7 @@ Value DbfTable::decode(const char* rec, int i) {
   return {};
 }
 
-Row DbfTable::read(int recno) {
-  const char* rec = recordPtr(recno, false);
+Row DbfTable::decodeRow(const char* rec) {
   Row r;
   r.deleted = rec[0] == '*';
   r.values.reserve(fields_.size());
@@ -442,13 +416,9 @@ Row DbfTable::read(int recno) {
   return r;
 }
 
-Row DbfTable::readFresh(int recno) {
-  const QByteArray rec(recordPtr(recno, true), recordLength_);
-  Row r;
-  r.deleted = rec[0] == '*';
-  for (int i = 0; i < fields_.size(); ++i) r.values.push_back(decode(rec.constData(), i));
-  return r;
-}
+Row DbfTable::read(int recno) { return decodeRow(recordPtr(recno, false)); }
+
+Row DbfTable::readFresh(int recno) { return decodeRow(recordPtr(recno, true)); }
 
 Value DbfTable::readField(int recno, int field) {
   if (field < 0 || field >= fields_.size()) fail(QStringLiteral("field %1 is out of range").arg(field));
@@ -493,10 +463,9 @@ void DbfTable::encodeField(char* rec, int i, const Value& v) {
   const int w = f.width;
   switch (f.type) {
     case FieldType::Character: {
-      const QByteArray b = f.binary ? v.toString().toLatin1() : encodeText(v.toString());
-      const int n = f.binary ? qMin(int(b.size()), w) : fitCp949(b, w);
+      const QByteArray b = f.binary ? v.toString().toLatin1() : keyText(text::padr(v.toString(), w));
       memset(p, ' ', size_t(w));
-      memcpy(p, b.constData(), size_t(n));
+      memcpy(p, b.constData(), size_t(qMin(int(b.size()), w)));
       break;
     }
     case FieldType::Numeric:
@@ -561,7 +530,7 @@ QByteArray DbfTable::encode(const Row& row, const char* old) {
     if (f.type == FieldType::Memo || f.type == FieldType::General) {
       const quint32 oldBlock = old ? memoPointer(old, i) : 0;
       const bool bin = f.binary || f.type == FieldType::General;
-      const QByteArray bytes = isNull ? QByteArray() : bin ? v.toByteArray() : encodeText(v.toString());
+      const QByteArray bytes = isNull ? QByteArray() : bin ? v.toByteArray() : keyText(v.toString());
       quint32 block = 0;
       if (!bytes.isEmpty()) {
         bool same = false;
@@ -778,7 +747,7 @@ void DbfTable::setBacklink(const QString& relativeDbcPath) {
   requireWritable("backlink");
   if (!visual_ || backlinkOffset_ < 0 || headerLength_ - backlinkOffset_ < kBacklinkSize)
     fail(QStringLiteral("the header has no room for a container backlink"));
-  QByteArray b = encodeText(QString(relativeDbcPath).replace(QLatin1Char('/'), QLatin1Char('\\')));
+  QByteArray b = keyText(QString(relativeDbcPath).replace(QLatin1Char('/'), QLatin1Char('\\')));
   if (b.size() >= kBacklinkSize) fail(QStringLiteral("container path is too long for the backlink"));
   b.append(QByteArray(kBacklinkSize - b.size(), '\0'));
   if (!holdHeaderLock(kLockRetries)) fail(QStringLiteral("backlink: the table is locked by another workstation"));
@@ -801,7 +770,7 @@ void DbfTable::create(const QString& path, const QList<Field>& input, const Crea
   QStringList names;
   for (Field f : input) {
     f.name = f.name.trimmed().toUpper();
-    const QByteArray nb = encodeText(f.name);
+    const QByteArray nb = keyText(f.name);
     if (nb.isEmpty() || nb.size() > 10) bad(QStringLiteral("field name '%1' must have 1 to 10 bytes").arg(f.name));
     if (names.contains(f.name)) bad(QStringLiteral("field %1 is listed twice").arg(f.name));
     names << f.name;
@@ -833,7 +802,7 @@ void DbfTable::create(const QString& path, const QList<Field>& input, const Crea
   if (!opt.containerPath.isEmpty()) {
     if (!visual) bad(QStringLiteral("only 0x30 tables can belong to a container"));
     const QString rel = QFileInfo(path).absoluteDir().relativeFilePath(QFileInfo(opt.containerPath).absoluteFilePath());
-    backlink = encodeText(QString(rel).replace(QLatin1Char('/'), QLatin1Char('\\')));
+    backlink = keyText(QString(rel).replace(QLatin1Char('/'), QLatin1Char('\\')));
     if (backlink.size() >= kBacklinkSize) bad(QStringLiteral("container path is too long for the backlink"));
   }
 
@@ -862,7 +831,7 @@ void DbfTable::create(const QString& path, const QList<Field>& input, const Crea
     offset += width;
   };
   for (const Field& f : fields)
-    descriptor(encodeText(f.name), char(f.type), f.width, f.decimals,
+    descriptor(keyText(f.name), char(f.type), f.width, f.decimals,
                quint8((f.nullable ? 0x02 : 0) | (f.binary ? 0x04 : 0)));
   if (nullable) descriptor(QByteArrayLiteral("_NullFlags"), '0', nullWidth, 0, 0x05);
   h[pos] = 0x0D;

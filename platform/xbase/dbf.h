@@ -98,6 +98,7 @@ class DbfTable : public Store {
   quint32 memoPointer(const char* rec, int field) const;
   void putMemoPointer(char* rec, int field, quint32 block) const;
   Value decode(const char* rec, int field);
+  Row decodeRow(const char* rec);
   QByteArray encode(const Row& row, const char* old);
   void encodeField(char* rec, int field, const Value& v);
   void readDiskCount();
