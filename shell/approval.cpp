@@ -8,34 +8,29 @@
 namespace shell {
 
 namespace {
-
-// First two bytes of the kind as stored; a syllable cut in half is dropped and
-// padded, as every byte-wise cut of the system.
-QString firstTwoBytes(const QString& agg) {
-  QString out;
-  int bytes = 0;
-  for (QChar c : agg) {
-    const int w = text::byteWidth(QString(c));
-    if (bytes + w > 2) break;
-    out += c;
-    bytes += w;
-  }
-  return out + QString(2 - bytes, QLatin1Char(' '));
+const QStringList& bySyllable() {
+  static const QStringList f{"GRADE5", "NEWGR5", "GUNIT", "NO200", "JUMTO", "SAND",
+                             "LOS",    "ANJUNG", "YUNSUK", "YUHAE", "IPTEST"};
+  return f;
 }
-
 }  // namespace
 
+bool keyedByKind(const QString& finame) {
+  const QString f = finame.trimmed();
+  return f == "GRADE25" || f == "NEWGR25" || f == "AGG40" || bySyllable().contains(f);
+}
+
+// The kind's part is its first two bytes as stored (text::padr drops a
+// syllable cut in half), or the fixed codes of fine aggregate.
 QString settingsKey(const QString& finame, const QString& rawAgg) {
   const QString f = finame.trimmed();
-  static const QStringList bySyllable{"GRADE5", "NEWGR5", "GUNIT", "NO200", "JUMTO", "SAND",
-                                      "LOS",    "ANJUNG", "YUNSUK", "YUHAE", "IPTEST"};
-  if (f == "GRADE25" || f == "NEWGR25") return f.left(5) + firstTwoBytes(rawAgg);
-  if (f == "AGG40") return QStringLiteral("AGG") + firstTwoBytes(rawAgg);
-  if (bySyllable.contains(f)) {
+  if (f == "GRADE25" || f == "NEWGR25") return f.left(5) + text::padr(rawAgg, 2);
+  if (f == "AGG40") return QStringLiteral("AGG") + text::padr(rawAgg, 2);
+  if (bySyllable().contains(f)) {
     const QString agg = rawAgg.trimmed();
     if (agg.startsWith(QStringLiteral("잔"))) return f + QStringLiteral("05");
     if (agg.startsWith(QStringLiteral("부"))) return f + QStringLiteral("051");
-    return f + firstTwoBytes(rawAgg);
+    return f + text::padr(rawAgg, 2);
   }
   return f;
 }

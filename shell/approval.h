@@ -12,6 +12,8 @@ namespace shell {
 // The SEO key of a form: aggregate forms keep separate rows per aggregate kind.
 // `agg` is the kind of the form's current row as stored (empty on an empty table).
 QString settingsKey(const QString& finame, const QString& agg);
+// The forms whose key takes the aggregate kind.
+bool keyedByKind(const QString& finame);
 
 // Sets yang1, 결재칸수 and, for n boxes, 결재n1..결재nn from the titles man1..man5
 // (결재nn gets man1). Throws when n is above 5, as the missing title field does.

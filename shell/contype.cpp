@@ -13,7 +13,7 @@ QString mixTypeText(const QString& gmax, double hcgd, double slmp) {
     strength = num::str(hcgd, 4, 1);
   else
     strength = num::str(hcgd, 4, 0);
-  QString size = text::fromCp949(text::toCp949(gmax).leftJustified(2, ' ').left(2));
+  const QString size = text::padr(gmax, 2);
   return size + QLatin1Char('-') + strength + QLatin1Char('-') + num::str(slmp, 3, 0);
 }
 

@@ -162,10 +162,8 @@ int 화면선택(QWidget*, int) { return 0; }
 void gul(Runtime& rt) {
   vars::Registry& g = rt.g();
   const QString fin = g.text("finame").trimmed();
-  static const QStringList byKind{"GRADE25", "NEWGR25", "AGG40", "GRADE5", "NEWGR5", "GUNIT", "NO200", "JUMTO",
-                                  "SAND",    "LOS",     "ANJUNG", "YUNSUK", "YUHAE", "IPTEST"};
   QString agg;
-  if (byKind.contains(fin)) agg = areaOrThrow(rt, 1).get("agg").toString();
+  if (keyedByKind(fin)) agg = areaOrThrow(rt, 1).get("agg").toString();
   const QString key = settingsKey(fin, agg);
   xb::WorkArea& seo = areaOrThrow(rt, 40);
   const QString want = key.trimmed();
