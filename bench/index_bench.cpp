@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <random>
 
+#include "platform/text/text.h"
 #include "platform/xbase/cursor.h"
 #include "platform/xbase/workarea.h"
 
@@ -22,7 +23,7 @@ std::shared_ptr<Cursor> makeRows(int n) {
     QString code = QString::number(rng() % 100000000).rightJustified(10, '0');
     QString name;
     for (int k = 0; k < 4; ++k) name += syll[int(rng() % syll.size())];
-    t->load(Row{{code, fitBytes(name, 20), double(rng() % 100000) / 100}, false});
+    t->load(Row{{code, text::padr(name, 20), double(rng() % 100000) / 100}, false});
   }
   return t;
 }

@@ -98,13 +98,6 @@ int compareKeys(const QByteArray& a, const QByteArray& b) {
   return 0;
 }
 
-QString fitBytes(const QString& s, int width) {
-  QByteArray b = keyText(s);
-  if (b.size() == width) return s;
-  if (b.size() < width) return s + QString(width - int(b.size()), QLatin1Char(' '));
-  return text::padr(s, width);
-}
-
 // ---- expressions ----
 
 struct KeyExpr::Node {

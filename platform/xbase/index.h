@@ -29,9 +29,6 @@ enum class KeyType { Text, Number, Date, Logical };
 QByteArray keyText(const QString& s);
 // Byte-wise comparison with the shorter side padded with blanks.
 int compareKeys(const QByteArray& a, const QByteArray& b);
-// The text cut or padded to `width` CP949 bytes; a two-byte character that the
-// cut would split is dropped and replaced by a blank.
-QString fitBytes(const QString& s, int width);
 
 // A key expression: field names joined by +, string and number literals,
 // UPPER, STR, DTOS, LEFT, SUBSTR, ALLTRIM. LEFT and SUBSTR count bytes.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/num/num.h"
+#include "platform/text/text.h"
 #include "platform/xbase/session.h"
 
 namespace xb {
@@ -17,7 +18,7 @@ Value fitValue(const Field& f, const Value& v) {
         QByteArray b = v.toByteArray().left(f.width);
         return QString::fromLatin1(b + QByteArray(f.width - int(b.size()), ' '));
       }
-      return fitBytes(v.toString(), f.width);
+      return text::padr(v.toString(), f.width);
     case FieldType::Memo:
       return f.binary ? Value(v.toByteArray()) : Value(v.toString());
     case FieldType::Numeric:
