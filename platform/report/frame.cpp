@@ -15,14 +15,20 @@ constexpr int kRule = 180;  // frame lines: 0.46 mm
 constexpr int kThin = 70;
 
 const QString kSerif = QStringLiteral("NanumMyeongjo");
-const QString kSans = QStringLiteral("NanumGothic");
+
+Item placed(int type, int vpos, int hpos, int width, int height) {
+  Item it;
+  it.objtype = type;
+  it.vpos = vpos;
+  it.hpos = hpos;
+  it.width = width;
+  it.height = height;
+  return it;
+}
 
 Item bandItem(int code, int height) {
-  Item b;
-  b.objtype = objtype::Band;
+  Item b = placed(objtype::Band, 0, 0, kPageWidth, height);
   b.objcode = code;
-  b.height = height;
-  b.width = kPageWidth;
   return b;
 }
 
@@ -54,13 +60,8 @@ void addApproval(Layout& l, int boxes, int top) {
 }  // namespace
 
 Item textItem(const QString& text, int vpos, int hpos, int width, int height, double pt, Align align, bool bold) {
-  Item it;
-  it.objtype = objtype::Text;
+  Item it = placed(objtype::Text, vpos, hpos, width, height);
   it.expr = text;
-  it.vpos = vpos;
-  it.hpos = hpos;
-  it.width = width;
-  it.height = height;
   it.fontsize = pt;
   it.align = align;
   it.bold = bold;
@@ -76,12 +77,7 @@ Item fieldItem(const QString& expr, int vpos, int hpos, int width, int height, d
 }
 
 Item boxItem(int vpos, int hpos, int width, int height, int penwidth, const QString& fill) {
-  Item it;
-  it.objtype = objtype::Box;
-  it.vpos = vpos;
-  it.hpos = hpos;
-  it.width = width;
-  it.height = height;
+  Item it = placed(objtype::Box, vpos, hpos, width, height);
   it.penwidth = penwidth;
   it.fill = fill;
   return it;
