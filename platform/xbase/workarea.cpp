@@ -61,18 +61,15 @@ int compareValues(const Value& a, const Value& b) {
 
 namespace {
 
-bool sameRow(const Row& a, const Row& b) {
-  if (a.deleted != b.deleted || a.values.size() != b.values.size()) return false;
-  for (int i = 0; i < a.values.size(); ++i) {
-    const Value &x = a.values[i], &y = b.values[i];
-    if (x.isValid() != y.isValid()) return false;
-    if (x.isValid() && compareValues(x, y) != 0) return false;
-  }
-  return true;
-}
-
 bool sameValue(const Value& x, const Value& y) {
   return x.isValid() == y.isValid() && (!x.isValid() || compareValues(x, y) == 0);
+}
+
+bool sameRow(const Row& a, const Row& b) {
+  if (a.deleted != b.deleted || a.values.size() != b.values.size()) return false;
+  for (int i = 0; i < a.values.size(); ++i)
+    if (!sameValue(a.values[i], b.values[i])) return false;
+  return true;
 }
 
 struct RecordLock {
@@ -309,28 +306,35 @@ void WorkArea::moveChildren() {
   }
 }
 
-void WorkArea::goTop() {
-  sync();
+int WorkArea::firstVisible() const {
   int r = first();
   while (r && !visible(r)) r = next(r);
-  if (r) {
-    moveTo(r);
-  } else {
-    setEof();
-    bof_ = true;
+  return r;
+}
+
+int WorkArea::lastVisible() const {
+  int r = last();
+  while (r && !visible(r)) r = prev(r);
+  return r;
+}
+
+void WorkArea::standOnEnd(int recno) {
+  if (recno) {
+    moveTo(recno);
+    return;
   }
+  setEof();
+  bof_ = true;  // no visible row: EOF and BOF at once
+}
+
+void WorkArea::goTop() {
+  sync();
+  standOnEnd(firstVisible());
 }
 
 void WorkArea::goBottom() {
   sync();
-  int r = last();
-  while (r && !visible(r)) r = prev(r);
-  if (r) {
-    moveTo(r);
-  } else {
-    setEof();
-    bof_ = true;
-  }
+  standOnEnd(lastVisible());
 }
 
 void WorkArea::go(int recno) {
@@ -362,8 +366,7 @@ void WorkArea::skip(int n) {
   int r = recno_;
   int steps = -n;
   if (eof_) {
-    r = last();
-    while (r && !visible(r)) r = prev(r);
+    r = lastVisible();
     if (!r) {
       bof_ = true;
       return;
@@ -376,8 +379,7 @@ void WorkArea::skip(int n) {
     while (r && !visible(r));
     if (!r) {
       // Off the top: BOF on the first visible row.
-      int top = first();
-      while (top && !visible(top)) top = next(top);
+      const int top = firstVisible();
       moveTo(top ? top : lastGood);
       bof_ = true;
       return;
@@ -391,16 +393,12 @@ void WorkArea::setFilter(Predicate p) { filter_ = std::move(p); }
 
 // ---- fields ----
 
-Value WorkArea::get(const QString& name) const {
-  int f = indexOfField(name);
-  int r = evalRecno_ ? evalRecno_ : (eof_ ? 0 : recno_);
-  if (!r) return blankValue(store_->fields()[f]);
-  return valueAt(r, f);
-}
+Value WorkArea::get(const QString& name) const { return get(indexOfField(name) + 1); }
 
 Value WorkArea::get(int pos) const {
   const Field& fd = field(pos);
-  int r = evalRecno_ ? evalRecno_ : (eof_ ? 0 : recno_);
+  // A filter or locate condition reads the row it is tested on.
+  const int r = evalRecno_ ? evalRecno_ : (eof_ ? 0 : recno_);
   if (!r) return blankValue(fd);
   return valueAt(r, pos - 1);
 }
@@ -445,9 +443,7 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change) {
     notifySiblings(recno);
     return;
   }
-  Row row = rowAt(recno);
-  change(row);
-  bufferFor(recno).current = row;
+  change(bufferFor(recno).current);
   rekey(recno);
 }
 

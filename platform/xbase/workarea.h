@@ -238,6 +238,9 @@ class WorkArea {
   bool visible(int recno) const;
   bool deletedRow(int recno) const;
   int first() const;                // first record in order, 0 when none
+  int firstVisible() const;         // first record in order not deleted nor filtered out, 0 when none
+  int lastVisible() const;
+  void standOnEnd(int recno);       // GO TOP/BOTTOM onto recno, or EOF and BOF when 0
   int last() const;
   int next(int recno) const;        // 0 past the end
   int prev(int recno) const;
