@@ -49,10 +49,9 @@ xb::WorkArea& openSeo(Runtime& rt) {
 }
 
 xb::WorkArea& areaOrThrow(Runtime& rt, int n) {
-  xb::WorkArea* wa = rt.session().area(n);
-  if (!wa) throw Failure({11, QStringLiteral("%1번 작업영역에 열린 테이블이 없습니다").arg(n), {}, {}, 0});
+  xb::WorkArea& wa = usedArea(rt, n);
   rt.session().select(n);
-  return *wa;
+  return wa;
 }
 
 const ShippingView& shippingViewIn(int area) {
@@ -64,6 +63,12 @@ const ShippingView& shippingViewIn(int area) {
 QString trimmedText(const xb::Value& v) { return text::alltrim(v.toString()); }
 
 }  // namespace
+
+xb::WorkArea& usedArea(Runtime& rt, int n, const QString& routine) {
+  xb::WorkArea* wa = rt.session().area(n);
+  if (!wa) throw Failure({11, QStringLiteral("%1번 작업영역에 열린 테이블이 없습니다").arg(n), {}, routine, 0});
+  return *wa;
+}
 
 QString containerFile(const QString& dataFolder, const QString& container) {
   return paths::lookup(dataFolder, {container + QStringLiteral(".dbc")});

@@ -9,6 +9,7 @@ class QWidget;
 
 namespace xb {
 struct CommitResult;
+class WorkArea;
 }
 
 namespace shell {
@@ -18,6 +19,10 @@ class Runtime;
 // A container's file in a data folder, its name found whatever its case (the
 // plant's folders name them in upper case, a fresh one in lower case).
 QString containerFile(const QString& dataFolder, const QString& container);
+
+// The table open in work area n; a Failure naming the area (and `routine`)
+// when the area is empty.
+xb::WorkArea& usedArea(Runtime& rt, int n, const QString& routine = {});
 
 struct SharedArea {
   int area;

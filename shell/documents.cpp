@@ -6,18 +6,11 @@
 #include "platform/text/text.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
-#include "shell/errors.h"
 #include "shell/runtime.h"
 
 namespace shell {
 
 namespace {
-
-xb::WorkArea& areaOrThrow(Runtime& rt, int n) {
-  xb::WorkArea* wa = rt.session().area(n);
-  if (!wa) throw Failure({11, QStringLiteral("%1번 작업영역에 열린 테이블이 없습니다").arg(n), {}, {}, 0});
-  return *wa;
-}
 
 // N and F are both decimal numbers in memory and on the page.
 bool sameKind(xb::FieldType a, xb::FieldType b) {
@@ -67,7 +60,7 @@ void fillRangeBoxes(Runtime& rt, QComboBox* from, QComboBox* to) {
 }
 
 int countDocuments(Runtime& rt, const QString& from, const QString& to) {
-  xb::WorkArea& wa = areaOrThrow(rt, 1);
+  xb::WorkArea& wa = usedArea(rt, 1);
   const int field = wa.fieldPos("docuno") - 1;
   int n = 0;
   for (int recno : wa.liveRecnos())
@@ -77,7 +70,7 @@ int countDocuments(Runtime& rt, const QString& from, const QString& to) {
 
 DeleteResult deleteDocuments(Runtime& rt, const QString& from, const QString& to) {
   DeleteResult res;
-  xb::WorkArea& wa = areaOrThrow(rt, 1);
+  xb::WorkArea& wa = usedArea(rt, 1);
   const int field = wa.fieldPos("docuno") - 1;
   const int here = wa.recno();
   const bool atEof = wa.eof();
@@ -111,8 +104,8 @@ DeleteResult deleteDocuments(Runtime& rt, const QString& from, const QString& to
 }
 
 void lot_input(Runtime& rt) {
-  xb::WorkArea& lot = areaOrThrow(rt, 6);
-  xb::WorkArea& doc = areaOrThrow(rt, 1);
+  xb::WorkArea& lot = usedArea(rt, 6);
+  xb::WorkArea& doc = usedArea(rt, 1);
   if (!lot.eof() && !doc.eof()) {
     for (int pos = 1; pos <= lot.fieldCount(); ++pos) {
       const xb::Field& f = lot.field(pos);

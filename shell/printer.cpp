@@ -32,11 +32,7 @@ bool inTextRange(const QString& d, const QString& from, const QString& to) {
   return text::compare(d, from) >= 0 && text::compare(d, to) <= 0;
 }
 
-xb::WorkArea& area(Runtime& rt, int n) {
-  xb::WorkArea* wa = rt.session().area(n);
-  if (!wa) throw Failure({11, QStringLiteral("%1번 작업영역에 열린 테이블이 없습니다").arg(n), {}, "prt_docu", 0});
-  return *wa;
-}
+xb::WorkArea& area(Runtime& rt, int n) { return usedArea(rt, n, QStringLiteral("prt_docu")); }
 
 // The stored rows of the form's table with that document number (what other
 // workstations see: edits not yet committed are not among them).
