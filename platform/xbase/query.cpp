@@ -15,13 +15,16 @@ struct QueryRow::Source {
   std::vector<Row> rows;
 };
 
+namespace {
+struct Input {
+  WorkArea* area = nullptr;
+  std::shared_ptr<Store> store;
+  QString alias;
+  std::function<bool(const QueryRow&)> on;
+};
+}  // namespace
+
 struct Query::Impl {
-  struct Input {
-    WorkArea* area = nullptr;
-    std::shared_ptr<Store> store;
-    QString alias;
-    std::function<bool(const QueryRow&)> on;
-  };
   std::vector<Input> inputs;
   std::vector<std::function<bool(const QueryRow&)>> wheres;
   QList<Column> columns;
@@ -34,6 +37,15 @@ namespace {
 QString defaultAlias(const Store& s) {
   QString a = QFileInfo(s.name()).completeBaseName();
   return (a.isEmpty() ? s.name() : a).toUpper();
+}
+
+Input inputOf(WorkArea& area, std::function<bool(const QueryRow&)> on) {
+  return {&area, nullptr, area.alias().isEmpty() ? defaultAlias(area.store()) : area.alias(), std::move(on)};
+}
+
+Input inputOf(std::shared_ptr<Store> store, const QString& alias, std::function<bool(const QueryRow&)> on) {
+  QString a = alias.isEmpty() ? defaultAlias(*store) : alias.toUpper();
+  return {nullptr, std::move(store), a, std::move(on)};
 }
 
 const Field* findField(const std::vector<QueryRow::Source>* srcs, const QString& ref, int* src, int* idx) {
@@ -69,31 +81,8 @@ Value QueryRow::get(const QString& name) const {
 
 // ---- columns ----
 
-Column Column::field(const QString& ref, const QString& as) {
-  Column c;
-  c.kind = FieldRef;
-  c.ref = ref;
-  c.result.name = as;
-  return c;
-}
-
-Column Column::expr(const Field& result, std::function<Value(const QueryRow&)> fn) {
-  Column c;
-  c.kind = Expr;
-  c.result = result;
-  c.fn = std::move(fn);
-  return c;
-}
-
-Column Column::count(const QString& as) {
-  Column c;
-  c.kind = Count;
-  c.result = Field{as, FieldType::Numeric, 10, 0};
-  return c;
-}
-
 namespace {
-Column agg(Column::Kind k, const QString& ref, const QString& as) {
+Column onField(Column::Kind k, const QString& ref, const QString& as) {
   Column c;
   c.kind = k;
   c.ref = ref;
@@ -102,10 +91,22 @@ Column agg(Column::Kind k, const QString& ref, const QString& as) {
 }
 }  // namespace
 
-Column Column::sum(const QString& ref, const QString& as) { return agg(Sum, ref, as); }
-Column Column::avg(const QString& ref, const QString& as) { return agg(Avg, ref, as); }
-Column Column::min(const QString& ref, const QString& as) { return agg(Min, ref, as); }
-Column Column::max(const QString& ref, const QString& as) { return agg(Max, ref, as); }
+Column Column::field(const QString& ref, const QString& as) { return onField(FieldRef, ref, as); }
+Column Column::sum(const QString& ref, const QString& as) { return onField(Sum, ref, as); }
+Column Column::avg(const QString& ref, const QString& as) { return onField(Avg, ref, as); }
+Column Column::min(const QString& ref, const QString& as) { return onField(Min, ref, as); }
+Column Column::max(const QString& ref, const QString& as) { return onField(Max, ref, as); }
+
+Column Column::expr(const Field& result, std::function<Value(const QueryRow&)> fn) {
+  return aggregate(Expr, result, std::move(fn));
+}
+
+Column Column::count(const QString& as) {
+  Column c;
+  c.kind = Count;
+  c.result = Field{as, FieldType::Numeric, 10, 0};
+  return c;
+}
 
 Column Column::aggregate(Kind kind, const Field& result, std::function<Value(const QueryRow&)> fn) {
   Column c;
@@ -127,25 +128,23 @@ Query& Query::operator=(const Query& o) {
 
 Query Query::from(WorkArea& area) {
   Query q;
-  q.d_->inputs.push_back({&area, nullptr, area.alias().isEmpty() ? defaultAlias(area.store()) : area.alias(), {}});
+  q.d_->inputs.push_back(inputOf(area, {}));
   return q;
 }
 
 Query Query::from(std::shared_ptr<Store> store, const QString& alias) {
   Query q;
-  QString a = alias.isEmpty() ? defaultAlias(*store) : alias.toUpper();
-  q.d_->inputs.push_back({nullptr, std::move(store), a, {}});
+  q.d_->inputs.push_back(inputOf(std::move(store), alias, {}));
   return q;
 }
 
 Query& Query::join(WorkArea& area, std::function<bool(const QueryRow&)> on) {
-  d_->inputs.push_back({&area, nullptr, area.alias().isEmpty() ? defaultAlias(area.store()) : area.alias(), std::move(on)});
+  d_->inputs.push_back(inputOf(area, std::move(on)));
   return *this;
 }
 
 Query& Query::join(std::shared_ptr<Store> store, const QString& alias, std::function<bool(const QueryRow&)> on) {
-  QString a = alias.isEmpty() ? defaultAlias(*store) : alias.toUpper();
-  d_->inputs.push_back({nullptr, std::move(store), a, std::move(on)});
+  d_->inputs.push_back(inputOf(std::move(store), alias, std::move(on)));
   return *this;
 }
 
