@@ -110,11 +110,13 @@ bool evaluated(int objtype) { return objtype == objtype::Field || objtype == obj
 
 }  // namespace
 
-Compiled::Compiled(const Layout& layout, const QList<xb::Field>& fields, const vars::Registry& vars)
-    : layout_(layout), impl_(std::make_unique<Impl>()) {
-  const Resolver resolve = resolverFor(fields, vars);
-  QStringList unknown;
-  QStringList syntax;
+namespace {
+
+// Parses every expression the printing reads: group bands' expressions, the
+// expressions of fields and charts, and the print-when of every other item.
+// Unknown names and syntax errors are collected, not thrown.
+void compileInto(Compiled::Impl& impl, const Layout& layout, const Resolver& resolve, QStringList& unknown,
+                 QStringList& syntax) {
   auto compile = [&](const QString& text) -> std::optional<Expr> {
     if (text.trimmed().isEmpty()) return std::nullopt;
     try {
@@ -126,8 +128,8 @@ Compiled::Compiled(const Layout& layout, const QList<xb::Field>& fields, const v
   };
 
   int top = 0;
-  for (int i = 0; i < layout_.items.size(); ++i) {
-    const Item& it = layout_.items[i];
+  for (int i = 0; i < layout.items.size(); ++i) {
+    const Item& it = layout.items[i];
     if (it.objtype != objtype::Band) continue;
     BandInfo b;
     b.item = i;
@@ -136,20 +138,20 @@ Compiled::Compiled(const Layout& layout, const QList<xb::Field>& fields, const v
     b.height = std::max(0, it.height);
     if (it.objcode == band::GroupHeader || it.objcode == band::GroupFooter) b.group = compile(it.expr);
     top += b.height;
-    impl_->bands.append(b);
+    impl.bands.append(b);
   }
-  if (impl_->bands.isEmpty()) {
+  if (impl.bands.isEmpty()) {
     // A layout without bands prints its items once per row, as one detail band.
     BandInfo b;
     b.item = -1;
     b.code = band::Detail;
     b.height = 0;
-    for (const Item& it : layout_.items) b.height = std::max(b.height, it.vpos + it.height);
-    impl_->bands.append(b);
+    for (const Item& it : layout.items) b.height = std::max(b.height, it.vpos + it.height);
+    impl.bands.append(b);
   }
 
-  for (int i = 0; i < layout_.items.size(); ++i) {
-    const Item& it = layout_.items[i];
+  for (int i = 0; i < layout.items.size(); ++i) {
+    const Item& it = layout.items[i];
     if (it.objtype == objtype::Band || it.objtype == objtype::Environment) continue;
     CompiledItem ci;
     ci.index = i;
@@ -159,15 +161,23 @@ Compiled::Compiled(const Layout& layout, const QList<xb::Field>& fields, const v
     }
     ci.when = compile(it.printWhen);
     int band = 0;
-    const auto& bands = impl_->bands;
+    const auto& bands = impl.bands;
     if (it.vpos >= bands.last().top + bands.last().height) band = int(bands.size()) - 1;
     for (int b = 0; b < bands.size(); ++b)
       if (it.vpos >= bands[b].top && it.vpos < bands[b].top + bands[b].height) band = b;
     ci.band = band;
-    impl_->bands[band].members.append(int(impl_->items.size()));
-    impl_->items.append(std::move(ci));
+    impl.bands[band].members.append(int(impl.items.size()));
+    impl.items.append(std::move(ci));
   }
+}
 
+}  // namespace
+
+Compiled::Compiled(const Layout& layout, const QList<xb::Field>& fields, const vars::Registry& vars)
+    : layout_(layout), impl_(std::make_unique<Impl>()) {
+  QStringList unknown;
+  QStringList syntax;
+  compileInto(*impl_, layout_, resolverFor(fields, vars), unknown, syntax);
   if (!syntax.isEmpty() || !unknown.isEmpty()) {
     QStringList parts = syntax;
     if (!unknown.isEmpty())
@@ -180,20 +190,10 @@ Compiled::~Compiled() = default;
 Compiled::Compiled(Compiled&&) noexcept = default;
 
 QStringList unknownNames(const Layout& layout, const QList<xb::Field>& fields, const vars::Registry& vars) {
-  const Resolver resolve = resolverFor(fields, vars);
+  Compiled::Impl scratch;
   QStringList unknown;
-  for (const Item& it : layout.items) {
-    QStringList texts{it.printWhen};
-    if (evaluated(it.objtype) || (it.objtype == objtype::Band && (it.objcode == band::GroupHeader || it.objcode == band::GroupFooter)))
-      texts.append(it.expr);
-    for (const QString& t : texts) {
-      if (t.trimmed().isEmpty()) continue;
-      try {
-        Expr::compile(t, resolve, &unknown);
-      } catch (const Error&) {
-      }
-    }
-  }
+  QStringList syntax;
+  compileInto(scratch, layout, resolverFor(fields, vars), unknown, syntax);
   return unknown;
 }
 

@@ -280,6 +280,20 @@ TEST(ReportRender, UnknownNamesAreReportedAtLoadInOneError) {
   EXPECT_THROW(printToPdf(mk(&typed, &src, &f.reg), pdf), Error);
 }
 
+// The editor's list and the print run read the same expressions: a band's
+// print-when, which printing never evaluates, is in neither.
+TEST(ReportRender, UnknownNamesAreTheNamesPrintingRefuses) {
+  Form f;
+  f.layout.items[f.layout.bandIndex(band::Detail)].printWhen = QStringLiteral("nosuchband");
+  StoreSource src = StoreSource::perRecord(*f.table, {1});
+  QTemporaryDir dir;
+  EXPECT_NO_THROW(printToPdf(mk(&f.layout, &src, &f.reg), dir.filePath(QStringLiteral("band.pdf"))));
+  EXPECT_EQ(unknownNames(f.layout, f.table->fields(), f.reg), QStringList());
+  f.layout.items.last().printWhen = QStringLiteral("nosuchitem");
+  EXPECT_THROW(printToPdf(mk(&f.layout, &src, &f.reg), dir.filePath(QStringLiteral("item.pdf"))), Error);
+  EXPECT_EQ(unknownNames(f.layout, f.table->fields(), f.reg), QStringList{QStringLiteral("nosuchitem")});
+}
+
 TEST(ReportRender, OffsetsMoveThePrintedContent) {
   Form f;
   QTemporaryDir dir;
