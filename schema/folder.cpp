@@ -31,14 +31,10 @@ QString existingSpelling(const QString& root, const QString& path) {
   return QFileInfo::exists(p) ? p : QString();
 }
 
-QString withExt(const QString& path, const char* ext) {
-  return path.left(path.lastIndexOf(QLatin1Char('.')) + 1) + QLatin1String(ext);
-}
-
 // Every file that creating a container or a table may write. A stray memo
 // or container part would be taken up by the new file, so it blocks too.
-QStringList containerFiles(const QString& dbc) { return {dbc, withExt(dbc, "dct"), withExt(dbc, "dcx")}; }
-QStringList tableFiles(const QString& dbf) { return {dbf, withExt(dbf, "fpt")}; }
+QStringList containerFiles(const QString& dbc) { return {dbc, paths::forceExt(dbc, "dct"), paths::forceExt(dbc, "dcx")}; }
+QStringList tableFiles(const QString& dbf) { return {dbf, paths::forceExt(dbf, "fpt")}; }
 
 // Undoes a half-made folder: the files this call wrote (and those of the
 // step under way, which may have written part of its files before failing),

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QSet>
@@ -270,6 +271,27 @@ TEST_F(SchemaFolder, OneExistingTableUnderAnySpellingRefusesTheWholeFolder) {
   EXPECT_EQ(r.existing, QStringList{stray});
   EXPECT_TRUE(r.created.isEmpty());
   EXPECT_EQ(snapshot(data()), before);
+}
+
+// A memo or container part left without its table would be taken up by the
+// new file of that name, so it refuses the folder as the table itself does.
+TEST_F(SchemaFolder, AStrayMemoOrContainerPartRefusesTheWholeFolder) {
+  for (const char* stray : {"sdbf/Gorae.FPT", "KVQC_KDBF.DCT", "kvqc_mdbf.dcx"}) {
+    SCOPED_TRACE(stray);
+    const QString folder = dir.filePath(QStringLiteral("case_%1").arg(QString::fromLatin1(stray).section('/', -1)));
+    const QString file = folder + "/" + stray;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("left over");
+    f.close();
+    const auto before = snapshot(folder);
+
+    const schema::CreateReport r = schema::createDataFolder(folder);
+    EXPECT_TRUE(r.refused());
+    EXPECT_EQ(r.existing, QStringList{file});
+    EXPECT_EQ(snapshot(folder), before);
+  }
 }
 
 TEST_F(SchemaFolder, WorkstationFolderHoldsSettingsAndDrives) {
