@@ -24,6 +24,11 @@ QString alignName(Align a) {
   return QStringLiteral("left");
 }
 
+const QRegularExpression& lineBreak() {
+  static const QRegularExpression re(QStringLiteral("\r\n|\n|\r"));
+  return re;
+}
+
 [[noreturn]] void bad(const QString& source, const QString& what) {
   throw Error(QStringLiteral("%1: %2").arg(source.isEmpty() ? QStringLiteral("layout") : source, what));
 }
@@ -147,18 +152,19 @@ void Layout::setEnvironment(const QString& text) {
   items.prepend(env);
 }
 
-QString Layout::device() const {
-  const QStringList lines = environment().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-  for (const QString& line : lines) {
-    const int eq = line.indexOf(u'=');
-    if (eq > 0 && line.left(eq).trimmed().compare(u"DEVICE", Qt::CaseInsensitive) == 0) return line.mid(eq + 1).trimmed();
+std::optional<QString> Layout::setting(const QString& key) const {
+  for (const QString& line : environment().split(lineBreak())) {
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq > 0 && line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) return line.mid(eq + 1).trimmed();
   }
-  return QString();
+  return std::nullopt;
 }
+
+QString Layout::device() const { return setting(QStringLiteral("DEVICE")).value_or(QString()); }
 
 bool Layout::setDevice(const QString& name) {
   QString env = environment();
-  const QStringList lines = env.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+  const QStringList lines = env.split(lineBreak());
   for (const QString& line : lines) {
     if (line.contains(u"DEVICE", Qt::CaseInsensitive)) {
       const QString replacement = QStringLiteral("DEVICE=") + name;

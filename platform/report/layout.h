@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace report {
 
@@ -78,6 +79,9 @@ class Layout {
   QString environment() const;
   // Creates the environment item as the first item when there is none.
   void setEnvironment(const QString& text);
+  // Value of the first KEY=value line of the environment whose key is `key`
+  // (any case, blanks around key and value dropped); nothing when none.
+  std::optional<QString> setting(const QString& key) const;
   // Value of the DEVICE= line, "" when none.
   QString device() const;
   // Replaces the first line containing "DEVICE" (any case) by "DEVICE=" + name;

@@ -11,7 +11,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 #include <chrono>
 #include <optional>
 
@@ -467,22 +466,13 @@ const QString kNothing = QStringLiteral("no document to print");
 
 Paper paperOf(const Layout& layout) {
   Paper p;
-  const QStringList lines = layout.environment().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-  for (const QString& line : lines) {
-    const int eq = line.indexOf(u'=');
-    if (eq <= 0) continue;
-    const QString key = line.left(eq).trimmed().toUpper();
-    const int value = line.mid(eq + 1).trimmed().toInt();
-    if (key == u"ORIENTATION") p.landscape = value == 2;
-    if (key == u"PAPERSIZE") {
-      // The printer-driver paper numbers layouts carry.
-      switch (value) {
-        case 1: p.width = 85000, p.height = 110000; break;      // Letter
-        case 8: p.width = 116929, p.height = 165354; break;     // A3
-        case 13: p.width = 71654, p.height = 101181; break;     // B5 (JIS)
-        default: break;                                          // A4
-      }
-    }
+  p.landscape = layout.setting(QStringLiteral("ORIENTATION")).value_or(QString()).toInt() == 2;
+  // The printer-driver paper numbers layouts carry.
+  switch (layout.setting(QStringLiteral("PAPERSIZE")).value_or(QString()).toInt()) {
+    case 1: p.width = 85000, p.height = 110000; break;   // Letter
+    case 8: p.width = 116929, p.height = 165354; break;  // A3
+    case 13: p.width = 71654, p.height = 101181; break;  // B5 (JIS)
+    default: break;                                       // A4
   }
   if (p.landscape) std::swap(p.width, p.height);
   return p;
@@ -541,7 +531,7 @@ Outcome printTo(const Run& run, QPrinter& printer) {
   if (!run.layout) throw Error(QStringLiteral("print run without layout"));
   const Paper paper = paperOf(*run.layout);
   printer.setFullPage(true);
-  if (run.layout->environment().contains(QStringLiteral("PAPERSIZE"), Qt::CaseInsensitive)) {
+  if (run.layout->setting(QStringLiteral("PAPERSIZE"))) {
     printer.setPageSize(pageSizeOf(paper));
     printer.setPageOrientation(paper.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   }

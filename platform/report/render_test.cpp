@@ -533,5 +533,30 @@ TEST(ReportRender, UnknownPrinterIsAnError) {
   EXPECT_THROW(printToPrinter(mk(&f.layout, &src, &f.reg), QStringLiteral("no such printer 9")), Error);
 }
 
+// The paper comes from the environment's own KEY=value lines, keys in any case.
+TEST(ReportRender, PaperFromTheEnvironment) {
+  struct Case {
+    const char* env;
+    Paper paper;
+  };
+  const Case cases[] = {
+      {"", {82677, 116929, false}},
+      {"DEVICE=HP\nORIENTATION=1\nPAPERSIZE=9", {82677, 116929, false}},
+      {"PAPERSIZE=1", {85000, 110000, false}},
+      {"papersize = 8\r\norientation = 2", {165354, 116929, true}},
+      {"ORIENTATION=2\rPAPERSIZE=13", {101181, 71654, true}},
+      {"DEVICE=PAPERSIZE=8 printer\nPAPERSIZE=1", {85000, 110000, false}},  // only the key counts
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.env);
+    Layout l;
+    l.setEnvironment(QString::fromLatin1(c.env));
+    const Paper p = paperOf(l);
+    EXPECT_EQ(p.width, c.paper.width);
+    EXPECT_EQ(p.height, c.paper.height);
+    EXPECT_EQ(p.landscape, c.paper.landscape);
+  }
+}
+
 }  // namespace
 }  // namespace report
