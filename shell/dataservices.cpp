@@ -204,24 +204,19 @@ void form_load(Runtime& rt, QWidget* form) {
   if (auto* d = qobject_cast<QDialog*>(form)) d->setModal(true);
   화면선택(form, 0);
 
-  const QString kdbf = QString::fromLatin1(schema::kTestContainer);
-  auto openForm = [&] {
-    const xb::Container c = xb::Container::open(containerFile(rt.dataFolder(), kdbf));
-    std::shared_ptr<xb::Store> store(c.openTable(name, xb::OpenMode::Shared));
-    return &s.use(store, name, 1, /*again=*/true);
-  };
-  xb::WorkArea* wa = openForm();
+  const xb::Container kdbf =
+      xb::Container::open(containerFile(rt.dataFolder(), QString::fromLatin1(schema::kTestContainer)));
+  xb::WorkArea* wa = &s.use(std::shared_ptr<xb::Store>(kdbf.openTable(name, xb::OpenMode::Shared)), name, 1,
+                            /*again=*/true);
   g.set("finame", s.alias(1).toUpper());
   wa->goTop();
-  gul(rt);
-  s.close(1);
-  wa = openForm();
+  gul(rt);  // reads the kind of the first row in entry order
+  wa->goTop();
 
   if (g.text("finame") == "PYO1") {
     wa->setBuffering(xb::Buffering::Row);
     wa->indexOn("docuno", "idx_pyo");
-    const xb::Container c = xb::Container::open(containerFile(rt.dataFolder(), kdbf));
-    std::shared_ptr<xb::Store> store(c.openTable("PYO11", xb::OpenMode::Shared));
+    std::shared_ptr<xb::Store> store(kdbf.openTable("PYO11", xb::OpenMode::Shared));
     xb::WorkArea& pyo11 = s.use(store, "pyo11", 11, /*again=*/true);
     pyo11.setBuffering(xb::Buffering::Row);
     pyo11.indexOn("docuno", "idx_pyo11");
