@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "platform/paths/paths.h"
 #include "platform/report/expr.h"
@@ -15,14 +16,29 @@ namespace report {
 
 namespace {
 
-QString alignName(Align a) {
-  switch (a) {
-    case Align::Center: return QStringLiteral("center");
-    case Align::Right: return QStringLiteral("right");
-    case Align::Left: break;
-  }
-  return QStringLiteral("left");
-}
+// The keys of an item, read and written from the same lists.
+struct IntKey {
+  const char* key;
+  int Item::*member;
+};
+constexpr IntKey kIntKeys[] = {
+    {"objtype", &Item::objtype}, {"objcode", &Item::objcode},   {"vpos", &Item::vpos},
+    {"hpos", &Item::hpos},       {"height", &Item::height},     {"width", &Item::width},
+    {"penwidth", &Item::penwidth}, {"penstyle", &Item::penstyle},
+};
+struct TextKey {
+  const char* key;
+  QString Item::*member;
+};
+constexpr TextKey kTextKeys[] = {
+    {"expr", &Item::expr},           {"fontface", &Item::fontface}, {"picture", &Item::picture},
+    {"printwhen", &Item::printWhen}, {"fill", &Item::fill},
+};
+struct AlignName {
+  Align align;
+  const char* name;
+};
+constexpr AlignName kAligns[] = {{Align::Left, "left"}, {Align::Center, "center"}, {Align::Right, "right"}};
 
 const QRegularExpression& lineBreak() {
   static const QRegularExpression re(QStringLiteral("\r\n|\n|\r"));
@@ -60,14 +76,8 @@ Layout Layout::fromJson(const QByteArray& json, const QString& source) {
     if (!arr[i].isObject()) bad(source, QStringLiteral("item %1 is not an object").arg(i + 1));
     const QJsonObject o = arr[i].toObject();
     Item it;
-    it.objtype = intOf(o, "objtype", it.objtype, source, i);
-    it.objcode = intOf(o, "objcode", it.objcode, source, i);
-    it.expr = textOf(o, "expr", it.expr, source, i);
-    it.vpos = intOf(o, "vpos", 0, source, i);
-    it.hpos = intOf(o, "hpos", 0, source, i);
-    it.height = intOf(o, "height", 0, source, i);
-    it.width = intOf(o, "width", 0, source, i);
-    it.fontface = textOf(o, "fontface", it.fontface, source, i);
+    for (const IntKey& k : kIntKeys) it.*k.member = intOf(o, k.key, it.*k.member, source, i);
+    for (const TextKey& k : kTextKeys) it.*k.member = textOf(o, k.key, it.*k.member, source, i);
     const QJsonValue fs = o.value(u"fontsize");
     if (!fs.isUndefined()) {
       if (!fs.isDouble() || fs.toDouble() <= 0) bad(source, QStringLiteral("item %1: bad fontsize").arg(i + 1));
@@ -79,15 +89,10 @@ Layout Layout::fromJson(const QByteArray& json, const QString& source) {
       it.bold = fb.toBool();
     }
     const QString al = textOf(o, "align", QStringLiteral("left"), source, i);
-    if (al == u"left") it.align = Align::Left;
-    else if (al == u"center") it.align = Align::Center;
-    else if (al == u"right") it.align = Align::Right;
-    else bad(source, QStringLiteral("item %1: unknown align \"%2\"").arg(i + 1).arg(al));
-    it.picture = textOf(o, "picture", QString(), source, i);
-    it.printWhen = textOf(o, "printwhen", QString(), source, i);
-    it.penwidth = intOf(o, "penwidth", it.penwidth, source, i);
-    it.penstyle = intOf(o, "penstyle", it.penstyle, source, i);
-    it.fill = textOf(o, "fill", QString(), source, i);
+    const auto a = std::find_if(std::begin(kAligns), std::end(kAligns),
+                                [&](const AlignName& n) { return al == QLatin1String(n.name); });
+    if (a == std::end(kAligns)) bad(source, QStringLiteral("item %1: unknown align \"%2\"").arg(i + 1).arg(al));
+    it.align = a->align;
     l.items.append(it);
   }
   return l;
@@ -97,22 +102,12 @@ QByteArray Layout::toJson() const {
   QJsonArray arr;
   for (const Item& it : items) {
     QJsonObject o;
-    o.insert(u"objtype", it.objtype);
-    o.insert(u"objcode", it.objcode);
-    o.insert(u"expr", it.expr);
-    o.insert(u"vpos", it.vpos);
-    o.insert(u"hpos", it.hpos);
-    o.insert(u"height", it.height);
-    o.insert(u"width", it.width);
-    o.insert(u"fontface", it.fontface);
+    for (const IntKey& k : kIntKeys) o.insert(QLatin1String(k.key), it.*k.member);
+    for (const TextKey& k : kTextKeys) o.insert(QLatin1String(k.key), it.*k.member);
     o.insert(u"fontsize", it.fontsize);
     o.insert(u"fontbold", it.bold);
-    o.insert(u"align", alignName(it.align));
-    o.insert(u"picture", it.picture);
-    o.insert(u"printwhen", it.printWhen);
-    o.insert(u"penwidth", it.penwidth);
-    o.insert(u"penstyle", it.penstyle);
-    o.insert(u"fill", it.fill);
+    for (const AlignName& n : kAligns)
+      if (n.align == it.align) o.insert(u"align", QLatin1String(n.name));
     arr.append(o);
   }
   QJsonObject root;
