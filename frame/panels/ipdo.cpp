@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <span>
 
 #include "frame/baseform.h"
 #include "platform/text/text.h"
@@ -32,10 +33,12 @@ QFrame* innerFrame(QWidget* parent, const QString& title, QGridLayout*& grid) {
 
 // Column widths of the two blocks: both stand side by side left of the
 // form's curve, so every column gets only the room its values need.
+// Run once a block holds all its rows.
 constexpr int kGradingWidths[] = {52, 56, 44, 34, 34};
 constexpr int kPropertyWidths[] = {100, 48, 48, 50, 48, 52};
 
-void fitColumns(QGridLayout* grid, const int* widths, int n) {
+void fitColumns(QGridLayout* grid, std::span<const int> widths) {
+  const int n = int(widths.size());
   grid->setHorizontalSpacing(3);
   for (int c = 0; c < n; ++c) grid->setColumnMinimumWidth(c, widths[c]);
   for (int i = 0; i < grid->count(); ++i) {
@@ -132,7 +135,7 @@ QWidget* AcceptancePanel::buildGrading(const QString& alias, const Sieves& sieve
   g->addWidget(addCaption(f, QStringLiteral("조 립 율")), n + 3, 2, 1, 2);
   g->addWidget(addCaption(f, {}, {}, kFineness), n + 3, 4);
   g->setRowStretch(n + 4, 1);
-  fitColumns(g, kGradingWidths, 5);
+  fitColumns(g, kGradingWidths);
   return f;
 }
 
@@ -160,7 +163,6 @@ QGridLayout* AcceptancePanel::buildProperties(const QString& alias, const QList<
       if (auto* l = qobject_cast<ClickLabel*>(w)) l->setFrameShape(QFrame::Panel);
     ++r;
   }
-  fitColumns(g, kPropertyWidths, 6);
   *frame = f;
   return g;
 }
@@ -189,6 +191,7 @@ ipdo1::ipdo1(BaseForm& form, PanelHost& host, QWidget* parent, const QString& me
   lay->addWidget(grading);
   QWidget* props = nullptr;
   QGridLayout* g = buildProperties(alias, coarsePropertyItems(), &props);
+  fitColumns(g, kPropertyWidths);
   g->setRowStretch(g->rowCount(), 1);
   lay->addWidget(props, 1);
 
@@ -213,15 +216,18 @@ ipdo2::ipdo2(BaseForm& form, PanelHost& host, QWidget* parent, const QString& me
   // The property boxes name bare fields: the table of work area 1.
   QGridLayout* g = buildProperties({}, finePropertyItems(), &props);
   lay->addWidget(props, 1);
-  // The colour row: "표준색보다" and the list across the trial columns, the
-  // standard's two lines under "기준치".
+  // The colour row: "표준색보다" and the list after it across the trial and
+  // average columns, the standard's two lines under "기준치".
   const int r = g->rowCount();
   g->addWidget(addCaption(props, QStringLiteral("유 기 불순물")), r, 0);
-  g->addWidget(addCaption(props, QStringLiteral("표준색보다")), r, 1);
   organic_ = new OrganicImpurity(form, host, props, QStringLiteral("유기불순물1"));
   organic_->list()->setToolTip(QStringLiteral("여기에서 더블클릭을 할때마다 코드순 또는 가나다순 으로 표시 됩니다.!!!"));
   remember(organic_);
-  g->addWidget(organic_, r, 2, 1, 2);
+  auto* colour = new QHBoxLayout;
+  colour->setSpacing(3);
+  colour->addWidget(addCaption(props, QStringLiteral("표준색보다")));
+  colour->addWidget(organic_, 1);
+  g->addLayout(colour, r, 1, 1, 3);
   auto* std = new QVBoxLayout;
   std->setSpacing(0);
   std->addWidget(addCaption(props, QStringLiteral("표준보다")));
@@ -230,6 +236,7 @@ ipdo2::ipdo2(BaseForm& form, PanelHost& host, QWidget* parent, const QString& me
   auto* verdict = addLabel(QStringLiteral("유기판"), props, {}, kTipCalc);
   verdict->setFrameShape(QFrame::Panel);
   g->addWidget(verdict, r, 5);
+  fitColumns(g, kPropertyWidths);
   g->setRowStretch(r + 1, 1);
 
   addRoutes(kPassing, 1, kRows, Event::Leave, {QStringLiteral("ga_grade5"), true}, true);

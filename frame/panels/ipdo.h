@@ -52,7 +52,8 @@ class AcceptancePanel : public GradingPanel {
   // `alias`, percentage passing, the kind's limits; sample mass and fineness.
   QWidget* buildGrading(const QString& alias, const Sieves& sieves, const QString& panMask,
                         const QString& limitMask);
-  // The property block; returns its grid so that a panel can add rows.
+  // The property block; returns its grid so that a panel can add rows
+  // before it fits the columns.
   QGridLayout* buildProperties(const QString& alias, const QList<PropertyItem>& items, QWidget** frame);
   // Every property box recalculates the document: trials and standard on a
   // leave and a click, average and verdict on a click.

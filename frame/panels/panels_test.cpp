@@ -574,6 +574,36 @@ TEST(Members, ReachableByNameAndRowAndBoundBothWays) {
   EXPECT_EQ(qobject_cast<GradingPanel*>(h->member("Golhap11"))->label("Label22"), nullptr);
 }
 
+TEST(Layout, EveryPropertyRowKeepsTheColumnsOfTheFirst) {
+  for (const auto& [cls, items, extraVerdict] :
+       QList<std::tuple<QString, QList<PropertyItem>, QString>>{{"ipdo1", coarsePropertyItems(), {}},
+                                                                 {"ipdo2", finePropertyItems(), "유기판"}}) {
+    PanelPlant p;
+    auto h = openHost(p, cls);
+    GradingPanel* panel = panelOf(*h, cls);
+    QApplication::processEvents();
+    auto rect = [&](const QString& name) {
+      QWidget* w = panel->member(name);
+      return w ? QRect(w->mapTo(h.get(), QPoint()), w->size()) : QRect();
+    };
+    const PropertyItem& first = items.first();
+    QStringList verdicts;
+    for (const PropertyItem& it : items)
+      if (it.shown) verdicts << it.verdict;
+    if (!extraVerdict.isEmpty()) verdicts << extraVerdict;
+    for (const QString& v : verdicts) {
+      EXPECT_EQ(rect(v).left(), rect(first.verdict).left()) << cls.toStdString() << v.toStdString();
+      EXPECT_EQ(rect(v).width(), rect(first.verdict).width()) << cls.toStdString() << v.toStdString();
+    }
+    for (const PropertyItem& it : items) {
+      if (!it.shown) continue;
+      for (const auto& [box, head] : {std::pair{it.trial1, first.trial1}, std::pair{it.trial2, first.trial2},
+                                      std::pair{it.standard, first.standard}})
+        EXPECT_EQ(rect(box).left(), rect(head).left()) << cls.toStdString() << box.toStdString();
+    }
+  }
+}
+
 TEST(Routes, AMethodTheHostLacksGoesToTheErrorBox) {
   PanelPlant p;
   ui::ScriptedAnswers answers;
