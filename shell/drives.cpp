@@ -239,7 +239,7 @@ void drive_연결(Runtime& rt) {
     if (folder)
       cfg.drives[d] = *folder;
     else
-      failed << QStringLiteral("%1 -> %2:").arg(path, d);
+      failed << QStringLiteral("%1 -> %2:").arg(path, d) + (password ? QString() : QStringLiteral(" ") + why);
     rt.g().set(QStringLiteral("sha_d"), d + u':');
     any = true;
   }

@@ -94,6 +94,22 @@ TEST(Drives, ShareThatCannotBeReachedIsToldAndNamesFromTheTableStayInside) {
   for (const char* d : {"M:\\", "N:\\", "P:\\"}) EXPECT_FALSE(p.rt->paths().toLocal(d).ok()) << d;
 }
 
+TEST(Drives, PasswordTheKeyringCannotGiveIsToldWithTheKeyringsReason) {
+  DrivePlant p;
+  p.share("LAB1", "QC");
+  const QString field = QString::fromLatin1(shell::kKeyringMark) + "no-such-entry";
+  p.rows({{"시험", "LAB1", "M", "QC", "keyring:no-such-entry"}});
+  QString why;
+  ASSERT_FALSE(shell::drivePassword(field, &why).has_value());
+  ASSERT_FALSE(why.isEmpty());
+  p.g.declare("sha_d", "C:");
+  ui::ScriptedAnswers answers;
+  shell::drive_연결(*p.rt);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_TRUE(answers.seen()[0].text.contains(QString::fromUtf8("\\\\LAB1\\QC -> M: ") + why));
+  EXPECT_FALSE(p.rt->paths().toLocal("M:\\").ok());
+}
+
 TEST(Drives, EditorShowsTheSixColumnsAndWritesEachEdit) {
   DrivePlant p;
   p.rows({{"시험실", "LAB1", "G", "QC", ""}});
