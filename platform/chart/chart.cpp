@@ -98,36 +98,51 @@ bool linearTrend(const QList<double>& x, const QList<double>& y, double* slope, 
 
 namespace {
 
-const char* typeName(Type t) {
-  switch (t) {
-    case Type::XyLines: return "xy";
-    case Type::ControlChart: return "control";
-    case Type::Histogram: return "histogram";
-    case Type::ScatterTrend: return "scatter";
-  }
-  return "xy";
-}
+struct TypeName {
+  Type type;
+  const char* name;
+};
+constexpr TypeName kTypes[] = {
+    {Type::XyLines, "xy"},
+    {Type::ControlChart, "control"},
+    {Type::Histogram, "histogram"},
+    {Type::ScatterTrend, "scatter"},
+};
 
-QJsonValue numOrNull(double v) { return std::isnan(v) ? QJsonValue() : QJsonValue(v); }
-double numOf(const QJsonValue& v) { return v.isDouble() ? v.toDouble() : qQNaN(); }
+// The format's keys, stored and loaded from the same lists; a limit of NaN
+// (from the data) is stored as null.
+struct TextKey {
+  const char* key;
+  QString Format::*member;
+};
+constexpr TextKey kTextKeys[] = {{"title", &Format::title}, {"xTitle", &Format::xTitle}, {"yTitle", &Format::yTitle}};
+struct FlagKey {
+  const char* key;
+  bool Format::*member;
+};
+constexpr FlagKey kFlagKeys[] = {{"logX", &Format::logX},
+                                 {"xCellsAreLog10", &Format::xCellsAreLog10},
+                                 {"joinPoints", &Format::joinPoints},
+                                 {"legend", &Format::legend}};
+struct NumberKey {
+  const char* key;
+  double Format::*member;
+  bool nanIsNull;
+};
+constexpr NumberKey kNumberKeys[] = {{"xMin", &Format::xMin, true},     {"xMax", &Format::xMax, true},
+                                     {"yMin", &Format::yMin, true},     {"yMax", &Format::yMax, true},
+                                     {"xMajor", &Format::xMajor, false}, {"yMajor", &Format::yMajor, false}};
 
 }  // namespace
 
 QByteArray Chart::store() const {
   QJsonObject f;
-  f.insert(u"title", format.title);
-  f.insert(u"xTitle", format.xTitle);
-  f.insert(u"yTitle", format.yTitle);
-  f.insert(u"logX", format.logX);
-  f.insert(u"xCellsAreLog10", format.xCellsAreLog10);
-  f.insert(u"joinPoints", format.joinPoints);
-  f.insert(u"legend", format.legend);
-  f.insert(u"xMin", numOrNull(format.xMin));
-  f.insert(u"xMax", numOrNull(format.xMax));
-  f.insert(u"yMin", numOrNull(format.yMin));
-  f.insert(u"yMax", numOrNull(format.yMax));
-  f.insert(u"xMajor", format.xMajor);
-  f.insert(u"yMajor", format.yMajor);
+  for (const TextKey& k : kTextKeys) f.insert(QLatin1String(k.key), format.*k.member);
+  for (const FlagKey& k : kFlagKeys) f.insert(QLatin1String(k.key), format.*k.member);
+  for (const NumberKey& k : kNumberKeys) {
+    const double v = format.*k.member;
+    f.insert(QLatin1String(k.key), k.nanIsNull && std::isnan(v) ? QJsonValue() : QJsonValue(v));
+  }
   if (format.mainSeries != 0) f.insert(u"mainSeries", format.mainSeries);
   if (!format.xTicks.isEmpty()) {
     QJsonArray ticks;
@@ -135,7 +150,8 @@ QByteArray Chart::store() const {
     f.insert(u"xTicks", ticks);
   }
   QJsonObject o;
-  o.insert(u"chart", QLatin1String(typeName(type)));
+  for (const TypeName& t : kTypes)
+    if (t.type == type) o.insert(u"chart", QLatin1String(t.name));
   o.insert(u"format", f);
   o.insert(u"data", data);
   return QJsonDocument(o).toJson(QJsonDocument::Compact);
@@ -149,27 +165,19 @@ Chart Chart::load(const QByteArray& bytes) {
   const QJsonObject o = doc.object();
   Chart c;
   const QString t = o.value(u"chart").toString();
-  if (t == u"xy") c.type = Type::XyLines;
-  else if (t == u"control") c.type = Type::ControlChart;
-  else if (t == u"histogram") c.type = Type::Histogram;
-  else if (t == u"scatter") c.type = Type::ScatterTrend;
-  else throw std::runtime_error("unknown chart type " + t.toStdString());
+  const auto type = std::find_if(std::begin(kTypes), std::end(kTypes),
+                                 [&](const TypeName& n) { return t == QLatin1String(n.name); });
+  if (type == std::end(kTypes)) throw std::runtime_error("unknown chart type " + t.toStdString());
+  c.type = type->type;
   const QJsonObject f = o.value(u"format").toObject();
-  c.format.title = f.value(u"title").toString();
-  c.format.xTitle = f.value(u"xTitle").toString();
-  c.format.yTitle = f.value(u"yTitle").toString();
-  c.format.logX = f.value(u"logX").toBool();
-  c.format.xCellsAreLog10 = f.value(u"xCellsAreLog10").toBool();
-  c.format.joinPoints = f.value(u"joinPoints").toBool(true);
-  c.format.legend = f.value(u"legend").toBool();
-  c.format.xMin = numOf(f.value(u"xMin"));
-  c.format.xMax = numOf(f.value(u"xMax"));
-  c.format.yMin = numOf(f.value(u"yMin"));
-  c.format.yMax = numOf(f.value(u"yMax"));
-  c.format.xMajor = f.value(u"xMajor").toDouble();
+  for (const TextKey& k : kTextKeys) c.format.*k.member = f.value(QLatin1String(k.key)).toString();
+  for (const FlagKey& k : kFlagKeys) c.format.*k.member = f.value(QLatin1String(k.key)).toBool(c.format.*k.member);
+  for (const NumberKey& k : kNumberKeys) {
+    const QJsonValue v = f.value(QLatin1String(k.key));
+    c.format.*k.member = v.isDouble() ? v.toDouble() : k.nanIsNull ? qQNaN() : 0.0;
+  }
   c.format.mainSeries = f.value(u"mainSeries").toInt(0);
   for (const QJsonValue& t : f.value(u"xTicks").toArray()) c.format.xTicks.append(t.toDouble());
-  c.format.yMajor = f.value(u"yMajor").toDouble();
   c.data = o.value(u"data").toString();
   return c;
 }
