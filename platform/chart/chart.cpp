@@ -220,15 +220,21 @@ void applyRange(QValueAxis* axis, const Range& data, double fmin, double fmax, d
   }
 }
 
-QValueAxis* valueAxis(const QString& title) {
-  auto* a = new QValueAxis;
+// Title, fonts and grid of a numeric axis.
+template <class Axis>
+Axis* styled(Axis* a, const QString& title) {
   a->setTitleText(title);
   a->setTitleFont(chartFont(8));
   a->setLabelsFont(chartFont(7));
-  a->setLabelFormat(QStringLiteral("%g"));
   // Short numbers: the page is the judge of their room, not the layout's guess.
   a->setTruncateLabels(false);
   a->setGridLinePen(QPen(QColor(200, 200, 200), 0.5));
+  return a;
+}
+
+QValueAxis* valueAxis(const QString& title) {
+  auto* a = styled(new QValueAxis, title);
+  a->setLabelFormat(QStringLiteral("%g"));
   return a;
 }
 
@@ -254,13 +260,8 @@ void buildLines(QChart* chart, const Chart& c, const Datasheet& d) {
   // the points placed by their logarithms too.
   const bool ticked = c.format.logX && !c.format.xTicks.isEmpty();
   if (ticked) {
-    auto* a = new QCategoryAxis;
-    a->setTitleText(c.format.xTitle);
-    a->setTitleFont(chartFont(8));
-    a->setLabelsFont(chartFont(7));
-    a->setTruncateLabels(false);
+    auto* a = styled(new QCategoryAxis, c.format.xTitle);
     a->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    a->setGridLinePen(QPen(QColor(200, 200, 200), 0.5));
     QList<double> ticks = c.format.xTicks;
     std::sort(ticks.begin(), ticks.end());
     double lo = std::isnan(c.format.xMin) ? ticks.first() : c.format.xMin;
@@ -274,15 +275,10 @@ void buildLines(QChart* chart, const Chart& c, const Datasheet& d) {
     for (double& x : xs) x = x > 0 ? std::log10(x) : qQNaN();
     xAxis = a;
   } else if (c.format.logX) {
-    auto* a = new QLogValueAxis;
+    auto* a = styled(new QLogValueAxis, c.format.xTitle);
     a->setBase(10);
-    a->setTitleText(c.format.xTitle);
-    a->setTitleFont(chartFont(8));
-    a->setLabelsFont(chartFont(7));
     a->setLabelFormat(QStringLiteral("%g"));
     a->setMinorTickCount(8);
-    a->setTruncateLabels(false);
-    a->setGridLinePen(QPen(QColor(200, 200, 200), 0.5));
     double lo = std::isnan(c.format.xMin) ? xr.lo : c.format.xMin;
     double hi = std::isnan(c.format.xMax) ? xr.hi : c.format.xMax;
     if (xr.empty() || lo <= 0) lo = 0.1;
@@ -302,12 +298,12 @@ void buildLines(QChart* chart, const Chart& c, const Datasheet& d) {
   chart->addAxis(yAxis, Qt::AlignLeft);
   const bool control = c.type == Type::ControlChart;
   static const char* const controlNames[] = {"X", "CL", "UCL", "LCL"};
+  const int main = (c.format.mainSeries >= 0 && c.format.mainSeries < d.seriesCount()) ? c.format.mainSeries : 0;
   for (int s = 0; s < d.seriesCount(); ++s) {
     const QList<double> ys = d.values(s);
     auto* line = new QLineSeries;
     line->setName(nameOr(d, s, control && s < 4 ? QLatin1String(controlNames[s]) : QStringLiteral("S%1").arg(s + 1)));
     // The result in black, the other series in the further colours, in order.
-    const int main = (c.format.mainSeries >= 0 && c.format.mainSeries < d.seriesCount()) ? c.format.mainSeries : 0;
     const int colour = s == main ? 0 : (s < main ? s + 1 : s);
     QPen pen(kColours[colour % 5], s == main ? 1.6 : 1.0);
     // Limit lines of a control chart, and the limit curves of a grading
