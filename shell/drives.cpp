@@ -134,8 +134,14 @@ class DriveEditor : public QDialog {
       }
       row.values[fields_[c]] = value;
       if (!table_->lockRecord(recno)) throw xb::Error(table_->name(), QStringLiteral("다른 작업자가 이 줄을 쓰고 있습니다"));
+      // Released when the write fails too, or the row stays locked for every
+      // workstation until the editor closes.
+      struct Unlock {
+        xb::DbfTable& t;
+        int recno;
+        ~Unlock() { t.unlockRecord(recno); }
+      } unlock{*table_, recno};
       table_->write(recno, row);
-      table_->unlockRecord(recno);
     } catch (const std::exception& e) {
       ui::message(QStringLiteral("DRIVE에 저장하지 못했습니다: ") + QString::fromStdString(e.what()),
                   QStringLiteral("Form1"), ui::Icon::Warning);
