@@ -68,14 +68,23 @@ void heading(QGridLayout* grid, int col, QLabel* top, QLabel* unit) {
 
 // ---- the property items ----
 
-const QList<PropertyItem>& coarsePropertyItems() {
-  static const QList<PropertyItem> items{
+namespace {
+// The density, absorption, unit-mass and fines rows both panels begin with;
+// only the fine panel shows the true density.
+QList<PropertyItem> leadingItems(bool trueDensityShown) {
+  return {
       {"절대건조밀도", true, "절건1", "JULGUN1", "절건2", "JULGUN2", "기절건", "G_JGUN", "절건평", "절판"},
       {"표면건조밀도", true, "표건1", "PYOGUN1", "표건2", "PYOGUN2", "기표건", "G_PGUN", "표건평", "표판"},
-      {"진   밀   도", false, "겉보기1", "GUDBOGI1", "겉보기2", "GUDBOGI2", "기겉보", "G_GGUN", "겉평", "겉판"},
+      {"진   밀   도", trueDensityShown, "겉보기1", "GUDBOGI1", "겉보기2", "GUDBOGI2", "기겉보", "G_GGUN", "겉평", "겉판"},
       {"흡   수   율", true, "흡수1", "HUBSU1", "흡수2", "HUBSU2", "기흡수", "G_HUB", "흡평", "흡판"},
       {"단 위  질 량", true, "단위1", "DANWI1", "단위2", "DANWI2", "기단위", "G_DAN", "단위평", "단위판"},
       {"0.08mm통과율", true, "체통과1", "TONG1", "체통과2", "TONG2", "기통과", "G_TONG", "통과평", "체판"},
+  };
+}
+}  // namespace
+
+const QList<PropertyItem>& coarsePropertyItems() {
+  static const QList<PropertyItem> items = leadingItems(false) + QList<PropertyItem>{
       {"마   모   율", true, "마모1", "MAMO1", "마모2", "MAMO2", "기마모", "G_MA", "마모평", "마모판"},
       {"실   적   률", false, "실적율1", "SILJUK1", "실적율2", "SILJUK2", "기입형", "G_sil", "실평", "실적판"},
       {"입형판정실적률", true, "입형1", "ibpan1", "입형2", "ibpan2", "기입자", "G_IP", "입평", "입판"},
@@ -87,13 +96,7 @@ const QList<PropertyItem>& coarsePropertyItems() {
 }
 
 const QList<PropertyItem>& finePropertyItems() {
-  static const QList<PropertyItem> items{
-      {"절대건조밀도", true, "절건1", "JULGUN1", "절건2", "JULGUN2", "기절건", "G_JGUN", "절건평", "절판"},
-      {"표면건조밀도", true, "표건1", "PYOGUN1", "표건2", "PYOGUN2", "기표건", "G_PGUN", "표건평", "표판"},
-      {"진   밀   도", true, "겉보기1", "GUDBOGI1", "겉보기2", "GUDBOGI2", "기겉보", "G_GGUN", "겉평", "겉판"},
-      {"흡   수   율", true, "흡수1", "HUBSU1", "흡수2", "HUBSU2", "기흡수", "G_HUB", "흡평", "흡판"},
-      {"단 위  질 량", true, "단위1", "DANWI1", "단위2", "DANWI2", "기단위", "G_DAN", "단위평", "단위판"},
-      {"0.08mm통과율", true, "체통과1", "TONG1", "체통과2", "TONG2", "기통과", "G_TONG", "통과평", "체판"},
+  static const QList<PropertyItem> items = leadingItems(true) + QList<PropertyItem>{
       {"안   정   성", true, "안정1", "anjung1", "안정2", "anjung2", "기안정", "G_AN", "안정평", "안정판"},
       {"점 토 함유량", true, "점토1", "jumto1", "점토2", "jumto2", "기점토", "G_Jum", "점토평", "점토판"},
       {"염 분 함유량", true, "염분1", "yum1", "염분2", "yum2", "기염분", "G_yUM", "염분평", "염분판"},
