@@ -71,18 +71,18 @@ Picture parse(const QString& picture) {
   return p;
 }
 
-QString shortest(double x) {
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, x == 0 ? 0.0 : x, std::chars_format::fixed);
-  return QString::fromLatin1(buf, res.ptr - buf);
-}
-
 QString leftAligned(const QString& s) {
   const QString t = text::ltrim(s);
   return t + QString(s.size() - t.size(), u' ');
 }
 
 }  // namespace
+
+QString shortest(double x) {
+  char buf[400];  // the widest double in fixed notation: 309 digits, sign and point
+  auto res = std::to_chars(buf, buf + sizeof buf, x == 0 ? 0.0 : x, std::chars_format::fixed);
+  return QString::fromLatin1(buf, res.ptr - buf);
+}
 
 double round(double x, int decimals) {
   if (!std::isfinite(x) || x == 0.0) return x == 0.0 ? 0.0 : x;

@@ -20,6 +20,10 @@ QString str(double value, int width = 10, int decimals = 0);
 // "1x" == 1, "1,234" == 1 and a text without digits is 0.
 double val(const QString& text);
 
+// The shortest decimal text that reads back as x, without an exponent; zero
+// is "0", never "-0".
+QString shortest(double x);
+
 // INT: towards zero.
 double intPart(double x);
 // MOD: the remainder takes the sign of the divisor, mod(-1, 3) == 2.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 namespace {
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 }  // namespace
@@ -177,6 +179,21 @@ TEST(NumTransform, NumberPictures) {
       {100, "", "100"},
   };
   for (const Case& c : cases) EXPECT_EQ(num::transform(c.v, q(c.picture)), q(c.expected)) << c.v << " " << c.picture;
+}
+
+// Far from the everyday sizes a number is still written in full: the widest
+// doubles take over three hundred places.
+TEST(NumShortest, EveryDoubleInFullWithoutAnExponent) {
+  EXPECT_EQ(num::shortest(0.1), q("0.1"));
+  EXPECT_EQ(num::shortest(-0.0), q("0"));
+  EXPECT_EQ(num::shortest(-2.5), q("-2.5"));
+  EXPECT_EQ(num::shortest(1e100).size(), 101);  // the double's whole digits, as a fixed text has them
+  EXPECT_EQ(num::transform(1e100, QString()), num::shortest(1e100));
+  for (double d : {DBL_MAX, -DBL_MAX, DBL_TRUE_MIN, -1e-300}) {
+    const QString s = num::shortest(d);
+    EXPECT_FALSE(s.contains(u'e')) << d;
+    EXPECT_EQ(num::val(s), d) << d;
+  }
 }
 
 TEST(NumTransform, TextPictures) {
