@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "frame/baseform.h"
+#include "frame/panels/sieves.h"
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -119,8 +120,8 @@ void GradingPanel::invokeCall(const Call& c, const QString& m) {
   shell::Runtime& rt = rt_;
   const QString doc = c.withDocument ? rt.g().text(QStringLiteral("ddocuno")) : QString();
   if (host_.invoke(c.name, doc)) return;
-  if (c.name == QStringLiteral("화면계산표시")) return form_.화면계산표시();
-  if (c.name == QStringLiteral("골재그래프표시")) return form_.골재그래프표시();
+  if (c.name == k화면계산표시) return form_.화면계산표시();
+  if (c.name == k골재그래프표시) return form_.골재그래프표시();
   // The older installation's limits hook: nothing to do where the form has none.
   if (c.name == QStringLiteral("sj_save")) return;
   throw shell::Failure({1734, QStringLiteral("%1.%2 를 찾을 수 없습니다").arg(form_.objectName(), c.name),
@@ -168,23 +169,23 @@ bool GradingPanel::commitLimits() {
   return ok;
 }
 
-void GradingPanel::hideEvent(QHideEvent* e) {
-  QFrame::hideEvent(e);
-  if (!commitsLimits_) return;
+void GradingPanel::commitLimitsStep() {
   try {
     shell::runSteps(className_, {{QStringLiteral("JONG 저장"), [this] { commitLimits(); }}});
   } catch (const shell::QuitRequested&) {
   }
 }
 
+void GradingPanel::hideEvent(QHideEvent* e) {
+  QFrame::hideEvent(e);
+  if (commitsLimits_) commitLimitsStep();
+}
+
 void GradingPanel::focusMoved(QWidget* old, QWidget* now) {
   if (!commitsLimits_ || !old || !now || !isAncestorOf(old) || isAncestorOf(now)) return;
   // A box that pops up (a message, a list) is not a move out of the panel.
   if (now->window() != window()) return;
-  try {
-    shell::runSteps(className_, {{QStringLiteral("JONG 저장"), [this] { commitLimits(); }}});
-  } catch (const shell::QuitRequested&) {
-  }
+  commitLimitsStep();
 }
 
 }  // namespace frame::panels

@@ -124,6 +124,8 @@ class GradingPanel : public QFrame {
  private:
   void wire(const Route& r);
   void focusMoved(QWidget* old, QWidget* now);
+  // commitLimits() as a step of its own: a failure goes to the error box.
+  void commitLimitsStep();
 
   BaseForm& form_;
   // The run, held apart from the form: the panel's last commit may come while
