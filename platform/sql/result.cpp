@@ -1,6 +1,5 @@
 #include "platform/sql/result.h"
 
-#include <QLocale>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -9,6 +8,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include "platform/num/num.h"
 #include "platform/text/text.h"
 
 namespace sql {
@@ -30,22 +30,41 @@ bool isApprox(int t) { return t == SQL_FLOAT || t == SQL_REAL || t == SQL_DOUBLE
 bool isDate(int t) { return t == SQL_TYPE_DATE || t == SQL_DATE; }
 bool isDateTime(int t) { return t == SQL_TYPE_TIMESTAMP || t == SQL_TIMESTAMP; }
 bool isBinary(int t) { return t == SQL_BINARY || t == SQL_VARBINARY || t == SQL_LONGVARBINARY; }
+bool isBit(int t) { return t == SQL_BIT; }
 
-// Shortest decimal text of a double, without exponent.
-QString shortest(double d) { return QString::number(d, 'f', QLocale::FloatingPointShortest); }
-
-int decimalsOf(double d) {
-  QString s = shortest(d);
-  int dot = s.indexOf(u'.');
-  return dot < 0 ? 0 : int(s.size()) - dot - 1;
+// Places before the point (with the sign) and after it.
+struct Digits {
+  int whole;
+  int decimals;
+};
+Digits digitsOf(double d) {
+  const QString s = num::shortest(d);
+  const qsizetype dot = s.indexOf(u'.');
+  if (dot < 0) return {int(s.size()), 0};
+  return {int(dot), int(s.size() - dot - 1)};
 }
 
-// Places before the point, with the sign.
-int wholeWidth(double d) {
-  QString s = shortest(d);
-  int dot = s.indexOf(u'.');
-  return dot < 0 ? int(s.size()) : dot;
+// Widest value in CP949 bytes, 0 when all are NULL.
+int longestText(const QList<QVariant>& values) {
+  int longest = 0;
+  for (const auto& v : values)
+    if (!v.isNull()) longest = std::max(longest, text::byteWidth(v.toString()));
+  return longest;
 }
+
+// Types whose field does not depend on the values.
+struct FixedShape {
+  bool (*is)(int);
+  xb::FieldType type;
+  int width;
+  bool binary;
+};
+constexpr FixedShape kFixedShapes[] = {
+    {isDate, xb::FieldType::Date, 8, false},
+    {isDateTime, xb::FieldType::DateTime, 8, false},
+    {isBit, xb::FieldType::Logical, 1, false},
+    {isBinary, xb::FieldType::Memo, 4, true},
+};
 
 }  // namespace
 
@@ -55,9 +74,7 @@ xb::Field fieldFor(const Column& c, const QList<QVariant>& values) {
   f.nullable = c.nullable;
   const int t = c.odbcType;
   if (isText(t) || isLongText(t)) {
-    int longest = 0;
-    for (const auto& v : values)
-      if (!v.isNull()) longest = std::max(longest, text::byteWidth(v.toString()));
+    const int longest = longestText(values);
     if (isLongText(t) || longest > kMaxCharWidth) {
       f.type = xb::FieldType::Memo;
       f.width = 4;
@@ -75,8 +92,9 @@ xb::Field fieldFor(const Column& c, const QList<QVariant>& values) {
       if (v.isNull()) continue;
       double d = v.toDouble();
       if (!std::isfinite(d)) continue;
-      decimals = std::max(decimals, decimalsOf(d));
-      whole = std::max(whole, wholeWidth(d));
+      const Digits digits = digitsOf(d);
+      decimals = std::max(decimals, digits.decimals);
+      whole = std::max(whole, digits.whole);
     }
     if (isInteger(t)) {
       decimals = 0;
@@ -91,31 +109,15 @@ xb::Field fieldFor(const Column& c, const QList<QVariant>& values) {
     f.decimals = decimals;
     return f;
   }
-  if (isDate(t)) {
-    f.type = xb::FieldType::Date;
-    f.width = 8;
-    return f;
-  }
-  if (isDateTime(t)) {
-    f.type = xb::FieldType::DateTime;
-    f.width = 8;
-    return f;
-  }
-  if (t == SQL_BIT) {
-    f.type = xb::FieldType::Logical;
-    f.width = 1;
-    return f;
-  }
-  if (isBinary(t)) {
-    f.type = xb::FieldType::Memo;
-    f.width = 4;
-    f.binary = true;
+  for (const FixedShape& shape : kFixedShapes) {
+    if (!shape.is(t)) continue;
+    f.type = shape.type;
+    f.width = shape.width;
+    f.binary = shape.binary;
     return f;
   }
   // Times and whatever else the driver has: their text.
-  int longest = 1;
-  for (const auto& v : values)
-    if (!v.isNull()) longest = std::max(longest, text::byteWidth(v.toString()));
+  const int longest = std::max(1, longestText(values));
   f.type = longest > kMaxCharWidth ? xb::FieldType::Memo : xb::FieldType::Character;
   f.width = f.type == xb::FieldType::Memo ? 4 : longest;
   return f;

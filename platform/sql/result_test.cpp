@@ -33,6 +33,10 @@ TEST(SqlResultFields, FollowTheServersColumnDescriptions) {
       {"date", {"CDATE", SQL_TYPE_DATE, 10, 0}, {}, FieldType::Date, 8, 0},
       {"datetime", {"TS", SQL_TYPE_TIMESTAMP, 23, 3}, {}, FieldType::DateTime, 8, 0},
       {"bit", {"CHK", SQL_BIT, 1, 0}, {}, FieldType::Logical, 1, 0},
+      {"varbinary", {"IMG", SQL_VARBINARY, 100, -1}, {QByteArray("\x01\x02")}, FieldType::Memo, 4, 0},
+      {"varchar(300) holding 300 bytes", {"NOTE", SQL_VARCHAR, 300, -1}, {QString(300, u'x')}, FieldType::Memo, 4, 0},
+      {"time, as its text", {"T", SQL_TYPE_TIME, 8, 0}, {QString("12:30:00"), QVariant()}, FieldType::Character, 8, 0},
+      {"time, all NULL", {"T", SQL_TYPE_TIME, 8, 0}, {QVariant()}, FieldType::Character, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -40,6 +44,7 @@ TEST(SqlResultFields, FollowTheServersColumnDescriptions) {
     EXPECT_EQ(f.type, c.type);
     EXPECT_EQ(f.width, c.width);
     EXPECT_EQ(f.decimals, c.decimals);
+    EXPECT_EQ(f.binary, c.column.odbcType == SQL_VARBINARY);
   }
 }
 
