@@ -45,7 +45,10 @@ void BM_OpenForm(benchmark::State& state) {
   Plant& p = plantWith(int(state.range(0)));
   for (auto _ : state) {
     frame::sample::SampleForm f(*p.rt);
-    if (!f.openForm()) state.SkipWithError("open failed");
+    if (!f.openForm()) {
+      state.SkipWithError("open failed");
+      break;
+    }
     f.reject();
   }
   state.SetLabel(std::to_string(state.range(0)) + " documents");
@@ -55,7 +58,10 @@ BENCHMARK(BM_OpenForm)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond);
 void BM_NextDocument(benchmark::State& state) {
   Plant& p = plantWith(int(state.range(0)));
   frame::sample::SampleForm f(*p.rt);
-  if (!f.openForm()) state.SkipWithError("open failed");
+  if (!f.openForm()) {
+    state.SkipWithError("open failed");
+    return;  // nothing to move through
+  }
   ui::ScriptedAnswers quiet;
   f.table().goTop();
   for (auto _ : state) {
