@@ -9,10 +9,6 @@ namespace paths {
 
 namespace {
 
-bool hasDrive(const QString& s) {
-  return s.size() >= 2 && s[1] == u':' && s[0].unicode() < 128 && s[0].isLetter();
-}
-
 bool isRelative(const QString& backslashed) {
   return !backslashed.startsWith(u'\\') && !hasDrive(backslashed);
 }

@@ -25,10 +25,6 @@ bool isAscii(const char* s, size_t n) {
 
 bool isSep(QChar c) { return c == u'\\' || c == u'/'; }
 
-bool hasDrive(const QString& s) {
-  return s.size() >= 2 && s[1] == u':' && s[0].unicode() < 128 && s[0].isLetter();
-}
-
 qsizetype lastSep(const QString& s) {
   return std::max(s.lastIndexOf(u'\\'), s.lastIndexOf(u'/'));
 }
@@ -124,6 +120,10 @@ Result join(const QString& folder, const QString& name) {
     if (!inside(real, root)) return Fault::LinkOutside;
   }
   return path;
+}
+
+bool hasDrive(const QString& path) {
+  return path.size() >= 2 && path[1] == u':' && path[0].unicode() < 128 && path[0].isLetter();
 }
 
 QString folderOf(const QString& path) { return path.left(nameStart(path)); }

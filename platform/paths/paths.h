@@ -61,6 +61,8 @@ QString lookup(const QString& base, const QStringList& parts);
 
 // --- Texts. Both separators are accepted; the result keeps the text's form. ---
 
+// The text begins with a drive letter and a colon: "C:", "c:x", "G:\KVCHUL".
+bool hasDrive(const QString& path);
 // Folder of a path with its trailing separator: "C:\A\B.DBF" -> "C:\A\";
 // "C:B.DBF" -> "C:"; "B.DBF" -> "".
 QString folderOf(const QString& path);
