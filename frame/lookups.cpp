@@ -214,17 +214,23 @@ void HeaderLookup::init() {
   xb::WorkArea* doc = form_.tableOrNull();
   shownCode_ = doc && !doc->eof() ? trimmed(doc->get(spec_.codeField)) : QString();
   code_->setEditText(shownCode_);
-  entry_ = 0;
-  if (spec_.area != 3 && !shownCode_.isEmpty()) {
-    const int cpos = wa.fieldPos("code") - 1;
-    for (int r : wa.visibleRecnos())
-      if (trimmed(wa.valueAt(r, cpos)) == shownCode_) {
-        entry_ = r;
-        break;
-      }
-  }
-  if (siteBox_ && entry_) siteBox_->setText(text::rtrim(wa.valueAt(entry_, wa.fieldPos("hyname") - 1).toString()));
+  entry_ = spec_.area != 3 ? entryOf(shownCode_) : 0;
+  if (siteBox_ && entry_) siteBox_->setText(siteOf(entry_));
   form_.rt().session().select(1);
+}
+
+int HeaderLookup::entryOf(const QString& code) const {
+  if (code.isEmpty()) return 0;
+  xb::WorkArea& wa = list();
+  const int cpos = wa.fieldPos("code") - 1;
+  for (int r : wa.visibleRecnos())  // from the top, in the stored order
+    if (trimmed(wa.valueAt(r, cpos)) == code) return r;
+  return 0;
+}
+
+QString HeaderLookup::siteOf(int entry) const {
+  xb::WorkArea& wa = list();
+  return text::rtrim(wa.valueAt(entry, wa.fieldPos("hyname") - 1).toString());
 }
 
 void HeaderLookup::refresh() {
@@ -238,16 +244,8 @@ void HeaderLookup::accept(const QString& typed) {
   const QString code = typed.trimmed();
   xb::WorkArea& wa = list();
   if (code != shownCode_ || !entry_) {
-    entry_ = 0;
+    entry_ = entryOf(code);
     fresh_ = false;
-    if (!code.isEmpty()) {
-      const int cpos = wa.fieldPos("code") - 1;
-      for (int r : wa.visibleRecnos())  // from the top, in the stored order
-        if (trimmed(wa.valueAt(r, cpos)) == code) {
-          entry_ = r;
-          break;
-        }
-    }
   }
   const QString name = entry_ ? text::rtrim(wa.valueAt(entry_, wa.fieldPos(spec_.listName) - 1).toString()) : QString();
   xb::WorkArea& doc = form_.table();
@@ -262,7 +260,7 @@ void HeaderLookup::accept(const QString& typed) {
       doc.replace("hjang", wa.valueAt(entry_, wa.fieldPos("hyname") - 1));
   }
   name_->refresh();
-  if (siteBox_ && entry_) siteBox_->setText(text::rtrim(wa.valueAt(entry_, wa.fieldPos("hyname") - 1).toString()));
+  if (siteBox_ && entry_) siteBox_->setText(siteOf(entry_));
   if (spec_.area == 2) commitDocument();
   form_.rt().session().select(1);
   form_.화면계산표시();
@@ -478,9 +476,7 @@ TitleHeader::TitleHeader(BaseForm& form, QWidget* parent, const QString& instanc
     ++dr;
   }
   grid->addWidget(new QLabel(QStringLiteral("부터"), this), 1, 3);
-  auto* number = new DocNumberField(form, this);
-  number->box()->setEntryColour(QColor(218, 251, 168));
-  grid->addWidget(number, dr++, 1, 1, 2);
+  grid->addWidget(new DocNumberField(form, this), dr++, 1, 1, 2);
   struct Plain {
     const char* caption;
     const char* member;

@@ -72,6 +72,9 @@ class HeaderLookup : public QWidget {
   bool commitList();
   void commitDocument();
   xb::WorkArea& list() const;
+  // The list's first entry (stored order) with the code, trimmed; 0 when none.
+  int entryOf(const QString& code) const;
+  QString siteOf(int entry) const;  // its hyname
   BaseForm& form_;
   LookupSpec spec_;
   QLabel* caption_ = nullptr;
