@@ -281,6 +281,10 @@ bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r) {
                 QStringLiteral("저장 확인"), ui::Icon::Warning);
     return false;
   }
+  // What is still not written: the commit's own refusals and those of the
+  // rows the user chose to overwrite.
+  QList<int> lockFailed = r.lockFailed, failed = r.failed;
+  QStringList errors = r.errors;
   if (!r.conflicts.isEmpty() && wa) {
     QStringList rows;
     for (int n : r.conflicts) rows << QString::number(n);
@@ -293,10 +297,14 @@ bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r) {
     const bool atEof = wa->eof();
     for (int n : r.conflicts) {
       wa->go(n);
-      if (overwrite)
-        (void)wa->commitRow(true);
-      else
+      if (overwrite) {
+        const xb::CommitResult forced = wa->commitRow(true);
+        lockFailed += forced.lockFailed;
+        failed += forced.failed;
+        errors += forced.errors;
+      } else {
         wa->tableRevert(false);
+      }
     }
     if (atEof) {
       wa->goBottom();
@@ -305,8 +313,11 @@ bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r) {
       wa->go(here);
     }
   }
-  if (!r.lockFailed.isEmpty())
+  if (!lockFailed.isEmpty())
     ui::message(QStringLiteral("잠긴 서류가 있어 일부를 저장하지 못했습니다. 입력한 내용은 남아 있습니다."),
+                QStringLiteral("저장 확인"), ui::Icon::Warning);
+  if (!failed.isEmpty())
+    ui::message(QStringLiteral("서류를 저장하지 못했습니다. 입력한 내용은 남아 있습니다.\r") + errors.join(u'\r'),
                 QStringLiteral("저장 확인"), ui::Icon::Warning);
   return false;
 }

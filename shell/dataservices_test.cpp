@@ -283,6 +283,23 @@ TEST(SSave, RefusedLockKeepsTheEditAndSaysSo) {
   EXPECT_DOUBLE_EQ(other->readFresh(1).values[3].toDouble(), 12.5);
 }
 
+TEST(SSave, RowsTheStoreRefusedAreToldWithItsWords) {
+  Plant p;
+  p.addForm("CUNIT", {{"2026122601"}});
+  ui::ScriptedAnswers quiet;
+  QDialog form;
+  p.startWith(form, "CUNIT");
+  xb::CommitResult r;
+  r.ok = false;
+  r.failed = {1};
+  r.errors = {QStringLiteral("cunit.dbf: no space left on device")};
+  ui::ScriptedAnswers answers;
+  EXPECT_FALSE(shell::reportCommit(*p.rt, 1, r));
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].title, QString::fromUtf8("저장 확인"));
+  EXPECT_TRUE(answers.seen()[0].text.contains("no space left on device"));
+}
+
 TEST(FormLoad, LotEditsTheCommitCouldNotWriteAreToldAndKept) {
   Plant p;
   p.addForm("CUNIT", {{"2026122601"}});
