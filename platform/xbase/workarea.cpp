@@ -785,23 +785,24 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
   return recno;
 }
 
-CommitResult WorkArea::commit(const std::vector<int>& rows, bool force, bool underTableLock) {
-  CommitResult res;
-  std::vector<int> ordered;
-  for (int r : rows)
-    if (r > 0) ordered.push_back(r);
-  std::sort(ordered.begin(), ordered.end());
+std::vector<int> WorkArea::bufferedRows() const {
+  std::vector<int> rows;
+  for (const auto& [r, b] : buffer_) rows.push_back(r);
+  return rows;
+}
+
+CommitResult WorkArea::commit(std::vector<int> rows, bool force, bool underTableLock) {
+  // Rows on disk in record order, then appended rows in the order they were appended.
+  std::sort(rows.begin(), rows.end());
+  std::vector<int> ordered(std::upper_bound(rows.begin(), rows.end(), 0), rows.end());
   for (int r : pending_)
-    if (std::find(rows.begin(), rows.end(), r) != rows.end()) ordered.push_back(r);
+    if (std::binary_search(rows.begin(), rows.end(), r)) ordered.push_back(r);
+  CommitResult res;
   for (int r : ordered) commitOne(r, force, underTableLock, res);
   return res;
 }
 
-CommitResult WorkArea::tableUpdate(bool force) {
-  std::vector<int> rows;
-  for (const auto& [r, b] : buffer_) rows.push_back(r);
-  return commit(rows, force, false);
-}
+CommitResult WorkArea::tableUpdate(bool force) { return commit(bufferedRows(), force, false); }
 
 CommitResult WorkArea::tableUpdateLocked(bool force, int retries) {
   if (!store_->lockTable(retries)) {
@@ -814,9 +815,7 @@ CommitResult WorkArea::tableUpdateLocked(bool force, int retries) {
     Store& s;
     ~Unlock() { s.unlockTable(); }
   } unlock{*store_};
-  std::vector<int> rows;
-  for (const auto& [r, b] : buffer_) rows.push_back(r);
-  return commit(rows, force, true);
+  return commit(bufferedRows(), force, true);
 }
 
 CommitResult WorkArea::commitRow(bool force) {
@@ -826,11 +825,8 @@ CommitResult WorkArea::commitRow(bool force) {
 
 void WorkArea::tableRevert(bool allRows) {
   std::vector<int> rows;
-  if (allRows) {
-    for (const auto& [r, b] : buffer_) rows.push_back(r);
-  } else if (!eof_ && buffer_.count(recno_)) {
-    rows.push_back(recno_);
-  }
+  if (allRows) rows = bufferedRows();
+  else if (!eof_ && buffer_.count(recno_)) rows.push_back(recno_);
   bool lostCurrent = false;
   for (int r : rows) {
     const bool appended = buffer_[r].appended;

@@ -251,7 +251,8 @@ class WorkArea {
   void editCurrent(const std::function<void(Row&)>& change);  // through the buffer or to the store
   Buffered& bufferFor(int recno);
   int commitOne(int recno, bool force, bool underTableLock, CommitResult& r);
-  CommitResult commit(const std::vector<int>& rows, bool force, bool underTableLock);
+  CommitResult commit(std::vector<int> rows, bool force, bool underTableLock);
+  std::vector<int> bufferedRows() const;
   void storeChanged(int recno);      // a sibling area wrote this row
   void storeReset();                 // a sibling zapped or packed
   void notifySiblings(int recno, bool reset = false);
