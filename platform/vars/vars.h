@@ -28,8 +28,11 @@ class Registry {
   QStringList names() const;
 
  private:
-  QHash<QString, QVariant> values_;  // keyed by lower-case name
-  QHash<QString, QString> spelling_;  // lower-case -> name as first declared
+  struct Entry {
+    QString spelling;  // the name as first declared
+    QVariant value;
+  };
+  QHash<QString, Entry> entries_;  // keyed by lower-case name
 };
 
 // The one registry of the running program.

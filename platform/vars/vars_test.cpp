@@ -11,6 +11,12 @@ TEST(Vars, NamesAreCaseInsensitiveAndKeepTheirSpelling) {
   r.declare(QString::fromUtf8("현레코드위치"), 3);
   EXPECT_EQ(r.number(QString::fromUtf8("현레코드위치")), 3.0);
   EXPECT_EQ(r.names(), (QStringList{"sha_d", QString::fromUtf8("현레코드위치")}));
+  // Declaring again resets the value and keeps the first spelling; a released
+  // name is gone from the list.
+  r.declare("SHA_D", "C:");
+  EXPECT_EQ(r.text("sha_d"), "C:");
+  r.release(QString::fromUtf8("현레코드위치"));
+  EXPECT_EQ(r.names(), QStringList{"sha_d"});
 }
 
 TEST(Vars, UnknownNameFailsLikeTheRunTime) {
