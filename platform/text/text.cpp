@@ -295,15 +295,8 @@ bool xQueryEquals(const QString& a, const QString& b) {
   return x.size() <= y.size() ? y.startsWith(x) : x.startsWith(y);
 }
 
-int compare(const QString& a, const QString& b) {
-  const QByteArray x = toCp949(a), y = toCp949(b);
-  const qsizetype n = std::min(x.size(), y.size());
-  for (qsizetype i = 0; i < n; ++i) {
-    const auto cx = uchar(x[i]), cy = uchar(y[i]);
-    if (cx != cy) return cx < cy ? -1 : 1;
-  }
-  return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
-}
+// QByteArray compares unsigned bytes, a proper prefix first.
+int compare(const QString& a, const QString& b) { return toCp949(a).compare(toCp949(b)); }
 
 void setKoreanInput(QWidget* w) {
   if (!w) return;
