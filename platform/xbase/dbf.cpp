@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/num/date.h"
 #include "platform/num/num.h"
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
@@ -476,14 +477,7 @@ void DbfTable::encodeField(char* rec, int i, const Value& v) {
       memcpy(p, s.constData(), size_t(qMin(int(s.size()), w)));
       break;
     }
-    case FieldType::Date: {
-      const QDate d = v.toDate();
-      if (d.isValid() && d.year() >= 1 && d.year() <= 9999)
-        memcpy(p, d.toString(QStringLiteral("yyyyMMdd")).toLatin1().constData(), 8);
-      else
-        memset(p, ' ', 8);
-      break;
-    }
+    case FieldType::Date: memcpy(p, num::dtos(v.toDate()).toLatin1().constData(), 8); break;
     case FieldType::Logical: p[0] = v.toBool() ? 'T' : 'F'; break;
     case FieldType::Integer: putLe32(p, quint32(qint32(v.toLongLong()))); break;
     case FieldType::Currency: {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/num/date.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 
@@ -59,9 +60,7 @@ QByteArray numberKey(double d) {
   return out;
 }
 
-QByteArray dateKey(const QDate& d) {
-  return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")).toLatin1() : QByteArray(8, ' ');
-}
+QByteArray dateKey(const QDate& d) { return num::dtos(d).toLatin1(); }
 
 KeyType typeOf(FieldType t) {
   switch (t) {

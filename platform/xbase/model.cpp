@@ -1,6 +1,7 @@
 #include "platform/xbase/model.h"
 
 #include "platform/num/num.h"
+#include "platform/text/text.h"
 
 namespace xb {
 
@@ -56,11 +57,7 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
   Value v = area_->valueAt(recnos_[size_t(index.row())], f);
   if (role == Qt::EditRole || !v.isValid()) return v;
   switch (fd.type) {
-    case FieldType::Character: {
-      QString s = v.toString();
-      while (s.endsWith(' ')) s.chop(1);
-      return s;
-    }
+    case FieldType::Character: return text::rtrim(v.toString());
     case FieldType::Numeric:
     case FieldType::Float: return num::str(v.toDouble(), fd.width, fd.decimals).trimmed();
     case FieldType::Date: {
