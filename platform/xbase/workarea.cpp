@@ -426,7 +426,7 @@ WorkArea::Buffered& WorkArea::bufferFor(int recno) {
   auto it = buffer_.find(recno);
   if (it != buffer_.end()) return it->second;
   Row r = store_->read(recno);
-  return buffer_.emplace(recno, Buffered{r, r, false}).first->second;
+  return buffer_.emplace(recno, Buffered{r, r}).first->second;
 }
 
 void WorkArea::editCurrent(const std::function<void(Row&)>& change) {
@@ -497,7 +497,7 @@ void WorkArea::appendRow(const Row& given) {
   const int p = nextPending_;
   leaveRow(p);
   --nextPending_;
-  buffer_.emplace(p, Buffered{store_->blankRow(), row, true});
+  buffer_.emplace(p, Buffered{store_->blankRow(), row});
   pending_.push_back(p);
   rekey(p);
   recno_ = p;
@@ -742,7 +742,7 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
     res.ok = false;
     return recno;
   };
-  if (b.appended) {
+  if (recno < 0) {  // a pending append
     int r = 0;
     try {
       r = store_->append(b.current);
@@ -829,9 +829,8 @@ void WorkArea::tableRevert(bool allRows) {
   else if (!eof_ && buffer_.count(recno_)) rows.push_back(recno_);
   bool lostCurrent = false;
   for (int r : rows) {
-    const bool appended = buffer_[r].appended;
     buffer_.erase(r);
-    if (appended) {
+    if (r < 0) {  // a pending append goes altogether
       pending_.erase(std::find(pending_.begin(), pending_.end(), r));
       dropKey(r);
       lostCurrent |= r == recno_;
@@ -851,7 +850,7 @@ FieldState WorkArea::fieldState(int pos) const {
   const Buffered& b = it->second;
   const bool changed = pos == 0 ? b.current.deleted != b.original.deleted
                                 : !sameValue(b.current.values[pos - 1], b.original.values[pos - 1]);
-  if (b.appended) return changed ? FieldState::AppendedChanged : FieldState::AppendedUnchanged;
+  if (recno_ < 0) return changed ? FieldState::AppendedChanged : FieldState::AppendedUnchanged;
   return changed ? FieldState::Changed : FieldState::Unchanged;
 }
 

@@ -221,10 +221,10 @@ class WorkArea {
 
  private:
   friend class Session;
+  // A row with edits not yet written; pending appends are the negative record numbers.
   struct Buffered {
     Row original;
     Row current;
-    bool appended = false;
   };
 
   int indexOfField(const QString& name) const;
