@@ -17,8 +17,6 @@
 namespace frame {
 
 namespace {
-const char kTestNoTip[] = "신규 입력은 입력단추를 눌려야만 가능 합니다!!. 입력후 저장 버튼을 눌러야 저장 됩니다!!.";
-
 ContainerDef text(const char* cls, QStringList captions, QList<ContainerInput> inputs, ContainerDef::Event ev = ContainerDef::None,
                   bool korean = false) {
   ContainerDef d;
@@ -152,7 +150,7 @@ FieldContainer::FieldContainer(BaseForm& form, const ContainerDef& def, QWidget*
     if (def.kind == ContainerDef::Surface) word_ = b;
     if (def.kind == ContainerDef::TestNumber) {
       b->setEntryColour(QColor(202, 218, 148));
-      b->setToolTip(QString::fromUtf8(kTestNoTip));
+      b->setToolTip(kTestNumberTip);
       connect(b, &InputBox::clicked, this, [this] { clickTestNumber(); });
     }
   }

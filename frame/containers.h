@@ -31,6 +31,11 @@ struct ContainerDef {
   bool disabled = false;
 };
 
+// The tool tip of the test-number box `시험번호`, which the search strip's
+// number box shares.
+inline const QString kTestNumberTip =
+    QStringLiteral("신규 입력은 입력단추를 눌려야만 가능 합니다!!. 입력후 저장 버튼을 눌러야 저장 됩니다!!.");
+
 // The classes in library order (the 35 of the library, then 희석율).
 const QList<ContainerDef>& containerDefs();
 const ContainerDef* containerDef(const QString& className);

@@ -12,6 +12,7 @@
 
 #include "frame/baseform.h"
 #include "frame/buttonbar.h"
+#include "frame/containers.h"
 #include "frame/globals.h"
 #include "frame/lotlists.h"
 #include "frame/numbering.h"
@@ -112,10 +113,6 @@ void ConsonantSearch::press(int button) {
 
 // ---- 찾기입력 ----
 
-namespace {
-const char kTestNoTip[] = "신규 입력은 입력단추를 눌려야만 가능 합니다!!. 입력후 저장 버튼을 눌러야 저장 됩니다!!.";
-}
-
 SearchStrip::SearchStrip(BaseForm& form, QWidget* parent) : QWidget(parent), form_(form) {
   setObjectName(QStringLiteral("찾기입력"));
   auto* lay = new QHBoxLayout(this);
@@ -129,7 +126,7 @@ SearchStrip::SearchStrip(BaseForm& form, QWidget* parent) : QWidget(parent), for
   };
   number_ = add("서류번호", "서류번호");
   number_->setMask(QStringLiteral("XXXXXXXXXX"));
-  number_->setToolTip(QString::fromUtf8(kTestNoTip));
+  number_->setToolTip(kTestNumberTip);
   kind_ = add("배합명", "배합종류");
   lot_ = add("로트번호", "로트번호");
   lot_->setBinding(form.bindingOf(QStringLiteral("TNO")));
