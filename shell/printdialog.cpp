@@ -79,7 +79,7 @@ PrintDialog::PrintDialog(Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt
   g.set(QStringLiteral("빈양식인쇄매수"), 0);
 
   // 2. The form's settings row, keyed by the bare form name.
-  xb::WorkArea& seo = *rt_.session().area(40);
+  xb::WorkArea& seo = settingsArea();
   rt_.session().select(40);
   if (!seo.locate([&](const xb::WorkArea& a) { return trimmed(a.get("seo")) == fin_; })) {
     for (int r : seo.liveRecnos())
@@ -212,12 +212,12 @@ PrintDialog::PrintDialog(Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt
   rt_.session().select(1);
 }
 
-void PrintDialog::goSettingsRow() {
-  rt_.session().area(40)->go(settingsRow_);
-}
+xb::WorkArea& PrintDialog::settingsArea() const { return usedArea(rt_, 40, QStringLiteral("인쇄대화상자")); }
+
+void PrintDialog::goSettingsRow() { settingsArea().go(settingsRow_); }
 
 PrinterSettings PrintDialog::settings() const {
-  xb::WorkArea& seo = *rt_.session().area(40);
+  xb::WorkArea& seo = settingsArea();
   const int here = seo.recno();
   seo.go(settingsRow_);
   PrinterSettings s{seo.get("prt_type").toInt(), seo.get("t1_margin").toInt(), seo.get("t2_margin").toInt(), 0};
@@ -227,7 +227,7 @@ PrinterSettings PrintDialog::settings() const {
 
 void PrintDialog::store(const PrinterSettings& s) {
   goSettingsRow();
-  xb::WorkArea& seo = *rt_.session().area(40);
+  xb::WorkArea& seo = settingsArea();
   seo.replace("prt_type", s.type);
   seo.replace("t1_margin", s.t1);
   seo.replace("t2_margin", s.t2);
@@ -247,7 +247,7 @@ void PrintDialog::setFooterHeight(int h) {
   l.setFooterHeight(h);
   l.save(path);
   goSettingsRow();
-  rt_.session().area(40)->replace("prtname", num::str(h, 5, 0));
+  settingsArea().replace("prtname", num::str(h, 5, 0));
   Text4->setText(QString::number(h));
 }
 
@@ -289,7 +289,7 @@ void PrintDialog::leave(QLineEdit* box) {
   } else if (box == Text3) {
     g.set("HOR_MARGIN", number(box));
     goSettingsRow();
-    rt_.session().area(40)->replace("prtmodel", num::str(number(box), 5, 0));
+    settingsArea().replace("prtmodel", num::str(number(box), 5, 0));
     box->setText(QString::number(number(box)));
   }
 }

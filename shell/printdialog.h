@@ -11,6 +11,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace xb {
+class WorkArea;
+}
+
 namespace shell {
 
 class Runtime;
@@ -71,6 +75,7 @@ class PrintDialog : public QDialog {
   int footerHeight() const;
   void setFooterHeight(int h);
   void goSettingsRow();
+  xb::WorkArea& settingsArea() const;  // SEO in area 40
 
   Runtime& rt_;
   QString fin_;

@@ -15,6 +15,7 @@
 #include "platform/report/layout.h"
 #include "platform/ui/messages.h"
 #include "shell/dataservices.h"
+#include "shell/errors.h"
 #include "shell/formhost.h"
 #include "shell/test_plant.h"
 
@@ -74,6 +75,12 @@ struct DialogPlant : Plant {
 };
 
 }  // namespace
+
+TEST(PrintDialog, WithoutTheSettingsTableItFailsIntoTheErrorBoxInsteadOfCrashing) {
+  DialogPlant p;
+  p.rt->session().close(40);  // SEO could not be opened at the start
+  EXPECT_THROW(shell::PrintDialog d(*p.rt), shell::Failure);
+}
 
 TEST(PrintDialog, SendingCopyPrintsNoApprovalBoxes) {
   for (bool sending : {false, true}) {
