@@ -84,10 +84,13 @@ struct BandInfo {
 struct Compiled::Impl {
   QList<CompiledItem> items;
   QList<BandInfo> bands;
-  int bandOf(int code) const {
-    for (int i = 0; i < bands.size(); ++i)
-      if (bands[i].code == code) return i;
-    return -1;
+  QHash<int, QList<int>> bandsByCode;  // indexes into bands, in layout order
+
+  // The bands of a kind; looked up once per row, so kept rather than searched.
+  const QList<int>& bandsOf(int code) const {
+    static const QList<int> none;
+    const auto it = bandsByCode.constFind(code);
+    return it == bandsByCode.constEnd() ? none : *it;
   }
 };
 
@@ -148,6 +151,7 @@ void compileInto(Compiled::Impl& impl, const Layout& layout, const Resolver& res
     for (const Item& it : layout.items) b.height = std::max(b.height, it.vpos + it.height);
     impl.bands.append(b);
   }
+  for (int b = 0; b < impl.bands.size(); ++b) impl.bandsByCode[impl.bands[b].code].append(b);
 
   for (int i = 0; i < layout.items.size(); ++i) {
     const Item& it = layout.items[i];
@@ -214,8 +218,8 @@ class Painter {
     scale_ = device.logicalDpiX() / 10000.0;
     scaleY_ = device.logicalDpiY() / 10000.0;
     paper_ = paperOf(layout_);
-    const int footer = c_.bandOf(band::PageFooter);
-    footerTop_ = paper_.height - (footer >= 0 ? c_.bands[footer].height : 0);
+    const QList<int>& footers = c_.bandsOf(band::PageFooter);
+    footerTop_ = paper_.height - (footers.isEmpty() ? 0 : c_.bands[footers.first()].height);
     for (const CompiledItem& ci : c_.items) {
       const Item& it = layout_.items[ci.index];
       QFont f(it.fontface);
@@ -236,8 +240,8 @@ class Painter {
     drawBands(band::Title);
 
     QList<QVariant> groupValues;
-    const QList<int> headers = bandsOf(band::GroupHeader);
-    const QList<int> footers = bandsOf(band::GroupFooter);
+    const QList<int>& headers = c_.bandsOf(band::GroupHeader);
+    const QList<int>& footers = c_.bandsOf(band::GroupFooter);
     for (int r = 0; r < rows.size(); ++r) {
       const QList<QVariant>* prev = ctx_.row;
       ctx_.row = &rows[r];
@@ -259,13 +263,6 @@ class Painter {
   }
 
  private:
-  QList<int> bandsOf(int code) const {
-    QList<int> out;
-    for (int i = 0; i < c_.bands.size(); ++i)
-      if (c_.bands[i].code == code) out.append(i);
-    return out;
-  }
-
   bool groupChanged(const QList<int>& headers, QList<QVariant>& values) {
     QList<QVariant> now;
     const auto t0 = Clock::now();
@@ -278,7 +275,7 @@ class Painter {
 
   void startPage() {
     y_ = 0;
-    for (int b : bandsOf(band::PageHeader)) {
+    for (int b : c_.bandsOf(band::PageHeader)) {
       drawAt(b, y_);
       y_ += c_.bands[b].height;
     }
@@ -286,12 +283,12 @@ class Painter {
   }
 
   void endPage() {
-    for (int b : bandsOf(band::PageFooter)) drawAt(b, footerTop_);
+    for (int b : c_.bandsOf(band::PageFooter)) drawAt(b, footerTop_);
     ++out_.pages;
   }
 
   void drawBands(int code) {
-    for (int b : bandsOf(code)) drawBand(b);
+    for (int b : c_.bandsOf(code)) drawBand(b);
   }
 
   void drawBand(int b) {
