@@ -543,7 +543,7 @@ Outcome printTo(const Run& run, QPrinter& printer) {
     printer.abort();
     throw;
   }
-  p.end();
+  if (!p.end()) throw Error(QStringLiteral("printer \"%1\" did not take the print").arg(printer.printerName()));
   return out;
 }
 
