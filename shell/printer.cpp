@@ -85,13 +85,19 @@ void dongVerdicts(Runtime& rt, xb::WorkArea& rows) {
   if (n >= 5) rows.replace("j_pa", failed ? rt.g().text("nogood").trimmed() : rt.g().text("good").trimmed());
 }
 
+// The strength sheets print one row per page in formats 2 and 3, and drop
+// their blank print rows there.
+bool strengthSheetOnePerPage(const QString& finame, int format) {
+  return (finame == "STREP" || finame == "STREP2" || finame == "KANGDO") && (format == 2 || format == 3);
+}
+
 }  // namespace
 
 int rowsPerPage(const QString& finame, int format) {
   static const QHash<QString, int> table{{"NHJBHAP", 5}, {"STREP", 7}, {"STREP2", 7}, {"KANGDO", 7}, {"GCRE2", 20},
                                          {"AIR", 20},    {"WSACHK", 20}, {"GCRE", 20}, {"RCHK", 13},  {"DONG", 5},
                                          {"WCON", 2},    {"MTRUCK", 18}, {"MWONGA", 6}, {"SENGSAN", 7}, {"GANG", 14}};
-  if ((finame == "STREP" || finame == "STREP2" || finame == "KANGDO") && (format == 2 || format == 3)) return 1;
+  if (strengthSheetOnePerPage(finame, format)) return 1;
   return table.value(finame, 0);
 }
 
@@ -219,7 +225,7 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
     }
     if (fin == "DONG") dongVerdicts(rt, rows);
     int s = rowsPerPage(fin, format);
-    if ((fin == "STREP" || fin == "STREP2" || fin == "KANGDO") && (format == 2 || format == 3)) {
+    if (strengthSheetOnePerPage(fin, format)) {
       for (int r : rows.liveRecnos())
         if (trimmed(rows.valueAt(r, rows.fieldPos("docuno") - 1)).isEmpty()) {
           rows.go(r);
