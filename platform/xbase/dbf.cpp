@@ -464,7 +464,10 @@ void DbfTable::encodeField(char* rec, int i, const Value& v) {
   const int w = f.width;
   switch (f.type) {
     case FieldType::Character: {
-      const QByteArray b = f.binary ? v.toString().toLatin1() : keyText(text::padr(v.toString(), w));
+      const QString s = v.toString();
+      QByteArray b = f.binary ? s.toLatin1() : keyText(s);
+      // Values fitted by the work area already have the width; others are cut by the byte rule.
+      if (!f.binary && b.size() != w) b = keyText(text::padr(s, w));
       memset(p, ' ', size_t(w));
       memcpy(p, b.constData(), size_t(qMin(int(b.size()), w)));
       break;
