@@ -229,34 +229,20 @@ void continueDocument(BaseForm& form) {
   form.refreshForm();
 }
 
-ButtonBar::ButtonBar(BaseForm& form, QWidget* parent, bool direct, const QString& instance)
-    : QWidget(parent), form_(form), direct_(direct) {
-  setObjectName(instance);
-  auto* lay = new QHBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->setSpacing(2);
-  QStyle* st = style();
-  struct Def {
-    QString name, caption, tip;
-    QStyle::StandardPixmap icon;
-    std::function<void()> action;
-  };
+QList<BarButton> documentBarButtons(BaseForm& form, const BarLayout& layout, std::function<void()> enter,
+                                    std::function<void()> save) {
   BaseForm* f = &form;
   auto redraw = [f] { f->refreshForm(); };
-  const QString fin = form.finame().isEmpty() ? form.formName().toUpper() : form.finame();
-  const BarLayout layout = barLayout(fin, direct);
-  const QString first = layout.first;
-  const QString prev = layout.previous;
-  const QList<Def> defs{
-      {"작업", "입력", "이곳을 클릭 하면 신규 데이타가 입력 됩니다.!!!", QStyle::SP_CustomBase,
-       [f, direct] { newDocument(*f, !direct); }},
+  return {
+      {"작업", "입력", "이곳을 클릭 하면 신규 데이타가 입력 됩니다.!!!", QStyle::SP_CustomBase, std::move(enter)},
       {"결제", "결제", "이곳을 클릭 하면 결제란및 양식번호을 변경 할 수 있습니다", QStyle::SP_CustomBase,
        [redraw] {
          openDialog(QStringLiteral("결재난대화상자"));
          redraw();
        }},
-      {first, {}, "맨 처음 데이타로 갑니다", QStyle::SP_MediaSkipBackward, [f] { navigate(*f, Move::First); }},
-      {prev, {}, "지금 바로 전 데이타로 갑니다", QStyle::SP_MediaSeekBackward, [f] { navigate(*f, Move::Previous); }},
+      {layout.first, {}, "맨 처음 데이타로 갑니다", QStyle::SP_MediaSkipBackward, [f] { navigate(*f, Move::First); }},
+      {layout.previous, {}, "지금 바로 전 데이타로 갑니다", QStyle::SP_MediaSeekBackward,
+       [f] { navigate(*f, Move::Previous); }},
       {"Command3", {}, "지금 데이타의 다음 으로  갑니다", QStyle::SP_MediaSeekForward, [f] { navigate(*f, Move::Next); }},
       {"Command4", {}, "맨 마지막 데이타로 갑니다", QStyle::SP_MediaSkipForward, [f] { navigate(*f, Move::Last); }},
       {"종료", "종료", "이곳을 클릭 하면 작업을 종료 합니다", QStyle::SP_CustomBase, [f] { f->reject(); }},
@@ -266,18 +252,35 @@ ButtonBar::ButtonBar(BaseForm& form, QWidget* parent, bool direct, const QString
          openDialog(QStringLiteral("삭제대화상자"));
          redraw();
        }},
-      {"Command5", "저장", {}, QStyle::SP_CustomBase, [f] { saveDocument(*f); }},
+      {"Command5", "저장", {}, QStyle::SP_CustomBase, std::move(save)},
       {"Command6", "참고자료", {}, QStyle::SP_CustomBase, [] { openDialog(QStringLiteral("관련규격1")); }},
   };
-  for (const Def& d : defs) {
-    auto* b = new QPushButton(d.caption, this);
+}
+
+void addBarButtons(QWidget* bar, QBoxLayout* row, const QList<BarButton>& buttons) {
+  QStyle* st = bar->style();
+  for (const BarButton& d : buttons) {
+    auto* b = new QPushButton(d.caption, bar);
     b->setObjectName(d.name);
     if (!d.tip.isEmpty()) b->setToolTip(d.tip);
     if (d.icon != QStyle::SP_CustomBase) b->setIcon(st->standardIcon(d.icon));
     b->setMinimumHeight(34);
-    connect(b, &QPushButton::clicked, this, d.action);
-    lay->addWidget(b);
+    QObject::connect(b, &QPushButton::clicked, bar, d.action);
+    row->addWidget(b);
   }
+}
+
+ButtonBar::ButtonBar(BaseForm& form, QWidget* parent, bool direct, const QString& instance)
+    : QWidget(parent), form_(form), direct_(direct) {
+  setObjectName(instance);
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->setSpacing(2);
+  BaseForm* f = &form;
+  const QString fin = form.finame().isEmpty() ? form.formName().toUpper() : form.finame();
+  const BarLayout layout = barLayout(fin, direct);
+  addBarButtons(this, lay,
+                documentBarButtons(form, layout, [f, direct] { newDocument(*f, !direct); }, [f] { saveDocument(*f); }));
   if (!layout.continuous.isEmpty()) {
     auto* b = new QPushButton(QStringLiteral("연속입력"), this);
     b->setObjectName(layout.continuous);

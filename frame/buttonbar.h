@@ -1,8 +1,11 @@
 #pragma once
 // The document button bar `작업버튼` and the actions behind its buttons, which
 // the forms that carry the buttons directly call as well.
+#include <QStyle>
 #include <QWidget>
+#include <functional>
 
+class QBoxLayout;
 class QPushButton;
 
 namespace shell {
@@ -60,6 +63,19 @@ struct BarLayout {
   bool focusAfterContinuous = false;  // the list takes the focus after it
 };
 BarLayout barLayout(const QString& finame, bool direct);
+
+// One button of the document bars.
+struct BarButton {
+  QString name, caption, tip;
+  QStyle::StandardPixmap icon;  // SP_CustomBase: a button with a caption
+  std::function<void()> action;
+};
+// The buttons of `작업버튼` in their order, first and previous named by
+// `layout`; "입력" runs `enter` and "저장" runs `save`. The older bar
+// `분석단추` takes the same buttons without "인쇄".
+QList<BarButton> documentBarButtons(BaseForm& form, const BarLayout& layout, std::function<void()> enter,
+                                    std::function<void()> save);
+void addBarButtons(QWidget* bar, QBoxLayout* row, const QList<BarButton>& buttons);
 
 // Forms whose documents have several rows of one number.
 const QStringList& multiRowForms();

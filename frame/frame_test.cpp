@@ -812,6 +812,18 @@ TEST(OlderControls, ConsonantSearchNumberPrefixAndTheAnalysisBar) {
   EXPECT_EQ(cur(f, "docuno"), "2026122601");
   EXPECT_EQ(cur(f, "nap"), QString::fromUtf8("파주골재"));
   EXPECT_EQ(bar->button(QString::fromUtf8("인쇄")), nullptr);
+  // Every other button is the document bar's: caption, picture and tool tip.
+  frame::ButtonBar full(f, &f);
+  const QList<QPushButton*> older = bar->findChildren<QPushButton*>();
+  EXPECT_EQ(older.size(), full.findChildren<QPushButton*>().size() - 1);
+  for (QPushButton* b : older) {
+    QPushButton* same = full.button(b->objectName());
+    ASSERT_NE(same, nullptr) << b->objectName().toStdString();
+    EXPECT_EQ(b->text(), same->text()) << b->objectName().toStdString();
+    EXPECT_EQ(b->toolTip(), same->toolTip()) << b->objectName().toStdString();
+    EXPECT_EQ(b->icon().isNull(), same->icon().isNull()) << b->objectName().toStdString();
+  }
+  EXPECT_FALSE(bar->button("Command1")->icon().isNull());
 }
 
 TEST(OlderControls, RecordGrid2ShowsWhoWorksAndDatesATypedNumber) {

@@ -183,38 +183,10 @@ AnalysisBar::AnalysisBar(BaseForm& form, QWidget* parent) : QWidget(parent), for
   setObjectName(QStringLiteral("분석단추"));
   auto* lay = new QHBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
-  BaseForm* f = &form;
-  struct Def {
-    const char* name;
-    const char* caption;
-    const char* tip;
-    std::function<void()> run;
-  };
-  const QList<Def> defs{
-      {"작업", "입력", "이곳을 클릭 하면 신규 데이타가 입력 됩니다.!!!", [this] { newDocument(); }},
-      {"결제", "결제", "이곳을 클릭 하면 결제란및 양식번호을 변경 할 수 있습니다", [f] {
-         openDialog(QStringLiteral("결재난대화상자"));
-         f->refreshForm();
-       }},
-      {"Command1", "<<", "맨 처음 데이타로 갑니다", [f] { navigate(*f, Move::First); }},
-      {"Command2", "<", "지금 바로 전 데이타로 갑니다", [f] { navigate(*f, Move::Previous); }},
-      {"Command3", ">", "지금 데이타의 다음 으로  갑니다", [f] { navigate(*f, Move::Next); }},
-      {"Command4", ">>", "맨 마지막 데이타로 갑니다", [f] { navigate(*f, Move::Last); }},
-      {"종료", "종료", "이곳을 클릭 하면 작업을 종료 합니다", [f] { f->reject(); }},
-      {"정리", "삭제", "이곳을 클릭 하면 불필요한 데이타를 한꺼번에 여러개를 삭제 할수 있습니다", [f] {
-         openDialog(QStringLiteral("삭제대화상자"));
-         f->refreshForm();
-       }},
-      {"Command5", "저장", "", [this] { save(); }},
-      {"Command6", "참고자료", "", [] { openDialog(QStringLiteral("관련규격1")); }},
-  };
-  for (const Def& d : defs) {
-    auto* b = new QPushButton(QString::fromUtf8(d.caption), this);
-    b->setObjectName(QString::fromUtf8(d.name));
-    b->setToolTip(QString::fromUtf8(d.tip));
-    connect(b, &QPushButton::clicked, this, d.run);
-    lay->addWidget(b);
-  }
+  QList<BarButton> buttons = documentBarButtons(form, barLayout(form.finame(), false), [this] { newDocument(); },
+                                                [this] { save(); });
+  buttons.removeIf([](const BarButton& b) { return b.name == QStringLiteral("인쇄"); });
+  addBarButtons(this, lay, buttons);
   button(QStringLiteral("Command6"))->setVisible(referenceForms().contains(form.finame()));
 }
 
