@@ -304,14 +304,16 @@ void PrintDialog::chooseFormat(int n) {
   vars::Registry& g = rt_.g();
   g.set(QStringLiteral("인쇄양식"), n);
   g.set("print_ok", 1);
+  bool chosenHasLayout = false;
   for (int i = 0; i < 양식.size(); ++i) {
     const bool has = !report::findLayout(layoutsFolder(rt_), i + 1, fin_).isEmpty();
+    if (i + 1 == n) chosenHasLayout = has;
     양식[i]->setChecked(i + 1 == n);
     양식[i]->setStyleSheet(!has ? QString()
                            : i == 0 ? QStringLiteral("color: red;")
                                     : QStringLiteral("background: blue; color: white;"));
   }
-  if (report::findLayout(layoutsFolder(rt_), n, fin_).isEmpty()) {
+  if (!chosenHasLayout) {
     ui::message(QStringLiteral("%1번 양식에는 해당 인쇄양식이 없습니다!").arg(n), QStringLiteral("인쇄"), ui::Icon::Warning);
     g.set("print_ok", 0);
   }
