@@ -16,12 +16,6 @@ namespace {
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
 
-// Bytes [from, from+len) of a CP949 text, 0-based.
-QString bytesOf(const QString& s, int from, int len) {
-  QByteArray b = text::toCp949(s);
-  return text::fromCp949(b.mid(from, len));
-}
-
 }  // namespace
 
 YesNoLayout yesnoLayout(const QString& message, const QString& choices) {
@@ -46,7 +40,7 @@ QString yesnoItemText(const QString& item, int width, bool highlighted) {
   if (highlighted) return item;
   const int tail = qMax(0, width - 2);
   const int len = text::byteWidth(item);
-  return QStringLiteral(" ") + bytesOf(item, qMax(0, len - tail), tail) + QStringLiteral(" ");
+  return QStringLiteral(" ") + text::substr(item, qMax(0, len - tail) + 1, tail) + QStringLiteral(" ");
 }
 
 YesNoPrompt::YesNoPrompt(QWidget* over, const QString& message, const QString& choices, int initial)
@@ -72,7 +66,7 @@ void YesNoPrompt::paintEvent(QPaintEvent*) {
   p.setPen(Qt::black);
   p.drawRect(box.adjusted(c.width() / 2, c.height() / 2, -c.width() / 2, -c.height() / 2));
   const int len = text::byteWidth(message_);
-  const QString inner = bytesOf(message_, 1, len - 2);
+  const QString inner = text::substr(message_, 2, len - 2);
   p.setPen(Qt::red);
   p.drawText(cellRect(layout_.x1 + 3, 12, len - 2), Qt::AlignLeft | Qt::AlignVCenter, inner);
   for (int i = 0; i < layout_.items.size(); ++i) {
