@@ -271,7 +271,7 @@ void addBarButtons(QWidget* bar, QBoxLayout* row, const QList<BarButton>& button
 }
 
 ButtonBar::ButtonBar(BaseForm& form, QWidget* parent, bool direct, const QString& instance)
-    : QWidget(parent), form_(form), direct_(direct) {
+    : QWidget(parent) {
   setObjectName(instance);
   auto* lay = new QHBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);

@@ -93,10 +93,6 @@ class ButtonBar : public QWidget {
   explicit ButtonBar(BaseForm& form, QWidget* parent = nullptr, bool direct = false,
                      const QString& instance = QStringLiteral("작업버튼"));
   QPushButton* button(const QString& name) const;
-
- private:
-  BaseForm& form_;
-  bool direct_;
 };
 
 using 작업버튼 = ButtonBar;

@@ -127,7 +127,7 @@ SearchStrip::SearchStrip(BaseForm& form, QWidget* parent) : QWidget(parent), for
   number_ = add("서류번호", "서류번호");
   number_->setMask(QStringLiteral("XXXXXXXXXX"));
   number_->setToolTip(kTestNumberTip);
-  kind_ = add("배합명", "배합종류");
+  add("배합명", "배합종류");  // for the hosting form to fill
   lot_ = add("로트번호", "로트번호");
   lot_->setBinding(form.bindingOf(QStringLiteral("TNO")));
   lot_->setToolTip(QStringLiteral("여기를 클릭 하면 로트번호에 대한 자료가 표시 됩니다.!!!"));

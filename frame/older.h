@@ -62,7 +62,6 @@ class SearchStrip : public QWidget {
  private:
   BaseForm& form_;
   InputBox* number_;
-  InputBox* kind_;
   InputBox* lot_;
 };
 using 찾기입력 = SearchStrip;
