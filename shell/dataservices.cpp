@@ -33,8 +33,7 @@ xb::WorkArea& openShared(Runtime& rt, const QString& container, const QString& t
   const xb::Container c = xb::Container::open(containerFile(rt.dataFolder(), container));
   std::shared_ptr<xb::Store> store(c.openTable(table, xb::OpenMode::Shared));
   xb::WorkArea& wa = rt.session().use(store, alias, area, /*again=*/true);
-  if (const schema::TableDef* def = schema::find(container, table))
-    for (const auto& t : def->tags) wa.addTag({t.name, t.expression, t.descending});
+  addSchemaTags(wa, container, table);
   if (!order.isEmpty()) wa.setOrder(order);
   wa.setBuffering(xb::Buffering(buffering));
   wa.goTop();
@@ -63,6 +62,11 @@ const ShippingView& shippingViewIn(int area) {
 QString trimmedText(const xb::Value& v) { return text::alltrim(v.toString()); }
 
 }  // namespace
+
+void addSchemaTags(xb::WorkArea& wa, const QString& container, const QString& table) {
+  if (const schema::TableDef* def = schema::find(container, table))
+    for (const schema::TagDef& t : def->tags) wa.addTag(t);
+}
 
 xb::WorkArea& usedArea(Runtime& rt, int n, const QString& routine) {
   xb::WorkArea* wa = rt.session().area(n);

@@ -20,6 +20,10 @@ class Runtime;
 // plant's folders name them in upper case, a fresh one in lower case).
 QString containerFile(const QString& dataFolder, const QString& container);
 
+// The index tags the schema gives a container's table, kept by the area
+// (the plant's .cdx files are not read).
+void addSchemaTags(xb::WorkArea& wa, const QString& container, const QString& table);
+
 // The table open in work area n; a Failure naming the area (and `routine`)
 // when the area is empty.
 xb::WorkArea& usedArea(Runtime& rt, int n, const QString& routine = {});

@@ -236,8 +236,7 @@ void db_open_init(Runtime& rt) {
     const xb::Container c = xb::Container::open(containerFile(data, QString::fromLatin1(container)));
     std::shared_ptr<xb::Store> s(c.openTable(table, exclusive ? xb::OpenMode::Exclusive : xb::OpenMode::Shared));
     xb::WorkArea& wa = rt.session().use(s, alias, area);
-    if (const schema::TableDef* def = schema::find(QString::fromLatin1(container), table))
-      for (const auto& t : def->tags) wa.addTag({t.name, t.expression, t.descending});
+    addSchemaTags(wa, QString::fromLatin1(container), table);
     if (!order.isEmpty()) wa.setOrder(order);
     wa.setBuffering(xb::Buffering::Table);
   };
