@@ -666,21 +666,26 @@ void DbfTable::pack() {
     MemoFile::create(tmp, memo_->kind(), memo_->blockSize());
     fresh = MemoFile::open(tmp, memo_->kind(), true, true);
   }
+  // The kept rows, their memos copied, are made before the table is touched:
+  // a row or memo that cannot be read leaves the table and its memo file as they were.
+  QByteArray kept;
   int out = 0;
   try {
+    kept.reserve(qsizetype(count_) * recordLength_ + 1);
     for (int r = 1; r <= count_; ++r) {
-      QByteArray rec(recordPtr(r, true), recordLength_);
-      if (rec[0] == '*') continue;
+      const char* at = recordPtr(r, true);
+      if (at[0] == '*') continue;
+      kept.append(at, recordLength_);
+      char* rec = kept.data() + qsizetype(out) * recordLength_;
       for (int i = 0; i < fields_.size(); ++i) {
         if (fields_[i].type != FieldType::Memo && fields_[i].type != FieldType::General) continue;
-        const quint32 block = memoPointer(rec.constData(), i);
+        const quint32 block = memoPointer(rec, i);
         if (!block) continue;
         int type = MemoFile::Text;
         const QByteArray data = memo_->read(block, fields_[i].name, &type);
-        putMemoPointer(rec.data(), i, data.isEmpty() ? 0 : fresh->write(0, data, type, 1));
+        putMemoPointer(rec, i, data.isEmpty() ? 0 : fresh->write(0, data, type, 1));
       }
       ++out;
-      if (out != r) pwriteAll(headerLength_ + qint64(out - 1) * recordLength_, rec.constData(), recordLength_);
     }
   } catch (...) {
     fresh.reset();
@@ -688,9 +693,9 @@ void DbfTable::pack() {
     dropCache();
     throw;
   }
-  const char eof = 0x1A;
-  pwriteAll(headerLength_ + qint64(out) * recordLength_, &eof, 1);
-  if (::ftruncate(fd_, off_t(headerLength_ + qint64(out) * recordLength_ + 1)) != 0)
+  kept.append(char(0x1A));
+  pwriteAll(headerLength_, kept.constData(), kept.size());
+  if (::ftruncate(fd_, off_t(headerLength_ + kept.size())) != 0)
     fail(QStringLiteral("pack: cannot truncate: %1").arg(sysError()));
   writeHeaderCount(out);
   count_ = out;

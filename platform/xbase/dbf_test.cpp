@@ -481,6 +481,34 @@ TEST_F(DbfTest, ExclusiveOpenAndTheOperationsThatNeedIt) {
   EXPECT_EQ(again->recordCount(), 0);
 }
 
+// A memo that cannot be read half way through a pack must not leave the rows
+// moved so far pointing into a memo file that is then thrown away.
+TEST_F(DbfTest, PackThatCannotReadAMemoLeavesTheTableAsItWas) {
+  const QString p = path(QStringLiteral("pk.dbf"));
+  DbfTable::create(p, {fld("K", FieldType::Character, 3), fld("NOTE", FieldType::Memo)});
+  {
+    auto t = DbfTable::open(p);
+    for (int i = 1; i <= 3; ++i) t->append({{QString::number(i), QString::number(i).repeated(100)}, i == 1});
+  }
+  // Row 3's memo pointer (after the delete flag and K) points far past the memo file.
+  QByteArray b = slurp(p);
+  const int headerLength = int(le32(b, 8) & 0xFFFF), recordLength = int((le32(b, 8) >> 16) & 0xFFFF);
+  b.replace(headerLength + 2 * recordLength + 1 + 3, 4, QByteArray("\xff\xff\x00\x00", 4));
+  spit(p, b);
+  const QByteArray tableBefore = slurp(p), memoBefore = slurp(path(QStringLiteral("pk.fpt")));
+
+  {
+    auto ex = DbfTable::open(p, OpenMode::Exclusive);
+    EXPECT_THROW(ex->pack(), Error);
+    EXPECT_EQ(ex->recordCount(), 3);
+    EXPECT_TRUE(ex->isDeleted(1));
+    EXPECT_EQ(ex->read(2).values[1].toString(), QStringLiteral("2").repeated(100));
+  }
+  EXPECT_EQ(slurp(p), tableBefore);
+  EXPECT_EQ(slurp(path(QStringLiteral("pk.fpt"))), memoBefore);
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("pk.fpt.pack"))));
+}
+
 TEST_F(DbfTest, ReadOnlyOpenRefusesWrites) {
   const QString p = path(QStringLiteral("r.dbf"));
   DbfTable::create(p, {fld("K", FieldType::Character, 3)});
