@@ -37,10 +37,9 @@ const QList<DriveColumn>& columns() {
 constexpr int kPasswordColumn = 5;
 
 int fieldIndex(const xb::Store& t, const QString& name) {
-  const auto& f = t.fields();
-  for (int i = 0; i < f.size(); ++i)
-    if (f[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
-  throw xb::Error(t.name(), QStringLiteral("DRIVE에 %1 필드가 없습니다").arg(name));
+  const int i = t.fieldIndex(name);
+  if (i < 0) throw xb::Error(t.name(), QStringLiteral("DRIVE에 %1 필드가 없습니다").arg(name));
+  return i;
 }
 
 QString keyOf(const QString& field) {

@@ -36,12 +36,6 @@ ConversionStep& mdataApp() {
   return s;
 }
 
-int fieldIndex(const QList<xb::Field>& fields, const QString& name) {
-  for (int i = 0; i < fields.size(); ++i)
-    if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
-  return -1;
-}
-
 // An older value in the current field's type.
 xb::Value convert(const xb::Value& v, const xb::Field& to) {
   switch (to.type) {
@@ -112,7 +106,7 @@ int refillTable(const QString& currentPath, const QString& oldPath) {
     std::unique_ptr<xb::DbfTable> fresh = xb::DbfTable::open(copy.dbf, xb::OpenMode::Exclusive);
     fresh->zap();
     QList<int> from;
-    for (const xb::Field& f : fresh->fields()) from << fieldIndex(old->fields(), f.name);
+    for (const xb::Field& f : fresh->fields()) from << old->fieldIndex(f.name);
     for (int r = 1; r <= old->recordCount(); ++r) {
       if (old->isDeleted(r)) continue;
       const xb::Row o = old->read(r);
