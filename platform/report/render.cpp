@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <chrono>
+#include <exception>
 #include <optional>
 
 #include "platform/chart/chart.h"
@@ -524,7 +525,12 @@ Outcome printToPdf(const Run& run, const QString& file) {
   return out;
 }
 
-Outcome printTo(const Run& run, QPrinter& printer) {
+namespace {
+
+// A failed job on a printer is aborted, so that no half document comes out. A
+// preview's pages are only ended: aborting the printer under a preview leaves
+// it broken, and the next run on it (a preview, a print) crashes.
+Outcome printOn(const Run& run, QPrinter& printer, bool abortOnFailure) {
   if (!run.layout) throw Error(QStringLiteral("print run without layout"));
   const Paper paper = paperOf(*run.layout);
   printer.setFullPage(true);
@@ -540,12 +546,16 @@ Outcome printTo(const Run& run, QPrinter& printer) {
     out = paint(run, p, printer);
     if (out.documents == 0) throw Error(kNothing);  // not a blank sheet
   } catch (...) {
-    printer.abort();
+    if (abortOnFailure) printer.abort();
     throw;
   }
   if (!p.end()) throw Error(QStringLiteral("printer \"%1\" did not take the print").arg(printer.printerName()));
   return out;
 }
+
+}  // namespace
+
+Outcome printTo(const Run& run, QPrinter& printer) { return printOn(run, printer, true); }
 
 Outcome printToPrinter(const Run& run, const QString& printerName) {
   if (printerName.isEmpty()) return printTo(run, programPrinter());
@@ -557,17 +567,20 @@ Outcome printToPrinter(const Run& run, const QString& printerName) {
 
 Outcome preview(const Run& run, QWidget* parent) {
   QPrintPreviewDialog dlg(&programPrinter(), parent);
-  std::optional<Error> failure;
+  // Whatever the run throws (the document hook commits the form's rows) must
+  // not cross the dialog's event loop; it is thrown as it came once the window has closed.
+  std::exception_ptr failure;
   Outcome out;
   QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&](QPrinter* printer) {
+    if (failure) return;
     try {
-      out = printTo(run, *printer);
-    } catch (const Error& e) {
-      failure = e;
+      out = printOn(run, *printer, false);
+    } catch (...) {
+      failure = std::current_exception();
     }
   });
   dlg.exec();
-  if (failure) throw *failure;
+  if (failure) std::rethrow_exception(failure);
   return out;
 }
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPointF>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -495,6 +496,45 @@ TEST(ReportRender, PreviewPaintsTheRun) {
   const Outcome out = preview(mk(&f.layout, &src, &f.reg));
   EXPECT_EQ(out.documents, 2);
   EXPECT_EQ(out.pages, 2);
+}
+
+// A failure of the document hook (a refused commit) ends the walk: the window
+// repainting its pages does not run the hooks again, the caller gets the
+// failure as it was thrown once the window has closed, and the program's
+// printer still previews the next run.
+TEST(ReportRender, PreviewHandsBackWhatTheHookThrewAndDoesNotWalkAgain) {
+  struct Refused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+  auto repaintThenClose = [] {
+    QTimer::singleShot(300, [] {
+      if (QWidget* w = QApplication::activeModalWidget()) {
+        if (auto* pages = w->findChild<QPrintPreviewWidget*>()) pages->updatePreview();
+        w->close();
+      }
+    });
+  };
+  Form f;
+  StoreSource src = StoreSource::perRecord(*f.table, {1, 2});
+  int hooks = 0;
+  repaintThenClose();
+  EXPECT_THROW(preview(mk(&f.layout, &src, &f.reg, [&](int) -> bool {
+                 ++hooks;
+                 throw Error(QStringLiteral("record lock refused"));
+               })),
+               Error);
+  EXPECT_EQ(hooks, 1);
+  hooks = 0;
+  repaintThenClose();
+  EXPECT_THROW(preview(mk(&f.layout, &src, &f.reg, [&](int) -> bool {
+                 ++hooks;
+                 throw Refused("table lock refused");
+               })),
+               Refused);
+  EXPECT_EQ(hooks, 1);
+  repaintThenClose();
+  const Outcome out = preview(mk(&f.layout, &src, &f.reg));
+  EXPECT_EQ(out.documents, 2);
 }
 
 TEST(ReportRender, RowsOfAWorkAreaWithItsBufferedEdits) {
