@@ -74,9 +74,9 @@ void renameFile(const QString& from, const QString& to) {
 }
 
 QStringList tablesIn(const QString& dir) {
-  QStringList out = QDir(dir).entryList({QStringLiteral("*.dbf")}, QDir::Files | QDir::CaseSensitive);
+  QStringList out;
   for (const QString& f : QDir(dir).entryList(QDir::Files))
-    if (f.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive) && !out.contains(f)) out << f;
+    if (f.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive)) out << f;
   std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
   return out;
 }
