@@ -917,83 +917,76 @@ TEST(ButtonBar, VariantsByFormName) {
   }
 }
 
-TEST(LotNumberBox, ALotChosenInTheListIsCopiedIntoTheDocument) {
-  SamplePlant p(QList<Doc>{{"2026122401", "A"}});
-  {
-    xb::WorkArea& lots = p.area(6);
+// One document in a sample table that has a lot number (TNO), one lot in
+// L_CONTROL, and both lot lists registered as recorders that leave the lot
+// current.
+struct LotPlant : SamplePlant {
+  QStringList opened;
+  LotPlant(const QString& table, const std::function<void(xb::WorkArea&)>& lot,
+           const std::function<void(xb::Row&)>& doc = {})
+      : SamplePlant(QList<Doc>{{"2026122401", "A"}}) {
+    xb::WorkArea& lots = area(6);
     lots.appendBlank();
     lots.replace("rno", 1);
+    lot(lots);
+    if (!lots.tableUpdate(false).ok) throw std::runtime_error("L_CONTROL not written");
+    auto fields = frame::sample::fields();
+    fields << xb::Field{"TNO", xb::FieldType::Character, 15};
+    xb::Container::open(kdbf()).createTable(table, fields);
+    auto t = xb::Container::open(kdbf()).openTable(table);
+    xb::Row r = t->blankRow();
+    r.values[0] = QString("2026122401");
+    if (doc) doc(r);
+    t->append(r);
+    for (const char* d : {"수입로트리스트검사", "로트리스트_검사"})
+      frame::registerDialog(QString::fromUtf8(d), [this, d](const QString&) {
+        opened << QString::fromUtf8(d);
+        area(6).goTop();
+      });
+  }
+  ~LotPlant() {
+    for (const char* d : {"수입로트리스트검사", "로트리스트_검사"}) frame::registerDialog(QString::fromUtf8(d), nullptr);
+  }
+};
+
+TEST(LotNumberBox, ALotChosenInTheListIsCopiedIntoTheDocument) {
+  LotPlant p("LOTF", [](xb::WorkArea& lots) {
     lots.replace("tno", "L-77");
     lots.replace("nap_code", "0005");
     lots.replace("nap", QString::fromUtf8("동해골재"));
-    ASSERT_TRUE(lots.tableUpdate(false).ok);
-  }
-  auto fields = frame::sample::fields();
-  fields << xb::Field{"TNO", xb::FieldType::Character, 15};
-  xb::Container::open(p.kdbf()).createTable("LOTF", fields);
-  {
-    auto t = xb::Container::open(p.kdbf()).openTable("LOTF");
-    xb::Row r = t->blankRow();
-    r.values[0] = QString("2026122401");
-    t->append(r);
-  }
+  });
   SampleForm f(*p.rt, "LOTF");
   frame::LotNumberBox* lot = nullptr;
   f.extraBuild = [&](frame::BaseForm& form) { lot = new frame::LotNumberBox(form, &form); };
   ASSERT_TRUE(f.openForm());
-  QStringList opened;
-  for (const char* d : {"수입로트리스트검사", "로트리스트_검사"})
-    frame::registerDialog(QString::fromUtf8(d), [&opened, &p, d](const QString&) {
-      opened << QString::fromUtf8(d);
-      p.area(6).goTop();
-    });
   p.g.set(QString::fromUtf8("검사종류"), 2);
   lot->doubleClick();
-  EXPECT_EQ(opened, QStringList{QString::fromUtf8("로트리스트_검사")});
+  EXPECT_EQ(p.opened, QStringList{QString::fromUtf8("로트리스트_검사")});
   EXPECT_EQ(cur(f, "tno"), "L-77");
   EXPECT_EQ(cur(f, "nap_code"), "0005");
   EXPECT_EQ(cur(f, "nap"), QString::fromUtf8("동해골재"));
   EXPECT_EQ(lot->box()->text(), "L-77");
-  for (const char* d : {"수입로트리스트검사", "로트리스트_검사"}) frame::registerDialog(QString::fromUtf8(d), nullptr);
 }
 
 TEST(OlderControls, TheSearchStripsLotBoxCopiesTheLotsHeaderOnly) {
-  SamplePlant p(QList<Doc>{{"2026122401", "A"}});
-  {
-    xb::WorkArea& lots = p.area(6);
-    lots.appendBlank();
-    lots.replace("rno", 1);
-    lots.replace("tno", "L-78");
-    lots.replace("nap", QString::fromUtf8("서해골재"));
-    lots.replace("man", QString::fromUtf8("박민수"));
-    lots.replace("agg", QString::fromUtf8("부순모래"));
-    lots.replace("type", "25-240-150");
-    lots.replace("sno", 7);
-    ASSERT_TRUE(lots.tableUpdate(false).ok);
-  }
-  auto fields = frame::sample::fields();
-  fields << xb::Field{"TNO", xb::FieldType::Character, 15};
-  xb::Container::open(p.kdbf()).createTable("LOTS2", fields);
-  {
-    auto t = xb::Container::open(p.kdbf()).openTable("LOTS2");
-    xb::Row r = t->blankRow();
-    r.values[0] = QString("2026122401");
-    r.values[11] = QString("OWN-TYPE");  // type
-    t->append(r);
-  }
+  LotPlant p(
+      "LOTS2",
+      [](xb::WorkArea& lots) {
+        lots.replace("tno", "L-78");
+        lots.replace("nap", QString::fromUtf8("서해골재"));
+        lots.replace("man", QString::fromUtf8("박민수"));
+        lots.replace("agg", QString::fromUtf8("부순모래"));
+        lots.replace("type", "25-240-150");
+        lots.replace("sno", 7);
+      },
+      [](xb::Row& r) { r.values[11] = QString("OWN-TYPE"); });  // type
   SampleForm f(*p.rt, "LOTS2");
   frame::SearchStrip* strip = nullptr;
   f.extraBuild = [&](frame::BaseForm& form) { strip = new frame::SearchStrip(form, &form); };
   ASSERT_TRUE(f.openForm());
-  QStringList opened;
-  for (const char* d : {"수입로트리스트검사", "로트리스트_검사"})
-    frame::registerDialog(QString::fromUtf8(d), [&opened, &p, d](const QString&) {
-      opened << QString::fromUtf8(d);
-      p.area(6).goTop();
-    });
   p.g.set(QString::fromUtf8("검사종류"), 1);  // the receiving kind: still the concrete list
   strip->lotClicked();
-  EXPECT_EQ(opened, QStringList{QString::fromUtf8("로트리스트_검사")});
+  EXPECT_EQ(p.opened, QStringList{QString::fromUtf8("로트리스트_검사")});
   EXPECT_EQ(cur(f, "tno"), "L-78");
   EXPECT_EQ(cur(f, "nap"), QString::fromUtf8("서해골재"));
   EXPECT_EQ(cur(f, "man"), QString::fromUtf8("박민수"));
@@ -1001,7 +994,6 @@ TEST(OlderControls, TheSearchStripsLotBoxCopiesTheLotsHeaderOnly) {
   EXPECT_EQ(cur(f, "type"), "OWN-TYPE");  // not a header field
   EXPECT_EQ(f.table().get("sno").toDouble(), 0.0);
   EXPECT_EQ(strip->lot()->text(), "L-78");
-  for (const char* d : {"수입로트리스트검사", "로트리스트_검사"}) frame::registerDialog(QString::fromUtf8(d), nullptr);
 }
 
 TEST(ButtonBar, NavigationNamesAndContinuousEntryByFormName) {
