@@ -18,8 +18,13 @@ bool sameKind(xb::FieldType a, xb::FieldType b) {
   return a == b || (decimal(a) && decimal(b));
 }
 
+// The two ends, trimmed and in order, taken once for a walk over the rows.
 struct Range {
   QString a, b;
+  bool contains(const QString& docuno) const {
+    if (a.isEmpty() && b.isEmpty()) return false;
+    return compareDocumentNumbers(a, docuno) <= 0 && compareDocumentNumbers(docuno, b) <= 0;
+  }
 };
 Range ordered(const QString& from, const QString& to) {
   QString a = text::alltrim(from), b = text::alltrim(to);
@@ -30,15 +35,14 @@ Range ordered(const QString& from, const QString& to) {
 }  // namespace
 
 int compareDocumentNumbers(const QString& a, const QString& b) {
-  const QByteArray x = text::toCp949(text::alltrim(a)), y = text::toCp949(text::alltrim(b));
-  if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
-  return text::compare(text::fromCp949(x), text::fromCp949(y));
+  const QString x = text::alltrim(a), y = text::alltrim(b);
+  const int wx = text::byteWidth(x), wy = text::byteWidth(y);
+  if (wx != wy) return wx < wy ? -1 : 1;
+  return text::compare(x, y);
 }
 
 bool inDocumentRange(const QString& docuno, const QString& from, const QString& to) {
-  const Range r = ordered(from, to);
-  if (r.a.isEmpty() && r.b.isEmpty()) return false;
-  return compareDocumentNumbers(r.a, docuno) <= 0 && compareDocumentNumbers(docuno, r.b) <= 0;
+  return ordered(from, to).contains(docuno);
 }
 
 void fillRangeBoxes(Runtime& rt, QComboBox* from, QComboBox* to) {
@@ -62,9 +66,10 @@ void fillRangeBoxes(Runtime& rt, QComboBox* from, QComboBox* to) {
 int countDocuments(Runtime& rt, const QString& from, const QString& to) {
   xb::WorkArea& wa = usedArea(rt, 1);
   const int field = wa.fieldPos("docuno") - 1;
+  const Range range = ordered(from, to);
   int n = 0;
   for (int recno : wa.liveRecnos())
-    if (inDocumentRange(wa.valueAt(recno, field).toString(), from, to)) ++n;
+    if (range.contains(wa.valueAt(recno, field).toString())) ++n;
   return n;
 }
 
@@ -74,8 +79,9 @@ DeleteResult deleteDocuments(Runtime& rt, const QString& from, const QString& to
   const int field = wa.fieldPos("docuno") - 1;
   const int here = wa.recno();
   const bool atEof = wa.eof();
+  const Range range = ordered(from, to);
   for (int recno : wa.liveRecnos()) {
-    if (!inDocumentRange(wa.valueAt(recno, field).toString(), from, to)) continue;
+    if (!range.contains(wa.valueAt(recno, field).toString())) continue;
     wa.go(recno);
     wa.deleteRecord();
     ++res.rows;
@@ -87,8 +93,7 @@ DeleteResult deleteDocuments(Runtime& rt, const QString& from, const QString& to
   const QString fin = rt.g().text("finame");
   if ((fin == "XRSCHART" || fin == "XRSCHART1") && rt.session().used(7)) {
     xb::WorkArea& chart = *rt.session().area(7);
-    const Range r = ordered(from, to);
-    const double lo = num::val(r.a), hi = num::val(r.b);
+    const double lo = num::val(range.a), hi = num::val(range.b);
     const int cf = chart.fieldPos("docuno") - 1;
     for (int recno : chart.liveRecnos()) {
       const double v = num::val(chart.valueAt(recno, cf).toString());
