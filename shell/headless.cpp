@@ -82,6 +82,11 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
   } catch (const QuitRequested&) {
     start.shutdown();
     return 1;
+  } catch (...) {
+    // A form that cannot open or print ends the run with a failure, not an abort.
+    err_chk(describe(std::current_exception(), QStringLiteral("kvqc --print"), req.form, 0));
+    start.shutdown();
+    return 1;
   }
   start.shutdown();
   return QFileInfo::exists(req.pdf) ? 0 : 1;

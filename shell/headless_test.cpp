@@ -8,6 +8,7 @@
 
 #include "platform/report/frame.h"
 #include "shell/dataservices.h"
+#include "shell/errors.h"
 #include "shell/formhost.h"
 #include "shell/test_plant.h"
 #include "shell/tool.h"
@@ -72,4 +73,11 @@ TEST(HeadlessPrint, PrintsTheRangeIntoAPdfWithoutWindows) {
   EXPECT_FALSE(QFileInfo::exists(pdf));
 
   EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {"NOSUCH", "1", "2", p.dir.filePath("x.pdf"), {}}), 2);
+
+  // A form that fails to open ends the run with a failure.
+  shell::registerScreen({QString::fromUtf8("콘크리트시험"), "BROKEN", "broken", nullptr, [](QWidget*) -> QDialog* {
+                           throw shell::Failure({1, "BROKEN: no such table", {}, {}, 0});
+                         }});
+  EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {"BROKEN", "1", "2", p.dir.filePath("y.pdf"), {}}), 1);
+  EXPECT_FALSE(QFileInfo::exists(p.dir.filePath("y.pdf")));
 }
