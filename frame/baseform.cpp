@@ -106,7 +106,8 @@ void BaseForm::addBoxes(const QList<BoxDesc>& boxes, QWidget* parent) {
   auto* grid = qobject_cast<QGridLayout*>(parent->layout());
   for (const BoxDesc& d : boxes) {
     QLabel* caption = nullptr;
-    if (!d.label.isEmpty()) {
+    // A button carries its label itself.
+    if (!d.label.isEmpty() && d.kind != BoxDesc::Button) {
       caption = new QLabel(d.label, parent);
       caption->setObjectName(d.member + QStringLiteral("_caption"));
     }
@@ -140,7 +141,6 @@ void BaseForm::addBoxes(const QList<BoxDesc>& boxes, QWidget* parent) {
       }
       case BoxDesc::Button: {
         auto* b = new QPushButton(d.label, parent);
-        caption = nullptr;
         if (d.onClick) connect(b, &QPushButton::clicked, this, [this, f = d.onClick] { f(*this); });
         w = b;
         break;

@@ -99,16 +99,25 @@ TEST(BaseForm, OpensOnTheLastDocumentWithTheHostingContract) {
 
 TEST(BaseForm, BoxesByDescriptionBindColourAndFireLeaveEveryTime) {
   SamplePlant p({{"2026122401", "A", 100, 90}});
-  int leaves = 0;
+  int leaves = 0, clicks = 0;
   SampleForm f(*p.rt);
   f.extraBuild = [&](frame::BaseForm& form) {
     QList<frame::BoxDesc> rows;
     for (int i = 1; i <= 3; ++i)
       rows.push_back({.member = QStringLiteral("통과율%1").arg(i), .mask = "999.9", .at = {300, 200 + 30 * i, 80, 24},
                       .onLeave = [&](frame::BaseForm&) { ++leaves; }});
+    rows.push_back({.member = "계산단추", .label = "계산", .at = {300, 330, 80, 24}, .kind = frame::BoxDesc::Button,
+                    .onClick = [&](frame::BaseForm&) { ++clicks; }});
     form.addBoxes(rows);
   };
   ASSERT_TRUE(f.openForm());
+  // A button's label is its own caption, not a label beside it.
+  auto* button = qobject_cast<QPushButton*>(f.member(QString::fromUtf8("계산단추")));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QString::fromUtf8("계산"));
+  EXPECT_EQ(f.findChild<QLabel*>(QString::fromUtf8("계산단추_caption")), nullptr);
+  button->click();
+  EXPECT_EQ(clicks, 1);
   f.show();
   QApplication::setActiveWindow(&f);
   // Reachable by member name and row number; code writes through the binding.
