@@ -94,6 +94,15 @@ TEST(ChartObject, StoredBytesRoundTrip) {
 
   EXPECT_THROW(Chart::load("MSGraph binary"), std::runtime_error);
   EXPECT_THROW(Chart::load(R"({"chart":"pie","data":""})"), std::runtime_error);
+
+  // Keys an object does not hold keep the format's defaults.
+  const Chart bare = Chart::load(R"({"chart":"scatter","data":"x"})");
+  EXPECT_EQ(bare.type, Type::ScatterTrend);
+  EXPECT_TRUE(bare.format.joinPoints);
+  EXPECT_FALSE(bare.format.logX || bare.format.legend);
+  EXPECT_TRUE(std::isnan(bare.format.xMin) && std::isnan(bare.format.yMax));
+  EXPECT_EQ(bare.format.xMajor, 0);
+  EXPECT_EQ(bare.data, QStringLiteral("x"));
 }
 
 TEST(ChartObject, LinearTrend) {
