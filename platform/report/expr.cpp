@@ -485,11 +485,7 @@ class Eval {
       case Fn::Ltrim: return text::ltrim(textArg(arg(0), "LTRIM"));
       case Fn::Rtrim: return text::rtrim(textArg(arg(0), "RTRIM"));
       case Fn::Upper: return text::upper(textArg(arg(0), "UPPER"));
-      case Fn::Len: {
-        const Value v = arg(0);
-        if (typeOf(v) != T::Text) fail(QStringLiteral("LEN() needs a text"));
-        return double(text::byteWidth(v.toString()));
-      }
+      case Fn::Len: return double(text::byteWidth(textArg(arg(0), "LEN")));
       case Fn::Str: {
         const double v = number(arg(0), "STR");
         const int w = argc > 1 ? intArg(arg(1), "STR") : 10;

@@ -74,7 +74,6 @@ struct CompiledItem {
 };
 
 struct BandInfo {
-  int item = 0;
   int code = 0;
   int top = 0;  // on the design surface
   int height = 0;
@@ -135,7 +134,6 @@ void compileInto(Compiled::Impl& impl, const Layout& layout, const Resolver& res
     const Item& it = layout.items[i];
     if (it.objtype != objtype::Band) continue;
     BandInfo b;
-    b.item = i;
     b.code = it.objcode;
     b.top = top;
     b.height = std::max(0, it.height);
@@ -146,7 +144,6 @@ void compileInto(Compiled::Impl& impl, const Layout& layout, const Resolver& res
   if (impl.bands.isEmpty()) {
     // A layout without bands prints its items once per row, as one detail band.
     BandInfo b;
-    b.item = -1;
     b.code = band::Detail;
     b.height = 0;
     for (const Item& it : layout.items) b.height = std::max(b.height, it.vpos + it.height);
