@@ -1305,6 +1305,47 @@ TEST(RecordList, TheLibraryListEndsTheWorkFlagWhenItGoes) {
   EXPECT_EQ(p.g.number("work"), 0);
 }
 
+TEST(HeaderLookup, SiteLookupsKeepTheSiteNameInHjangWhereTheFormNameContainsHjbhap) {
+  SamplePlant p;
+  {
+    xb::WorkArea& gorae = p.area(2);
+    gorae.appendBlank();
+    gorae.replace("code", "0007");
+    gorae.replace("goname", QString::fromUtf8("한빛건설"));
+    gorae.replace("hyname", QString::fromUtf8("서해현장"));
+    ASSERT_TRUE(gorae.tableUpdate(false).ok);
+  }
+  struct Case {
+    const char* form;
+    bool keeps;
+  };
+  for (const Case& c : {Case{"NHJBHAPX", true}, Case{"SITEFORM", false}}) {
+    SCOPED_TRACE(c.form);
+    auto fields = frame::sample::fields();
+    fields << xb::Field{"HJANG", xb::FieldType::Character, 40};
+    xb::Container::open(p.kdbf()).createTable(c.form, fields);
+    {
+      auto t = xb::Container::open(p.kdbf()).openTable(c.form);
+      xb::Row r = t->blankRow();
+      r.values[0] = QString("2026122601");
+      r.values[fields.size() - 1] = QString::fromUtf8("옛현장");
+      t->append(r);
+    }
+    SampleForm f(*p.rt, c.form);
+    frame::HeaderLookup* site = nullptr;
+    f.extraBuild = [&](frame::BaseForm& form) {
+      site = new frame::HeaderLookup(form, *frame::lookupSpec(QString::fromUtf8("현장명1")), &form);
+    };
+    ASSERT_TRUE(f.openForm());
+    site->accept("0007");
+    EXPECT_EQ(cur(f, "hjang"), QString::fromUtf8(c.keeps ? "서해현장" : "옛현장"));
+    site->siteBox()->setText(QString::fromUtf8("동해현장"));
+    site->siteAccepted();
+    EXPECT_EQ(cur(f, "hjang"), QString::fromUtf8(c.keeps ? "동해현장" : "옛현장"));
+    EXPECT_EQ(namesOnDisk(p, "GORAE", "hyname"), QStringList{QString::fromUtf8("0007=동해현장")});
+  }
+}
+
 TEST(HeaderLookup, SupplierListsOfConjilAndGcre2CarrySiteNamesOnceFilledAgain) {
   SamplePlant p;
   {

@@ -233,6 +233,10 @@ QString HeaderLookup::siteOf(int entry) const {
   return text::rtrim(wa.valueAt(entry, wa.fieldPos("hyname") - 1).toString());
 }
 
+bool HeaderLookup::keepsSiteName(const xb::WorkArea& doc) const {
+  return form_.finame().contains(QStringLiteral("HJBHAP"), Qt::CaseInsensitive) && doc.fieldPos("hjang");
+}
+
 void HeaderLookup::refresh() {
   xb::WorkArea* doc = form_.tableOrNull();
   if (!doc) return;
@@ -255,9 +259,7 @@ void HeaderLookup::accept(const QString& typed) {
     doc.replace(spec_.codeField, code);
     // Without a code the document keeps the name it holds.
     if (!code.isEmpty() && !fresh_) doc.replace(spec_.nameField, name);
-    if (spec_.site && entry_ && form_.finame().contains(QStringLiteral("HJBHAP"), Qt::CaseInsensitive) &&
-        doc.fieldPos("hjang"))
-      doc.replace("hjang", wa.valueAt(entry_, wa.fieldPos("hyname") - 1));
+    if (spec_.site && entry_ && keepsSiteName(doc)) doc.replace("hjang", wa.valueAt(entry_, wa.fieldPos("hyname") - 1));
   }
   name_->refresh();
   if (siteBox_ && entry_) siteBox_->setText(siteOf(entry_));
@@ -348,8 +350,7 @@ void HeaderLookup::siteAccepted() {
   }
   fill(true);
   xb::WorkArea& doc = form_.table();
-  if (!doc.eof() && form_.finame().contains(QStringLiteral("HJBHAP"), Qt::CaseInsensitive) && doc.fieldPos("hjang"))
-    doc.replace("hjang", typed);
+  if (!doc.eof() && keepsSiteName(doc)) doc.replace("hjang", typed);
   commitDocument();
   form_.화면계산표시();
   form_.refreshForm();

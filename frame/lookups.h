@@ -75,6 +75,9 @@ class HeaderLookup : public QWidget {
   // The list's first entry (stored order) with the code, trimmed; 0 when none.
   int entryOf(const QString& code) const;
   QString siteOf(int entry) const;  // its hyname
+  // Forms whose names contain HJBHAP keep the site's name in the document's
+  // hjang as well.
+  bool keepsSiteName(const xb::WorkArea& doc) const;
   BaseForm& form_;
   LookupSpec spec_;
   QLabel* caption_ = nullptr;
