@@ -194,10 +194,17 @@ void form_load(Runtime& rt, QWidget* form) {
   xb::Session& s = rt.session();
   const QString name = form->objectName();
   g.set("form_name", QVariant::fromValue<QObject*>(form));
+  // The earlier opening's edits: written, or the user decides about a clash.
+  // Edits that still could not be written (told by reportCommit) keep that
+  // opening: in area 1 it serves as this one; elsewhere closing it refuses
+  // into the error box. Either way nothing typed is dropped.
+  xb::WorkArea* kept = nullptr;
   if (xb::WorkArea* old = s.area(name)) {
-    // The earlier opening's edits: written, or the user decides about a clash.
     reportCommit(rt, old->number(), old->tableUpdateLocked(false));
-    s.close(name, /*discard=*/true);
+    if (old->modified() && old->number() == 1)
+      kept = old;
+    else
+      s.close(name);
   }
 
   form->setAutoFillBackground(true);
@@ -210,8 +217,13 @@ void form_load(Runtime& rt, QWidget* form) {
 
   const xb::Container kdbf =
       xb::Container::open(containerFile(rt.dataFolder(), QString::fromLatin1(schema::kTestContainer)));
-  xb::WorkArea* wa = &s.use(std::shared_ptr<xb::Store>(kdbf.openTable(name, xb::OpenMode::Shared)), name, 1,
-                            /*again=*/true);
+  xb::WorkArea* wa = kept;
+  if (wa) {
+    wa->clearFilter();
+    wa->setOrder(QString());
+  } else {
+    wa = &s.use(std::shared_ptr<xb::Store>(kdbf.openTable(name, xb::OpenMode::Shared)), name, 1, /*again=*/true);
+  }
   g.set("finame", s.alias(1).toUpper());
   wa->goTop();
   gul(rt);  // reads the kind of the first row in entry order

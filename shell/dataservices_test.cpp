@@ -300,6 +300,26 @@ TEST(SSave, RowsTheStoreRefusedAreToldWithItsWords) {
   EXPECT_TRUE(answers.seen()[0].text.contains("no space left on device"));
 }
 
+TEST(FormLoad, ReopeningKeepsTheEarlierOpeningsEditsTheLockedCommitCouldNotWrite) {
+  Plant p;
+  p.addForm("CUNIT", {{"2026122601"}, {"2026122602"}});
+  ui::ScriptedAnswers quiet;
+  QDialog form;
+  p.startWith(form, "CUNIT");
+  p.area(1).replace("VAL", 42.5);  // row 1, not yet written
+  auto other = xb::Container::open(p.kdbf()).openTable("CUNIT");
+  ASSERT_TRUE(other->lockTable(1));
+  ui::ScriptedAnswers answers;
+  shell::form_load(*p.rt, &form);
+  ASSERT_FALSE(answers.seen().empty());
+  EXPECT_TRUE(answers.seen()[0].text.contains(QString::fromUtf8("다음 저장 때 함께 저장됩니다")));
+  EXPECT_TRUE(p.area(1).modified());
+  EXPECT_EQ(p.g.text("ddocuno"), "2026122602");  // shown as any opening shows it
+  other->unlockTable();
+  shell::s_save(*p.rt);
+  EXPECT_DOUBLE_EQ(other->readFresh(1).values[3].toDouble(), 42.5);
+}
+
 TEST(FormLoad, LotEditsTheCommitCouldNotWriteAreToldAndKept) {
   Plant p;
   p.addForm("CUNIT", {{"2026122601"}});
