@@ -115,11 +115,17 @@ QByteArray Layout::toJson() const {
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-Layout Layout::load(const QString& path) {
+namespace {
+
+QByteArray layoutBytes(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) throw Error(QStringLiteral("%1: cannot open layout: %2").arg(path, f.errorString()));
-  return fromJson(f.readAll(), path);
+  return f.readAll();
 }
+
+}  // namespace
+
+Layout Layout::load(const QString& path) { return fromJson(layoutBytes(path), path); }
 
 void Layout::save(const QString& path) const {
   QSaveFile f(path);
@@ -204,10 +210,8 @@ const QStringList& blankFormKeepList() {
 void makeBlankForm(Layout& layout, const QStringList& keep) {
   for (Item& it : layout.items) {
     if (it.objtype != objtype::Field) continue;
-    bool kept = false;
-    for (const QString& k : keep)
-      if (it.expr.startsWith(k, Qt::CaseSensitive)) kept = true;
-    if (kept) continue;
+    if (std::any_of(keep.begin(), keep.end(), [&](const QString& k) { return it.expr.startsWith(k, Qt::CaseSensitive); }))
+      continue;
     it.expr = QStringLiteral("GONG_PRT");
     it.objcode = 0;
   }
@@ -240,10 +244,7 @@ QString findLayout(const QString& programFolder, int format, const QString& form
 }
 
 Layout makeWorkingCopy(const QString& installedPath, const QString& workingPath) {
-  QFile in(installedPath);
-  if (!in.open(QIODevice::ReadOnly))
-    throw Error(QStringLiteral("%1: cannot open layout: %2").arg(installedPath, in.errorString()));
-  const QByteArray bytes = in.readAll();
+  const QByteArray bytes = layoutBytes(installedPath);
   Layout l = Layout::fromJson(bytes, installedPath);  // a broken layout is not copied
   QSaveFile out(workingPath);
   if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
