@@ -212,36 +212,28 @@ bool Connection::isOpen() const {
   return handle_ > 0 && QSqlDatabase::contains(qtName_) && QSqlDatabase::database(qtName_, false).isOpen();
 }
 
-namespace {
-
-void prepareAndRun(QSqlQuery& q, const QString& sql, const QVariantList& params, bool forwardOnly) {
+QSqlQuery Connection::run(const QString& sql, const QVariantList& params) {
+  if (!isOpen()) throw Error(sql, QStringLiteral("connection %1 is not open").arg(settings_.name));
   const int markers = markerCount(sql);
   if (markers != params.size())
     throw Error(sql, QStringLiteral("%1 values for %2 markers").arg(params.size()).arg(markers));
-  q.setForwardOnly(forwardOnly);
+  QSqlQuery q(QSqlDatabase::database(qtName_, false));
+  q.setForwardOnly(true);
   if (!q.prepare(sql)) throw Error(sql, q.lastError().text());
   for (const auto& v : params) q.addBindValue(v);
   if (!q.exec()) throw Error(sql, q.lastError().text());
+  return q;
 }
-
-}  // namespace
 
 std::shared_ptr<xb::Cursor> Connection::query(const QString& sql, const QVariantList& params,
                                               const QString& cursorName, QList<Column>* columns) {
-  if (!isOpen()) throw Error(sql, QStringLiteral("connection %1 is not open").arg(settings_.name));
-  QSqlQuery q(QSqlDatabase::database(qtName_, false));
-  prepareAndRun(q, sql, params, true);
+  QSqlQuery q = run(sql, params);
   auto cursor = readCursor(q, cursorName, columns);
   if (q.lastError().isValid()) throw Error(sql, q.lastError().text());
   return cursor;
 }
 
-int Connection::exec(const QString& sql, const QVariantList& params) {
-  if (!isOpen()) throw Error(sql, QStringLiteral("connection %1 is not open").arg(settings_.name));
-  QSqlQuery q(QSqlDatabase::database(qtName_, false));
-  prepareAndRun(q, sql, params, true);
-  return q.numRowsAffected();
-}
+int Connection::exec(const QString& sql, const QVariantList& params) { return run(sql, params).numRowsAffected(); }
 
 bool Connection::begin() { return isOpen() && QSqlDatabase::database(qtName_, false).transaction(); }
 

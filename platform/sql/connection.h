@@ -15,6 +15,8 @@
 
 #include "platform/xbase/cursor.h"
 
+class QSqlQuery;
+
 namespace sql {
 
 struct Column;  // result.h
@@ -122,6 +124,9 @@ class Connection {
   void rollback();
 
  private:
+  // Prepares and runs a statement on the open connection; throws sql::Error.
+  QSqlQuery run(const QString& sql, const QVariantList& params);
+
   Settings settings_;
   std::optional<QString> password_;  // given by the caller; else read at open
   QString qtName_;
