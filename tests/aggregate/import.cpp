@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "platform/paths/paths.h"
 #include "platform/text/text.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
+#include "shell/dataservices.h"
 
 namespace aggregate {
 
@@ -132,8 +132,8 @@ bool documentMatches(const QString& sourceNumber, const QString& reportNumber) {
 
 TableOpener testRecordOpener(const QString& dataFolder) {
   return [dataFolder](const QString& table) -> std::shared_ptr<xb::Store> {
-    const QString dbc = paths::lookup(dataFolder, {QString::fromLatin1(schema::kTestContainer) + QStringLiteral(".dbc")});
-    const xb::Container c = xb::Container::open(dbc);
+    const xb::Container c =
+        xb::Container::open(shell::containerFile(dataFolder, QString::fromLatin1(schema::kTestContainer)));
     return std::shared_ptr<xb::Store>(c.openTable(table, xb::OpenMode::Shared));
   };
 }
