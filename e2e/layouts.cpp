@@ -4,8 +4,8 @@
 
 #include "platform/report/frame.h"
 #include "schema/schema.h"
-#include "tests/aggregate/acceptance.h"
-#include "tests/aggregate/acceptance_form.h"
+#include "lab/aggregate/acceptance.h"
+#include "lab/aggregate/acceptance_form.h"
 
 namespace e2e {
 

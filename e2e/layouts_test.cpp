@@ -10,9 +10,9 @@
 #include "platform/ui/messages.h"
 #include "schema/schema.h"
 #include "shell/test_plant.h"
-#include "tests/aggregate/acceptance_form.h"
-#include "tests/aggregate/newgr25_form.h"
-#include "tests/aggregate/newgr5_form.h"
+#include "lab/aggregate/acceptance_form.h"
+#include "lab/aggregate/newgr25_form.h"
+#include "lab/aggregate/newgr5_form.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/aggregate/import.h"
+#include "lab/aggregate/import.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
 #include "shell/test_plant.h"
-#include "tests/aggregate/test_fixture.h"
+#include "lab/aggregate/test_fixture.h"
 
 namespace aggregate {
 namespace {

@@ -10,7 +10,7 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "tests/aggregate/grading.h"
+#include "lab/aggregate/grading.h"
 
 namespace aggregate {
 

@@ -8,10 +8,10 @@
 #include "frame/baseform.h"
 #include "frame/panels/host.h"
 #include "frame/panels/sievepanels.h"
-#include "tests/aggregate/curve.h"
-#include "tests/aggregate/grading.h"
-#include "tests/aggregate/grading_curve.h"
-#include "tests/aggregate/reverse.h"
+#include "lab/aggregate/curve.h"
+#include "lab/aggregate/grading.h"
+#include "lab/aggregate/grading_curve.h"
+#include "lab/aggregate/reverse.h"
 
 namespace aggregate {
 

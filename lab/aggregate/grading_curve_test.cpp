@@ -1,7 +1,7 @@
 // The curve's scale and points from the graph work table, and the read-out.
 #include <gtest/gtest.h>
 
-#include "tests/aggregate/grading_curve.h"
+#include "lab/aggregate/grading_curve.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/aggregate/reverse.h"
+#include "lab/aggregate/reverse.h"
 
 #include <gtest/gtest.h>
 

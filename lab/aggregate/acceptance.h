@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "tests/aggregate/reverse.h"
+#include "lab/aggregate/reverse.h"
 
 namespace vars {
 class Registry;

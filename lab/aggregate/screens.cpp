@@ -1,13 +1,13 @@
-#include "tests/aggregate/screens.h"
+#include "lab/aggregate/screens.h"
 
 #include <QMainWindow>
 #include <memory>
 
 #include "shell/runtime.h"
 #include "shell/tool.h"
-#include "tests/aggregate/acceptance_form.h"
-#include "tests/aggregate/newgr25_form.h"
-#include "tests/aggregate/newgr5_form.h"
+#include "lab/aggregate/acceptance_form.h"
+#include "lab/aggregate/newgr25_form.h"
+#include "lab/aggregate/newgr5_form.h"
 
 namespace aggregate {
 

@@ -1,4 +1,4 @@
-#include "tests/aggregate/grading.h"
+#include "lab/aggregate/grading.h"
 
 #include <QVariantList>
 #include <cmath>

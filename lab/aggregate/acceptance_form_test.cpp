@@ -16,8 +16,8 @@
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
 #include "shell/test_plant.h"
-#include "tests/aggregate/acceptance_form.h"
-#include "tests/aggregate/test_fixture.h"
+#include "lab/aggregate/acceptance_form.h"
+#include "lab/aggregate/test_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/aggregate/reverse.h"
+#include "lab/aggregate/reverse.h"
 
 #include "platform/num/num.h"
 #include "platform/text/text.h"

@@ -1,4 +1,4 @@
-#include "tests/aggregate/newgr5_form.h"
+#include "lab/aggregate/newgr5_form.h"
 
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"

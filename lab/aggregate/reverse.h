@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-#include "tests/aggregate/grading.h"
+#include "lab/aggregate/grading.h"
 
 namespace xb {
 class WorkArea;

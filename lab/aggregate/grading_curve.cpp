@@ -1,4 +1,4 @@
-#include "tests/aggregate/grading_curve.h"
+#include "lab/aggregate/grading_curve.h"
 
 #include <QMouseEvent>
 #include <QPainter>

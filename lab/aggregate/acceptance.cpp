@@ -1,4 +1,4 @@
-#include "tests/aggregate/acceptance.h"
+#include "lab/aggregate/acceptance.h"
 
 #include "platform/num/num.h"
 #include "platform/text/text.h"

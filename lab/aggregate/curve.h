@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "platform/chart/chart.h"
-#include "tests/aggregate/grading.h"
+#include "lab/aggregate/grading.h"
 
 namespace vars {
 class Registry;

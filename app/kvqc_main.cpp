@@ -6,13 +6,12 @@
 #include <cstring>
 #include <memory>
 
-#include "frame/shared_dialogs.h"
+#include "app/families.h"
 #include "shell/application.h"
 #include "shell/headless.h"
 #include "shell/mainwindow.h"
 #include "shell/runtime.h"
 #include "shell/startup.h"
-#include "tests/aggregate/screens.h"
 #include "shell/update.h"
 
 int main(int argc, char** argv) {
@@ -46,8 +45,7 @@ int main(int argc, char** argv) {
 
   shell::Runtime rt(std::make_unique<shell::Installation>());
   shell::setRuntime(&rt);
-  frame::registerSharedDialogs(rt);
-  aggregate::registerAggregateScreens(rt);
+  app::registerFamilies(rt);
   if (print) return shell::runHeadlessPrint(rt, *print);
 
   shell::MainWindow w;

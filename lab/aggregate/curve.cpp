@@ -1,4 +1,4 @@
-#include "tests/aggregate/curve.h"
+#include "lab/aggregate/curve.h"
 
 #include <QDir>
 #include <QFileInfo>

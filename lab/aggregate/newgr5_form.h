@@ -1,7 +1,7 @@
 #pragma once
 // The fine aggregate grading test screen NEWGR5 (shared parts in
 // newgr25_form.h): its document is the one at 현레코드위치.
-#include "tests/aggregate/newgr25_form.h"
+#include "lab/aggregate/newgr25_form.h"
 
 namespace aggregate {
 

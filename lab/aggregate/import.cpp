@@ -1,4 +1,4 @@
-#include "tests/aggregate/import.h"
+#include "lab/aggregate/import.h"
 
 #include <exception>
 

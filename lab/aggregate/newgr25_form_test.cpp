@@ -12,10 +12,10 @@
 #include "platform/ui/messages.h"
 #include "shell/test_plant.h"
 #include "shell/tool.h"
-#include "tests/aggregate/newgr25_form.h"
-#include "tests/aggregate/newgr5_form.h"
-#include "tests/aggregate/screens.h"
-#include "tests/aggregate/test_fixture.h"
+#include "lab/aggregate/newgr25_form.h"
+#include "lab/aggregate/newgr5_form.h"
+#include "lab/aggregate/screens.h"
+#include "lab/aggregate/test_fixture.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QPointer>
 
 #include "frame/panels/ipdo.h"
-#include "tests/aggregate/acceptance.h"
-#include "tests/aggregate/import.h"
-#include "tests/aggregate/newgr25_form.h"
+#include "lab/aggregate/acceptance.h"
+#include "lab/aggregate/import.h"
+#include "lab/aggregate/newgr25_form.h"
 
 #include <QCheckBox>
 

@@ -1,4 +1,4 @@
-#include "tests/aggregate/newgr25_form.h"
+#include "lab/aggregate/newgr25_form.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -12,7 +12,7 @@
 #include <memory>
 #include <utility>
 
-#include "tests/aggregate/acceptance.h"
+#include "lab/aggregate/acceptance.h"
 
 namespace xb {
 class Session;

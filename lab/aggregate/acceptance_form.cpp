@@ -1,4 +1,4 @@
-#include "tests/aggregate/acceptance_form.h"
+#include "lab/aggregate/acceptance_form.h"
 
 #include <QCheckBox>
 #include <algorithm>
