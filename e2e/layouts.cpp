@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "e2e/layout_parts.h"
 #include "platform/report/frame.h"
 #include "schema/schema.h"
 #include "lab/aggregate/acceptance.h"
@@ -16,75 +17,6 @@ using report::lineItem;
 using report::textItem;
 
 namespace {
-
-constexpr int kThin = 70, kRule = 160;
-const QString kShade = QStringLiteral("#eef2f7");
-
-struct Grid {
-  report::Layout& l;
-  int left;
-  QList<int> widths;
-  int x(int col) const {
-    int v = left;
-    for (int i = 0; i < col; ++i) v += widths[i];
-    return v;
-  }
-  int span(int col, int n) const { return x(col + n) - x(col); }
-  int width() const { return x(int(widths.size())) - left; }
-};
-
-// One ruled cell, shaded for captions.
-void cell(report::Layout& l, int top, int x, int w, int h, bool shade) {
-  l.items.append(boxItem(top, x, w, h, kThin, shade ? kShade : QString()));
-}
-
-int heading(report::Layout& l, int y, int x, const QString& text) {
-  l.items.append(textItem(text, y, x, 30000, 1700, 10, Align::Left, true));
-  return y + 1900;
-}
-
-void chart(report::Layout& l, int top, int x, int w, int h) {
-  l.items.append(boxItem(top, x, w, h, kThin));
-  report::Item c;
-  c.objtype = report::objtype::Chart;
-  c.expr = QStringLiteral("gen1");
-  c.vpos = top + 300;
-  c.hpos = x + 300;
-  c.width = w - 600;
-  c.height = h - 600;
-  l.items.append(c);
-}
-
-// Who, what, when. Returns the top of what follows.
-int testHeader(report::Layout& l, int y, int left, int width, bool coarse) {
-  const int h = 2000, capW = 9000, valW = width / 2 - capW;
-  struct Pair {
-    const char* caption;
-    QString expr;
-  };
-  // The coarse forms' kind starts with `agg`: a blank form keeps it.
-  const QList<QPair<Pair, Pair>> rows{
-      {{"납  품  처", "ALLTRIM(NAP)"}, {"규      격", coarse ? "agg" : "ALLTRIM(AGG)"}},
-      {{"채취  장소", "ALLTRIM(SANJI)"}, {"생 산 공 장", "ALLTRIM(CHAE)"}},
-      {{"로트  번호", "ALLTRIM(TNO)"}, {"로트  크기", "ALLTRIM(LOT)"}},
-      {{"입고  일자", "DTOC(NDATE) + \" ~ \" + DTOC(NDATE1)"}, {"채취  일자", "DTOC(CDATE)"}},
-      {{"시험  일자", "DTOC(TDATE)"}, {"시  험  자", "ALLTRIM(MAN)"}},
-      {{"채  취  자", "ALLTRIM(CMAN)"}, {"확  인  자", "ALLTRIM(HMAN)"}},
-  };
-  for (const auto& r : rows) {
-    int x = left;
-    for (const Pair& p : {r.first, r.second}) {
-      cell(l, y, x, capW, h, true);
-      l.items.append(textItem(QString::fromUtf8(p.caption), y + 350, x, capW, h - 500, 9.5, Align::Center, true));
-      cell(l, y, x + capW, valW, h, false);
-      l.items.append(fieldItem(p.expr, y + 350, x + capW + 500, valW - 700, h - 500, 9.5));
-      x += capW + valW;
-    }
-    y += h;
-  }
-  l.items.append(boxItem(y - rows.size() * h, left, width, rows.size() * h, kRule));
-  return y + 1000;
-}
 
 struct SieveStyle {
   QList<int> widths;  // size, retained, passing mass, passing, retained %, upper, lower
@@ -194,13 +126,6 @@ const aggregate::Property& propertyOf(aggregate::Report r, const QString& verdic
   throw std::logic_error(("no property judged into " + verdictPublic).toStdString());
 }
 
-// A trial or standard as wide as its field.
-QString figure(const QList<xb::Field>& fields, const QString& name) {
-  for (const xb::Field& f : fields)
-    if (f.name.compare(name, Qt::CaseInsensitive) == 0)
-      return QStringLiteral("STR(%1, %2, %3)").arg(name).arg(f.width).arg(f.decimals);
-  throw std::logic_error(("no field " + name).toStdString());
-}
 
 // The frame of a sieve-analysis document and its header of the test; y
 // stands under the header.
@@ -344,6 +269,13 @@ report::Layout acceptanceLayout(GradingLayout kind) {
                                          "종합 판정 : 위 항목이 모두 합격일 때 합격"),
                           y, left, width, 1600, 8));
   return d.l;
+}
+
+QList<NamedLayout> aggregateLayouts() {
+  return {{QStringLiteral("print/NEWGR25.json"), gradingLayout(GradingLayout::Coarse)},
+          {QStringLiteral("print/NEWGR5.json"), gradingLayout(GradingLayout::Fine)},
+          {QStringLiteral("print/GRADE25.json"), acceptanceLayout(GradingLayout::Coarse)},
+          {QStringLiteral("print/GRADE5.json"), acceptanceLayout(GradingLayout::Fine)}};
 }
 
 }  // namespace e2e

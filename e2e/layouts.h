@@ -4,7 +4,25 @@
 // NEWGR5.json, GRADE25.json and GRADE5.json (make_layouts writes them).
 #include "platform/report/layout.h"
 
+#include <QList>
+#include <QString>
+
 namespace e2e {
+
+// A layout and the file it is committed as, relative to resources/
+// ("print/STREP.json").
+struct NamedLayout {
+  QString file;
+  report::Layout layout;
+};
+
+// Each family's layouts, built in its own file (layouts_<family>.cpp);
+// kvqc_make_layouts writes them all.
+QList<NamedLayout> aggregateLayouts();
+QList<NamedLayout> concreteLayouts();
+QList<NamedLayout> binderLayouts();
+QList<NamedLayout> admixtureLayouts();
+QList<NamedLayout> mixLayouts();
 
 enum class GradingLayout { Coarse, Fine };
 

@@ -34,14 +34,18 @@ const Case kCases[] = {
     {"GRADE5", [] { return e2e::acceptanceLayout(e2e::GradingLayout::Fine); }, make<aggregate::Grade5Form>},
 };
 
-TEST(GradingLayouts, CommittedFilesAreTheGeneratedOnes) {
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.form);
-    QFile f(QStringLiteral(KVQC_SOURCE_DIR "/resources/print/%1.json").arg(QString::fromLatin1(c.form)));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "run kvqc_make_layouts " KVQC_SOURCE_DIR "/resources";
-    EXPECT_EQ(report::Layout::fromJson(f.readAll()), c.layout())
-        << "stale: run kvqc_make_layouts " KVQC_SOURCE_DIR "/resources";
-  }
+// Every family's committed layouts: a builder changed without running the
+// generator leaves a stale file.
+TEST(Layouts, CommittedFilesAreTheGeneratedOnes) {
+  for (const auto& family : {e2e::aggregateLayouts, e2e::concreteLayouts, e2e::binderLayouts, e2e::admixtureLayouts,
+                             e2e::mixLayouts})
+    for (const e2e::NamedLayout& n : family()) {
+      SCOPED_TRACE(n.file.toStdString());
+      QFile f(QStringLiteral(KVQC_SOURCE_DIR "/resources/") + n.file);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "run kvqc_make_layouts " KVQC_SOURCE_DIR "/resources";
+      EXPECT_EQ(report::Layout::fromJson(f.readAll()), n.layout)
+          << "stale: run kvqc_make_layouts " KVQC_SOURCE_DIR "/resources";
+    }
 }
 
 TEST(GradingLayouts, EveryNameIsAFieldOrAPublicOfTheOpenForm) {

@@ -1,7 +1,7 @@
-// Writes the certificates of the grading tests and the acceptance reports
-// into the resources folder:
+// Writes the certificates of every family into the resources folder:
 //   kvqc_make_layouts RESOURCES_DIR
 #include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
 #include "e2e/layouts.h"
@@ -12,12 +12,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir res(QString::fromLocal8Bit(argv[1]));
-  QDir().mkpath(res.filePath("print"));
   try {
-    e2e::gradingLayout(e2e::GradingLayout::Coarse).save(res.filePath("print/NEWGR25.json"));
-    e2e::gradingLayout(e2e::GradingLayout::Fine).save(res.filePath("print/NEWGR5.json"));
-    e2e::acceptanceLayout(e2e::GradingLayout::Coarse).save(res.filePath("print/GRADE25.json"));
-    e2e::acceptanceLayout(e2e::GradingLayout::Fine).save(res.filePath("print/GRADE5.json"));
+    for (const auto& family : {e2e::aggregateLayouts, e2e::concreteLayouts, e2e::binderLayouts,
+                               e2e::admixtureLayouts, e2e::mixLayouts})
+      for (const e2e::NamedLayout& n : family()) {
+        const QString path = res.filePath(n.file);
+        QDir().mkpath(QFileInfo(path).path());
+        n.layout.save(path);
+      }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kvqc_make_layouts: %s\n", e.what());
     return 1;

@@ -4,41 +4,11 @@
 #include <stdexcept>
 
 #include "schema/schema.h"
+#include "schema/table_parts.h"
 
 namespace schema {
 
 namespace {
-
-using xb::Field;
-using xb::FieldType;
-
-Field C(const char* name, int width) { return {QString::fromUtf8(name), FieldType::Character, width, 0}; }
-Field N(const char* name, int width, int decimals = 0) {
-  return {QString::fromUtf8(name), FieldType::Numeric, width, decimals};
-}
-Field D(const char* name) { return {QString::fromUtf8(name), FieldType::Date, 8, 0}; }
-
-// PRE<from> .. PRE<to> shaped like `shape`; number 0 is the bare prefix.
-QList<Field> numbered(const char* prefix, int from, int to, const Field& shape) {
-  QList<Field> out;
-  for (int i = from; i <= to; ++i) {
-    Field f = shape;
-    f.name = QString::fromUtf8(prefix) + (i == 0 ? QString() : QString::number(i));
-    out.push_back(f);
-  }
-  return out;
-}
-
-// The named fields, each shaped like `shape`.
-QList<Field> like(const Field& shape, std::initializer_list<const char*> names) {
-  QList<Field> out;
-  for (const char* n : names) {
-    Field f = shape;
-    f.name = QString::fromUtf8(n);
-    out.push_back(f);
-  }
-  return out;
-}
 
 // A code list: four-digit code and a name; tag 코드별 on the code, and the
 // name tag under the list's own name.
@@ -127,10 +97,7 @@ QList<TableDef> build() {
   // The two grading tests: the shared test-record header, the production
   // plant and the retained masses (the pan last). Nothing computed is stored.
   const QString K = kTestContainer;
-  const QList<Field> testHeader{C("DOCUNO", 10), D("TDATE"),        D("CDATE"),      D("NDATE"),    D("NDATE1"),
-                                C("TNO", 15),    C("LOT", 10),      C("NAP_CODE", 4), C("NAP", 50),  C("M_CODE", 4),
-                                C("MAN", 20),    C("C_CODE", 4),    C("CMAN", 20),   C("H_CODE", 4), C("HMAN", 20),
-                                C("SA_CODE", 4), C("SANJI", 40),    C("J_CODE", 4),  C("AGG", 40),  C("CHAE", 40)};
+  const QList<Field> testHeader = schema::testHeader();
   t.push_back({K, {}, "NEWGR25", testHeader + numbered("JR", 1, 10, N("", 7, 1)), {},
                "header as L_CONTROL; CHAE 40 as a plant name; JR1..JR10 N7.1 (mask 99999.9, grams)"});
   t.push_back({K, {}, "NEWGR5", testHeader + numbered("JR", 1, 8, N("", 7, 1)), {},
@@ -193,6 +160,11 @@ QList<TableDef> build() {
   for (const char* name : {"GR_CURVE", "SA_CURVE"})
     t.push_back({{}, "GRDBF", name, {N("체크기", 6, 2), N("상한", 5, 1), N("하한", 5, 1), N("통과율", 5, 1), chartObject}, {},
                  "체크기 N6.2 (50.00 down to 0.15 mm); limits and passing N5.1 (100.0); GEN1 binary memo"});
+
+  addMixTables(t);
+  addConcreteTables(t);
+  addBinderTables(t);
+  addAdmixtureTables(t);
 
   const QString W = kWorkstationTables;
   t.push_back({{}, W, "SEO",

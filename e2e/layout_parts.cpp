@@ -1,0 +1,80 @@
+#include "e2e/layout_parts.h"
+
+#include <stdexcept>
+
+namespace e2e {
+
+using report::Align;
+using report::boxItem;
+using report::fieldItem;
+using report::textItem;
+
+const QString kShade = QStringLiteral("#eef2f7");
+
+// One ruled cell, shaded for captions.
+void cell(report::Layout& l, int top, int x, int w, int h, bool shade) {
+  l.items.append(boxItem(top, x, w, h, kThin, shade ? kShade : QString()));
+}
+
+
+int heading(report::Layout& l, int y, int x, const QString& text) {
+  l.items.append(textItem(text, y, x, 30000, 1700, 10, Align::Left, true));
+  return y + 1900;
+}
+
+
+void chart(report::Layout& l, int top, int x, int w, int h) {
+  l.items.append(boxItem(top, x, w, h, kThin));
+  report::Item c;
+  c.objtype = report::objtype::Chart;
+  c.expr = QStringLiteral("gen1");
+  c.vpos = top + 300;
+  c.hpos = x + 300;
+  c.width = w - 600;
+  c.height = h - 600;
+  l.items.append(c);
+}
+
+
+// Who, what, when. Returns the top of what follows.
+int testHeader(report::Layout& l, int y, int left, int width, bool coarse) {
+  const int h = 2000, capW = 9000, valW = width / 2 - capW;
+  struct Pair {
+    const char* caption;
+    QString expr;
+  };
+  // The coarse forms' kind starts with `agg`: a blank form keeps it.
+  const QList<QPair<Pair, Pair>> rows{
+      {{"납  품  처", "ALLTRIM(NAP)"}, {"규      격", coarse ? "agg" : "ALLTRIM(AGG)"}},
+      {{"채취  장소", "ALLTRIM(SANJI)"}, {"생 산 공 장", "ALLTRIM(CHAE)"}},
+      {{"로트  번호", "ALLTRIM(TNO)"}, {"로트  크기", "ALLTRIM(LOT)"}},
+      {{"입고  일자", "DTOC(NDATE) + \" ~ \" + DTOC(NDATE1)"}, {"채취  일자", "DTOC(CDATE)"}},
+      {{"시험  일자", "DTOC(TDATE)"}, {"시  험  자", "ALLTRIM(MAN)"}},
+      {{"채  취  자", "ALLTRIM(CMAN)"}, {"확  인  자", "ALLTRIM(HMAN)"}},
+  };
+  for (const auto& r : rows) {
+    int x = left;
+    for (const Pair& p : {r.first, r.second}) {
+      cell(l, y, x, capW, h, true);
+      l.items.append(textItem(QString::fromUtf8(p.caption), y + 350, x, capW, h - 500, 9.5, Align::Center, true));
+      cell(l, y, x + capW, valW, h, false);
+      l.items.append(fieldItem(p.expr, y + 350, x + capW + 500, valW - 700, h - 500, 9.5));
+      x += capW + valW;
+    }
+    y += h;
+  }
+  l.items.append(boxItem(y - rows.size() * h, left, width, rows.size() * h, kRule));
+  return y + 1000;
+}
+
+
+// A trial or standard as wide as its field.
+QString figure(const QList<xb::Field>& fields, const QString& name) {
+  for (const xb::Field& f : fields)
+    if (f.name.compare(name, Qt::CaseInsensitive) == 0)
+      return QStringLiteral("STR(%1, %2, %3)").arg(name).arg(f.width).arg(f.decimals);
+  throw std::logic_error(("no field " + name).toStdString());
+}
+
+
+}  // namespace e2e
