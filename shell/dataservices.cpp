@@ -194,6 +194,12 @@ void form_load(Runtime& rt, QWidget* form) {
   xb::Session& s = rt.session();
   const QString name = form->objectName();
   g.set("form_name", QVariant::fromValue<QObject*>(form));
+  // A form that failed to open, or closed, is gone: the print run and the
+  // shared dialogs must find none rather than its freed memory.
+  QObject::connect(form, &QObject::destroyed, [reg = &g](QObject* gone) {
+    if (reg->exists("form_name") && reg->get("form_name").value<QObject*>() == gone)
+      reg->set("form_name", QVariant::fromValue<QObject*>(nullptr));
+  });
   // The earlier opening's edits: written, or the user decides about a clash.
   // Edits that still could not be written (told by reportCommit) keep that
   // opening: in area 1 it serves as this one; elsewhere closing it refuses

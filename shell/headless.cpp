@@ -73,6 +73,11 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
       return 2;
     }
     std::unique_ptr<QDialog> form(screen->create(nullptr));
+    // The form did not open (its error box is written above): nothing to print.
+    if (!form) {
+      start.shutdown();
+      return 1;
+    }
     PrintDialog d(rt);
     d.setPdfTarget(req.pdf);
     d.몇번부터->setCurrentText(req.from);

@@ -81,3 +81,34 @@ TEST(HeadlessPrint, PrintsTheRangeIntoAPdfWithoutWindows) {
   EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {"BROKEN", "1", "2", p.dir.filePath("y.pdf"), {}}), 1);
   EXPECT_FALSE(QFileInfo::exists(p.dir.filePath("y.pdf")));
 }
+
+// As the test forms open: form_load has set form_name when a later load step
+// fails (the workstation's curve table is held by the program running on it);
+// the box's default Yes goes on and the form is gone.
+TEST(HeadlessPrint, FormThatDidNotOpenEndsTheRunWithItsErrorBoxAndStatusOne) {
+  Plant p;
+  p.addForm("CUNIT", {{"2026122401"}, {"2026122501"}});
+  QDir().mkpath(p.ws() + "/PRINT");
+  report::documentFrame({QString::fromUtf8("시험 성적서")}).save(p.ws() + "/PRINT/CUNIT.json");
+  shell::registerScreen({QString::fromUtf8("콘크리트시험"), "HELDCURVE", "held", nullptr, [&p](QWidget*) -> QDialog* {
+                           auto form = std::make_unique<HeadlessForm>(*p.rt);
+                           const int failed = shell::runSteps("HELDCURVE", {{"form_load", [] {
+                             throw shell::Failure({1, "gr_curve.dbf: is in use by another workstation", {}, {}, 0});
+                           }}});
+                           return failed ? nullptr : form.release();
+                         }});
+  HeadlessForm::calls = 0;
+  const QString pdf = p.dir.filePath("held.pdf");
+  ::testing::internal::CaptureStderr();
+  const int rc = shell::runHeadlessPrint(*p.rt, {"HELDCURVE", "2026122401", "2026122501", pdf, {}});
+  const QString err = QString::fromStdString(::testing::internal::GetCapturedStderr()).trimmed();
+  EXPECT_EQ(rc, 1);
+  EXPECT_EQ(HeadlessForm::calls, 0);
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+  // The run ends with the box's text.
+  const QString last = err.split('\n').last();
+  EXPECT_TRUE(last.startsWith(QString::fromUtf8("kvqc: 에러 발생: "))) << err.toStdString();
+  EXPECT_TRUE(last.contains("gr_curve.dbf: is in use by another workstation")) << err.toStdString();
+  EXPECT_TRUE(last.endsWith(QString::fromUtf8("계속 하시겠습니까?"))) << err.toStdString();
+  EXPECT_EQ(p.g.get("form_name").value<QObject*>(), nullptr);
+}

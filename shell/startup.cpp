@@ -159,7 +159,8 @@ void Startup::run() {
          tool(main_);
        }},
   };
-  setCloseAll([this] { closeEverything(rt_); });
+  // The run, not this object: a start-up run from a temporary still closes its tables on No.
+  setCloseAll([rt = &rt_] { closeEverything(*rt); });
   runSteps(QStringLiteral("menu"), steps);
 }
 
