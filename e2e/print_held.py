@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""The window-less print while the workstation's program is running with its
+grading curve tables held (here by a helper that opens them as the forms do).
+
+usage: print_held.py KVQC FIXTURE HOLD WORKDIR
+
+A first run sets the workstation up and prints; with the tables held the same
+run must end with the error box's text on stderr and exit status 1, never a
+crash, and leave no PDF.
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+FORM, FIRST, LAST = "NEWGR25", "2026122101", "2026122103"
+
+
+def fail(msg):
+    print("FAIL: " + msg)
+    sys.exit(1)
+
+
+def main():
+    kvqc, fixture, hold, work = sys.argv[1:5]
+    shutil.rmtree(work, ignore_errors=True)
+    ws = os.path.join(work, "LKVQC")
+    os.makedirs(ws)
+    data = os.path.join(work, "SEVER_DATA")
+    subprocess.run([fixture, data], check=True)
+    ini = os.path.join(work, "kvqc.ini")
+    with open(ini, "w") as f:
+        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (ws, data))
+    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
+    pdf = os.path.join(work, "out.pdf")
+
+    def print_run():
+        return subprocess.run([kvqc, "--print", FORM, FIRST, LAST, "--pdf", pdf, "--data", data],
+                              env=env, cwd=work, capture_output=True, text=True, timeout=90)
+
+    r = print_run()
+    if r.returncode != 0 or not os.path.exists(pdf):
+        fail("kvqc --print with the tables free ended with %d: %s" % (r.returncode, r.stderr))
+
+    holder = subprocess.Popen([hold, ws], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    try:
+        if holder.stdout.readline().strip() != "held":
+            fail("the helper could not hold the curve tables")
+        r = print_run()
+    finally:
+        holder.stdin.close()
+        holder.wait(timeout=30)
+    if r.returncode != 1:
+        fail("kvqc --print ended with %d instead of 1: %s" % (r.returncode, r.stderr))
+    if os.path.exists(pdf):
+        fail("a PDF was written though the form did not open")
+    lines = [l for l in r.stderr.splitlines() if l.startswith("kvqc: ")]
+    if not lines:
+        fail("no error box on stderr: %r" % r.stderr)
+    box = lines[-1]
+    for part in ["kvqc: 에러 발생: ", "이 상  번 호: 1 ", "gr_curve.dbf", "발 생  라 인: form_load ",
+                 "프로그램이름: " + FORM + " "]:
+        if part not in box:
+            fail("the last box lacks %r: %s" % (part, box))
+    if not box.endswith("계속 하시겠습니까?"):
+        fail("the run does not end with the error box: %s" % box)
+    print("ok: exit 1 with " + box)
+
+
+if __name__ == "__main__":
+    main()
