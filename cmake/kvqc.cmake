@@ -21,19 +21,20 @@ endfunction()
 
 # The keyring tests (gtest names Keyring*) of a folder's test binary, once more
 # under a session bus of their own with an unlocked secret service and a home
-# folder of their own; there they must not skip.
+# folder of their own; there they must not skip. They start once the service
+# answers on that bus (cmake/keyring_session.sh).
 function(kvqc_keyring_tests name)
   find_program(DBUS_RUN_SESSION dbus-run-session)
+  find_program(DBUS_SEND dbus-send)
   find_program(GNOME_KEYRING_DAEMON gnome-keyring-daemon)
-  if(NOT DBUS_RUN_SESSION OR NOT GNOME_KEYRING_DAEMON)
+  if(NOT DBUS_RUN_SESSION OR NOT DBUS_SEND OR NOT GNOME_KEYRING_DAEMON)
     return()
   endif()
   set(_home ${CMAKE_CURRENT_BINARY_DIR}/keyring-home)
   file(MAKE_DIRECTORY ${_home})
   add_test(NAME ${name}_keyring_under_dbus
-    COMMAND ${DBUS_RUN_SESSION} -- sh -c
-      "echo pw | ${GNOME_KEYRING_DAEMON} --unlock --components=secrets >/dev/null && exec \"$0\" --gtest_filter='Keyring*'"
-      $<TARGET_FILE:kvqc_${name}_tests>)
+    COMMAND ${DBUS_RUN_SESSION} -- sh ${PROJECT_SOURCE_DIR}/cmake/keyring_session.sh ${GNOME_KEYRING_DAEMON}
+      $<TARGET_FILE:kvqc_${name}_tests> --gtest_filter=Keyring*)
   set_tests_properties(${name}_keyring_under_dbus PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;KVQC_REQUIRE_KEYRING=1;HOME=${_home};XDG_DATA_HOME=${_home}/.local/share;XDG_CONFIG_HOME=${_home}/.config;XDG_CACHE_HOME=${_home}/.cache")
 endfunction()
