@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -53,6 +54,18 @@ bool plainName(const QString& s) {
 }
 
 bool driveLetter(const QString& s) { return s.size() == 1 && s[0].unicode() < 128 && s[0].isLetter(); }
+
+// Released when the write fails too, or the row stays locked for every
+// workstation until the table is closed.
+void writeLocked(xb::DbfTable& t, int recno, const xb::Row& row) {
+  if (!t.lockRecord(recno)) throw xb::Error(t.name(), QStringLiteral("다른 작업자가 이 줄을 쓰고 있습니다"));
+  struct Unlock {
+    xb::DbfTable& t;
+    int recno;
+    ~Unlock() { t.unlockRecord(recno); }
+  } unlock{t, recno};
+  t.write(recno, row);
+}
 
 // Shows a password as dots; its editor starts empty and hides what is typed.
 class PasswordDelegate : public QStyledItemDelegate {
@@ -118,29 +131,35 @@ class DriveEditor : public QDialog {
       }
       const int recno = recnos_[r];
       xb::Row row = table_->read(recno);
+      const int pw = fields_[kPasswordColumn];
+      const int width = table_->fields()[pw].width;
       if (c == kPasswordColumn) {
         QString why;
-        const auto field = protectPassword(value, row.values[fields_[c]].toString().trimmed(), &why);
+        const auto field = protectPassword(value, row.values[pw].toString().trimmed(), &why, width);
         const QSignalBlocker b(grid_);
         if (!field) {
-          it->setText(row.values[fields_[c]].toString().trimmed());
+          it->setText(row.values[pw].toString().trimmed());
           ui::message(QStringLiteral("비밀번호를 보관하지 못했습니다. 다시 입력하십시오.\r") + why,
                       QStringLiteral("Password"), ui::Icon::Warning);
           return;
         }
         value = *field;
         it->setText(value);
+      } else if (clearTextPassword(row.values[pw].toString())) {
+        // An older row's clear text leaves the file with this save; the edit
+        // is saved whether or not the keyring takes it.
+        QString why;
+        if (const auto field = protectPassword(row.values[pw].toString().trimmed(), QString(), &why, width)) {
+          row.values[pw] = *field;
+          const QSignalBlocker b(grid_);
+          if (QTableWidgetItem* cell = grid_->item(r, kPasswordColumn)) cell->setText(*field);
+        } else {
+          ui::message(QStringLiteral("비밀번호를 보관하지 못했습니다.\r") + why, QStringLiteral("Password"),
+                      ui::Icon::Warning);
+        }
       }
       row.values[fields_[c]] = value;
-      if (!table_->lockRecord(recno)) throw xb::Error(table_->name(), QStringLiteral("다른 작업자가 이 줄을 쓰고 있습니다"));
-      // Released when the write fails too, or the row stays locked for every
-      // workstation until the editor closes.
-      struct Unlock {
-        xb::DbfTable& t;
-        int recno;
-        ~Unlock() { t.unlockRecord(recno); }
-      } unlock{*table_, recno};
-      table_->write(recno, row);
+      writeLocked(*table_, recno, row);
     } catch (const std::exception& e) {
       ui::message(QStringLiteral("DRIVE에 저장하지 못했습니다: ") + QString::fromStdString(e.what()),
                   QStringLiteral("Form1"), ui::Icon::Warning);
@@ -171,15 +190,52 @@ std::optional<QString> drivePassword(const QString& pwField, QString* why) {
   return sql::readPassword(QStringLiteral("drive/") + key, why);
 }
 
-std::optional<QString> protectPassword(const QString& password, const QString& previousField, QString* why) {
+bool clearTextPassword(const QString& pwField) {
+  const QString f = pwField.trimmed();
+  return !f.isEmpty() && keyOf(f).isEmpty();
+}
+
+std::optional<QString> protectPassword(const QString& password, const QString& previousField, QString* why,
+                                       int fieldWidth) {
   QString key = keyOf(previousField.trimmed());
-  if (key.isEmpty()) key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  if (key.isEmpty()) {
+    key = QUuid::createUuid().toString(QUuid::Id128);
+    // An older table's narrower field takes a shorter key; one too narrow for
+    // a key that stays unique is refused rather than cut.
+    const int room = fieldWidth > 0 ? fieldWidth - int(qstrlen(kKeyringMark)) : int(key.size());
+    if (room < 12) {
+      if (why) *why = QStringLiteral("DRIVE의 PW 필드(%1자)가 좁아 비밀번호를 보관할 수 없습니다").arg(fieldWidth);
+      return std::nullopt;
+    }
+    key = key.left(room);
+  }
   const sql::KeyringResult r = sql::storePassword(QStringLiteral("drive/") + key, password);
   if (!r.ok) {
     if (why) *why = r.message;
     return std::nullopt;
   }
   return QString::fromLatin1(kKeyringMark) + key;
+}
+
+int protectDrivePasswords(Runtime& rt, QString* why) {
+  const QString path = driveTablePath(rt);
+  if (!QFileInfo::exists(path)) return 0;
+  const std::unique_ptr<xb::DbfTable> t = xb::DbfTable::open(path, xb::OpenMode::Shared);
+  const int pw = t->fieldIndex(QStringLiteral("PW"));
+  if (pw < 0) return 0;
+  const int width = t->fields()[pw].width;
+  int moved = 0;
+  for (int r = 1; r <= t->recordCount(); ++r) {
+    // Deleted rows too: their bytes are in the file all the same.
+    xb::Row row = t->read(r);
+    if (!clearTextPassword(row.values[pw].toString())) continue;
+    const auto field = protectPassword(row.values[pw].toString().trimmed(), QString(), why, width);
+    if (!field) break;  // the other rows would be refused alike, each after its own wait
+    row.values[pw] = *field;
+    writeLocked(*t, r, row);
+    ++moved;
+  }
+  return moved;
 }
 
 QDialog* makeDriveEditor(Runtime& rt, QWidget* parent) { return new DriveEditor(rt, parent); }

@@ -17,13 +17,22 @@ QString driveTablePath(Runtime& rt);
 
 // The PW field holds this mark and the keyring key of the password, never the
 // password. A field without the mark is a clear-text password of an older
-// table: it is used as it is and moved to the keyring when saved.
+// table: it is used as it is, and moved to the keyring on the first start that
+// reads it and on any save of its row.
 inline constexpr char kKeyringMark[] = "keyring:";
 // The password of a PW field's text (from the keyring when marked).
 std::optional<QString> drivePassword(const QString& pwField, QString* why = nullptr);
-// Stores the password in the keyring and returns the PW field's text; nothing
-// when the keyring refused it (told in `why`).
-std::optional<QString> protectPassword(const QString& password, const QString& previousField, QString* why = nullptr);
+// Whether a PW field's text is a password in clear text.
+bool clearTextPassword(const QString& pwField);
+// Stores the password in the keyring and returns the PW field's text, made to
+// fit a field of `fieldWidth` bytes (0: any); nothing when the keyring refused
+// it or the mark cannot fit (told in `why`).
+std::optional<QString> protectPassword(const QString& password, const QString& previousField, QString* why = nullptr,
+                                       int fieldWidth = 0);
+// Moves every clear-text password of DRIVE, deleted rows too, to the keyring.
+// Rows the keyring refused keep theirs (told in `why`) for the next try.
+// Returns the rows moved.
+int protectDrivePasswords(Runtime& rt, QString* why = nullptr);
 
 // The editor "Form1": one grid over DRIVE, every edit written at once.
 QDialog* makeDriveEditor(Runtime& rt, QWidget* parent);

@@ -160,4 +160,70 @@ TEST(KeyringDrives, TypedPasswordIsMaskedKeptInTheKeyringAndNeverInTheTable) {
   EXPECT_FALSE(grid->model()->index(0, 5).data().toString().contains(typed));
 }
 
+TEST(Drives, FieldTooNarrowForTheMarkIsRefusedNotCut) {
+  QString why;
+  EXPECT_FALSE(shell::protectPassword("pw", QString(), &why, 19).has_value());
+  EXPECT_TRUE(why.contains(QString::fromUtf8("좁아"))) << why.toStdString();
+  EXPECT_FALSE(shell::clearTextPassword(""));
+  EXPECT_FALSE(shell::clearTextPassword("keyring:0123456789ab   "));
+  EXPECT_TRUE(shell::clearTextPassword(" old-pw "));
+}
+
+// Editing any cell of an older row saves the row without its clear text.
+TEST(KeyringDrives, LegacyPasswordLeavesEveryFileWithTheFirstSaveOfItsRow) {
+  KVQC_NEED_KEYRING();
+  DrivePlant p;
+  const QString legacy = QStringLiteral("Legacy-pw-3307");
+  p.rows({{"시험실", "LAB1", "G", "QC", "Legacy-pw-3307"}, {"관리", "OFFICE", "K", "DOCS", ""}});
+  std::unique_ptr<QDialog> d(shell::makeDriveEditor(*p.rt, nullptr));
+  auto* grid = d->findChild<QTableWidget*>("grid");
+  ASSERT_NE(grid, nullptr);
+  ui::ScriptedAnswers answers;
+  grid->model()->setData(grid->model()->index(0, 1), "LAB9");
+  EXPECT_TRUE(answers.seen().isEmpty());
+  auto t = xb::DbfTable::open(shell::driveTablePath(*p.rt));
+  const QString field = text::alltrim(t->read(1).values[5].toString());
+  EXPECT_TRUE(field.startsWith(shell::kKeyringMark)) << field.toStdString();
+  EXPECT_EQ(shell::drivePassword(field), legacy);
+  EXPECT_EQ(text::alltrim(t->read(1).values[1].toString()), "LAB9");  // the edit itself
+  EXPECT_EQ(text::alltrim(t->read(2).values[5].toString()), "");      // no password stays none
+  EXPECT_EQ(sql::testing::filesHolding(p.dir.path(), legacy), QStringList());
+  // The grid holds the mark now, so a later edit keeps the same key.
+  grid->model()->setData(grid->model()->index(0, 0), QString::fromUtf8("시험2"));
+  t = xb::DbfTable::open(shell::driveTablePath(*p.rt));
+  EXPECT_EQ(text::alltrim(t->read(1).values[5].toString()), field);
+}
+
+// An older DRIVE (a narrower PW) read by the first start: every clear-text
+// password, a deleted row's too, is in the keyring and in no file.
+TEST(KeyringDrives, FirstStartMovesEveryClearTextPasswordOfAnOlderTable) {
+  KVQC_NEED_KEYRING();
+  DrivePlant p;
+  const QString path = shell::driveTablePath(*p.rt);
+  QFile::remove(path);
+  xb::DbfTable::create(path, {{"종류", xb::FieldType::Character, 20}, {"이름", xb::FieldType::Character, 30},
+                              {"DRIVE", xb::FieldType::Character, 2}, {"DRIVE1", xb::FieldType::Character, 30},
+                              {"ID", xb::FieldType::Character, 20}, {"PW", xb::FieldType::Character, 24},
+                              {"조회", xb::FieldType::Character, 10}});
+  const QString marked = QStringLiteral("keyring:kept-key-0001");
+  p.rows({{"시험실", "LAB1", "G", "QC", "First-pw-4410"}, {"시험", "LAB2", "H", "DATA", "Gone-row-pw-5521"},
+          {"관리", "OFFICE", "K", "DOCS", "keyring:kept-key-0001"}, {"관리", "OFFICE", "L", "X", ""}});
+  xb::DbfTable::open(path)->setDeleted(2, true);
+  ui::ScriptedAnswers answers;
+  p.start();
+  auto t = xb::DbfTable::open(path);
+  const QStringList legacy{"First-pw-4410", "Gone-row-pw-5521"};
+  for (int r = 1; r <= 2; ++r) {
+    const QString field = text::alltrim(t->read(r).values[5].toString());
+    EXPECT_TRUE(field.startsWith(shell::kKeyringMark)) << field.toStdString();
+    EXPECT_LE(field.size(), 24);
+    EXPECT_EQ(shell::drivePassword(field), legacy[r - 1]);
+    EXPECT_EQ(sql::testing::filesHolding(p.dir.path(), legacy[r - 1]), QStringList());
+  }
+  EXPECT_TRUE(t->isDeleted(2));
+  EXPECT_EQ(text::alltrim(t->read(3).values[5].toString()), marked);
+  EXPECT_EQ(text::alltrim(t->read(4).values[5].toString()), "");
+  EXPECT_NE(t->read(1).values[5].toString(), t->read(2).values[5].toString());  // a key each
+}
+
 }  // namespace

@@ -59,6 +59,9 @@ void prepareWorkstation(Runtime& rt) {
   }
   installReferenceTexts(ws);
   installLayouts(ws);
+  // An older DRIVE's clear-text passwords: into the keyring on the first start
+  // that can reach it; until then they are read as they are.
+  protectDrivePasswords(rt);
 }
 
 void prepareDataFolder(const QString& dataFolder, bool createData) {
