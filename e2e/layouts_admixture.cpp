@@ -102,7 +102,7 @@ report::Layout heptLayout() {
   s.y = heading(s.l, s.y, s.left, QStringLiteral("1. 압축강도 시험 결과"));
   const int wAge = 6000, wDate = 13000, wNo = 6000, rest = s.width - wAge - wDate - wNo;
   Grid g{s.l, s.left, {wAge, wDate, wNo, rest / 4, rest / 4, rest / 4, rest - 3 * (rest / 4)}};
-  const int hh = 2000, rh = 1800, top = s.y;
+  const int hh = 2000, rh = 2300, top = s.y;
   s.caption(s.y, g.x(0), g.widths[0], 2 * hh, QStringLiteral("재  령"));
   s.caption(s.y, g.x(1), g.widths[1], 2 * hh, QStringLiteral("시 험 일 자"));
   s.caption(s.y, g.x(2), g.widths[2], 2 * hh, QStringLiteral("구  분"));
