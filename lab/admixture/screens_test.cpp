@@ -136,6 +136,8 @@ TEST(HeptScreen, LoadsGiveStoredStrengthsAndTheMixPickSetsTheDocument) {
   closeBrowse();
   type(*f, "순번", "12");
   EXPECT_EQ(browses, 1);
+  // No reference text on this form.
+  EXPECT_FALSE(f->findChild<frame::ButtonBar*>()->button(QStringLiteral("Command6"))->isVisibleTo(f.get()));
 }
 
 TEST(SusuScreen, SamplesGiveConcentrationsAndPlantVerdicts) {
@@ -212,6 +214,12 @@ TEST(UwatScreen, ResultsAndVerdictsWithTheNotMeasuredMarks) {
   type(*f, "CI", "160");
   EXPECT_EQ(label(*f, "판정6"), p.g.text("nogood"));
   EXPECT_EQ(p.g.text("jp"), p.g.text("nogood"));
+  // The sampled volume only stores: it reaches the table with the next commit.
+  type(*f, "채취량", "2.5");
+  EXPECT_DOUBLE_EQ(f->table().get("LIT").toDouble(), 2.5);
+  EXPECT_DOUBLE_EQ(p.stored("UWAT", "LIT").toDouble(), 0);
+  type(*f, "용해성잔유", "0.5");
+  EXPECT_DOUBLE_EQ(p.stored("UWAT", "LIT").toDouble(), 2.5);
 }
 
 TEST(WptScreen, CubeLoadsGiveStoredStrengthsAndTheDatePickerOnlyStores) {
@@ -263,6 +271,7 @@ TEST(AdrepScreen, ItemsJudgedByKindAndTypeAndTheMixPick) {
   // The mix pick: a known code stores the mix and its cut designation.
   type(*f, "순번", "11");
   EXPECT_EQ(f->table().get("SNO").toDouble(), 11);
+  EXPECT_EQ(f->table().get("MSX").toString().trimmed(), "1");
   EXPECT_EQ(f->table().get("TYPE").toString().trimmed(), shell::mixTypeText("25", 24, 150).trimmed());
   EXPECT_EQ(f->table().get("GM").toString(), text::substr(shell::mixTypeText("25", 24, 150), 4, 4));
   int browses = 0;
