@@ -1,0 +1,94 @@
+#include "lab/admixture/sheet_form.h"
+
+#include <QLabel>
+
+#include "frame/buttonbar.h"
+#include "frame/docsearch.h"
+#include "frame/lookups.h"
+#include "frame/older.h"
+#include "frame/recordlist.h"
+#include "platform/xbase/workarea.h"
+
+namespace admixture {
+
+SheetForm::SheetForm(shell::Runtime& rt, const QString& name, const QString& caption, const QString& title,
+                     QWidget* parent)
+    : BaseForm(rt, name, caption, parent) {
+  printMode = 1;
+  inspectionKind = 2;
+  setProperty("sheetTitle", title);
+}
+
+void SheetForm::화면계산표시() {
+  xb::WorkArea* wa = tableOrNull();
+  if (!wa) return;
+  table();
+  if (wa->eof()) return;
+  recalculate(*wa);
+  BaseForm::화면계산표시();
+  refreshForm();
+}
+
+void SheetForm::build() {
+  auto* strip = new frame::TitleStrip(*this, this);
+  strip->setGeometry(10, 6, 1045, 44);
+  auto* title = new QLabel(property("sheetTitle").toString(), this);
+  title->setObjectName(QStringLiteral("Label1"));
+  QFont tf = title->font();
+  tf.setPointSize(16);
+  tf.setBold(true);
+  title->setFont(tf);
+  title->setAlignment(Qt::AlignCenter);
+  title->setGeometry(240, 10, 585, 36);
+  addMember(title);
+
+  auto* number = new frame::DocNumberField(*this, this);
+  number->setGeometry(20, 58, 280, 26);
+  auto* search = new frame::DocSearch(*this, this);
+  search->setGeometry(640, 58, 415, 26);
+
+  buildSheet();
+
+  auto* list = new frame::RecordList(*this, this);
+  list->setGeometry(640, 90, 415, 236);
+  list->setup();
+  // The buttons of the pasted frame: first is Command2, previous Command1.
+  auto* bar = new frame::ButtonBar(*this, this, true);
+  bar->setGeometry(20, 748, 1035, 40);
+}
+
+void SheetForm::showText(const QString& member, const QString& text) {
+  if (QLabel* l = output(member)) l->setText(text);
+}
+
+QWidget* SheetForm::caption(const QString& text, const QRect& at, bool head, int align) {
+  auto* l = new QLabel(text, this);
+  l->setGeometry(at);
+  l->setAlignment(align ? Qt::Alignment(align) : Qt::AlignCenter);
+  l->setFrameShape(QFrame::Box);
+  if (head) {
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, QColor(210, 220, 235));
+    l->setPalette(p);
+  }
+  return l;
+}
+
+QWidget* SheetForm::unit(const QString& text, const QRect& at) {
+  auto* l = new QLabel(text, this);
+  l->setGeometry(at);
+  return l;
+}
+
+void SheetForm::lookup(const char* className, int x, int y, int w) {
+  auto* l = new frame::HeaderLookup(*this, *frame::lookupSpec(QString::fromUtf8(className)), this);
+  l->setGeometry(x, y, w, 26);
+}
+
+void SheetForm::lotBox(int x, int y, int w) {
+  auto* lot = new frame::LotNumberBox(*this, this, frame::LotNumberBox::Kind::Copy);
+  lot->setGeometry(x, y, w, 26);
+}
+
+}  // namespace admixture
