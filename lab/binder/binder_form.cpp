@@ -129,11 +129,12 @@ void BinderForm::recalcWhenChanged(const QStringList& members) {
   for (const QString& m : members) recalcWhenChanged(box(m));
 }
 
-int BinderForm::buildItemRows(const QList<ItemRow>& rows, int top, int h, bool withMean) {
-  // Columns: group, item, three readings, mean, limit, verdict.
-  const int xGroup = 20, xItem = 170, xRead = 300, wRead = 80, xMean = 540, xLimit = withMean ? 620 : 540,
-            xVerdict = xLimit + 170, wVerdict = 100;
-  caption(QStringLiteral("검 사 항 목"), {xGroup, top, xItem - xGroup, h});
+int BinderForm::buildItemRows(const QList<ItemRow>& rows, int top, int h, bool withMean,
+                              const QList<std::pair<int, QString>>& sides) {
+  // Columns: side heading, group, item, three readings, mean, limit, verdict.
+  const int xSide = 20, xGroup = sides.isEmpty() ? 20 : 46, xItem = 170, xRead = 300, wRead = 80, xMean = 540;
+  const int xLimit = withMean ? 620 : 540, xVerdict = xLimit + 170, wVerdict = 100;
+  caption(QStringLiteral("검 사 항 목"), {xSide, top, xItem - xSide, h});
   caption(QStringLiteral("항 목"), {xItem, top, xRead - xItem, h});
   caption(QStringLiteral("측 정 치"), {xRead, top, 3 * wRead, h / 2});
   for (int i = 0; i < 3; ++i) caption(QString::number(i + 1), {xRead + i * wRead, top + h / 2, wRead, h - h / 2});
@@ -141,6 +142,11 @@ int BinderForm::buildItemRows(const QList<ItemRow>& rows, int top, int h, bool w
   caption(QStringLiteral("기준치"), {xLimit, top, 170, h});
   caption(QStringLiteral("판  정"), {xVerdict, top, wVerdict, h});
   int y = top + h;
+  int sideRow = 0;
+  for (const auto& [n, text] : sides) {
+    caption(text, {xSide, y + sideRow * h, xGroup - xSide, n * h});
+    sideRow += n;
+  }
   // Group captions span their rows.
   for (int i = 0; i < rows.size(); ++i) {
     const ItemRow& r = rows[i];

@@ -54,7 +54,9 @@ class BinderForm : public frame::BaseForm {
   };
   // Headings, then the rows from `top`; the boxes recalculate when left
   // changed. Returns the bottom of the sheet.
-  int buildItemRows(const QList<ItemRow>& rows, int top, int rowHeight, bool withMean);
+  // `sides`: vertical headings left of the groups, each over a number of rows.
+  int buildItemRows(const QList<ItemRow>& rows, int top, int rowHeight, bool withMean,
+                    const QList<std::pair<int, QString>>& sides = {});
 
   static constexpr int kSheetTop = 296;
 

@@ -29,7 +29,8 @@ void CereportForm::buildSheet() {
       {{"르샤틀리에       mm"}, none, {"so32"}, {"a"}, "999.99", 0, none, none, "10 이하", "판정10"},
       {{"강 열 감 량     (%)"}, none, {"감열감량"}, {"k"}, "999.99", 0, none, "강열감량", "3.0 이하", "판정11"},
   };
-  const int bottom = buildItemRows(rows, kSheetTop, 34, true);
+  const int bottom = buildItemRows(rows, kSheetTop, 34, true,
+                                   {{7, QStringLiteral("물\n리\n적\n성\n질")}, {4, QStringLiteral("화\n학\n성\n분")}});
   caption(QStringLiteral("  질        량        <TON>"), {20, bottom + 6, 280, 28}, Qt::AlignLeft);
   caption(QStringLiteral("구     분"), {560, bottom + 6, 100, 28});
   caption(QStringLiteral("(1=1종,2=2종,3=3종)"), {760, bottom + 6, 160, 28}, Qt::AlignLeft, false);

@@ -124,6 +124,14 @@ TEST(CereportScreen, TypedReadingsAreJudgedShownAndStored) {
   for (const char* m : {"압축강도281", "압축강도282", "압축강도283"}) type(*f, QString::fromUtf8(m), "45");
   EXPECT_EQ(label(*f, "평균3"), "45.0");
   EXPECT_EQ(p.g.text("jp"), kFail);
+  // Lot size and plant only store: a reading changed behind the screen is
+  // not judged when they are left.
+  f->table().replace("str31", "30.0");
+  type(*f, "로트크기", "500t");
+  type(*f, "생산공장", "삼척공장");
+  EXPECT_EQ(label(*f, "평균1"), "12.5");
+  EXPECT_EQ(f->table().get("lot").toString().trimmed(), "500t");
+  EXPECT_EQ(f->table().get("chae").toString().trimmed(), "삼척공장");
   EXPECT_TRUE(quiet.seen().isEmpty());
 }
 
@@ -180,7 +188,7 @@ TEST(CmptScreen, LoadsGiveStrengthsStoredAndMeansForTheSheet) {
   EXPECT_EQ(f->recalculations(), before);
   EXPECT_EQ(f->table().get("hu").toDouble(), 180);
   EXPECT_EQ(f->table().get("tdate").toDate(), QDate(2005, 4, 18));
-  // Only the first heading orders the list.
+  EXPECT_EQ(f->recordList()->columns()[3].heading, "공시체제작일");
   EXPECT_EQ(f->recordList()->columns()[3].width, 100);
   EXPECT_TRUE(f->findChild<QPushButton*>("Command6")->isHidden());
 }
