@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""The window-less print of a cement or mortar sheet over its fixture data
+folder.
+
+usage: print_binder.py FORM KVQC FIXTURE WORKDIR
+
+Prints the form's fixture documents into one PDF and checks that each page
+carries its document number and, on its -layout lines with the blanks
+removed, the rows of readings, means, limits and verdicts. Page 1 is kept as
+page-1.png in WORKDIR and must show the ruled certificate.
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+
+def row(*cells):
+    return "".join(cells).replace(" ", "")
+
+
+# Per form: the documents in print order, each with the rows its page must
+# show (each found on one line, blanks removed) and further texts anywhere.
+CASES = {
+    "CEREPORT": [
+        ("2026122101", [
+            row("응결시간", "초결(분)", "150", "60 이상", "합격"),
+            row("응결시간", "종결(시간)", "04:30", "10 이하", "합격"),
+            row("압축강도(MPa)", "3일", "12.0", "12.5", "13.0", "12.5", "12.5 이상", "합격"),
+            row("압축강도(MPa)", "28일", "44.0", "45.0", "46.0", "45.0", "42.5 이상", "합격"),
+            row("분말도(㎠/g)", "비표면적", "3350", "2800 cm2/g 이상", "합격"),
+            row("삼산화황", "SO3(%)", "3.50", "3.5% 이하", "합격"),
+            row("종합판정", "합격"),
+        ], []),
+        # Slag cement: its own limits, a 3-day mean of 10.0 passes.
+        ("2026122102", [
+            row("압축강도(MPa)", "3일", "10.0", "10.0", "10.0", "10.0", "10.0 이상", "합격"),
+            row("분말도(㎠/g)", "비표면적", "3350", "3000 cm2/g 이상", "합격"),
+            row("안정도(%)", "오토클레브", "0.05", "0.2% 이하", "합격"),
+            row("MgO(%)", "5.50", "6.0% 이하", "합격"),
+            row("종합판정", "합격"),
+        ], []),
+        # No chemistry and a specific surface below its limit: the failed item
+        # fails the document.
+        ("2026122103", [
+            row("분말도(㎠/g)", "비표면적", "2500", "2800 cm2/g 이상", "불합격"),
+            row("MgO(%)", "0.00", "5.0% 이하"),
+            row("종합판정", "불합격"),
+        ], []),
+    ],
+    "CMPT": [
+        ("2026122101", [], [
+            row("공시체제조일", "2005년 4월 18일", "후로우값", "180"),
+            row("3 일", "2005년 4월 21일", "X 2", "0", "0.0", "30.0", "25000"),
+            row("X 3", "75000", "30.0"),
+            row("7 일", "2005년 4월 25일", "X 2", "50000", "20.0", "21.7", "54167"),
+            row("X 1", "61240", "24.5"),
+            row("28 일", "2005년 5월 16일", "X 2", "0", "0.0", "24.5", "20413"),
+            "파손",
+        ]),
+        # Across the year's end.
+        ("2026122102", [], [
+            row("2004년 12월 30일"), row("3 일", "2005년 1월 2일"), row("7 일", "2005년 1월 6일"),
+            row("28 일", "2005년 1월 27일"),
+        ]),
+    ],
+    "GOROCMNT": [
+        # Kind 3 passes everything.
+        ("2026122101", [
+            row("압축강도(MPa)", "7일", "12.0", "12.0", "12.0", "12.0", "10.0 이상", "합격"),
+            row("분말도(㎠/g)", "비표면적", "3400", "3300 이상", "합격"),
+            row("삼산화황(%)", "4.20", "4.5 이하", "합격"),
+            row("신선도(1=한도견본)", "1.0", "한도견본이상", "한도견본이상", "합격"),
+            row("고로슬래그총함유량(%)", "45.0", "30 - 60", "합격"),
+            row("종합판정", "합격"),
+        ], [row("종류 :", "3 종")]),
+        # The same readings under kind 1.
+        ("2026122102", [
+            row("압축강도(MPa)", "7일", "12.0", "12.0", "12.0", "12.0", "15.0 이상", "불합격"),
+            row("분말도(㎠/g)", "비표면적", "3400", "3000 이상", "합격"),
+            row("삼산화황(%)", "4.20", "3.0 이하", "불합격"),
+            row("종합판정", "불합격"),
+        ], [row("종류 :", "1 종")]),
+    ],
+    "BUNMAL": [
+        ("2026122101", [
+            row("③셀안을전부채운수은의질량(Wa)②-①", "80.00", "80.05"),
+            row("⑥남은공간을채운수은의질량(Wb)⑤-④", "29.30", "29.29"),
+            row("시멘트베드의부피(V)(③-⑥)/D", "3.7472", "3.7517"),
+            row("오차", "0.0045"),
+            row("평균부피(V)", "3.7495"),
+            row("판정", "합격"),
+            row("칭량할시료의질량(W)", "5.9055", "5.5511"),
+            row("비표면적(S)", "3380.0", "4281.3"),
+            row("비표면적(S1,낙하시간의비)", "3631.9"),
+            row("비표면적(S2,공기점도보정)", "4267.1"),
+        ], []),
+        # Volumes exactly 0.0050 apart pass.
+        ("2026122102", [
+            row("시멘트베드의부피(V)(③-⑥)/D", "3.7030", "3.7080"),
+            row("오차", "0.0050"),
+            row("판정", "합격"),
+        ], []),
+        # 0.0060 fails; the masses and surfaces are still worked out.
+        ("2026122103", [
+            row("시멘트베드의부피(V)(③-⑥)/D", "3.7030", "3.7090"),
+            row("오차", "0.0060"),
+            row("판정", "불합격"),
+            row("비표면적(S)", "3380.0", "4281.3"),
+        ], []),
+    ],
+}
+
+
+def fail(msg):
+    print("FAIL: " + msg)
+    sys.exit(1)
+
+
+def ppm(path):
+    data = open(path, "rb").read()
+    magic, dims, maxval, pixels = data.split(b"\n", 3)
+    if magic != b"P6" or maxval != b"255":
+        fail("unexpected image format from pdftoppm")
+    w, h = map(int, dims.split())
+    return w, h, pixels
+
+
+def ruled(path):
+    """The certificate's table: long dark horizontal rules down the page."""
+    w, h, px = ppm(path)
+    rules = 0
+    for y in range(h):
+        dark = 0
+        base = y * w * 3
+        for x in range(0, w, 2):
+            i = base + x * 3
+            if px[i] < 110 and px[i + 1] < 110 and px[i + 2] < 110:
+                dark += 1
+        if dark > w // 4:
+            rules += 1
+    if rules < 15:
+        fail("page 1 shows %d ruled lines, not a certificate" % rules)
+    print("page 1: %d ruled lines" % rules)
+
+
+def main():
+    form, kvqc, fixture, work = sys.argv[1:5]
+    expected = CASES[form]
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(os.path.join(work, "LKVQC"))
+    data = os.path.join(work, "SEVER_DATA")
+    subprocess.run([fixture, data], check=True)
+    ini = os.path.join(work, "kvqc.ini")
+    with open(ini, "w") as f:
+        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (os.path.join(work, "LKVQC"), data))
+    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
+    pdf = os.path.join(work, "out.pdf")
+    r = subprocess.run([kvqc, "--print", form, expected[0][0], expected[-1][0], "--pdf", pdf, "--data", data],
+                       env=env, cwd=work, capture_output=True, text=True, timeout=90)
+    if r.returncode != 0 or not os.path.exists(pdf):
+        fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
+
+    pages = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True)
+    pages = [p for p in pages.stdout.split("\f") if p.strip()]
+    if len(pages) != len(expected):
+        fail("%d pages for %d documents" % (len(pages), len(expected)))
+    for page, (docuno, rows, texts) in zip(pages, expected):
+        lines = [l.replace(" ", "") for l in page.splitlines()]
+        text = "\n".join(lines)
+        if "서류번호:" + docuno not in text:
+            fail("page without document %s" % docuno)
+        for expected_row in rows:
+            if expected_row not in lines:
+                near = [l for l in lines if l[:4] == expected_row[:4]]
+                fail("document %s: no line %s (lines: %s)" % (docuno, expected_row, near))
+        for t in texts:
+            if t not in text:
+                fail("document %s: %s not printed" % (docuno, t))
+
+    subprocess.run(["pdftoppm", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
+    ruled(os.path.join(work, "page-1.ppm"))
+    subprocess.run(["pdftoppm", "-png", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
+    print("ok: %s" % pdf)
+
+
+if __name__ == "__main__":
+    main()
