@@ -7,7 +7,7 @@
 #include "lab/aggregate/property_screen.h"
 #include "lab/aggregate/unitmass.h"
 
-class QCheckBox;
+#include <QCheckBox>
 
 namespace aggregate {
 
