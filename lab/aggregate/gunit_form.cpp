@@ -4,6 +4,7 @@
 #include <QGridLayout>
 
 #include "lab/aggregate/acceptance_form.h"
+#include "lab/aggregate/density.h"
 #include "lab/aggregate/import.h"
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
@@ -56,7 +57,14 @@ void GunitForm::buildBody() {
 void GunitForm::reverse(const QString& member) { ctrla(member == QStringLiteral("TEXT4") ? 2 : 1); }
 
 void GunitForm::ctrla(int trial) {
-  if (hasDocument()) reverseUnitMass(table(), water(), trial);
+  if (hasDocument()) {
+    const bool made = trial == 1 || numberOf(table(), QStringLiteral("CWWT2")) != 0;
+    // A second trial that was not made takes no value; a trial without its
+    // container calibration cannot give a sample mass, and the tester is told.
+    if (!reverseUnitMass(table(), water(), trial) && made)
+      ui::message(QStringLiteral("%1회 시험의 용기 검정(물의 질량)이 없어 시료 질량을 계산할 수 없습니다.").arg(trial),
+                  windowTitle(), ui::Icon::Warning);
+  }
   화면계산표시();
 }
 

@@ -193,6 +193,22 @@ TEST(GunitScreen, ADensityListClosedWithoutAChoiceCopiesNothing) {
   EXPECT_EQ(p.stored("GUNIT", "HUBSU1"), 0);
 }
 
+TEST(GunitScreen, AReverseEntryWithoutCalibrationIsToldAndChangesNothing) {
+  PropertyPlant p;
+  auto f = openShown<aggregate::GunitForm>(p);
+  newDocument(*f, QStringLiteral("잔골재"));
+  type(*f, "시료무게1", "18");
+  ui::ScriptedAnswers answers;
+  type(*f, "TEXT3", "1.6");
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(p.stored("GUNIT", "GCSW1"), 18.0);
+  EXPECT_EQ(p.stored("GUNIT", "GUNIT1"), 0);  // the recalculation stands
+  // TEXT4 of a one-trial document is not used, and nothing is said.
+  type(*f, "TEXT4", "1.7");
+  EXPECT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(p.stored("GUNIT", "GUNIT2"), 0);
+}
+
 TEST(BusunipScreen, TheWorkedTrialOnScreen) {
   PropertyPlant p;
   auto f = openShown<aggregate::BusunipForm>(p);
