@@ -18,7 +18,7 @@ void IptestForm::initStep() {
 }
 
 void IptestForm::buildBody() {
-  addTable({"항          목", "X 1", "X 2", "비        고", "기 준 치", "~", "", "판  정"},
+  addTable({"항          목", "X 1", "X 2", "비        고", "기 준 치", "", "", "판  정"},
            {
                {"1. 용기의 용적(ℓ)", "Text6", "yong1", "Text7", "yong2"},
                {"2. 용기안의 시료질량(Kg)", "Text4", "syong1", "Text5", "syong2"},

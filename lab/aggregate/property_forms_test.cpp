@@ -15,11 +15,13 @@
 #include "lab/aggregate/agg40_form.h"
 #include "lab/aggregate/busunip_form.h"
 #include "lab/aggregate/gunit_form.h"
+#include "lab/aggregate/import.h"
 #include "lab/aggregate/iptest_form.h"
 #include "lab/aggregate/sand_form.h"
 #include "lab/aggregate/screens.h"
 #include "lab/aggregate/test_fixture.h"
 #include "platform/ui/messages.h"
+#include "platform/xbase/session.h"
 #include "shell/tool.h"
 
 namespace {
@@ -104,6 +106,35 @@ TEST(Agg40Screen, TypedReadingsGiveStoredResultsAndReverseEntryOnlyOnAChange) {
   EXPECT_EQ(p.stored("AGG40", "GSWT1"), 2950.0);
   EXPECT_EQ(p.stored("AGG40", "DSWT2"), 0);
   EXPECT_EQ(p.stored("AGG40", "GSWT2"), 0);
+}
+
+// The coarse acceptance report takes what the screen stored.
+TEST(Agg40Screen, TheAcceptanceReportImportsTheStoredResults) {
+  PropertyPlant p;
+  {
+    auto f = openShown<aggregate::Agg40Form>(p);
+    newDocument(*f, QStringLiteral("25mm 굵은골재"));
+    for (const auto& [m, v] : QList<QPair<const char*, const char*>>{
+             {"기준1", "2.5"}, {"기준3", "3"}, {"건조시료중량1", "2950"}, {"공기시료중량1", "3000"},
+             {"수중철망태1", "2410"}, {"물속철망태1", "520"}})
+      type(*f, QString::fromUtf8(m), QString::fromLatin1(v));
+  }
+  const QString docuno = QDate::currentDate().toString("yyyyMMdd") + "01";
+  xb::Session s;
+  xb::WorkArea& report = s.use(aggregate::testRecordOpener(p.data())("GRADE25"), "GRADE25", 1);
+  report.appendBlank();
+  report.replace("DOCUNO", docuno);
+  const aggregate::ImportResult r =
+      aggregate::data_load(aggregate::Report::GRADE25, s, aggregate::testRecordOpener(p.data()), report, docuno,
+                           [](const aggregate::ImportSource&, xb::WorkArea&) { return 0; });
+  ASSERT_EQ(r.sources.front().table, "AGG40");
+  EXPECT_EQ(r.sources.front().how, aggregate::SourceOutcome::How::Matched);
+  EXPECT_EQ(report.get("PYOGUN1").toDouble(), 2.70);
+  EXPECT_EQ(report.get("JULGUN1").toDouble(), 2.65);
+  EXPECT_EQ(report.get("GUDBOGI1").toDouble(), 2.78);
+  EXPECT_EQ(report.get("HUBSU1").toDouble(), 1.69);
+  EXPECT_EQ(report.get("G_JGUN").toDouble(), 2.50);
+  EXPECT_EQ(report.get("G_HUB").toDouble(), 3.00);
 }
 
 TEST(SandScreen, TheFlaskExampleOnScreen) {
