@@ -19,8 +19,12 @@ DensityForm::DensityForm(shell::Runtime& rt, DensityTest t, QWidget* parent)
     : PropertyForm(rt, densityTable(t), caption(t), caption(t), true, parent), test_(t) {}
 
 void DensityForm::unloadStep() {
+  vars::Registry& g = rt().g();
+  // The fine test's overall failure mark outlives the screen.
+  const QVariant failed = g.exists("jong_pan1") ? g.get("jong_pan1") : QVariant();
   PropertyForm::unloadStep();
   if (test_ == DensityTest::AGG40) shell::form_unload(rt());
+  if (test_ == DensityTest::SAND && failed.isValid()) g.declare("jong_pan1", failed);
 }
 
 void DensityForm::buildBody() {

@@ -160,6 +160,10 @@ TEST(SandScreen, TheFlaskExampleOnScreen) {
   type(*f, "Text7", "1.2");
   EXPECT_EQ(p.stored("SAND", "GSWT1"), 494.1);
   EXPECT_EQ(f->box("Text7")->shown(), "1.19");
+  // Closing releases the report variables but the overall failure mark.
+  f->close();
+  EXPECT_FALSE(p.g.exists("p1"));
+  EXPECT_TRUE(p.g.exists("jong_pan1"));
 }
 
 TEST(GunitScreen, OneTrialJudgedAtThreeDecimalsAndTheDensityLoad) {
