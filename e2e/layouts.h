@@ -19,6 +19,8 @@ struct NamedLayout {
 // Each family's layouts, built in its own file (layouts_<family>.cpp);
 // kvqc_make_layouts writes them all.
 QList<NamedLayout> aggregateLayouts();
+// AGG40, SAND, GUNIT, BUSUNIP, IPTEST (layouts_aggdens.cpp).
+QList<NamedLayout> aggregateDensityLayouts();
 QList<NamedLayout> concreteLayouts();
 QList<NamedLayout> binderLayouts();
 QList<NamedLayout> admixtureLayouts();

@@ -37,7 +37,7 @@ const Case kCases[] = {
 // Every family's committed layouts: a builder changed without running the
 // generator leaves a stale file.
 TEST(Layouts, CommittedFilesAreTheGeneratedOnes) {
-  for (const auto& family : {e2e::aggregateLayouts, e2e::concreteLayouts, e2e::binderLayouts, e2e::admixtureLayouts,
+  for (const auto& family : {e2e::aggregateLayouts, e2e::aggregateDensityLayouts, e2e::concreteLayouts, e2e::binderLayouts, e2e::admixtureLayouts,
                              e2e::mixLayouts})
     for (const e2e::NamedLayout& n : family()) {
       SCOPED_TRACE(n.file.toStdString());

@@ -125,6 +125,14 @@ CreateReport build(const QStringList& boxes, const QList<const TableDef*>& defs,
       const QString dbf = resolve(dataFolder, tablePath(dataFolder, *d));
       undo.begin(dataFolder, tableFiles(dbf));
       box.createTable(d->name, d->fields, dbf);
+      if (const QList<QList<QVariant>> rows = referenceRows(d->name); !rows.isEmpty()) {
+        auto table = box.openTable(d->name, xb::OpenMode::Exclusive);
+        for (const QList<QVariant>& values : rows) {
+          xb::Row r = table->blankRow();
+          for (int i = 0; i < values.size() && i < r.values.size(); ++i) r.values[i] = values[i];
+          table->append(r);
+        }
+      }
       undo.done();
     }
   }

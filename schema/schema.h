@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include "platform/xbase/index.h"
 #include "platform/xbase/store.h"
@@ -37,6 +38,9 @@ struct TableDef {
 // Every definition, containers' tables first. Adding a table is one entry in
 // tables.cpp.
 const QList<TableDef>& tables();
+// The rows a NEW table is written with: the water densities of GUNI_MIL;
+// none for every other table.
+QList<QList<QVariant>> referenceRows(const QString& table);
 // Case-insensitive; nullptr when no table has that name (in that container).
 const TableDef* find(const QString& name);
 const TableDef* find(const QString& container, const QString& name);

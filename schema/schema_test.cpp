@@ -155,7 +155,8 @@ TEST_F(SchemaFolder, FreshDataFolderOpensWithEveryTableEmpty) {
       auto t = box.openTable(d->name);
       ASSERT_TRUE(t) << d->name.toStdString();
       EXPECT_EQ(describe(t->fields()), describe(d->fields)) << d->name.toStdString();
-      EXPECT_EQ(t->recordCount(), 0) << d->name.toStdString();
+      // Empty but for the reference rows (GUNI_MIL).
+      EXPECT_EQ(t->recordCount(), schema::referenceRows(d->name).size()) << d->name.toStdString();
       EXPECT_TRUE(schema::checkFields(*t, *d).ok()) << d->name.toStdString();
       EXPECT_EQ(t->codePage(), 0x79) << d->name.toStdString();
     }

@@ -129,17 +129,51 @@ QList<TableDef> build() {
                "header and JR as NEWGR5; properties as GRADE25; chloride N6.4 (as L_CONTROL.YUM); YUPAN C10 (the "
                "list entries are 10 bytes), YU_CODE N1 (position 0-6)"});
 
-  // The other aggregate tests, only as far as the acceptance reports import
-  // them; each test's own form adds the rest of its fields.
+  // The density, unit-mass and particle-shape tests. The fields the acceptance
+  // reports import keep the widths the reports were built on; the readings
+  // are as wide as their entry masks.
+  const Field grams = N("", 6, 1), temperature = N("", 4, 1), water = N("", 6, 4), limit3 = N("", 5, 3);
   for (const char* name : {"AGG40", "SAND"})
     t.push_back({K, {}, name,
-                 testHeader + like(density, {"BIJUNG1", "BIJUNG2", "BIJUNG11", "BIJUNG12", "BIJUNG21", "BIJUNG22"}) +
-                     like(percent2, {"HUBSU1", "HUBSU2"}) + QList<Field>{N("GIBIJU", 5, 2), N("GIHUB", 6, 2)},
-                 {}, "densities N5.2 (g/cm3, two decimals), absorption N6.2"});
-  t.push_back({K, {}, "GUNIT", testHeader + like(unitMass, {"GUNIT1", "GUNIT2", "GIBIJU"}), {},
-               "unit mass N6.3 (kg/l, three decimals)"});
-  t.push_back({K, {}, "IPTEST", testHeader + like(percent1, {"IPAN1", "IPAN2", "IPAN", "SILPAN", "IP"}), {},
-               "solids percentages N5.1"});
+                 testHeader + like(grams, {"GSWT1", "GSWT2", "GCSW1", "GCSW2", "DSWT1", "DSWT2", "CWT1", "CWT2"}) +
+                     like(temperature, {"WON1", "WON2"}) + like(water, {"WMIL1", "WMIL2"}) +
+                     like(density, {"BIJUNG1", "BIJUNG2", "BIJUNG11", "BIJUNG12", "BIJUNG21", "BIJUNG22"}) +
+                     like(percent2, {"HUBSU1", "HUBSU2"}) +
+                     QList<Field>{N("GIBIJU", 5, 2), N("GIHUB", 6, 2), N("HUBIJU", 5, 3), N("HUHUB", 5, 3)},
+                 {},
+                 "masses N6.1 (mask 9999.9, grams); temperatures N4.1; water density N6.4; densities N5.2 "
+                 "(g/cm3, two decimals), absorption N6.2; GIBIJU N5.2 and GIHUB N6.2 as imported, HUBIJU and HUHUB "
+                 "N5.3 (mask 9.999)"});
+  const Field kg3 = N("", 6, 3);
+  t.push_back({K, {}, "GUNIT",
+               testHeader + like(kg3, {"CWWT1", "CWWT2", "CWT1", "CWT2"}) + like(temperature, {"WAT_ON1", "WAT_ON2"}) +
+                   like(water, {"WUNIT1", "WUNIT2", "WMIL1", "WMIL2"}) + like(kg3, {"GCSW1", "GCSW2"}) +
+                   like(percent2, {"HUBSU1", "HUBSU2"}) + like(N("", 4, 2), {"BIJU1", "BIJU2"}) +
+                   like(unitMass, {"GUNIT1", "GUNIT2", "GIBIJU"}) + QList<Field>{N("GIHUB", 5, 1)},
+               {},
+               "container and sample masses N6.3 (mask 99.999, kg); temperatures N4.1 (99.9); water N6.4; "
+               "absorption N6.2 and density N4.2 (9.99) as loaded; unit mass N6.3 (kg/l, three decimals); "
+               "GIHUB N5.1 (solids %)"});
+  const Field kg4 = N("", 8, 4);
+  t.push_back({K, {}, "BUSUNIP",
+               testHeader + like(kg4, {"CWWT1", "CWWT2", "CWT1", "CWT2"}) + like(temperature, {"W_ON1", "W_ON2"}) +
+                   like(water, {"WUNIT1", "WUNIT2"}) + like(kg4, {"GCSW1", "GCSW2"}) +
+                   like(N("", 5, 2), {"AA2", "BB2"}) + like(C("", 30), {"FBI", "UBI", "SBI"}),
+               {},
+               "masses N8.4 (kg, four decimals: a water mass of 0.9974 kg); temperatures N4.1 (99.9); water N6.4; "
+               "oven-dry densities N5.2; remarks C30"});
+  t.push_back({K, {}, "IPTEST",
+               testHeader + like(N("", 6, 2), {"YONG1", "YONG2"}) + like(kg3, {"SYONG1", "SYONG2"}) +
+                   numbered("T", 1, 6, N("", 6, 3)) +
+                   like(percent1, {"SILJUK1", "SILJUK2", "SILPAN", "IPAN1", "IPAN2", "IPAN", "SIL1", "SIL2", "IP"}) +
+                   like(C("", 30), {"B1", "B2"}) + QList<Field>{N("USE_CHK", 1)},
+               {},
+               "unit masses and densities T1..T6 N6.3; solids percentages and limits N5.1 (as imported); "
+               "volume N6.2 (l), mass in the container N6.3 (kg); remarks C30"});
+  // The density of pure water by whole degree, read by the density and
+  // unit-mass forms; a fresh folder gets its rows (referenceRows).
+  t.push_back({K, {}, "GUNI_MIL", {N("ONDO", 4, 1), N("UNIT_WT", 6, 4)}, {},
+               "ONDO N4.1 (degrees C), UNIT_WT N6.4 (g/cm3, four decimals)"});
   for (const char* name : {"ANJUNG", "ANJUNG2"})
     t.push_back({K, {}, name, testHeader + like(percent1, {"ANJUNG", "HAPBU"}), {}, "loss in percent N5.1"});
   t.push_back({K, {}, "LOS", testHeader + like(percent1, {"LOS1", "GIBIJU"}), {}, "abrasion loss N5.1"});
@@ -186,6 +220,19 @@ QList<TableDef> build() {
 const QList<TableDef>& tables() {
   static const QList<TableDef> all = build();
   return all;
+}
+
+QList<QList<QVariant>> referenceRows(const QString& table) {
+  QList<QList<QVariant>> rows;
+  if (table.compare(QStringLiteral("GUNI_MIL"), Qt::CaseInsensitive) != 0) return rows;
+  // Pure water, 0 to 40 degrees C.
+  static const double density[] = {0.9998, 0.9999, 0.9999, 1.0000, 1.0000, 1.0000, 0.9999, 0.9999, 0.9999,
+                                   0.9998, 0.9997, 0.9996, 0.9995, 0.9994, 0.9992, 0.9991, 0.9989, 0.9988,
+                                   0.9986, 0.9984, 0.9982, 0.9980, 0.9978, 0.9975, 0.9973, 0.9970, 0.9968,
+                                   0.9965, 0.9962, 0.9959, 0.9956, 0.9953, 0.9950, 0.9947, 0.9944, 0.9940,
+                                   0.9937, 0.9933, 0.9930, 0.9926, 0.9922};
+  for (int t = 0; t <= 40; ++t) rows.push_back({double(t), density[t]});
+  return rows;
 }
 
 const TableDef* find(const QString& name) {

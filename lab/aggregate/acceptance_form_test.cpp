@@ -232,9 +232,10 @@ struct PickAnswer {
   QList<QStringList> heads;
   QList<int> rows;
   int row = 0;
+  QObject owner;  // ends the polling with the answer, so no later test meets it
 
   void arm() {
-    QTimer::singleShot(0, [this] {
+    QTimer::singleShot(0, &owner, [this] {
       auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       if (!dlg || dlg->objectName() != "importPick") {
         arm();  // not up yet

@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""The window-less print of a density, unit-mass or particle-shape test over
+its fixture data folder.
+
+usage: print_aggdens.py FORM KVQC FIXTURE WORKDIR
+
+Prints the form's fixture documents into one PDF and checks that each page
+carries its document number and, row by row, its readings, results, means
+and verdicts (pdftotext -layout lines with the blanks removed, each found by
+the caption it opens with). Page 1 is left as WORKDIR/page-1.png to look at.
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+
+def row(*cells):
+    return "".join(cells).replace(" ", "")
+
+
+# Per form: the documents in print order, each with the rows its page holds.
+CASES = {
+    "AGG40": [
+        ("2026122101", [
+            row("물의밀도", "g/㎤", "0.9982", "0.9982"),
+            row("표면건조포화상태밀도", "g/㎤", "2.70", "0.00", "2.70", "0.00", "합격"),
+            row("절대건조상태밀도", "g/㎤", "2.65", "0.00", "2.65", "0.00", "합격"),
+            row("진밀도", "g/㎤", "2.78", "0.00", "2.78", "0.00", "합격"),
+            row("흡수율", "%", "1.69", "0.00", "1.69", "0.00", "합격"),
+            row("표건밀도기준", "g/㎤", "2.50이상", "세밀도모두"),
+        ]),
+        ("2026122102", [
+            row("표면건조포화상태밀도", "g/㎤", "2.70", "2.69", "2.70", "0.01", "합격"),
+            row("절대건조상태밀도", "g/㎤", "2.65", "2.63", "2.64", "0.02", "합격"),
+            row("진밀도", "g/㎤", "2.78", "2.78", "2.78", "0.00", "합격"),
+            row("흡수율", "%", "1.69", "2.04", "1.87", "0.35", "불합격"),
+        ]),
+    ],
+    "SAND": [
+        ("2026122101", [
+            row("표면건조포화상태밀도", "g/㎤", "2.65", "2.67", "2.66", "0.02", "합격"),
+            row("절대건조상태밀도", "g/㎤", "2.62", "2.64", "2.63", "0.02", "합격"),
+            row("진밀도", "g/㎤", "2.69", "2.71", "2.70", "0.02", "합격"),
+            row("흡수율", "%", "0.95", "1.01", "0.98", "0.06", "불합격"),
+        ]),
+        ("2026122102", [
+            row("표면건조포화상태밀도", "g/㎤", "2.65", "0.00", "2.65", "0.00", "합격"),
+            row("흡수율", "%", "0.95", "0.00", "0.95", "0.00", "합격"),
+        ]),
+    ],
+    "GUNIT": [
+        ("2026122101", [
+            row("용기의계수(F)", "1/ℓ", "0.0998", "0.0000", "0.10"),
+            row("습윤상태단위용적질량(M)", "㎏/ℓ", "1.597", "0.000", "1.6"),
+            row("표건상태단위용적질량(Ms)", "㎏/ℓ", "1.613", "0.000", "1.6", "1.610이상", "합격"),
+            row("실적율", "%", "62.0", "0.0", "62.0", "60.0이상", "합격"),
+            row("공극율", "%", "38.0", "0.0", "38.0"),
+        ]),
+        ("2026122102", [
+            row("용기의계수(F)", "1/ℓ", "0.0998", "0.0998", "0.0998"),
+            row("습윤상태단위용적질량(M)", "㎏/ℓ", "1.597", "1.577", "1.587"),
+            row("표건상태단위용적질량(Ms)", "㎏/ℓ", "1.613", "1.596", "1.605", "1.610이상", "불합격"),
+        ]),
+    ],
+    "BUSUNIP": [
+        ("2026122101", [
+            row("물의질량", "kg", "0.997", "0.000", "0.997"),
+            row("용기의계수", "1/ℓ", "1.0008", "0.0000", "1.0008"),
+            row("단위용적질량", "㎏/ℓ", "1.650", "0.000", "1.650"),
+            row("입자모양판정실적율", "%", "63.5", "0.0", "63.5"),
+        ]),
+        ("2026122102", [
+            row("단위용적질량", "㎏/ℓ", "1.650", "1.661", "1.656"),
+            row("입자모양판정실적율", "%", "63.5", "63.6", "63.6"),
+        ]),
+    ],
+    "IPTEST": [
+        ("2026122101", [
+            row("6.실적율(3/4×100)", "%", "61.5", "62.1"),
+            row("7.평균", "%", "61.8", "60.0~65.0", "합격"),
+            row("8.입형판정실적율(3/5×100)", "%", "62.7", "63.3"),
+            row("9.평균", "%", "63.0", "63.0이상", "합격"),
+        ]),
+        ("2026122102", [
+            row("9.평균", "%", "63.0", "63.1이상", "불합격"),
+        ]),
+    ],
+}
+
+
+def fail(msg):
+    print("FAIL: " + msg)
+    sys.exit(1)
+
+
+def main():
+    form, kvqc, fixture, work = sys.argv[1:5]
+    expected = CASES[form]
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(os.path.join(work, "LKVQC"))
+    data = os.path.join(work, "SEVER_DATA")
+    subprocess.run([fixture, data], check=True)
+    ini = os.path.join(work, "kvqc.ini")
+    with open(ini, "w") as f:
+        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (os.path.join(work, "LKVQC"), data))
+    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
+    pdf = os.path.join(work, "out.pdf")
+    r = subprocess.run([kvqc, "--print", form, expected[0][0], expected[-1][0], "--pdf", pdf, "--data", data],
+                       env=env, cwd=work, capture_output=True, text=True, timeout=90)
+    if r.returncode != 0 or not os.path.exists(pdf):
+        fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
+
+    pages = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True)
+    pages = [p for p in pages.stdout.split("\f") if p.strip()]
+    if len(pages) != len(expected):
+        fail("%d pages for %d documents" % (len(pages), len(expected)))
+    for page, (docuno, rows) in zip(pages, expected):
+        lines = [l.replace(" ", "") for l in page.splitlines()]
+        if "서류번호:" + docuno not in "\n".join(lines):
+            fail("page without document %s" % docuno)
+        for expected_row in rows:
+            caption = expected_row[:6]
+            if expected_row not in lines:
+                near = [l for l in lines if l.startswith(caption)]
+                fail("document %s: row %s not printed (lines opening alike: %s)" % (docuno, expected_row, near))
+
+    subprocess.run(["pdftoppm", "-png", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
+    print("ok: %s" % pdf)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,197 @@
+#include "lab/aggregate/property_screen.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <algorithm>
+
+#include "frame/buttonbar.h"
+#include "frame/docsearch.h"
+#include "frame/lookups.h"
+#include "frame/older.h"
+#include "frame/recordlist.h"
+#include "lab/aggregate/density.h"
+#include "lab/aggregate/import.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
+#include "shell/runtime.h"
+
+namespace aggregate {
+
+PropertyForm::PropertyForm(shell::Runtime& rt, const QString& name, const QString& caption, const QString& title,
+                           bool usesWater, QWidget* parent)
+    : BaseForm(rt, name, caption, parent), title_(title), usesWater_(usesWater) {
+  printMode = 1;
+}
+
+QString PropertyForm::good() const { return rt().g().text(QStringLiteral("good")); }
+QString PropertyForm::nogood() const { return rt().g().text(QStringLiteral("nogood")); }
+
+QList<WaterRow> PropertyForm::water() const {
+  xb::WorkArea* wa = rt().session().area(kWaterArea);
+  QList<WaterRow> rows;
+  if (wa) rows = waterRows(*wa);
+  rt().session().select(1);
+  return rows;
+}
+
+void PropertyForm::loadStep() {
+  BaseForm::loadStep();
+  if (!usesWater_) return;
+  rt().session().use(testRecordOpener(rt().dataFolder())(kWaterTable), kWaterTable, kWaterArea);
+  rt().session().select(1);
+}
+
+bool PropertyForm::hasDocument() const {
+  xb::WorkArea* wa = tableOrNull();
+  return wa && !wa->eof();
+}
+
+void PropertyForm::setLabel(const QString& member, const QString& text) { setBox(member, text); }
+
+void PropertyForm::commitAndRefresh() {
+  BaseForm::화면계산표시();
+  refreshForm();
+  table();
+}
+
+void PropertyForm::build() {
+  auto* strip = new frame::TitleStrip(*this, this);
+  strip->setGeometry(10, 6, 1045, 44);
+  auto* title = new QLabel(title_, this);
+  title->setObjectName(QStringLiteral("Label1"));
+  QFont tf = title->font();
+  tf.setPointSize(16);
+  tf.setBold(true);
+  title->setFont(tf);
+  title->setAlignment(Qt::AlignCenter);
+  title->setGeometry(260, 10, 545, 36);
+  addMember(title);
+
+  auto* number = new frame::DocNumberField(*this, this);
+  number->setGeometry(20, 58, 280, 26);
+  auto* search = new frame::DocSearch(*this, this);
+  search->setGeometry(640, 58, 415, 26);
+  int y = 90;
+  for (const char* cls : {"납품처", "시험자", "채취자", "확인자", "채취장소", "규격"}) {
+    frame::LookupSpec spec = *frame::lookupSpec(QString::fromUtf8(cls));
+    if (spec.caption.isEmpty()) spec.caption = QStringLiteral("규      격");
+    auto* l = new frame::HeaderLookup(*this, spec, this);
+    l->setGeometry(20, y, 400, 26);
+    y += 28;
+  }
+  auto* lot = new frame::LotNumberBox(*this, this);
+  lot->setGeometry(425, 90, 180, 26);
+  addBoxes({
+      {.member = "로트크기", .field = "lot", .label = "로트  크기", .at = {505, 118, 100, 24}},
+      {.member = "생산공장", .field = "chae", .label = "생산공장", .at = {505, 146, 100, 24}, .korean = true},
+      {.member = "Dpk1", .field = "tdate", .label = "시험  일자", .at = {505, 174, 100, 24}, .kind = frame::BoxDesc::Date},
+      {.member = "Dpk4", .field = "cdate", .label = "채취 일자", .at = {505, 202, 100, 24}, .kind = frame::BoxDesc::Date},
+      {.member = "Dpk2", .field = "ndate", .label = "입고  일자", .at = {505, 230, 100, 24}, .kind = frame::BoxDesc::Date},
+      {.member = "Dpk3", .field = "ndate1", .label = "부터", .at = {505, 258, 100, 24}, .kind = frame::BoxDesc::Date},
+  });
+  for (const char* m : {"로트크기", "생산공장", "Dpk1", "Dpk4", "Dpk2", "Dpk3"})
+    if (QWidget* c = findChild<QWidget*>(QString::fromUtf8(m) + "_caption")) {
+      const QRect r = member(QString::fromUtf8(m))->geometry();
+      c->setGeometry(r.x() - 82, r.y(), 78, r.height());
+    }
+  auto* until = new QLabel(QStringLiteral("까지"), this);
+  until->setGeometry(609, 258, 30, 24);
+
+  body_ = new QWidget(this);
+  body_->setObjectName(QStringLiteral("측정표"));
+  body_->setGeometry(10, 292, 1045, 452);
+  grid_ = new QGridLayout(body_);
+  grid_->setContentsMargins(4, 4, 4, 4);
+  grid_->setHorizontalSpacing(6);
+  grid_->setVerticalSpacing(3);
+  buildBody();
+
+  auto* list = new frame::RecordList(*this, this);
+  list->setGeometry(640, 90, 415, 196);
+  list->setup();
+  auto* bar = new frame::ButtonBar(*this, this, true);
+  bar->setGeometry(20, 748, 1035, 40);
+}
+
+void PropertyForm::addTable(const QStringList& headings, const QList<Row>& rows) {
+  for (int c = 0; c < headings.size(); ++c) {
+    auto* h = new QLabel(headings[c], body_);
+    h->setAlignment(Qt::AlignCenter);
+    h->setFrameShape(QFrame::Panel);
+    h->setStyleSheet(QStringLiteral("background: rgb(200,215,235);"));
+    grid_->addWidget(h, 0, c);
+  }
+  const std::function<void(frame::BaseForm&)> recalc = [](frame::BaseForm& f) { f.화면계산표시(); };
+  QList<frame::BoxDesc> boxes;
+  bool passive = false;
+  auto cell = [&](const QString& member, const QString& field, const QString& caption, int row, int col,
+                  const QString& mask, bool korean) {
+    if (member.isEmpty()) return;
+    if (member.startsWith(QLatin1Char('='))) {
+      boxes.push_back({.member = member.mid(1), .label = caption, .row = row, .col = col,
+                       .kind = frame::BoxDesc::Output});
+      return;
+    }
+    boxes.push_back({.member = member, .field = field, .mask = mask, .label = caption, .row = row, .col = col,
+                     .onLeave = passive ? nullptr : recalc, .korean = korean});
+  };
+  for (int i = 0; i < rows.size(); ++i) {
+    const Row& r = rows[i];
+    const int row = i + 1;
+    passive = r.passive;
+    if (!r.m1.isEmpty()) {
+      cell(r.m1, r.f1, r.caption, row, 0, r.mask, false);
+    } else {
+      auto* c = new QLabel(r.caption, body_);
+      grid_->addWidget(c, row, 0);
+    }
+    cell(r.m2, r.f2, {}, row, 2, r.mask, false);
+    passive = false;
+    for (int k = 0; k < r.after.size(); ++k)
+      cell(r.after[k].member, r.after[k].field, {}, row, 3 + k, r.after[k].mask, r.after[k].korean);
+  }
+  // The reverse boxes start the reverse entry, not the recalculation.
+  for (frame::BoxDesc& d : boxes)
+    for (const Row& r : rows)
+      if (r.reverse && (d.member == r.m1 || d.member == r.m2)) d.onLeave = nullptr;
+  addBoxes(boxes, body_);
+  for (const Row& r : rows)
+    if (r.reverse)
+      for (const QString& m : {r.m1, r.m2})
+        if (frame::InputBox* b = box(m)) watchReverse(b, m);
+  for (QLabel* l : body_->findChildren<QLabel*>())
+    if (l->objectName().endsWith(QStringLiteral("_caption"))) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // Fixed cells, the free room right and below.
+  int columns = int(headings.size());
+  for (int i = 0; i < grid_->count(); ++i) {
+    int row, col, rs, cs;
+    grid_->getItemPosition(i, &row, &col, &rs, &cs);
+    QWidget* w = grid_->itemAt(i)->widget();
+    if (!w || cs > 1) continue;
+    columns = std::max(columns, col + 1);
+    w->setFixedHeight(row == 0 ? 28 : 24);
+    w->setFixedWidth(col == 0 ? 250 : col <= 2 ? 120 : 96);
+    if (auto* l = qobject_cast<QLabel*>(w); l && row > 0 && col > 0) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  grid_->setColumnStretch(columns, 1);
+  grid_->setRowStretch(int(rows.size()) + 3, 1);
+}
+
+void PropertyForm::watchReverse(frame::InputBox* b, const QString& member) {
+  connect(b, &frame::InputBox::entered, this, [this, b, member] {
+    if (hasDocument()) onEntry_.insert(member, numberOf(table(), b->binding().field));
+  });
+  connect(b, &frame::InputBox::left, this, [this, b, member] {
+    // Tabbing through a result changes no reading; only a typed change does.
+    const bool seen = onEntry_.contains(member);
+    const double before = onEntry_.take(member);
+    if (hasDocument() && (!seen || numberOf(table(), b->binding().field) != before))
+      reverse(member);
+    else
+      화면계산표시();
+  });
+}
+
+}  // namespace aggregate

@@ -1,0 +1,74 @@
+#pragma once
+// What the five aggregate property screens (AGG40, SAND, GUNIT, BUSUNIP,
+// IPTEST) share: the frame's header, list and buttons above a measurement
+// table built from row descriptions, the water table in area 7, and the
+// reverse-entry boxes that act only when their value was changed.
+#include <QHash>
+#include <QPointer>
+#include <functional>
+
+#include "frame/baseform.h"
+#include "lab/aggregate/water.h"
+
+class QGridLayout;
+class QLabel;
+
+namespace aggregate {
+
+class PropertyForm : public frame::BaseForm {
+  Q_OBJECT
+
+ public:
+  PropertyForm(shell::Runtime& rt, const QString& name, const QString& caption, const QString& title,
+               bool usesWater, QWidget* parent);
+
+  // The water table as it stands now, read in stored order.
+  QList<WaterRow> water() const;
+  // The start-up's verdict words.
+  QString good() const;
+  QString nogood() const;
+
+ public:
+  // One row of the measurement table: a caption, a box or label per trial
+  // (fields empty: labels showing results), and up to three cells after
+  // them (mean, then remarks, limits or verdicts). Members beginning with
+  // "=" are labels, others input boxes; an empty member leaves the cell.
+  struct Cell {
+    QString member, field, mask;
+    bool korean = false;
+  };
+  struct Row {
+    QString caption;
+    QString m1, f1, m2, f2;
+    QString mask;
+    QList<Cell> after;     // the cells after the trials
+    bool reverse = false;  // the trial boxes start the reverse entry
+    bool passive = false;  // result boxes whose leaving starts nothing
+  };
+  // The table's headings, then its rows; every input box recalculates when
+  // left, the reverse boxes call `reverse(trial)` when their value changed.
+ protected:
+  void addTable(const QStringList& headings, const QList<Row>& rows);
+  virtual void reverse(const QString& member) { (void)member; }
+
+  QWidget* body() const { return body_; }
+  QGridLayout* grid() const { return grid_; }
+  bool hasDocument() const;
+  void setLabel(const QString& member, const QString& text);
+  // Recalculation done: commit under the lock, then redraw every box.
+  void commitAndRefresh();
+
+  void loadStep() override;
+  void build() override;
+  virtual void buildBody() = 0;
+
+ private:
+  void watchReverse(frame::InputBox* b, const QString& member);
+  QString title_;
+  bool usesWater_;
+  QWidget* body_ = nullptr;
+  QGridLayout* grid_ = nullptr;
+  QHash<QString, double> onEntry_;
+};
+
+}  // namespace aggregate
