@@ -427,6 +427,73 @@ TEST_F(DbfTest, MemoThatFitsIsRewrittenInPlaceAndOneThatGrowsMovesToTheEnd) {
   EXPECT_EQ(t->read(1).values[1].toString(), QString());
 }
 
+// A next-free pointer left inside the used blocks (a memo file copied or
+// mended by another program) must not hand out blocks of live memos.
+TEST_F(DbfTest, AStaleNextFreePointerNeverHandsOutLiveMemoBlocks) {
+  struct Case {
+    const char* what;
+    bool dbase3;
+    quint32 pointer;  // 0: none at all
+  } cases[] = {
+      {"fpt pointer at the first block", false, 8},
+      {"fpt pointer in the middle", false, 40},
+      {"fpt pointer zero", false, 0},
+      {"dbt pointer at the first block", true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString p = path(QStringLiteral("%1.dbf").arg(c.dbase3 ? "np3" : "np"));
+    QString memo;
+    if (c.dbase3) {
+      QProcess w;
+      w.start(QStringLiteral("/usr/bin/python3"),
+              {QStringLiteral(KVQC_SOURCE_DIR "/platform/xbase/testtools/dbfcheck.py"), QStringLiteral("write-db3"), p});
+      ASSERT_TRUE(w.waitForFinished(60000));
+      ASSERT_EQ(w.exitCode(), 0);
+      memo = path(QStringLiteral("np3.dbt"));
+    } else {
+      DbfTable::create(p, {fld("K", FieldType::Character, 10), fld("NOTE", FieldType::Memo)});
+      memo = path(QStringLiteral("np.fpt"));
+    }
+    QStringList want;
+    {
+      auto t = DbfTable::open(p);
+      for (int r = 1; r <= t->recordCount(); ++r) want << t->read(r).values[1].toString();
+      for (int i = 0; i < 20; ++i) {
+        want << QStringLiteral("row %1 ").arg(i).repeated(i + 1);
+        t->append({{QString::number(i), want.back()}, false});
+      }
+    }
+    const qint64 used = QFileInfo(memo).size();
+    QByteArray m = slurp(memo);
+    char ptr[4];
+    if (c.dbase3)
+      for (int i = 0; i < 4; ++i) ptr[i] = char(c.pointer >> (8 * i));
+    else
+      for (int i = 0; i < 4; ++i) ptr[i] = char(c.pointer >> (8 * (3 - i)));
+    m.replace(0, 4, QByteArray(ptr, 4));
+    spit(memo, m);
+
+    auto t = DbfTable::open(p);
+    t->append({{QStringLiteral("new"), QStringLiteral("appended after the damage ").repeated(9)}, false});
+    want << QStringLiteral("appended after the damage ").repeated(9);
+    t->write(2, {{QStringLiteral("grown"), kLongKorean}, false});  // grows: needs new blocks too
+    want[1] = kLongKorean;
+    auto again = DbfTable::open(p, OpenMode::ReadOnly);
+    ASSERT_EQ(again->recordCount(), want.size());
+    for (int r = 1; r <= want.size(); ++r)
+      EXPECT_EQ(again->read(r).values[1].toString().toStdString(), want[r - 1].toStdString()) << "row " << r;
+    // The new memos went past the old end, and the pointer is mended to the new end.
+    const QByteArray after = slurp(memo);
+    const int block = c.dbase3 ? 512 : 64;
+    const quint32 next = c.dbase3 ? le32(after, 0) : be32(after, 0);
+    EXPECT_GE(qint64(next) * block, used);
+    EXPECT_EQ(qint64(next) * block, after.size());
+    QFile::remove(p);
+    QFile::remove(memo);
+  }
+}
+
 TEST_F(DbfTest, SharedOpensSeeEachOthersWorkAfterRefresh) {
   const QString p = path(QStringLiteral("s.dbf"));
   DbfTable::create(p, {fld("V", FieldType::Numeric, 5)});

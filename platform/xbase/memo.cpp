@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -196,7 +197,13 @@ quint32 MemoFile::write(quint32 oldBlock, const QByteArray& data, int type, int 
     throw Error(path_, QStringLiteral("memo file is locked by another workstation"));
   quint32 block = 0;
   try {
-    block = qMax(diskNextFree(), firstBlock());
+    // The pointer alone is not trusted: one left behind by a copy or a repair
+    // by another program lies inside live memos, and new blocks there would
+    // overwrite other rows' memos. Writing the next free block after the new
+    // memo mends such a pointer.
+    block = std::max({diskNextFree(), firstBlock(), blocksFor(fileSize())});
+    if (quint64(block) + blocks > 0xFFFFFFFFULL)
+      throw Error(path_, QStringLiteral("memo file is full (next free block %1)").arg(block));
     pwriteAll(qint64(block) * blockSize_, rec);
     writeNextFree(block + blocks);
   } catch (...) {
