@@ -576,6 +576,143 @@ TEST_F(DbfTest, PackThatCannotReadAMemoLeavesTheTableAsItWas) {
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("pk.fpt.pack"))));
 }
 
+// Pack interrupted at each of its steps: by a crash (a child process ending
+// there without any clean-up) and by a failure (the step throws). The table
+// must open afterwards with the old rows or the new ones, every row with its
+// own memo, and no file of the pack left behind.
+class PackInterrupted : public DbfTest {
+ protected:
+  static constexpr int kRows = 30;
+  static QString memoOf(int i) {
+    if (i % 7 == 0) return QString();
+    return QStringLiteral("row %1 memo; ").arg(i).repeated(1 + (i * 5) % 23) + kLongKorean.left(i * 3);
+  }
+  static bool dropped(int i) { return i % 3 == 0; }
+
+  void SetUp() override {
+    table = path(QStringLiteral("cv.dbf"));
+    DbfTable::create(table, {fld("K", FieldType::Character, 6), fld("NOTE", FieldType::Memo), fld("N", FieldType::Integer)});
+    auto t = DbfTable::open(table);
+    for (int i = 1; i <= kRows; ++i) t->append({{QStringLiteral("r%1").arg(i), memoOf(i), i}, false});
+    // Edits leave dead memo blocks, so the new memo file differs from the old in every pointer.
+    for (int i = 1; i <= kRows; i += 4) t->write(i, {{QStringLiteral("r%1").arg(i), memoOf(i), i}, dropped(i)});
+    for (int i = 1; i <= kRows; ++i) t->setDeleted(i, dropped(i));
+  }
+
+  // What a fresh open sees: "old", "new", or what is wrong.
+  std::string state() {
+    std::unique_ptr<DbfTable> t;
+    try {
+      t = DbfTable::open(table);
+    } catch (const Error& e) {
+      return std::string("does not open: ") + e.what();
+    }
+    const int n = t->recordCount();
+    const bool packed = n == kRows - kRows / 3;
+    if (n != kRows && !packed) return "holds " + std::to_string(n) + " rows";
+    int i = 0;
+    for (int r = 1; r <= n; ++r) {
+      ++i;
+      while (packed && dropped(i)) ++i;
+      const Row row = t->read(r);
+      if (row.values[2].toInt() != i || rtrim(row.values[0].toString()) != QStringLiteral("r%1").arg(i))
+        return "row " + std::to_string(r) + " is another row";
+      if (row.values[1].toString() != memoOf(i)) return "row " + std::to_string(r) + " has another memo";
+      if (row.deleted != (!packed && dropped(i))) return "row " + std::to_string(r) + " has the wrong deletion mark";
+    }
+    for (const QString& f : QDir(dir.path()).entryList(QDir::Files))
+      if (f.endsWith(QLatin1String(".pack")) || f.endsWith(QLatin1String(".swap"))) return "left behind: " + f.toStdString();
+    return packed ? "new" : "old";
+  }
+
+  QString table;
+};
+
+struct PackStepCase {
+  PackStep step;
+  const char* name;
+  const char* afterCrash;    // what the next open sees
+  const char* afterFailure;  // the same after the step failed; the failing open itself
+  const char* failedOpen;    // reads that one, or refuses writes while the renames are half done
+};
+const PackStepCase kPackSteps[] = {
+    {PackStep::Written, "written", "old", "old", "old"},
+    {PackStep::Flushed, "flushed", "old", "old", "old"},
+    {PackStep::Marked, "marked", "new", "old", "old"},  // the failure undoes it, a crash leaves it to be finished
+    {PackStep::MemoSwapped, "memo swapped", "new", "new", "refuses"},
+    {PackStep::TableSwapped, "table swapped", "new", "new", "new"},
+    {PackStep::Done, "done", "new", "new", "new"},
+};
+
+TEST_F(PackInterrupted, ACrashAtAnyStepLeavesTheOldTableOrTheNew) {
+  for (const PackStepCase& c : kPackSteps) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const PackStep at = c.step;
+    const pid_t pid = xb::testing::spawn([&] {
+      auto t = DbfTable::open(table, OpenMode::Exclusive);
+      setPackHook([at](PackStep s) {
+        if (s == at) ::_exit(0);  // as a kill: no destructor, no clean-up
+      });
+      t->pack();
+      return 3;
+    });
+    ASSERT_EQ(xb::testing::waitFor(pid), 0);
+    EXPECT_EQ(state(), c.afterCrash);
+    // And the table goes on working: packed again, a memo appended.
+    {
+      auto t = DbfTable::open(table, OpenMode::Exclusive);
+      t->pack();
+      t->append({{QStringLiteral("extra"), kLongKorean, 0}, false});
+      EXPECT_EQ(t->read(t->recordCount()).values[1].toString(), kLongKorean);
+      EXPECT_EQ(t->read(1).values[1].toString(), memoOf(1));
+    }
+    QFile::remove(table);
+    QFile::remove(path(QStringLiteral("cv.fpt")));
+  }
+}
+
+TEST_F(PackInterrupted, AFailedStepLeavesTheOldTableOrTheNew) {
+  for (const PackStepCase& c : kPackSteps) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const PackStep at = c.step;
+    {
+      auto t = DbfTable::open(table, OpenMode::Exclusive);
+      setPackHook([at](PackStep s) {
+        if (s == at) throw Error(QStringLiteral("cv.dbf"), QStringLiteral("no space left on device"));
+      });
+      EXPECT_THROW(t->pack(), Error);
+      setPackHook(nullptr);
+      const std::string open = c.failedOpen;
+      if (open == "refuses") {
+        EXPECT_THROW(t->write(1, {{QStringLiteral("r1"), QStringLiteral("lost"), 1}, false}), Error);
+      } else {
+        ASSERT_EQ(t->recordCount(), open == "old" ? kRows : kRows - kRows / 3);
+        EXPECT_EQ(t->read(2).values[1].toString(), memoOf(2));
+        t->write(1, {{QStringLiteral("r1"), memoOf(1), 1}, open == "old" && dropped(1)});  // takes edits
+      }
+    }
+    EXPECT_EQ(state(), c.afterFailure);
+    QFile::remove(table);
+    QFile::remove(path(QStringLiteral("cv.fpt")));
+  }
+}
+
+TEST_F(PackInterrupted, LeftoversOfAPackAreRemovedOrFinishedOnOpen) {
+  // New files without the marker: removed; the marker without new files: removed.
+  spit(table + QStringLiteral(".pack"), QByteArray("half a table"));
+  spit(path(QStringLiteral("cv.fpt.pack")), QByteArray("half a memo"));
+  EXPECT_EQ(state(), "old");
+  spit(table + QStringLiteral(".swap"), QByteArray());
+  EXPECT_EQ(state(), "old");
+  // A read-only open does not remove them, and still reads the old table.
+  spit(table + QStringLiteral(".pack"), QByteArray("half a table"));
+  EXPECT_EQ(DbfTable::open(table, OpenMode::ReadOnly)->recordCount(), kRows);
+  EXPECT_TRUE(QFile::exists(table + QStringLiteral(".pack")));
+  EXPECT_EQ(state(), "old");
+}
+
 TEST_F(DbfTest, ReadOnlyOpenRefusesWrites) {
   const QString p = path(QStringLiteral("r.dbf"));
   DbfTable::create(p, {fld("K", FieldType::Character, 3)});
