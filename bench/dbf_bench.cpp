@@ -4,6 +4,9 @@
 //   DbfreadPython        the same file read by /usr/bin/python3 dbfread (its read loop only)
 //   CommitOneRow/<rows>  reading a row from disk and writing it back edited under its record
 //                        lock, at 1,000 and 100,000 rows
+//   Pack/<rows>          one row deleted and the table packed, a table of numbers and a memo
+//                        on every row: 12 rows (a grading form's curve table, packed on every
+//                        redraw) and 3,000 rows
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -149,6 +152,32 @@ void CommitOneRow(benchmark::State& state) {
   }
 }
 BENCHMARK(CommitOneRow)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void Pack(benchmark::State& state) {
+  const int rows = int(state.range(0));
+  QDir().mkpath(kDir);
+  const QString p = kDir + QStringLiteral("/pack%1.dbf").arg(rows);
+  QList<Field> fs;
+  for (const char* n : {"SIZE", "UPPER", "LOWER", "PASSING"}) fs.push_back({QString::fromLatin1(n), FieldType::Numeric, 8, 2});
+  fs.push_back({QStringLiteral("GEN1"), FieldType::Memo, 4});
+  fs.back().binary = true;
+  DbfTable::create(p, fs);
+  auto t = DbfTable::open(p, OpenMode::Exclusive);
+  const QByteArray chart(2000, 'c');
+  auto row = [&](int i) {
+    Row r = t->blankRow();
+    r.values[0] = double(i);
+    r.values[4] = chart + QByteArray::number(i);
+    return r;
+  };
+  for (int i = 0; i < rows; ++i) t->append(row(i));
+  for (auto _ : state) {
+    t->setDeleted(t->append(row(0)), true);
+    t->pack();
+  }
+  if (t->recordCount() != rows) state.SkipWithError("pack lost rows");
+}
+BENCHMARK(Pack)->Arg(12)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

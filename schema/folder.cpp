@@ -9,6 +9,7 @@
 #include "platform/text/text.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
+#include "platform/xbase/flush.h"
 #include "platform/xbase/index.h"
 #include "schema/schema.h"
 
@@ -69,6 +70,19 @@ struct Undo {
     pending.clear();
   }
 };
+
+// On the disk before the folder counts as made: every file written (a
+// container's rows are appended after it was created) and every folder that
+// got a new name, the parent of each folder made too.
+void flushMade(const Undo& undo) {
+  QSet<QString> folders;
+  for (const QString& f : undo.files) {
+    xb::flushFile(f);
+    folders.insert(QFileInfo(f).absolutePath());
+  }
+  for (const QString& d : undo.dirs) folders.insert(QFileInfo(d).absolutePath());
+  for (const QString& d : folders) xb::flushFolder(d);
+}
 
 void makeFolder(const QString& dir, Undo& undo) {
   // Record each missing level so that a failure takes back only what we made.
@@ -145,6 +159,7 @@ CreateReport build(const QStringList& boxes, const QList<const TableDef*>& defs,
     xb::DbfTable::create(dbf, d->fields);
     undo.done();
   }
+  flushMade(undo);
   undo.armed = false;
   report.created = undo.files;
   return report;

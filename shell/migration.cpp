@@ -15,6 +15,7 @@
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
+#include "platform/xbase/flush.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
@@ -116,6 +117,8 @@ int refillTable(const QString& currentPath, const QString& oldPath) {
       fresh->append(row);
       ++rows;
     }
+    // The copy is on the disk before it takes the table's name.
+    fresh->flush();
   } catch (...) {
     dropCopy();
     throw;
@@ -139,6 +142,7 @@ int refillTable(const QString& currentPath, const QString& oldPath) {
     dropCopy();
     throw;
   }
+  xb::flushFolder(QFileInfo(files.dbf).absolutePath());
   QFile::remove(aside.dbf);
   if (!aside.memo.isEmpty()) QFile::remove(aside.memo);
   return rows;

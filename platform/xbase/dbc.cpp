@@ -88,6 +88,7 @@ Container Container::create(const QString& dbcPath) {
     row.values[3] = QString::fromLatin1(r[1]);
     t->append(row);
   }
+  t->flush();
   t.reset();
   return open(dbcPath);
 }
@@ -188,6 +189,9 @@ void Container::addTable(const QString& name, const QString& dbfPath) {
     }
     dbc->unlockTable();
     table->setBacklink(backlink);
+    // Listed and linked only once both are on the disk.
+    dbc->flush();
+    table->flush();
   }
   load();
 }

@@ -13,12 +13,14 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "platform/num/date.h"
 #include "platform/num/num.h"
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
 #include "platform/xbase/fileio.h"
+#include "platform/xbase/flush.h"
 #include "platform/xbase/index.h"
 #include "platform/xbase/lock.h"
 #include "platform/xbase/memo.h"
@@ -105,7 +107,33 @@ QString sibling(const QString& path, const QString& ext) {
   return fi.dir().filePath(hit.isEmpty() ? want : hit);
 }
 
+// The files of a pack under way: NAME.pack beside each file it replaces, and
+// the marker that says they are complete.
+QString packTemp(const QString& file) { return file + QStringLiteral(".pack"); }
+QString packMarker(const QString& table) { return table + QStringLiteral(".swap"); }
+const char* const kMemoExts[] = {"fpt", "dbt", "dct"};
+
+bool exists(const QString& path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+bool renameOver(const QString& from, const QString& to) {
+  return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+std::function<void(PackStep)>& packHook() {
+  static std::function<void(PackStep)> hook;
+  return hook;
+}
+
+void packStep(PackStep s) {
+  if (packHook()) packHook()(s);
+}
+
 }  // namespace
+
+void setPackHook(std::function<void(PackStep)> hook) { packHook() = std::move(hook); }
 
 DbfTable::~DbfTable() {
   memo_.reset();
@@ -122,12 +150,31 @@ void DbfTable::pwriteAll(qint64 offset, const char* data, qint64 size) {
 }
 
 std::unique_ptr<DbfTable> DbfTable::open(const QString& path, OpenMode mode) {
-  std::unique_ptr<DbfTable> t(new DbfTable);
-  t->path_ = path;
-  t->mode_ = mode;
+  std::unique_ptr<DbfTable> t;
   const bool ro = mode == OpenMode::ReadOnly;
-  t->fd_ = ::open(QFile::encodeName(path).constData(), (ro ? O_RDONLY : O_RDWR) | O_CLOEXEC);
-  if (t->fd_ < 0) t->fail(errno == ENOENT ? QStringLiteral("file not found") : QStringLiteral("cannot open: %1").arg(sysError()));
+  for (int round = 0;; ++round) {
+    t.reset(new DbfTable);
+    t->path_ = path;
+    t->mode_ = mode;
+    t->fd_ = ::open(QFile::encodeName(path).constData(), (ro ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+    if (t->fd_ < 0) t->fail(errno == ENOENT ? QStringLiteral("file not found") : QStringLiteral("cannot open: %1").arg(sysError()));
+    struct stat st {};
+    if (::fstat(t->fd_, &st) != 0) t->fail(QStringLiteral("cannot read: %1").arg(sysError()));
+    if (!S_ISREG(st.st_mode)) t->fail(QStringLiteral("not a file"));
+    // The open lock comes before anything is read: a pack under way holds the
+    // file at this name exclusively, the old one and then the new one.
+    t->locks_ = std::make_unique<FileLocks>(t->fd_, ro);
+    if (!t->locks_->lockOpen(mode == OpenMode::Exclusive))
+      t->fail(mode == OpenMode::Exclusive ? QStringLiteral("is in use by another workstation; cannot open it exclusively")
+                                          : QStringLiteral("is open exclusively by another workstation"));
+    if (round >= 8) t->fail(QStringLiteral("the file keeps being replaced while it is opened"));
+    if (settleInterruptedPack(path, !ro)) continue;
+    // A pack that ended between our open and our lock renamed another file here.
+    struct stat now {};
+    if (::stat(QFile::encodeName(path).constData(), &now) != 0 || now.st_ino != st.st_ino || now.st_dev != st.st_dev)
+      continue;
+    break;
+  }
   // The header is read before the size is taken: appends write the row
   // before the count, so the size then covers every row the header lists.
   QByteArray head(32, '\0');
@@ -135,7 +182,6 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& path, OpenMode mode) {
   if (got < 0) t->fail(QStringLiteral("cannot read: %1").arg(sysError()));
   struct stat st {};
   if (::fstat(t->fd_, &st) != 0) t->fail(QStringLiteral("cannot read: %1").arg(sysError()));
-  if (!S_ISREG(st.st_mode)) t->fail(QStringLiteral("not a file"));
   const qint64 size = qint64(st.st_size);
   if (got < 32 || size < 32) t->fail(QStringLiteral("truncated: %1 bytes, shorter than a table header").arg(qMax<qint64>(got, 0)));
   const int hlen = le16(reinterpret_cast<const uchar*>(head.constData()) + 8);
@@ -144,11 +190,6 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& path, OpenMode mode) {
     if (!t->preadAll(32, head.data() + 32, head.size() - 32)) t->fail(QStringLiteral("cannot read the header"));
   }
   t->parseHeader(head, size);
-
-  t->locks_ = std::make_unique<FileLocks>(t->fd_, ro);
-  if (!t->locks_->lockOpen(mode == OpenMode::Exclusive))
-    t->fail(mode == OpenMode::Exclusive ? QStringLiteral("is in use by another workstation; cannot open it exclusively")
-                                        : QStringLiteral("is open exclusively by another workstation"));
 
   bool needsMemo = false;
   for (const Field& f : t->fields_)
@@ -168,6 +209,52 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& path, OpenMode mode) {
   }
   t->cacheRecords_ = qMax(1, kCacheBytes / t->recordLength_);
   return t;
+}
+
+// Called with the open lock held on the file now at `path`, so no pack of it
+// is under way. Returns true when it renamed anything: the open starts over.
+bool DbfTable::settleInterruptedPack(const QString& path, bool writable) {
+  const QString marker = packMarker(path);
+  if (!exists(marker)) {
+    // New files without the marker: a pack that did not get that far.
+    if (writable && exists(packTemp(path))) {
+      for (const char* ext : kMemoExts) QFile::remove(packTemp(sibling(path, QLatin1String(ext))));
+      QFile::remove(packTemp(path));
+    }
+    return false;
+  }
+  auto fault = [&](const QString& why) {
+    throw Error(path, QStringLiteral("an interrupted pack cannot be finished: %1").arg(why));
+  };
+  // Two opens finding the marker at once: one finishes, the other starts over.
+  const int fd = ::open(QFile::encodeName(marker).constData(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return true;
+    fault(sysError());
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  bool held = false;
+  for (int i = 0; i < kLockRetries && !held; ++i) {
+    held = FileLocks::setLock(fd, F_WRLCK, 0, 1);
+    if (!held) ::usleep(1000);
+  }
+  if (!held) fault(QStringLiteral("another workstation is finishing it"));
+  struct stat mine {}, now {};
+  if (::fstat(fd, &mine) != 0 || ::stat(QFile::encodeName(marker).constData(), &now) != 0 || mine.st_ino != now.st_ino)
+    return true;  // finished by the other one meanwhile
+  for (const char* ext : kMemoExts) {
+    const QString memo = sibling(path, QLatin1String(ext));
+    if (exists(packTemp(memo)) && !renameOver(packTemp(memo), memo)) fault(sysError());
+  }
+  if (exists(packTemp(path)) && !renameOver(packTemp(path), path)) fault(sysError());
+  const QString folder = QFileInfo(path).absolutePath();
+  flushFolder(folder);
+  if (::unlink(QFile::encodeName(marker).constData()) != 0) fault(sysError());
+  flushFolder(folder);
+  return true;
 }
 
 void DbfTable::parseHeader(const QByteArray& head, qint64 fileSize) {
@@ -551,6 +638,7 @@ QByteArray DbfTable::encode(const Row& row, const char* old) {
 
 void DbfTable::requireWritable(const char* what) const {
   if (mode_ == OpenMode::ReadOnly) fail(QStringLiteral("%1: the table is open read-only").arg(QLatin1String(what)));
+  if (!swapFault_.isEmpty()) fail(QStringLiteral("%1: %2").arg(QLatin1String(what), swapFault_));
 }
 
 void DbfTable::requireExclusive(const char* what) const {
@@ -653,60 +741,151 @@ void DbfTable::zap() {
   count_ = 0;
   dropCache();
   if (memo_) memo_->clear();
+  flush();
+}
+
+void DbfTable::flush() {
+  if (fd_ >= 0 && mode_ != OpenMode::ReadOnly && !flushFd(fd_))
+    fail(QStringLiteral("cannot flush the table to the disk: %1").arg(sysError()));
+  if (memo_ && mode_ != OpenMode::ReadOnly) memo_->flush();
 }
 
 void DbfTable::pack() {
   requireWritable("pack");
   requireExclusive("pack");
-  std::unique_ptr<MemoFile> fresh;
-  QString tmp;
-  if (memo_) {
-    // Live memos are copied into a new memo file that replaces the old one at the end.
-    tmp = memo_->path() + QStringLiteral(".pack");
-    MemoFile::create(tmp, memo_->kind(), memo_->blockSize());
-    fresh = MemoFile::open(tmp, memo_->kind(), true, true);
-  }
-  // The kept rows, their memos copied, are made before the table is touched:
-  // a row or memo that cannot be read leaves the table and its memo file as they were.
-  QByteArray kept;
+  const QString folder = QFileInfo(path_).absolutePath();
+  const QString newTable = packTemp(path_);
+  const QString newMemo = memo_ ? packTemp(memo_->path()) : QString();
+  const QString marker = packMarker(path_);
+  int nfd = -1;
+  bool marked = false;
+  auto discard = [&] {
+    if (nfd >= 0) ::close(nfd);
+    nfd = -1;
+    if (marked) {
+      // The new files go only once the marker's removal is on the disk: a
+      // marker found without them would finish a pack with half its files.
+      ::unlink(QFile::encodeName(marker).constData());
+      try {
+        flushFolder(folder);
+      } catch (const Error&) {
+        return;  // the next open finishes the pack instead
+      }
+    }
+    if (memo_) QFile::remove(newMemo);
+    QFile::remove(newTable);
+  };
+  auto writeNew = [&](const QString& file, int fd, const QByteArray& a, const QByteArray& b) {
+    if (!writeFd(fd, 0, a.constData(), a.size()) || !writeFd(fd, a.size(), b.constData(), b.size()))
+      fail(QStringLiteral("pack: cannot write %1: %2").arg(QFileInfo(file).fileName(), sysError()));
+  };
+  auto flushNew = [&](const QString& file, int fd) {
+    if (!flushFd(fd)) fail(QStringLiteral("pack: cannot flush %1 to the disk: %2").arg(QFileInfo(file).fileName(), sysError()));
+  };
+
+  // The new files, complete and on the disk, before any name changes: a
+  // failure up to the marker leaves the table and its memo file as they were.
   int out = 0;
   try {
-    kept.reserve(qsizetype(count_) * recordLength_ + 1);
-    for (int r = 1; r <= count_; ++r) {
-      const char* at = recordPtr(r, true);
-      if (at[0] == '*') continue;
-      kept.append(at, recordLength_);
-      char* rec = kept.data() + qsizetype(out) * recordLength_;
-      for (int i = 0; i < fields_.size(); ++i) {
+    // One read of every row: nobody else writes to an exclusive open.
+    QByteArray head(headerLength_, '\0');
+    QByteArray rows(qsizetype(count_) * recordLength_, Qt::Uninitialized);
+    if (!preadAll(0, head.data(), headerLength_) || !preadAll(headerLength_, rows.data(), rows.size()))
+      fail(QStringLiteral("pack: cannot read the rows"));
+    std::unique_ptr<MemoImage> image;
+    if (memo_) image = std::make_unique<MemoImage>(memo_->kind(), memo_->blockSize());
+    char* to = rows.data();
+    for (int r = 0; r < count_; ++r) {
+      const char* from = rows.constData() + qsizetype(r) * recordLength_;
+      if (from[0] == '*') continue;
+      if (to != from) memmove(to, from, size_t(recordLength_));
+      for (int i = 0; image && i < fields_.size(); ++i) {
         if (fields_[i].type != FieldType::Memo && fields_[i].type != FieldType::General) continue;
-        const quint32 block = memoPointer(rec, i);
+        const quint32 block = memoPointer(to, i);
         if (!block) continue;
         int type = MemoFile::Text;
         const QByteArray data = memo_->read(block, fields_[i].name, &type);
-        putMemoPointer(rec, i, data.isEmpty() ? 0 : fresh->write(0, data, type, 1));
+        putMemoPointer(to, i, data.isEmpty() ? 0 : image->add(data, type));
       }
+      to += recordLength_;
       ++out;
     }
+    rows.truncate(qsizetype(out) * recordLength_);
+    rows.append(char(0x1A));
+    const QDate today = QDate::currentDate();
+    head[1] = char(foxVersion(version_) ? today.year() % 100 : today.year() - 1900);
+    head[2] = char(today.month());
+    head[3] = char(today.day());
+    putLe32(head.data() + 4, quint32(out));
+
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) fail(QStringLiteral("pack: cannot read: %1").arg(sysError()));
+    nfd = ::open(QFile::encodeName(newTable).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (nfd < 0) fail(QStringLiteral("pack: cannot create %1: %2").arg(QFileInfo(newTable).fileName(), sysError()));
+    ::fchmod(nfd, st.st_mode & 07777);
+    // Held as an exclusive open from the start: once renamed it is the table,
+    // and no other workstation may open it before this open takes it up.
+    if (!FileLocks::setLock(nfd, F_WRLCK, FileLocks::kOpenByte, 1))
+      fail(QStringLiteral("pack: cannot lock %1: %2").arg(QFileInfo(newTable).fileName(), sysError()));
+    writeNew(newTable, nfd, head, rows);
+    if (image) {
+      const int mfd = ::open(QFile::encodeName(newMemo).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+      if (mfd < 0) fail(QStringLiteral("pack: cannot create %1: %2").arg(QFileInfo(newMemo).fileName(), sysError()));
+      struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+      } closer{mfd};
+      struct stat ms {};
+      if (::stat(QFile::encodeName(memo_->path()).constData(), &ms) == 0) ::fchmod(mfd, ms.st_mode & 07777);
+      writeNew(newMemo, mfd, image->bytes(), QByteArray());
+      packStep(PackStep::Written);
+      flushNew(newMemo, mfd);
+    } else {
+      packStep(PackStep::Written);
+    }
+    flushNew(newTable, nfd);
+    packStep(PackStep::Flushed);
+    const int mfd = ::open(QFile::encodeName(marker).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (mfd < 0) fail(QStringLiteral("pack: cannot create %1: %2").arg(QFileInfo(marker).fileName(), sysError()));
+    marked = true;
+    ::close(mfd);
+    // One flush of the folder puts the new files' names and the marker on the disk together.
+    flushFolder(folder);
+    packStep(PackStep::Marked);
+    if (memo_ && !renameOver(newMemo, memo_->path()))
+      fail(QStringLiteral("pack: cannot replace the memo file: %1").arg(sysError()));
   } catch (...) {
-    fresh.reset();
-    if (!tmp.isEmpty()) QFile::remove(tmp);
+    discard();
     dropCache();
     throw;
   }
-  kept.append(char(0x1A));
-  pwriteAll(headerLength_, kept.constData(), kept.size());
-  if (::ftruncate(fd_, off_t(headerLength_ + kept.size())) != 0)
-    fail(QStringLiteral("pack: cannot truncate: %1").arg(sysError()));
-  writeHeaderCount(out);
-  count_ = out;
-  dropCache();
-  if (memo_) {
-    fresh.reset();
-    const QString mp = memo_->path();
-    if (::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(mp).constData()) != 0)
-      fail(QStringLiteral("pack: cannot replace the memo file: %1").arg(sysError()));
-    memo_->reopen();
+
+  // From the first rename on the new files are the table: what is not done
+  // here is done by the next open.
+  try {
+    packStep(PackStep::MemoSwapped);
+    if (!renameOver(newTable, path_)) fail(QStringLiteral("pack: cannot replace the table: %1").arg(sysError()));
+  } catch (...) {
+    ::close(nfd);
+    dropCache();
+    swapFault_ = QStringLiteral("the pack did not finish; close the table and open it again");
+    throw;
   }
+  ::close(fd_);  // releases the old file and every lock on it
+  fd_ = nfd;
+  locks_ = std::make_unique<FileLocks>(fd_, false);
+  count_ = out;
+  lastUpdate_ = QDate::currentDate();
+  dropCache();
+  if (memo_) memo_->reopen();
+  packStep(PackStep::TableSwapped);
+  // Both renames on the disk before the marker goes, and its removal too:
+  // a marker back after a power cut would take up the next pack's new files.
+  flushFolder(folder);
+  if (::unlink(QFile::encodeName(marker).constData()) != 0)
+    fail(QStringLiteral("pack: cannot remove %1: %2").arg(QFileInfo(marker).fileName(), sysError()));
+  flushFolder(folder);
+  packStep(PackStep::Done);
 }
 
 bool DbfTable::lockTable(int retries) {
@@ -848,12 +1027,14 @@ void DbfTable::create(const QString& path, const QList<Field>& input, const Crea
     ::close(fd);
     bad(QStringLiteral("is in use by another workstation; cannot create it"));
   }
-  const bool ok = ::ftruncate(fd, 0) == 0 && writeFd(fd, 0, h.constData(), h.size());
+  const bool ok = ::ftruncate(fd, 0) == 0 && writeFd(fd, 0, h.constData(), h.size()) && flushFd(fd);
+  const QString why = sysError();
   ::close(fd);
-  if (!ok) bad(QStringLiteral("cannot write the new table"));
+  if (!ok) bad(QStringLiteral("cannot write the new table: %1").arg(why));
   if (memo)
     MemoFile::create(sibling(path, opt.isContainer ? QStringLiteral("dct") : QStringLiteral("fpt")), MemoKind::Fpt,
                      opt.memoBlockSize);
+  flushFolder(QFileInfo(path).absolutePath());
 }
 
 }  // namespace xb

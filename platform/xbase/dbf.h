@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,6 +26,16 @@ struct CreateOptions {
   int memoBlockSize = 64;   // block size of a new FPT
   bool isContainer = false; // the table is a .dbc (memo in .dct, container flag)
 };
+
+// The steps of pack(), in order. The new table and memo file are written
+// beside the old ones (NAME.pack), flushed, and a marker (table NAME.swap)
+// records that they are complete; then they are renamed over the old files and
+// the marker goes. An open that finds a marker finishes the renames first; new
+// files without a marker are leftovers and are removed.
+enum class PackStep { Written, Flushed, Marked, MemoSwapped, TableSwapped, Done };
+// For tests: called at each step of every pack() of this process (a test ends
+// the process there, or throws to stand for a failed write). Empty: none.
+void setPackHook(std::function<void(PackStep)> hook);
 
 class DbfTable : public Store {
  public:
@@ -55,7 +66,13 @@ class DbfTable : public Store {
   void write(int recno, const Row& row) override;
   int append(const Row& row) override;
   void zap() override;
+  // Crash-safe: a crash or a failure at any point leaves the old table and memo
+  // file or the new ones, never a mix (see PackStep). A failure before the new
+  // files are taken up leaves this open as it was; one during the renames
+  // leaves it refusing writes, and the next open finishes the pack.
   void pack() override;
+  // Puts every write of this open on the disk, the memo file's too.
+  void flush();
 
   bool exclusive() const override { return mode_ == OpenMode::Exclusive; }
   bool lockTable(int retries = kLockRetries) override;
@@ -111,6 +128,7 @@ class DbfTable : public Store {
   void cachePut(int recno, const char* rec);
   void requireWritable(const char* what) const;
   void requireExclusive(const char* what) const;
+  static bool settleInterruptedPack(const QString& path, bool writable);
 
   QString path_;
   OpenMode mode_ = OpenMode::Shared;
@@ -139,6 +157,7 @@ class DbfTable : public Store {
   QByteArray* lastBuf_ = nullptr;
   void dropCache();
   QByteArray scratch_;
+  QString swapFault_;  // a pack that failed during its renames: no more writes through this open
 };
 
 }  // namespace xb

@@ -427,6 +427,73 @@ TEST_F(DbfTest, MemoThatFitsIsRewrittenInPlaceAndOneThatGrowsMovesToTheEnd) {
   EXPECT_EQ(t->read(1).values[1].toString(), QString());
 }
 
+// A next-free pointer left inside the used blocks (a memo file copied or
+// mended by another program) must not hand out blocks of live memos.
+TEST_F(DbfTest, AStaleNextFreePointerNeverHandsOutLiveMemoBlocks) {
+  struct Case {
+    const char* what;
+    bool dbase3;
+    quint32 pointer;  // 0: none at all
+  } cases[] = {
+      {"fpt pointer at the first block", false, 8},
+      {"fpt pointer in the middle", false, 40},
+      {"fpt pointer zero", false, 0},
+      {"dbt pointer at the first block", true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString p = path(QStringLiteral("%1.dbf").arg(c.dbase3 ? "np3" : "np"));
+    QString memo;
+    if (c.dbase3) {
+      QProcess w;
+      w.start(QStringLiteral("/usr/bin/python3"),
+              {QStringLiteral(KVQC_SOURCE_DIR "/platform/xbase/testtools/dbfcheck.py"), QStringLiteral("write-db3"), p});
+      ASSERT_TRUE(w.waitForFinished(60000));
+      ASSERT_EQ(w.exitCode(), 0);
+      memo = path(QStringLiteral("np3.dbt"));
+    } else {
+      DbfTable::create(p, {fld("K", FieldType::Character, 10), fld("NOTE", FieldType::Memo)});
+      memo = path(QStringLiteral("np.fpt"));
+    }
+    QStringList want;
+    {
+      auto t = DbfTable::open(p);
+      for (int r = 1; r <= t->recordCount(); ++r) want << t->read(r).values[1].toString();
+      for (int i = 0; i < 20; ++i) {
+        want << QStringLiteral("row %1 ").arg(i).repeated(i + 1);
+        t->append({{QString::number(i), want.back()}, false});
+      }
+    }
+    const qint64 used = QFileInfo(memo).size();
+    QByteArray m = slurp(memo);
+    char ptr[4];
+    if (c.dbase3)
+      for (int i = 0; i < 4; ++i) ptr[i] = char(c.pointer >> (8 * i));
+    else
+      for (int i = 0; i < 4; ++i) ptr[i] = char(c.pointer >> (8 * (3 - i)));
+    m.replace(0, 4, QByteArray(ptr, 4));
+    spit(memo, m);
+
+    auto t = DbfTable::open(p);
+    t->append({{QStringLiteral("new"), QStringLiteral("appended after the damage ").repeated(9)}, false});
+    want << QStringLiteral("appended after the damage ").repeated(9);
+    t->write(2, {{QStringLiteral("grown"), kLongKorean}, false});  // grows: needs new blocks too
+    want[1] = kLongKorean;
+    auto again = DbfTable::open(p, OpenMode::ReadOnly);
+    ASSERT_EQ(again->recordCount(), want.size());
+    for (int r = 1; r <= want.size(); ++r)
+      EXPECT_EQ(again->read(r).values[1].toString().toStdString(), want[r - 1].toStdString()) << "row " << r;
+    // The new memos went past the old end, and the pointer is mended to the new end.
+    const QByteArray after = slurp(memo);
+    const int block = c.dbase3 ? 512 : 64;
+    const quint32 next = c.dbase3 ? le32(after, 0) : be32(after, 0);
+    EXPECT_GE(qint64(next) * block, used);
+    EXPECT_EQ(qint64(next) * block, after.size());
+    QFile::remove(p);
+    QFile::remove(memo);
+  }
+}
+
 TEST_F(DbfTest, SharedOpensSeeEachOthersWorkAfterRefresh) {
   const QString p = path(QStringLiteral("s.dbf"));
   DbfTable::create(p, {fld("V", FieldType::Numeric, 5)});
@@ -507,6 +574,143 @@ TEST_F(DbfTest, PackThatCannotReadAMemoLeavesTheTableAsItWas) {
   EXPECT_EQ(slurp(p), tableBefore);
   EXPECT_EQ(slurp(path(QStringLiteral("pk.fpt"))), memoBefore);
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("pk.fpt.pack"))));
+}
+
+// Pack interrupted at each of its steps: by a crash (a child process ending
+// there without any clean-up) and by a failure (the step throws). The table
+// must open afterwards with the old rows or the new ones, every row with its
+// own memo, and no file of the pack left behind.
+class PackInterrupted : public DbfTest {
+ protected:
+  static constexpr int kRows = 30;
+  static QString memoOf(int i) {
+    if (i % 7 == 0) return QString();
+    return QStringLiteral("row %1 memo; ").arg(i).repeated(1 + (i * 5) % 23) + kLongKorean.left(i * 3);
+  }
+  static bool dropped(int i) { return i % 3 == 0; }
+
+  void SetUp() override {
+    table = path(QStringLiteral("cv.dbf"));
+    DbfTable::create(table, {fld("K", FieldType::Character, 6), fld("NOTE", FieldType::Memo), fld("N", FieldType::Integer)});
+    auto t = DbfTable::open(table);
+    for (int i = 1; i <= kRows; ++i) t->append({{QStringLiteral("r%1").arg(i), memoOf(i), i}, false});
+    // Edits leave dead memo blocks, so the new memo file differs from the old in every pointer.
+    for (int i = 1; i <= kRows; i += 4) t->write(i, {{QStringLiteral("r%1").arg(i), memoOf(i), i}, dropped(i)});
+    for (int i = 1; i <= kRows; ++i) t->setDeleted(i, dropped(i));
+  }
+
+  // What a fresh open sees: "old", "new", or what is wrong.
+  std::string state() {
+    std::unique_ptr<DbfTable> t;
+    try {
+      t = DbfTable::open(table);
+    } catch (const Error& e) {
+      return std::string("does not open: ") + e.what();
+    }
+    const int n = t->recordCount();
+    const bool packed = n == kRows - kRows / 3;
+    if (n != kRows && !packed) return "holds " + std::to_string(n) + " rows";
+    int i = 0;
+    for (int r = 1; r <= n; ++r) {
+      ++i;
+      while (packed && dropped(i)) ++i;
+      const Row row = t->read(r);
+      if (row.values[2].toInt() != i || rtrim(row.values[0].toString()) != QStringLiteral("r%1").arg(i))
+        return "row " + std::to_string(r) + " is another row";
+      if (row.values[1].toString() != memoOf(i)) return "row " + std::to_string(r) + " has another memo";
+      if (row.deleted != (!packed && dropped(i))) return "row " + std::to_string(r) + " has the wrong deletion mark";
+    }
+    for (const QString& f : QDir(dir.path()).entryList(QDir::Files))
+      if (f.endsWith(QLatin1String(".pack")) || f.endsWith(QLatin1String(".swap"))) return "left behind: " + f.toStdString();
+    return packed ? "new" : "old";
+  }
+
+  QString table;
+};
+
+struct PackStepCase {
+  PackStep step;
+  const char* name;
+  const char* afterCrash;    // what the next open sees
+  const char* afterFailure;  // the same after the step failed; the failing open itself
+  const char* failedOpen;    // reads that one, or refuses writes while the renames are half done
+};
+const PackStepCase kPackSteps[] = {
+    {PackStep::Written, "written", "old", "old", "old"},
+    {PackStep::Flushed, "flushed", "old", "old", "old"},
+    {PackStep::Marked, "marked", "new", "old", "old"},  // the failure undoes it, a crash leaves it to be finished
+    {PackStep::MemoSwapped, "memo swapped", "new", "new", "refuses"},
+    {PackStep::TableSwapped, "table swapped", "new", "new", "new"},
+    {PackStep::Done, "done", "new", "new", "new"},
+};
+
+TEST_F(PackInterrupted, ACrashAtAnyStepLeavesTheOldTableOrTheNew) {
+  for (const PackStepCase& c : kPackSteps) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const PackStep at = c.step;
+    const pid_t pid = xb::testing::spawn([&] {
+      auto t = DbfTable::open(table, OpenMode::Exclusive);
+      setPackHook([at](PackStep s) {
+        if (s == at) ::_exit(0);  // as a kill: no destructor, no clean-up
+      });
+      t->pack();
+      return 3;
+    });
+    ASSERT_EQ(xb::testing::waitFor(pid), 0);
+    EXPECT_EQ(state(), c.afterCrash);
+    // And the table goes on working: packed again, a memo appended.
+    {
+      auto t = DbfTable::open(table, OpenMode::Exclusive);
+      t->pack();
+      t->append({{QStringLiteral("extra"), kLongKorean, 0}, false});
+      EXPECT_EQ(t->read(t->recordCount()).values[1].toString(), kLongKorean);
+      EXPECT_EQ(t->read(1).values[1].toString(), memoOf(1));
+    }
+    QFile::remove(table);
+    QFile::remove(path(QStringLiteral("cv.fpt")));
+  }
+}
+
+TEST_F(PackInterrupted, AFailedStepLeavesTheOldTableOrTheNew) {
+  for (const PackStepCase& c : kPackSteps) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const PackStep at = c.step;
+    {
+      auto t = DbfTable::open(table, OpenMode::Exclusive);
+      setPackHook([at](PackStep s) {
+        if (s == at) throw Error(QStringLiteral("cv.dbf"), QStringLiteral("no space left on device"));
+      });
+      EXPECT_THROW(t->pack(), Error);
+      setPackHook(nullptr);
+      const std::string open = c.failedOpen;
+      if (open == "refuses") {
+        EXPECT_THROW(t->write(1, {{QStringLiteral("r1"), QStringLiteral("lost"), 1}, false}), Error);
+      } else {
+        ASSERT_EQ(t->recordCount(), open == "old" ? kRows : kRows - kRows / 3);
+        EXPECT_EQ(t->read(2).values[1].toString(), memoOf(2));
+        t->write(1, {{QStringLiteral("r1"), memoOf(1), 1}, open == "old" && dropped(1)});  // takes edits
+      }
+    }
+    EXPECT_EQ(state(), c.afterFailure);
+    QFile::remove(table);
+    QFile::remove(path(QStringLiteral("cv.fpt")));
+  }
+}
+
+TEST_F(PackInterrupted, LeftoversOfAPackAreRemovedOrFinishedOnOpen) {
+  // New files without the marker: removed; the marker without new files: removed.
+  spit(table + QStringLiteral(".pack"), QByteArray("half a table"));
+  spit(path(QStringLiteral("cv.fpt.pack")), QByteArray("half a memo"));
+  EXPECT_EQ(state(), "old");
+  spit(table + QStringLiteral(".swap"), QByteArray());
+  EXPECT_EQ(state(), "old");
+  // A read-only open does not remove them, and still reads the old table.
+  spit(table + QStringLiteral(".pack"), QByteArray("half a table"));
+  EXPECT_EQ(DbfTable::open(table, OpenMode::ReadOnly)->recordCount(), kRows);
+  EXPECT_TRUE(QFile::exists(table + QStringLiteral(".pack")));
+  EXPECT_EQ(state(), "old");
 }
 
 TEST_F(DbfTest, ReadOnlyOpenRefusesWrites) {

@@ -52,22 +52,24 @@ bool FileLocks::lockOpen(bool exclusive) {
 }
 
 bool FileLocks::lockTable(int retries) {
-  if (table_) return true;
+  if (table_ > 0) {
+    ++table_;
+    return true;
+  }
   // The region covers the header byte and every record byte, so a table lock
   // waits for other holders of either and keeps them out while held.
   if (!attempt(kHeaderByte - kRecordSpan, kRecordSpan + 1, retries)) return false;
-  table_ = true;
+  table_ = 1;
   return true;
 }
 
 void FileLocks::unlockTable() {
-  if (!table_) return;
-  table_ = false;
+  if (table_ <= 0 || --table_ > 0) return;
   // Give back the region except the bytes still held on their own: POSIX
   // locks do not nest, so unlocking the whole range would drop them too.
   std::vector<qint64> keep;
   if (header_ > 0) keep.push_back(kHeaderByte);
-  for (int r : records_) keep.push_back(kHeaderByte - r);
+  for (const auto& rec : records_) keep.push_back(kHeaderByte - rec.first);
   std::sort(keep.begin(), keep.end());
   qint64 start = kHeaderByte - kRecordSpan;
   for (qint64 b : keep) {
@@ -79,19 +81,25 @@ void FileLocks::unlockTable() {
 
 bool FileLocks::lockRecord(int recno, int retries) {
   if (recno < 1 || recno > kRecordSpan) return false;
-  if (records_.count(recno)) return true;
-  if (!table_ && !attempt(kHeaderByte - recno, 1, retries)) return false;
-  records_.insert(recno);
+  auto it = records_.find(recno);
+  if (it != records_.end()) {
+    ++it->second;
+    return true;
+  }
+  if (table_ == 0 && !attempt(kHeaderByte - recno, 1, retries)) return false;
+  records_.emplace(recno, 1);
   return true;
 }
 
 void FileLocks::unlockRecord(int recno) {
-  if (!records_.erase(recno)) return;
-  if (!table_) release(kHeaderByte - recno, 1);
+  auto it = records_.find(recno);
+  if (it == records_.end() || --it->second > 0) return;
+  records_.erase(it);
+  if (table_ == 0) release(kHeaderByte - recno, 1);
 }
 
 bool FileLocks::lockHeader(int retries) {
-  if (header_ > 0 || table_) {
+  if (header_ > 0 || table_ > 0) {
     ++header_;
     return true;
   }
@@ -102,7 +110,7 @@ bool FileLocks::lockHeader(int retries) {
 
 void FileLocks::unlockHeader() {
   if (header_ <= 0) return;
-  if (--header_ == 0 && !table_) release(kHeaderByte, 1);
+  if (--header_ == 0 && table_ == 0) release(kHeaderByte, 1);
 }
 
 }  // namespace xb

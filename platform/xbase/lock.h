@@ -7,8 +7,12 @@
 // Open file description locks (F_OFD_SETLK) make two opens in one process
 // exclude each other like two workstations; where the kernel lacks them the
 // classic process locks are used.
+//
+// Every lock is counted per open: a record (or the table) locked twice is
+// given back on the second unlock, so the automatic lock of a write inside a
+// caller's own lock never drops the caller's.
 #include <QtGlobal>
-#include <set>
+#include <map>
 
 namespace xb {
 
@@ -24,17 +28,17 @@ class FileLocks {
   // Whole-file use: shared by every open, exclusive for an exclusive open. One attempt.
   bool lockOpen(bool exclusive);
 
+  // Nested: each lock needs its unlock.
   bool lockTable(int retries);
   void unlockTable();
   bool lockRecord(int recno, int retries);
   void unlockRecord(int recno);
-  // Nested: each lockHeader needs its unlockHeader.
   bool lockHeader(int retries);
   void unlockHeader();
 
-  bool tableHeld() const { return table_; }
-  bool recordHeld(int recno) const { return table_ || records_.count(recno) > 0; }
-  bool headerHeld() const { return table_ || header_ > 0; }
+  bool tableHeld() const { return table_ > 0; }
+  bool recordHeld(int recno) const { return table_ > 0 || records_.count(recno) > 0; }
+  bool headerHeld() const { return table_ > 0 || header_ > 0; }
 
   // One attempt at a lock (type F_RDLCK/F_WRLCK/F_UNLCK) on [start, start+len).
   static bool setLock(int fd, short type, qint64 start, qint64 len);
@@ -48,9 +52,9 @@ class FileLocks {
 
   int fd_;
   bool readOnly_;
-  bool table_ = false;
+  int table_ = 0;
   int header_ = 0;
-  std::set<int> records_;
+  std::map<int, int> records_;  // record -> how many times it is held
 };
 
 }  // namespace xb

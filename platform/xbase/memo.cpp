@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "platform/xbase/fileio.h"
+#include "platform/xbase/flush.h"
 #include "platform/xbase/lock.h"
 #include "platform/xbase/store.h"
 
@@ -19,30 +21,81 @@ namespace {
 
 constexpr int kHeaderBytes = 512;  // FPT and DBT alike
 
+quint32 firstBlockOf(int blockSize) { return quint32((kHeaderBytes + blockSize - 1) / blockSize); }
+
+QByteArray headerOf(MemoKind kind, int blockSize, quint32 nextFree) {
+  QByteArray head(kHeaderBytes, '\0');
+  if (kind == MemoKind::Fpt) {
+    putBe32(head.data(), nextFree);
+    head[6] = char(blockSize >> 8);
+    head[7] = char(blockSize);
+  } else {
+    putLe32(head.data(), nextFree);
+    if (kind == MemoKind::Dbt4) putLe16(head.data() + 20, quint32(blockSize));
+  }
+  return head;
+}
+
+// A memo as stored, not yet padded to whole blocks.
+QByteArray recordOf(MemoKind kind, const QByteArray& data, int type) {
+  QByteArray rec;
+  if (kind == MemoKind::Fpt) {
+    rec.resize(8);
+    putBe32(rec.data(), quint32(type));
+    putBe32(rec.data() + 4, quint32(data.size()));
+  } else if (kind == MemoKind::Dbt4) {
+    rec.resize(8);
+    rec[0] = char(0xFF);
+    rec[1] = char(0xFF);
+    rec[2] = 0x08;
+    rec[3] = 0x00;
+    putLe32(rec.data() + 4, quint32(data.size() + 8));
+  }
+  rec += data;
+  if (kind == MemoKind::Dbt3) rec.append("\x1A\x1A", 2);
+  return rec;
+}
+
+int validBlockSize(const QString& path, MemoKind kind, int blockSize) {
+  if (blockSize < 1 || blockSize > 0xFFFF) throw Error(path, QStringLiteral("memo block size %1 is not valid").arg(blockSize));
+  return kind == MemoKind::Dbt3 ? 512 : blockSize;
+}
+
 }  // namespace
+
+MemoImage::MemoImage(MemoKind kind, int blockSize)
+    : kind_(kind), blockSize_(validBlockSize(QString(), kind, blockSize)) {
+  bytes_ = headerOf(kind_, blockSize_, 0);
+  bytes_.resize(qsizetype(firstBlockOf(blockSize_)) * blockSize_, '\0');
+}
+
+quint32 MemoImage::add(const QByteArray& data, int type) {
+  const qint64 at = bytes_.size();
+  if (at / blockSize_ > 0xFFFFFFFFLL - 1) throw Error(QString(), QStringLiteral("memo file is full"));
+  bytes_ += recordOf(kind_, data, type);
+  bytes_.resize((bytes_.size() + blockSize_ - 1) / blockSize_ * blockSize_, '\0');
+  return quint32(at / blockSize_);
+}
+
+const QByteArray& MemoImage::bytes() {
+  const QByteArray head = headerOf(kind_, blockSize_, quint32(bytes_.size() / blockSize_));
+  memcpy(bytes_.data(), head.constData(), 4);
+  return bytes_;
+}
 
 MemoFile::~MemoFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void MemoFile::create(const QString& path, MemoKind kind, int blockSize) {
-  if (blockSize < 1 || blockSize > 0xFFFF) throw Error(path, QStringLiteral("memo block size %1 is not valid").arg(blockSize));
-  if (kind == MemoKind::Dbt3) blockSize = 512;
-  QByteArray head(kHeaderBytes, '\0');
-  const quint32 firstFree = quint32((kHeaderBytes + blockSize - 1) / blockSize);  // the first block after the header
-  if (kind == MemoKind::Fpt) {
-    putBe32(head.data(), firstFree);
-    head[6] = char(blockSize >> 8);
-    head[7] = char(blockSize);
-  } else {
-    putLe32(head.data(), firstFree);
-    if (kind == MemoKind::Dbt4) putLe16(head.data() + 20, quint32(blockSize));
-  }
+void MemoFile::create(const QString& path, MemoKind kind, int blockSize, bool flush) {
+  blockSize = validBlockSize(path, kind, blockSize);
+  const QByteArray head = headerOf(kind, blockSize, firstBlockOf(blockSize));
   const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw Error(path, QStringLiteral("cannot create the memo file: %1").arg(QString::fromLocal8Bit(strerror(errno))));
-  const bool ok = writeFd(fd, 0, head.constData(), head.size());
+  const bool ok = writeFd(fd, 0, head.constData(), head.size()) && (!flush || flushFd(fd));
+  const QString why = QString::fromLocal8Bit(strerror(errno));
   ::close(fd);
-  if (!ok) throw Error(path, QStringLiteral("cannot write the memo file"));
+  if (!ok) throw Error(path, QStringLiteral("cannot write the memo file: %1").arg(why));
 }
 
 std::unique_ptr<MemoFile> MemoFile::open(const QString& path, MemoKind kind, bool writable, bool exclusive) {
@@ -157,36 +210,19 @@ void MemoFile::pwriteAll(qint64 offset, const QByteArray& data) {
 
 quint32 MemoFile::write(quint32 oldBlock, const QByteArray& data, int type, int retries) {
   if (!writable_) throw Error(path_, QStringLiteral("memo file is open read-only"));
-  QByteArray rec;
-  if (kind_ == MemoKind::Fpt) {
-    rec.resize(8);
-    putBe32(rec.data(), quint32(type));
-    putBe32(rec.data() + 4, quint32(data.size()));
-    rec += data;
-    if (oldBlock != 0) {
-      const qint64 off = qint64(oldBlock) * blockSize_;
-      uchar h[8];
-      const qint64 size = fileSize();
-      if (off >= kHeaderBytes && off + 8 <= size && preadFd(fd_, off, reinterpret_cast<char*>(h), 8)) {
-        const quint32 oldLen = be32(h + 4);
-        // Only a memo that lies wholly in the file is trusted with its length.
-        if (off + 8 + qint64(oldLen) <= size && blocksFor(qint64(oldLen) + 8) >= blocksFor(rec.size())) {
-          pwriteAll(off, rec);
-          return oldBlock;
-        }
+  QByteArray rec = recordOf(kind_, data, type);
+  if (kind_ == MemoKind::Fpt && oldBlock != 0) {
+    const qint64 off = qint64(oldBlock) * blockSize_;
+    uchar h[8];
+    const qint64 size = fileSize();
+    if (off >= kHeaderBytes && off + 8 <= size && preadFd(fd_, off, reinterpret_cast<char*>(h), 8)) {
+      const quint32 oldLen = be32(h + 4);
+      // Only a memo that lies wholly in the file is trusted with its length.
+      if (off + 8 + qint64(oldLen) <= size && blocksFor(qint64(oldLen) + 8) >= blocksFor(rec.size())) {
+        pwriteAll(off, rec);
+        return oldBlock;
       }
     }
-  } else if (kind_ == MemoKind::Dbt4) {
-    rec.resize(8);
-    rec[0] = char(0xFF);
-    rec[1] = char(0xFF);
-    rec[2] = 0x08;
-    rec[3] = 0x00;
-    putLe32(rec.data() + 4, quint32(data.size() + 8));
-    rec += data;
-  } else {
-    rec = data;
-    rec.append("\x1A\x1A", 2);
   }
   // Pad to whole blocks so the next memo starts on a block boundary.
   const quint32 blocks = blocksFor(rec.size());
@@ -196,7 +232,13 @@ quint32 MemoFile::write(quint32 oldBlock, const QByteArray& data, int type, int 
     throw Error(path_, QStringLiteral("memo file is locked by another workstation"));
   quint32 block = 0;
   try {
-    block = qMax(diskNextFree(), firstBlock());
+    // The pointer alone is not trusted: one left behind by a copy or a repair
+    // by another program lies inside live memos, and new blocks there would
+    // overwrite other rows' memos. Writing the next free block after the new
+    // memo mends such a pointer.
+    block = std::max({diskNextFree(), firstBlock(), blocksFor(fileSize())});
+    if (quint64(block) + blocks > 0xFFFFFFFFULL)
+      throw Error(path_, QStringLiteral("memo file is full (next free block %1)").arg(block));
     pwriteAll(qint64(block) * blockSize_, rec);
     writeNextFree(block + blocks);
   } catch (...) {
@@ -207,13 +249,18 @@ quint32 MemoFile::write(quint32 oldBlock, const QByteArray& data, int type, int 
   return block;
 }
 
+void MemoFile::flush() {
+  if (fd_ >= 0 && !flushFd(fd_))
+    throw Error(path_, QStringLiteral("cannot flush the memo file to the disk: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+}
+
 void MemoFile::clear() {
   if (!writable_) throw Error(path_, QStringLiteral("memo file is open read-only"));
   if (::ftruncate(fd_, kHeaderBytes) != 0) throw Error(path_, QStringLiteral("cannot truncate the memo file"));
   writeNextFree(firstBlock());
 }
 
-quint32 MemoFile::firstBlock() const { return quint32((kHeaderBytes + blockSize_ - 1) / blockSize_); }
+quint32 MemoFile::firstBlock() const { return firstBlockOf(blockSize_); }
 
 void MemoFile::writeNextFree(quint32 block) {
   char nb[4];

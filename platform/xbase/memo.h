@@ -18,8 +18,9 @@ class MemoFile {
   // Throws xb::Error naming the file when it is missing or its header is bad.
   static std::unique_ptr<MemoFile> open(const QString& path, MemoKind kind, bool writable, bool exclusive);
   // A new, empty memo file; the block size counts for FPT and dBase IV (a
-  // dBase III memo always has 512).
-  static void create(const QString& path, MemoKind kind, int blockSize = 64);
+  // dBase III memo always has 512). flush: on the disk before it returns
+  // (its folder's entry is the caller's to flush).
+  static void create(const QString& path, MemoKind kind, int blockSize = 64, bool flush = true);
 
   ~MemoFile();
   MemoFile(const MemoFile&) = delete;
@@ -40,6 +41,8 @@ class MemoFile {
   void clear();
   // Reopens after the file was replaced (pack).
   void reopen();
+  // Puts everything written on the disk; throws xb::Error when it refuses.
+  void flush();
 
  private:
   MemoFile() = default;
@@ -57,6 +60,22 @@ class MemoFile {
   bool exclusive_ = false;
   int blockSize_ = 64;
   std::unique_ptr<FileLocks> locks_;
+};
+
+// A whole new memo file laid out in memory, for pack() to write in one go.
+class MemoImage {
+ public:
+  // The block size counts as in MemoFile::create.
+  MemoImage(MemoKind kind, int blockSize);
+  // The block of the memo, added after the others.
+  quint32 add(const QByteArray& data, int type);
+  // The file: its header, with the next free block, then every memo.
+  const QByteArray& bytes();
+
+ private:
+  MemoKind kind_;
+  int blockSize_;
+  QByteArray bytes_;
 };
 
 }  // namespace xb

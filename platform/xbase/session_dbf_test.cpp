@@ -170,6 +170,53 @@ TEST_F(XbDbfSession, WholeTableReadsWaitForTheTableLock) {
   EXPECT_TRUE(other->lockRecord(1, 1));
 }
 
+// Whether another process gets the record lock at once: 0 yes, 1 no.
+int otherProcessLocks(const QString& path, int recno) {
+  const pid_t pid = xb::testing::spawn([&] { return DbfTable::open(path)->lockRecord(recno, 1) ? 0 : 1; });
+  return xb::testing::waitFor(pid);
+}
+
+TEST_F(XbDbfSession, ACallersRecordLockOutlivesTheEditsOfAnUnbufferedArea) {
+  Session ws1;
+  WorkArea& a = ws1.use(path, "gorae", 2);
+  a.go(2);
+  ASSERT_TRUE(a.store().lockRecord(2, 1));
+  auto other = DbfTable::open(path);  // a second open file description
+  a.replace("rate", 7.0);
+  EXPECT_EQ(otherProcessLocks(path, 2), 1);
+  EXPECT_FALSE(other->lockRecord(2, 1));
+  a.replace("goname", fitValue(C("GONAME", 20), "EDITED"));
+  a.replace("code", "0099");
+  EXPECT_EQ(otherProcessLocks(path, 2), 1);
+  EXPECT_FALSE(other->lockRecord(2, 1));
+  EXPECT_EQ(otherProcessLocks(path, 3), 0);  // only that record
+  EXPECT_EQ(onDisk(2, 0), "0099");
+  EXPECT_EQ(onDisk(2, 2), "7");
+  a.store().unlockRecord(2);
+  EXPECT_EQ(otherProcessLocks(path, 2), 0);
+  EXPECT_TRUE(other->lockRecord(2, 1));
+  other->unlockRecord(2);
+
+  // Counted per record: the table's own second lock needs its own unlock.
+  ASSERT_TRUE(a.store().lockRecord(4, 1));
+  ASSERT_TRUE(a.store().lockRecord(4, 1));
+  a.store().unlockRecord(4);
+  EXPECT_FALSE(other->lockRecord(4, 1));
+  a.store().unlockRecord(4);
+  EXPECT_TRUE(other->lockRecord(4, 1));
+  other->unlockRecord(4);
+
+  // A locked commit inside a table lock of the caller leaves it held.
+  ASSERT_TRUE(a.store().lockTable(1));
+  a.setBuffering(Buffering::Table);
+  a.go(1);
+  a.replace("rate", 3.0);
+  ASSERT_TRUE(a.tableUpdateLocked().ok);
+  EXPECT_FALSE(other->lockRecord(3, 1));
+  a.store().unlockTable();
+  EXPECT_TRUE(other->lockRecord(3, 1));
+}
+
 TEST_F(XbDbfSession, TwoProcessesCommittingOverlappingEdits) {
   Session ws1;
   WorkArea& a = ws1.use(path, "gorae", 2);
