@@ -1,5 +1,7 @@
 // The frame on its sample form: opening a form over a table of n documents,
-// and moving to the next document (row step, recalculation, commit, redraw).
+// and moving to the next document (row step, recalculation, commit, redraw;
+// goal: at 20,000 documents within 1.5x of 200, the record list following the
+// pointer without reading every row again).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -41,6 +41,8 @@ void BM_BuildTag(benchmark::State& st, const char* expr) {
   WorkArea a(t);
   for (auto _ : st) {
     a.addTag({"T", expr});
+    a.setOrder("T");
+    a.goBottom();  // a tag is built when first used
     benchmark::ClobberMemory();
   }
   st.counters["per_row_ns"] =
@@ -67,6 +69,8 @@ void BM_ReplaceKeyField(benchmark::State& st) {
   auto t = makeRows(n);
   WorkArea a(t);
   a.addTag({"T", "code"});
+  a.setOrder("T");
+  a.goBottom();  // built, so every replace re-keys it
   std::mt19937 rng(9);
   for (auto _ : st) {
     a.go(1 + int(rng() % unsigned(n)));

@@ -1,7 +1,7 @@
 // Start-up to the event loop: on an empty data folder, on one with 10,000
 // documents in each of five test tables (goal: within 1.5x of the empty start),
-// and on one whose five master lists hold 10,000 rows each (their tags are
-// built on open, so that start grows with the lists).
+// and on one whose five master lists hold 10,000 rows each (goal: within 2x of
+// the empty start; their tags are built when first used, not on open).
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>

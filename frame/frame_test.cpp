@@ -22,6 +22,7 @@
 #include "platform/xbase/workstation_testing.h"
 #include "shell/contype.h"
 #include "shell/dataservices.h"
+#include "shell/documents.h"
 #include "shell/test_plant.h"
 
 namespace {
@@ -1072,6 +1073,80 @@ TEST(ButtonBar, ContinuousEntryAddsARowOfTheShownDocument) {
   // Its first button goes to the first row.
   bar->button("Command7")->click();
   EXPECT_EQ(f.table().recno(), 1);
+}
+
+// The list is not read again on every move: it still follows the document
+// on screen (current row and highlight), its order, and the documents that
+// come, go or change.
+TEST(RecordList, FollowsTheDocumentAndShowsDocumentsThatComeGoAndChange) {
+  SamplePlant p({{"2026122401", "B"}, {"2026122402", "D"}, {"2026122403", "A"}, {"2026122404", "C"}});
+  auto f = openForm(p);
+  frame::RecordList* list = f->recordList();
+  QAbstractItemModel* m = list->model();
+  const QColor pink(255, 157, 255);
+  auto column = [&](int c) {
+    QStringList l;
+    for (int r = 0; r < m->rowCount(); ++r) l << m->data(m->index(r, c)).toString();
+    return l;
+  };
+  auto check = [&](const char* docuno) {
+    SCOPED_TRACE(docuno);
+    EXPECT_EQ(cur(*f, "docuno"), docuno);
+    ASSERT_TRUE(list->currentIndex().isValid());
+    EXPECT_EQ(m->data(m->index(list->currentIndex().row(), 0)).toString(), docuno);
+    QStringList pinkRows;
+    for (int r = 0; r < m->rowCount(); ++r)
+      if (m->data(m->index(r, 1), Qt::BackgroundRole).value<QColor>() == pink) pinkRows << column(0)[r];
+    EXPECT_EQ(pinkRows, QStringList{docuno});
+  };
+  ui::ScriptedAnswers answers;
+  check("2026122404");
+  frame::navigate(*f, frame::Move::First);
+  check("2026122401");
+  frame::navigate(*f, frame::Move::Next);
+  check("2026122402");
+
+  // In the supplier's order the next document is the next supplier's.
+  list->headingClicked(1);
+  EXPECT_EQ(column(0), (QStringList{"2026122403", "2026122401", "2026122404", "2026122402"}));
+  check("2026122402");
+  frame::navigate(*f, frame::Move::First);
+  frame::navigate(*f, frame::Move::Next);
+  check("2026122401");
+  // A supplier edited on screen moves its document in that order.
+  f->table().replace("nap", "E");
+  f->refreshForm();
+  EXPECT_EQ(column(0), (QStringList{"2026122403", "2026122404", "2026122402", "2026122401"}));
+  EXPECT_EQ(column(1).last(), "E");
+  check("2026122401");
+  list->headingClicked(0);
+
+  frame::newDocument(*f);
+  EXPECT_EQ(column(0).last(), "2026122601");
+  check("2026122601");
+
+  shell::deleteDocuments(*p.rt, "2026122402", "2026122403");
+  f->refreshForm();
+  EXPECT_EQ(column(0), (QStringList{"2026122401", "2026122404", "2026122601"}));
+  frame::navigate(*f, frame::Move::First);
+  frame::navigate(*f, frame::Move::Next);
+  check("2026122404");
+
+  // Another workstation's document, once the table is read again.
+  {
+    auto t = xb::Container::open(p.kdbf()).openTable("SAMPLE");
+    xb::Row r = t->blankRow();
+    r.values[0] = QString("2026122405");
+    r.values[3] = QString("F");
+    t->append(r);
+  }
+  f->table().refresh();
+  f->refreshForm();
+  EXPECT_EQ(column(0), (QStringList{"2026122401", "2026122404", "2026122405", "2026122601"}));
+  EXPECT_EQ(column(1)[2], "F");
+  check("2026122404");
+  frame::navigate(*f, frame::Move::Next);
+  check("2026122405");
 }
 
 TEST(RecordList, ColumnWidthsByField) {

@@ -389,7 +389,16 @@ const QByteArray* Index::keyFor(int recno) const {
   return nullptr;
 }
 
+void Index::discard() {
+  std::vector<Entry>().swap(entries_);
+  std::vector<QByteArray>().swap(physical_);
+  std::vector<char>().swap(present_);
+  pending_.clear();
+  built_ = false;
+}
+
 void Index::build(std::vector<int> recnos, std::vector<QByteArray> keys) {
+  built_ = true;
   entries_.clear();
   physical_.clear();
   present_.clear();
@@ -425,6 +434,7 @@ int Index::positionOf(int recno) const {
 bool Index::contains(int recno) const { return keyFor(recno) != nullptr; }
 
 void Index::remove(int recno) {
+  if (!built_) return;
   int pos = positionOf(recno);
   if (pos < 0) return;
   entries_.erase(entries_.begin() + pos);
@@ -437,8 +447,9 @@ void Index::remove(int recno) {
   }
 }
 
-void Index::set(int recno, const QByteArray& key) {
-  if (const QByteArray* old = keyFor(recno); old && *old == key) return;
+bool Index::set(int recno, const QByteArray& key) {
+  if (!built_) return false;
+  if (const QByteArray* old = keyFor(recno); old && *old == key) return false;
   remove(recno);
   Entry e{key, recno};
   auto it = std::lower_bound(entries_.begin(), entries_.end(), e,
@@ -454,6 +465,7 @@ void Index::set(int recno, const QByteArray& key) {
   } else {
     pending_.emplace_back(recno, key);
   }
+  return true;
 }
 
 int Index::lowerBound(const QByteArray& search) const {

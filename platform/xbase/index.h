@@ -1,6 +1,7 @@
 #pragma once
-// In-memory index tags. No .cdx file is kept: a tag is built when it is
-// declared and kept current by the work area on every write.
+// In-memory index tags. No .cdx file is kept: a work area builds a tag the
+// first time it is used (an order, a seek) and keeps it current on every
+// write from then on.
 //
 // Keys compare as the run time compares them: text keys by their CP949 bytes,
 // the shorter one taken as padded with blanks (so "AB" equals "AB  "); a bare
@@ -60,8 +61,12 @@ class Index {
 
   // Replaces all entries: recnos[i] has keys[i]. Sorts once: O(n log n).
   void build(std::vector<int> recnos, std::vector<QByteArray> keys);
-  // Inserts or re-keys one record.
-  void set(int recno, const QByteArray& key);
+  // A new index is empty and built. A discarded one holds nothing and takes
+  // no edits until it is built again from the rows.
+  bool built() const { return built_; }
+  void discard();
+  // Inserts or re-keys one record; false when its key was already that.
+  bool set(int recno, const QByteArray& key);
   void remove(int recno);
   bool contains(int recno) const;
 
@@ -91,6 +96,7 @@ class Index {
   std::vector<QByteArray> physical_;
   std::vector<char> present_;
   std::vector<std::pair<int, QByteArray>> pending_;
+  bool built_ = true;
 };
 
 }  // namespace xb

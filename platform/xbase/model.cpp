@@ -1,5 +1,7 @@
 #include "platform/xbase/model.h"
 
+#include <algorithm>
+
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 
@@ -16,12 +18,27 @@ TableModel::TableModel(WorkArea* area, const QStringList& columns, QObject* pare
       fields_.push_back(p - 1);
     }
   }
+  readRows();
+}
+
+void TableModel::readRows() {
+  version_ = area_->rowsVersion();
   recnos_ = area_->visibleRecnos();
+  rowOf_.clear();
+  int top = 0;
+  for (int r : recnos_) top = std::max(top, r);
+  rowOf_.assign(size_t(top) + 1, 0);
+  for (size_t i = 0; i < recnos_.size(); ++i)
+    if (recnos_[i] > 0) rowOf_[size_t(recnos_[i])] = int(i) + 1;
 }
 
 void TableModel::reload() {
+  if (area_->rowsVersion() == version_) {
+    if (!recnos_.empty() && !fields_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    return;
+  }
   beginResetModel();
-  recnos_ = area_->visibleRecnos();
+  readRows();
   endResetModel();
 }
 
@@ -32,6 +49,7 @@ int TableModel::columnCount(const QModelIndex& parent) const { return parent.isV
 int TableModel::recnoAt(int row) const { return row >= 0 && row < int(recnos_.size()) ? recnos_[size_t(row)] : 0; }
 
 int TableModel::rowOfRecno(int recno) const {
+  if (recno > 0) return size_t(recno) < rowOf_.size() ? rowOf_[size_t(recno)] - 1 : -1;
   for (size_t i = 0; i < recnos_.size(); ++i)
     if (recnos_[i] == recno) return int(i);
   return -1;

@@ -4,6 +4,7 @@
 // list, edits through the area so that its buffering applies.
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <cstdint>
 #include <vector>
 
 #include "platform/xbase/workarea.h"
@@ -25,7 +26,8 @@ class TableModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   void setReadOnly(bool on) { readOnly_ = on; }
-  // Re-reads the area's rows (after its order, filter or rows changed).
+  // Re-reads the area's rows (after its order, filter or rows changed); when
+  // the area says they cannot have changed, only the shown values are redrawn.
   void reload();
   int recnoAt(int row) const;
   int rowOfRecno(int recno) const;  // -1 when not shown
@@ -41,7 +43,10 @@ class TableModel : public QAbstractTableModel {
  private:
   WorkArea* area_;
   std::vector<int> fields_;  // 0-based field indexes
+  void readRows();
   std::vector<int> recnos_;
+  std::vector<int> rowOf_;  // row + 1 by record number; pending appends are searched
+  std::uint64_t version_ = 0;
   bool readOnly_ = false;
 };
 

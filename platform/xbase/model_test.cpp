@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/xbase/session.h"
+
 namespace xb {
 namespace {
 
@@ -72,6 +76,71 @@ TEST(XbModel, EditsGoThroughTheAreasBuffer) {
   EXPECT_EQ(m.data(m.index(row, 1)).toString(), QString::fromUtf8("다"));
   m.setReadOnly(true);
   EXPECT_FALSE(m.setData(m.index(0, 1), "x"));
+}
+
+// The record list reloads after every move; the rows are read again only
+// when they may have changed, and every change that moves, adds or hides a
+// row shows.
+TEST(XbModel, ReloadShowsEveryChangeOfTheRowsAndRedrawsOtherwise) {
+  auto t = gorae();
+  Session s;
+  WorkArea& a = s.use(t, "gorae", 1);
+  WorkArea& other = s.use(t, "gorae2", 2, true);
+  a.addTag({"CODE", "code"});
+  a.setOrder("CODE");
+  TableModel m(&a, {"code", "goname"});
+  int resets = 0, redraws = 0;
+  QObject::connect(&m, &QAbstractItemModel::modelReset, [&] { ++resets; });
+  QObject::connect(&m, &QAbstractItemModel::dataChanged, [&] { ++redraws; });
+  auto codes = [&] {
+    QStringList l;
+    for (int r = 0; r < m.rowCount(); ++r) l << m.data(m.index(r, 0)).toString();
+    return l;
+  };
+  double over = 2;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    QStringList codes;
+    bool reread;
+  };
+  const QList<Step> steps{
+      {"nothing", [] {}, {"0001", "0003", "0004"}, false},
+      {"a value outside the key", [&] { a.go(1), a.replace("goname", "바뀜"); }, {"0001", "0003", "0004"}, false},
+      {"the key", [&] { a.go(1), a.replace("code", "0009"); }, {"0001", "0004", "0009"}, true},
+      {"a deletion", [&] { a.go(4), a.deleteRecord(); }, {"0001", "0009"}, true},
+      {"a recall", [&] { a.go(4), a.recall(); }, {"0001", "0004", "0009"}, true},
+      {"another area's append", [&] { other.appendRow(Row{{"0000", "새", 0.0, QDate()}, false}); },
+       {"0000", "0001", "0004", "0009"}, true},
+      {"another area's deletion", [&] { other.go(5), other.deleteRecord(); }, {"0001", "0004", "0009"}, true},
+      {"a row appended to the store elsewhere", [&] { t->append(Row{{"0002", "", 0.0, QDate()}, false}); },
+       {"0001", "0002", "0004", "0009"}, true},
+      {"the order", [&] { a.clearOrder(); }, {"0009", "0001", "0004", "0002"}, true},
+      {"a filter", [&] { a.setFilter([&](const WorkArea& w) { return w.get("rate").toDouble() < over; }); },
+       {"0009", "0002"}, true},
+      // A filter may read what no write of the table changes.
+      {"what the filter reads", [&] { over = 5; }, {"0009", "0001", "0004", "0002"}, true},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    const int r0 = resets, d0 = redraws;
+    st.change();
+    m.reload();
+    EXPECT_EQ(codes(), st.codes);
+    EXPECT_EQ(resets - r0, st.reread ? 1 : 0);
+    if (!st.reread) EXPECT_EQ(redraws - d0, 1);
+    for (int row = 0; row < m.rowCount(); ++row) EXPECT_EQ(m.rowOfRecno(m.recnoAt(row)), row);
+  }
+  EXPECT_EQ(m.data(m.index(0, 1)).toString(), QString::fromUtf8("바뀜"));
+
+  // A row appended under buffering is found by its pending number.
+  a.clearFilter();
+  a.setBuffering(Buffering::Table);
+  a.appendRow(Row{{"0005", "", 0.0, QDate()}, false});
+  m.reload();
+  ASSERT_EQ(m.rowCount(), 5);
+  EXPECT_EQ(m.recnoAt(m.currentRow()), -1);
+  EXPECT_EQ(m.rowOfRecno(3), -1);  // deleted
 }
 
 }  // namespace

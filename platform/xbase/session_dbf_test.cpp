@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/query.h"
@@ -261,6 +262,111 @@ TEST_F(XbDbfSession, OthersAppendsJoinTheTagsAfterRefresh) {
   EXPECT_TRUE(a.seek("0007"));
   EXPECT_EQ(a.recno(), 5);
   EXPECT_EQ(a.count(), 5);
+}
+
+// A tag is built when first used. One built at once and kept current, and
+// one built only after appends, edits and deletions made by this area (in its
+// buffer), by another area over the table, and by another workstation, give
+// the same answers; so does the GO TOP that waited for the tag.
+TEST_F(XbDbfSession, TagsBuiltOnFirstUseAnswerAsTagsBuiltAtOnce) {
+  struct Env {
+    Session ws1, ws2;
+    WorkArea* eager;
+    WorkArea* lazy;
+    WorkArea* sibling;
+  };
+  auto name = [](const char* n) { return fitValue(C("GONAME", 20), QString::fromUtf8(n)); };
+  struct Case {
+    const char* what;
+    std::function<void(WorkArea&)> own;  // done in both areas alike
+    std::function<void(Env&)> others;
+  };
+  const QList<Case> cases{
+      {"another area appends, re-keys and deletes", nullptr,
+       [&](Env& e) {
+         e.sibling->appendRow(Row{{"0005", name("AAA"), 1.0}, false});
+         e.sibling->go(3);  // the row the GO TOP found
+         e.sibling->replace("goname", name("하늘"));
+         e.sibling->go(4);
+         e.sibling->deleteRecord();
+       }},
+      {"another workstation appends and re-keys, seen after refresh", nullptr,
+       [&](Env& e) {
+         WorkArea& o = e.ws2.use(path, "gorae", 2);
+         o.appendRow(Row{{"0005", name("가"), 1.0}, false});
+         o.appendRow(Row{{"0006", name("ZZ"), 1.0}, false});
+         o.go(3);
+         o.replace("goname", name("힘"));
+         e.eager->refresh();
+         e.lazy->refresh();
+       }},
+      {"another area appends many rows", nullptr,
+       [&](Env& e) {
+         for (int i = 0; i < 100; ++i)
+           e.sibling->appendRow(Row{{QString::number(5000 + i), name(i % 2 ? "가가" : "00"), 1.0}, false});
+       }},
+      {"the area's own buffered appends, edits and deletions",
+       [&](WorkArea& a) {
+         a.setBuffering(Buffering::Table);
+         a.appendRow(Row{{"0007", name("0"), 1.0}, false});
+         a.appendRow(Row{{"0008", name("하하"), 1.0}, false});
+         a.go(3);
+         a.replace("goname", name("나"));
+         a.go(1);
+         a.deleteRecord();
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Env e;
+    e.eager = &e.ws1.use(path, "eager", 2);
+    e.lazy = &e.ws1.use(path, "lazy", 3, false, true);
+    e.sibling = &e.ws1.use(path, "other", 4, false, true);
+    for (WorkArea* a : {e.eager, e.lazy}) {
+      a->addTag({"거래처별", "goname"});
+      a->addTag({"코드별", "code"});
+      a->setOrder("거래처별");
+      a->goTop();
+    }
+    ASSERT_EQ(e.eager->recno(), 3);  // looked at: its tag is built now
+    if (c.own) {
+      c.own(*e.eager);
+      c.own(*e.lazy);
+    }
+    if (c.others) c.others(e);
+    if (!c.own) {
+      EXPECT_EQ(e.lazy->recno(), e.eager->recno());
+      EXPECT_EQ(e.lazy->eof(), e.eager->eof());
+    }
+    auto answers = [&](WorkArea& a) {
+      QStringList out;
+      for (const char* tag : {"거래처별", "코드별"}) {
+        a.setOrder(tag);
+        for (int r : a.visibleRecnos()) out << QString::number(r);
+        for (const char* key : {"", "0", "00", "A", "가", "가가", "나", "하늘", "힘", "ZZ", "0005", "5050", "9"}) {
+          const bool found = a.seek(QString::fromUtf8(key));
+          out << QStringLiteral("%1:%2%3").arg(QString::fromUtf8(key)).arg(found ? "=" : "").arg(a.eof() ? 0 : a.recno());
+        }
+        a.setNear(true);
+        a.seek(QString::fromUtf8("나"));
+        out << QString::number(a.recno());
+        a.setNear(false);
+        a.goBottom();
+        out << QString::number(a.recno());
+      }
+      return out;
+    };
+    EXPECT_EQ(answers(*e.lazy), answers(*e.eager));
+    // Built late, the tag is kept current from then on like the other.
+    if (!c.own) {
+      e.sibling->go(1);
+      e.sibling->replace("goname", name("AB"));
+      e.sibling->replace("code", "0000");
+      EXPECT_EQ(answers(*e.lazy), answers(*e.eager));
+    }
+  }
 }
 
 TEST_F(XbDbfSession, ExclusiveWorkAndCopyStructure) {

@@ -182,7 +182,7 @@ int WorkArea::count() const {
 
 int WorkArea::first() const {
   if (order_ >= 0) {
-    const Index& ix = *tags_[size_t(order_)];
+    const Index& ix = orderTag();
     return ix.size() ? ix.recnoAt(0) : 0;
   }
   if (store_->recordCount() >= 1) return 1;
@@ -191,7 +191,7 @@ int WorkArea::first() const {
 
 int WorkArea::last() const {
   if (order_ >= 0) {
-    const Index& ix = *tags_[size_t(order_)];
+    const Index& ix = orderTag();
     return ix.size() ? ix.recnoAt(ix.size() - 1) : 0;
   }
   if (!pending_.empty()) return pending_.back();
@@ -200,7 +200,7 @@ int WorkArea::last() const {
 
 int WorkArea::next(int recno) const {
   if (order_ >= 0) {
-    const Index& ix = *tags_[size_t(order_)];
+    const Index& ix = orderTag();
     int pos = ix.positionOf(recno);
     return pos >= 0 && pos + 1 < ix.size() ? ix.recnoAt(pos + 1) : 0;
   }
@@ -215,7 +215,7 @@ int WorkArea::next(int recno) const {
 
 int WorkArea::prev(int recno) const {
   if (order_ >= 0) {
-    const Index& ix = *tags_[size_t(order_)];
+    const Index& ix = orderTag();
     int pos = ix.positionOf(recno);
     return pos > 0 ? ix.recnoAt(pos - 1) : 0;
   }
@@ -230,7 +230,7 @@ std::vector<int> WorkArea::visibleRecnos() const {
   sync();
   std::vector<int> out;
   if (order_ >= 0) {
-    const Index& ix = *tags_[size_t(order_)];
+    const Index& ix = orderTag();
     for (int p = 0; p < ix.size(); ++p)
       if (visible(ix.recnoAt(p))) out.push_back(ix.recnoAt(p));
     return out;
@@ -241,6 +241,13 @@ std::vector<int> WorkArea::visibleRecnos() const {
   for (int r : pending_)
     if (visible(r)) out.push_back(r);
   return out;
+}
+
+std::uint64_t WorkArea::rowsVersion() const {
+  sync();
+  // A filter may read anything, even outside the table.
+  if (filter_) rowsChanged();
+  return rowsVersion_;
 }
 
 std::vector<int> WorkArea::liveRecnos() const {
@@ -268,6 +275,7 @@ void WorkArea::leaveRow(int target) {
 
 void WorkArea::moveTo(int recno) {
   leaveRow(recno);
+  topPending_ = false;
   recno_ = recno;
   eof_ = bof_ = false;
   moveChildren();
@@ -275,6 +283,7 @@ void WorkArea::moveTo(int recno) {
 
 void WorkArea::setEof() {
   leaveRow(0);
+  topPending_ = false;
   recno_ = reccount() + 1;
   eof_ = true;
   bof_ = false;
@@ -283,6 +292,7 @@ void WorkArea::setEof() {
 
 void WorkArea::setRelation(const QString& expression, WorkArea* child) {
   if (!child || child == this) throw Error(store_->name(), QStringLiteral("Relation into no other area"));
+  settle();
   if (child->order_ < 0) throw Error(child->store().name(), QStringLiteral("No index order set"));
   relations_.push_back({KeyExpr::parse(expression, store_->fields(), store_->name()), child});
   moveChildren();
@@ -329,7 +339,36 @@ void WorkArea::standOnEnd(int recno) {
 
 void WorkArea::goTop() {
   sync();
+  // Tables opened in an order stand on its top: the tag waits for its first use.
+  // Only a move that has nothing else to do (no row buffer to commit, no
+  // related area to move, no filter to test) waits.
+  if (order_ >= 0 && !tags_[size_t(order_)]->built() && buffer_.empty() && relations_.empty() && !filter_) {
+    topPending_ = true;
+    topLimit_ = store_->recordCount();
+    return;
+  }
   standOnEnd(firstVisible());
+}
+
+void WorkArea::standOnTop() {
+  topPending_ = false;
+  // Rows appended since the GO TOP were not there to stand on.
+  const Index& ix = orderTag();
+  for (int p = 0; p < ix.size(); ++p) {
+    const int r = ix.recnoAt(p);
+    if (r <= topLimit_ && visible(r)) {
+      moveTo(r);
+      return;
+    }
+  }
+  standOnEnd(0);
+  recno_ = topLimit_ + 1;
+}
+
+void WorkArea::settleSiblings() const {
+  if (!session_) return;
+  for (WorkArea* a : session_->areasOver(store_.get()))
+    if (a != this) a->settle();
 }
 
 void WorkArea::goBottom() {
@@ -346,6 +385,7 @@ void WorkArea::go(int recno) {
 }
 
 void WorkArea::skip(int n) {
+  settle();
   sync();
   if (n == 0) return;
   if (n > 0) {
@@ -389,7 +429,11 @@ void WorkArea::skip(int n) {
   moveTo(r);
 }
 
-void WorkArea::setFilter(Predicate p) { filter_ = std::move(p); }
+void WorkArea::setFilter(Predicate p) {
+  settle();
+  filter_ = std::move(p);
+  rowsChanged();
+}
 
 // ---- fields ----
 
@@ -398,27 +442,34 @@ Value WorkArea::get(const QString& name) const { return get(indexOfField(name) +
 Value WorkArea::get(int pos) const {
   const Field& fd = field(pos);
   // A filter or locate condition reads the row it is tested on.
+  if (!evalRecno_) settle();
   const int r = evalRecno_ ? evalRecno_ : (eof_ ? 0 : recno_);
   if (!r) return blankValue(fd);
   return valueAt(r, pos - 1);
 }
 
 Row WorkArea::currentRow() const {
+  settle();
   if (eof_) return store_->blankRow();
   return rowAt(recno_);
 }
 
 Value WorkArea::oldValue(const QString& name) const {
   int f = indexOfField(name);
+  settle();
   if (eof_) return blankValue(store_->fields()[f]);
   auto it = buffer_.find(recno_);
   if (it != buffer_.end()) return it->second.original.values.value(f);
   return store_->readField(recno_, f);
 }
 
-bool WorkArea::deleted() const { return !eof_ && deletedRow(recno_); }
+bool WorkArea::deleted() const {
+  settle();
+  return !eof_ && deletedRow(recno_);
+}
 
 void WorkArea::checkCurrent(const char* what) const {
+  settle();
   if (eof_) throw Error(store_->name(), QStringLiteral("%1: no current record (end of file)").arg(QLatin1String(what)));
 }
 
@@ -431,7 +482,9 @@ WorkArea::Buffered& WorkArea::bufferFor(int recno) {
 
 void WorkArea::editCurrent(const std::function<void(Row&)>& change) {
   const int recno = recno_;
+  const bool wasDeleted = deletedRow(recno);
   if (buffering_ == Buffering::None && recno > 0) {
+    settleSiblings();
     // Lock first, then read: another workstation's write of other fields
     // between our read and our write would be lost otherwise.
     RecordLock lock(*store_, recno, true);
@@ -439,12 +492,13 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change) {
     Row row = store_->readFresh(recno);
     change(row);
     store_->write(recno, row);
-    rekey(recno);
+    if (rekey(recno) || row.deleted != wasDeleted) rowsChanged();
     notifySiblings(recno);
     return;
   }
-  change(bufferFor(recno).current);
-  rekey(recno);
+  Row& row = bufferFor(recno).current;
+  change(row);
+  if (rekey(recno) || row.deleted != wasDeleted) rowsChanged();
 }
 
 void WorkArea::replace(const QString& name, const Value& v) { replace(indexOfField(name) + 1, v); }
@@ -500,6 +554,8 @@ void WorkArea::appendRow(const Row& given) {
   buffer_.emplace(p, Buffered{store_->blankRow(), row});
   pending_.push_back(p);
   rekey(p);
+  rowsChanged();
+  topPending_ = false;
   recno_ = p;
   eof_ = bof_ = false;
 }
@@ -565,8 +621,19 @@ QByteArray WorkArea::keyFor(const Index& ix, int recno) const {
   return ix.expr().key([&](int f) { return store_->readField(recno, f); });
 }
 
-void WorkArea::rekey(int recno) const {
-  for (auto& ix : tags_) ix->set(recno, keyFor(*ix, recno));
+bool WorkArea::rekey(int recno) const {
+  bool moved = false;
+  for (size_t i = 0; i < tags_.size(); ++i) {
+    Index& ix = *tags_[i];
+    if (ix.built() && ix.set(recno, keyFor(ix, recno)) && int(i) == order_) moved = true;
+  }
+  return moved;
+}
+
+const Index& WorkArea::orderTag() const {
+  Index& ix = *tags_[size_t(order_)];
+  if (!ix.built()) buildTag(ix);
+  return ix;
 }
 
 void WorkArea::dropKey(int recno) const {
@@ -592,12 +659,14 @@ void WorkArea::buildTag(Index& ix) const {
 
 void WorkArea::rebuildTags() const {
   knownCount_ = store_->recordCount();
-  for (auto& ix : tags_) buildTag(*ix);
+  for (auto& ix : tags_) ix->discard();
+  rowsChanged();
 }
 
 void WorkArea::sync() const {
   const int n = store_->recordCount();
   if (n == knownCount_) return;
+  rowsChanged();
   // Many new rows: one sort is cheaper than inserting them one by one.
   if (n < knownCount_ || n - knownCount_ > 64 + knownCount_ / 16) {
     rebuildTags();
@@ -609,8 +678,10 @@ void WorkArea::sync() const {
 
 void WorkArea::addTag(const TagDef& tag) {
   auto ix = std::make_unique<Index>(tag, store_->fields(), store_->name());
+  settle();
   sync();
-  buildTag(*ix);
+  ix->discard();
+  rowsChanged();
   for (size_t i = 0; i < tags_.size(); ++i) {
     if (tags_[i]->def().name.compare(tag.name, Qt::CaseInsensitive) == 0) {
       tags_[i] = std::move(ix);
@@ -630,6 +701,8 @@ void WorkArea::indexOn(const QString& expression, const QString& tag, bool desce
 }
 
 void WorkArea::setOrder(const QString& tag) {
+  settle();
+  rowsChanged();
   if (tag.isEmpty()) {
     order_ = -1;
     return;
@@ -666,7 +739,7 @@ bool WorkArea::seek(const Value& key) {
 bool WorkArea::seekKey(const QByteArray& s) {
   if (order_ < 0) throw Error(store_->name(), QStringLiteral("No index order set"));
   sync();
-  const Index& ix = *tags_[size_t(order_)];
+  const Index& ix = orderTag();
   for (int pos = ix.lowerBound(s); ix.matches(pos, s); ++pos) {
     int r = ix.recnoAt(pos);
     if (visible(r)) {
@@ -689,6 +762,9 @@ bool WorkArea::seekKey(const QByteArray& s) {
 }
 
 void WorkArea::refresh() {
+  // A GO TOP still waiting stands where it would have stood before.
+  settle();
+  settleSiblings();
   store_->refresh();
   rebuildTags();
 }
@@ -703,6 +779,7 @@ bool WorkArea::locate(const Predicate& p) {
 
 bool WorkArea::continueLocate() {
   if (!locate_) throw Error(store_->name(), QStringLiteral("CONTINUE without LOCATE"));
+  settle();
   sync();
   return locateFrom(eof_ ? 0 : next(recno_));
 }
@@ -752,6 +829,7 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
     buffer_.erase(it);
     pending_.erase(std::find(pending_.begin(), pending_.end(), recno));
     dropKey(recno);
+    rowsChanged();
     sync();
     if (recno_ == recno) recno_ = r;
     res.appended.push_back({recno, r});
@@ -763,6 +841,7 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
     buffer_.erase(it);
     return recno;
   }
+  settleSiblings();
   RecordLock lock(*store_, recno, !underTableLock);
   if (!lock.held) {
     res.lockFailed.push_back(recno);
@@ -819,11 +898,14 @@ CommitResult WorkArea::tableUpdateLocked(bool force, int retries) {
 }
 
 CommitResult WorkArea::commitRow(bool force) {
+  settle();
   if (eof_ || !buffer_.count(recno_)) return {};
   return commit({recno_}, force, false);
 }
 
 void WorkArea::tableRevert(bool allRows) {
+  settle();
+  rowsChanged();
   std::vector<int> rows;
   if (allRows) rows = bufferedRows();
   else if (!eof_ && buffer_.count(recno_)) rows.push_back(recno_);
@@ -844,6 +926,7 @@ void WorkArea::tableRevert(bool allRows) {
 
 FieldState WorkArea::fieldState(int pos) const {
   if (pos != 0) field(pos);
+  settle();
   if (eof_) return FieldState::Unchanged;
   auto it = buffer_.find(recno_);
   if (it == buffer_.end()) return FieldState::Unchanged;
@@ -877,6 +960,7 @@ void WorkArea::notifySiblings(int recno, bool reset) {
 
 void WorkArea::storeChanged(int recno) {
   sync();
+  rowsChanged();
   if (recno > 0 && !buffer_.count(recno)) rekey(recno);
 }
 

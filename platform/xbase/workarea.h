@@ -20,9 +20,14 @@
 // areas of the same session over the same store. Rows appended by other
 // workstations join the tags as soon as the store's record count shows them;
 // their edits of existing rows after refresh(), which rebuilds every tag.
+// A tag is built from the rows the first time it is needed (as the order, for
+// a seek), so a table opened with many tags costs nothing until it is used;
+// a GO TOP in an order whose tag is not built yet is settled when the pointer
+// is next looked at, on the rows as they were at the GO TOP.
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -111,9 +116,18 @@ class WorkArea {
   int fieldPos(const QString& name) const;  // 0 when absent
 
   // ---- pointer ----
-  int recno() const { return recno_; }
-  bool eof() const { return eof_; }
-  bool bof() const { return bof_; }
+  int recno() const {
+    settle();
+    return recno_;
+  }
+  bool eof() const {
+    settle();
+    return eof_;
+  }
+  bool bof() const {
+    settle();
+    return bof_;
+  }
   bool found() const { return found_; }
   void goTop();
   void goBottom();
@@ -213,6 +227,10 @@ class WorkArea {
   // ---- rows for queries, the model and other areas ----
   // Visible record numbers in the current order and filter.
   std::vector<int> visibleRecnos() const;
+  // Changes whenever visibleRecnos() may have changed (rows appended,
+  // deleted or recalled, a key of the order edited, the order, filter or
+  // tags replaced, a refresh); with a filter set it changes on every call.
+  std::uint64_t rowsVersion() const;
   // Rows not deleted, in entry order, filter not applied (what queries read).
   std::vector<int> liveRecnos() const;
   Value valueAt(int recno, int field) const;
@@ -229,11 +247,12 @@ class WorkArea {
 
   int indexOfField(const QString& name) const;
   void sync() const;  // catch up with rows appended to the store elsewhere
-  void rebuildTags() const;
+  void rebuildTags() const;  // every tag is built again when next used
   bool locateFrom(int recno);  // the located condition from this record on, in order
   void buildTag(Index& ix) const;  // every row's key, one sort
+  const Index& orderTag() const;   // the order's tag, built when it is not
   QByteArray keyFor(const Index& ix, int recno) const;
-  void rekey(int recno) const;
+  bool rekey(int recno) const;     // true when the row moved in the order
   void dropKey(int recno) const;
   bool visible(int recno) const;
   bool deletedRow(int recno) const;
@@ -248,6 +267,13 @@ class WorkArea {
   void setEof();
   void leaveRow(int target);
   void checkCurrent(const char* what) const;
+  // A deferred GO TOP takes place.
+  void settle() const {
+    if (topPending_) const_cast<WorkArea*>(this)->standOnTop();
+  }
+  void standOnTop();
+  void settleSiblings() const;  // before a write of an existing row
+  void rowsChanged() const { ++rowsVersion_; }
   void editCurrent(const std::function<void(Row&)>& change);  // through the buffer or to the store
   Buffered& bufferFor(int recno);
   int commitOne(int recno, bool force, bool underTableLock, CommitResult& r);
@@ -274,6 +300,10 @@ class WorkArea {
   mutable std::vector<std::unique_ptr<Index>> tags_;
   int order_ = -1;
   mutable int knownCount_ = 0;
+  mutable std::uint64_t rowsVersion_ = 0;
+  // GO TOP waiting for its tag: among the rows up to topLimit_.
+  bool topPending_ = false;
+  int topLimit_ = 0;
 
   struct Relation {
     KeyExpr expr;
