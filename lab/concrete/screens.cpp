@@ -1,9 +1,16 @@
 #include "lab/concrete/screens.h"
 
 #include "frame/formmenu.h"
+#include "lab/concrete/strep2_form.h"
+#include "lab/concrete/strep_form.h"
 
 namespace concrete {
 
-void registerConcreteScreens(shell::Runtime& rt) { (void)rt; }
+void registerConcreteScreens(shell::Runtime& rt) {
+  const QString menu = QStringLiteral("콘크리트시험");
+  frame::registerForm<StrepForm>(rt, menu, QStringLiteral("STREP"), QStringLiteral("성적서1"));
+  frame::registerForm<Strep2OnlyForm>(rt, menu, QStringLiteral("STREP2"), QStringLiteral("성적서2"));
+  frame::registerForm<KangdoForm>(rt, menu, QStringLiteral("KANGDO"), QStringLiteral("휨강도성적서"));
+}
 
 }  // namespace concrete
