@@ -1,6 +1,7 @@
 #include "lab/concrete/certificate_form.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QFileInfo>
@@ -28,6 +29,7 @@
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
 #include "shell/dataservices.h"
+#include "shell/invoice.h"
 #include "shell/runtime.h"
 
 namespace concrete {
@@ -254,6 +256,17 @@ void CertificateForm::build() {
       shippingDateConfirmed();
     });
   }
+
+  // The invoice entry; nothing follows it on the form.
+  auto* invoice = new QComboBox(this);
+  invoice->setObjectName(QStringLiteral("Combo1"));
+  invoice->addItem(QStringLiteral("송장입력"));
+  invoice->setGeometry(740, 600, 150, 26);
+  addMember(invoice);
+  connect(invoice, &QComboBox::activated, this, [this] {
+    shell::출하현황(rt(), this);
+    shell::data_입력(rt(), this, 0);
+  });
 
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(640, 90, 415, 310);

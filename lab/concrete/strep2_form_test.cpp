@@ -18,6 +18,10 @@
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
 #include "shell/contype.h"
+#include "shell/invoice.h"
+#include "platform/sql/sqlite.h"
+#include "platform/sql/connection.h"
+#include <QDir>
 
 namespace {
 
@@ -251,6 +255,26 @@ TEST(CertificateShippingDate, ShippingDateRuleOnlyWhenAChangedDateIsConfirmed) {
   EXPECT_EQ(f->table().get("cdate").toDate(), QDate(2026, 4, 2));
   EXPECT_EQ(f->table().get("bdate").toDate(), QDate(2026, 4, 30));  // s21 there: + 28
   EXPECT_EQ(p.stored("STREP2", "BDATE").toDate(), QDate(2026, 4, 30));
+}
+
+TEST(CertificateInvoice, TheInvoiceItemFillsTheRowFromTheChosenShipment) {
+  ConcretePlant p;
+  p.addRow("STREP2", certificate("2026040101"));
+  sql::Connection side(sql::sqliteSettings("test-side", QDir(p.data()).filePath("shipping.sqlite3")), QString());
+  ASSERT_TRUE(side.open().ok());
+  side.exec("INSERT INTO songjang (법인코드, date, saho, hyun) VALUES (?, ?, ?, ?)",
+            {"01", QDate(2026, 4, 3), "가나건설", "가나 제1현장"});
+  auto f = openShown<concrete::Strep2OnlyForm>(p);
+  shell::setInvoicePicker([](xb::WorkArea&) {});
+  auto* combo = qobject_cast<QComboBox*>(f->member("Combo1"));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->currentText(), "송장입력");
+  emit combo->activated(0);
+  shell::setInvoicePicker(nullptr);
+  EXPECT_EQ(text(f->table(), "saho"), "가나건설");
+  EXPECT_EQ(text(f->table(), "nap"), "가나 제1현장");
+  EXPECT_EQ(f->table().get("tdate").toDate(), QDate(2026, 4, 3));
+  EXPECT_EQ(p.stored("STREP2", "SAHO").toString().trimmed(), "가나건설");
 }
 
 TEST(CertificatePrint, EveryRowOfTheDocumentIsJudgedBeforeItsRowsAreCopied) {
