@@ -243,9 +243,13 @@ void CertificateForm::build() {
   addMember(importDate);
   label(QStringLiteral("제품검사일지에서 데이타를 입력 합니다"), 230, 530, 300);
   label(QStringLiteral("읽어올 날자 입력후 엔터 치세요"), 230, 556, 300);
+  importDate->installEventFilter(this);
   connect(importDate, &QAbstractSpinBox::editingFinished, this, [this, importDate] {
-    if (!importDate->value().isValid()) return;
-    rchk_data(importDate->value());
+    const QDate d = importDate->value();
+    if (!d.isValid() || (importConfirmed_ && d == importedDate_)) return;
+    importConfirmed_ = true;
+    importedDate_ = d;
+    rchk_data(d);
   });
 
   if (frame::DateBox* d = dateBox(QStringLiteral("Dpk1"))) {
@@ -279,7 +283,10 @@ void CertificateForm::build() {
 
 bool CertificateForm::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::FocusIn)
-    if (auto* d = qobject_cast<frame::DateBox*>(o); d && d->objectName() == QStringLiteral("Dpk1")) dpk1Seen_ = d->value();
+    if (auto* d = qobject_cast<frame::DateBox*>(o)) {
+      if (d->objectName() == QStringLiteral("Dpk1")) dpk1Seen_ = d->value();
+      if (d->objectName() == QStringLiteral("Embossedfield4")) importConfirmed_ = false;
+    }
   return BaseForm::eventFilter(o, e);
 }
 

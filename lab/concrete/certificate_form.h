@@ -70,6 +70,9 @@ class CertificateForm : public frame::BaseForm {
   Verdict last_;
   frame::HeaderLookup* admixture_ = nullptr;
   QDate dpk1Seen_;  // the shipping date when Dpk1 was entered or last confirmed
+  // Enter, then leaving the import date unchanged, imports once.
+  bool importConfirmed_ = false;
+  QDate importedDate_;
 };
 
 }  // namespace concrete

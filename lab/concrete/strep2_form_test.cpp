@@ -172,6 +172,30 @@ TEST(CertificateImport, TheChosenInspectionFillsTheRowWhichIsJudgedAtOnce) {
   EXPECT_EQ(p.stored("STREP2", "GI_K").toDouble(), 18.0);
 }
 
+TEST(CertificateImport, EnterInTheDateBoxImportsAndMakesNoDocument) {
+  ImportPlant p;
+  auto f = openShown<concrete::Strep2OnlyForm>(p);
+  int lists = 0;
+  f->inspectionList = [&](xb::WorkArea& rchk) {
+    ++lists;
+    return !rchk.eof();
+  };
+  auto* d = f->dateBox("Embossedfield4");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->value(), QDate::currentDate());
+  d->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  d->setValue(QDate(2026, 4, 2));
+  QTest::keyClick(d, Qt::Key_Return);
+  QApplication::processEvents();
+  f->member(kAway)->setFocus(Qt::TabFocusReason);  // leaving it unchanged imports no second time
+  QApplication::processEvents();
+  EXPECT_EQ(lists, 1);
+  EXPECT_DOUBLE_EQ(f->table().get("s21").toDouble(), 28.1);
+  EXPECT_EQ(xb::Container::open(p.kdbf()).openTable("STREP2")->recordCount(), 1);
+  EXPECT_TRUE(f->isVisible());
+}
+
 TEST(CertificateImport, NoRowCurrentCopiesNothingAndSaysSo) {
   ImportPlant p;
   auto f = openShown<concrete::Strep2OnlyForm>(p);
