@@ -25,6 +25,7 @@ TEST(ResultSheetScreen, LoadsLeftBecomeStrengthsAndMeans) {
   p.addRow("CPKT", {{"DOCUNO", "2005041801"}, {"CDATE", QDate(2005, 4, 18)}, {"GGUY1", 10.0}});
   auto f = openShown<concrete::CpktForm>(p);
   EXPECT_EQ(f->windowTitle(), "콘크리트 압축강도 시험성과표");
+  EXPECT_EQ(p.rt->g().number("PRT_JONG"), 1);
   type(*f, "하중1", "235000", kAway);
   type(*f, "하중3", "230000", kAway);
   type(*f, "공기량1", "4.5", kAway);

@@ -64,6 +64,15 @@ TEST(CertificateScreen, ConditionsFollowTheDesignationAndVerdictsWaitForARecalcu
   xb::WorkArea& doc = f->table();
   ASSERT_FALSE(doc.eof());
   EXPECT_EQ(text(doc, "ppa"), "합격");
+  vars::Registry& g = p.rt->g();
+  EXPECT_EQ(g.number("PRT_JONG"), 2);
+  EXPECT_EQ(g.number("검사종류"), 2);  // the lot number opens the concrete lots
+  // The workstation's print rows, made at the first opening and empty.
+  xb::WorkArea* rows = p.rt->session().area(concrete::kPrintRowsArea);
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->count(), 0);
+  EXPECT_GT(rows->fieldPos("s23"), 0);
+  EXPECT_EQ(p.rt->session().area(concrete::kInspectionArea)->alias().toUpper(), "RCHK2");
 
   // The design strength comes back from the designation at once.
   type(*f, "강도28", "30", kAway);
@@ -78,7 +87,6 @@ TEST(CertificateScreen, ConditionsFollowTheDesignationAndVerdictsWaitForARecalcu
   type(*f, "슬럼2", "25", kAway);
   EXPECT_EQ(text(f->table(), "ppa"), "불합격");
   EXPECT_EQ(p.stored("STREP2", "PPA").toString().trimmed(), "불합격");
-  vars::Registry& g = p.rt->g();
   EXPECT_EQ(g.text("pan4"), "불합격");
   EXPECT_EQ(g.text("tp"), "불합");
   EXPECT_EQ(g.text("pan3"), "");
