@@ -38,6 +38,9 @@ bool BaseForm::openForm() {
   const int failed = shell::runSteps(objectName(), {{QStringLiteral("form_load"), [this] { loadStep(); }}});
   if (failed || !tableOrNull()) return false;
   build();
+  // Enter confirms a box; it must not press the first button of the form
+  // (a new document) as a dialog's default button would.
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
   initStep();
   return true;
 }

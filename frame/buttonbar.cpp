@@ -176,7 +176,7 @@ struct LayoutRow {
 const QList<LayoutRow>& multiRowLayouts() {
   static const QList<LayoutRow> rows{
       {"AIR MTRUCK", {"Command7", "Command2", "Command1", false}},
-      {"STREP2 KANGDO DONG WCON GANG", {"Command7", "Command2", "Command1", true}},
+      {"STREP STREP2 KANGDO DONG WCON GANG", {"Command7", "Command2", "Command1", true}},
       {"GCRE2", {"Command7", "Command1", "Command2", true}},
   };
   return rows;

@@ -204,7 +204,7 @@ void HeaderLookup::init() {
   const int npos = wa.fieldPos(spec_.listName) - 1;
   bool removed = false;
   for (int r : wa.liveRecnos()) {
-    if (!trimmed(wa.valueAt(r, npos)).isEmpty()) continue;
+    if (spec_.keepBlank || !trimmed(wa.valueAt(r, npos)).isEmpty()) continue;
     wa.go(r);
     wa.deleteRecord();
     removed = true;

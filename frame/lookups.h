@@ -34,6 +34,7 @@ struct LookupSpec {
   bool site = false;      // the list shows hyname too, site-name rule
   bool siteBox = false;   // 현장명1: the site box edits hyname
   bool typable = false;   // the forms' own supplier code box: keys stay in it
+  bool keepBlank = false; // the list keeps its entries without a name (HONHWA)
 };
 
 // The classes of the library, by name; nullptr for an unknown one.

@@ -401,7 +401,8 @@ TEST(ConType, WritesTheDesignationIntoTheDocument) {
   Plant p;
   {
     xb::Container c = xb::Container::open(p.kdbf());
-    c.createTable("RCHK", {{"DOCUNO", FieldType::Character, 10}, {"TYPE", FieldType::Character, 12}});
+    if (!c.tables().contains("RCHK", Qt::CaseInsensitive))
+      c.createTable("RCHK", {{"DOCUNO", FieldType::Character, 10}, {"TYPE", FieldType::Character, 12}});
     auto t = c.openTable("RCHK");
     t->append(t->blankRow());
     auto mix = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("MDESIGN");

@@ -16,6 +16,9 @@ class FormHost {
   virtual void 그래프인쇄() {}
   // Redraws the form and re-reads its record list.
   virtual void refreshForm() {}
+  // Print mode 2: before the rows of a document are copied for printing, the
+  // form may bring what they store up to date (and commit it).
+  virtual void beforePrintRows(const QString& docuno) { (void)docuno; }
 };
 
 // The form held in `form_name`, or null when it is none.

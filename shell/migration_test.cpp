@@ -138,7 +138,9 @@ TEST(Migration, DataConAsksAndEndsTheProgram) {
   {
     // The plant's other master tables that db_open_init opens.
     xb::Container c = xb::Container::open(schema::containerPath(p.data(), "KVQC_SDBF"));
-    for (const char* t : {"HONHWA", "IMPAN", "MPAN"}) c.createTable(t, {{"CODE", FieldType::Character, 4}});
+    for (const char* t : {"HONHWA", "IMPAN", "MPAN"})
+      if (!c.tables().contains(QString::fromLatin1(t), Qt::CaseInsensitive))
+        c.createTable(t, {{"CODE", FieldType::Character, 4}});
   }
   p.start();
   int quits = 0;

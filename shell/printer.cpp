@@ -209,6 +209,10 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
         }
       }
     } else {
+      if (host) {
+        host->beforePrintRows(d.number);
+        rt.session().select(1);
+      }
       const QList<xb::Row> stored = storedRows(rt, fin, d.number);
       if (fin == "RCHK3" && rt.session().used(9)) {
         xb::WorkArea& second = *rt.session().area(9);

@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""The window-less print of the strength certificates and the result sheet
+over a fixture data folder.
+
+usage: print_concrete.py FORM KVQC FIXTURE WORKDIR
+
+A certificate of nine sample rows prints as fourteen (two pages of seven,
+five of them blank): every row carries its own verdict, judged when it is
+printed, though each was stored as passed. The result sheet prints its
+strengths, means and age dates.
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+
+def fail(msg):
+    print("FAIL: " + msg)
+    sys.exit(1)
+
+
+# Sample number -> tokens the row prints (slump, air, the 28-day mean, verdict).
+ROWS = {
+    "A01": ["150", "4.5", "26.0", "합격"],
+    "A02": ["150", "4.5", "26.0", "합격"],
+    "A03": ["150", "2.9", "26.0", "불합격"],
+    "A04": ["150", "4.5", "26.0", "합격"],
+    "A05": ["150", "4.5", "24.5", "합격"],
+    "A06": ["150", "4.5", "23.0", "불합격"],
+    "A07": ["150", "4.5", "26.0", "합격"],
+    "A08": ["176", "4.5", "26.0", "불합격"],
+    "A09": ["150", "4.5", "26.0", "합격"],
+}
+
+
+def ppm(path):
+    data = open(path, "rb").read()
+    magic, dims, maxval, pixels = data.split(b"\n", 3)
+    if magic != b"P6" or maxval != b"255":
+        fail("unexpected image format from pdftoppm")
+    w, h = map(int, dims.split())
+    return w, h, pixels
+
+
+def long_rules(path, top, bottom):
+    """Rows of dark pixels across most of the page between top and bottom (fractions)."""
+    w, h, px = ppm(path)
+    rules = []
+    for y in range(int(h * top), int(h * bottom)):
+        row = y * w * 3
+        dark = sum(1 for x in range(w) if px[row + x * 3] < 110 and px[row + x * 3 + 1] < 110)
+        if dark > w * 0.7:
+            if not rules or y - rules[-1][-1] > 2:
+                rules.append([y])
+            else:
+                rules[-1].append(y)
+    return len(rules)
+
+
+def run(form, kvqc, fixture, work, first, last):
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(os.path.join(work, "LKVQC"))
+    data = os.path.join(work, "SEVER_DATA")
+    subprocess.run([fixture, data], check=True)
+    ini = os.path.join(work, "kvqc.ini")
+    with open(ini, "w") as f:
+        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (os.path.join(work, "LKVQC"), data))
+    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
+    pdf = os.path.join(work, "out.pdf")
+    r = subprocess.run([kvqc, "--print", form, first, last, "--pdf", pdf, "--data", data],
+                       env=env, cwd=work, capture_output=True, text=True, timeout=90)
+    if r.returncode != 0 or not os.path.exists(pdf):
+        fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
+    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True).stdout
+    pages = [p for p in text.split("\f") if p.strip()]
+    subprocess.run(["pdftoppm", "-png", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
+    return pdf, pages
+
+
+def certificate(form, kvqc, fixture, work):
+    pdf, pages = run(form, kvqc, fixture, work, "2026040101", "2026040101")
+    if len(pages) != 2:
+        fail("%d pages for a certificate of nine rows" % len(pages))
+    seen = {}
+    for n, page in enumerate(pages):
+        compact = page.replace(" ", "")
+        if "서류번호:2026040101" not in compact:
+            fail("page %d without its document number" % (n + 1))
+        for line in page.splitlines():
+            tokens = line.split()
+            if tokens and tokens[0] in ROWS:
+                seen[tokens[0]] = (n, tokens)
+    for number, expected in ROWS.items():
+        if number not in seen:
+            fail("row %s not printed" % number)
+        page, tokens = seen[number]
+        if page != (0 if number <= "A07" else 1):
+            fail("row %s on page %d" % (number, page + 1))
+        if tokens[-1] != expected[-1]:
+            fail("row %s printed with verdict %s, not %s" % (number, tokens[-1], expected[-1]))
+        for t in expected[:-1]:
+            if t not in tokens:
+                fail("row %s: %s not printed (%s)" % (number, t, " ".join(tokens)))
+    # The conditions of the first row, once.
+    first = pages[0].replace(" ", "")
+    for t in ["24.0MPa이상", "150±25mm이내", "4.5±1.5%이내", "0.300000kg/㎥이하", "고성능감수제"]:
+        if t not in first:
+            fail("condition %s not printed" % t)
+    if "MPa이상" in pages[1].replace(" ", ""):
+        fail("the conditions printed again on page 2")
+    # Page 2 holds seven ruled rows, five of them blank: eight rules across
+    # the table between the column captions and the footer.
+    subprocess.run(["pdftoppm", "-r", "100", "-f", "2", "-l", "2", pdf, os.path.join(work, "p2")], check=True)
+    rules = long_rules(os.path.join(work, "p2-2.ppm"), 0.26, 0.89)
+    if rules < 8:
+        fail("page 2 shows %d row rules, not the 8 of seven rows" % rules)
+    print("ok: %s, %d row rules on page 2" % (pdf, rules))
+
+
+def sheet(kvqc, fixture, work):
+    pdf, pages = run("CPKT", kvqc, fixture, work, "2005041801", "2005041801")
+    if len(pages) != 1:
+        fail("%d pages for one result sheet" % len(pages))
+    compact = pages[0].replace(" ", "")
+    for t in ["서류번호:2005041801", "29.9", "29.3", "30.6", "232500", "240000", "4.6",
+              "2005년4월18일", "2005년4월25일", "2005년5월16일", "φ10.0×20.0cm"]:
+        if t not in compact:
+            fail("%s not printed" % t)
+    means = [l.split() for l in pages[0].splitlines() if l.split()[:1] == ["평"] or "평균" in l.replace(" ", "")]
+    flat = [" ".join(m) for m in means]
+    if not any(m.endswith("30") for m in flat) or not any(m.endswith("31") for m in flat):
+        fail("mean strengths 30 and 31 not printed: %s" % flat)
+    print("ok: %s" % pdf)
+
+
+def main():
+    form, kvqc, fixture, work = sys.argv[1:5]
+    if form == "CPKT":
+        sheet(kvqc, fixture, work)
+    else:
+        certificate(form, kvqc, fixture, work)
+
+
+if __name__ == "__main__":
+    main()

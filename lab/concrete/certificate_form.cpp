@@ -1,0 +1,390 @@
+#include "lab/concrete/certificate_form.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "frame/buttonbar.h"
+#include "frame/docsearch.h"
+#include "frame/lookups.h"
+#include "frame/mixbrow.h"
+#include "frame/older.h"
+#include "frame/recordlist.h"
+#include "platform/num/num.h"
+#include "platform/paths/paths.h"
+#include "platform/text/text.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/dbf.h"
+#include "platform/xbase/model.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "schema/schema.h"
+#include "shell/dataservices.h"
+#include "shell/invoice.h"
+#include "shell/runtime.h"
+
+namespace concrete {
+
+namespace {
+
+using frame::BoxDesc;
+
+// Product inspection field -> certificate field.
+const QList<QPair<const char*, const char*>>& importMap() {
+  static const QList<QPair<const char*, const char*>> m{
+      {"g", "gugyk"},     {"sl", "sl"},     {"air", "air"},   {"nap", "nap"},   {"nap_code", "nap_code"},
+      {"yum", "yum"},     {"cdate", "cdate"}, {"tno", "tno"}, {"s281", "s21"},  {"s282", "s22"},
+      {"s283", "s23"},    {"s71", "s71"},   {"s72", "s72"},   {"s73", "s73"},   {"sno", "sno"},
+      {"type", "type"},   {"msx", "msx"}};
+  return m;
+}
+
+class InspectionModel : public xb::TableModel {
+ public:
+  InspectionModel(xb::WorkArea* area, const QStringList& fields, QStringList headings, QObject* parent)
+      : xb::TableModel(area, fields, parent), headings_(std::move(headings)) {
+    setReadOnly(true);
+  }
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (o == Qt::Horizontal && role == Qt::DisplayRole && section < headings_.size()) return headings_[section];
+    return xb::TableModel::headerData(section, o, role);
+  }
+
+ private:
+  QStringList headings_;
+};
+
+xb::WorkArea& openContainerTable(shell::Runtime& rt, const QString& container, const QString& table, int area,
+                                 const QString& alias, xb::Buffering buffering) {
+  const xb::Container c = xb::Container::open(shell::containerFile(rt.dataFolder(), container));
+  std::shared_ptr<xb::Store> store(c.openTable(table, xb::OpenMode::Shared));
+  xb::WorkArea& wa = rt.session().use(store, alias, area, /*again=*/true);
+  shell::addSchemaTags(wa, container, table);
+  wa.setBuffering(buffering);
+  wa.goTop();
+  return wa;
+}
+
+void recalc(frame::BaseForm& f) { f.화면계산표시(); }
+
+}  // namespace
+
+const QList<InspectionColumn>& inspectionColumns() {
+  static const QList<InspectionColumn> c{
+      {"docuno", " 서류번호 ", 12}, {"cdate", " 채취일자 ", 10}, {"g", " 규격 ", 15},       {"nap", " 현장명 ", 25},
+      {"tno", " LOT번호 ", 15},     {"air", " 공기량 ", 8},      {"sl", " 슬럼프 ", 8},       {"yum", " 염화물량 ", 10},
+      {"ondo", "온 도", 6},         {"s281", "28일강도1", 12},   {"s282", "28일강도2", 12}, {"s283", "28일강도3", 12}};
+  return c;
+}
+
+QString installPrintRows(const QString& workstationFolder) {
+  const schema::TableDef* def = schema::find(QString(), QStringLiteral("STREP"));
+  if (!def) throw std::logic_error("no definition of the print rows PDBF\\STREP");
+  QString path = paths::lookup(workstationFolder, {def->folder, def->name + QStringLiteral(".dbf")});
+  if (!QFileInfo::exists(path)) {
+    schema::create({def}, QString(), workstationFolder);
+    path = schema::workstationTablePath(workstationFolder, *def);
+  }
+  return path;
+}
+
+CertificateForm::CertificateForm(shell::Runtime& rt, const QString& name, const QString& caption, const QString& title,
+                                 Certificate kind, QWidget* parent)
+    : BaseForm(rt, name, caption, parent), kind_(kind), title_(title) {
+  printMode = 2;
+  inspectionKind = 2;
+}
+
+void CertificateForm::loadStep() {
+  BaseForm::loadStep();
+  xb::Session& s = rt().session();
+  // An earlier opening holds the workstation's print rows exclusively.
+  if (s.used(kPrintRowsArea)) s.close(kPrintRowsArea, true);
+  xb::WorkArea& rows = s.use(installPrintRows(rt().workstationFolder()), QStringLiteral("STREP_P"), kPrintRowsArea, true);
+  rows.zap();
+  openContainerTable(rt(), schema::kMasterContainer, QStringLiteral("HONHWA"), kAdmixtureArea, QStringLiteral("HONHWA"),
+                     xb::Buffering::Table);
+  xb::WorkArea& rchk = openContainerTable(rt(), schema::kTestContainer, QStringLiteral("RCHK"), kInspectionArea,
+                                          QStringLiteral("RCHK2"), xb::Buffering::None);
+  rchk.indexOn(QStringLiteral("ALLTRIM(DOCUNO)+ALLTRIM(TNO)"), QStringLiteral("cdate_rchk"));
+  rchk.goTop();
+  s.select(1);
+}
+
+void CertificateForm::build() {
+  auto* strip = new frame::TitleStrip(*this, this);
+  strip->setGeometry(10, 6, 1045, 44);
+  auto* title = new QLabel(title_, this);
+  title->setObjectName(QStringLiteral("Label1"));
+  QFont tf = title->font();
+  tf.setPointSize(16);
+  tf.setBold(true);
+  title->setFont(tf);
+  title->setAlignment(Qt::AlignCenter);
+  title->setGeometry(260, 10, 545, 36);
+  addMember(title);
+
+  auto* number = new frame::DocNumberField(*this, this);
+  number->setGeometry(20, 58, 280, 26);
+  auto* search = new frame::DocSearch(*this, this);
+  search->setGeometry(640, 58, 415, 26);
+
+  auto* site = new frame::HeaderLookup(*this, *frame::lookupSpec(QStringLiteral("현장명1")), this,
+                                       QStringLiteral("현장명11"));
+  site->setGeometry(20, 90, 610, 26);
+  int y = 118;
+  for (const char* cls : {"시험자", "확인자", "채취장소"}) {
+    auto* l = new frame::HeaderLookup(*this, *frame::lookupSpec(QString::fromUtf8(cls)), this);
+    l->setGeometry(20, y, 400, 26);
+    y += 28;
+  }
+  auto* lot = new frame::LotNumberBox(*this, this);
+  lot->setGeometry(430, 118, 200, 26);
+  auto* mix = new frame::MixPicker(*this, this, false, false);
+  mix->setGeometry(20, 202, 610, 26);
+
+  auto label = [this](const QString& text, int x, int yy, int w = 20) {
+    auto* l = new QLabel(text, this);
+    l->setGeometry(x, yy, w, 24);
+    return l;
+  };
+  const auto R = recalc;
+  addBoxes({
+      {.member = "Dpk1", .field = "tdate", .label = "출하 일자", .at = {110, 232, 110, 24}, .kind = BoxDesc::Date},
+      {.member = "시료채취일", .field = "cdate", .label = "시료채취일", .at = {320, 232, 110, 24}, .kind = BoxDesc::Date,
+       .onLeave = R},
+      {.member = "Dpk2", .field = "bdate", .label = "발급 일자", .at = {520, 232, 110, 24}, .kind = BoxDesc::Date},
+      {.member = "Embossedfield3", .field = "saho", .label = "수    신", .at = {110, 260, 320, 24}, .onLeave = R,
+       .korean = true},
+      {.member = "번호", .field = "gongno", .label = "시료 번호", .at = {520, 260, 110, 24}},
+  });
+
+  auto* conditions = new QLabel(QStringLiteral("시   험\n조   건"), this);
+  conditions->setGeometry(20, 410, 60, 90);
+  addBoxes({
+      {.member = "강도28", .field = "gi_k", .mask = "999.9", .label = "압축강도(28일)", .at = {110, 300, 60, 24}, .onLeave = R},
+      {.member = "슬럼1", .field = "gi_sl", .mask = "999", .label = "슬럼프", .at = {110, 328, 50, 24}, .onLeave = R},
+      {.member = "슬럼2", .field = "gi_sl1", .mask = "99", .at = {185, 328, 40, 24}, .onLeave = R},
+      {.member = "공기1", .field = "gi_a", .mask = "9.9", .label = "공기량", .at = {110, 356, 50, 24}, .onLeave = R},
+      {.member = "공기2", .field = "gi_a1", .mask = "9.9", .at = {185, 356, 40, 24}, .onLeave = R},
+      {.member = "염화함유", .field = "gi_y", .mask = "9.999999", .label = "염화물 함유량", .at = {110, 384, 80, 24},
+       .onLeave = R},
+      {.member = "Embossedfield1", .field = "agg", .label = "골재최대치수", .at = {400, 300, 80, 24}, .onLeave = R},
+      {.member = "골재종류", .field = "gj", .label = "골재의종류", .at = {400, 328, 120, 24}, .onLeave = R, .korean = true},
+      {.member = "시멘트종류", .field = "port", .label = "시멘트종류", .at = {400, 356, 120, 24}, .onLeave = R, .korean = true},
+      {.member = "연행", .field = "yunair11", .mask = "9.9", .label = "연행공기량", .at = {400, 384, 40, 24}, .onLeave = R},
+      {.member = "공기량1", .field = "yunair12", .mask = "9.9", .at = {465, 384, 40, 24}, .onLeave = R},
+      {.member = "수중", .field = "yangsang1", .label = "양생조건 수중", .at = {740, 410, 40, 24}, .onLeave = R},
+      {.member = "수중1", .field = "yangsang2", .at = {805, 410, 40, 24}, .onLeave = R},
+      {.member = "공시크기", .field = "kongsize0", .mask = "999", .label = "공시체 크기", .at = {740, 438, 40, 24}, .onLeave = R},
+      {.member = "공시크기1", .field = "kongsize1", .mask = "999", .at = {805, 438, 40, 24}, .onLeave = R},
+      {.member = "시료종류", .field = "sireo", .label = "시 료  종 류", .at = {740, 466, 150, 24}, .onLeave = R, .korean = true},
+      {.member = "시료대상수량", .field = "sireosu", .label = "시료대상수량", .at = {740, 494, 150, 24}, .onLeave = R},
+      {.member = "시험장소", .field = "sijangso", .label = "시 험 장 소", .at = {740, 522, 250, 24}, .onLeave = R,
+       .korean = true},
+      {.member = "비고", .field = "bigo", .label = "비     고", .at = {740, 550, 300, 24}, .onLeave = R, .korean = true},
+  });
+  label(QStringLiteral("MPa 이상"), 175, 300, 60);
+  label(QStringLiteral("±"), 165, 328);
+  label(QStringLiteral("mm 이내"), 230, 328, 60);
+  label(QStringLiteral("±"), 165, 356);
+  label(QStringLiteral("% 이내"), 230, 356, 60);
+  label(QStringLiteral(" kg/㎥ 이하"), 195, 384, 80);
+  label(QStringLiteral("±"), 447, 384);
+  label(QStringLiteral("%"), 510, 384);
+  label(QStringLiteral("±"), 785, 410);
+  label(QStringLiteral("℃"), 850, 410);
+  label(QStringLiteral("X"), 787, 438);
+  label(QStringLiteral("mm"), 850, 438, 30);
+
+  frame::LookupSpec mixture{QStringLiteral("혼화제"), QStringLiteral("혼화제종류"), kAdmixtureArea, QStringLiteral("name"),
+                            QStringLiteral("tmpResult8"), QStringLiteral("혼화번호"), QStringLiteral("HW_CODE"),
+                            QStringLiteral("혼화제"), QStringLiteral("ad"), frame::CommitMode::Plain};
+  mixture.keepBlank = true;
+  admixture_ = new frame::HeaderLookup(*this, mixture, this);
+  admixture_->setGeometry(20, 600, 610, 26);
+
+  auto* results = new QLabel(QStringLiteral("시   험\n결   과"), this);
+  results->setGeometry(20, 650, 60, 60);
+  addBoxes({
+      {.member = "슬럼프", .field = "sl", .mask = "999", .label = "슬 럼 프", .at = {110, 436, 50, 24}},
+      {.member = "공기량", .field = "air", .mask = "99.9", .label = "공기량", .at = {110, 464, 50, 24}},
+      {.member = "염화물량", .field = "yum", .mask = "9.9999", .label = "염화 물량", .at = {110, 492, 70, 24}},
+      {.member = "s71", .field = "s71", .mask = "999.9", .label = "7일강도", .at = {400, 436, 55, 24}},
+      {.member = "s72", .field = "s72", .mask = "999.9", .at = {460, 436, 55, 24}},
+      {.member = "s73", .field = "s73", .mask = "999.9", .at = {520, 436, 55, 24}},
+      {.member = "s281", .field = "s21", .mask = "999.9", .label = "28일강도", .at = {400, 464, 55, 24}},
+      {.member = "s282", .field = "s22", .mask = "999.9", .at = {460, 464, 55, 24}},
+      {.member = "s283", .field = "s23", .mask = "999.9", .at = {520, 464, 55, 24}},
+      {.member = "판정", .label = "판    정", .at = {400, 492, 80, 24}, .kind = BoxDesc::Output},
+  });
+  label(QStringLiteral("mm"), 165, 436, 30);
+  label(QStringLiteral("%"), 165, 464);
+  label(QStringLiteral("㎏/㎥"), 185, 492, 40);
+  label(QStringLiteral("MPa"), 580, 436, 30);
+  label(QStringLiteral("MPa"), 580, 464, 30);
+
+  // The import of a product inspection by its sampling date.
+  label(QStringLiteral("제품검사일지"), 20, 530, 90);
+  label(QStringLiteral("데이타 입 력"), 20, 556, 90);
+  auto* importDate = new frame::DateBox(this);
+  importDate->setObjectName(QStringLiteral("Embossedfield4"));
+  importDate->setGeometry(110, 542, 110, 24);
+  importDate->setValue(QDate::currentDate());
+  addMember(importDate);
+  label(QStringLiteral("제품검사일지에서 데이타를 입력 합니다"), 230, 530, 300);
+  label(QStringLiteral("읽어올 날자 입력후 엔터 치세요"), 230, 556, 300);
+  importDate->installEventFilter(this);
+  connect(importDate, &QAbstractSpinBox::editingFinished, this, [this, importDate] {
+    const QDate d = importDate->value();
+    if (!d.isValid() || (importConfirmed_ && d == importedDate_)) return;
+    importConfirmed_ = true;
+    importedDate_ = d;
+    rchk_data(d);
+  });
+
+  if (frame::DateBox* d = dateBox(QStringLiteral("Dpk1"))) {
+    d->installEventFilter(this);
+    connect(d, &QAbstractSpinBox::editingFinished, this, [this, d] {
+      if (d->value() == dpk1Seen_) return;
+      dpk1Seen_ = d->value();
+      shippingDateConfirmed();
+    });
+  }
+
+  // The invoice entry; nothing follows it on the form.
+  auto* invoice = new QComboBox(this);
+  invoice->setObjectName(QStringLiteral("Combo1"));
+  invoice->addItem(QStringLiteral("송장입력"));
+  invoice->setGeometry(740, 600, 150, 26);
+  addMember(invoice);
+  connect(invoice, &QComboBox::activated, this, [this] {
+    shell::출하현황(rt(), this);
+    shell::data_입력(rt(), this, 0);
+  });
+
+  auto* list = new frame::RecordList(*this, this);
+  list->setGeometry(640, 90, 415, 310);
+  list->setup();
+  auto* bar = new frame::ButtonBar(*this, this, true);
+  bar->setGeometry(20, 748, 1035, 40);
+  auto* note = new QLabel(QStringLiteral("버튼을 누르면 같은장에 계속 입력 됩니다"), this);
+  note->setGeometry(640, 720, 415, 24);
+}
+
+bool CertificateForm::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::FocusIn)
+    if (auto* d = qobject_cast<frame::DateBox*>(o)) {
+      if (d->objectName() == QStringLiteral("Dpk1")) dpk1Seen_ = d->value();
+      if (d->objectName() == QStringLiteral("Embossedfield4")) importConfirmed_ = false;
+    }
+  return BaseForm::eventFilter(o, e);
+}
+
+void CertificateForm::화면계산표시() {
+  xb::WorkArea* wa = tableOrNull();
+  if (!wa) return;
+  table();
+  if (!wa->eof()) {
+    last_ = judgeRow(*wa, kind_);
+    setPublics(rt().g(), last_);
+    if (QLabel* l = output(QStringLiteral("판정"))) l->setText(last_.ppa);
+    shell::s_save(rt());
+  }
+  refreshForm();
+}
+
+void CertificateForm::beforePrintRows(const QString& docuno) {
+  xb::WorkArea& wa = table();
+  const bool atEnd = wa.eof();
+  const int here = wa.recno();
+  const int pos = wa.fieldPos("docuno") - 1;
+  bool judged = false;
+  for (int r : wa.visibleRecnos()) {
+    if (text::alltrim(wa.valueAt(r, pos).toString()) != docuno) continue;
+    wa.go(r);
+    judgeRow(wa, kind_);
+    judged = true;
+  }
+  if (atEnd)
+    wa.goBottom(), wa.skip(1);
+  else
+    wa.go(here);
+  if (judged && wa.modified()) shell::s_save(rt());
+  table();
+}
+
+void CertificateForm::shippingDateConfirmed() {
+  xb::WorkArea& wa = table();
+  if (wa.eof()) return;
+  const QDate t = wa.get("tdate").toDate();
+  wa.replace("cdate", t);
+  wa.replace("bdate", issueDate(t, wa.get("s21").toDouble(), wa.get("s71").toDouble()));
+  shell::reportCommit(rt(), 1, wa.tableUpdate(false));
+  table();
+  refreshForm();
+}
+
+bool CertificateForm::showInspectionList(xb::WorkArea& rchk) {
+  QStringList fields, headings;
+  QList<int> widths;
+  for (const InspectionColumn& c : inspectionColumns()) {
+    if (!rchk.fieldPos(QString::fromLatin1(c.field))) continue;
+    fields << QString::fromLatin1(c.field);
+    headings << QString::fromUtf8(c.heading);
+    widths << c.width;
+  }
+  QDialog dlg(this);
+  dlg.setObjectName(QStringLiteral("rchk_list"));
+  dlg.setWindowTitle(QStringLiteral(" >   제 품 검 사 성 적 서   < "));
+  dlg.setSizeGripEnabled(true);
+  auto* lay = new QVBoxLayout(&dlg);
+  auto* view = new QTableView(&dlg);
+  InspectionModel model(&rchk, fields, headings, &dlg);
+  view->setModel(&model);
+  const int ch = view->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  for (int i = 0; i < widths.size(); ++i) view->setColumnWidth(i, widths[i] * ch + 8);
+  view->horizontalHeader()->setSectionsMovable(true);
+  lay->addWidget(view);
+  if (const int row = model.currentRow(); row >= 0) view->setCurrentIndex(model.index(row, 0));
+  connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, &dlg,
+          [&](const QModelIndex& now) { model.setCurrentRow(now.row()); });
+  dlg.resize(1000, 500);
+  dlg.exec();
+  return !rchk.eof();
+}
+
+bool CertificateForm::rchk_data(const QDate& date) {
+  xb::Session& s = rt().session();
+  xb::WorkArea* rchk = s.area(kInspectionArea);
+  if (!rchk) return false;
+  s.select(kInspectionArea);
+  rchk->goTop();
+  if (!rchk->locate([&date](const xb::WorkArea& a) { return a.get("cdate").toDate() == date; })) {
+    rchk->goBottom();
+    if (!rchk->eof()) rchk->skip(1);
+  }
+  const bool onRow = inspectionList ? inspectionList(*rchk) : showInspectionList(*rchk);
+  xb::WorkArea& doc = table();
+  if (!onRow || rchk->eof() || doc.eof()) {
+    ui::message(QStringLiteral("선택한 제품검사 자료가 없어 입력하지 않았습니다."), windowTitle(), ui::Icon::Information);
+    return false;
+  }
+  for (const auto& [from, to] : importMap()) {
+    const QString f = QString::fromLatin1(from), t = QString::fromLatin1(to);
+    if (rchk->fieldPos(f) && doc.fieldPos(t)) doc.replace(t, rchk->get(f));
+  }
+  화면계산표시();
+  return true;
+}
+
+}  // namespace concrete

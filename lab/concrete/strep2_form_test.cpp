@@ -1,0 +1,329 @@
+// The strength certificates over a fresh data folder: what a box does when
+// it is left, the import of a product inspection, the admixture list, the
+// shipping date's rule and the verdicts brought up to date for printing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include "frame/buttonbar.h"
+#include "frame/lookups.h"
+#include "lab/concrete/strep2_form.h"
+#include "lab/concrete/strep_form.h"
+#include "lab/concrete/test_fixture.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/workarea.h"
+#include "shell/contype.h"
+#include "shell/invoice.h"
+#include "platform/sql/sqlite.h"
+#include "platform/sql/connection.h"
+#include <QDir>
+
+namespace {
+
+using concrete::testing::ConcretePlant;
+using concrete::testing::openShown;
+using concrete::testing::type;
+using concrete::testing::Values;
+
+const QString kAway = QStringLiteral("서류날짜");
+
+// A certificate row under "25-  24-150" with its limits, passing everything.
+Values certificate(const QString& docuno) {
+  return {{"DOCUNO", docuno},
+          {"TDATE", QDate(2026, 4, 1)},
+          {"CDATE", QDate(2026, 3, 30)},
+          {"TYPE", shell::mixTypeText("25", 24, 150)},
+          {"MSX", "1"},
+          {"SNO", 7},
+          {"GI_SL1", 25},
+          {"GI_A", 4.5},
+          {"GI_A1", 1.5},
+          {"GI_Y", 0.3},
+          {"SL", 150},
+          {"AIR", 4.5},
+          {"YUM", 0.2},
+          {"S21", 24.0},
+          {"S22", 24.0},
+          {"S23", 24.0},
+          {"HW_CODE", "0002"},
+          {"AD", "혼화제2"},
+          {"PPA", "합격"}};
+}
+
+QString text(const xb::WorkArea& wa, const char* f) { return wa.get(QString::fromLatin1(f)).toString().trimmed(); }
+
+TEST(CertificateScreen, ConditionsFollowTheDesignationAndVerdictsWaitForARecalculation) {
+  ConcretePlant p;
+  p.addRow("STREP2", certificate("2026040101"));
+  auto f = openShown<concrete::Strep2OnlyForm>(p);
+  xb::WorkArea& doc = f->table();
+  ASSERT_FALSE(doc.eof());
+  EXPECT_EQ(text(doc, "ppa"), "합격");
+  vars::Registry& g = p.rt->g();
+  EXPECT_EQ(g.number("PRT_JONG"), 2);
+  EXPECT_EQ(g.number("검사종류"), 2);  // the lot number opens the concrete lots
+  // The workstation's print rows, made at the first opening and empty.
+  xb::WorkArea* rows = p.rt->session().area(concrete::kPrintRowsArea);
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->count(), 0);
+  EXPECT_GT(rows->fieldPos("s23"), 0);
+  EXPECT_EQ(p.rt->session().area(concrete::kInspectionArea)->alias().toUpper(), "RCHK2");
+
+  // The design strength comes back from the designation at once.
+  type(*f, "강도28", "30", kAway);
+  EXPECT_DOUBLE_EQ(f->table().get("gi_k").toDouble(), 24.0);
+  EXPECT_EQ(f->box("강도28")->shown().trimmed(), "24.0");
+  EXPECT_DOUBLE_EQ(p.stored("STREP2", "GI_K").toDouble(), 24.0);
+
+  // Low strengths are written but judged only at the next recalculation.
+  for (const char* b : {"s281", "s282", "s283"}) type(*f, QString::fromLatin1(b), "10", kAway);
+  EXPECT_DOUBLE_EQ(f->table().get("s22").toDouble(), 10.0);
+  EXPECT_EQ(text(f->table(), "ppa"), "합격");
+  type(*f, "슬럼2", "25", kAway);
+  EXPECT_EQ(text(f->table(), "ppa"), "불합격");
+  EXPECT_EQ(p.stored("STREP2", "PPA").toString().trimmed(), "불합격");
+  EXPECT_EQ(g.text("pan4"), "불합격");
+  EXPECT_EQ(g.text("tp"), "불합");
+  EXPECT_EQ(g.text("pan3"), "");
+  EXPECT_DOUBLE_EQ(g.number("p"), 10.0);
+}
+
+TEST(CertificateScreen, FirstCertificateLeavesTwoBlanksForSevenDays) {
+  ConcretePlant p;
+  p.addRow("STREP", certificate("2026040101"));
+  auto f = openShown<concrete::StrepForm>(p);
+  EXPECT_EQ(f->windowTitle(), "성적서1");
+  // Its bar is STREP2's: first on Command7, previous on Command2, 연속입력 on Command1.
+  auto* bar = f->findChild<frame::ButtonBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->button("Command1"), nullptr);
+  EXPECT_EQ(bar->button("Command1")->text(), "연속입력");
+  ASSERT_NE(bar->button("Command7"), nullptr);
+  bar->button("Command1")->click();
+  EXPECT_EQ(xb::Container::open(p.kdbf()).openTable("STREP")->recordCount(), 2);
+  f->화면계산표시();
+  EXPECT_EQ(p.rt->g().text("pan3"), "  ");
+  EXPECT_EQ(p.rt->g().text("pan4"), "합격");
+}
+
+TEST(CertificateScreen, KangdoJudgesAsStrep2) {
+  ConcretePlant p;
+  Values v = certificate("2026040101");
+  v["AIR"] = 2.9;
+  p.addRow("STREP2", v);
+  p.addRow("KANGDO", v);
+  QStringList words;
+  {
+    auto f = openShown<concrete::Strep2OnlyForm>(p);
+    f->화면계산표시();
+    for (const char* n : {"pan1", "pan2", "pan3", "pan4", "pan5", "tp"}) words << p.rt->g().text(n);
+  }
+  auto k = openShown<concrete::KangdoForm>(p);
+  EXPECT_EQ(k->windowTitle(), "휨강도성적서");
+  k->화면계산표시();
+  QStringList kangdo;
+  for (const char* n : {"pan1", "pan2", "pan3", "pan4", "pan5", "tp"}) kangdo << p.rt->g().text(n);
+  EXPECT_EQ(kangdo, words);
+  EXPECT_EQ(p.stored("KANGDO", "PPA").toString().trimmed(), "불합격");
+}
+
+struct ImportPlant : ConcretePlant {
+  ImportPlant() {
+    addRow("STREP2", certificate("2026040101"));
+    // Two inspections of the 2nd of April: the list opens on the lower number.
+    const QString t18 = shell::mixTypeText("25", 18, 120);
+    addRow("RCHK", {{"DOCUNO", "2026040209"}, {"CDATE", QDate(2026, 4, 2)}, {"G", "25-18-120"}, {"TYPE", t18}});
+    addRow("RCHK", {{"DOCUNO", "2026040201"}, {"CDATE", QDate(2026, 4, 2)}, {"G", "25-18-120"}, {"NAP", "한빛건설"},
+                    {"NAP_CODE", "0002"}, {"TNO", "L-0402"}, {"AIR", 4.0}, {"SL", 120}, {"YUM", 0.05}, {"ONDO", 18.5},
+                    {"S281", 28.1}, {"S282", 27.5}, {"S283", 29.0}, {"S71", 19.0}, {"S72", 18.2}, {"S73", 20.3},
+                    {"SNO", 12}, {"TYPE", t18}, {"MSX", "2"}});
+  }
+};
+
+TEST(CertificateImport, TheChosenInspectionFillsTheRowWhichIsJudgedAtOnce) {
+  ImportPlant p;
+  auto f = openShown<concrete::Strep2OnlyForm>(p);
+  vars::Registry& g = p.rt->g();
+  const QString before = g.text("ddocuno");
+  QString listedOn;
+  f->inspectionList = [&](xb::WorkArea& rchk) {
+    listedOn = rchk.get("docuno").toString();
+    return !rchk.eof();
+  };
+  ASSERT_TRUE(f->rchk_data(QDate(2026, 4, 2)));
+  EXPECT_EQ(listedOn, "2026040201");
+  xb::WorkArea& doc = f->table();
+  const QList<QPair<const char*, double>> numbers{{"s21", 28.1}, {"s22", 27.5}, {"s23", 29.0}, {"s71", 19.0},
+                                                  {"s72", 18.2}, {"s73", 20.3}, {"sno", 12},   {"sl", 120},
+                                                  {"air", 4.0},  {"yum", 0.05}, {"gi_k", 18},  {"gi_sl", 120},
+                                                  // tolerances kept
+                                                  {"gi_sl1", 25}, {"gi_a", 4.5}, {"gi_a1", 1.5}, {"gi_y", 0.3}};
+  for (const auto& [field, v] : numbers) EXPECT_DOUBLE_EQ(doc.get(QString::fromLatin1(field)).toDouble(), v) << field;
+  EXPECT_EQ(text(doc, "gugyk"), "25-18-120");
+  EXPECT_EQ(text(doc, "msx"), "2");
+  EXPECT_EQ(text(doc, "nap"), "한빛건설");
+  EXPECT_EQ(text(doc, "tno"), "L-0402");
+  EXPECT_EQ(doc.get("cdate").toDate(), QDate(2026, 4, 2));
+  EXPECT_EQ(text(doc, "docuno"), "2026040101");
+  EXPECT_EQ(text(doc, "hw_code"), "0002");
+  EXPECT_EQ(text(doc, "ad"), "혼화제2");
+  EXPECT_EQ(doc.get("tdate").toDate(), QDate(2026, 4, 1));
+  EXPECT_EQ(g.text("ddocuno"), before);
+  // Judged and committed: the mean 28.2 against 18.
+  EXPECT_EQ(g.text("pan4"), "합격");
+  EXPECT_EQ(p.stored("STREP2", "S23").toDouble(), 29.0);
+  EXPECT_EQ(p.stored("STREP2", "GI_K").toDouble(), 18.0);
+}
+
+TEST(CertificateImport, EnterInTheDateBoxImportsAndMakesNoDocument) {
+  ImportPlant p;
+  auto f = openShown<concrete::Strep2OnlyForm>(p);
+  int lists = 0;
+  f->inspectionList = [&](xb::WorkArea& rchk) {
+    ++lists;
+    return !rchk.eof();
+  };
+  auto* d = f->dateBox("Embossedfield4");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->value(), QDate::currentDate());
+  d->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  d->setValue(QDate(2026, 4, 2));
+  QTest::keyClick(d, Qt::Key_Return);
+  QApplication::processEvents();
+  f->member(kAway)->setFocus(Qt::TabFocusReason);  // leaving it unchanged imports no second time
+  QApplication::processEvents();
+  EXPECT_EQ(lists, 1);
+  EXPECT_DOUBLE_EQ(f->table().get("s21").toDouble(), 28.1);
+  EXPECT_EQ(xb::Container::open(p.kdbf()).openTable("STREP2")->recordCount(), 1);
+  EXPECT_TRUE(f->isVisible());
+}
+
+TEST(CertificateImport, NoRowCurrentCopiesNothingAndSaysSo) {
+  ImportPlant p;
+  auto f = openShown<concrete::Strep2OnlyForm>(p);
+  f->inspectionList = [](xb::WorkArea& rchk) { return !rchk.eof(); };  // no inspection of that date, none chosen
+  ui::ScriptedAnswers answers;
+  EXPECT_FALSE(f->rchk_data(QDate(2026, 5, 5)));
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_DOUBLE_EQ(f->table().get("s21").toDouble(), 24.0);
+  EXPECT_EQ(text(f->table(), "type"), shell::mixTypeText("25", 24, 150).trimmed());
+}
+
+TEST(CertificateImport, TheListCannotEditTheInspections) {
+  ImportPlant p;
+  auto f = openShown<concrete::Strep2OnlyForm>(p);
+  bool editable = true;
+  QTimer::singleShot(0, [&] {
+    auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->windowTitle(), " >   제 품 검 사 성 적 서   < ");
+    auto* view = dlg->findChild<QTableView*>();
+    EXPECT_EQ(view->model()->columnCount(), 12);
+    EXPECT_EQ(view->model()->headerData(9, Qt::Horizontal).toString(), "28일강도1");
+    const QModelIndex i = view->model()->index(0, 5);
+    editable = view->model()->flags(i) & Qt::ItemIsEditable;
+    EXPECT_FALSE(view->model()->setData(i, 9.9));
+    dlg->accept();
+  });
+  EXPECT_TRUE(f->rchk_data(QDate(2026, 4, 2)));
+  EXPECT_FALSE(editable);
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "AIR", 2).toDouble(), 4.0);
+}
+
+TEST(CertificateAdmixture, RightClickAddsTheNextCodeAndTheNameRenamesIt) {
+  ConcretePlant p;
+  p.addAdmixtures(12);
+  p.addRow("STREP2", certificate("2026040101"));
+  auto f = openShown<concrete::Strep2OnlyForm>(p);
+  frame::HeaderLookup* a = f->admixture();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->listedCodes().first(), "0001");
+  a->newCode();
+  EXPECT_EQ(p.storedMaster("HONHWA", "CODE", 13).toString(), "0013");
+  a->nameBox()->setValue(QStringLiteral("고성능감수제"));
+  a->nameAccepted();
+  EXPECT_EQ(p.storedMaster("HONHWA", "NAME", 13).toString().trimmed(), "고성능감수제");
+  EXPECT_EQ(text(f->table(), "ad"), "고성능감수제");
+  // The frame keeps the pair's code with the name it writes.
+  EXPECT_EQ(text(f->table(), "hw_code"), "0013");
+  a->accept("0012");
+  EXPECT_EQ(text(f->table(), "ad"), "혼화제12");
+  a->accept("0013");
+  EXPECT_EQ(text(f->table(), "ad"), "고성능감수제");
+  EXPECT_EQ(p.stored("STREP2", "HW_CODE").toString().trimmed(), "0013");
+}
+
+TEST(CertificateShippingDate, ShippingDateRuleOnlyWhenAChangedDateIsConfirmed) {
+  ConcretePlant p;
+  p.addRow("STREP2", certificate("2026040101"));
+  auto f = openShown<concrete::Strep2OnlyForm>(p);
+  frame::DateBox* d = f->dateBox("Dpk1");
+  ASSERT_NE(d, nullptr);
+  // Passing through keeps the sampling date (an imported one, say).
+  d->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  f->member(kAway)->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(f->table().get("cdate").toDate(), QDate(2026, 3, 30));
+  EXPECT_FALSE(f->table().get("bdate").toDate().isValid());
+
+  // Confirming the same date again changes nothing either; a new one applies the rule.
+  auto confirm = [&](const QDate& date) {
+    d->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    d->setValue(date);
+    f->member(kAway)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+  };
+  confirm(QDate(2026, 4, 1));
+  EXPECT_EQ(f->table().get("cdate").toDate(), QDate(2026, 3, 30));
+  confirm(QDate(2026, 4, 2));
+  EXPECT_EQ(f->table().get("cdate").toDate(), QDate(2026, 4, 2));
+  EXPECT_EQ(f->table().get("bdate").toDate(), QDate(2026, 4, 30));  // s21 there: + 28
+  EXPECT_EQ(p.stored("STREP2", "BDATE").toDate(), QDate(2026, 4, 30));
+}
+
+TEST(CertificateInvoice, TheInvoiceItemFillsTheRowFromTheChosenShipment) {
+  ConcretePlant p;
+  p.addRow("STREP2", certificate("2026040101"));
+  sql::Connection side(sql::sqliteSettings("test-side", QDir(p.data()).filePath("shipping.sqlite3")), QString());
+  ASSERT_TRUE(side.open().ok());
+  side.exec("INSERT INTO songjang (법인코드, date, saho, hyun) VALUES (?, ?, ?, ?)",
+            {"01", QDate(2026, 4, 3), "가나건설", "가나 제1현장"});
+  auto f = openShown<concrete::Strep2OnlyForm>(p);
+  shell::setInvoicePicker([](xb::WorkArea&) {});
+  auto* combo = qobject_cast<QComboBox*>(f->member("Combo1"));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->currentText(), "송장입력");
+  emit combo->activated(0);
+  shell::setInvoicePicker(nullptr);
+  EXPECT_EQ(text(f->table(), "saho"), "가나건설");
+  EXPECT_EQ(text(f->table(), "nap"), "가나 제1현장");
+  EXPECT_EQ(f->table().get("tdate").toDate(), QDate(2026, 4, 3));
+  EXPECT_EQ(p.stored("STREP2", "SAHO").toString().trimmed(), "가나건설");
+}
+
+TEST(CertificatePrint, EveryRowOfTheDocumentIsJudgedBeforeItsRowsAreCopied) {
+  ConcretePlant p;
+  p.addRow("STREP2", certificate("2026040101"));
+  Values low = certificate("2026040101");
+  low["S21"] = 10.0;  // stored as passed by a copy, never recalculated
+  p.addRow("STREP2", low);
+  auto f = openShown<concrete::Strep2OnlyForm>(p);
+  xb::WorkArea& doc = f->table();
+  doc.go(1);
+  f->화면계산표시();
+  f->beforePrintRows("2026040101");
+  EXPECT_EQ(p.stored("STREP2", "PPA", 2).toString().trimmed(), "불합격");
+  EXPECT_EQ(p.stored("STREP2", "PPA", 1).toString().trimmed(), "합격");
+  EXPECT_EQ(f->table().recno(), 1);
+  EXPECT_EQ(p.rt->g().text("pan4"), "합격");  // the publics stay the first row's
+}
+
+}  // namespace
