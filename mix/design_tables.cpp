@@ -26,13 +26,14 @@ DesignRow readRow(const xb::WorkArea& wa, int recno) {
   return row;
 }
 
-// The series' rows of an area, in record order, whatever order or filter it has.
-QList<int> seriesRows(const xb::WorkArea& wa, const QString& series) {
+// The series' rows of an area, in record order, whatever order or filter it
+// has; every row when the table holds one series only.
+QList<int> seriesRows(const xb::WorkArea& wa, const QString& series, bool bySeries = true) {
   QList<int> out;
   const int msx = wa.fieldPos(QStringLiteral("MSX")) - 1;
-  if (msx < 0) return out;
+  if (bySeries && msx < 0) return out;
   for (int r : wa.liveRecnos())
-    if (sameSeries(wa.valueAt(r, msx).toString(), series)) out << r;
+    if (!bySeries || sameSeries(wa.valueAt(r, msx).toString(), series)) out << r;
   return out;
 }
 
@@ -54,15 +55,22 @@ bool sameSeries(const QString& rowSeries, const QString& series) {
   return num::val(rowSeries) == num::val(series);
 }
 
-DesignSnapshot readSeries(shell::Runtime& rt, const QString& series) {
+const DesignAreas& containerAreas() {
+  static const DesignAreas a{kMdataArea, {55, 53, 56, 51, 52, 60, 57, 58, 59}, kWcsaArea, true};
+  return a;
+}
+
+DesignSnapshot readSeries(shell::Runtime& rt, const QString& series) { return readAreas(rt, containerAreas(), series); }
+
+DesignSnapshot readAreas(shell::Runtime& rt, const DesignAreas& areas, const QString& series) {
   DesignSnapshot s;
   s.series = series;
   vars::Registry& g = rt.g();
   if (g.exists("FT1")) s.ft1 = g.number("FT1");
   if (g.exists("FT2")) s.ft2 = g.number("FT2");
   if (g.exists("FT3")) s.ft3 = g.number("FT3");
-  if (xb::WorkArea* md = areaOf(rt, kMdataArea)) {
-    const QList<int> rows = seriesRows(*md, series);
+  if (xb::WorkArea* md = areaOf(rt, areas.mdata)) {
+    const QList<int> rows = seriesRows(*md, series, areas.bySeries);
     if (!rows.isEmpty()) {
       const int r = rows.first();
       const DesignRow v = readRow(*md, r);
@@ -88,21 +96,18 @@ DesignSnapshot readSeries(shell::Runtime& rt, const QString& series) {
     }
   }
   for (int i = 0; i < kBandCount; ++i) {
-    xb::WorkArea* wa = areaOf(rt, bandArea(Band(i)));
+    xb::WorkArea* wa = areaOf(rt, areas.bands[i]);
     if (!wa) continue;
-    for (int r : seriesRows(*wa, series)) s.bands[i] << readRow(*wa, r);
+    for (int r : seriesRows(*wa, series, areas.bySeries)) s.bands[i] << readRow(*wa, r);
   }
-  if (xb::WorkArea* w = areaOf(rt, kWcsaArea)) {
-    const QList<int> rows = seriesRows(*w, series);
+  if (xb::WorkArea* w = areaOf(rt, areas.wcsa)) {
+    const QList<int> rows = seriesRows(*w, series, areas.bySeries);
     if (!rows.isEmpty()) s.wcsa = readRow(*w, rows.first());
   }
   return s;
 }
 
-DesignSnapshot db_mix(shell::Runtime& rt, const QString& series) {
-  DesignSnapshot s = readSeries(rt, series);
-  vars::Registry& g = rt.g();
-  const Basics& b = s.basics;
+void declareBasics(vars::Registry& g, const Basics& b) {
   g.declare("ssdate", b.ssdate);
   g.declare("cal1", b.ssdate.isNull() ? QString() : num::str(b.ssdate.year(), 5));
   g.declare("cal2", b.ssdate.isNull() ? QString() : num::str(b.ssdate.month(), 2));
@@ -124,6 +129,12 @@ DesignSnapshot db_mix(shell::Runtime& rt, const QString& series) {
   }
   const double numbers[] = {b.ssbiju, b.ssfm, b.vv, b.vv, b.ssv, b.ww2, b.yyj};
   for (int i = 0; i < 7; ++i) g.declare(QString::fromLatin1(kBasicsNumbers[i]), numbers[i]);
+}
+
+DesignSnapshot db_mix(shell::Runtime& rt, const QString& series) {
+  DesignSnapshot s = readSeries(rt, series);
+  vars::Registry& g = rt.g();
+  declareBasics(g, s.basics);
   // 55, 56, 52, 60, 58, 59, 57, 50, 61 by db_mix; 51 and 53 by the calculation.
   for (int a : {55, 56, 52, 60, 58, 59, 57, 50, 61, 51, 53}) restrict(areaOf(rt, a), series);
   if (g.exists("msx"))

@@ -4,6 +4,7 @@
 // the missing band rows to the work areas and writes the problem log, and the
 // writer of a computed mix into its MDESIGN row.
 #include <QString>
+#include <array>
 
 #include "mix/engine.h"
 
@@ -38,6 +39,19 @@ DesignSnapshot db_mix(shell::Runtime& rt, const QString& series);
 // The snapshot alone, read from the work areas without touching publics or
 // filters (db_mix's second half).
 DesignSnapshot readSeries(shell::Runtime& rt, const QString& series);
+
+// Where a snapshot is read from: the container tables (one series among
+// others) or the per-series working copies (every row is the series').
+struct DesignAreas {
+  int mdata;
+  std::array<int, kBandCount> bands;
+  int wcsa;
+  bool bySeries;
+};
+const DesignAreas& containerAreas();
+DesignSnapshot readAreas(shell::Runtime& rt, const DesignAreas& areas, const QString& series);
+// The shared design variables of the basics (db_mix step 3).
+void declareBasics(vars::Registry& g, const Basics& b);
 
 // Appends the calculation's band rows to their work areas (MIXDATA's
 // committed at once, the others left in the buffer) and writes its problem
