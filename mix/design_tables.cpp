@@ -163,15 +163,17 @@ void TableSink::appended(Band table, const DesignRow& row, bool commit) {
 }
 
 void writeMix(xb::WorkArea& md, const MixResult& r, const Basics& b, const vars::Registry& g) {
-  auto put = [&md](const QString& name, double v) {
-    if (md.fieldPos(name)) md.replace(name, v);
+  // The whole row at once (GATHER): the tags are keyed once, not per field.
+  xb::Row row = md.currentRow();
+  auto put = [&md, &row](const QString& name, const QVariant& v) {
+    if (int pos = md.fieldPos(name)) row.values[pos - 1] = v;
   };
   static const char* const gravel[] = {"G25", "G40", "G19", "G13"};
   for (int i = 0; i < 4; ++i) {
     const QString chg = QStringLiteral("chg%1").arg(i + 1);
     const int pos = g.exists(chg) ? int(g.number(chg)) : 0;
     if (pos >= 1 && pos <= md.fieldCount())
-      md.replace(pos, r.g[i]);
+      row.values[pos - 1] = r.g[i];
     else
       put(QString::fromLatin1(gravel[i]), r.g[i]);
     put(QStringLiteral("GOL%1").arg(i + 1), r.g[i]);
@@ -195,7 +197,8 @@ void writeMix(xb::WorkArea& md, const MixResult& r, const Basics& b, const vars:
   put("PSA", r.ppsa);
   put("WC", r.wcp);
   put("BDGS", r.hjs);
-  if (md.fieldPos("TYPE")) md.replace("TYPE", r.ttype);
+  put("TYPE", r.ttype);
+  md.replaceRow(row);
 }
 
 namespace {
