@@ -179,3 +179,44 @@ TEST(Gaesan, RefusedCommitIsToldAndNotCalledComplete) {
 
 }  // namespace
 }  // namespace mix
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "mix/logwindow.h"
+
+namespace mix {
+namespace {
+
+// The default viewer is the program's text window: the run waits for it.
+TEST(Gaesan, ProblemLogInTheTextWindowThenBandRowsFoundNextRun) {
+  MixPlant p;
+  addMixes(p, "1", {{1, "40", 24, 150}});
+  QString shown;
+  bool closedBeforeReturn = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QStringLiteral("gaesan_log"));
+    shown = w->findChild<QPlainTextEdit*>()->toPlainText();
+    w->close();
+    closedBeforeReturn = true;
+  });
+  TextGrid grid;
+  const GaesanRun first = gaesan(*p.rt, "1", 1, grid);
+  EXPECT_TRUE(closedBeforeReturn);
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("1번 설계기본데이타(S/A,물 입력)에40mm 강도 24.0")));
+  EXPECT_EQ(shown.count(QLatin1Char('\n')), 8);  // every band table but TEWCIP (switched off)
+
+  // The appended rows are found by the next run on this workstation: no line,
+  // nothing appended again (the zero base values still set the flag).
+  const GaesanRun second = gaesan(*p.rt, "1", 1, grid, [](const QString&) {});
+  EXPECT_TRUE(second.problem);
+  EXPECT_EQ(QFileInfo(second.logPath).size(), 0);
+  EXPECT_EQ(p.area(53).reccount(), 2);
+  EXPECT_EQ(p.area(55).reccount(), 5);
+}
+
+}  // namespace
+}  // namespace mix
