@@ -27,7 +27,7 @@ report::Layout conmixLayout() {
   y = heading(l, y, left, QStringLiteral("1. 설계 기본 사항"));
   const QList<std::pair<const char*, QString>> basics{
       {"배합종류", QStringLiteral("ALLTRIM(MSX)")},
-      {"배합코드", QStringLiteral("ALLTRIM(STR(SNO, 4, 0))")},
+      {"배합코드", QStringLiteral("ALLTRIM(STR(SNO, 6, 0))")},
       {"규 격 명", QStringLiteral("ALLTRIM(TYPE)")},
       {"설계일자", QStringLiteral("ALLTRIM(cal1) + \".\" + ALLTRIM(cal2) + \".\" + ALLTRIM(cal3)")},
       {"설계강도", QStringLiteral("ALLTRIM(STR(HC, 5, 1)) + \" MPa\"")},

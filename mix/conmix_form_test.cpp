@@ -115,3 +115,20 @@ TEST(Conmix, UnknownCodeOpensTheBrowseAndTakesItsMix) {
 
 }  // namespace
 }  // namespace mix
+
+namespace mix {
+namespace {
+
+// Renumbering past 9999 gives a series its series x 1000 codes; the document keeps them whole.
+TEST(Conmix, FiveDigitCodeOfARenumberedSeries) {
+  MixPlant p;
+  testing::seedSeries(p, "12", testing::workedExample());
+  addMixes(p, "12", {{12000, "25", 24, 150}});
+  addDocument(p, "2026122601", "12", 12000);
+  auto f = open(p);
+  EXPECT_EQ(field(p, "CONMIX", "SNO").toDouble(), 12000);
+  EXPECT_DOUBLE_EQ(field(p, "MDESIGN", "WC").toDouble(), 52.4);
+}
+
+}  // namespace
+}  // namespace mix

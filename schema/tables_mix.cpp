@@ -52,10 +52,10 @@ void addMixTables(QList<TableDef>& t) {
     t.push_back({M, {}, name, {C("MSX", 2)}, {}, "placeholder: the series field MSX C2"});
 
   t.push_back({kTestContainer, {}, "CONMIX",
-               {C("DOCUNO", 10), C("MSX", 2), N("SNO", 4), C("GMAX", 2), N("HCGD", 6, 2), N("SLMP", 5, 1),
+               {C("DOCUNO", 10), C("MSX", 2), N("SNO", 6), C("GMAX", 2), N("HCGD", 6, 2), N("SLMP", 5, 1),
                 C("TYPE", 12), N("USE_CHK", 1)},
                {},
-               "as MDESIGN: GMAX C2, HCGD N6.2, SLMP N5.1, TYPE C12; SNO N4 (mask 9999); USE_CHK N1"});
+               "as MDESIGN: SNO N6 (CODE: series x 1000 codes), GMAX C2, HCGD N6.2, SLMP N5.1, TYPE C12; USE_CHK N1"});
 }
 
 }  // namespace schema
