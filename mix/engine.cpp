@@ -158,7 +158,6 @@ struct Calc {
 
 void Calc::run() {
   size = num::val(in.ggm);
-  const Basics& b = snap.basics;
   r.flag = 0;
   // 2. base values of the band
   {
@@ -232,7 +231,6 @@ void Calc::run() {
   }
   // 10. temperature
   r.aaod = band(Band::TEAIRON)["AA"];
-  (void)b;
   strength();
   if (current())
     waterCement();

@@ -8,7 +8,6 @@
 #include <QList>
 #include <QString>
 #include <array>
-#include <set>
 #include <utility>
 
 namespace mix {

@@ -4,7 +4,6 @@
 
 #include "mix/design_tables.h"
 #include "mix/engine.h"
-#include "mix/logwindow.h"
 #include "mix/mixlog.h"
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
@@ -94,10 +93,6 @@ GaesanRun gaesan(shell::Runtime& rt, const QString& series, double start, TextGr
   grid.put(35, 35, run.closing + code4(run.lastCode));
   if (run.problem && viewer) viewer(run.logPath);
   return run;
-}
-
-GaesanRun gaesan(shell::Runtime& rt, const QString& series, double start, TextGrid& grid) {
-  return gaesan(rt, series, start, grid, showLogWindow);
 }
 
 }  // namespace mix

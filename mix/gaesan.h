@@ -46,9 +46,9 @@ std::pair<int, int> progressPlace(int n);
 
 // Recomputes the series from the start code. MDESIGN is put under table
 // buffering for the run (its caller switches it back) and committed once.
-// After a problem the log is opened in `viewer`, by default the program's
-// own text window (mix/logwindow.h), and the call returns when it closes.
+// After a problem the log is opened in `viewer` (the screens pass the
+// program's own text window, mix/logwindow.h) and the call returns when it
+// closes.
 GaesanRun gaesan(shell::Runtime& rt, const QString& series, double start, TextGrid& grid, const LogViewer& viewer);
-GaesanRun gaesan(shell::Runtime& rt, const QString& series, double start, TextGrid& grid);
 
 }  // namespace mix

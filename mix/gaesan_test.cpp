@@ -189,7 +189,7 @@ TEST(Gaesan, RefusedCommitIsToldAndNotCalledComplete) {
 namespace mix {
 namespace {
 
-// The default viewer is the program's text window: the run waits for it.
+// In the program's text window the run waits for the user to close it.
 TEST(Gaesan, ProblemLogInTheTextWindowThenBandRowsFoundNextRun) {
   MixPlant p;
   addMixes(p, "1", {{1, "40", 24, 150}});
@@ -204,7 +204,7 @@ TEST(Gaesan, ProblemLogInTheTextWindowThenBandRowsFoundNextRun) {
     closedBeforeReturn = true;
   });
   TextGrid grid;
-  const GaesanRun first = gaesan(*p.rt, "1", 1, grid);
+  const GaesanRun first = gaesan(*p.rt, "1", 1, grid, showLogWindow);
   EXPECT_TRUE(closedBeforeReturn);
   EXPECT_TRUE(shown.startsWith(QStringLiteral("1번 설계기본데이타(S/A,물 입력)에40mm 강도 24.0")));
   EXPECT_EQ(shown.count(QLatin1Char('\n')), 8);  // every band table but TEWCIP (switched off)
