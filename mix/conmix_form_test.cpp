@@ -132,3 +132,32 @@ TEST(Conmix, FiveDigitCodeOfARenumberedSeries) {
 
 }  // namespace
 }  // namespace mix
+
+namespace mix {
+namespace {
+
+TEST(Conmix, AnotherSeriesWithoutTheCodeOpensTheBrowse) {
+  ConmixPlant p;
+  testing::seedSeries(p, "2", testing::workedExample());
+  addMixes(p, "2", {{5, "25", 21, 150}});
+  addDocument(p, "2026122601", "1", 1);
+  auto f = open(p);
+  QStringList opened;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    opened << w->objectName();
+    auto* view = w->findChild<QTableView*>();
+    view->setCurrentIndex(view->model()->index(1, 0));  // after the browse's new row: code 5
+    w->close();
+  });
+  f->picker()->series()->setCurrentText("2");
+  f->picker()->seriesAccepted();
+  EXPECT_EQ(opened, QStringList{QStringLiteral("mixbrow")});
+  EXPECT_EQ(field(p, "CONMIX", "MSX").toString().trimmed(), QStringLiteral("2"));
+  EXPECT_EQ(field(p, "CONMIX", "SNO").toDouble(), 5);
+  EXPECT_EQ(field(p, "CONMIX", "HCGD").toDouble(), 21);
+}
+
+}  // namespace
+}  // namespace mix

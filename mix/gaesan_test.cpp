@@ -220,3 +220,20 @@ TEST(Gaesan, ProblemLogInTheTextWindowThenBandRowsFoundNextRun) {
 
 }  // namespace
 }  // namespace mix
+
+namespace mix {
+namespace {
+
+TEST(Gaesan, SpecOrderWhenNotByCode) {
+  MixPlant p;
+  p.g.set(QStringLiteral("코드순"), 2);
+  addMixes(p, "1", {{1, "25", 27, 150}, {2, "25", 24, 150}, {3, "25", 24, 80}});
+  recompute(p, "1", 1);
+  const QList<Stored> s = stored(p);
+  EXPECT_EQ(s[2].code, 1);  // 25, 24, 80
+  EXPECT_EQ(s[1].code, 2);  // 25, 24, 150
+  EXPECT_EQ(s[0].code, 3);  // 25, 27, 150
+}
+
+}  // namespace
+}  // namespace mix
