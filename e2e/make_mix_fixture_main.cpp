@@ -1,7 +1,7 @@
 // Writes a data folder for the print run of the mix design basis sheet: the
 // worked example of the mix calculation as series 1 (size 25, 24 MPa,
 // slump 150: W/C 52.4, unit water 161, binder 307), a second mix of 27 MPa,
-// and one CONMIX document for each.
+// one CONMIX document for each, and one whose mix is gone.
 //   kvqc_e2e_mix_fixture DIR
 #include <QCoreApplication>
 #include <QDate>
@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
     add(data, "MDESIGN", {{"MSX", "1"}, {"CODE", 2}, {"GMAX", "25"}, {"HCGD", 27}, {"SLMP", 120}});
     add(data, "CONMIX", {{"DOCUNO", "2026122601"}, {"MSX", "1"}, {"SNO", 1}});
     add(data, "CONMIX", {{"DOCUNO", "2026122602"}, {"MSX", "1"}, {"SNO", 2}});
+    // A mix no longer in its series: told, printed without figures.
+    add(data, "CONMIX", {{"DOCUNO", "2026122603"}, {"MSX", "1"}, {"SNO", 77}});
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kvqc_e2e_mix_fixture: %s\n", e.what());
     return 1;

@@ -4,7 +4,7 @@ of the mix calculation.
 
 usage: print_conmix.py KVQC FIXTURE WORKDIR
 
-Prints the two fixture documents into one PDF and checks, with the blanks
+Prints the three fixture documents (the third names a mix that is gone) into one PDF and checks, with the blanks
 removed (pdftotext drops the narrow ones), that each page carries its
 document number, its derivation lines and its result row; page 1 is also
 written as page-1.png for a look.
@@ -43,6 +43,8 @@ PAGES = [
         "배합강도:Fcr=Fckx할증계수+온도보정=27.0x1.10+0.0=29.7MPa",
         "W/C=61/[Fck/k+0.34]=61/[(29.7+0.0)/32.0+0.34]=48.1%",
     ], [LABELS]),
+    ("2026122603", [], [LABELS, row("0.0", "0.0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                                    "0.00", "0.00", "0.00", "0.00")]),
 ]
 
 
@@ -61,6 +63,8 @@ def main():
                        env=env, cwd=work, capture_output=True, text=True, timeout=90)
     if r.returncode != 0 or not os.path.exists(pdf):
         fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
+    if "배합코드 77 가 없습니다" not in r.stderr:
+        fail("the missing mix was not told: %s" % r.stderr)
     pages = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True)
     pages = [p for p in pages.stdout.split("\f") if p.strip()]
     if len(pages) != len(PAGES):

@@ -12,6 +12,7 @@
 #include "mix/design_tables.h"
 #include "mix/mixlog.h"
 #include "platform/num/num.h"
+#include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
@@ -152,6 +153,18 @@ void ConmixForm::화면계산표시() {
   r.session().select(kMixArea);
   md->setOrder(QStringLiteral("코드순"));
   if (!md->locate([code](const xb::WorkArea& a) { return a.get("CODE").toDouble() == code; })) {
+    // The window-less print has nobody to pick a mix: it says so and prints
+    // the document without another mix's figures, instead of waiting.
+    if (!isVisible()) {
+      ui::message(QStringLiteral("%1번 시방배합표에 배합코드 %2 가 없습니다").arg(series, num::str(code, 6).trimmed()),
+                  windowTitle(), ui::Icon::Warning);
+      result_ = MixResult{};
+      basics_ = snap.basics;
+      sheet_ = SheetInput{};
+      r.session().select(1);
+      화면계산표시1();
+      return;
+    }
     if (g.exists("MMSX")) g.set("MMSX", series);
     md->goBottom();
     if (!md->eof()) md->skip(1);

@@ -161,3 +161,34 @@ TEST(Conmix, AnotherSeriesWithoutTheCodeOpensTheBrowse) {
 
 }  // namespace
 }  // namespace mix
+
+namespace mix {
+namespace {
+
+// The window-less print opens the form unshown: a missing mix is told, not
+// browsed for, and the sheet holds no other mix's figures.
+TEST(Conmix, UnshownFormDoesNotWaitForTheBrowse) {
+  ConmixPlant p;
+  addDocument(p, "2026122601", "1", 1);
+  addDocument(p, "2026122602", "1", 77);
+  bool modal = false;
+  QTimer guard;
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      modal = true;
+      w->close();
+    }
+  });
+  guard.start(50);
+  ui::ScriptedAnswers answers;
+  ConmixForm f(*p.rt);
+  ASSERT_TRUE(f.openForm());  // stands on the last document, code 77
+  EXPECT_FALSE(modal);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, QStringLiteral("1번 시방배합표에 배합코드 77 가 없습니다"));
+  EXPECT_EQ(p.g.text("CTW"), QStringLiteral(" 0.0"));
+  EXPECT_EQ(field(p, "CONMIX", "SNO", 2).toDouble(), 77);
+}
+
+}  // namespace
+}  // namespace mix
