@@ -87,13 +87,6 @@ QList<TableDef> build() {
                "CODE 6 (series x 1000 codes); HCGD 6.2 (kgf, MPa, flexural 4.50); SLMP 5.1 (mm, cm); "
                "TYPE 12 (20-4.50-15.0); kg 8.2; MMULT 7.3"});
 
-  // The design tables of the mix-design screens. Their fields come with those
-  // screens; until then each holds the series field every mix-design row carries,
-  // so that a fresh data folder opens in full at start-up.
-  for (const char* name : {"DEWCIP", "TEWCIP", "BDGS", "MDATA", "MIXDATA", "FLY", "TESLW2", "DEAIRON", "TEAIRON",
-                           "DESLW2", "WCSA", "WCWA", "MDAT", "BCH", "GSA", "GW", "FLY_M1", "HGESU", "MDES"})
-    t.push_back({M, {}, name, {C("MSX", 2)}, {}, "placeholder: the series field MSX C2"});
-
   // The two grading tests: the shared test-record header, the production
   // plant and the retained masses (the pan last). Nothing computed is stored.
   const QString K = kTestContainer;

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""The window-less print of the mix design basis sheet over the worked example
+of the mix calculation.
+
+usage: print_conmix.py KVQC FIXTURE WORKDIR
+
+Prints the three fixture documents (the third names a mix that is gone) into one PDF and checks, with the blanks
+removed (pdftotext drops the narrow ones), that each page carries its
+document number, its derivation lines and its result row; page 1 is also
+written as page-1.png for a look.
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+
+def fail(msg):
+    print("FAIL: " + msg)
+    sys.exit(1)
+
+
+def row(*cells):
+    return "".join(cells).replace(" ", "")
+
+
+LABELS = row("W/C", "S/A", "G1", "G2", "G3", "G4", "S1", "S2", "S3", "C1", "C2", "C3", "C4", "W1", "W2",
+             "AD1", "AD", "AD", "AD")
+
+PAGES = [
+    ("2026122601", [
+        "규격명25-24.0-150",
+        "배합강도:Fcr=Fckx할증계수+온도보정=24.0x1.10+0.0=26.4MPa",
+        "W/C=61/[Fck/k+0.34]=61/[(26.4+0.0)/32.0+0.34]=52.4%",
+        "잔골재율(S/a)=45.5%",
+        "단위수량=161㎏/㎥",
+        "단위시멘트량(Cw=W/(W/C)=161/52.4x100=307㎏/㎥",
+        "{1000-(78+28+0+0+161+45.0)}x54.5%x2.65x100.0%=994㎏/㎥",
+        "{1000-(78+28+0+0+161+45.0}x45.5%x2.60x100.0%=814㎏/㎥",
+    ], [LABELS, row("52.4", "45.5", "994", "0", "0", "0", "814", "0", "0", "246", "61", "0", "0", "161", "0",
+                    "2.46", "0.00", "0.00", "0.00")]),
+    ("2026122602", [
+        "배합강도:Fcr=Fckx할증계수+온도보정=27.0x1.10+0.0=29.7MPa",
+        "W/C=61/[Fck/k+0.34]=61/[(29.7+0.0)/32.0+0.34]=48.1%",
+    ], [LABELS]),
+    ("2026122603", [], [LABELS, row("0.0", "0.0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                                    "0.00", "0.00", "0.00", "0.00")]),
+]
+
+
+def main():
+    kvqc, fixture, work = sys.argv[1:4]
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(os.path.join(work, "LKVQC"))
+    data = os.path.join(work, "SEVER_DATA")
+    subprocess.run([fixture, data], check=True)
+    ini = os.path.join(work, "kvqc.ini")
+    with open(ini, "w") as f:
+        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (os.path.join(work, "LKVQC"), data))
+    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
+    pdf = os.path.join(work, "out.pdf")
+    r = subprocess.run([kvqc, "--print", "CONMIX", PAGES[0][0], PAGES[-1][0], "--pdf", pdf, "--data", data],
+                       env=env, cwd=work, capture_output=True, text=True, timeout=90)
+    if r.returncode != 0 or not os.path.exists(pdf):
+        fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
+    if "배합코드 77 가 없습니다" not in r.stderr:
+        fail("the missing mix was not told: %s" % r.stderr)
+    pages = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True)
+    pages = [p for p in pages.stdout.split("\f") if p.strip()]
+    if len(pages) != len(PAGES):
+        fail("%d pages for %d documents" % (len(pages), len(PAGES)))
+    for page, (docuno, texts, lines) in zip(pages, PAGES):
+        flat = [l.replace(" ", "") for l in page.splitlines()]
+        text = "\n".join(flat)
+        if "서류번호:" + docuno not in text:
+            fail("page without document %s" % docuno)
+        for t in texts:
+            if t not in text:
+                fail("document %s: %s not printed" % (docuno, t))
+        for l in lines:
+            if l not in flat:
+                fail("document %s: no line %s" % (docuno, l))
+    subprocess.run(["pdftoppm", "-png", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
+    print("ok: %s" % pdf)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,194 @@
+#include "mix/conmix_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QTableView>
+#include <QTimer>
+
+#include "frame/mixbrow.h"
+#include "mix/plant_fixture.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
+
+namespace mix {
+namespace {
+
+using testing::addMixes;
+using testing::MixPlant;
+
+void addDocument(shell::testing::Plant& p, const QString& docuno, const QString& msx, double sno,
+                 const QString& type = {}) {
+  auto t = xb::Container::open(p.kdbf()).openTable("CONMIX");
+  xb::Row row = t->blankRow();
+  row.values[t->fieldIndex("DOCUNO")] = docuno;
+  row.values[t->fieldIndex("MSX")] = msx;
+  row.values[t->fieldIndex("SNO")] = sno;
+  row.values[t->fieldIndex("TYPE")] = type;
+  t->append(row);
+}
+
+xb::Row mixRow(shell::testing::Plant& p, int recno) {
+  return xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("MDESIGN")->read(recno);
+}
+QVariant field(shell::testing::Plant& p, const char* table, const char* name, int recno = 1) {
+  auto t = xb::Container::open(QString::fromLatin1(table) == "CONMIX" ? p.kdbf()
+                                                                       : schema::containerPath(p.data(), "KVQC_MDBF"))
+               .openTable(QString::fromLatin1(table));
+  return t->read(recno).values[t->fieldIndex(QString::fromLatin1(name))];
+}
+
+std::unique_ptr<ConmixForm> open(MixPlant& p) {
+  auto f = std::make_unique<ConmixForm>(*p.rt);
+  EXPECT_TRUE(f->openForm());
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  return f;
+}
+
+struct ConmixPlant : MixPlant {
+  ConmixPlant() {
+    addMixes(*this, "1", {{1, "25", 24, 150}, {2, "25", 27, 150}});
+    area(50).go(1);
+    area(50).replace("TYPE", QStringLiteral("OLD-TYPE"));
+  }
+};
+
+TEST(Conmix, ShowingADocumentRewritesTheMixRowAndKeepsTheOldDesignation) {
+  ConmixPlant p;
+  addDocument(p, "2026122601", "1", 1);
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  // One showing more: the document takes what the row held before it.
+  p.area(50).go(1);
+  p.area(50).replace("TYPE", QStringLiteral("OLD-TYPE"));
+  (void)p.area(50).tableUpdate(false);
+  p.rt->session().select(1);
+  f->화면계산표시();
+  EXPECT_EQ(field(p, "CONMIX", "TYPE").toString().trimmed(), QStringLiteral("OLD-TYPE"));
+  EXPECT_EQ(field(p, "CONMIX", "GMAX").toString(), QStringLiteral("25"));
+  EXPECT_EQ(field(p, "CONMIX", "HCGD").toDouble(), 24);
+  EXPECT_EQ(field(p, "MDESIGN", "TYPE").toString().trimmed(), QStringLiteral("25-24.0-150"));
+  EXPECT_DOUBLE_EQ(field(p, "MDESIGN", "WC").toDouble(), 52.4);
+  EXPECT_DOUBLE_EQ(field(p, "MDESIGN", "SAND").toDouble(), 814.11);
+  EXPECT_EQ(f->boxText("Text24"), QStringLiteral("52.4"));
+  EXPECT_EQ(f->boxText("Text7"), QStringLiteral(" 246"));
+  EXPECT_EQ(p.g.text("KKK8"), QStringLiteral(" 단위시멘트량 ( Cw = W / ( W / C )  =    161 / 52.4   x 100 =  307  ㎏/㎥"));
+  EXPECT_TRUE(QFileInfo::exists(f->logPath()));
+  EXPECT_EQ(QFileInfo(f->logPath()).size(), 0);
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+}
+
+TEST(Conmix, EmptySeriesIsSeriesOne) {
+  ConmixPlant p;
+  addDocument(p, "2026122601", "", 2);
+  auto f = open(p);
+  EXPECT_EQ(p.g.text("msx"), QStringLiteral("1"));
+  EXPECT_EQ(f->picker()->series()->currentText(), QStringLiteral("1"));
+  EXPECT_EQ(field(p, "CONMIX", "HCGD").toDouble(), 27);
+  EXPECT_EQ(field(p, "MDESIGN", "TYPE", 2).toString().trimmed(), QStringLiteral("25-27.0-150"));
+}
+
+TEST(Conmix, UnknownCodeOpensTheBrowseAndTakesItsMix) {
+  ConmixPlant p;
+  addDocument(p, "2026122601", "1", 1);
+  auto f = open(p);
+  QStringList opened;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    opened << w->objectName();
+    auto* view = w->findChild<QTableView*>();
+    view->setCurrentIndex(view->model()->index(2, 0));  // the second mix, after the browse's new row
+    w->close();
+  });
+  f->box("순번")->setFocus();
+  f->setBox("순번", "77");
+  f->picker()->codeAccepted();
+  EXPECT_EQ(opened, QStringList{QStringLiteral("mixbrow")});
+  EXPECT_EQ(field(p, "CONMIX", "SNO").toDouble(), 2);
+  EXPECT_EQ(field(p, "CONMIX", "HCGD").toDouble(), 27);
+  EXPECT_EQ(f->boxText("Text17"), QStringLiteral(" 27"));
+}
+
+}  // namespace
+}  // namespace mix
+
+namespace mix {
+namespace {
+
+// Renumbering past 9999 gives a series its series x 1000 codes; the document keeps them whole.
+TEST(Conmix, FiveDigitCodeOfARenumberedSeries) {
+  MixPlant p;
+  testing::seedSeries(p, "12", testing::workedExample());
+  addMixes(p, "12", {{12000, "25", 24, 150}});
+  addDocument(p, "2026122601", "12", 12000);
+  auto f = open(p);
+  EXPECT_EQ(field(p, "CONMIX", "SNO").toDouble(), 12000);
+  EXPECT_DOUBLE_EQ(field(p, "MDESIGN", "WC").toDouble(), 52.4);
+}
+
+}  // namespace
+}  // namespace mix
+
+namespace mix {
+namespace {
+
+TEST(Conmix, AnotherSeriesWithoutTheCodeOpensTheBrowse) {
+  ConmixPlant p;
+  testing::seedSeries(p, "2", testing::workedExample());
+  addMixes(p, "2", {{5, "25", 21, 150}});
+  addDocument(p, "2026122601", "1", 1);
+  auto f = open(p);
+  QStringList opened;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    opened << w->objectName();
+    auto* view = w->findChild<QTableView*>();
+    view->setCurrentIndex(view->model()->index(1, 0));  // after the browse's new row: code 5
+    w->close();
+  });
+  f->picker()->series()->setCurrentText("2");
+  f->picker()->seriesAccepted();
+  EXPECT_EQ(opened, QStringList{QStringLiteral("mixbrow")});
+  EXPECT_EQ(field(p, "CONMIX", "MSX").toString().trimmed(), QStringLiteral("2"));
+  EXPECT_EQ(field(p, "CONMIX", "SNO").toDouble(), 5);
+  EXPECT_EQ(field(p, "CONMIX", "HCGD").toDouble(), 21);
+}
+
+}  // namespace
+}  // namespace mix
+
+namespace mix {
+namespace {
+
+// The window-less print opens the form unshown: a missing mix is told, not
+// browsed for, and the sheet holds no other mix's figures.
+TEST(Conmix, UnshownFormDoesNotWaitForTheBrowse) {
+  ConmixPlant p;
+  addDocument(p, "2026122601", "1", 1);
+  addDocument(p, "2026122602", "1", 77);
+  bool modal = false;
+  QTimer guard;
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      modal = true;
+      w->close();
+    }
+  });
+  guard.start(50);
+  ui::ScriptedAnswers answers;
+  ConmixForm f(*p.rt);
+  ASSERT_TRUE(f.openForm());  // stands on the last document, code 77
+  EXPECT_FALSE(modal);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, QStringLiteral("1번 시방배합표에 배합코드 77 가 없습니다"));
+  EXPECT_EQ(p.g.text("CTW"), QStringLiteral(" 0.0"));
+  EXPECT_EQ(field(p, "CONMIX", "SNO", 2).toDouble(), 77);
+}
+
+}  // namespace
+}  // namespace mix

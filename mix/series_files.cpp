@@ -1,0 +1,167 @@
+#include "mix/series_files.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "mix/design_tables.h"
+#include "platform/num/num.h"
+#include "platform/paths/paths.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/dbf.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "shell/runtime.h"
+
+namespace mix {
+
+namespace {
+
+constexpr int kMasterScratch = 98, kTransferScratch = 99, kOldMapArea = 22;
+
+QString dbf(const QString& folder, const QString& sub, const QString& name) {
+  return paths::lookup(folder, {sub, name + QStringLiteral(".dbf")});
+}
+
+const DesignAreas& seriesAreas() {
+  static const DesignAreas a{11, {12, 13, 14, 16, 17, 18, 19, 20, 21}, 23, false};
+  return a;
+}
+
+// Appends the band rows of the rule into the working copies; the
+// continuous-input append writes them at once.
+class FileSink : public DesignSink {
+ public:
+  explicit FileSink(shell::Runtime& rt) : rt_(rt) {}
+  void log(const QString&) override {}
+  void appended(Band table, const DesignRow& row, bool) override {
+    xb::WorkArea* wa = rt_.session().area(seriesAreas().bands[size_t(table)]);
+    if (!wa) return;
+    const int selected = rt_.session().selected();
+    wa->appendBlank();
+    for (auto it = row.v.begin(); it != row.v.end(); ++it)
+      if (wa->fieldPos(it.key())) wa->replace(it.key(), it.value());
+    if (wa->buffering() != xb::Buffering::None) (void)wa->tableUpdate(false);
+    rt_.session().select(selected);
+  }
+
+ private:
+  shell::Runtime& rt_;
+};
+
+void copyMaster(shell::Runtime& rt, const QString& table, const QString& file, const QString& workingPath) {
+  xb::Session& s = rt.session();
+  const QString root = rt.local(rt.g().text("PATH2"));
+  xb::WorkArea& master = s.use(dbf(root, QStringLiteral("MDBF"), file), file, kMasterScratch);
+  const QString ws = rt.workstationFolder();
+  QDir().mkpath(QDir(ws).filePath(QStringLiteral("IM_MDB")));
+  const QString transferPath = dbf(ws, QStringLiteral("IM_MDB"), QStringLiteral("IM_") + table);
+  QFile::remove(transferPath);
+  xb::DbfTable::create(transferPath, master.fields());
+  xb::WorkArea& transfer = s.use(transferPath, QStringLiteral("IM_") + table, kTransferScratch);
+  transfer.appendFrom(master);
+  s.close(kMasterScratch);
+  s.close(kTransferScratch);
+  xb::WorkArea& working = s.use(workingPath, file, seriesArea(table), true);
+  working.zap();
+  xb::WorkArea& again = s.use(transferPath, QStringLiteral("IM_") + table, kTransferScratch);
+  working.appendFrom(again);
+  s.close(kTransferScratch);
+}
+
+}  // namespace
+
+const QStringList& seriesTables() {
+  static const QStringList t{"MDATA",  "MIXDATA", "BDGS",   "FLY",     "MDESIGN", "DEWCIP",
+                             "TEWCIP", "DESLW2",  "TESLW2", "DEAIRON", "TEAIRON", "WCSA"};
+  return t;
+}
+
+int seriesArea(const QString& table) {
+  static const int areas[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23};
+  const int i = int(seriesTables().indexOf(table.toUpper()));
+  return i < 0 ? 0 : areas[i];
+}
+
+QString seriesFileName(const QString& table, const QString& series) {
+  const QString t = series.trimmed();
+  bool ok = false;
+  const int n = t.toInt(&ok);
+  if (!ok || n < 1 || n > 20 || QString::number(n) != t)
+    throw xb::Error(table + series, QStringLiteral("배합 종류는 1에서 20까지입니다"));
+  return table.toUpper() + QString::number(n);
+}
+
+bool localMode(shell::Runtime& rt) {
+  const QString shaD = rt.g().text("sha_d");
+  if (shaD.left(2).compare(QStringLiteral("C:"), Qt::CaseInsensitive) == 0) return true;
+  QDir up(rt.workstationFolder());
+  up.cdUp();
+  return QDir::cleanPath(shaD) == QDir::cleanPath(up.filePath(QStringLiteral("SEVER_DATA")));
+}
+
+DesignSnapshot db_mix1(shell::Runtime& rt, const QString& series) {
+  const bool local = localMode(rt);
+  const QString ws = rt.workstationFolder();
+  xb::Session& s = rt.session();
+  const int selected = s.selected();
+  for (const QString& table : seriesTables()) {
+    const QString file = seriesFileName(table, series);
+    const QString working = dbf(ws, QStringLiteral("MDBF"), file);
+    if (local)
+      s.use(working, file, seriesArea(table));
+    else
+      copyMaster(rt, table, file, working);
+  }
+  DesignSnapshot snap = readAreas(rt, seriesAreas(), series);
+  declareBasics(rt.g(), snap.basics);
+  for (int a : {11, 23})
+    if (xb::WorkArea* wa = s.area(a)) wa->goTop();
+  const QString mapRoot = local ? ws : rt.local(rt.g().text("PATH2"));
+  xb::WorkArea& pp = s.use(dbf(mapRoot, QStringLiteral("SDBF"), QStringLiteral("PP")), QStringLiteral("PP_OLD"), kOldMapArea);
+  pp.goTop();
+  for (int i = 1; i <= 4; ++i) {
+    const QString name = QStringLiteral("chg%1").arg(i);
+    const double v = pp.eof() ? 0 : pp.get(QStringLiteral("G%1").arg(i)).toDouble();
+    if (rt.g().exists(name))
+      rt.g().set(name, v);
+    else
+      rt.g().declare(name, v);
+  }
+  s.close(kOldMapArea);
+  s.select(selected);
+  return snap;
+}
+
+MixResult gaesan11(shell::Runtime& rt, DesignSnapshot& snap, const MixInput& in) {
+  FileSink sink(rt);
+  xb::Session& s = rt.session();
+  const int selected = s.selected();
+  MixResult r = calculate(snap, in, sink, {Variant::PerSeries});
+  if (r.gunForced) {
+    if (xb::WorkArea* dewcip = s.area(16)) {
+      dewcip->goTop();
+      if (!dewcip->eof()) {
+        dewcip->replace(QStringLiteral("GUN"), 1);
+        if (dewcip->buffering() != xb::Buffering::None) (void)dewcip->tableUpdate(false);
+      }
+    }
+    if (!snap.rows(Band::DEWCIP).isEmpty()) snap.rows(Band::DEWCIP).first().set("GUN", 1);
+  }
+  xb::WorkArea* md = s.area(kSeriesMixArea);
+  if (md && !md->eof()) {
+    if (!r.written)
+      md->skip(1);
+    else
+      writeMix(*md, r, snap.basics, rt.g());
+  }
+  s.select(selected);
+  return r;
+}
+
+MixResult gaesan2(shell::Runtime& rt, DesignSnapshot& snap, const MixInput& in, double baseWater, double baseSa) {
+  FileSink sink(rt);
+  VariantInput v{Variant::Given, baseWater, baseSa};
+  return calculate(snap, in, sink, v);
+}
+
+}  // namespace mix
