@@ -6,6 +6,13 @@
 #include "lab/binder/screens.h"
 #include "lab/concrete/screens.h"
 #include "mix/screens.h"
+#include "lab/concrete/screens_fresh.h"
+#include "lab/concrete/screens_specimens.h"
+#include "lab/aggregate/screens_soundness.h"
+#include "lab/aggregate/screens_deleterious.h"
+#include "lab/binder/screens_ash.h"
+#include "plant/moisture/screens.h"
+#include "phonebook/screens.h"
 #include "shell/runtime.h"
 
 namespace app {
@@ -17,6 +24,13 @@ void registerFamilies(shell::Runtime& rt) {
   binder::registerBinderScreens(rt);
   admixture::registerAdmixtureScreens(rt);
   mix::registerMixScreens(rt);
+  concrete::registerFreshConcreteScreens(rt);
+  concrete::registerSpecimenScreens(rt);
+  aggregate::registerSoundnessScreens(rt);
+  aggregate::registerDeleteriousScreens(rt);
+  binder::registerAshScreens(rt);
+  moisture::registerMoistureScreens(rt);
+  phonebook::registerPhonebookScreens(rt);
 }
 
 }  // namespace app

@@ -278,4 +278,11 @@ QList<NamedLayout> aggregateLayouts() {
           {QStringLiteral("print/GRADE5.json"), acceptanceLayout(GradingLayout::Fine)}};
 }
 
+QList<NamedLayout> allLayouts() {
+  QList<NamedLayout> all;
+  for (const auto& family : {aggregateLayouts, aggregateDensityLayouts, concreteLayouts, binderLayouts, admixtureLayouts, mixLayouts, freshConcreteLayouts, soundnessLayouts, deleteriousLayouts, ashLayouts, moistureLayouts, specimenLayouts, phonebookLayouts})
+    all += family();
+  return all;
+}
+
 }  // namespace e2e

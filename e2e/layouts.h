@@ -25,6 +25,24 @@ QList<NamedLayout> concreteLayouts();
 QList<NamedLayout> binderLayouts();
 QList<NamedLayout> admixtureLayouts();
 QList<NamedLayout> mixLayouts();
+// The fresh concrete tests (AIR, BLTEST, CONJIL, WASH) (layouts_fresh.cpp).
+QList<NamedLayout> freshConcreteLayouts();
+// The aggregate soundness and abrasion tests (ANJUNG, ANJUNG2, LOS) (layouts_soundness.cpp).
+QList<NamedLayout> soundnessLayouts();
+// The aggregate deleterious substances and washing tests (JUMTO, YUHAE, YUM, YUNSUK, NO200) (layouts_deleterious.cpp).
+QList<NamedLayout> deleteriousLayouts();
+// The fly ash and slag powder tests (FLYAS, SLAG1, SLAG, GANG) (layouts_ash.cpp).
+QList<NamedLayout> ashLayouts();
+// The surface moisture log (layouts_moisture.cpp).
+QList<NamedLayout> moistureLayouts();
+// The specimen register and its prints (layouts_specimens.cpp).
+QList<NamedLayout> specimenLayouts();
+// The phone book (layouts_phonebook.cpp).
+QList<NamedLayout> phonebookLayouts();
+
+// Every family's layouts, in one list: the generator writes them and a test
+// checks the committed files against them.
+QList<NamedLayout> allLayouts();
 
 enum class GradingLayout { Coarse, Fine };
 

@@ -37,9 +37,7 @@ const Case kCases[] = {
 // Every family's committed layouts: a builder changed without running the
 // generator leaves a stale file.
 TEST(Layouts, CommittedFilesAreTheGeneratedOnes) {
-  for (const auto& family : {e2e::aggregateLayouts, e2e::aggregateDensityLayouts, e2e::concreteLayouts, e2e::binderLayouts, e2e::admixtureLayouts,
-                             e2e::mixLayouts})
-    for (const e2e::NamedLayout& n : family()) {
+  for (const e2e::NamedLayout& n : e2e::allLayouts()) {
       SCOPED_TRACE(n.file.toStdString());
       QFile f(QStringLiteral(KVQC_SOURCE_DIR "/resources/") + n.file);
       ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "run kvqc_make_layouts " KVQC_SOURCE_DIR "/resources";

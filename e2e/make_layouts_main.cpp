@@ -13,9 +13,7 @@ int main(int argc, char** argv) {
   }
   const QDir res(QString::fromLocal8Bit(argv[1]));
   try {
-    for (const auto& family : {e2e::aggregateLayouts, e2e::aggregateDensityLayouts, e2e::concreteLayouts, e2e::binderLayouts,
-                               e2e::admixtureLayouts, e2e::mixLayouts})
-      for (const e2e::NamedLayout& n : family()) {
+    for (const e2e::NamedLayout& n : e2e::allLayouts()) {
         const QString path = res.filePath(n.file);
         QDir().mkpath(QFileInfo(path).path());
         n.layout.save(path);

@@ -52,5 +52,12 @@ void addMixTables(QList<TableDef>& t);
 void addConcreteTables(QList<TableDef>& t);
 void addBinderTables(QList<TableDef>& t);
 void addAdmixtureTables(QList<TableDef>& t);
+void addFreshConcreteTables(QList<TableDef>& t);
+void addSoundnessTables(QList<TableDef>& t);
+void addDeleteriousTables(QList<TableDef>& t);
+void addAshTables(QList<TableDef>& t);
+void addMoistureTables(QList<TableDef>& t);
+void addSpecimenTables(QList<TableDef>& t);
+void addPhonebookTables(QList<TableDef>& t);
 
 }  // namespace schema

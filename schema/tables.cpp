@@ -167,17 +167,6 @@ QList<TableDef> build() {
   // unit-mass forms; a fresh folder gets its rows (referenceRows).
   t.push_back({K, {}, "GUNI_MIL", {N("ONDO", 4, 1), N("UNIT_WT", 6, 4)}, {},
                "ONDO N4.1 (degrees C), UNIT_WT N6.4 (g/cm3, four decimals)"});
-  for (const char* name : {"ANJUNG", "ANJUNG2"})
-    t.push_back({K, {}, name, testHeader + like(percent1, {"ANJUNG", "HAPBU"}), {}, "loss in percent N5.1"});
-  t.push_back({K, {}, "LOS", testHeader + like(percent1, {"LOS1", "GIBIJU"}), {}, "abrasion loss N5.1"});
-  t.push_back({K, {}, "JUMTO", testHeader + like(percent2, {"JUMTO1", "JUMTO2", "JBI"}), {},
-               "clay lumps N6.2 (two decimals)"});
-  t.push_back({K, {}, "YUNSUK", testHeader + like(percent1, {"YUNSUK", "YUNSUK1", "GIJUN"}), {},
-               "soft particles N5.1 (one decimal)"});
-  t.push_back({K, {}, "YUM", testHeader + like(chloride, {"YUMAVE1", "YUMAVE2", "KIJUN"}), {},
-               "chloride N6.4 (as L_CONTROL.YUM)"});
-  t.push_back({K, {}, "NO200", testHeader + like(percent2, {"NO2001", "NO2002", "GIBIJU"}), {},
-               "passing 0.08 mm N6.2"});
 
   // Graph work tables of the grading forms: the workstation's own, one
   // installed row per sieve; GEN1 keeps the chart object's bytes in a binary
@@ -192,6 +181,13 @@ QList<TableDef> build() {
   addConcreteTables(t);
   addBinderTables(t);
   addAdmixtureTables(t);
+  addFreshConcreteTables(t);
+  addSoundnessTables(t);
+  addDeleteriousTables(t);
+  addAshTables(t);
+  addMoistureTables(t);
+  addSpecimenTables(t);
+  addPhonebookTables(t);
 
   const QString W = kWorkstationTables;
   t.push_back({{}, W, "SEO",
