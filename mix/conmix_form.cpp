@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "frame/formtop.h"
 #include "frame/buttonbar.h"
 #include "frame/docsearch.h"
 #include "frame/mixbrow.h"
@@ -61,22 +62,7 @@ QString ConmixForm::boxText(const QString& name) const {
 }
 
 void ConmixForm::build() {
-  auto* strip = new frame::TitleStrip(*this, this);
-  strip->setGeometry(10, 6, 1045, 44);
-  auto* title = new QLabel(QStringLiteral("콘크리트 배합설계 근거자료"), this);
-  title->setObjectName(QStringLiteral("Label1"));
-  QFont tf = title->font();
-  tf.setPointSize(16);
-  tf.setBold(true);
-  title->setFont(tf);
-  title->setAlignment(Qt::AlignCenter);
-  title->setGeometry(260, 10, 545, 36);
-  addMember(title);
-
-  auto* number = new frame::DocNumberField(*this, this);
-  number->setGeometry(20, 58, 280, 26);
-  auto* search = new frame::DocSearch(*this, this);
-  search->setGeometry(640, 58, 415, 26);
+  frame::buildFormTop(*this, QStringLiteral("콘크리트 배합설계 근거자료"));
   picker_ = new frame::MixPicker(*this, this, false, false);
   picker_->setGeometry(20, 90, 600, 26);
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "frame/formtop.h"
 #include "frame/buttonbar.h"
 #include "frame/docsearch.h"
 #include "frame/lookups.h"
@@ -30,22 +31,7 @@ void SheetForm::화면계산표시() {
 }
 
 void SheetForm::build() {
-  auto* strip = new frame::TitleStrip(*this, this);
-  strip->setGeometry(10, 6, 1045, 44);
-  auto* title = new QLabel(property("sheetTitle").toString(), this);
-  title->setObjectName(QStringLiteral("Label1"));
-  QFont tf = title->font();
-  tf.setPointSize(16);
-  tf.setBold(true);
-  title->setFont(tf);
-  title->setAlignment(Qt::AlignCenter);
-  title->setGeometry(240, 10, 585, 36);
-  addMember(title);
-
-  auto* number = new frame::DocNumberField(*this, this);
-  number->setGeometry(20, 58, 280, 26);
-  auto* search = new frame::DocSearch(*this, this);
-  search->setGeometry(640, 58, 415, 26);
+  frame::buildFormTop(*this, property("sheetTitle").toString(), 240, 585);
 
   buildSheet();
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "frame/formtop.h"
 #include "frame/buttonbar.h"
 #include "frame/docsearch.h"
 #include "frame/lookups.h"
@@ -67,31 +68,9 @@ void GradingTestForm::unloadStep() {
 }
 
 void GradingTestForm::build() {
-  auto* strip = new frame::TitleStrip(*this, this);
-  strip->setGeometry(10, 6, 1045, 44);
-  auto* title = new QLabel(title_, this);
-  title->setObjectName(QStringLiteral("Label1"));
-  QFont tf = title->font();
-  tf.setPointSize(16);
-  tf.setBold(true);
-  title->setFont(tf);
-  title->setAlignment(Qt::AlignCenter);
-  title->setGeometry(260, 10, 545, 36);
-  addMember(title);
+  frame::buildFormTop(*this, title_);
 
-  auto* number = new frame::DocNumberField(*this, this);
-  number->setGeometry(20, 58, 280, 26);
-  auto* search = new frame::DocSearch(*this, this);
-  search->setGeometry(640, 58, 415, 26);
-
-  int y = 90;
-  for (const char* cls : {"납품처", "시험자", "채취자", "확인자", "채취장소", "규격"}) {
-    frame::LookupSpec spec = *frame::lookupSpec(QString::fromUtf8(cls));
-    if (spec.caption.isEmpty()) spec.caption = QStringLiteral("규      격");
-    auto* l = new frame::HeaderLookup(*this, spec, this);
-    l->setGeometry(20, y, 400, 26);
-    y += 28;
-  }
+  frame::addHeaderLookups(*this, frame::standardHeaderLookups());
   auto* lot = new frame::LotNumberBox(*this, this);
   lot->setGeometry(425, 90, 180, 26);
   addBoxes({

@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "frame/formtop.h"
 #include "frame/buttonbar.h"
 #include "frame/docsearch.h"
 #include "frame/lookups.h"
@@ -22,35 +23,13 @@ BinderForm::BinderForm(shell::Runtime& rt, const QString& name, const QString& c
 }
 
 void BinderForm::build() {
-  auto* strip = new frame::TitleStrip(*this, this);
-  strip->setGeometry(10, 6, 1045, 44);
-  auto* title = new QLabel(title_, this);
-  title->setObjectName(QStringLiteral("Label1"));
-  QFont tf = title->font();
-  tf.setPointSize(16);
-  tf.setBold(true);
-  title->setFont(tf);
-  title->setAlignment(Qt::AlignCenter);
-  title->setGeometry(260, 10, 545, 36);
-  addMember(title);
-
-  auto* number = new frame::DocNumberField(*this, this);
-  number->setGeometry(20, 58, 280, 26);
-  auto* search = new frame::DocSearch(*this, this);
-  search->setGeometry(640, 58, 415, 26);
+  frame::buildFormTop(*this, title_);
 
   QStringList lookups{QStringLiteral("시험자")};
   if (header_ == Header::Full)
     lookups = {QStringLiteral("납품처"), QStringLiteral("규격"),   QStringLiteral("시험자"),
                QStringLiteral("채취자"), QStringLiteral("확인자"), QStringLiteral("채취장소")};
-  int y = 90;
-  for (const QString& cls : lookups) {
-    frame::LookupSpec spec = *frame::lookupSpec(cls);
-    if (spec.caption.isEmpty()) spec.caption = QStringLiteral("규      격");
-    auto* l = new frame::HeaderLookup(*this, spec, this);
-    l->setGeometry(20, y, 400, 26);
-    y += 28;
-  }
+  frame::addHeaderLookups(*this, lookups);
   // The lot link stores the lot and commits; it does not recalculate.
   auto* lot = new frame::LotNumberBox(*this, this, frame::LotNumberBox::Kind::Copy);
   lot->setGeometry(425, 90, 180, 26);

@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "frame/formtop.h"
 #include "frame/buttonbar.h"
 #include "frame/docsearch.h"
 #include "frame/lookups.h"
@@ -121,22 +122,7 @@ void CertificateForm::loadStep() {
 }
 
 void CertificateForm::build() {
-  auto* strip = new frame::TitleStrip(*this, this);
-  strip->setGeometry(10, 6, 1045, 44);
-  auto* title = new QLabel(title_, this);
-  title->setObjectName(QStringLiteral("Label1"));
-  QFont tf = title->font();
-  tf.setPointSize(16);
-  tf.setBold(true);
-  title->setFont(tf);
-  title->setAlignment(Qt::AlignCenter);
-  title->setGeometry(260, 10, 545, 36);
-  addMember(title);
-
-  auto* number = new frame::DocNumberField(*this, this);
-  number->setGeometry(20, 58, 280, 26);
-  auto* search = new frame::DocSearch(*this, this);
-  search->setGeometry(640, 58, 415, 26);
+  frame::buildFormTop(*this, title_);
 
   auto* site = new frame::HeaderLookup(*this, *frame::lookupSpec(QStringLiteral("현장명1")), this,
                                        QStringLiteral("현장명11"));

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "frame/formtop.h"
 #include "frame/buttonbar.h"
 #include "frame/docsearch.h"
 #include "frame/lookups.h"
@@ -30,22 +31,7 @@ CpktForm::CpktForm(shell::Runtime& rt, QWidget* parent)
 }
 
 void CpktForm::build() {
-  auto* strip = new frame::TitleStrip(*this, this);
-  strip->setGeometry(10, 6, 1045, 44);
-  auto* title = new QLabel(QStringLiteral("콘크리트압축강도시험성과표"), this);
-  title->setObjectName(QStringLiteral("Label1"));
-  QFont tf = title->font();
-  tf.setPointSize(16);
-  tf.setBold(true);
-  title->setFont(tf);
-  title->setAlignment(Qt::AlignCenter);
-  title->setGeometry(260, 10, 545, 36);
-  addMember(title);
-
-  auto* number = new frame::DocNumberField(*this, this);
-  number->setGeometry(20, 58, 280, 26);
-  auto* search = new frame::DocSearch(*this, this);
-  search->setGeometry(640, 58, 415, 26);
+  frame::buildFormTop(*this, QStringLiteral("콘크리트압축강도시험성과표"));
   int y = 90;
   for (const char* cls : {"납품처", "시험자"}) {
     auto* l = new frame::HeaderLookup(*this, *frame::lookupSpec(QString::fromUtf8(cls)), this);

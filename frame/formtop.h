@@ -1,0 +1,23 @@
+#pragma once
+// The parts every test form's screen starts with, in the places the forms
+// share: the title strip with the form's title (`Label1`), the document
+// number field and the search strip; and the column of header lookups.
+#include <QString>
+#include <QStringList>
+
+namespace frame {
+
+class BaseForm;
+
+// The title is centred over [titleLeft, titleLeft + titleWidth).
+void buildFormTop(BaseForm& form, const QString& title, int titleLeft = 260, int titleWidth = 545);
+
+// One lookup per class name ("납품처", "시험자", "규격", ...), stacked from
+// (x, y), 28 pixels apart; a class without a caption of its own reads
+// "규      격". Returns the y under the last one.
+int addHeaderLookups(BaseForm& form, const QStringList& classes, int x = 20, int y = 90, int width = 400);
+
+// The six lookups of a delivered lot's test, in their usual order.
+QStringList standardHeaderLookups();
+
+}  // namespace frame
