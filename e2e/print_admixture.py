@@ -8,14 +8,9 @@ Prints the form's fixture documents into one PDF and checks that each page
 carries its document number and, each on one -layout line, the rows of its
 results and verdicts; page 1 is kept as page-1.png for a look.
 """
-import os
-import shutil
-import subprocess
 import sys
 
-
-def row(*cells):
-    return "".join(cells).replace(" ", "")
+from printcheck import workstation, print_pdf, pdf_pages, page_image, fail, row
 
 
 # Per form: the documents in print order, each with the rows its page holds
@@ -97,30 +92,12 @@ CASES = {
 }
 
 
-def fail(msg):
-    print("FAIL: " + msg)
-    sys.exit(1)
-
-
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     expected = CASES[form]
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(os.path.join(work, "LKVQC"))
-    data = os.path.join(work, "SEVER_DATA")
-    subprocess.run([fixture, data], check=True)
-    ini = os.path.join(work, "kvqc.ini")
-    with open(ini, "w") as f:
-        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (os.path.join(work, "LKVQC"), data))
-    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
-    pdf = os.path.join(work, "out.pdf")
-    r = subprocess.run([kvqc, "--print", form, expected[0][0], expected[-1][0], "--pdf", pdf, "--data", data],
-                       env=env, cwd=work, capture_output=True, text=True, timeout=90)
-    if r.returncode != 0 or not os.path.exists(pdf):
-        fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
-
-    pages = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True)
-    pages = [p for p in pages.stdout.split("\f") if p.strip()]
+    data, env = workstation(work, fixture)
+    pdf = print_pdf(kvqc, form, expected[0][0], expected[-1][0], data, env, work)
+    pages = pdf_pages(pdf)
     if len(pages) != len(expected):
         fail("%d pages for %d documents" % (len(pages), len(expected)))
     for page, (docuno, rows) in zip(pages, expected):
@@ -131,7 +108,7 @@ def main():
             if not any(expected_row in l for l in lines):
                 fail("document %s: no line holds %s" % (docuno, expected_row))
 
-    subprocess.run(["pdftoppm", "-png", "-r", "80", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
+    page_image(pdf, work, dpi=80)
     print("ok: %s" % pdf)
 
 

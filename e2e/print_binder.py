@@ -10,13 +10,9 @@ removed, the rows of readings, means, limits and verdicts. Page 1 is kept as
 page-1.png in WORKDIR and must show the ruled certificate.
 """
 import os
-import shutil
-import subprocess
 import sys
 
-
-def row(*cells):
-    return "".join(cells).replace(" ", "")
+from printcheck import workstation, print_pdf, pdf_pages, page_image, fail, row, ppm
 
 
 # Per form: the documents in print order, each with the rows its page must
@@ -112,20 +108,6 @@ CASES = {
 }
 
 
-def fail(msg):
-    print("FAIL: " + msg)
-    sys.exit(1)
-
-
-def ppm(path):
-    data = open(path, "rb").read()
-    magic, dims, maxval, pixels = data.split(b"\n", 3)
-    if magic != b"P6" or maxval != b"255":
-        fail("unexpected image format from pdftoppm")
-    w, h = map(int, dims.split())
-    return w, h, pixels
-
-
 def ruled(path):
     """The certificate's table: long dark horizontal rules down the page."""
     w, h, px = ppm(path)
@@ -147,22 +129,9 @@ def ruled(path):
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     expected = CASES[form]
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(os.path.join(work, "LKVQC"))
-    data = os.path.join(work, "SEVER_DATA")
-    subprocess.run([fixture, data], check=True)
-    ini = os.path.join(work, "kvqc.ini")
-    with open(ini, "w") as f:
-        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (os.path.join(work, "LKVQC"), data))
-    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
-    pdf = os.path.join(work, "out.pdf")
-    r = subprocess.run([kvqc, "--print", form, expected[0][0], expected[-1][0], "--pdf", pdf, "--data", data],
-                       env=env, cwd=work, capture_output=True, text=True, timeout=90)
-    if r.returncode != 0 or not os.path.exists(pdf):
-        fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
-
-    pages = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True)
-    pages = [p for p in pages.stdout.split("\f") if p.strip()]
+    data, env = workstation(work, fixture)
+    pdf = print_pdf(kvqc, form, expected[0][0], expected[-1][0], data, env, work)
+    pages = pdf_pages(pdf)
     if len(pages) != len(expected):
         fail("%d pages for %d documents" % (len(pages), len(expected)))
     for page, (docuno, rows, texts) in zip(pages, expected):
@@ -178,9 +147,9 @@ def main():
             if t not in text:
                 fail("document %s: %s not printed" % (docuno, t))
 
-    subprocess.run(["pdftoppm", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
+    page_image(pdf, work, dpi=100, png=False)
     ruled(os.path.join(work, "page-1.ppm"))
-    subprocess.run(["pdftoppm", "-png", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
+    page_image(pdf, work, dpi=100)
     print("ok: %s" % pdf)
 
 

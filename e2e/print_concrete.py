@@ -10,14 +10,10 @@ printed, though each was stored as passed. The result sheet prints its
 strengths, means and age dates.
 """
 import os
-import shutil
 import subprocess
 import sys
 
-
-def fail(msg):
-    print("FAIL: " + msg)
-    sys.exit(1)
+from printcheck import fail, page_image, pdf_pages, ppm, print_pdf, workstation
 
 
 # Sample number -> tokens the row prints (slump, air, the 28-day mean, verdict).
@@ -32,15 +28,6 @@ ROWS = {
     "A08": ["176", "4.5", "26.0", "불합격"],
     "A09": ["150", "4.5", "26.0", "합격"],
 }
-
-
-def ppm(path):
-    data = open(path, "rb").read()
-    magic, dims, maxval, pixels = data.split(b"\n", 3)
-    if magic != b"P6" or maxval != b"255":
-        fail("unexpected image format from pdftoppm")
-    w, h = map(int, dims.split())
-    return w, h, pixels
 
 
 def long_rules(path, top, bottom):
@@ -59,22 +46,10 @@ def long_rules(path, top, bottom):
 
 
 def run(form, kvqc, fixture, work, first, last):
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(os.path.join(work, "LKVQC"))
-    data = os.path.join(work, "SEVER_DATA")
-    subprocess.run([fixture, data], check=True)
-    ini = os.path.join(work, "kvqc.ini")
-    with open(ini, "w") as f:
-        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (os.path.join(work, "LKVQC"), data))
-    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
-    pdf = os.path.join(work, "out.pdf")
-    r = subprocess.run([kvqc, "--print", form, first, last, "--pdf", pdf, "--data", data],
-                       env=env, cwd=work, capture_output=True, text=True, timeout=90)
-    if r.returncode != 0 or not os.path.exists(pdf):
-        fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
-    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True).stdout
-    pages = [p for p in text.split("\f") if p.strip()]
-    subprocess.run(["pdftoppm", "-png", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
+    data, env = workstation(work, fixture)
+    pdf = print_pdf(kvqc, form, first, last, data, env, work)
+    pages = pdf_pages(pdf)
+    page_image(pdf, work)
     return pdf, pages
 
 

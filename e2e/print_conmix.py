@@ -10,18 +10,9 @@ document number, its derivation lines and its result row; page 1 is also
 written as page-1.png for a look.
 """
 import os
-import shutil
-import subprocess
 import sys
 
-
-def fail(msg):
-    print("FAIL: " + msg)
-    sys.exit(1)
-
-
-def row(*cells):
-    return "".join(cells).replace(" ", "")
+from printcheck import fail, page_image, pdf_pages, row, run_print, workstation
 
 
 LABELS = row("W/C", "S/A", "G1", "G2", "G3", "G4", "S1", "S2", "S3", "C1", "C2", "C3", "C4", "W1", "W2",
@@ -50,23 +41,14 @@ PAGES = [
 
 def main():
     kvqc, fixture, work = sys.argv[1:4]
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(os.path.join(work, "LKVQC"))
-    data = os.path.join(work, "SEVER_DATA")
-    subprocess.run([fixture, data], check=True)
-    ini = os.path.join(work, "kvqc.ini")
-    with open(ini, "w") as f:
-        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (os.path.join(work, "LKVQC"), data))
-    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
+    data, env = workstation(work, fixture)
     pdf = os.path.join(work, "out.pdf")
-    r = subprocess.run([kvqc, "--print", "CONMIX", PAGES[0][0], PAGES[-1][0], "--pdf", pdf, "--data", data],
-                       env=env, cwd=work, capture_output=True, text=True, timeout=90)
+    r = run_print(kvqc, "CONMIX", PAGES[0][0], PAGES[-1][0], pdf, data, env, work)
     if r.returncode != 0 or not os.path.exists(pdf):
         fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
     if "배합코드 77 가 없습니다" not in r.stderr:
         fail("the missing mix was not told: %s" % r.stderr)
-    pages = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True)
-    pages = [p for p in pages.stdout.split("\f") if p.strip()]
+    pages = pdf_pages(pdf)
     if len(pages) != len(PAGES):
         fail("%d pages for %d documents" % (len(pages), len(PAGES)))
     for page, (docuno, texts, lines) in zip(pages, PAGES):
@@ -80,7 +62,7 @@ def main():
         for l in lines:
             if l not in flat:
                 fail("document %s: no line %s" % (docuno, l))
-    subprocess.run(["pdftoppm", "-png", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
+    page_image(pdf, work, dpi=100)
     print("ok: %s" % pdf)
 
 

@@ -11,13 +11,9 @@ property rows are checked whole, each on the -layout line that opens with its
 caption, so that a verdict is read on its own row.
 """
 import os
-import shutil
-import subprocess
 import sys
 
-
-def row(*cells):
-    return "".join(cells).replace(" ", "")
+from printcheck import workstation, print_pdf, pdf_pages, page_image, fail, row, ppm
 
 
 def coarse_rows(an1="4.2", an2="4.6", an="4.40", an_verdict="합격"):
@@ -92,21 +88,6 @@ CASES = {
 }
 
 
-def fail(msg):
-    print("FAIL: " + msg)
-    sys.exit(1)
-
-
-def ppm(path):
-    data = open(path, "rb").read()
-    # P6 header: magic, width height, maxval, each on its own line
-    magic, dims, maxval, pixels = data.split(b"\n", 3)
-    if magic != b"P6" or maxval != b"255":
-        fail("unexpected image format from pdftoppm")
-    w, h = map(int, dims.split())
-    return w, h, pixels
-
-
 def kind(r, g, b):
     if r < 70 and g < 70 and b < 70:
         return "result"  # the chart's strong black series: percentages passing
@@ -170,22 +151,9 @@ CAPTIONS = ["절대건조밀도", "표면건조밀도", "진밀도", "흡수율"
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     chart_from, expected = CASES[form]
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(os.path.join(work, "LKVQC"))
-    data = os.path.join(work, "SEVER_DATA")
-    subprocess.run([fixture, data], check=True)
-    ini = os.path.join(work, "kvqc.ini")
-    with open(ini, "w") as f:
-        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (os.path.join(work, "LKVQC"), data))
-    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
-    pdf = os.path.join(work, "out.pdf")
-    r = subprocess.run([kvqc, "--print", form, expected[0][0], expected[-1][0], "--pdf", pdf, "--data", data],
-                       env=env, cwd=work, capture_output=True, text=True, timeout=90)
-    if r.returncode != 0 or not os.path.exists(pdf):
-        fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
-
-    pages = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True)
-    pages = [p for p in pages.stdout.split("\f") if p.strip()]
+    data, env = workstation(work, fixture)
+    pdf = print_pdf(kvqc, form, expected[0][0], expected[-1][0], data, env, work)
+    pages = pdf_pages(pdf)
     if len(pages) != len(expected):
         fail("%d pages for %d documents" % (len(pages), len(expected)))
     for page, (docuno, texts, rows) in zip(pages, expected):
@@ -198,9 +166,9 @@ def main():
                 fail("document %s: %s not printed" % (docuno, t))
         check_rows(docuno, lines, rows)
 
-    subprocess.run(["pdftoppm", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
+    page_image(pdf, work, dpi=100, png=False)
     curve_between(os.path.join(work, "page-1.ppm"), chart_from)
-    subprocess.run(["pdftoppm", "-png", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
+    page_image(pdf, work, dpi=100)
     print("ok: %s" % pdf)
 
 

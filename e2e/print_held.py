@@ -9,34 +9,22 @@ run must end with the error box's text on stderr and exit status 1, never a
 crash, and leave no PDF.
 """
 import os
-import shutil
 import subprocess
 import sys
+
+from printcheck import fail, run_print, workstation
 
 FORM, FIRST, LAST = "NEWGR25", "2026122101", "2026122103"
 
 
-def fail(msg):
-    print("FAIL: " + msg)
-    sys.exit(1)
-
-
 def main():
     kvqc, fixture, hold, work = sys.argv[1:5]
-    shutil.rmtree(work, ignore_errors=True)
     ws = os.path.join(work, "LKVQC")
-    os.makedirs(ws)
-    data = os.path.join(work, "SEVER_DATA")
-    subprocess.run([fixture, data], check=True)
-    ini = os.path.join(work, "kvqc.ini")
-    with open(ini, "w") as f:
-        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (ws, data))
-    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
+    data, env = workstation(work, fixture)
     pdf = os.path.join(work, "out.pdf")
 
     def print_run():
-        return subprocess.run([kvqc, "--print", FORM, FIRST, LAST, "--pdf", pdf, "--data", data],
-                              env=env, cwd=work, capture_output=True, text=True, timeout=90)
+        return run_print(kvqc, FORM, FIRST, LAST, pdf, data, env, work)
 
     r = print_run()
     if r.returncode != 0 or not os.path.exists(pdf):
