@@ -6,32 +6,15 @@
 #include <QDate>
 #include <cstdio>
 
+#include "e2e/fixture.h"
 #include "platform/xbase/dbf.h"
 #include "schema/schema.h"
 
 namespace {
 
+using namespace e2e::fixture;
+
 using Values = QList<QPair<QString, QVariant>>;
-
-std::unique_ptr<xb::DbfTable> open(const QString& data, const char* name) {
-  return xb::DbfTable::open(schema::tablePath(data, schema::table(QString::fromLatin1(name))), xb::OpenMode::Exclusive);
-}
-
-void set(xb::Store& t, xb::Row& r, const QString& field, const QVariant& v) {
-  const int i = t.fieldIndex(field);
-  if (i < 0) throw std::runtime_error(("no field " + field).toStdString());
-  r.values[i] = v;
-}
-
-void code(xb::Store& t, const QString& field, const QStringList& names) {
-  int n = 0;
-  for (const QString& name : names) {
-    xb::Row r = t.blankRow();
-    set(t, r, "CODE", QString::number(++n).rightJustified(4, QLatin1Char('0')));
-    set(t, r, field, name);
-    t.append(r);
-  }
-}
 
 // The test-record header of the full-header sheets.
 Values header(const char* agg) {

@@ -7,20 +7,13 @@
 #include <QDate>
 #include <cstdio>
 
+#include "e2e/fixture.h"
 #include "platform/xbase/dbf.h"
 #include "schema/schema.h"
 
 namespace {
 
-std::unique_ptr<xb::DbfTable> open(const QString& data, const char* name) {
-  return xb::DbfTable::open(schema::tablePath(data, schema::table(QString::fromLatin1(name))), xb::OpenMode::Exclusive);
-}
-
-void set(xb::Store& t, xb::Row& r, const QString& field, const QVariant& v) {
-  const int i = t.fieldIndex(field);
-  if (i < 0) throw std::runtime_error(("no field " + field).toStdString());
-  r.values[i] = v;
-}
+using namespace e2e::fixture;
 
 using Values = QList<QPair<QString, QVariant>>;
 
