@@ -20,4 +20,9 @@ int addHeaderLookups(BaseForm& form, const QStringList& classes, int x = 20, int
 // The six lookups of a delivered lot's test, in their usual order.
 QStringList standardHeaderLookups();
 
+// Right of those lookups: the lot number box, lot size, plant and the four
+// dates (test, sampling, delivered from .. "까지"), captions left of their
+// boxes.
+void addDeliveredLotBoxes(BaseForm& form);
+
 }  // namespace frame

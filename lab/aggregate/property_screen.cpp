@@ -60,23 +60,7 @@ void PropertyForm::commitAndRefresh() {
 void PropertyForm::build() {
   frame::buildFormTop(*this, title_);
   frame::addHeaderLookups(*this, frame::standardHeaderLookups());
-  auto* lot = new frame::LotNumberBox(*this, this);
-  lot->setGeometry(425, 90, 180, 26);
-  addBoxes({
-      {.member = "로트크기", .field = "lot", .label = "로트  크기", .at = {505, 118, 100, 24}},
-      {.member = "생산공장", .field = "chae", .label = "생산공장", .at = {505, 146, 100, 24}, .korean = true},
-      {.member = "Dpk1", .field = "tdate", .label = "시험  일자", .at = {505, 174, 100, 24}, .kind = frame::BoxDesc::Date},
-      {.member = "Dpk4", .field = "cdate", .label = "채취 일자", .at = {505, 202, 100, 24}, .kind = frame::BoxDesc::Date},
-      {.member = "Dpk2", .field = "ndate", .label = "입고  일자", .at = {505, 230, 100, 24}, .kind = frame::BoxDesc::Date},
-      {.member = "Dpk3", .field = "ndate1", .label = "부터", .at = {505, 258, 100, 24}, .kind = frame::BoxDesc::Date},
-  });
-  for (const char* m : {"로트크기", "생산공장", "Dpk1", "Dpk4", "Dpk2", "Dpk3"})
-    if (QWidget* c = findChild<QWidget*>(QString::fromUtf8(m) + "_caption")) {
-      const QRect r = member(QString::fromUtf8(m))->geometry();
-      c->setGeometry(r.x() - 82, r.y(), 78, r.height());
-    }
-  auto* until = new QLabel(QStringLiteral("까지"), this);
-  until->setGeometry(609, 258, 30, 24);
+  frame::addDeliveredLotBoxes(*this);
 
   body_ = new QWidget(this);
   body_->setObjectName(QStringLiteral("측정표"));
