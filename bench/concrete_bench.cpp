@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "bench/screen_main.h"
 #include "lab/concrete/strep2_form.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
@@ -61,12 +62,5 @@ BENCHMARK(BM_OpenStrep2)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ui::ScriptedAnswers quiet;  // no box waits for a click
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  plants.clear();
-  return 0;
+  return bench::runScreenBenchmarks(argc, argv, [] { plants.clear(); });
 }

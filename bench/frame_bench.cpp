@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "bench/screen_main.h"
 #include "frame/buttonbar.h"
 #include "frame/sample_form.h"
 #include "platform/ui/messages.h"
@@ -81,12 +82,5 @@ BENCHMARK(BM_NextDocument)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ui::ScriptedAnswers quiet;  // no box waits for a click
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  plants.clear();
-  return 0;
+  return bench::runScreenBenchmarks(argc, argv, [] { plants.clear(); });
 }

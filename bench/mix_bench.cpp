@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "bench/screen_main.h"
 #include "mix/gaesan.h"
 #include "mix/plant_fixture.h"
 #include "platform/ui/messages.h"
@@ -46,12 +47,5 @@ BENCHMARK(BM_Gaesan)->Arg(70)->Arg(700)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ui::ScriptedAnswers quiet;  // no box waits for a click
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  plants.clear();
-  return 0;
+  return bench::runScreenBenchmarks(argc, argv, [] { plants.clear(); });
 }
