@@ -58,26 +58,6 @@ class CodeDelegate : public QStyledItemDelegate {
   const QList<LotColumn>& cols_;
 };
 
-// The lot table with the list's own headings.
-class LotModel : public xb::TableModel {
- public:
-  LotModel(xb::WorkArea* area, const QList<LotColumn>& cols, QObject* parent)
-      : xb::TableModel(area, fieldsOf(cols), parent), cols_(cols) {}
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < cols_.size())
-      return QString::fromUtf8(cols_[section].heading);
-    return xb::TableModel::headerData(section, o, role);
-  }
-
- private:
-  static QStringList fieldsOf(const QList<LotColumn>& cols) {
-    QStringList f;
-    for (const LotColumn& c : cols) f << QString::fromLatin1(c.field);
-    return f;
-  }
-  const QList<LotColumn>& cols_;
-};
-
 }  // namespace
 
 const QList<LotColumn>& receivingLotColumns() {
@@ -139,7 +119,13 @@ void LotList::loadStep() {
 void LotList::build() {
   grid_ = new QTableView(this);
   grid_->setObjectName(QStringLiteral("grid"));
-  model_ = new LotModel(&lots(), columns(), grid_);
+  QStringList fields, headings;
+  for (const LotColumn& c : columns()) {
+    fields << QString::fromLatin1(c.field);
+    headings << QString::fromUtf8(c.heading);
+  }
+  model_ = new xb::TableModel(&lots(), fields, grid_);
+  model_->setHeadings(headings);
   grid_->setModel(model_);
   grid_->setItemDelegate(new CodeDelegate(*this, rt(), columns()));
   grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

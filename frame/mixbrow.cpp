@@ -40,19 +40,6 @@ const QList<MixColumn>& mixbrowColumns() {
 
 namespace {
 
-class MixModel : public xb::TableModel {
- public:
-  MixModel(xb::WorkArea* wa, const QStringList& fields, const QStringList& headings, QObject* parent)
-      : xb::TableModel(wa, fields, parent), headings_(headings) {}
-  QVariant headerData(int s, Qt::Orientation o, int role) const override {
-    if (o == Qt::Horizontal && role == Qt::DisplayRole && s < headings_.size()) return headings_[s];
-    return xb::TableModel::headerData(s, o, role);
-  }
-
- private:
-  QStringList headings_;
-};
-
 xb::WorkArea& mixArea(shell::Runtime& rt) {
   xb::WorkArea* wa = rt.session().area(50);
   if (!wa) throw shell::Failure({11, QStringLiteral("50번 작업영역에 열린 테이블이 없습니다"), {}, QStringLiteral("mixbrow"), 0});
@@ -94,7 +81,8 @@ void mixbrow(shell::Runtime& rt) {
     dlg.setSizeGripEnabled(true);
     auto* lay = new QVBoxLayout(&dlg);
     auto* view = new QTableView(&dlg);
-    MixModel model(&md, fields, headings, &dlg);
+    xb::TableModel model(&md, fields, &dlg);
+    model.setHeadings(headings);
     view->setModel(&model);
     const int ch = view->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     for (int i = 0; i < widths.size(); ++i) view->setColumnWidth(i, widths[i] * ch + 8);

@@ -35,21 +35,6 @@ struct Column {
 const Column kColumns[] = {{"date", "출하일자"}, {"saho", "납품처"}, {"hyun", "현장명"}, {"msx", "종류"},
                            {"bcode", "코드"},    {"bhap", "규격명"}, {"lube", "출하량"}};
 
-class InvoiceModel : public xb::TableModel {
- public:
-  InvoiceModel(xb::WorkArea* area, const QStringList& fields, QStringList headings, QObject* parent)
-      : xb::TableModel(area, fields, parent), headings_(std::move(headings)) {
-    setReadOnly(true);
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o == Qt::Horizontal && role == Qt::DisplayRole && section < headings_.size()) return headings_[section];
-    return xb::TableModel::headerData(section, o, role);
-  }
-
- private:
-  QStringList headings_;
-};
-
 void showList(xb::WorkArea& song, QWidget* form) {
   QStringList fields, headings;
   for (const Column& c : kColumns)
@@ -63,7 +48,9 @@ void showList(xb::WorkArea& song, QWidget* form) {
   dlg.setSizeGripEnabled(true);
   auto* lay = new QVBoxLayout(&dlg);
   auto* view = new QTableView(&dlg);
-  InvoiceModel model(&song, fields, headings, &dlg);
+  xb::TableModel model(&song, fields, &dlg);
+  model.setReadOnly(true);
+  model.setHeadings(headings);
   view->setModel(&model);
   lay->addWidget(view);
   if (const int row = model.currentRow(); row >= 0) view->setCurrentIndex(model.index(row, 0));

@@ -49,21 +49,6 @@ const QList<QPair<const char*, const char*>>& importMap() {
   return m;
 }
 
-class InspectionModel : public xb::TableModel {
- public:
-  InspectionModel(xb::WorkArea* area, const QStringList& fields, QStringList headings, QObject* parent)
-      : xb::TableModel(area, fields, parent), headings_(std::move(headings)) {
-    setReadOnly(true);
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o == Qt::Horizontal && role == Qt::DisplayRole && section < headings_.size()) return headings_[section];
-    return xb::TableModel::headerData(section, o, role);
-  }
-
- private:
-  QStringList headings_;
-};
-
 xb::WorkArea& openContainerTable(shell::Runtime& rt, const QString& container, const QString& table, int area,
                                  const QString& alias, xb::Buffering buffering) {
   const xb::Container c = xb::Container::open(shell::containerFile(rt.dataFolder(), container));
@@ -335,7 +320,9 @@ bool CertificateForm::showInspectionList(xb::WorkArea& rchk) {
   dlg.setSizeGripEnabled(true);
   auto* lay = new QVBoxLayout(&dlg);
   auto* view = new QTableView(&dlg);
-  InspectionModel model(&rchk, fields, headings, &dlg);
+  xb::TableModel model(&rchk, fields, &dlg);
+  model.setReadOnly(true);
+  model.setHeadings(headings);
   view->setModel(&model);
   const int ch = view->fontMetrics().horizontalAdvance(QLatin1Char('0'));
   for (int i = 0; i < widths.size(); ++i) view->setColumnWidth(i, widths[i] * ch + 8);

@@ -97,6 +97,7 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
 
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Horizontal && section >= 0 && section < headings_.size()) return headings_[section];
   if (orientation == Qt::Horizontal)
     return section < int(fields_.size()) ? area_->fields()[fields_[size_t(section)]].name : QVariant();
   return recnoAt(section);

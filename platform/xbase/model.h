@@ -26,6 +26,8 @@ class TableModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   void setReadOnly(bool on) { readOnly_ = on; }
+  // Column captions of the list's own; columns past them show field names.
+  void setHeadings(const QStringList& headings) { headings_ = headings; }
   // Re-reads the area's rows (after its order, filter or rows changed); when
   // the area says they cannot have changed, only the shown values are redrawn.
   void reload();
@@ -48,6 +50,7 @@ class TableModel : public QAbstractTableModel {
   std::vector<int> rowOf_;  // row + 1 by record number; pending appends are searched
   std::uint64_t version_ = 0;
   bool readOnly_ = false;
+  QStringList headings_;
 };
 
 }  // namespace xb

@@ -128,7 +128,9 @@ TEST(XbModel, ReloadShowsEveryChangeOfTheRowsAndRedrawsOtherwise) {
     m.reload();
     EXPECT_EQ(codes(), st.codes);
     EXPECT_EQ(resets - r0, st.reread ? 1 : 0);
-    if (!st.reread) EXPECT_EQ(redraws - d0, 1);
+    if (!st.reread) {
+      EXPECT_EQ(redraws - d0, 1);
+    }
     for (int row = 0; row < m.rowCount(); ++row) EXPECT_EQ(m.rowOfRecno(m.recnoAt(row)), row);
   }
   EXPECT_EQ(m.data(m.index(0, 1)).toString(), QString::fromUtf8("바뀜"));
