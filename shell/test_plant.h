@@ -1,6 +1,9 @@
 #pragma once
 // For tests: a plant on one machine - settings, workstation folder and a fresh
 // data folder - and a start-up without windows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QSettings>
@@ -11,6 +14,7 @@
 
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/workarea.h"
+#include "platform/ui/messages.h"
 #include "schema/schema.h"
 #include "shell/connections.h"
 #include "shell/dataservices.h"
@@ -88,6 +92,19 @@ struct Plant {
     return *a;
   }
 };
+
+// A form (any class with openForm()) opened without a message and shown, as
+// the menu opens it; a box at opening fails the test.
+template <class F>
+std::unique_ptr<F> openShown(Plant& p) {
+  auto f = std::make_unique<F>(*p.rt);
+  ui::ScriptedAnswers opening;
+  EXPECT_TRUE(f->openForm());
+  for (const ui::Message& m : opening.seen()) ADD_FAILURE() << m.text.toStdString();
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  return f;
+}
 
 // The text of a printed PDF with the blanks removed (pdftotext drops the narrow
 // blanks between Hangul syllables, so only blank-free text compares reliably).

@@ -63,16 +63,6 @@ struct KindPlant : shell::testing::Plant {
   }
 };
 
-// The form opened without a message and shown, as the menu opens it.
-template <class F>
-std::unique_ptr<F> openShown(shell::testing::Plant& p) {
-  auto f = std::make_unique<F>(*p.rt);
-  ui::ScriptedAnswers opening;
-  EXPECT_TRUE(f->openForm());
-  for (const ui::Message& m : opening.seen()) ADD_FAILURE() << m.text.toStdString();
-  f->show();
-  QApplication::setActiveWindow(f.get());
-  return f;
-}
+using shell::testing::openShown;
 
 }  // namespace aggregate::testing

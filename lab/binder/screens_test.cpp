@@ -48,16 +48,7 @@ struct BinderPlant : shell::testing::Plant {
   int rows(const QString& table) { return xb::Container::open(kdbf()).openTable(table)->recordCount(); }
 };
 
-template <class F>
-std::unique_ptr<F> openShown(shell::testing::Plant& p) {
-  auto f = std::make_unique<F>(*p.rt);
-  ui::ScriptedAnswers opening;
-  EXPECT_TRUE(f->openForm());
-  for (const ui::Message& m : opening.seen()) ADD_FAILURE() << m.text.toStdString();
-  f->show();
-  QApplication::setActiveWindow(f.get());
-  return f;
-}
+using shell::testing::openShown;
 
 void leave(frame::BaseForm& f) {
   f.member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
