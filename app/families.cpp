@@ -3,16 +3,20 @@
 #include "frame/shared_dialogs.h"
 #include "lab/admixture/screens.h"
 #include "lab/aggregate/screens.h"
+#include "lab/aggregate/screens_blend.h"
+#include "lab/aggregate/screens_deleterious.h"
+#include "lab/aggregate/screens_soundness.h"
+#include "lab/aggregate/screens_washing.h"
 #include "lab/binder/screens.h"
+#include "lab/binder/screens_ash.h"
 #include "lab/concrete/screens.h"
-#include "mix/screens.h"
 #include "lab/concrete/screens_fresh.h"
 #include "lab/concrete/screens_specimens.h"
-#include "lab/aggregate/screens_soundness.h"
-#include "lab/aggregate/screens_deleterious.h"
-#include "lab/binder/screens_ash.h"
-#include "plant/moisture/screens.h"
+#include "mix/screens.h"
 #include "phonebook/screens.h"
+#include "plant/equipment/screens.h"
+#include "plant/inspection/screens.h"
+#include "plant/moisture/screens.h"
 #include "shell/runtime.h"
 
 namespace app {
@@ -31,6 +35,10 @@ void registerFamilies(shell::Runtime& rt) {
   binder::registerAshScreens(rt);
   moisture::registerMoistureScreens(rt);
   phonebook::registerPhonebookScreens(rt);
+  aggregate::registerWashingScreens(rt);
+  aggregate::registerBlendScreens(rt);
+  inspection::registerInspectionScreens(rt);
+  equipment::registerEquipmentScreens(rt);
 }
 
 }  // namespace app

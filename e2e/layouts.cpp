@@ -280,7 +280,8 @@ QList<NamedLayout> aggregateLayouts() {
 
 QList<NamedLayout> allLayouts() {
   QList<NamedLayout> all;
-  for (const auto& family : {aggregateLayouts, aggregateDensityLayouts, concreteLayouts, binderLayouts, admixtureLayouts, mixLayouts, freshConcreteLayouts, soundnessLayouts, deleteriousLayouts, ashLayouts, moistureLayouts, specimenLayouts, phonebookLayouts})
+  for (const auto& family : {aggregateLayouts, aggregateDensityLayouts, concreteLayouts, binderLayouts, admixtureLayouts, mixLayouts, freshConcreteLayouts, soundnessLayouts, deleteriousLayouts, ashLayouts, moistureLayouts, specimenLayouts, phonebookLayouts,
+                             inspectionLayouts, washingLayouts, blendLayouts, equipmentLayouts})
     all += family();
   return all;
 }

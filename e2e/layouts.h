@@ -39,6 +39,14 @@ QList<NamedLayout> moistureLayouts();
 QList<NamedLayout> specimenLayouts();
 // The phone book (layouts_phonebook.cpp).
 QList<NamedLayout> phonebookLayouts();
+// The intermediate inspection and the product inspection reports (CUNIT, RCHK, RCHK2, RCHK3) (layouts_inspection.cpp).
+QList<NamedLayout> inspectionLayouts();
+// The 5 mm sieve, coarse surface moisture, correction factor tests and the test summary sheets (layouts_washing.cpp).
+QList<NamedLayout> washingLayouts();
+// The combined aggregate gradings (HAPSUNG, HAPSUN25) (layouts_blend.cpp).
+QList<NamedLayout> blendLayouts();
+// The plant equipment checks (MISUNG, MTRUCK, RECONJU, JUNG, JUNG1, JUNG2) (layouts_equipment.cpp).
+QList<NamedLayout> equipmentLayouts();
 
 // Every family's layouts, in one list: the generator writes them and a test
 // checks the committed files against them.

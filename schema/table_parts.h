@@ -59,5 +59,9 @@ void addAshTables(QList<TableDef>& t);
 void addMoistureTables(QList<TableDef>& t);
 void addSpecimenTables(QList<TableDef>& t);
 void addPhonebookTables(QList<TableDef>& t);
+void addInspectionTables(QList<TableDef>& t);
+void addWashingTables(QList<TableDef>& t);
+void addBlendTables(QList<TableDef>& t);
+void addEquipmentTables(QList<TableDef>& t);
 
 }  // namespace schema

@@ -188,6 +188,10 @@ QList<TableDef> build() {
   addMoistureTables(t);
   addSpecimenTables(t);
   addPhonebookTables(t);
+  addInspectionTables(t);
+  addWashingTables(t);
+  addBlendTables(t);
+  addEquipmentTables(t);
 
   const QString W = kWorkstationTables;
   t.push_back({{}, W, "SEO",
