@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 
 #include "platform/paths/paths.h"
 #include "platform/report/layout.h"
@@ -162,10 +163,14 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
   size_t i = 0;
   while (i < order.size() && trimmed(doc.valueAt(order[i], docField)) != from) ++i;
   const bool modeTwo = int(g.number("PRT_JONG")) == 2;
+  // A document of several rows prints once with all its rows, also when a
+  // row added later stands apart from the others in the present order.
+  QSet<QString> walked;
   for (; i < order.size(); ++i) {
     const QString d = trimmed(doc.valueAt(order[i], docField));
     if (!inTextRange(d, from, to) || endsWalk(d)) break;
-    if (!walk.isEmpty() && modeTwo && walk.last().number == d) continue;  // the document's further rows
+    if (modeTwo && walked.contains(d)) continue;  // the document's further rows
+    walked.insert(d);
     walk << Document{order[i], d};
   }
   if (walk.isEmpty()) {

@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""The window-less print of a fly ash or slag powder form over its fixture
+data folder.
+
+usage: print_ash.py FORM KVQC FIXTURE WORKDIR
+
+Prints the form's fixture documents into one PDF and checks that each page
+carries its document number and, on its -layout lines with the blanks
+removed, the rows of determinations, means, criteria and verdicts. Page 1 is
+kept as page-1.png in WORKDIR and must show the ruled certificate.
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+
+def row(*cells):
+    return "".join(cells).replace(" ", "")
+
+
+MOISTURE_PASS = row("30.0000", "29.7000", "0.3000", "1.00", "1.00", "합격")
+# Per form: the documents in print order, each with its number of pages, the
+# rows its pages must show (each found on one line, blanks removed), further
+# texts anywhere ("!" first: nowhere), and lines counted by their beginning.
+CASES = {
+    "FLYAS": [
+        ("2026122101", 1, [
+            row("밀도", "2.21", "2.24", "2.23", "1.95 이상", "합격"),
+            row("분말도45㎛체체잔분(%)", "8", "9", "8.5", "10 이하", "합격"),
+            row("분말도비표면적(㎠/g)", "4600", "4700", "4650.0", "4500 이상", "합격"),
+            row("수분(%)", "0.2", "0.3", "0.3", "1 이하", "합격"),
+            row("종합판정", "합격"),
+        ], [row("종류 :", "1 종")], {}),
+        # The limits met exactly pass; silica of one determination 60 fails.
+        ("2026122102", 1, [
+            row("밀도", "1.95", "1.94", "1.95", "1.95 이상", "합격"),
+            row("분말도45㎛체체잔분(%)", "10", "10.1", "10.1", "40 이하", "합격"),
+            row("활성도지수재령28일(%)", "85", "85.0", "80 이상", "합격"),
+            row("이산화규소(%)", "60", "30.0", "45 이상", "불합격"),
+            row("강열감량(%)", "3", "3.1", "3.1", "5 이하", "합격"),
+            row("종합판정", "불합격"),
+        ], [row("종류 :", "2 종")], {}),
+        # No kind: the determinations only, nothing of the document before.
+        ("2026122103", 1, [row("밀도", "2.2"), row("강열감량(%)", "4.4"), row("종합판정")], ["!이상", "!이하", "!합격"], {}),
+    ],
+    "SLAG1": [
+        ("2026122101", 1, [
+            row("밀도(g/㎤)", "2.8000", "0.0000", "0.0000", "2.80", "2.80 이상", "합격"),
+            row("재령7일활성지수(%)", "96.0000", "0.0000", "0.0000", "96.0", "95 이상", "합격"),
+            row("재령28일활성지수(%)", "0.0000", "0.0000", "0.0000", "0.0", "105 이상"),
+            row("플로우값비(%)", "95.0000", "0.0000", "0.0000", "95.0", "95 이상", "합격"),
+            row("강열감량(%)", "2.5000", "2.5000", "2.5000", "2.5", "3.0 이하", "합격"),
+            row("종합판정", "합격"),
+        ], [row("종류 :", "1 종")], {}),
+        # A stored kind 0 is judged as kind 1.
+        ("2026122102", 1, [
+            row("재령7일활성지수(%)", "70.0000", "0.0000", "0.0000", "70.0", "95 이상", "불합격"),
+            row("강열감량(%)", "3.5000", "0.0000", "0.0000", "3.5", "3.0 이하", "불합격"),
+            row("밀도(g/㎤)", "0.0000", "0.0000", "0.0000", "0.00", "2.80 이상"),
+            row("종합판정", "불합격"),
+        ], [row("종류 :", "1 종")], {}),
+    ],
+    "SLAG": [
+        ("2026122101", 1, [
+            row("밀도(g/㎤)", "2.9", "2.7", "2.80", "2.80 이상", "합격"),
+            row("비표면적(㎠/g)", "8000", "8000", "8000 - 10000", "합격"),
+            row("활성도지수재령7일(%)", "94.6", "95", "95 이상", "불합격"),
+            row("염화물이온(%)", "0.02", "0.0200", "0.02 이하", "합격"),
+            row("산화마그네슘(MgO)(%)", "0.00", "10.0 이하", "합격"),
+            row("종합판정", "불합격"),
+        ], [row("종류 :", "1 종"), "KSF2563"], {}),
+        ("2026122102", 1, [
+            row("밀도(g/㎤)", "2.9", "2.9", "1.93", "2.80 이상", "불합격"),
+            row("비표면적(㎠/g)", "2800", "2800", "2800 이상", "합격"),
+            row("활성도지수재령7일(%)", "60", "60", "55 이상", "합격"),
+            row("염화물이온(%)", "0.0201", "0.0201", "0.02 이하", "불합격"),
+            row("종합판정", "불합격"),
+        ], [row("종류 :", "3 종")], {}),
+    ],
+    # Fifteen rows, one added later apart from the others, print on two
+    # pages of 14 lines, once; the verdicts follow the stored values.
+    "GANG": [
+        ("2026122101", 2, [
+            row(MOISTURE_PASS, "1.0000", "0.9650", "0.0350", "3.50", "5.00", "합격"),
+            row("30.0000", "29.6900", "0.3100", "1.03", "1.00", "불합격", "1.0000", "0.9650", "0.0350", "3.50", "3.00",
+                "불합격"),
+            row("30.0000", "29.4000", "0.6000", "2.00", "2.00", "합격", "1.0000", "0.9800", "0.0200", "2.00", "5.00",
+                "합격"),
+        ], [row("납품처", "서해에너지")], {"30.0000": 15}),
+        ("2026122102", 1, [
+            row(MOISTURE_PASS, "1.0000", "0.9650", "0.0350", "3.50", "3.50", "합격"),
+        ], [], {"30.0000": 3}),
+    ],
+}
+
+
+def fail(msg):
+    print("FAIL: " + msg)
+    sys.exit(1)
+
+
+def ppm(path):
+    data = open(path, "rb").read()
+    magic, dims, maxval, pixels = data.split(b"\n", 3)
+    if magic != b"P6" or maxval != b"255":
+        fail("unexpected image format from pdftoppm")
+    w, h = map(int, dims.split())
+    return w, h, pixels
+
+
+def ruled(path):
+    """The certificate's table: long dark horizontal rules down the page."""
+    w, h, px = ppm(path)
+    rules = 0
+    for y in range(h):
+        dark = 0
+        base = y * w * 3
+        for x in range(0, w, 2):
+            i = base + x * 3
+            if px[i] < 110 and px[i + 1] < 110 and px[i + 2] < 110:
+                dark += 1
+        if dark > w // 4:
+            rules += 1
+    if rules < 12:
+        fail("page 1 shows %d ruled lines, not a certificate" % rules)
+    print("page 1: %d ruled lines" % rules)
+
+
+def main():
+    form, kvqc, fixture, work = sys.argv[1:5]
+    expected = CASES[form]
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(os.path.join(work, "LKVQC"))
+    data = os.path.join(work, "SEVER_DATA")
+    subprocess.run([fixture, data], check=True)
+    ini = os.path.join(work, "kvqc.ini")
+    with open(ini, "w") as f:
+        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (os.path.join(work, "LKVQC"), data))
+    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
+    pdf = os.path.join(work, "out.pdf")
+    r = subprocess.run([kvqc, "--print", form, expected[0][0], expected[-1][0], "--pdf", pdf, "--data", data],
+                       env=env, cwd=work, capture_output=True, text=True, timeout=90)
+    if r.returncode != 0 or not os.path.exists(pdf):
+        fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
+
+    pages = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True)
+    pages = [p for p in pages.stdout.split("\f") if p.strip()]
+    if len(pages) != sum(e[1] for e in expected):
+        fail("%d pages for %d documents" % (len(pages), len(expected)))
+    at = 0
+    for docuno, count, rows, texts, counted in expected:
+        own = pages[at:at + count]
+        at += count
+        lines = []
+        for page in own:
+            page_lines = [l.replace(" ", "") for l in page.splitlines()]
+            if "서류번호:" + docuno not in page_lines:
+                fail("page without document %s" % docuno)
+            lines += page_lines
+        text = "\n".join(lines)
+        for expected_row in rows:
+            if expected_row not in lines:
+                near = [l for l in lines if l[:4] == expected_row[:4]]
+                fail("document %s: no line %s (lines: %s)" % (docuno, expected_row, near))
+        for t in texts:
+            if t.startswith("!"):
+                if t[1:] in text:
+                    fail("document %s: %s printed" % (docuno, t[1:]))
+            elif t not in text:
+                fail("document %s: %s not printed" % (docuno, t))
+        for start, n in counted.items():
+            got = len([l for l in lines if l.startswith(start)])
+            if got != n:
+                fail("document %s: %d lines begin with %s, not %d" % (docuno, got, start, n))
+
+    subprocess.run(["pdftoppm", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
+    ruled(os.path.join(work, "page-1.ppm"))
+    subprocess.run(["pdftoppm", "-png", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
+    print("ok: %s" % pdf)
+
+
+if __name__ == "__main__":
+    main()
