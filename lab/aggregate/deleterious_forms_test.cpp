@@ -291,3 +291,31 @@ TEST(DeleteriousScreens, TheAcceptanceReportsImportTheStoredResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// With KVQC_SCREENSHOT_DIR=folder the five screens over a document are saved
+// there for a look (JUMTO.png ...).
+template <class F>
+void shoot(const QString& dir, const char* agg, const QList<QPair<QString, const char*>>& typed) {
+  Plant p;
+  auto f = fresh<F>(p, agg);
+  for (const auto& [m, v] : typed) type(*f, m, QString::fromLatin1(v));
+  QApplication::processEvents();
+  EXPECT_TRUE(f->grab().save(dir + "/" + f->objectName() + ".png"));
+}
+
+TEST(DeleteriousScreens, Screenshots) {
+  const QString dir = qEnvironmentVariable("KVQC_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "KVQC_SCREENSHOT_DIR not set";
+  shoot<aggregate::JumtoForm>(dir, "25mm 굵은골재", {{"전무게1", "500"}, {"후무게1", "498.7"}, {"Text3", "0.5"}});
+  shoot<aggregate::YuhaeForm>(dir, "잔골재", {{"시험전중량1", "750"}, {"시험후중량1", "740"}, {"유기불순물색", "2"}});
+  shoot<aggregate::YumForm>(dir, "잔골재", {{"절건무게1", "500"}, {"가한물량1", "500"}, {"적정물량1", "50"}, {"질산은소비량1", "1.52"}});
+  QList<QPair<QString, const char*>> piles;
+  const char* before[] = {"100", "200", "300", "50", "350"};
+  for (int i = 0; i < 5; ++i) piles.push_back({aggregate::YunsukForm::member("시험전중량", 1, i), before[i]});
+  shoot<aggregate::YunsukForm>(dir, "25mm 굵은골재", piles);
+  shoot<aggregate::No200Form>(dir, "잔골재", {{"전무게1", "500.0"}, {"후무게1", "488.6"}, {"잔재1", "11.2"}});
+}
+
+}  // namespace

@@ -74,6 +74,8 @@ void YuhaeForm::buildBody() {
   grid()->addWidget(check_, 8, 0, 1, 3);
   addMember(check_);
   connect(check_, &QCheckBox::clicked, this, [this] { data_load(); });
+  grid()->setRowStretch(8, 0);
+  grid()->setRowStretch(9, 1);
 }
 
 void YuhaeForm::ctrla(int item) {
@@ -85,8 +87,8 @@ void YuhaeForm::화면계산표시() {
   if (hasDocument()) {
     const DeleteriousResult r = recalcDeleterious(table());
     publishDeleterious(rt().g(), r, good(), nogood());
-    setBox("TEXT1", num::shortest(r.v1));
-    setBox("TEXT2", num::shortest(r.v2));
+    setBox("TEXT1", num::str(r.v1, 7, 2).trimmed());
+    setBox("TEXT2", num::str(r.v2, 7, 2).trimmed());
     setLabel("판정1", r.pass1 ? good() : nogood());
     setLabel("판정2", r.pass2 ? good() : nogood());
     setLabel("판정3", r.yupan);

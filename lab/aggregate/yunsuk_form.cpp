@@ -56,8 +56,8 @@ void YunsukForm::buildBody() {
       result("결과", "yunsuk", top + 6, 7, [this] { ctrla1(); });
     else
       input("결과_2", "yunsuk1", top + 6, 7, {}, recalc());
-    text(top + 5, 7, QStringLiteral("판 정"));
-    resultLabel(k == 1 ? QStringLiteral("판정") : QStringLiteral("판정1"), top + 4, 7);
+    text(top + 4, 7, QStringLiteral("판 정"));
+    resultLabel(k == 1 ? QStringLiteral("판정") : QStringLiteral("판정1"), top + 5, 7);
   }
   text(17, 6, QStringLiteral("기준%"));
   input("기준", "gijun", 17, 7, grams, recalc());
