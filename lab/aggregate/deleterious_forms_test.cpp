@@ -22,6 +22,7 @@
 #include "lab/aggregate/yunsuk_form.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/session.h"
+#include "shell/approval.h"
 
 namespace {
 
@@ -233,6 +234,16 @@ TEST(YuhaeScreen, TheLoadTakesTheSameNumberAndAMissingOneOpensTheList) {
   EXPECT_EQ(p.stored("YUHAE", "GCSW2"), 488.6);
   tabThrough(*f, "TEXT2");
   EXPECT_EQ(p.stored("YUHAE", "GCSW2"), 488.6);
+}
+
+// The approval row: the kind's suffix for all but the chloride test.
+TEST(DeleteriousScreens, ApprovalKeys) {
+  struct Case {
+    const char *form, *agg, *key;
+  } cases[] = {{"JUMTO", " 잔골재", "JUMTO05"},  {"YUHAE", "부순모래", "YUHAE051"}, {"YUNSUK", "25mm", "YUNSUK25"},
+               {"NO200", "잔골재", "NO20005"}, {"YUM", "잔골재", "YUM"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(shell::settingsKey(QString::fromLatin1(c.form), QString::fromUtf8(c.agg)), QString::fromUtf8(c.key));
 }
 
 // The acceptance reports take what the screens stored.
