@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""The window-less print of a clay lumps, deleterious-substance, chloride,
+soft-particle or washing test over its fixture data folder.
+
+usage: print_deleterious.py FORM KVQC FIXTURE WORKDIR
+
+Prints the form's fixture documents into one PDF and checks that each page
+carries its document number and, row by row, its readings, results, means
+and verdicts (pdftotext -layout lines with the blanks removed, each found by
+the caption it opens with). Page 1 is left as WORKDIR/page-1.png to look at.
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+
+def row(*cells):
+    return "".join(cells).replace(" ", "")
+
+
+# Per form: the documents in print order, each with the rows its page holds.
+CASES = {
+    "JUMTO": [
+        ("2026122101", [
+            row("시험전시료건조질량", "g", "500.00", "0.00", "500.00"),
+            row("시료중점토질량", "g", "1.30", "0.00"),
+            row("점토덩어리", "%", "0.26", "0.00", "0.26", "0.30이하", "합격"),
+            row("비고1", "시료양호"),
+        ]),
+        ("2026122102", [
+            row("시험후시료건조질량", "g", "997.50", "997.40", "997.45"),
+            row("점토덩어리", "%", "0.25", "0.26", "0.26", "0.25이하", "불합격"),
+        ]),
+    ],
+    "YUHAE": [
+        ("2026122101", [
+            row("기준치", "%", "1.40이하", "3.00이하"),
+            row("시험전질량", "g", "750.00", "500.00"),
+            row("함유율", "%", "1.33", "2.28"),
+            row("합부판정", "합격", "합격"),
+            row("유기불순물", "2", "농황색", "합격"),
+        ]),
+        ("2026122102", [
+            row("함유율", "%", "1.50", "0.00"),
+            row("합부판정", "불합격", "합격"),
+            row("유기불순물", "4", "담적갈색", "불합격"),
+        ]),
+    ],
+    "YUM": [
+        ("2026122101", [
+            row("3.적정을위해취한물량", "mL", "50.0", "50.0", "50.0"),
+            row("4.시험에사용된질산은용액소비량", "mL", "1.52", "1.71", "1.60"),
+            row("5.바탕시험에사용된질산은용액소비량", "mL", "0.10", "0.12", "0.10"),
+            row("6.염화물량", "%", "0.0166", "0.0186", "0.0176"),
+            row("염화물량(NaCl)", "0.020미만", "합격"),
+            row("1회", "09:30", "김철수", "0.0210"),
+            row("평균", "0.0133"),
+            row("시험기기명", "CL-200"),
+        ]),
+        ("2026122102", [
+            row("6.염화물량", "%", "0.0166", "0.0000", "0.0166"),
+            row("염화물량(NaCl)", "0.010미만", "불합격"),
+        ]),
+    ],
+    "YUNSUK": [
+        ("2026122101", [
+            row("시험전각무더기질량(g)", "100.0", "200.0", "300.0", "50.0", "350.0", "1000.0"),
+            row("각무더기질량백분율(%)", "10.0", "20.0", "30.0", "5.0", "35.0", "100.0"),
+            row("각무더기의연석률(%)", "1.0", "1.5", "2.0", "2.0", "2.0"),
+            row("각골재에대한연석률(%)", "0.1", "0.3", "0.6", "0.1", "0.7", "1.8"),
+            row("각골재에대한연석률(%)", "0.2", "0.4", "0.6", "0.1", "0.7", "2.0"),
+            row("1회연석량", "1.8", "5.0미만", "합격"),
+            row("2회연석량", "2.0", "5.0미만", "합격"),
+        ]),
+        ("2026122102", [
+            row("1회연석량", "1.8", "1.8미만", "불합격"),
+        ]),
+    ],
+    "NO200": [
+        ("2026122101", [
+            row("3.손실된시료의질량", "g", "11.4", "0.0", "11.4"),
+            row("4.0.08mm체통과잔입자율", "%", "2.28", "0.00", "2.28", "3.00이하", "합격"),
+            row("6.검사한잔입자백분율", "%", "2.24", "0.00", "2.24"),
+        ]),
+        ("2026122102", [
+            row("1.씻기전의시료건조질량", "g", "500.0", "500.0", "500.0"),
+            row("2.씻은후의시료건조질량", "g", "488.6", "489.0", "488.8"),
+            row("3.손실된시료의질량", "g", "11.4", "11.0", "11.2"),
+            row("4.0.08mm체통과잔입자율", "%", "2.28", "2.20", "2.24", "2.00이하", "불합격"),
+            row("5.잔재의질량", "g", "11.2", "10.8", "11.0"),
+            row("6.검사한잔입자백분율", "%", "2.24", "2.16", "2.20"),
+        ]),
+    ],
+}
+
+
+def fail(msg):
+    print("FAIL: " + msg)
+    sys.exit(1)
+
+
+def main():
+    form, kvqc, fixture, work = sys.argv[1:5]
+    expected = CASES[form]
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(os.path.join(work, "LKVQC"))
+    data = os.path.join(work, "SEVER_DATA")
+    subprocess.run([fixture, data], check=True)
+    ini = os.path.join(work, "kvqc.ini")
+    with open(ini, "w") as f:
+        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (os.path.join(work, "LKVQC"), data))
+    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
+    pdf = os.path.join(work, "out.pdf")
+    r = subprocess.run([kvqc, "--print", form, expected[0][0], expected[-1][0], "--pdf", pdf, "--data", data],
+                       env=env, cwd=work, capture_output=True, text=True, timeout=90)
+    if r.returncode != 0 or not os.path.exists(pdf):
+        fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
+
+    pages = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True)
+    pages = [p for p in pages.stdout.split("\f") if p.strip()]
+    if len(pages) != len(expected):
+        fail("%d pages for %d documents" % (len(pages), len(expected)))
+    for page, (docuno, rows) in zip(pages, expected):
+        lines = [l.replace(" ", "") for l in page.splitlines()]
+        if "서류번호:" + docuno not in "\n".join(lines):
+            fail("page without document %s" % docuno)
+        for expected_row in rows:
+            caption = expected_row[:6]
+            if expected_row not in lines:
+                near = [l for l in lines if l.startswith(caption)]
+                fail("document %s: row %s not printed (lines opening alike: %s)" % (docuno, expected_row, near))
+
+    subprocess.run(["pdftoppm", "-png", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
+    print("ok: %s" % pdf)
+
+
+if __name__ == "__main__":
+    main()

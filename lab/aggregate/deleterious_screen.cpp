@@ -1,0 +1,83 @@
+#include "lab/aggregate/deleterious_screen.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <algorithm>
+
+namespace aggregate {
+
+DeleteriousForm::DeleteriousForm(shell::Runtime& rt, const QString& name, const QString& caption, bool confirmedOnly,
+                                 QWidget* parent)
+    : PropertyForm(rt, name, caption, caption, false, parent), confirmed_(confirmedOnly) {}
+
+void DeleteriousForm::text(int row, int col, const QString& s, int span, bool heading) {
+  auto* l = new QLabel(s, body());
+  if (heading) {
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Panel);
+    l->setStyleSheet(QStringLiteral("background: rgb(200,215,235);"));
+  }
+  grid()->addWidget(l, row, col, 1, span);
+}
+
+void DeleteriousForm::input(const QString& member, const QString& field, int row, int col, const QString& mask,
+                            Action act, const QString& tip, bool korean) {
+  boxes_.push_back({.member = member, .field = field, .mask = mask, .row = row, .col = col, .korean = korean, .tip = tip});
+  pending_.push_back({member, std::move(act), false});
+}
+
+void DeleteriousForm::result(const QString& member, const QString& field, int row, int col, Action typed,
+                             const QString& tip) {
+  boxes_.push_back({.member = member, .field = field, .row = row, .col = col, .tip = tip});
+  pending_.push_back({member, std::move(typed), true});
+}
+
+void DeleteriousForm::resultLabel(const QString& member, int row, int col) {
+  boxes_.push_back({.member = member, .row = row, .col = col, .kind = frame::BoxDesc::Output});
+}
+
+void DeleteriousForm::finishTable(int firstWidth, int cellWidth, int rowHeight) {
+  addBoxes(boxes_, body());
+  for (const Pending& p : pending_) {
+    frame::InputBox* b = box(p.member);
+    if (!b) continue;
+    const QString m = p.member;
+    connect(b, &frame::InputBox::entered, this, [this, b, m] {
+      onEntry_.insert(m, b->text());
+      edited_.remove(m);
+    });
+    connect(b, &QLineEdit::textEdited, this, [this, m] { edited_.insert(m); });
+    const Action act = p.act;
+    const bool isResult = p.result;
+    auto run = [this, b, m, act, isResult] {
+      const bool typed = edited_.contains(m) && b->text() != onEntry_.value(m);
+      if (confirmed_ && !edited_.contains(m)) return;
+      edited_.remove(m);
+      onEntry_.insert(m, b->text());
+      if (!hasDocument()) return;
+      if (isResult && !typed)
+        화면계산표시();
+      else
+        act();
+    };
+    connect(b, &frame::InputBox::left, this, run);
+    if (confirmed_) connect(b, &QLineEdit::returnPressed, this, run);
+  }
+  int columns = 0, rows = 0;
+  for (int i = 0; i < grid()->count(); ++i) {
+    int row, col, rs, cs;
+    grid()->getItemPosition(i, &row, &col, &rs, &cs);
+    columns = std::max(columns, col + cs);
+    rows = std::max(rows, row + rs);
+    QWidget* w = grid()->itemAt(i)->widget();
+    if (!w) continue;
+    w->setFixedHeight(rowHeight);
+    if (cs == 1) w->setFixedWidth(col == 0 ? firstWidth : cellWidth);
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->frameShape() == QFrame::Panel && l->objectName().size())
+      l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  grid()->setColumnStretch(columns, 1);
+  grid()->setRowStretch(rows, 1);
+}
+
+}  // namespace aggregate

@@ -1,0 +1,51 @@
+#pragma once
+// What the deleterious-substance and washing screens (JUMTO, YUHAE, YUM,
+// YUNSUK, NO200) share: the property screens' header, list and buttons above
+// a measurement table laid out cell by cell. Clay lumps and the deleterious
+// test act whenever a box is left; the chloride, soft-particle and washing
+// screens only on a confirmed edit (Enter, or leaving after typing).
+#include <QHash>
+#include <QSet>
+#include <functional>
+
+#include "lab/aggregate/property_screen.h"
+
+namespace aggregate {
+
+class DeleteriousForm : public PropertyForm {
+  Q_OBJECT
+
+ public:
+  DeleteriousForm(shell::Runtime& rt, const QString& name, const QString& caption, bool confirmedOnly,
+                  QWidget* parent);
+
+ protected:
+  using Action = std::function<void()>;
+  void text(int row, int col, const QString& s, int span = 1, bool heading = false);
+  // An entry box; `act` runs on leaving (or on a confirmed edit).
+  void input(const QString& member, const QString& field, int row, int col, const QString& mask, Action act,
+             const QString& tip = {}, bool korean = false);
+  // A result box: `typed` when its value was changed, else only the
+  // recalculation, so that tabbing through rewrites no reading.
+  void result(const QString& member, const QString& field, int row, int col, Action typed, const QString& tip = {});
+  void resultLabel(const QString& member, int row, int col);
+  // Creates the boxes described so far and sizes the cells.
+  void finishTable(int firstWidth, int cellWidth, int rowHeight = 24);
+  Action recalc() {
+    return [this] { 화면계산표시(); };
+  }
+
+ private:
+  struct Pending {
+    QString member;
+    Action act;
+    bool result = false;
+  };
+  bool confirmed_;
+  QList<frame::BoxDesc> boxes_;
+  QList<Pending> pending_;
+  QHash<QString, QString> onEntry_;
+  QSet<QString> edited_;
+};
+
+}  // namespace aggregate
