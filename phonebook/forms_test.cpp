@@ -373,3 +373,74 @@ TEST_F(Window, EscDuringTheDialCancelsAndLogsNothing) {
 
 }  // namespace
 }  // namespace phonebook
+
+#include "phonebook/screens.h"
+#include "shell/reference.h"
+#include "shell/test_plant.h"
+#include "shell/tool.h"
+
+namespace phonebook {
+namespace {
+
+TEST(Menu, TheBookAndGeturlAreEntriesOfTheirFamily) {
+  shell::testing::Plant plant(false);
+  registerPhonebookScreens(*plant.rt);
+  const shell::ScreenEntry* logo = shell::findScreen("logo");
+  ASSERT_TRUE(logo);
+  EXPECT_EQ(logo->family, "전화번호부");
+  EXPECT_FALSE(logo->create);  // no test form: no window-less print
+  const shell::ScreenEntry* url = shell::findScreen("geturl");
+  ASSERT_TRUE(url);
+  EXPECT_EQ(url->caption, "Load URL to string");
+  EXPECT_FALSE(shell::findScreen("phonebook"));  // only the start picture opens the book
+}
+
+TEST(GetUrl, HandsTheSiteAndATypedAddressToIntnet) {
+  QList<QUrl> opened;
+  shell::UrlOpener prev = shell::setUrlOpener([&](const QUrl& u) {
+    opened << u;
+    return true;
+  });
+  GetUrlWindow g("maker.co.kr");
+  EXPECT_EQ(g.windowTitle(), "Load URL to string");
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toString(), "http://www.maker.co.kr/");
+  g.address()->setText("kr.example.org");
+  g.address()->setModified(true);
+  emit g.address()->editingFinished();
+  g.address()->setText("evil.org/x?y; rm -rf");
+  g.address()->setModified(true);
+  emit g.address()->editingFinished();
+  ASSERT_EQ(opened.size(), 2);  // no host name, nothing opened
+  EXPECT_EQ(opened[1].toString(), "http://kr.example.org/");
+  shell::setUrlOpener(prev);
+}
+
+TEST(Sound, AMissingOrEmptyFileIsSilent) {
+  QTemporaryDir dir;
+  QFile empty(dir.filePath("empty.wav"));
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  empty.close();
+  // No stand-in: the real player, which must neither throw nor block.
+  playSound(dir.filePath("missing.wav"));
+  playSound(empty.fileName());
+  playSound(QString());
+  SUCCEED();
+}
+
+TEST_F(Window, BoundBoxesWriteWhenLeft) {
+  add("김");
+  open();
+  QApplication::setActiveWindow(w.get());
+  book->book().goTop();
+  auto* name = w->findChild<frame::InputBox*>("company");
+  ASSERT_TRUE(name);
+  name->refresh();
+  name->setFocus();
+  QTest::keyClicks(name, "NewCo");
+  w->listGrid()->setFocus();
+  EXPECT_EQ(text::rtrim(book->book().get("COMPANY").toString()), "NewCo");
+}
+
+}  // namespace
+}  // namespace phonebook
