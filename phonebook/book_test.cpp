@@ -254,3 +254,17 @@ TEST_F(BookFixture, SpeedDialTooltipsAndNumbers) {
 
 }  // namespace
 }  // namespace phonebook
+
+namespace phonebook {
+namespace {
+
+TEST_F(BookFixture, AnEmptyNumberIsLoggedOnceLikeAnyOther) {
+  const QDateTime t(QDate(2024, 3, 1), QTime(9, 0));
+  logCall(b->log(), {"02-1"}, t);
+  logCall(b->log(), {""}, t);
+  logCall(b->log(), {"  "}, t.addSecs(60));
+  EXPECT_EQ(b->log().count(), 2);
+}
+
+}  // namespace
+}  // namespace phonebook

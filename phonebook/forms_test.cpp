@@ -444,3 +444,59 @@ TEST_F(Window, BoundBoxesWriteWhenLeft) {
 
 }  // namespace
 }  // namespace phonebook
+
+namespace phonebook {
+namespace {
+
+TEST_F(Window, CodeListAddsAndDeletesInTheChosenTable) {
+  open();
+  w->pages()->setCurrentIndex(3);
+  w->chooseCodeTable(1);
+  w->addCode();
+  EXPECT_EQ(book->area(kGroups).reccount(), 1);
+  EXPECT_EQ(book->area(kPhones).reccount(), 0);
+  EXPECT_EQ(book->book().reccount(), 0);
+  {
+    ui::ScriptedAnswers cancel([](const ui::Message&) { return ui::Answer::Cancel; });
+    w->deleteCode();
+    EXPECT_EQ(cancel.seen().value(0).text, "선택한 자료을 삭제합니까?");
+    EXPECT_EQ(book->area(kGroups).count(), 1);
+  }
+  ui::ScriptedAnswers ok([](const ui::Message&) { return ui::Answer::Ok; });
+  w->deleteCode();
+  EXPECT_EQ(book->area(kGroups).count(), 0);
+  w->chooseCodeTable(0);
+  w->addCode();
+  EXPECT_EQ(book->area(kPhones).reccount(), 1);
+}
+
+TEST_F(Window, HeaderSortKeepsTheRowAndRedialRepeatsACancelledDial) {
+  add("가", "하");
+  add("하", "가");
+  open();
+  w->jumpConsonant("ㅎ");
+  const int rec = book->book().recno();
+  w->sortList("T_COMPANY");
+  EXPECT_EQ(book->book().recno(), rec);
+  EXPECT_EQ(w->listGrid()->currentIndex().row(), 0);  // 하 has the first firm
+
+  DialTimings t;
+  t.answerMs = 5000;
+  t.pollMs = 5;
+  w->setDialTimings(t);
+  book->book().replace("CELLULAR", "010-1");
+  w->dialMobile();
+  w->dialer().escape();
+  EXPECT_EQ(book->log().reccount(), 0);
+  t.answerMs = 10;
+  t.placedMs = 10;
+  w->setDialTimings(t);
+  sent.clear();
+  w->redial();
+  EXPECT_EQ(lastDial(), "ATDT010-1\r");
+  EXPECT_EQ(book->log().reccount(), 1);
+  EXPECT_EQ(text::rtrim(book->log().get("NAME").toString()), "하");
+}
+
+}  // namespace
+}  // namespace phonebook
