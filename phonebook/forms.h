@@ -3,6 +3,7 @@
 // with its five pages, the dial dialog `info` and the number chooser
 // `cntTelNo`, and the web-site window `geturl`.
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QFrame>
 #include <QList>
 #include <QPointer>
@@ -71,6 +72,21 @@ class SpeedButton : public QPushButton {
   void mouseMoveEvent(QMouseEvent* e) override;
   void enterEvent(QEnterEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+};
+
+// The several-line memo of an entry: written to the field when left.
+class MemoBox : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  MemoBox(std::function<xb::WorkArea*()> area, const QString& field, QWidget* parent = nullptr);
+  void refresh();
+
+ protected:
+  void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  std::function<xb::WorkArea*()> area_;
+  QString field_;
 };
 
 // The serial line a window dials through; tests put a stand-in in.
@@ -148,6 +164,7 @@ class PhonebookWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -185,6 +202,7 @@ class PhonebookWindow : public QWidget {
   QTableView* grid_ = nullptr;
   BookModel* model_ = nullptr;
   QList<frame::InputBox*> boxes_;
+  MemoBox* memo_ = nullptr;
   QCheckBox* vms_ = nullptr;
   QComboBox* letters_ = nullptr;
   QComboBox* callbacks_ = nullptr;

@@ -220,6 +220,7 @@ TEST_F(Window, LongDistanceDigitUntilTheWindowReopens) {
   EXPECT_EQ(lastDial(), "ATDT9,021\r");
   w->lineOption(2)->click();
   EXPECT_FALSE(w->lineBox(1)->isEnabled());
+  EXPECT_TRUE(w->lineBox(2)->isEnabled());
   w->callDisplay();
   EXPECT_EQ(lastDial(), "ATDT8,021\r");
   // A keyed-in number names nobody in the log.
@@ -362,6 +363,10 @@ TEST_F(Window, EscDuringTheDialCancelsAndLogsNothing) {
   EXPECT_TRUE(w->dialer().busy());
   EXPECT_FALSE(w->info()->isHidden());
   EXPECT_FALSE(w->button("cmdTel")->isVisible());
+  EXPECT_FALSE(w->pages()->isEnabled());  // no input but Esc meanwhile
+  QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+  QCoreApplication::sendEvent(w->info(), &other);
+  EXPECT_TRUE(w->dialer().busy());
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QCoreApplication::sendEvent(w->info(), &esc);
   EXPECT_FALSE(w->dialer().busy());
@@ -369,6 +374,7 @@ TEST_F(Window, EscDuringTheDialCancelsAndLogsNothing) {
   EXPECT_EQ(book->log().reccount(), 0);
   EXPECT_TRUE(w->info()->isHidden());
   EXPECT_TRUE(w->button("cmdTel")->isVisible());
+  EXPECT_TRUE(w->pages()->isEnabled());
 }
 
 }  // namespace
@@ -440,6 +446,14 @@ TEST_F(Window, BoundBoxesWriteWhenLeft) {
   QTest::keyClicks(name, "NewCo");
   w->listGrid()->setFocus();
   EXPECT_EQ(text::rtrim(book->book().get("COMPANY").toString()), "NewCo");
+  auto* memo = w->findChild<MemoBox*>("comment");
+  ASSERT_TRUE(memo);
+  memo->setFocus();
+  QTest::keyClicks(memo, "line 1");
+  QTest::keyClick(memo, Qt::Key_Return);
+  QTest::keyClicks(memo, "line 2");
+  w->listGrid()->setFocus();
+  EXPECT_EQ(book->book().get("COMMENT").toString(), "line 1\nline 2");
 }
 
 }  // namespace

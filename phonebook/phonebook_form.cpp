@@ -78,6 +78,22 @@ void SpeedButton::mousePressEvent(QMouseEvent* e) {
   QPushButton::mousePressEvent(e);
 }
 
+MemoBox::MemoBox(std::function<xb::WorkArea*()> area, const QString& field, QWidget* parent)
+    : QPlainTextEdit(parent), area_(std::move(area)), field_(field) {}
+
+void MemoBox::refresh() {
+  xb::WorkArea* w = area_();
+  setPlainText(w && !w->eof() ? w->get(field_).toString() : QString());
+  document()->setModified(false);
+}
+
+void MemoBox::focusOutEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusOutEvent(e);
+  xb::WorkArea* w = area_();
+  if (w && !w->eof() && document()->isModified()) w->replace(field_, toPlainText());
+  document()->setModified(false);
+}
+
 namespace {
 
 LineFactory& lineFactory() {
@@ -228,7 +244,7 @@ QWidget* PhonebookWindow::buildList() {
     const char* caption;
     const char* field;
   } defs[] = {{"성명", "NAME"},     {"회사", "COMPANY"},  {"FAX", "FAX"},      {"전화", "TEL"},
-              {"핸드폰", "CELLULAR"}, {"호출", "PAGER"}, {"", "ZIPCODE"}, {"주소", "ADDRESS"}, {"메모", "COMMENT"}};
+              {"핸드폰", "CELLULAR"}, {"호출", "PAGER"}, {"", "ZIPCODE"}, {"주소", "ADDRESS"}};
   auto* form = new QGridLayout;
   int r = 0;
   for (const BoxDef& d : defs) {
@@ -253,6 +269,10 @@ QWidget* PhonebookWindow::buildList() {
       form->addWidget(vms_, r++, 1);
     }
   }
+  memo_ = new MemoBox([this] { return &book_->book(); }, QStringLiteral("COMMENT"), page);
+  memo_->setObjectName(QStringLiteral("comment"));
+  form->addWidget(new QLabel(QStringLiteral("메모"), page), r, 0);
+  form->addWidget(memo_, r, 1);
   g->addLayout(form, 1, 1, 8, 2);
 
   auto* cons = new QHBoxLayout;
@@ -325,6 +345,7 @@ void PhonebookWindow::refreshList() {
 
 void PhonebookWindow::refreshEntry() {
   for (frame::InputBox* b : boxes_) b->refresh();
+  memo_->refresh();
   QSignalBlocker b(vms_);
   vms_->setChecked(!book_->book().eof() && book_->book().get("PAGERVMS").toInt() == 1);
 }
@@ -554,7 +575,7 @@ DialSettings PhonebookWindow::dialSettings() const {
   DialSettings s;
   s.port = port_->checkedId() > 0 ? port_->checkedId() : 1;
   s.tone = tone_->checkedId() > 0 ? tone_->checkedId() : 2;
-  s.lineDigit = (line1_->isEnabled() ? line1_->text() : line2_->text()).remove(QLatin1Char(' '));
+  s.lineDigit = (line1_->isEnabledTo(pages_) ? line1_->text() : line2_->text()).remove(QLatin1Char(' '));
   return s;
 }
 
@@ -1099,6 +1120,9 @@ void PhonebookWindow::startDial(const DialRequest& r) {
   if (QAbstractButton* b = infoKind_->button(int(r.kind))) b->setChecked(true);
   infoMessage_->hide();
   info_->move(rect().center() - info_->rect().center());
+  // While the dial runs the window takes no input but the dialog's.
+  pages_->setEnabled(false);
+  exit_->setEnabled(false);
   info_->show();
   info_->setEnabled(true);
   info_->raise();
@@ -1110,6 +1134,8 @@ void PhonebookWindow::startDial(const DialRequest& r) {
 void PhonebookWindow::dialEnded(DialOutcome o, const QString& message) {
   info_->setEnabled(false);
   info_->hide();
+  pages_->setEnabled(true);
+  exit_->setEnabled(true);
   setDialButtonsShown(true);
   redial_->setEnabled(true);
   refreshLog();
@@ -1144,6 +1170,17 @@ void PhonebookWindow::keyPressEvent(QKeyEvent* e) {
   QWidget::keyPressEvent(e);
 }
 
+void PhonebookWindow::mousePressEvent(QMouseEvent* e) {
+  // A click ends the closing message, as a key does.
+  if (dialer_->busy()) {
+    dialer_->confirm();
+    refreshLog();
+    e->accept();
+    return;
+  }
+  QWidget::mousePressEvent(e);
+}
+
 void PhonebookWindow::notice(const QString& text, int ms) {
   notices_ << text;
   noticeLabel_->setText(text);
@@ -1175,10 +1212,19 @@ void PhonebookWindow::activatePage(int index) {
       refreshLog();
       logGrid_->setFocus();
       break;
-    case 3:
+    case 3: {
       book_->session().select(kBook);
       count_->setText(countText(book_->book().reccount()));
+      const QString typed = search_->currentText();
+      search_->clear();
+      xb::WorkArea& b = book_->book();
+      QStringList names;
+      for (int rec : b.liveRecnos()) names << text::rtrim(b.valueAt(rec, b.fieldPos("NAME") - 1).toString());
+      names.sort();
+      search_->addItems(names);
+      search_->setEditText(typed);
       break;
+    }
     default: count_->clear(); break;
   }
   update();
