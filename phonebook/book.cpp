@@ -66,6 +66,11 @@ QString Book::path(const QString& alias) const {
 void Book::open(const QString& alias, bool exclusive) {
   const int n = session_.areaOf(alias);
   xb::WorkArea& wa = session_.use(path(alias), alias, n ? n : 0, exclusive);
+  // A table of an older book may lack what the pages read and write.
+  if (const schema::FieldCheck c = schema::checkFields(wa.store(), schema::table(alias)); !c.ok()) {
+    session_.close(alias, true);
+    throw xb::Error(path(alias), c.summary());
+  }
   for (const schema::TagDef& t : schema::table(alias).tags) wa.addTag(t);
 }
 

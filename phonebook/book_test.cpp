@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
+
+#include "platform/xbase/dbf.h"
 #include <QTemporaryDir>
 
 #include "platform/text/text.h"
@@ -37,6 +40,19 @@ TEST_F(BookFixture, MakesTheEightTablesWithTheirOneRows) {
   b = std::make_unique<Book>(dir.path());
   EXPECT_EQ(b->conf().reccount(), 1);
   EXPECT_EQ(b->conf().get("LINE1").toString(), "9");
+}
+
+TEST(BookTables, ATableLackingAFieldIsToldByName) {
+  QTemporaryDir dir;
+  QDir().mkpath(dir.filePath("TABLES"));
+  xb::DbfTable::create(dir.filePath("TABLES/qmtrec.dbf"), {{"NAME", xb::FieldType::Character, 20}});
+  try {
+    Book b(dir.path());
+    ADD_FAILURE() << "opened";
+  } catch (const xb::Error& e) {
+    EXPECT_TRUE(e.file().endsWith("qmtrec.dbf"));
+    EXPECT_TRUE(e.message().contains("OTHERTEL")) << e.message().toStdString();
+  }
 }
 
 TEST_F(BookFixture, PrivateSessionLeavesTheProgramsAreasAlone) {
