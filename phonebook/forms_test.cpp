@@ -1,0 +1,516 @@
+#include "phonebook/forms.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "frame/boxes.h"
+#include "phonebook/sound.h"
+#include "platform/text/text.h"
+#include "platform/ui/messages.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+QT_END_NAMESPACE
+
+namespace phonebook {
+namespace {
+
+// A modem that never answers: every dial is placed after the wait.
+struct SilentLine : SerialLine {
+  QList<QByteArray>* sent;
+  bool open_ = false;
+  explicit SilentLine(QList<QByteArray>* s) : sent(s) {}
+  bool open(int) override { return open_ = true; }
+  void close() override { open_ = false; }
+  bool isOpen() const override { return open_; }
+  bool write(const QByteArray& b) override {
+    sent->push_back(b);
+    return open_;
+  }
+  qint64 bytesToRead() override { return 0; }
+  QByteArray readAll() override { return {}; }
+  void discardInput() override {}
+  qint64 bytesToWrite() override { return 0; }
+};
+
+struct Window : ::testing::Test {
+  QTemporaryDir dir;
+  std::shared_ptr<Book> book = std::make_shared<Book>(dir.path());
+  QList<QByteArray> sent;
+  QStringList sounds;
+  LineFactory previousLine;
+  SoundPlayer previousSound;
+  std::unique_ptr<PhonebookWindow> w;
+
+  void SetUp() override {
+    previousLine = setLineFactory([this] { return std::make_unique<SilentLine>(&sent); });
+    previousSound = setSoundPlayer([this](const QString& p) { sounds << p; });
+    book->conf().replace("PAGEWAV", "page.wav");
+    book->conf().replace("ENDWAV", "end.wav");
+  }
+  void TearDown() override {
+    w.reset();
+    setLineFactory(previousLine);
+    setSoundPlayer(previousSound);
+  }
+  void open() {
+    w = std::make_unique<PhonebookWindow>(book);
+    DialTimings t;
+    t.answerMs = 20;
+    t.busyMs = 10;
+    t.placedMs = 10;
+    t.pollMs = 5;
+    w->setDialTimings(t);
+    w->show();
+  }
+  void add(const QString& name, const QString& company = {}, const QString& tel = {}) {
+    xb::WorkArea& b = book->book();
+    b.appendBlank();
+    b.replace("NAME", name);
+    b.replace("COMPANY", company);
+    b.replace("TEL", tel);
+  }
+  // The dial command of the last dial, once it has ended.
+  QByteArray lastDial() {
+    QTest::qWaitFor([this] { return !w->dialer().busy(); }, 2000);
+    for (auto it = sent.crbegin(); it != sent.crend(); ++it)
+      if (it->startsWith("ATDT")) return *it;
+    return {};
+  }
+};
+
+TEST(Logo, EscOpensTheBookOnceAndTheLabelsBlink) {
+  QTemporaryDir dir;
+  auto book = std::make_shared<Book>(dir.path());
+  book->conf().replace("STARTWAV", "start.wav");
+  QStringList sounds;
+  SoundPlayer prev = setSoundPlayer([&](const QString& p) { sounds << p; });
+  int opened = 0;
+  auto* logo = new LogoWindow(book, [&](std::shared_ptr<Book> b) {
+    EXPECT_EQ(b, book);
+    ++opened;
+  });
+  logo->show();
+  EXPECT_EQ(sounds, QStringList({"start.wav"}));
+  QLabel* first = logo->titleLabels().value(0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->font().pointSize(), 11);
+  logo->blink();
+  EXPECT_EQ(first->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(first->font().pointSize(), 14);
+  logo->blink();
+  EXPECT_EQ(first->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+  QTest::keyClick(logo, Qt::Key_Escape);
+  QTest::keyClick(logo, Qt::Key_Escape);
+  QTest::mouseClick(logo, Qt::LeftButton);
+  EXPECT_EQ(opened, 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  setSoundPlayer(prev);
+}
+
+TEST(Logo, TheWaitEndsByItselfAndOpensTheBookOnce) {
+  QTemporaryDir dir;
+  auto book = std::make_shared<Book>(dir.path());
+  SoundPlayer prev = setSoundPlayer([](const QString&) {});
+  int opened = 0;
+  auto* logo = new LogoWindow(book, [&](std::shared_ptr<Book>) { ++opened; });
+  logo->show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return opened == 1; }, 4000));
+  QTest::qWait(100);
+  EXPECT_EQ(opened, 1);
+  setSoundPlayer(prev);
+}
+
+TEST_F(Window, CountsAndPageSounds) {
+  open();
+  EXPECT_EQ(w->countBox()->text(), "총 0 건");
+  EXPECT_EQ(sounds, QStringList({"page.wav"}));
+  w->pages()->setCurrentIndex(1);
+  EXPECT_EQ(w->countBox()->text(), "");
+  w->pages()->setCurrentIndex(2);
+  EXPECT_EQ(w->countBox()->text(), "총 0 건");
+  w->pages()->setCurrentIndex(4);
+  EXPECT_EQ(w->countBox()->text(), "");
+  EXPECT_EQ(sounds.size(), 4);
+}
+
+TEST_F(Window, SearchIsLiteralAndShowsTheFoundSet) {
+  add("김\"철\"수", "가나");
+  add("O'Neil", "가나");
+  add("박", "가나다");
+  add("이", "마바");
+  open();
+  w->pages()->setCurrentIndex(3);
+  w->setSearchOption(SearchOption::Name);
+  w->searchBox()->setEditText("\"철\"");
+  w->search();
+  EXPECT_EQ(w->countBox()->text(), "총 1 건");
+  w->showAll();
+  w->pages()->setCurrentIndex(3);
+  w->setSearchOption(SearchOption::Company);
+  w->searchBox()->setEditText(" 가나 ");
+  w->search();
+  EXPECT_EQ(w->pages()->currentIndex(), 0);
+  EXPECT_EQ(w->countBox()->text(), "총 3 건");
+  EXPECT_EQ(w->listTitle(), "검색자료");
+  EXPECT_TRUE(w->button("cmdAll")->isEnabled());
+  EXPECT_EQ(w->listGrid()->model()->rowCount(), 3);
+  w->showAll();
+  EXPECT_EQ(w->listTitle(), "전체자료");
+  EXPECT_EQ(w->listGrid()->model()->rowCount(), 4);
+  EXPECT_FALSE(w->button("cmdAll")->isEnabled());
+}
+
+TEST_F(Window, SearchWithoutTextOrWithoutResultIsTold) {
+  add("Kim");
+  open();
+  w->pages()->setCurrentIndex(3);
+  w->searchBox()->setEditText("  ");
+  w->search();
+  EXPECT_EQ(w->notices().value(0), "검색할 내용이 없습니다.");
+  ui::ScriptedAnswers boxes;
+  w->searchBox()->setEditText("kim");
+  w->search();
+  ASSERT_EQ(boxes.seen().size(), 1);
+  EXPECT_EQ(boxes.seen()[0].title, "검색결과");
+  EXPECT_EQ(boxes.seen()[0].text, "해당되는 자료가 한 건도 없습니다.");
+  EXPECT_FALSE(book->book().hasFilter());
+  EXPECT_EQ(w->pages()->currentIndex(), 3);
+}
+
+TEST_F(Window, DeleteThenPackTheCallLog) {
+  const QDateTime t(QDate(2024, 3, 1), QTime(9, 0));
+  logCall(book->log(), {"02-1"}, t);
+  logCall(book->log(), {"02-2"}, t);
+  open();
+  w->pages()->setCurrentIndex(2);
+  EXPECT_EQ(w->countBox()->text(), "총 2 건");
+  w->sortLog("OtherTel");
+  book->log().goTop();
+  w->deleteLogRow();
+  EXPECT_EQ(w->logGrid()->model()->rowCount(), 1);
+  w->pages()->setCurrentIndex(0);
+  w->pages()->setCurrentIndex(2);
+  EXPECT_EQ(w->countBox()->text(), "총 2 건");  // counted until packed
+  w->packLog();
+  EXPECT_EQ(book->log().reccount(), 1);
+  EXPECT_EQ(w->logGrid()->model()->rowCount(), 1);
+  EXPECT_EQ(text::rtrim(book->log().get("OTHERTEL").toString()), "02-2");
+}
+
+TEST_F(Window, LongDistanceDigitUntilTheWindowReopens) {
+  book->conf().replace("LINE1", "9");
+  book->conf().replace("LINE2", "8");
+  open();
+  w->keypad("0");
+  w->keypad("2");
+  w->keypad("1");
+  w->keypad("*");
+  w->callDisplay();
+  EXPECT_EQ(lastDial(), "ATDT9,021\r");
+  w->lineOption(2)->click();
+  EXPECT_FALSE(w->lineBox(1)->isEnabled());
+  EXPECT_TRUE(w->lineBox(2)->isEnabled());
+  w->callDisplay();
+  EXPECT_EQ(lastDial(), "ATDT8,021\r");
+  // A keyed-in number names nobody in the log.
+  EXPECT_EQ(text::rtrim(book->log().get("NAME").toString()), "");
+  w.reset();
+  open();
+  EXPECT_TRUE(w->lineOption(1)->isChecked());
+  w->keypad("5");
+  w->callDisplay();
+  EXPECT_EQ(lastDial(), "ATDT9,5\r");
+}
+
+TEST_F(Window, TelephoneWithTwoNumbersGoesThroughTheChooser) {
+  add("김", "가나", " (02) 123-4567 +89 , 02-999");
+  open();
+  book->book().goTop();
+  w->dialTel();
+  EXPECT_FALSE(w->chooser()->isHidden());
+  ASSERT_EQ(w->chooserList()->count(), 2);
+  EXPECT_TRUE(sent.isEmpty());
+  w->chooserList()->setCurrentRow(0);
+  w->chooseFromChooser();
+  EXPECT_TRUE(w->chooser()->isHidden());
+  EXPECT_EQ(lastDial(), "ATDT02123-4567,,,,,,89\r");  // no line digit set
+  EXPECT_EQ(text::rtrim(book->log().get("NAME").toString()), "김");
+  EXPECT_TRUE(w->button("cmdRedial")->isEnabled());
+}
+
+TEST_F(Window, RefusedNumberIsToldAndNothingIsSent) {
+  add("김", "", "02-123;ATH0");
+  open();
+  book->book().goTop();
+  ui::ScriptedAnswers boxes;
+  w->dialTel();
+  ASSERT_EQ(boxes.seen().size(), 1);
+  EXPECT_EQ(boxes.seen()[0].text, "전화번호에 걸 수 없는 문자가 있습니다.");
+  EXPECT_TRUE(sent.isEmpty());
+  EXPECT_EQ(book->log().reccount(), 0);
+  EXPECT_TRUE(w->info()->isHidden());
+}
+
+TEST_F(Window, SpeedDialButtons) {
+  add("홍길동", "", "02-111-2222, 02-333-4444");
+  book->group(1).replace("NAME1", "홍길");
+  book->group(2).replace("GR_CODE", "거래처");
+  open();
+  EXPECT_EQ(w->speedButton(1, 1)->text(), "홍길");
+  EXPECT_EQ(w->groupTitle(2)->text(), "거래처");
+  w->hoverSpeed(1, 2);
+  EXPECT_EQ(w->speedButton(1, 2)->toolTip(), "미사용중입니다.");
+  w->hoverSpeed(1, 1);
+  EXPECT_EQ(w->speedButton(1, 1)->toolTip(), "전화번호 : 02-111-2222, 02-333-4444 , 회사 : 미등록");
+  w->clickSpeed(1, 1);
+  EXPECT_EQ(w->display()->text(), "02-111-2222");
+  EXPECT_EQ(lastDial(), "ATDT02-111-2222\r");
+  EXPECT_EQ(text::rtrim(book->log().get("NAME").toString()), "홍길동");
+}
+
+TEST_F(Window, NamingAnUnknownPersonAsksToRegister) {
+  open();
+  w->openNameEditors(2, 3);
+  EXPECT_TRUE(!w->nameEditor(2)->isHidden());
+  w->nameEditor(2)->setText("새사람");
+  {
+    ui::ScriptedAnswers no([](const ui::Message&) { return ui::Answer::No; });
+    w->validateName(2);
+    EXPECT_EQ(w->notices().last(), "등록이 취소 되었습니다");
+    EXPECT_TRUE(!w->nameEditor(2)->isHidden());
+    EXPECT_EQ(book->book().reccount(), 0);
+  }
+  {
+    ui::ScriptedAnswers yes([](const ui::Message&) { return ui::Answer::Yes; });
+    w->validateName(2);
+    ASSERT_EQ(yes.seen().size(), 1);
+    EXPECT_EQ(yes.seen()[0].title, "확인");
+    EXPECT_EQ(w->notices().last(), "전화번호를 등록하셔야 합니다.");
+  }
+  EXPECT_EQ(book->book().reccount(), 1);
+  EXPECT_EQ(w->speedButton(2, 3)->text(), "");  // the button keeps its old name
+  w->openNameEditors(2, 3);
+  w->nameEditor(2)->setText(" 새사람 ");
+  w->validateName(2);
+  EXPECT_EQ(w->speedButton(2, 3)->text(), "새사람");
+  EXPECT_EQ(book->group(2).get("NAME3").toString().trimmed(), "새사람");
+  EXPECT_FALSE(!w->nameEditor(2)->isHidden());
+}
+
+TEST_F(Window, GroupTitleFromTheGroupList) {
+  xb::WorkArea& g = book->area(kGroups);
+  g.appendBlank();
+  g.replace("NAME", "협력업체");
+  open();
+  w->openGroupList(3);
+  EXPECT_TRUE(!w->groupList()->isHidden());
+  w->pickGroup("협력업체 ");
+  EXPECT_EQ(w->groupTitle(3)->text(), "협력업체");
+  EXPECT_EQ(book->group(3).get("GR_CODE").toString().trimmed(), "협력업체");
+  EXPECT_FALSE(!w->groupList()->isHidden());
+}
+
+TEST_F(Window, ConsonantButtonsAndCopy) {
+  add("나");
+  add("김");
+  add("까");
+  open();
+  w->jumpConsonant("ㄱ");
+  EXPECT_EQ(text::rtrim(book->book().get("NAME").toString()), "김");
+  EXPECT_EQ(w->listGrid()->currentIndex().row(), 0);
+  ui::ScriptedAnswers yes([](const ui::Message&) { return ui::Answer::Yes; });
+  w->copyEntry();
+  EXPECT_EQ(yes.seen().value(0).title, "레코드추가");
+  EXPECT_EQ(book->book().reccount(), 4);
+  EXPECT_EQ(w->countBox()->text(), "총 4 건");
+}
+
+TEST_F(Window, ExitAsksAndNoLeavesTheBookOpen) {
+  open();
+  {
+    ui::ScriptedAnswers no([](const ui::Message&) { return ui::Answer::No; });
+    w->exitBook();
+    EXPECT_EQ(no.seen().value(0).title, "종료 확인");
+    EXPECT_TRUE(w->isVisible());
+  }
+  w->close();  // no close box: only the exit button ends it
+  EXPECT_TRUE(w->isVisible());
+  ui::ScriptedAnswers yes([](const ui::Message&) { return ui::Answer::Yes; });
+  w->exitBook();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(sounds.last(), "end.wav");
+}
+
+TEST_F(Window, EscDuringTheDialCancelsAndLogsNothing) {
+  open();
+  DialTimings t;
+  t.answerMs = 5000;
+  t.pollMs = 5;
+  w->setDialTimings(t);
+  w->keypad("1");
+  w->callDisplay();
+  EXPECT_TRUE(w->dialer().busy());
+  EXPECT_FALSE(w->info()->isHidden());
+  EXPECT_FALSE(w->button("cmdTel")->isVisible());
+  EXPECT_FALSE(w->pages()->isEnabled());  // no input but Esc meanwhile
+  QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+  QCoreApplication::sendEvent(w->info(), &other);
+  EXPECT_TRUE(w->dialer().busy());
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(w->info(), &esc);
+  EXPECT_FALSE(w->dialer().busy());
+  EXPECT_EQ(w->notices().last(), "전화걸기가 취소되었습니다.");
+  EXPECT_EQ(book->log().reccount(), 0);
+  EXPECT_TRUE(w->info()->isHidden());
+  EXPECT_TRUE(w->button("cmdTel")->isVisible());
+  EXPECT_TRUE(w->pages()->isEnabled());
+}
+
+}  // namespace
+}  // namespace phonebook
+
+#include "phonebook/screens.h"
+#include "shell/reference.h"
+#include "shell/test_plant.h"
+#include "shell/tool.h"
+
+namespace phonebook {
+namespace {
+
+TEST(Menu, TheBookAndGeturlAreEntriesOfTheirFamily) {
+  shell::testing::Plant plant(false);
+  registerPhonebookScreens(*plant.rt);
+  const shell::ScreenEntry* logo = shell::findScreen("logo");
+  ASSERT_TRUE(logo);
+  EXPECT_EQ(logo->family, "전화번호부");
+  EXPECT_FALSE(logo->create);  // no test form: no window-less print
+  const shell::ScreenEntry* url = shell::findScreen("geturl");
+  ASSERT_TRUE(url);
+  EXPECT_EQ(url->caption, "Load URL to string");
+  EXPECT_FALSE(shell::findScreen("phonebook"));  // only the start picture opens the book
+}
+
+TEST(GetUrl, HandsTheSiteAndATypedAddressToIntnet) {
+  QList<QUrl> opened;
+  shell::UrlOpener prev = shell::setUrlOpener([&](const QUrl& u) {
+    opened << u;
+    return true;
+  });
+  GetUrlWindow g("maker.co.kr");
+  EXPECT_EQ(g.windowTitle(), "Load URL to string");
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toString(), "http://www.maker.co.kr/");
+  g.address()->setText("kr.example.org");
+  g.address()->setModified(true);
+  emit g.address()->editingFinished();
+  g.address()->setText("evil.org/x?y; rm -rf");
+  g.address()->setModified(true);
+  emit g.address()->editingFinished();
+  ASSERT_EQ(opened.size(), 2);  // no host name, nothing opened
+  EXPECT_EQ(opened[1].toString(), "http://kr.example.org/");
+  shell::setUrlOpener(prev);
+}
+
+TEST(Sound, AMissingOrEmptyFileIsSilent) {
+  QTemporaryDir dir;
+  QFile empty(dir.filePath("empty.wav"));
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  empty.close();
+  // No stand-in: the real player, which must neither throw nor block.
+  playSound(dir.filePath("missing.wav"));
+  playSound(empty.fileName());
+  playSound(QString());
+  SUCCEED();
+}
+
+TEST_F(Window, BoundBoxesWriteWhenLeft) {
+  add("김");
+  open();
+  QApplication::setActiveWindow(w.get());
+  book->book().goTop();
+  auto* name = w->findChild<frame::InputBox*>("company");
+  ASSERT_TRUE(name);
+  name->refresh();
+  name->setFocus();
+  QTest::keyClicks(name, "NewCo");
+  w->listGrid()->setFocus();
+  EXPECT_EQ(text::rtrim(book->book().get("COMPANY").toString()), "NewCo");
+  auto* memo = w->findChild<MemoBox*>("comment");
+  ASSERT_TRUE(memo);
+  memo->setFocus();
+  QTest::keyClicks(memo, "line 1");
+  QTest::keyClick(memo, Qt::Key_Return);
+  QTest::keyClicks(memo, "line 2");
+  w->listGrid()->setFocus();
+  EXPECT_EQ(book->book().get("COMMENT").toString(), "line 1\nline 2");
+}
+
+}  // namespace
+}  // namespace phonebook
+
+namespace phonebook {
+namespace {
+
+TEST_F(Window, CodeListAddsAndDeletesInTheChosenTable) {
+  open();
+  w->pages()->setCurrentIndex(3);
+  w->chooseCodeTable(1);
+  w->addCode();
+  EXPECT_EQ(book->area(kGroups).reccount(), 1);
+  EXPECT_EQ(book->area(kPhones).reccount(), 0);
+  EXPECT_EQ(book->book().reccount(), 0);
+  {
+    ui::ScriptedAnswers cancel([](const ui::Message&) { return ui::Answer::Cancel; });
+    w->deleteCode();
+    EXPECT_EQ(cancel.seen().value(0).text, "선택한 자료을 삭제합니까?");
+    EXPECT_EQ(book->area(kGroups).count(), 1);
+  }
+  ui::ScriptedAnswers ok([](const ui::Message&) { return ui::Answer::Ok; });
+  w->deleteCode();
+  EXPECT_EQ(book->area(kGroups).count(), 0);
+  w->chooseCodeTable(0);
+  w->addCode();
+  EXPECT_EQ(book->area(kPhones).reccount(), 1);
+}
+
+TEST_F(Window, HeaderSortKeepsTheRowAndRedialRepeatsACancelledDial) {
+  add("가", "하");
+  add("하", "가");
+  open();
+  w->jumpConsonant("ㅎ");
+  const int rec = book->book().recno();
+  w->sortList("T_COMPANY");
+  EXPECT_EQ(book->book().recno(), rec);
+  EXPECT_EQ(w->listGrid()->currentIndex().row(), 0);  // 하 has the first firm
+
+  DialTimings t;
+  t.answerMs = 5000;
+  t.pollMs = 5;
+  w->setDialTimings(t);
+  book->book().replace("CELLULAR", "010-1");
+  w->dialMobile();
+  w->dialer().escape();
+  EXPECT_EQ(book->log().reccount(), 0);
+  t.answerMs = 10;
+  t.placedMs = 10;
+  w->setDialTimings(t);
+  sent.clear();
+  w->redial();
+  EXPECT_EQ(lastDial(), "ATDT010-1\r");
+  EXPECT_EQ(book->log().reccount(), 1);
+  EXPECT_EQ(text::rtrim(book->log().get("NAME").toString()), "하");
+}
+
+}  // namespace
+}  // namespace phonebook
