@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <stdexcept>
 
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
@@ -197,6 +198,33 @@ CreateReport createDataFolder(const QString& folder) {
 }
 
 CreateReport createWorkstationFolder(const QString& folder) { return build({}, tablesOf(QString()), QString(), folder); }
+
+CreateReport completeWorkstationFolder(const QString& folder) {
+  QList<const TableDef*> missing;
+  for (const TableDef* d : tablesOf(QString()))
+    if (existingSpelling(folder, workstationTablePath(folder, *d)).isEmpty()) missing.push_back(d);
+  // A memo file left without its table still refuses that table: nothing is
+  // written over a file this program did not make.
+  CreateReport report;
+  for (const TableDef* d : missing) {
+    const CreateReport one = build({}, {d}, QString(), folder);
+    report.created += one.created;
+    report.existing += one.existing;
+  }
+  return report;
+}
+
+QString ensureWorkstationTable(const QString& folder, const QString& name) {
+  const TableDef* def = find(QString(), name);
+  if (!def) throw std::logic_error(("no workstation table named " + name).toStdString());
+  QString path = existingSpelling(folder, workstationTablePath(folder, *def));
+  if (path.isEmpty()) {
+    const CreateReport r = build({}, {def}, QString(), folder);
+    if (r.refused()) throw xb::Error(r.existing.first(), QStringLiteral("a file of that name is in the way"));
+    path = resolve(folder, workstationTablePath(folder, *def));
+  }
+  return path;
+}
 
 QStringList validate(const TableDef& def) {
   QStringList faults;

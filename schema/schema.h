@@ -79,6 +79,13 @@ struct CreateReport {
 CreateReport createDataFolder(const QString& folder);
 // The workstation's own tables (SEO, DRIVE) in <folder>/TDBF, same rules.
 CreateReport createWorkstationFolder(const QString& folder);
+// The workstation tables of the list that are missing from <folder>, each made
+// empty; a table whose DBF is there (under any spelling) is left as it is. A
+// workstation folder of an earlier version gains the tables added since.
+CreateReport completeWorkstationFolder(const QString& folder);
+// One workstation table of the list, made empty when it is missing; its path
+// as found on disk.
+QString ensureWorkstationTable(const QString& folder, const QString& name);
 // The same for any list of definitions (tests, and later work-table folders):
 // container tables go under dataFolder, free tables under workstationFolder.
 CreateReport create(const QList<const TableDef*>& defs, const QString& dataFolder,

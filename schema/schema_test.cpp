@@ -14,6 +14,7 @@
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/session.h"
+#include "platform/paths/paths.h"
 #include "schema/schema.h"
 
 namespace {
@@ -311,6 +312,36 @@ TEST_F(SchemaFolder, WorkstationFolderHoldsSettingsAndDrives) {
   const auto before = snapshot(work());
   EXPECT_TRUE(schema::createWorkstationFolder(work()).refused());
   EXPECT_EQ(snapshot(work()), before);
+}
+
+// A workstation folder of an earlier version (only SEO, holding a row) gains
+// the tables added since; SEO keeps its row, and a stray memo file refuses
+// only its own table.
+TEST_F(SchemaFolder, EarlierWorkstationFolderGainsTheTablesAddedSince) {
+  const schema::TableDef& seo = schema::table("SEO");
+  ASSERT_FALSE(schema::create({&seo}, QString(), work()).refused());
+  {
+    auto t = xb::DbfTable::open(schema::workstationTablePath(work(), seo));
+    t->append(t->blankRow());
+  }
+  const schema::TableDef& drive = schema::table("DRIVE");
+  const QString driveMemo = paths::forceExt(schema::workstationTablePath(work(), drive), "fpt");
+  QFile stray(driveMemo);
+  ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+  stray.write("left over");
+  stray.close();
+
+  const schema::CreateReport r = schema::completeWorkstationFolder(work());
+  EXPECT_EQ(r.existing, QStringList{driveMemo});
+  for (const schema::TableDef* d : schema::tablesOf(QString())) {
+    const bool made = QFileInfo::exists(schema::workstationTablePath(work(), *d));
+    EXPECT_EQ(made, d->name != "DRIVE") << d->name.toStdString();
+  }
+  EXPECT_EQ(xb::DbfTable::open(schema::workstationTablePath(work(), seo))->recordCount(), 1);
+  // Once complete, nothing more is made.
+  EXPECT_TRUE(schema::completeWorkstationFolder(work()).created.isEmpty());
+  EXPECT_EQ(schema::ensureWorkstationTable(work(), "SEO"), schema::workstationTablePath(work(), seo));
+  EXPECT_THROW(schema::ensureWorkstationTable(work(), "DRIVE"), std::exception);
 }
 
 // A failure half way takes back what the call wrote. Here the mix-design

@@ -47,10 +47,10 @@ Startup::Startup(Runtime& rt, QMainWindow* main, StartupHooks hooks) : rt_(rt), 
 
 void prepareWorkstation(Runtime& rt) {
   const QString ws = rt.workstationFolder();
-  if (!QFileInfo::exists(paths::lookup(ws, {schema::kWorkstationTables, "SEO.dbf"}))) {
-    QDir().mkpath(ws);
-    schema::createWorkstationFolder(ws);
-  }
+  // A new folder gets every table; one of an earlier version the tables added
+  // since. Existing tables are never touched.
+  QDir().mkpath(ws);
+  schema::completeWorkstationFolder(ws);
   // A fresh configuration: every byte blank, so the data drive is the default.
   const QString config = paths::lookup(ws, {"config.tmq"});
   if (!QFileInfo::exists(config)) {

@@ -16,14 +16,7 @@
 namespace binder {
 
 QString installGangPrintRows(const QString& workstationFolder) {
-  const schema::TableDef* def = schema::find(QString(), QStringLiteral("GANG"));
-  if (!def) throw std::logic_error("no definition of the print rows PDBF\\GANG");
-  QString path = paths::lookup(workstationFolder, {def->folder, def->name + QStringLiteral(".dbf")});
-  if (!QFileInfo::exists(path)) {
-    schema::create({def}, QString(), workstationFolder);
-    path = schema::workstationTablePath(workstationFolder, *def);
-  }
-  return path;
+  return schema::ensureWorkstationTable(workstationFolder, QStringLiteral("GANG"));
 }
 
 GangForm::GangForm(shell::Runtime& rt, QWidget* parent)

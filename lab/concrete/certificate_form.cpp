@@ -73,14 +73,7 @@ const QList<InspectionColumn>& inspectionColumns() {
 }
 
 QString installPrintRows(const QString& workstationFolder) {
-  const schema::TableDef* def = schema::find(QString(), QStringLiteral("STREP"));
-  if (!def) throw std::logic_error("no definition of the print rows PDBF\\STREP");
-  QString path = paths::lookup(workstationFolder, {def->folder, def->name + QStringLiteral(".dbf")});
-  if (!QFileInfo::exists(path)) {
-    schema::create({def}, QString(), workstationFolder);
-    path = schema::workstationTablePath(workstationFolder, *def);
-  }
-  return path;
+  return schema::ensureWorkstationTable(workstationFolder, QStringLiteral("STREP"));
 }
 
 CertificateForm::CertificateForm(shell::Runtime& rt, const QString& name, const QString& caption, const QString& title,
