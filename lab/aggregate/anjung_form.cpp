@@ -65,6 +65,10 @@ void SoundnessForm::resultBox(const QString& member, const QRect& at, std::funct
   addBoxes({{.member = member, .at = at}}, body());
   frame::InputBox* b = box(member);
   b->setAlignment(Qt::AlignRight);
+  // The fine form colours only its totals among the result boxes.
+  const bool total = member == u("합계1") || member == u("합계2") || member == QStringLiteral("TEXT1") ||
+                     member == u("손실량백분");
+  if (test_ == Soundness::Fine && !total) b->setEntryColour(frame::kWhite);
   connect(b, &frame::InputBox::entered, this, [this, b, member] { onEntry_.insert(member, num::val(b->text())); });
   connect(b, &frame::InputBox::left, this, [this, b, member, typed, unchanged] {
     const bool seen = onEntry_.contains(member);

@@ -109,6 +109,10 @@ void LosForm::buildBody() {
   for (const char* m : {"시료무게", "Label47", "시험전무게"})
     output(QString::fromUtf8(m))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
+  // A nominal mass confirmed with Enter recalculates too (all but fraction 1's).
+  for (int k = 2; k <= kFractions; ++k)
+    connect(box(QStringLiteral("시료무게%1").arg(k)), &QLineEdit::returnPressed, this, [this] { 화면계산표시(); });
+
   frame::InputBox* loss = box(QStringLiteral("Text1"));
   connect(loss, &frame::InputBox::entered, this, [this] {
     inLoss_ = hasDocument();

@@ -123,6 +123,30 @@ TEST(AnjungScreen, TypedReadingsAreShownStoredAndJudged) {
   EXPECT_EQ(p.g.text("PF"), p.g.text("nogood"));
 }
 
+// A document another workstation wrote with readings only is recalculated
+// and committed as soon as the list shows it.
+TEST(AnjungScreen, OpeningRecalculatesAndCommitsTheDocumentShown) {
+  SoundnessPlant p;
+  p.addRow("ANJUNG", "2026010101",
+           {{"A7", 600}, {"A8", 400}, {"A9", 300}, {"A10", 200}, {"A11", 120}, {"C7", 600}, {"C8", 400}, {"C9", 300},
+            {"C10", 200}, {"C11", 120}, {"D7", 580.8}, {"D8", 384.8}, {"D9", 286.5}, {"D10", 188.8}, {"D11", 112.2},
+            {"HAPBU", 4.0}});
+  p.addRow("LOS", "2026010101", {{"GSWT01", 5000.0}, {"GCSW1", 4000.0}, {"GIBIJU", 20.0}});
+  {
+    auto f = openShown<aggregate::AnjungForm>(p);
+    EXPECT_EQ(shown(*f, "TEXT1"), "4.1");
+    EXPECT_EQ(shown(*f, "판정"), p.g.text("nogood"));
+  }
+  EXPECT_EQ(p.stored("ANJUNG", "ANJUNG"), 4.1);
+  {
+    auto f = openShown<aggregate::LosForm>(p);
+    EXPECT_EQ(shown(*f, "Text1"), "20.0");
+    EXPECT_EQ(shown(*f, "Text3"), p.g.text("good"));
+  }
+  EXPECT_EQ(p.stored("LOS", "LOS1"), 20.0);
+  EXPECT_EQ(p.stored("LOS", "GSWT1"), 5000.0);
+}
+
 TEST(AnjungScreen, ATabThroughTheResultBoxesRebuildsNothing) {
   SoundnessPlant p;
   auto f = openShown<aggregate::AnjungForm>(p);
