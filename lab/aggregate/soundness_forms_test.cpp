@@ -20,6 +20,7 @@
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
 #include "shell/approval.h"
+#include "shell/reference.h"
 #include "shell/tool.h"
 
 namespace {
@@ -279,6 +280,9 @@ TEST(SoundnessScreens, MenuReferenceTextAndSettingsKeys) {
   EXPECT_EQ(shell::settingsKey("ANJUNG", QStringLiteral("잔골재")), "ANJUNG05");
   EXPECT_EQ(shell::settingsKey("LOS", QStringLiteral("부순골재")), "LOS051");
   EXPECT_EQ(shell::settingsKey("ANJUNG2", QStringLiteral("잔골재")), "ANJUNG2");
+  // Both soundness screens show the coarse test's reference text.
+  EXPECT_EQ(shell::referenceFileFor("ANJUNG2"), "ANJUNG.txt");
+  EXPECT_EQ(shell::referenceFileFor("LOS"), "LOS.txt");
 }
 
 struct LosScreen : ::testing::Test {
