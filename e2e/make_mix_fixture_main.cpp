@@ -7,14 +7,17 @@
 #include <QDate>
 #include <cstdio>
 
+#include "e2e/fixture.h"
 #include "platform/xbase/dbf.h"
 #include "schema/schema.h"
 
 namespace {
 
-using Values = QList<QPair<const char*, QVariant>>;
+using namespace e2e::fixture;
 
-void add(const QString& data, const char* table, const Values& values) {
+using Cells = QList<QPair<const char*, QVariant>>;
+
+void add(const QString& data, const char* table, const Cells& values) {
   auto t = xb::DbfTable::open(schema::tablePath(data, schema::table(QString::fromLatin1(table))), xb::OpenMode::Exclusive);
   xb::Row r = t->blankRow();
   for (const auto& [field, v] : values) {
@@ -25,7 +28,7 @@ void add(const QString& data, const char* table, const Values& values) {
   t->append(r);
 }
 
-Values band(const Values& v) { return Values{{"MSX", "1"}, {"SIZE", 25}, {"IHGD", 0}, {"MHGD", 50}} + v; }
+Cells band(const Cells& v) { return Cells{{"MSX", "1"}, {"SIZE", 25}, {"IHGD", 0}, {"MHGD", 50}} + v; }
 
 }  // namespace
 
