@@ -65,17 +65,17 @@ void certificates(xb::Store& t) {
 
 int main(int argc, char** argv) {
   return runFixture(argc, argv, "kvqc_concrete_fixture", [](const QString& data) {
-  for (const char* name : {"STREP", "STREP2", "KANGDO"}) certificates(*open(data, name));
-  auto cpkt = open(data, "CPKT");
-  xb::Row r = cpkt->blankRow();
-  const Values sheet{{"DOCUNO", "2005041801"}, {"TDATE", QDate(2005, 5, 16)}, {"CDATE", QDate(2005, 4, 18)},
-                     {"NAP", "한빛건설"},      {"MAN", "김철수"},            {"TNO", "L-0418"},
-                     {"TYPE", QStringLiteral("25-  24-150")}, {"GGUY1", 10.0}, {"GGUY2", 20.0},
-                     {"H1", 235000.0},         {"H3", 230000.0},             {"H5", 240000.0},
-                     {"K1", "4.5"},            {"K2", "4.7"},                {"B1", 0.02512},
-                     {"GTEM", 18.0},           {"STEM", 20.0},               {"TEM", 21.5},
-                     {"SUL", 150}};
-  for (const auto& [f, v] : sheet) set(*cpkt, r, f, v);
-  cpkt->append(r);
+    for (const char* name : {"STREP", "STREP2", "KANGDO"}) certificates(*open(data, name));
+    auto cpkt = open(data, "CPKT");
+    xb::Row r = cpkt->blankRow();
+    const Values sheet{{"DOCUNO", "2005041801"}, {"TDATE", QDate(2005, 5, 16)}, {"CDATE", QDate(2005, 4, 18)},
+                       {"NAP", "한빛건설"},      {"MAN", "김철수"},            {"TNO", "L-0418"},
+                       {"TYPE", QStringLiteral("25-  24-150")}, {"GGUY1", 10.0}, {"GGUY2", 20.0},
+                       {"H1", 235000.0},         {"H3", 230000.0},             {"H5", 240000.0},
+                       {"K1", "4.5"},            {"K2", "4.7"},                {"B1", 0.02512},
+                       {"GTEM", 18.0},           {"STEM", 20.0},               {"TEM", 21.5},
+                       {"SUL", 150}};
+    for (const auto& [f, v] : sheet) set(*cpkt, r, f, v);
+    cpkt->append(r);
   });
 }
