@@ -10,13 +10,9 @@ removed, the rows of determinations, means, criteria and verdicts. Page 1 is
 kept as page-1.png in WORKDIR and must show the ruled certificate.
 """
 import os
-import shutil
-import subprocess
 import sys
 
-
-def row(*cells):
-    return "".join(cells).replace(" ", "")
+from printcheck import fail, page_image, pdf_pages, ppm, print_pdf, row, workstation
 
 
 MOISTURE_PASS = row("30.0000", "29.7000", "0.3000", "1.00", "1.00", "합격")
@@ -95,20 +91,6 @@ CASES = {
 }
 
 
-def fail(msg):
-    print("FAIL: " + msg)
-    sys.exit(1)
-
-
-def ppm(path):
-    data = open(path, "rb").read()
-    magic, dims, maxval, pixels = data.split(b"\n", 3)
-    if magic != b"P6" or maxval != b"255":
-        fail("unexpected image format from pdftoppm")
-    w, h = map(int, dims.split())
-    return w, h, pixels
-
-
 def ruled(path):
     """The certificate's table: long dark horizontal rules down the page."""
     w, h, px = ppm(path)
@@ -130,22 +112,9 @@ def ruled(path):
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     expected = CASES[form]
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(os.path.join(work, "LKVQC"))
-    data = os.path.join(work, "SEVER_DATA")
-    subprocess.run([fixture, data], check=True)
-    ini = os.path.join(work, "kvqc.ini")
-    with open(ini, "w") as f:
-        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (os.path.join(work, "LKVQC"), data))
-    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
-    pdf = os.path.join(work, "out.pdf")
-    r = subprocess.run([kvqc, "--print", form, expected[0][0], expected[-1][0], "--pdf", pdf, "--data", data],
-                       env=env, cwd=work, capture_output=True, text=True, timeout=90)
-    if r.returncode != 0 or not os.path.exists(pdf):
-        fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
-
-    pages = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True)
-    pages = [p for p in pages.stdout.split("\f") if p.strip()]
+    data, env = workstation(work, fixture)
+    pdf = print_pdf(kvqc, form, expected[0][0], expected[-1][0], data, env, work)
+    pages = pdf_pages(pdf)
     if len(pages) != sum(e[1] for e in expected):
         fail("%d pages for %d documents" % (len(pages), len(expected)))
     at = 0
@@ -174,9 +143,9 @@ def main():
             if got != n:
                 fail("document %s: %d lines begin with %s, not %d" % (docuno, got, start, n))
 
-    subprocess.run(["pdftoppm", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
+    page_image(pdf, work, dpi=100, png=False)
     ruled(os.path.join(work, "page-1.ppm"))
-    subprocess.run(["pdftoppm", "-png", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
+    page_image(pdf, work, dpi=100)
     print("ok: %s" % pdf)
 
 

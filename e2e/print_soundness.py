@@ -13,13 +13,10 @@ is left as WORKDIR/page-1.png to look at.
 """
 import json
 import os
-import shutil
 import subprocess
 import sys
 
-
-def row(*cells):
-    return "".join(cells).replace(" ", "")
+from printcheck import fail, page_image, pdf_pages, print_pdf, row, workstation
 
 
 COARSE_PILES = [
@@ -97,30 +94,12 @@ print(json.dumps(rows))
 """
 
 
-def fail(msg):
-    print("FAIL: " + msg)
-    sys.exit(1)
-
-
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     expected = CASES[form]
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(os.path.join(work, "LKVQC"))
-    data = os.path.join(work, "SEVER_DATA")
-    subprocess.run([fixture, data], check=True)
-    ini = os.path.join(work, "kvqc.ini")
-    with open(ini, "w") as f:
-        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (os.path.join(work, "LKVQC"), data))
-    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
-    pdf = os.path.join(work, "out.pdf")
-    r = subprocess.run([kvqc, "--print", form, expected[0][0], expected[-1][0], "--pdf", pdf, "--data", data],
-                       env=env, cwd=work, capture_output=True, text=True, timeout=90)
-    if r.returncode != 0 or not os.path.exists(pdf):
-        fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
-
-    pages = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True)
-    pages = [p for p in pages.stdout.split("\f") if p.strip()]
+    data, env = workstation(work, fixture)
+    pdf = print_pdf(kvqc, form, expected[0][0], expected[-1][0], data, env, work)
+    pages = pdf_pages(pdf)
     if len(pages) != len(expected):
         fail("%d pages for %d documents" % (len(pages), len(expected)))
     for page, (docuno, rows, _) in zip(pages, expected):
@@ -145,7 +124,7 @@ def main():
             if got is None or abs(got - value) > 1e-9:
                 fail("document %s: %s stored as %r, expected %r" % (docuno, field, got, value))
 
-    subprocess.run(["pdftoppm", "-png", "-r", "100", "-f", "1", "-l", "1", pdf, os.path.join(work, "page")], check=True)
+    page_image(pdf, work, dpi=100)
     print("ok: %s" % pdf)
 
 
