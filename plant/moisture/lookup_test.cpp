@@ -6,6 +6,12 @@
 #include <QWidget>
 #include <map>
 
+#include <QApplication>
+#include <QDialog>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "plant/moisture/browse.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/session.h"
 #include "shell/test_plant.h"
@@ -169,6 +175,34 @@ TEST(MoistureInForce, NoLogOfTheDateAsksAndAChoiceIsNeeded) {
     logs.goBottom();
     return true;
   }));
+  EXPECT_DOUBLE_EQ(p.stored("ps1"), 6.6);
+}
+
+// The picker window: a row is taken only when chosen; closing it takes none.
+TEST(MoistureInForce, ThePickerWindowTakesOnlyAChosenRow) {
+  LookupPlant p;
+  p.addLog("2026031401", {{"time1", "08:00"}, {"p1", 3.3}});
+  p.addLog("2026031601", {{"time1", "08:00"}, {"p1", 6.6}});
+  p.g.set("ddocuno", "2026031503");
+  p.g.set("finame", "DONG");
+  auto answer = [](bool choose) {
+    QTimer::singleShot(0, [choose] {
+      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      auto* t = d->findChild<QTableWidget*>();
+      ASSERT_EQ(t->rowCount(), 2);
+      EXPECT_EQ(d->windowTitle(), QString::fromUtf8(" >  표면수 및 입도 관리 일보  < "));
+      t->setCurrentCell(1, 0);
+      choose ? d->accept() : d->reject();
+    });
+  };
+  StubCaller closed;
+  answer(false);
+  EXPECT_FALSE(moistureInForce(*p.rt, closed, 600, logPicker(nullptr)));
+  EXPECT_TRUE(closed.shown.empty());
+  StubCaller chosen;
+  answer(true);
+  EXPECT_TRUE(moistureInForce(*p.rt, chosen, 600, logPicker(nullptr)));
   EXPECT_DOUBLE_EQ(p.stored("ps1"), 6.6);
 }
 

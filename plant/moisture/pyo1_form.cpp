@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "frame/buttonbar.h"
+#include "plant/moisture/browse.h"
 #include "frame/containers.h"
 #include "frame/lookups.h"
 #include "frame/older.h"
@@ -91,44 +92,6 @@ QString otherRateBox(int slot) {
 
 QString fieldOf(const char* prefix, int slot) { return QString::fromLatin1(prefix) + QString::number(slot); }
 
-// The browse window of a picker: the rows of `area`, a row taken only when
-// chosen (double click or the OK button).
-bool browse(QWidget* parent, xb::WorkArea& area, const QString& title, const QStringList& columns) {
-  QDialog d(parent);
-  d.setWindowTitle(title);
-  auto* lay = new QVBoxLayout(&d);
-  auto* t = new QTableWidget(&d);
-  lay->addWidget(t);
-  QStringList heads;
-  QStringList fields;
-  for (const QString& c : columns) {
-    fields << c.section(u'|', 0, 0);
-    heads << c.section(u'|', 1);
-  }
-  t->setColumnCount(int(fields.size()));
-  t->setHorizontalHeaderLabels(heads);
-  t->setSelectionBehavior(QAbstractItemView::SelectRows);
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  QList<int> recnos;
-  area.goTop();
-  while (!area.eof()) {
-    const int r = t->rowCount();
-    t->insertRow(r);
-    for (int c = 0; c < fields.size(); ++c) t->setItem(r, c, new QTableWidgetItem(area.get(fields[c]).toString()));
-    recnos << area.recno();
-    area.skip();
-  }
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-  lay->addWidget(buttons);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-  QObject::connect(t, &QTableWidget::cellDoubleClicked, &d, &QDialog::accept);
-  d.resize(720, 420);
-  if (d.exec() != QDialog::Accepted || t->currentRow() < 0) return false;
-  area.go(recnos[t->currentRow()]);
-  return true;
-}
-
 xb::WorkArea& openGrading(shell::Runtime& rt, const char* table, int area) {
   const xb::Container kdbf =
       xb::Container::open(shell::containerFile(rt.dataFolder(), QString::fromLatin1(schema::kTestContainer)));
@@ -153,7 +116,7 @@ Pyo1Form::Pyo1Form(shell::Runtime& rt, QWidget* parent)
   printMode = 1;
   inspectionKind = 2;
   picker = [this](xb::WorkArea& a, const QString& title, const QStringList& columns) {
-    return browse(this, a, title, columns);
+    return browseRows(this, a, title, columns);
   };
 }
 

@@ -315,5 +315,30 @@ TEST(Pyo1Screen, AnEmptyPanelListCopiesNothing) {
   EXPECT_DOUBLE_EQ(p.stored("PYO1", "bx1").toDouble(), 410.0);
 }
 
+TEST(Pyo1Screen, APanelCopyUnderAnotherWorkstationsLockIsToldAndWritesNothing) {
+  LogPlant p;
+  const QDate day(2026, 3, 19);
+  addBatch(p, day, 1, "08:10", 3.2);
+  p.addRow("PYO1", "2026031901", {{"tdate", day}, {"time1", "07:00"}, {"p1", 4.0}, {"bx1", 410.0}, {"cx1", 650.2},
+                                  {"dx1", 890.0}, {"bi1", 2.6}, {"hy1", 1.0}});
+  Pyo1Form& f = p.open();
+  f.table().goTop();
+  f.queryPanel(0);
+  ASSERT_EQ(f.panelList(0)->rowCount(), 1);
+  f.panelList(0)->setCurrentCell(0, 0);  // S1, test 1
+  const double bx = p.field("bx1");
+  auto other = xb::Container::open(p.kdbf()).openTable("PYO1");
+  ASSERT_TRUE(other->lockTable(1));
+  ui::ScriptedAnswers answers;
+  f.copyPanel(0);
+  other->unlockTable();
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(p.stored("PYO1", "time1").toString(), "07:00");
+  EXPECT_DOUBLE_EQ(p.stored("PYO1", "hy1").toDouble(), 1.0);
+  EXPECT_EQ(f.table().get("time1").toString(), "07:00");
+  EXPECT_DOUBLE_EQ(p.field("bx1"), bx);
+  EXPECT_FALSE(f.table().modified());
+}
+
 }  // namespace
 }  // namespace moisture
