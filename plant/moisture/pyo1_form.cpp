@@ -155,7 +155,7 @@ void Pyo1Form::unloadStep() {
   // The log and its companion stay open, shared, table-buffered, unordered.
   xb::Session& s = rt().session();
   for (int area : {1, 11})
-    if (xb::WorkArea* a = s.area(area)) {
+    if (xb::WorkArea* a = s.area(area); a && !a->modified()) {
       a->setBuffering(xb::Buffering::Table);
       a->clearOrder();
     }

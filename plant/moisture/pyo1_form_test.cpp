@@ -340,5 +340,26 @@ TEST(Pyo1Screen, APanelCopyUnderAnotherWorkstationsLockIsToldAndWritesNothing) {
   EXPECT_FALSE(f.table().modified());
 }
 
+TEST(Pyo1Screen, AFailedPanelQueryIsToldAndLeavesTheListEmpty) {
+  LogPlant p;
+  const QDate day(2026, 3, 20);
+  addBatch(p, day, 1, "08:10", 3.2);
+  p.addRow("PYO1", "2026032001", {{"tdate", day}});
+  Pyo1Form& f = p.open();
+  f.table().goTop();
+  f.queryPanel(0);
+  ASSERT_EQ(f.panelList(0)->rowCount(), 1);
+  const QVariant handle = p.g.get("nhnd3");
+  p.g.set("nhnd3", 0);
+  ui::ScriptedAnswers answers;
+  f.queryPanel(0);
+  p.g.set("nhnd3", handle);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("vexa품질 서버에 연결할 수 없습니다."));
+  EXPECT_EQ(f.panelList(0)->rowCount(), 0);
+  f.copyPanel(0);
+  EXPECT_EQ(p.stored("PYO1", "time1").toString().trimmed(), "");
+}
+
 }  // namespace
 }  // namespace moisture
