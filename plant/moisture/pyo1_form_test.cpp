@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 #include <map>
@@ -359,6 +360,30 @@ TEST(Pyo1Screen, AFailedPanelQueryIsToldAndLeavesTheListEmpty) {
   EXPECT_EQ(f.panelList(0)->rowCount(), 0);
   f.copyPanel(0);
   EXPECT_EQ(p.stored("PYO1", "time1").toString().trimmed(), "");
+}
+
+// Every entry field of the page, each bound to its own field; the time
+// fields carry the mask.
+TEST(Pyo1Screen, TheEntryFieldsOfThePage) {
+  LogPlant p;
+  Pyo1Form& f = p.open();
+  QSet<QString> fields;
+  for (int n = 1; n <= 163; ++n) {
+    frame::InputBox* b = f.box(QStringLiteral("Embossedfield%1").arg(n));
+    ASSERT_NE(b, nullptr) << n;
+    const QString field = b->binding().field.toLower();
+    EXPECT_FALSE(fields.contains(field)) << field.toStdString();
+    fields.insert(field);
+    EXPECT_EQ(b->mask() == "XX:XX", field.contains("time")) << field.toStdString();
+  }
+  EXPECT_EQ(f.box("Embossedfield8")->binding().field, "time1");
+  EXPECT_EQ(f.box("Embossedfield133")->binding().field, "jtime10");
+  EXPECT_EQ(f.box("Embossedfield1")->binding().field, "bigo");
+  EXPECT_EQ(f.box("Text21")->binding().field, "jp5");
+  EXPECT_EQ(f.box("Text43")->binding().field, "jp10");
+  EXPECT_EQ(f.box("Text52")->binding().field, "p12");
+  for (const char* shown : {"Text1", "Text28", "Text48", "Text17", "Text36", "Text41", "Text44"})
+    EXPECT_NE(f.output(shown), nullptr) << shown;
 }
 
 }  // namespace
