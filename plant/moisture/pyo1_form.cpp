@@ -205,8 +205,8 @@ void Pyo1Form::build() {
     const char* cls;
     QRect at;
   };
-  for (const Place& p : {Place{"공정관리자", {410, 74, 200, 26}}, Place{"관리빈도", {410, 102, 200, 26}},
-                         Place{"로트크기", {410, 130, 200, 26}}, Place{"표면수", {410, 158, 330, 26}}}) {
+  for (const Place& p : {Place{"공정관리자", {410, 74, 185, 26}}, Place{"관리빈도", {410, 102, 185, 26}},
+                         Place{"로트크기", {410, 130, 185, 26}}, Place{"표면수", {410, 158, 330, 26}}}) {
     frame::FieldContainer* c = frame::makeFieldContainer(*this, QString::fromUtf8(p.cls), page,
                                                          QString::fromUtf8(p.cls) + "1");
     c->setGeometry(p.at);
@@ -216,7 +216,7 @@ void Pyo1Form::build() {
 
   check1_ = new QCheckBox(QStringLiteral("입도시험데이타 불러오기"), page);
   check1_->setObjectName(QStringLiteral("Check1"));
-  check1_->setGeometry(620, 74, 125, 26);
+  check1_->setGeometry(600, 102, 148, 26);
   addMember(check1_);
   connect(check1_, &QCheckBox::clicked, this, [this] { data_load(); });
 
@@ -235,7 +235,7 @@ void Pyo1Form::build() {
 
 void Pyo1Form::buildSlots(QWidget* page) {
   using frame::BoxDesc;
-  const int x0 = 20, wCap = 120, wSlot = 50, h = 19;
+  const int x0 = 20, wCap = 120, wSlot = 50, h = 18;
   QList<BoxDesc> boxes;
   auto caption = [&](const QString& text, const QRect& at, bool head = false) {
     auto* l = new QLabel(text, page);
@@ -298,7 +298,10 @@ void Pyo1Form::buildSlots(QWidget* page) {
   y += int(gravelCaptions.size()) * h + 6;
 
   // Overlaps: 10 slots, two a material.
-  caption(QStringLiteral("5mm체 통과율 및 잔류율"), {x0, y, wCap, h}, true);
+  auto* block = new QLabel(QStringLiteral("5mm체 통과율 및 잔류율"), page);
+  block->setGeometry(x0, y, 300, h);
+  y += h;
+  caption(QString(), {x0, y, wCap, h}, true);
   const char* materials[5] = {"S1", "S2", "G1", "G2", "S3"};
   for (int m = 0; m < 5; ++m) caption(QString::fromLatin1(materials[m]), {x0 + wCap + m * 2 * wSlot, y, 2 * wSlot, h}, true);
   y += h;

@@ -386,5 +386,22 @@ TEST(Pyo1Screen, TheEntryFieldsOfThePage) {
     EXPECT_NE(f.output(shown), nullptr) << shown;
 }
 
+TEST(Pyo1Screen, Screenshot) {
+  const QString out = qEnvironmentVariable("KVQC_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "KVQC_SCREENSHOT not set";
+  LogPlant p;
+  const QDate day = QDate::currentDate();
+  addBatch(p, day, 1, "08:10", 3.2, 6.5);
+  addBatch(p, day, 1, "09:30", 2.8, 6.1);
+  Pyo1Form& f = p.open();
+  p.enter();
+  p.set({{"hon", 1}, {"tdate", day}, {"time1", "08:00"}, {"bx1", 500.0}, {"cx1", 700.0}, {"dx1", 993.0},
+         {"bi1", 2.6}, {"gtime1", "08:00"}, {"gbx1", 990.0}, {"gcx1", 600.0}, {"gdx1", 2.6}, {"jtime1", "08:00"},
+         {"jax1", 20.0}, {"jbx1", 480.0}, {"jtime5", "08:00"}, {"jax5", 150.0}, {"jbx5", 4850.0}});
+  f.queryPanel(0);
+  QApplication::processEvents();
+  EXPECT_TRUE(f.grab().save(out));
+}
+
 }  // namespace
 }  // namespace moisture
