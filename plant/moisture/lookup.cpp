@@ -104,6 +104,8 @@ bool moistureInForce(shell::Runtime& rt, Caller& caller, int minutes, const LogP
   const InForce v = valuesInForce(log, minutes);
   s.select(1);
   xb::WorkArea& doc = shell::usedArea(rt, 1, QStringLiteral("표면수입력"));
+  // No batch record on screen: nothing to write into.
+  if (doc.eof()) return false;
   for (const auto& [field, value] : v.fields()) {
     doc.replace(field, value);
     caller.show(boxOf(finame, field), value);
