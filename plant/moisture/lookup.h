@@ -60,8 +60,7 @@ using LogPicker = std::function<bool(xb::WorkArea& logs)>;
 // current row of work area 1, shown on the caller's boxes and committed
 // through the locked save, which tells a refusal. Check2 is cleared and work
 // area 1 selected. Nothing is written when no log is chosen or area 1 has
-// no current record. Returns true
-// when the values were written.
+// no current record. Returns true when the values were written.
 bool moistureInForce(shell::Runtime& rt, Caller& caller, int minutes, const LogPicker& pick);
 
 }  // namespace moisture
