@@ -3,6 +3,39 @@
 
 namespace schema {
 
-void addMoistureTables(QList<TableDef>& t) { (void)t; }
+namespace {
+
+// The slot fields of the daily log, slot 1 first within each family.
+QList<Field> logSlots() {
+  const Field time = C("", 5), mass = N("", 7, 1), density = N("", 5, 2), percent = N("", 6, 1);
+  QList<Field> f;
+  f += numbered("TIME", 1, 12, time);
+  for (const char* p : {"AX", "HY"}) f += numbered(p, 1, 12, percent);
+  for (const char* p : {"BX", "CX", "DX"}) f += numbered(p, 1, 12, mass);
+  f += numbered("BI", 1, 12, density);
+  f += numbered("P", 1, 12, percent);
+  f += numbered("GTIME", 1, 8, time);
+  for (const char* p : {"GAX", "GHY"}) f += numbered(p, 1, 8, percent);
+  for (const char* p : {"GBX", "GCX"}) f += numbered(p, 1, 8, mass);
+  f += numbered("GDX", 1, 8, density);
+  f += numbered("GP", 1, 8, percent);
+  f += numbered("JTIME", 1, 10, time);
+  for (const char* p : {"JAX", "JBX", "CHO"}) f += numbered(p, 1, 10, mass);
+  f += numbered("JP", 1, 10, percent);
+  return f;
+}
+
+}  // namespace
+
+void addMoistureTables(QList<TableDef>& t) {
+  const QString K = kTestContainer;
+  t.push_back({K, {}, "PYO1",
+               testHeader() + QList<Field>{C("GOMAN", 20), C("BINDO", 20), N("HON", 1), C("BIGO", 100)} + logSlots(),
+               {},
+               "header as L_CONTROL; times C5 (mask XX:XX); masses N7.1 (grams to 0.1, which the reverse entry "
+               "draws to), densities N5.2, moisture and rates N6.1 (the results are kept to one decimal); HON N1 "
+               "(1 SSD basis, 2 wet); BIGO C100"});
+  t.push_back({K, {}, "PYO11", {C("DOCUNO", 10), D("TDATE")}, {}, "one row per log document, by DOCUNO"});
+}
 
 }  // namespace schema

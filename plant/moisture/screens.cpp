@@ -1,9 +1,12 @@
 #include "plant/moisture/screens.h"
 
 #include "frame/formmenu.h"
+#include "plant/moisture/pyo1_form.h"
 
 namespace moisture {
 
-void registerMoistureScreens(shell::Runtime& rt) { (void)rt; }
+void registerMoistureScreens(shell::Runtime& rt) {
+  frame::registerForm<Pyo1Form>(rt, QStringLiteral("생산관리"), QStringLiteral("PYO1"), QStringLiteral("표면수일지"));
+}
 
 }  // namespace moisture

@@ -1,0 +1,24 @@
+#pragma once
+// The browse window of the log's pickers, and the picker a batch screen hands
+// to moistureInForce.
+#include <QString>
+#include <QStringList>
+
+#include "plant/moisture/lookup.h"
+
+class QWidget;
+
+namespace xb {
+class WorkArea;
+}
+
+namespace moisture {
+
+// The rows of `area` under `title`, columns "FIELD|heading". True when the
+// user chose a row (double click or OK): the area then stands on it.
+bool browseRows(QWidget* parent, xb::WorkArea& area, const QString& title, const QStringList& columns);
+
+// The picker of the logs of every date, for a batch date without a log.
+LogPicker logPicker(QWidget* parent);
+
+}  // namespace moisture
