@@ -15,6 +15,7 @@
 #include "mix/screens.h"
 #include "phonebook/screens.h"
 #include "plant/equipment/screens.h"
+#include "plant/fieldmix/screens.h"
 #include "plant/inspection/screens.h"
 #include "plant/moisture/screens.h"
 #include "shell/runtime.h"
@@ -39,6 +40,7 @@ void registerFamilies(shell::Runtime& rt) {
   aggregate::registerBlendScreens(rt);
   inspection::registerInspectionScreens(rt);
   equipment::registerEquipmentScreens(rt);
+  fieldmix::registerFieldMixScreens(rt);
 }
 
 }  // namespace app

@@ -47,6 +47,8 @@ QList<NamedLayout> washingLayouts();
 QList<NamedLayout> blendLayouts();
 // The plant equipment checks (MISUNG, MTRUCK, RECONJU, JUNG, JUNG1, JUNG2) (layouts_equipment.cpp).
 QList<NamedLayout> equipmentLayouts();
+// The field mix reports (HJBHAP, HJBHAP1, HJBHAP2) (layouts_fieldmix.cpp).
+QList<NamedLayout> fieldMixLayouts();
 
 // Every family's layouts, in one list: the generator writes them and a test
 // checks the committed files against them.

@@ -63,5 +63,6 @@ void addInspectionTables(QList<TableDef>& t);
 void addWashingTables(QList<TableDef>& t);
 void addBlendTables(QList<TableDef>& t);
 void addEquipmentTables(QList<TableDef>& t);
+void addFieldMixTables(QList<TableDef>& t);
 
 }  // namespace schema

@@ -192,6 +192,7 @@ QList<TableDef> build() {
   addWashingTables(t);
   addBlendTables(t);
   addEquipmentTables(t);
+  addFieldMixTables(t);
 
   const QString W = kWorkstationTables;
   t.push_back({{}, W, "SEO",
