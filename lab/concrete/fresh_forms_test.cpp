@@ -11,12 +11,19 @@
 
 #include "frame/buttonbar.h"
 #include "lab/concrete/air_form.h"
+#include "lab/concrete/bltest_form.h"
 #include "lab/concrete/conjil_form.h"
 #include "lab/concrete/test_fixture.h"
 #include "lab/concrete/wash_form.h"
 #include "platform/vars/vars.h"
+#include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "platform/ui/messages.h"
 #include "shell/contype.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
 
 namespace {
 
@@ -101,6 +108,47 @@ TEST(AirScreen, AnUnjudgedSlumpShowsNoWordAndNeverCarriesAnotherRowsResult) {
   EXPECT_EQ(label(*f, "SL_HAP"), QString());
   EXPECT_EQ(p.g.number("SL_PAN"), 0);
   EXPECT_EQ(label(*f, "JO_HAP"), p.g.text("good"));
+}
+
+TEST(AirScreen, OpeningMakesThePrintRowsAndSaveClearsTheMark) {
+  FreshPlant p;
+  Values v = airRow("2026040101");
+  v["USE_CHK"] = 1;
+  p.addRow("AIR", v);
+  auto f = openShown<concrete::AirForm>(p);
+  const schema::TableDef* rows = schema::find(QString(), "AIR");
+  ASSERT_NE(rows, nullptr);
+  EXPECT_TRUE(QFileInfo::exists(schema::workstationTablePath(p.ws(), *rows)));
+  ASSERT_NE(p.rt->session().area(7), nullptr);
+  EXPECT_EQ(p.g.number("PRT_JONG"), 2);
+  EXPECT_EQ(p.g.number("검사종류"), 1);
+  f->findChild<frame::ButtonBar*>()->button("Command5")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(p.stored("AIR", "USE_CHK").toDouble(), 0);
+}
+
+// ---- BLTEST ----
+
+TEST(BltestScreen, LeavingAReadingComputesAndADuplicateNumberIsNotPrinted) {
+  FreshPlant p;
+  p.addRow("BLTEST", {{"DOCUNO", "2026040201"}, {"O1", "12"}, {"L1", 12.5}, {"L2", 2.25}, {"L4", 10.0}});
+  auto f = openShown<concrete::BltestForm>(p);
+  type(*f, "누가량2", "8abc", kAway);
+  EXPECT_EQ(label(*f, "블리딩양"), " 2.000");
+  EXPECT_EQ(label(*f, "시료중량"), "10.25");
+  EXPECT_EQ(label(*f, "블리딩양1"), " 0.000");
+  EXPECT_DOUBLE_EQ(p.stored("BLTEST", "L7").toDouble(), 2.0);
+  EXPECT_DOUBLE_EQ(p.stored("BLTEST", "L3").toDouble(), 10.25);
+  EXPECT_EQ(p.g.text("ll7"), " 2.000");
+  EXPECT_EQ(p.g.number("v1"), 20);
+
+  f->table().appendBlank();
+  f->table().replace("docuno", QStringLiteral("2026040201"));
+  f->table().tableUpdate(false);
+  ui::ScriptedAnswers answers;
+  EXPECT_FALSE(frame::printDocument(*f));
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_TRUE(answers.seen()[0].text.contains("2026040201"));
 }
 
 // ---- CONJIL ----
@@ -230,6 +278,45 @@ TEST(WashScreen, ThePlantBoxFollowsTheDocumentAndStoresItsUnit) {
   plant->setCurrentIndex(1);
   emit plant->activated(1);
   EXPECT_EQ(p.stored("WASH", "BP", 1).toDouble(), 2);
+}
+
+TEST(WashScreen, ABrowseClosedWithoutAMixComputesNothing) {
+  FreshPlant p;
+  p.addMix(kWashMix);
+  Values v = washRow("2026040101");
+  v["MSX"] = "3";  // a series without mixes
+  p.addRow("WASH", v);
+  bool browsed = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "mixbrow" && w->isVisible()) {
+        browsed = true;
+        w->close();
+      }
+  });
+  poll.start(50);
+  auto f = openShown<concrete::WashForm>(p);
+  poll.stop();
+  EXPECT_TRUE(browsed);
+  EXPECT_EQ(label(*f, "기시멘"), QString());
+  EXPECT_EQ(p.stored("WASH", "M5").toDouble(), 0);
+  EXPECT_EQ(p.stored("WASH", "SNO").toDouble(), 7);
+}
+
+TEST(WashScreen, TheSecondShippingItemDoesNothing) {
+  FreshPlant p;
+  p.addMix(kWashMix);
+  p.addRow("WASH", washRow("2026040101"));
+  auto f = openShown<concrete::WashForm>(p);
+  auto* shipping = qobject_cast<QComboBox*>(f->member("Combo2"));
+  ASSERT_NE(shipping, nullptr);
+  EXPECT_EQ(shipping->currentText(), "송  장 입력");
+  shipping->setCurrentIndex(1);
+  ui::ScriptedAnswers answers;
+  emit shipping->activated(1);
+  EXPECT_TRUE(answers.seen().isEmpty());
+  EXPECT_EQ(QApplication::activeModalWidget(), f.get());
 }
 
 TEST(WashScreen, AMortarMixLeavesTheDocumentAsItWas) {
