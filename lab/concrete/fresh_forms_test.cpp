@@ -1,0 +1,331 @@
+// The fresh concrete screens over a fresh data folder: what leaving a box
+// judges or computes, the continuous entry, the chloride limit, the wash-out
+// entry from errors, its preview and the plant box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "frame/buttonbar.h"
+#include "lab/concrete/air_form.h"
+#include "lab/concrete/bltest_form.h"
+#include "lab/concrete/conjil_form.h"
+#include "lab/concrete/test_fixture.h"
+#include "lab/concrete/wash_form.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "platform/ui/messages.h"
+#include "shell/contype.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+using concrete::testing::ConcretePlant;
+using concrete::testing::openShown;
+using concrete::testing::type;
+using concrete::testing::Values;
+
+const QString kAway = QStringLiteral("서류날짜");
+
+struct FreshPlant : ConcretePlant {
+  // A mix row of MDESIGN.
+  void addMix(const Values& values) {
+    auto t = xb::Container::open(schema::containerPath(data(), schema::kMixContainer)).openTable("MDESIGN");
+    xb::Row row = t->blankRow();
+    for (int i = 0; i < t->fields().size(); ++i)
+      if (auto it = values.find(t->fields()[i].name.toUpper()); it != values.end()) row.values[i] = it->second;
+    t->append(row);
+    // The plant has started: area 50 reads the table again.
+    if (xb::WorkArea* md = rt->session().area(50)) md->refresh();
+  }
+};
+
+QString label(frame::BaseForm& f, const char* name) { return f.output(QString::fromUtf8(name))->text(); }
+
+// ---- AIR ----
+
+Values airRow(const QString& docuno) {
+  return {{"DOCUNO", docuno}, {"TDATE", QDate(2026, 4, 1)}, {"TYPE", shell::mixTypeText("25", 24, 150)},
+          {"SLISA", 150},     {"SLMI", 25},                {"AIRISA", 4.5},
+          {"AIRMI", 1.5},     {"YUMISA", 0.3},             {"CONISA", 5},
+          {"CONMI", 35},      {"SLUMP", 150},              {"AIR", 4.5},
+          {"YUM", 0.2},       {"ONDO", 20}};
+}
+
+TEST(AirScreen, LeavingAJudgedBoxJudgesTheRowAndContinuousEntryKeepsTheVerdicts) {
+  FreshPlant p;
+  p.addRow("AIR", airRow("2026040101"));
+  auto f = openShown<concrete::AirForm>(p);
+  EXPECT_EQ(label(*f, "JO_HAP"), p.g.text("good"));
+  type(*f, "슬럼프결과", "124", kAway);
+  EXPECT_EQ(label(*f, "SL_HAP"), p.g.text("nogood"));
+  EXPECT_EQ(label(*f, "AR_HAP"), p.g.text("good"));
+  EXPECT_EQ(label(*f, "JO_HAP"), p.g.text("nogood"));
+  EXPECT_EQ(p.g.number("SL_PAN"), 1);
+  EXPECT_EQ(p.g.number("JO_PAN"), 1);
+  EXPECT_EQ(p.stored("AIR", "SLUMP").toDouble(), 124);  // the judgement commits
+
+  auto* bar = f->findChild<frame::ButtonBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->button("Command1"), nullptr);
+  bar->button("Command1")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(f->table().reccount(), 2);
+  EXPECT_EQ(f->table().recno(), 2);
+  EXPECT_EQ(p.stored("AIR", "DOCUNO", 2).toString().trimmed(), "2026040101");
+  EXPECT_EQ(p.stored("AIR", "SLUMP", 2).toDouble(), 124);
+  EXPECT_EQ(label(*f, "SL_HAP"), p.g.text("nogood"));
+  EXPECT_EQ(label(*f, "JO_HAP"), p.g.text("nogood"));
+}
+
+TEST(AirScreen, AClickIntoTheSlumpCriterionFillsTheNominalSlump) {
+  FreshPlant p;
+  Values v = airRow("2026040101");
+  v["SLISA"] = 0;
+  p.addRow("AIR", v);
+  auto f = openShown<concrete::AirForm>(p);
+  QTest::mouseClick(f->member("슬럼프이상"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(f->table().get("slisa").toDouble(), 150);
+  EXPECT_EQ(f->box("슬럼프이상")->text(), "150");
+}
+
+TEST(AirScreen, AnUnjudgedSlumpShowsNoWordAndNeverCarriesAnotherRowsResult) {
+  FreshPlant p;
+  p.addRow("AIR", airRow("2026040101"));
+  Values high = airRow("2026040101");
+  high["TYPE"] = shell::mixTypeText("25", 24, 210);
+  p.addRow("AIR", high);
+  auto f = openShown<concrete::AirForm>(p);  // opens on the last row
+  type(*f, "슬럼프결과", "50", kAway);
+  EXPECT_EQ(label(*f, "SL_HAP"), QString());
+  EXPECT_EQ(p.g.number("SL_PAN"), 0);
+  EXPECT_EQ(label(*f, "JO_HAP"), p.g.text("good"));
+}
+
+TEST(AirScreen, OpeningMakesThePrintRowsAndSaveClearsTheMark) {
+  FreshPlant p;
+  Values v = airRow("2026040101");
+  v["USE_CHK"] = 1;
+  p.addRow("AIR", v);
+  auto f = openShown<concrete::AirForm>(p);
+  const schema::TableDef* rows = schema::find(QString(), "AIR");
+  ASSERT_NE(rows, nullptr);
+  EXPECT_TRUE(QFileInfo::exists(schema::workstationTablePath(p.ws(), *rows)));
+  ASSERT_NE(p.rt->session().area(7), nullptr);
+  EXPECT_EQ(p.g.number("PRT_JONG"), 2);
+  EXPECT_EQ(p.g.number("검사종류"), 1);
+  f->findChild<frame::ButtonBar*>()->button("Command5")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(p.stored("AIR", "USE_CHK").toDouble(), 0);
+}
+
+// ---- BLTEST ----
+
+TEST(BltestScreen, LeavingAReadingComputesAndADuplicateNumberIsNotPrinted) {
+  FreshPlant p;
+  p.addRow("BLTEST", {{"DOCUNO", "2026040201"}, {"O1", "12"}, {"L1", 12.5}, {"L2", 2.25}, {"L4", 10.0}});
+  auto f = openShown<concrete::BltestForm>(p);
+  type(*f, "누가량2", "8abc", kAway);
+  EXPECT_EQ(label(*f, "블리딩양"), " 2.000");
+  EXPECT_EQ(label(*f, "시료중량"), "10.25");
+  EXPECT_EQ(label(*f, "블리딩양1"), " 0.000");
+  EXPECT_DOUBLE_EQ(p.stored("BLTEST", "L7").toDouble(), 2.0);
+  EXPECT_DOUBLE_EQ(p.stored("BLTEST", "L3").toDouble(), 10.25);
+  EXPECT_EQ(p.g.text("ll7"), " 2.000");
+  EXPECT_EQ(p.g.number("v1"), 20);
+
+  f->table().appendBlank();
+  f->table().replace("docuno", QStringLiteral("2026040201"));
+  f->table().tableUpdate(false);
+  ui::ScriptedAnswers answers;
+  EXPECT_FALSE(frame::printDocument(*f));
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_TRUE(answers.seen()[0].text.contains("2026040201"));
+}
+
+// ---- CONJIL ----
+
+Values conjilRow() {
+  return {{"DOCUNO", "2026040101"}, {"MSX", "1"},  {"SNO", 7},    {"CHK1", 3.5},  {"CHK2", 0.1},   {"CHK3", 1.0},
+          {"CHK4", 10},             {"CHK5", 0.5}, {"CHK7", 3.8}, {"CHK8", 0.1},  {"CHK9", 1.0},   {"CHK10", 10},
+          {"CHK11", 0.5},           {"CL1", 0.015}, {"CL3", 0.017}, {"GICL", 0.3}};
+}
+
+TEST(ConjilScreen, ComputesThroughTheMixWaterAndANewLimitCountsAtTheNextRecalculation) {
+  FreshPlant p;
+  p.addMix({{"MSX", "1"}, {"CODE", 7}, {"WATER", 170}, {"WATER2", 5}, {"G25", 900}});
+  p.addRow("CONJIL", conjilRow());
+  auto f = openShown<concrete::ConjilForm>(p);
+  EXPECT_EQ(label(*f, "단위수량"), "175.0");
+  EXPECT_DOUBLE_EQ(p.stored("CONJIL", "AVE").toDouble(), 0.031);
+  EXPECT_DOUBLE_EQ(p.stored("CONJIL", "AVE1").toDouble(), 0.019);
+  EXPECT_DOUBLE_EQ(p.g.number("YUM1"), 170);
+  EXPECT_EQ(p.g.text("PA1"), p.g.text("good"));
+
+  type(*f, "CI기준치", "0.02", kAway);  // no recalculation yet
+  EXPECT_EQ(p.g.text("PA1"), p.g.text("good"));
+  type(*f, "질산은용액1", "3.5", kAway);
+  EXPECT_EQ(p.g.text("PA1"), p.g.text("nogood"));
+  EXPECT_EQ(p.g.text("PA2"), p.g.text("good"));
+
+  type(*f, "염화이온1", "9", kAway);  // a typed result is replaced
+  EXPECT_DOUBLE_EQ(f->table().get("chk6").toDouble(), 0.030);
+}
+
+TEST(ConjilScreen, WithoutTheMixNeitherVerdictIsGiven) {
+  FreshPlant p;
+  p.addRow("CONJIL", conjilRow());
+  auto f = openShown<concrete::ConjilForm>(p);
+  EXPECT_EQ(label(*f, "단위수량"), "  0.0");
+  EXPECT_EQ(p.g.text("PA1"), QString());
+  EXPECT_EQ(p.g.text("PA2"), QString());
+  EXPECT_DOUBLE_EQ(p.g.number("YUM2"), 185);
+  EXPECT_EQ(p.stored("CONJIL", "AVE").toDouble(), 0);
+}
+
+// ---- WASH ----
+
+const Values kWashMix{{"MSX", "1"}, {"CODE", 7}, {"CEMENT", 330}, {"SAND", 820}, {"G25", 950}, {"WATER", 170},
+                      {"UTW", 2270}};
+
+Values washRow(const QString& docuno, int bp = 1) {
+  return {{"DOCUNO", docuno}, {"MSX", "1"},   {"SNO", 7},     {"BP", bp},   {"M1", 3.15},  {"M2", 2.60},
+          {"M3", 10},         {"M4", 22.85},  {"M6", 9.62},   {"M9", 4000}, {"M10", 1600}, {"M12", 1330},
+          {"M13", 915}};
+}
+
+TEST(WashScreen, OpeningComputesTheDocumentAgainstTheDesign) {
+  FreshPlant p;
+  p.addMix(kWashMix);
+  p.addRow("WASH", washRow("2026040101"));
+  auto f = openShown<concrete::WashForm>(p);
+  EXPECT_EQ(label(*f, "기시멘"), " 330");
+  EXPECT_EQ(label(*f, "기준단위"), " 2270");
+  EXPECT_EQ(p.stored("WASH", "MC").toDouble(), 335);
+  EXPECT_DOUBLE_EQ(p.stored("WASH", "OC").toDouble(), 1.52);
+  EXPECT_DOUBLE_EQ(p.stored("WASH", "OW").toDouble(), -1.18);
+  EXPECT_EQ(p.stored("WASH", "OD").toDouble(), 15);
+}
+
+TEST(WashScreen, ATypedErrorRewritesTheReadingsAndPassingThroughDoesNot) {
+  FreshPlant p;
+  p.addMix(kWashMix);
+  p.addRow("WASH", washRow("2026040101"));
+  auto f = openShown<concrete::WashForm>(p);
+  // Through an error box without typing: the measured readings stay.
+  f->member("오차1")->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  f->member(kAway)->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(f->table().get("m12").toDouble(), 1330);
+  EXPECT_EQ(f->table().get("m13").toDouble(), 915);
+
+  // Zero errors: three set as typed and left unread, the fourth typed.
+  for (const char* e : {"os", "og", "ow"}) f->table().replace(QString::fromLatin1(e), 0.0);
+  f->refreshForm();
+  type(*f, "오차1", "0", kAway);
+  EXPECT_DOUBLE_EQ(p.stored("WASH", "M4").toDouble(), 22.7);
+  EXPECT_DOUBLE_EQ(p.stored("WASH", "M6").toDouble(), 9.5);
+  EXPECT_EQ(p.stored("WASH", "M12").toDouble(), 1328);
+  EXPECT_EQ(p.stored("WASH", "M13").toDouble(), 918);
+  EXPECT_EQ(p.stored("WASH", "MC").toDouble(), 331);
+  EXPECT_DOUBLE_EQ(p.stored("WASH", "OC").toDouble(), 0.3);
+  EXPECT_DOUBLE_EQ(p.stored("WASH", "MWC").toDouble(), 51.1);
+  EXPECT_EQ(p.g.text("UUTW"), " 2270");  // the recalculation's again
+}
+
+TEST(WashScreen, ThePreviewShowsAndStoresNothing) {
+  FreshPlant p;
+  p.addMix(kWashMix);
+  p.addRow("WASH", washRow("2026040101"));
+  auto f = openShown<concrete::WashForm>(p);
+  QTest::mouseClick(f->member("중량"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(f->box("오차1")->text(), "1.5");
+  EXPECT_EQ(f->box("오차3")->text(), "1.3");
+  EXPECT_EQ(f->box("오차4")->text(), "-1.2");
+  EXPECT_DOUBLE_EQ(f->table().get("oc").toDouble(), 1.52);
+  EXPECT_FALSE(f->table().modified());
+  f->refreshForm();
+  EXPECT_EQ(f->box("오차1")->text(), "1.52");
+}
+
+TEST(WashScreen, ThePlantBoxFollowsTheDocumentAndStoresItsUnit) {
+  FreshPlant p;
+  p.addMix(kWashMix);
+  p.addRow("WASH", washRow("2026040101", 1));
+  p.addRow("WASH", washRow("2026040102", 2));
+  auto f = openShown<concrete::WashForm>(p);
+  auto* plant = qobject_cast<QComboBox*>(f->member("Combo4"));
+  ASSERT_NE(plant, nullptr);
+  EXPECT_EQ(plant->currentText(), "2호기");
+  plant->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  f->member(kAway)->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(p.stored("WASH", "BP", 2).toDouble(), 2);  // left unchanged, the same unit
+  f->table().go(1);
+  f->refreshForm();
+  EXPECT_EQ(plant->currentText(), "1호기");
+  plant->setCurrentIndex(1);
+  emit plant->activated(1);
+  EXPECT_EQ(p.stored("WASH", "BP", 1).toDouble(), 2);
+}
+
+TEST(WashScreen, ABrowseClosedWithoutAMixComputesNothing) {
+  FreshPlant p;
+  p.addMix(kWashMix);
+  Values v = washRow("2026040101");
+  v["MSX"] = "3";  // a series without mixes
+  p.addRow("WASH", v);
+  bool browsed = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "mixbrow" && w->isVisible()) {
+        browsed = true;
+        w->close();
+      }
+  });
+  poll.start(50);
+  auto f = openShown<concrete::WashForm>(p);
+  poll.stop();
+  EXPECT_TRUE(browsed);
+  EXPECT_EQ(label(*f, "기시멘"), QString());
+  EXPECT_EQ(p.stored("WASH", "M5").toDouble(), 0);
+  EXPECT_EQ(p.stored("WASH", "SNO").toDouble(), 7);
+}
+
+TEST(WashScreen, TheSecondShippingItemDoesNothing) {
+  FreshPlant p;
+  p.addMix(kWashMix);
+  p.addRow("WASH", washRow("2026040101"));
+  auto f = openShown<concrete::WashForm>(p);
+  auto* shipping = qobject_cast<QComboBox*>(f->member("Combo2"));
+  ASSERT_NE(shipping, nullptr);
+  EXPECT_EQ(shipping->currentText(), "송  장 입력");
+  shipping->setCurrentIndex(1);
+  ui::ScriptedAnswers answers;
+  emit shipping->activated(1);
+  EXPECT_TRUE(answers.seen().isEmpty());
+  EXPECT_EQ(QApplication::activeModalWidget(), f.get());
+}
+
+TEST(WashScreen, AMortarMixLeavesTheDocumentAsItWas) {
+  FreshPlant p;
+  p.addMix({{"MSX", "1"}, {"CODE", 7}, {"CEMENT", 330}, {"G19", 800}});
+  p.addRow("WASH", washRow("2026040101"));
+  auto f = openShown<concrete::WashForm>(p);
+  EXPECT_EQ(label(*f, "기시멘"), QString());
+  EXPECT_EQ(p.stored("WASH", "M5").toDouble(), 0);
+}
+
+}  // namespace

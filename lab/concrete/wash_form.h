@@ -1,0 +1,41 @@
+#pragma once
+// WASH: the wash-out analysis of fresh concrete, unit contents, W/C and S/A
+// of a sample against the design mix; the entry from typed errors (ctrla)
+// and the preview from the reading boxes.
+#include "lab/concrete/fresh_screen.h"
+
+class QComboBox;
+
+namespace concrete {
+
+class WashForm : public FreshForm {
+  Q_OBJECT
+
+ public:
+  explicit WashForm(shell::Runtime& rt, QWidget* parent = nullptr);
+  void 화면계산표시() override;
+  // The entry from errors: readings derived from the typed errors, stored,
+  // then the recalculation.
+  void ctrla();
+  // The preview from the reading boxes: shown, not written.
+  void preview();
+  // The plant box's validation.
+  void plantChosen();
+  // The shipping data box's validation.
+  void shippingChosen();
+
+ protected:
+  QStringList resultPublics() const override { return {"C1", "S1", "G1", "W1", "AAD", "UUTW", "SSA", "WWC"}; }
+  void loadStep() override;
+  void buildScreen() override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void setDesign(const WashDesign& d);
+  WashDesign design() const;
+  QComboBox* plant_ = nullptr;
+  QComboBox* shipping_ = nullptr;
+  QString errorOnEntry_;
+};
+
+}  // namespace concrete
