@@ -167,6 +167,8 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
     if (!inTextRange(d, from, to) || endsWalk(d)) break;
     if (!walk.isEmpty() && modeTwo && walk.last().number == d) continue;  // the document's further rows
     walk << Document{order[i], d};
+    // The register prints its period whatever the range: once.
+    if (fin == "GCRE") break;
   }
   if (walk.isEmpty()) {
     ui::message(QStringLiteral("%1 부터 %2 까지 인쇄할 서류가 없습니다.").arg(from, to), QStringLiteral("인쇄"),
