@@ -1,9 +1,13 @@
 #include "lab/concrete/screens_specimens.h"
 
 #include "frame/formmenu.h"
+#include "lab/concrete/gcre2_form.h"
 
 namespace concrete {
 
-void registerSpecimenScreens(shell::Runtime& rt) { (void)rt; }
+void registerSpecimenScreens(shell::Runtime& rt) {
+  const QString menu = QStringLiteral("콘크리트시험");
+  frame::registerForm<Gcre2Form>(rt, menu, QStringLiteral("GCRE2"), QStringLiteral("공시체2"));
+}
 
 }  // namespace concrete
