@@ -203,6 +203,7 @@ void RecordList::rowStep() {
   g.set(QStringLiteral("현레코드위치"), wa.eof() ? wa.reccount() + 1 : wa.recno());
   model_->setHighlight(wa.eof() ? 0 : wa.recno());
   if (DocSearch* s = form_.search()) s->box()->setText(wa.get("docuno").toString().trimmed());
+  if (onRowChange) onRowChange();
   form_.화면계산표시();
   form_.refreshForm();
 }

@@ -2,11 +2,13 @@
 
 #include "frame/formmenu.h"
 #include "lab/concrete/gcre2_form.h"
+#include "lab/concrete/gcre_form.h"
 
 namespace concrete {
 
 void registerSpecimenScreens(shell::Runtime& rt) {
   const QString menu = QStringLiteral("콘크리트시험");
+  frame::registerForm<GcreForm>(rt, menu, QStringLiteral("GCRE"), QStringLiteral("공시체1"));
   frame::registerForm<Gcre2Form>(rt, menu, QStringLiteral("GCRE2"), QStringLiteral("공시체2"));
 }
 
