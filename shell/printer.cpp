@@ -200,6 +200,8 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
     if (fin == "WSACHK") {
       n = rows.count();
     } else if (fin == "GCRE") {
+      if (host) host->beforePrintRows(d.number);
+      rt.session().select(1);
       xb::WorkArea& reg = area(rt, 1);
       const QDate a = g.get("start_date").toDate(), b = g.get("end_date").toDate();
       clearArea(rows);

@@ -400,6 +400,20 @@ void GcreForm::화면계산표시() {
   refreshForm();
 }
 
+void GcreForm::beforePrintRows(const QString&) {
+  xb::WorkArea& wa = table();
+  const int at = wa.eof() ? 0 : wa.recno();
+  bool changed = false;
+  for (int r : wa.visibleRecnos()) {
+    wa.go(r);
+    const TestDates d = testDates(wa.get("cdate").toDate());
+    if (wa.get("cdat7").toDate() != d.day7) wa.replace("cdat7", d.day7), changed = true;
+    if (wa.get("cdate28").toDate() != d.day28) wa.replace("cdate28", d.day28), changed = true;
+  }
+  if (at) wa.go(at);
+  if (changed) commitRegister();
+}
+
 void GcreForm::showPicture() {
   picture_->clear();
   pictureShown_.clear();

@@ -29,6 +29,8 @@ class GcreForm : public frame::BaseForm {
  public:
   explicit GcreForm(shell::Runtime& rt, QWidget* parent = nullptr);
   void 화면계산표시() override;
+  // Every listed row gets the test dates of its own making date.
+  void beforePrintRows(const QString& docuno) override;
 
   // The row change of the register list: the test dates from the making
   // date, the invoice summary of the row's day.
