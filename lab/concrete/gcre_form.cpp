@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -17,6 +18,7 @@
 
 #include "frame/buttonbar.h"
 #include "frame/docsearch.h"
+#include "frame/mixbrow.h"
 #include "frame/numbering.h"
 #include "frame/older.h"
 #include "frame/recordlist.h"
@@ -140,6 +142,7 @@ void GcreForm::loadStep() {
   vars::Registry& g = rt().g();
   g.set(QStringLiteral("start_date"), frame::today());
   g.set(QStringLiteral("end_date"), frame::today());
+  g.set(QStringLiteral("R_마우스"), 1);
   xb::Session& s = rt().session();
   xb::WorkArea& reg = table();
   reg.goBottom();
@@ -254,6 +257,23 @@ void GcreForm::build() {
     refreshForm();
   });
 
+  // The sampler's list: unbound, shown from the row only at the opening;
+  // choosing stores name and code under the lock and does not recalculate.
+  auto* samplers = new QComboBox(this);
+  samplers->setObjectName(QStringLiteral("채취자번호"));
+  samplers->setGeometry(c1 + 125, 316, 140, 24);
+  samplers->installEventFilter(this);
+  addMember(samplers);
+  samplers_ = samplers;
+  fillSamplers();
+  if (!table().eof())
+    samplers->setCurrentIndex(samplers->findData(trimmed(table().get("c_code"))));
+  connect(samplers, &QComboBox::activated, this, [this, samplers](int i) { chooseSampler(samplers->itemData(i).toString()); });
+
+  auto* mix = new frame::MixPicker(*this, this, false, false);
+  mix->setObjectName(QStringLiteral("배합명1"));
+  mix->setGeometry(c2 - 100, 484, 400, 26);
+
   picture_ = new QLabel(this);
   picture_->setObjectName(QStringLiteral("Image2"));
   picture_->setGeometry(20, 410, 260, 200);
@@ -323,7 +343,81 @@ void GcreForm::fillPageLists() {
   s.select(1);
 }
 
+void GcreForm::fillSamplers() {
+  samplers_->clear();
+  xb::WorkArea* man = rt().session().area(kPeopleArea);
+  if (!man) return;
+  const bool byCode = rt().g().number(QStringLiteral("R_마우스")) != 0;
+  QList<QPair<QString, QString>> people;
+  for (int r : man->liveRecnos())
+    people << qMakePair(trimmed(man->valueAt(r, man->fieldPos("code") - 1)), trimmed(man->valueAt(r, man->fieldPos("name") - 1)));
+  std::stable_sort(people.begin(), people.end(), [byCode](const auto& a, const auto& b) {
+    return text::compare(byCode ? a.first : a.second, byCode ? b.first : b.second) < 0;
+  });
+  for (const auto& [code, name] : people) samplers_->addItem(code + QStringLiteral("  ") + name, code);
+  samplers_->setCurrentIndex(-1);
+}
+
+void GcreForm::chooseSampler(const QString& code) {
+  xb::WorkArea* man = rt().session().area(kPeopleArea);
+  if (!man) return;
+  QString name;
+  for (int r : man->liveRecnos())
+    if (trimmed(man->valueAt(r, man->fieldPos("code") - 1)) == code) {
+      name = trimmed(man->valueAt(r, man->fieldPos("name") - 1));
+      break;
+    }
+  const int remembered = int(rt().g().number(QStringLiteral("현레코드위치")));
+  underLock([&](xb::WorkArea& wa) {
+    wa.replace("cman", name);
+    wa.replace("c_code", code);
+  });
+  xb::WorkArea& wa = table();
+  if (remembered >= 1 && remembered <= wa.reccount()) wa.go(remembered);
+  samplers_->setCurrentIndex(samplers_->findData(code));
+  refreshForm();
+}
+
+QString GcreForm::addSampler() {
+  xb::WorkArea* man = rt().session().area(kPeopleArea);
+  if (!man) return {};
+  double highest = 0;
+  for (int r : man->liveRecnos()) highest = std::max(highest, num::val(trimmed(man->valueAt(r, man->fieldPos("code") - 1))));
+  const QString code = shell::nextCode(QString::number(qint64(highest)));
+  man->appendBlank();
+  man->replace("code", code);
+  shell::reportCommit(rt(), kPeopleArea, man->tableUpdateLocked(false));
+  rt().session().select(1);
+  fillSamplers();
+  samplers_->setCurrentIndex(samplers_->findData(code));
+  if (QWidget* b = member(QStringLiteral("채취자"))) b->setFocus(Qt::OtherFocusReason);
+  return code;
+}
+
 bool GcreForm::eventFilter(QObject* o, QEvent* e) {
+  if (o == samplers_) {
+    if (e->type() == QEvent::MouseButtonDblClick) {
+      vars::Registry& g = rt().g();
+      g.set(QStringLiteral("R_마우스"), g.number(QStringLiteral("R_마우스")) == 1 ? 0 : 1);
+      fillSamplers();
+      return true;
+    }
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+      addSampler();
+      return true;
+    }
+    if (e->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      if (key == Qt::Key_Insert) {
+        addSampler();
+        return true;
+      }
+      if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) {
+        if (QWidget* b = member(QStringLiteral("채취자"))) b->setFocus(Qt::OtherFocusReason);
+        return true;
+      }
+    }
+  }
   for (int p = 0; p < 2; ++p) {
     if (!lists_[p] || o != lists_[p]->viewport() || e->type() != QEvent::MouseButtonPress) continue;
     auto* me = static_cast<QMouseEvent*>(e);

@@ -9,6 +9,7 @@
 #include "frame/baseform.h"
 #include "lab/concrete/specimens.h"
 
+class QComboBox;
 class QLabel;
 class QTabWidget;
 class QTableView;
@@ -54,6 +55,11 @@ class GcreForm : public frame::BaseForm {
   // line current. Tests replace it.
   std::function<void(xb::WorkArea&)> scheduleBrowse;
 
+  // The sampler's list: a person chosen by code; Ins or a right click adds
+  // one with the next code (returned).
+  void chooseSampler(const QString& code);
+  QString addSampler();
+
   QTableView* pageList(int page) const;
   QLabel* picture() const { return picture_; }
   QString pictureShown() const { return pictureShown_; }
@@ -68,6 +74,7 @@ class GcreForm : public frame::BaseForm {
   sql::View* view() const;
   sql::Connection* shipping() const;
   void showPicture();
+  void fillSamplers();
   void commitRegister();
   void reinitRegisterList();
   void fillPageLists();
@@ -75,6 +82,7 @@ class GcreForm : public frame::BaseForm {
   QTabWidget* pages_ = nullptr;
   QTableView* lists_[3] = {nullptr, nullptr, nullptr};
   QLabel* picture_ = nullptr;
+  QComboBox* samplers_ = nullptr;
   QString pictureShown_;
 };
 

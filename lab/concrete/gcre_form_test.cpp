@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -21,7 +22,9 @@
 #include "platform/sql/sqlite.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
+#include "platform/xbase/dbc.h"
 #include "platform/xbase/session.h"
+#include "schema/schema.h"
 #include "platform/xbase/workarea.h"
 
 namespace {
@@ -268,6 +271,44 @@ TEST(ShippingSpecimenRegister, ThePictureIsAPlainFileInImgOrFetched) {
   f->화면계산표시();
   EXPECT_EQ(asked.size(), 1);
   EXPECT_TRUE(f->pictureShown().isEmpty());
+}
+
+TEST(ShippingSpecimenRegister, CheckerAndSamplerListsStoreTheRowsNamesOnly) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00");
+  {
+    auto man = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("MAN");
+    for (const auto& [code, name] : {std::pair{"0002", "박확인"}, std::pair{"0009", "김채취"}}) {
+      xb::Row r = man->blankRow();
+      r.values[man->fieldIndex("CODE")] = QString::fromUtf8(code);
+      r.values[man->fieldIndex("NAME")] = QString::fromUtf8(name);
+      man->append(r);
+    }
+  }
+  p.start();
+  auto f = openRegister(p);
+  auto* checkers = qobject_cast<QComboBox*>(f->member("Combo1"));
+  ASSERT_NE(checkers, nullptr);
+  ASSERT_EQ(checkers->count(), 2);
+  emit checkers->activated(0);
+  EXPECT_EQ(p.server("SELECT hman FROM 공시체대장").toString(), "박확인");
+  EXPECT_EQ(f->box("확인자")->text().trimmed(), "박확인");
+
+  f->chooseSampler("0009");
+  EXPECT_EQ(p.server("SELECT cman || '/' || c_code FROM 공시체대장").toString(), "김채취/0009");
+  // A name typed over the row's is the row's; the people list keeps its own.
+  f->member("채취자")->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  f->setBox("채취자", "최채취");
+  f->member("서류날짜")->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(p.server("SELECT cman FROM 공시체대장").toString(), "최채취");
+  EXPECT_EQ(p.storedMaster("MAN", "NAME", 2).toString().trimmed(), "김채취");
+
+  // Ins: the next code after the highest, committed.
+  EXPECT_EQ(f->addSampler(), "0010");
+  auto man = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("MAN");
+  EXPECT_EQ(man->recordCount(), 3);
 }
 
 }  // namespace
