@@ -199,7 +199,15 @@ std::optional<QVariant> nothing(const QString&) { return QVariant(); }
 std::shared_ptr<sql::View> openView(sql::Connection& c, sql::ViewDef d, const sql::Lookup& lookup) {
   if (d.keys.isEmpty()) return sql::View::open(c, d, lookup);
   auto v = sql::View::open(c, d, nothing);
-  if (v->fieldIndex(QString::fromLatin1(kRowKey)) >= 0) d.keys = QStringList{QString::fromLatin1(kRowKey)};
+  if (v->fieldIndex(QString::fromLatin1(kRowKey)) >= 0) {
+    sql::ViewDef keyed = d;
+    keyed.keys = QStringList{QString::fromLatin1(kRowKey)};
+    try {
+      return sql::View::open(c, keyed, lookup);
+    } catch (const sql::Error&) {
+      // The column went between the two reads: the listed keys, then.
+    }
+  }
   return sql::View::open(c, d, lookup);
 }
 }  // namespace

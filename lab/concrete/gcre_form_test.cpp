@@ -162,6 +162,26 @@ TEST(ShippingSpecimenRegister, AnEditReachesItsOwnRowOnly) {
   EXPECT_EQ(docuno(wa), "2005041801");
 }
 
+TEST(ShippingSpecimenRegister, WithoutARowKeyAnEditOfASharedNumberIsRefusedAndTold) {
+  RegisterPlant p;
+  // A server whose register has no key of its own: rows found by 법인코드 + docuno.
+  p.side.exec("ALTER TABLE 공시체대장 DROP COLUMN rowkey");
+  for (int i = 0; i < 2; ++i)
+    p.side.exec("INSERT INTO 공시체대장 (법인코드, docuno, cdate) VALUES (?, ?, ?)",
+                {"01", "2005041801", QStringLiteral("2005-04-18 0%1:00:00").arg(i + 7)});
+  auto f = openRegister(p);
+  xb::WorkArea& wa = f->table();
+  ASSERT_EQ(wa.count(), 2);
+  ui::ScriptedAnswers answers([](const ui::Message& m) {
+    return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;  // overwrite, if asked
+  });
+  wa.replace("str71", 21.5);
+  f->화면계산표시();
+  EXPECT_EQ(p.count("str71 IS NULL"), 2);
+  ASSERT_FALSE(answers.seen().isEmpty());
+  EXPECT_TRUE(answers.seen().last().text.contains("저장하지 못했습니다")) << answers.seen().last().text.toStdString();
+}
+
 TEST(ShippingSpecimenRegister, CopiesAppendStampedRowsEveryTime) {
   RegisterPlant p;
   for (int k = 1; k <= 3; ++k)
