@@ -8,11 +8,15 @@
 #include <QTest>
 
 #include "frame/buttonbar.h"
+#include "frame/globals.h"
+#include "frame/lookups.h"
 #include "frame/recordlist.h"
 #include "lab/concrete/gcre2_form.h"
 #include "lab/concrete/test_fixture.h"
 #include "platform/vars/vars.h"
+#include "platform/xbase/dbc.h"
 #include "platform/xbase/session.h"
+#include "schema/schema.h"
 #include "platform/xbase/workarea.h"
 
 namespace {
@@ -103,6 +107,39 @@ TEST(LocalSpecimenRegister, EveryRowOfADocumentGetsItsOwnDatesBeforePrinting) {
   // The other document is not touched (the opening stood on it, though).
   EXPECT_EQ(p.stored("GCRE2", "DAY7", 3).toDate(), QDate(2008, 2, 29));
   EXPECT_EQ(f->table().recno(), 3);
+}
+
+TEST(LocalSpecimenRegister, ALotLinkCopiesTheLotButNotItsStrengths) {
+  ConcretePlant p;
+  p.addRow("GCRE2", specimen("2005041801", QDate(2005, 4, 1)));
+  {
+    auto t = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("L_CONTROL");
+    xb::Row r = t->blankRow();
+    const Values lot{{"RNO", 1},          {"TNO", "L-0418"},       {"GONGNO", "G-7"},     {"CDATE", QDate(2005, 4, 18)},
+                     {"NAP_CODE", "0003"}, {"NAP", "가현장"},       {"LOT", "150"},        {"NUMBER", 6},
+                     {"DAY7", 18.5},      {"DAY28", 25.5},         {"DOCUNO", "1999010101"}, {"CMAN", "김채취"}};
+    for (int i = 0; i < t->fields().size(); ++i)
+      if (auto it = lot.find(t->fields()[i].name.toUpper()); it != lot.end()) r.values[i] = it->second;
+    t->append(r);
+  }
+  p.start();
+  auto f = openShown<concrete::Gcre2Form>(p);
+  frame::registerDialog(QStringLiteral("로트리스트_검사"), [&](const QString&) { p.rt->session().area(6)->goTop(); });
+  auto* lot = f->findChild<frame::LotNumberBox*>(QStringLiteral("로트번호"));
+  ASSERT_NE(lot, nullptr);
+  lot->doubleClick();
+  frame::registerDialog(QStringLiteral("로트리스트_검사"), nullptr);
+  xb::WorkArea& wa = f->table();
+  EXPECT_EQ(wa.get("tno").toString().trimmed(), "L-0418");
+  EXPECT_EQ(wa.get("gongno").toString().trimmed(), "G-7");
+  EXPECT_EQ(wa.get("cdate").toDate(), QDate(2005, 4, 18));
+  EXPECT_EQ(wa.get("number").toDouble(), 6);
+  EXPECT_EQ(wa.get("docuno").toString().trimmed(), "2005041801");
+  // The lot's strengths do not become test dates: these follow at the next recalculation.
+  EXPECT_EQ(wa.get("day7").toDate(), QDate(2005, 4, 8));
+  lot->accepted();
+  EXPECT_EQ(p.stored("GCRE2", "DAY7").toDate(), QDate(2005, 4, 25));
+  EXPECT_EQ(p.stored("GCRE2", "DAY28").toDate(), QDate(2005, 5, 16));
 }
 
 }  // namespace
