@@ -48,6 +48,7 @@ const QList<FormColumns>& sharedFormColumns() {
       {"PYO1", {"tdate", "시험일자"}, {"man", "시험자"}, {"sanji", "채취장소"}},
       {"MWONGA", {"jdate", "작성일자"}, {"type", "규격명"}, {"jman", "작성자"}},
       {"CPKT", {"nap", "납품처"}, {"type", "규    격"}, {"tno", "로트번호"}},
+      {"GCRE", {"cdate", "제조일자"}, {"saho", "현장명"}, {"type", "규  격"}},
       {"GULGAE", {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
       {"ADREP", {"com", "제조회사"}, {"type", "규격명"}, {"tno", "로트번호"}},
       {"HEPT", {"nap", "납품처"}, {"jong", "종    류"}, {"tno", "로트번호"}},

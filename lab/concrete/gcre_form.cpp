@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -240,7 +241,7 @@ void GcreForm::build() {
   // The checker's list: the name only, under the lock; the person's code is not kept.
   auto* checkers = new QComboBox(this);
   checkers->setObjectName(QStringLiteral("Combo1"));
-  checkers->setGeometry(c1 + 125, 344, 140, 24);
+  checkers->setGeometry(c1 + 125, 344, 85, 24);
   addMember(checkers);
   if (xb::WorkArea* man = rt().session().area(kPeopleArea)) {
     QList<QPair<QString, QString>> people;
@@ -261,7 +262,7 @@ void GcreForm::build() {
   // choosing stores name and code under the lock and does not recalculate.
   auto* samplers = new QComboBox(this);
   samplers->setObjectName(QStringLiteral("채취자번호"));
-  samplers->setGeometry(c1 + 125, 316, 140, 24);
+  samplers->setGeometry(c1 + 125, 316, 85, 24);
   samplers->installEventFilter(this);
   addMember(samplers);
   samplers_ = samplers;
@@ -272,7 +273,7 @@ void GcreForm::build() {
 
   auto* mix = new frame::MixPicker(*this, this, false, false);
   mix->setObjectName(QStringLiteral("배합명1"));
-  mix->setGeometry(c2 - 100, 484, 400, 26);
+  mix->setGeometry(640, 620, 415, 26);
 
   picture_ = new QLabel(this);
   picture_->setObjectName(QStringLiteral("Image2"));
@@ -313,7 +314,7 @@ void GcreForm::build() {
   connect(entry, &QComboBox::activated, this, [this] { shipmentEntry(); });
 
   auto* list = new frame::RecordList(*this, this);
-  list->setGeometry(640, 90, 415, 560);
+  list->setGeometry(640, 90, 415, 520);
   list->onRowChange = [this] { rowChanged(); };
   list->setup();
 
@@ -326,6 +327,8 @@ void GcreForm::build() {
                        frame::documentBarButtons(*this, frame::barLayout(QStringLiteral("GCRE"), true),
                                                  [this] { addRow(); }, [] {}));
   addMember(bar);
+  for (QPushButton* b : bar->findChildren<QPushButton*>())
+    if (b->objectName() == QLatin1String("Command6")) b->hide();  // no reference text for GCRE
 }
 
 QTableView* GcreForm::pageList(int page) const { return page >= 0 && page < 3 ? lists_[page] : nullptr; }

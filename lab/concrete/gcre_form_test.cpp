@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTableView>
+#include <QTest>
 #include <QUuid>
 
 #include "frame/numbering.h"
@@ -204,10 +205,18 @@ TEST(ShippingSpecimenRegister, CopiesAppendStampedRowsEveryTime) {
   ASSERT_EQ(f->copyDocument(concrete::RegisterSource::Strength), 1);
   EXPECT_EQ(p.count("docuno = ? AND str281 = 30.5 AND cair = 5 AND remk = '비고2'", {"2005041806"}), 1);
 
+  // The right click on a page 2 number asks the same and copies.
+  QTableView* page2 = f->pageList(1);
+  ASSERT_NE(page2, nullptr);
+  const QModelIndex cell = page2->model()->index(0, 0);
+  QTest::mouseClick(page2->viewport(), Qt::RightButton, {}, page2->visualRect(cell).center());
+  EXPECT_EQ(yes.seen().last().text, "2005041806를 입력 합니까?");
+  EXPECT_EQ(p.count("docuno = ?", {"2005041806"}), 2);
+
   // No: nothing.
   ui::ScriptedAnswers no([](const ui::Message&) { return ui::Answer::No; });
   EXPECT_EQ(f->copyDocument(concrete::RegisterSource::Strength), 0);
-  EXPECT_EQ(p.count(), 7);
+  EXPECT_EQ(p.count(), 8);
 }
 
 TEST(ShippingSpecimenRegister, TheLotSizeFromTheInvoicesOfTheDay) {
@@ -329,6 +338,18 @@ TEST(ShippingSpecimenRegister, CheckerAndSamplerListsStoreTheRowsNamesOnly) {
   EXPECT_EQ(f->addSampler(), "0010");
   auto man = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("MAN");
   EXPECT_EQ(man->recordCount(), 3);
+}
+
+TEST(ShippingSpecimenRegister, Screenshot) {
+  const QString out = qEnvironmentVariable("KVQC_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "KVQC_SCREENSHOT not set";
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00");
+  p.addRow("RCHK", {{"DOCUNO", "2005041805"}, {"TDATE", kDay}, {"AIR", 4.5}, {"SL", 150}});
+  auto f = openRegister(p);
+  f->resize(1065, 800);
+  QApplication::processEvents();
+  EXPECT_TRUE(f->grab().save(out + "-gcre.png"));
 }
 
 }  // namespace
