@@ -48,7 +48,6 @@ const QList<FormColumns>& sharedFormColumns() {
       {"PYO1", {"tdate", "시험일자"}, {"man", "시험자"}, {"sanji", "채취장소"}},
       {"MWONGA", {"jdate", "작성일자"}, {"type", "규격명"}, {"jman", "작성자"}},
       {"CPKT", {"nap", "납품처"}, {"type", "규    격"}, {"tno", "로트번호"}},
-      {"GCRE", {"cdate", "제조일자"}, {"saho", "현장명"}, {"type", "규  격"}},
       {"GULGAE", {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
       {"ADREP", {"com", "제조회사"}, {"type", "규격명"}, {"tno", "로트번호"}},
       {"HEPT", {"nap", "납품처"}, {"jong", "종    류"}, {"tno", "로트번호"}},
@@ -88,6 +87,9 @@ QList<ListColumn> recordListColumns(const QString& finameRaw, const QStringList&
       cols[3] = o.c4.heading.isEmpty() ? spec : o.c4;
     }
   if (formIs(fin, "XRSCHART")) cols << lc("gg2", "기간(종료일)");
+  // The shipping register (GCRE2, the local one, keeps the common columns).
+  if (fin == QLatin1String("GCRE"))
+    cols = {lc("docuno", "서류번호"), lc("cdate", "제조일자"), lc("saho", "현장명"), {QStringLiteral("type"), QStringLiteral("규  격"), 80}};
   if (fin.contains("NASATEST")) cols = {lc("docuno", "서류번호"), lc("tdate", "시험일자"), lc("type", "규격명")};
   return cols;
 }

@@ -26,6 +26,18 @@ namespace {
 using frame::BoxDesc;
 constexpr int kRegisterPrintArea = 7;
 void recalc(frame::BaseForm& f) { f.화면계산표시(); }
+}  // namespace
+
+void widenCaptions(frame::BaseForm& f, std::initializer_list<const char*> members, int left) {
+  for (const char* m : members) {
+    auto* c = f.findChild<QLabel*>(QString::fromUtf8(m) + QStringLiteral("_caption"));
+    QWidget* box = f.member(QString::fromUtf8(m));
+    if (!c || !box) continue;
+    c->setGeometry(left, box->y(), box->x() - left - 4, box->height());
+  }
+}
+
+namespace {
 
 // The current row's test dates from its making date, written only where they differ.
 void storeTestDates(xb::WorkArea& wa) {
@@ -95,20 +107,20 @@ void Gcre2Form::build() {
 
   const auto R = recalc;
   addBoxes({
-      {.member = "공시체번호", .field = "gongno", .label = " 공시체번호(로트NO)", .at = {160, 214, 150, 24}, .onLeave = R},
-      {.member = "제작일1", .field = "cdate", .label = " 제     작      일", .at = {160, 244, 120, 24},
+      {.member = "공시체번호", .field = "gongno", .label = " 공시체번호(로트NO)", .at = {200, 214, 150, 24}, .onLeave = R},
+      {.member = "제작일1", .field = "cdate", .label = " 제     작      일", .at = {200, 244, 120, 24},
        .kind = BoxDesc::Date, .onLeave = R},
-      {.member = "Text1", .field = "day7", .label = " 7  일    강    도", .at = {160, 274, 120, 24},
+      {.member = "Text1", .field = "day7", .label = " 7  일    강    도", .at = {200, 274, 120, 24},
        .kind = BoxDesc::Date, .onLeave = R},
-      {.member = "Text2", .field = "day28", .label = " 28  일   강    도", .at = {160, 304, 120, 24},
+      {.member = "Text2", .field = "day28", .label = " 28  일   강    도", .at = {200, 304, 120, 24},
        .kind = BoxDesc::Date, .onLeave = R},
-      {.member = "공시체수량", .field = "number", .mask = "999", .label = " 공 시 체 수 량(개)", .at = {160, 334, 60, 24},
+      {.member = "공시체수량", .field = "number", .mask = "999", .label = " 공 시 체 수 량(개)", .at = {200, 334, 60, 24},
        .onLeave = R},
-      {.member = "Embossedfield1", .field = "lot", .label = " 로  트  크 기 (㎥)", .at = {160, 364, 100, 24},
+      {.member = "Embossedfield1", .field = "lot", .label = " 로  트  크 기 (㎥)", .at = {200, 364, 100, 24},
        .onLeave = R},
   });
-  auto* beside = new QLabel(QStringLiteral("버튼을 누르면 같은장에 계속 입력 됩니다"), this);
-  beside->setGeometry(20, 716, 400, 24);
+
+  widenCaptions(*this, {"공시체번호", "제작일1", "Text1", "Text2", "공시체수량", "Embossedfield1"}, 20);
 
   auto* list = new frame::RecordList(*this, this);
   list->setObjectName(QStringLiteral("Grid1"));

@@ -2,9 +2,14 @@
 // GCRE2, the laboratory's own specimen register: rows of specimens grouped
 // by document, each with the dates of its 7- and 28-day tests worked out
 // from its making date, printed on sheets of 20 lines.
+#include <initializer_list>
+
 #include "frame/baseform.h"
 
 namespace concrete {
+
+// The captions of the boxes, as wide as the room left of each box.
+void widenCaptions(frame::BaseForm& f, std::initializer_list<const char*> members, int left);
 
 // The workstation's print rows PDBF\<name> of a register, made when missing.
 QString installRegisterPrintRows(const QString& workstationFolder, const QString& name);

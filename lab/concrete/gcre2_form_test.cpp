@@ -142,4 +142,14 @@ TEST(LocalSpecimenRegister, ALotLinkCopiesTheLotButNotItsStrengths) {
   EXPECT_EQ(p.stored("GCRE2", "DAY28").toDate(), QDate(2005, 5, 16));
 }
 
+TEST(LocalSpecimenRegister, Screenshot) {
+  const QString out = qEnvironmentVariable("KVQC_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "KVQC_SCREENSHOT not set";
+  ConcretePlant p;
+  p.addRow("GCRE2", specimen("2005041801", QDate(2005, 4, 18)));
+  auto f = openShown<concrete::Gcre2Form>(p);
+  QApplication::processEvents();
+  EXPECT_TRUE(f->grab().save(out + "-gcre2.png"));
+}
+
 }  // namespace

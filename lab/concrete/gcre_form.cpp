@@ -238,6 +238,8 @@ void GcreForm::build() {
       {.member = "염화물", .field = "yum", .label = "염화물(kg/m3)", .at = {c2, 456, 60, 24}},
   });
 
+  widenCaptions(*this, {"공시체번호", "채취일", "day7", "day28", "Text1", "Text2", "공시체수량", "Embossedfield1", "채취자", "확인자"}, 10);
+
   // The checker's list: the name only, under the lock; the person's code is not kept.
   auto* checkers = new QComboBox(this);
   checkers->setObjectName(QStringLiteral("Combo1"));
