@@ -27,6 +27,7 @@
 #include "platform/xbase/session.h"
 #include "schema/schema.h"
 #include "platform/xbase/workarea.h"
+#include "shell/documents.h"
 
 namespace {
 
@@ -338,6 +339,19 @@ TEST(ShippingSpecimenRegister, CheckerAndSamplerListsStoreTheRowsNamesOnly) {
   EXPECT_EQ(f->addSampler(), "0010");
   auto man = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("MAN");
   EXPECT_EQ(man->recordCount(), 3);
+}
+
+TEST(ShippingSpecimenRegister, TheDeleteDialogsRangeGoesFromTheServer) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00");
+  p.registerRow("2005041801", "2005-04-18 09:40:00");
+  p.registerRow("2005041802", "2005-04-18 10:30:00");
+  auto f = openRegister(p);
+  ASSERT_EQ(f->table().count(), 3);
+  const shell::DeleteResult r = shell::deleteDocuments(*p.rt, "2005041801", "2005041801");
+  EXPECT_EQ(r.rows, 2);
+  EXPECT_EQ(p.count(), 1);
+  EXPECT_EQ(p.count("docuno = ?", {"2005041802"}), 1);
 }
 
 TEST(ShippingSpecimenRegister, Screenshot) {
