@@ -636,7 +636,7 @@ void GcreForm::shipmentEntry() {
       scheduleBrowse(sums);
     } else {
       QDialog dlg(this);
-      dlg.setWindowTitle(QStringLiteral(" >   ") + num::dtoc(day) + QStringLiteral(" 일자 출하현황 조회 < "));
+      dlg.setWindowTitle(scheduleTitle(day));
       auto* lay = new QVBoxLayout(&dlg);
       auto* v = new QTableView(&dlg);
       v->setSelectionBehavior(QAbstractItemView::SelectRows);

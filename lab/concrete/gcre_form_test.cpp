@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include "frame/docsearch.h"
 #include "frame/numbering.h"
 #include "frame/recordlist.h"
 #include "lab/concrete/gcre_form.h"
@@ -107,6 +108,10 @@ TEST(ShippingSpecimenRegister, ThePeriodListsItsRowsAndARowChangeSetsTheTestDate
   choose(*f, "2005041802");
   choose(*f, "2005041801");
   EXPECT_EQ(p.server("SELECT cdat7 FROM 공시체대장 WHERE docuno = ?", {"2005041801"}).toDate(), QDate(2005, 4, 25));
+
+  // The search box finds by the customer, saho.
+  EXPECT_EQ(f->search()->find("대한").size(), 2);
+  EXPECT_TRUE(f->search()->find("남의").isEmpty());
 
   // A wider period lists the day before too.
   f->dateBox("시작일자")->setValue(QDate(2005, 4, 17));

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/num/date.h"
 #include "platform/num/num.h"
 
 namespace concrete {
@@ -40,6 +41,10 @@ QList<SiteSum> summariseSchedule(const QList<Scheduled>& rows, const QDate& day)
   QList<SiteSum> out;
   for (auto& [site, s] : bySite) out.push_back(s);
   return out;
+}
+
+QString scheduleTitle(const QDate& day) {
+  return QStringLiteral(" >   ") + num::dtoc(day) + QStringLiteral(" 일자 출하현황 조회 < ");
 }
 
 const QList<QPair<QString, QString>>& registerColumns(RegisterSource s) {

@@ -59,6 +59,9 @@ struct SiteSum {
 // site's last row.
 QList<SiteSum> summariseSchedule(const QList<Scheduled>& rows, const QDate& day);
 
+// The schedule browse's title for a day.
+QString scheduleTitle(const QDate& day);
+
 // Where a register row copied from another table takes each column from:
 // pairs of register column and source field. The air content goes to the
 // register's air column `cair` (and to `air` where a register has one).

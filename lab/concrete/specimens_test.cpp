@@ -68,6 +68,7 @@ TEST(SpecimenSchedule, OneLinePerSiteOfTheDay) {
   EXPECT_EQ(s[1].customer, QStringLiteral("대한건설2"));
   EXPECT_EQ(s[1].code, QStringLiteral("14"));
   EXPECT_TRUE(summariseSchedule(in, d.addDays(2)).isEmpty());
+  EXPECT_EQ(scheduleTitle(d), QStringLiteral(" >   2005.04.18 일자 출하현황 조회 < "));
 }
 
 TEST(SpecimenCopy, TwentyEightDayStrengthsAndAirBySource) {
