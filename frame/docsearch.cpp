@@ -97,7 +97,9 @@ QList<Found> DocSearch::find(const QString& raw) const {
   const bool byNumber = raw.at(0).isDigit();
   xb::WorkArea& wa = form_.table();
   const int dpos = wa.fieldPos("docuno") - 1;
-  const int npos = wa.fieldPos("nap") - 1;
+  int npos = wa.fieldPos("nap") - 1;
+  // The shipping register names its customer saho.
+  if (npos < 0) npos = wa.fieldPos("saho") - 1;
   for (int r : wa.liveRecnos()) {
     Found f{wa.valueAt(r, dpos).toString().trimmed(), npos >= 0 ? text::rtrim(wa.valueAt(r, npos).toString()) : QString()};
     if ((byNumber ? f.docuno : f.nap).contains(want)) out << f;

@@ -87,6 +87,9 @@ QList<ListColumn> recordListColumns(const QString& finameRaw, const QStringList&
       cols[3] = o.c4.heading.isEmpty() ? spec : o.c4;
     }
   if (formIs(fin, "XRSCHART")) cols << lc("gg2", "기간(종료일)");
+  // The shipping register (GCRE2, the local one, keeps the common columns).
+  if (fin == QLatin1String("GCRE"))
+    cols = {lc("docuno", "서류번호"), lc("cdate", "제조일자"), lc("saho", "현장명"), {QStringLiteral("type"), QStringLiteral("규  격"), 80}};
   if (fin.contains("NASATEST")) cols = {lc("docuno", "서류번호"), lc("tdate", "시험일자"), lc("type", "규격명")};
   return cols;
 }
@@ -203,6 +206,7 @@ void RecordList::rowStep() {
   g.set(QStringLiteral("현레코드위치"), wa.eof() ? wa.reccount() + 1 : wa.recno());
   model_->setHighlight(wa.eof() ? 0 : wa.recno());
   if (DocSearch* s = form_.search()) s->box()->setText(wa.get("docuno").toString().trimmed());
+  if (onRowChange) onRowChange();
   form_.화면계산표시();
   form_.refreshForm();
 }

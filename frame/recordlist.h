@@ -3,6 +3,7 @@
 // screen. Its row step is the one place where a change of the current
 // document is completed: ddocuno, 현레코드위치, the search box and the shown
 // results follow the list's current row.
+#include <functional>
 #include <QStringList>
 #include <QTableView>
 #include <memory>
@@ -75,6 +76,9 @@ class RecordList : public QTableView {
   RecordListModel* listModel() const { return model_.get(); }
   QList<ListColumn> columns() const;
   int rowSteps() const { return steps_; }
+  // The form's own part of a row change, after the row is remembered and
+  // before the recalculation.
+  std::function<void()> onRowChange;
   // Ordering by heading: the number heading orders by number, the supplier
   // heading by supplier (GONGJUNG: its third heading by number). The library
   // list orders by its number heading only.

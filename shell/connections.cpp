@@ -76,7 +76,8 @@ QList<sql::TableDef> embeddedTables(const QString& name) {
                {"yum", "numeric(6,3)"},     {"sinum", "integer"},        {"str71", "numeric(6,1)"},
                {"str72", "numeric(6,1)"},   {"str73", "numeric(6,1)"},   {"str281", "numeric(6,1)"},
                {"str282", "numeric(6,1)"},  {"str283", "numeric(6,1)"},  {"str28", "numeric(6,1)"},
-               {"cman", "varchar(20)"},     {"c_code", "varchar(4)"},    {"hman", "varchar(20)"}})},
+               {"cman", "varchar(20)"},     {"c_code", "varchar(4)"},    {"hman", "varchar(20)"},
+               {"rowkey", "varchar(36)"}})},
         {QStringLiteral("songjang"),
          cols({{"법인코드", "varchar(4)"}, {"date", "date"}, {"chek", "integer"}, {"saho", "varchar(40)"},
                {"hyun", "varchar(40)"}, {"msx", "varchar(10)"}, {"bcode", "varchar(10)"}, {"bhap", "varchar(30)"},
@@ -193,18 +194,34 @@ const ShippingView* findView(const QString& name) {
 // Opening without rows: every marker bound to NULL matches nothing, and the
 // columns still arrive.
 std::optional<QVariant> nothing(const QString&) { return QVariant(); }
+// A table that carries its own row key is written back by it alone: rows may
+// share the other keys (the rows of a copied document share its number).
+std::shared_ptr<sql::View> openView(sql::Connection& c, sql::ViewDef d, const sql::Lookup& lookup) {
+  if (d.keys.isEmpty()) return sql::View::open(c, d, lookup);
+  auto v = sql::View::open(c, d, nothing);
+  if (v->fieldIndex(QString::fromLatin1(kRowKey)) >= 0) {
+    sql::ViewDef keyed = d;
+    keyed.keys = QStringList{QString::fromLatin1(kRowKey)};
+    try {
+      return sql::View::open(c, keyed, lookup);
+    } catch (const sql::Error&) {
+      // The column went between the two reads: the listed keys, then.
+    }
+  }
+  return sql::View::open(c, d, lookup);
+}
 }  // namespace
 
 std::shared_ptr<sql::View> shippingView(Runtime& rt, const QString& name) {
   const ShippingView* v = findView(name);
   if (!v) throw Failure({1, QStringLiteral("vexa출하에 %1 뷰가 없습니다").arg(name), {}, {}, 0});
-  return sql::View::open(shippingConnection(rt), viewDef(*v), nothing);
+  return openView(shippingConnection(rt), viewDef(*v), nothing);
 }
 
 void openShippingView(Runtime& rt, const ShippingView& v) {
   sql::Connection& c = shippingConnection(rt);
   std::shared_ptr<sql::View> view =
-      v.fetch ? sql::View::open(c, viewDef(v), publicsLookup(rt)) : sql::View::open(c, viewDef(v), nothing);
+      v.fetch ? openView(c, viewDef(v), publicsLookup(rt)) : openView(c, viewDef(v), nothing);
   xb::WorkArea& wa = rt.session().use(view, QString::fromUtf8(v.alias), v.area, /*again=*/true);
   wa.setBuffering(xb::Buffering(v.buffering));
   wa.goTop();

@@ -47,6 +47,11 @@ void disconnectAll(Runtime& rt);
 // the start goes on with nhnd4 at -1.
 void sql_연결(Runtime& rt);
 
+// The row key of the embedded specimen register; a view over a table that
+// has it writes back by it instead of its listed keys (which a server of
+// unknown key keeps: an update matching several rows is refused).
+inline constexpr const char* kRowKey = "rowkey";
+
 // The views of `vexa출하`.
 struct ShippingView {
   int area;

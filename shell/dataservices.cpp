@@ -227,6 +227,9 @@ void form_load(Runtime& rt, QWidget* form) {
   if (wa) {
     wa->clearFilter();
     wa->setOrder(QString());
+  } else if (name.compare(QLatin1String("GCRE"), Qt::CaseInsensitive) == 0) {
+    // The specimen register is the shipping database's, through its view.
+    wa = &s.use(shippingView(rt, QStringLiteral("공시체대장")), QStringLiteral("gcre"), 1, /*again=*/true);
   } else {
     wa = &s.use(std::shared_ptr<xb::Store>(kdbf.openTable(name, xb::OpenMode::Shared)), name, 1, /*again=*/true);
   }

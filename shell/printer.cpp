@@ -172,6 +172,8 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
     if (modeTwo && walked.contains(d)) continue;  // the document's further rows
     walked.insert(d);
     walk << Document{order[i], d};
+    // The register prints its period whatever the range: once.
+    if (fin == "GCRE") break;
   }
   if (walk.isEmpty()) {
     ui::message(QStringLiteral("%1 부터 %2 까지 인쇄할 서류가 없습니다.").arg(from, to), QStringLiteral("인쇄"),
@@ -203,6 +205,8 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
     if (fin == "WSACHK") {
       n = rows.count();
     } else if (fin == "GCRE") {
+      if (host) host->beforePrintRows(d.number);
+      rt.session().select(1);
       xb::WorkArea& reg = area(rt, 1);
       const QDate a = g.get("start_date").toDate(), b = g.get("end_date").toDate();
       clearArea(rows);

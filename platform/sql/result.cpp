@@ -68,6 +68,11 @@ constexpr FixedShape kFixedShapes[] = {
 
 }  // namespace
 
+bool placesUnknown(const Column& c) {
+  const int t = c.odbcType;
+  return (isExact(t) || isApprox(t)) && !isInteger(t) && c.decimals < 0;
+}
+
 xb::Field fieldFor(const Column& c, const QList<QVariant>& values) {
   xb::Field f;
   f.name = c.name;
@@ -131,6 +136,7 @@ xb::Value valueFor(const xb::Field& f, const QVariant& v) {
     case xb::FieldType::Memo:
       return f.binary ? xb::Value(v.toByteArray()) : xb::Value(v.toString());
     case xb::FieldType::Numeric:
+    case xb::FieldType::Double:
       return v.toDouble();
     case xb::FieldType::Date:
       return v.toDate();

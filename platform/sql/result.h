@@ -26,6 +26,10 @@ struct Column {
 //    values when the driver gives none); approximate numbers from the values.
 // D dates, T date-times, L bits, M long text; binary columns are binary memos.
 xb::Field fieldFor(const Column& column, const QList<QVariant>& values);
+// A number column whose decimal places the driver does not tell (SQLite's
+// numeric columns): a shape taken from the values fetched would round what
+// is written back, so an updatable view keeps such a column whole (B).
+bool placesUnknown(const Column& column);
 // A value as the cursor keeps it in that field (texts padded to the width).
 xb::Value valueFor(const xb::Field& field, const QVariant& v);
 

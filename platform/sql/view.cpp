@@ -1,5 +1,7 @@
 #include "platform/sql/view.h"
 
+#include <algorithm>
+
 namespace sql {
 
 View::View(Connection& c, ViewDef def) : conn_(c), def_(std::move(def)) {}
@@ -34,6 +36,18 @@ void View::requery(const Lookup& lookup) {
   for (const QString& u : def_.updatable)
     if (rows->fieldIndex(u) < 0)
       throw Error(s.sql, QStringLiteral("column %1 is not in the view %2").arg(u, def_.name));
+  if (!def_.keys.isEmpty() && std::any_of(columns.begin(), columns.end(), placesUnknown)) {
+    QList<xb::Field> fields = rows->fields();
+    for (int i = 0; i < fields.size() && i < columns.size(); ++i)
+      if (placesUnknown(columns[i])) {
+        fields[i].type = xb::FieldType::Double;
+        fields[i].width = 8;
+        fields[i].decimals = 0;
+      }
+    auto whole = xb::Cursor::create(rows->name(), fields, rows->readWrite());
+    for (int r = 1; r <= rows->recordCount(); ++r) whole->load(rows->read(r));
+    rows = whole;
+  }
   rows_ = rows;
   columns_ = columns;
   keyFields_ = keys;

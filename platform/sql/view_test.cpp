@@ -152,3 +152,24 @@ TEST_F(SqlView, RequeryTakesNewParameterValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SqlView, ANumberOfUntoldPlacesIsWrittenBackWhole) {
+  // SLUMP is numeric(5,1); the SQLite driver tells no places, and the
+  // values fetched (150, 180) show none either.
+  auto view = sql::View::open(*conn_, def(), march());
+  xb::Session session;
+  xb::WorkArea& wa = session.use(view, "공시체대장", 70);
+  wa.setBuffering(xb::Buffering::Table);
+  wa.goTop();
+  wa.replace("SLUMP", 152.5);
+  ASSERT_TRUE(wa.tableUpdate().ok);
+  EXPECT_DOUBLE_EQ(other_->query("SELECT SLUMP FROM 공시체대장 WHERE 법인코드 = 'A01' AND DOCUNO = 'D1'")->readField(1, 0).toDouble(),
+                   152.5);
+  // A read-only result keeps the shape its values give.
+  auto plain = other_->query("SELECT SLUMP FROM 공시체대장 WHERE DOCUNO = 'D2'");
+  EXPECT_EQ(plain->fields()[0].type, xb::FieldType::Numeric);
+}
+
+}  // namespace

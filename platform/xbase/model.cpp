@@ -1,5 +1,7 @@
 #include "platform/xbase/model.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 
 #include "platform/num/num.h"
@@ -82,6 +84,11 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
       QDate d = v.toDate();
       return d.isValid() ? d.toString(QStringLiteral("yyyy.MM.dd")) : QString();
     }
+    case FieldType::DateTime: {
+      const QDateTime t = v.toDateTime();
+      return t.isValid() ? t.toString(QStringLiteral("yyyy.MM.dd hh:mm")) : QString();
+    }
+    case FieldType::Double: return num::shortest(v.toDouble());
     default: return v;
   }
 }

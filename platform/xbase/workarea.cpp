@@ -813,7 +813,9 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
   auto it = buffer_.find(recno);
   if (it == buffer_.end()) return recno;
   Buffered& b = it->second;
-  auto refused = [&](const Error& e) {
+  // A store that is a server's view refuses with its own errors: any of
+  // them leaves the row buffered and the commit failed, never thrown past it.
+  auto refused = [&](const std::exception& e) {
     res.failed.push_back(recno);
     res.errors.push_back(QString::fromStdString(e.what()));
     res.ok = false;
@@ -823,7 +825,7 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
     int r = 0;
     try {
       r = store_->append(b.current);
-    } catch (const Error& e) {
+    } catch (const std::exception& e) {
       return refused(e);
     }
     buffer_.erase(it);
@@ -855,7 +857,7 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
       return recno;
     }
     store_->write(recno, b.current);
-  } catch (const Error& e) {
+  } catch (const std::exception& e) {
     return refused(e);
   }
   buffer_.erase(it);

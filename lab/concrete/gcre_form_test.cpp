@@ -1,0 +1,374 @@
+// The shipping database's specimen register against the embedded shipping
+// database: the period, the test dates of a row change, the numbering of
+// "입력", edits of one row among rows of one number, the copies from the
+// inspection and the certificates, and the lot sizes from the day's
+// invoices and schedule.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTableView>
+#include <QTest>
+#include <QUuid>
+
+#include "frame/docsearch.h"
+#include "frame/numbering.h"
+#include "frame/recordlist.h"
+#include "lab/concrete/gcre_form.h"
+#include "lab/concrete/test_fixture.h"
+#include "platform/paths/paths.h"
+#include "platform/sql/connection.h"
+#include "platform/sql/sqlite.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/session.h"
+#include "schema/schema.h"
+#include "platform/xbase/workarea.h"
+#include "shell/documents.h"
+
+namespace {
+
+using concrete::GcreForm;
+using concrete::testing::ConcretePlant;
+using concrete::testing::openShown;
+using concrete::testing::Values;
+
+const QDate kDay(2005, 4, 18);
+
+struct RegisterPlant : ConcretePlant {
+  RegisterPlant() : side(sql::sqliteSettings("test-side", QDir(data()).filePath("shipping.sqlite3")), QString()) {
+    frame::setToday(kDay);
+    EXPECT_TRUE(side.open().ok());
+  }
+  ~RegisterPlant() { frame::setToday({}); }
+  void registerRow(const QString& docuno, const QString& made, const QString& saho = "대한건설", const QString& sno = "12",
+                   const QString& corp = "01") {
+    side.exec("INSERT INTO 공시체대장 (법인코드, 공장코드, docuno, cdate, saho, sno, remk, rowkey) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+              {corp, "01", docuno, made, saho, sno, docuno, QUuid::createUuid().toString(QUuid::WithoutBraces)});
+  }
+  QVariant server(const QString& sqlText, const QVariantList& params = {}) {
+    auto r = side.query(sqlText, params);
+    // The result cursor pads its texts to the column's width.
+    if (!r->recordCount()) return QVariant();
+    const QVariant v = r->read(1).values.value(0);
+    return v.typeId() == QMetaType::QString ? QVariant(v.toString().trimmed()) : v;
+  }
+  int count(const QString& where = "1 = 1", const QVariantList& params = {}) {
+    return server("SELECT COUNT(*) FROM 공시체대장 WHERE " + where, params).toInt();
+  }
+  sql::Connection side;
+};
+
+std::unique_ptr<GcreForm> openRegister(RegisterPlant& p) {
+  auto f = openShown<GcreForm>(p);
+  QApplication::processEvents();
+  return f;
+}
+
+QString docuno(const xb::WorkArea& wa) { return wa.get("docuno").toString().trimmed(); }
+
+// Makes the row with the number current through the list, as a click does.
+void choose(GcreForm& f, const QString& number) {
+  xb::WorkArea& wa = f.table();
+  for (int r : wa.visibleRecnos())
+    if (wa.valueAt(r, wa.fieldPos("docuno") - 1).toString().trimmed() == number) {
+      wa.go(r);
+      break;
+    }
+  f.recordList()->rowStep();
+}
+
+TEST(ShippingSpecimenRegister, ThePeriodListsItsRowsAndARowChangeSetsTheTestDates) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00");
+  p.registerRow("2005041802", "2005-04-18 14:00:00");
+  p.registerRow("2005041701", "2005-04-17 10:00:00");
+  p.registerRow("2005041803", "2005-04-18 11:00:00", "남의법인", "12", "02");
+  auto f = openRegister(p);
+  xb::WorkArea& wa = f->table();
+  EXPECT_EQ(p.rt->g().get("start_date").toDate(), kDay);
+  EXPECT_EQ(wa.count(), 2);  // today's rows of the corporation
+  choose(*f, "2005041801");
+  EXPECT_EQ(docuno(wa), "2005041801");
+  EXPECT_EQ(wa.get("cdat7").toDate(), QDate(2005, 4, 25));
+  EXPECT_EQ(wa.get("cdate28").toDate(), QDate(2005, 5, 16));
+  EXPECT_EQ(p.server("SELECT cdate28 FROM 공시체대장 WHERE docuno = ?", {"2005041801"}).toDate(), QDate(2005, 5, 16));
+
+  // A typed 7-day date is stored, and replaced when the row is current again.
+  f->dateBox("day7")->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  f->dateBox("day7")->setValue(QDate(2005, 4, 30));
+  f->member("서류날짜")->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(p.server("SELECT cdat7 FROM 공시체대장 WHERE docuno = ?", {"2005041801"}).toDate(), QDate(2005, 4, 30));
+  choose(*f, "2005041802");
+  choose(*f, "2005041801");
+  EXPECT_EQ(p.server("SELECT cdat7 FROM 공시체대장 WHERE docuno = ?", {"2005041801"}).toDate(), QDate(2005, 4, 25));
+
+  // The search box finds by the customer, saho.
+  EXPECT_EQ(f->search()->find("대한").size(), 2);
+  EXPECT_TRUE(f->search()->find("남의").isEmpty());
+
+  // A wider period lists the day before too.
+  f->dateBox("시작일자")->setValue(QDate(2005, 4, 17));
+  f->화면계산표시();
+  EXPECT_EQ(wa.count(), 3);
+  EXPECT_EQ(docuno(wa), "2005041801");
+}
+
+TEST(ShippingSpecimenRegister, AMakingDateMovedOutOfThePeriodLeavesNoRowCurrent) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00");
+  auto f = openRegister(p);
+  xb::WorkArea& wa = f->table();
+  ASSERT_FALSE(wa.eof());
+  f->dateBox("채취일")->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  f->dateBox("채취일")->setValue(QDate(2005, 4, 10));
+  f->member("서류날짜")->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_TRUE(wa.eof());
+  EXPECT_EQ(wa.count(), 0);
+  EXPECT_EQ(p.server("SELECT substr(cdate, 1, 10) FROM 공시체대장 WHERE docuno = ?", {"2005041801"}).toString(),
+            "2005-04-10");
+}
+
+TEST(ShippingSpecimenRegister, NewRowsContinueTodaysSerialOfTheWholeRegister) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00");
+  p.registerRow("2005041802", "2005-04-18 10:30:00");
+  p.registerRow("2005041501", "2005-04-15 10:30:00");
+  auto f = openRegister(p);
+  // A period without today.
+  f->dateBox("시작일자")->setValue(QDate(2005, 4, 15));
+  f->dateBox("종료일자")->setValue(QDate(2005, 4, 15));
+  f->화면계산표시();
+  choose(*f, "2005041501");
+  EXPECT_EQ(f->addRow(), "2005041803");
+  EXPECT_EQ(p.count("docuno = ?", {"2005041803"}), 1);
+  EXPECT_EQ(p.server("SELECT 법인코드 FROM 공시체대장 WHERE docuno = ?", {"2005041803"}).toString(), "01");
+  EXPECT_EQ(p.server("SELECT saho FROM 공시체대장 WHERE docuno = ?", {"2005041803"}).toString(), "대한건설");
+}
+
+TEST(ShippingSpecimenRegister, AnEditReachesItsOwnRowOnly) {
+  RegisterPlant p;
+  for (int i = 0; i < 3; ++i) p.registerRow("2005041801", QStringLiteral("2005-04-18 0%1:00:00").arg(i + 7));
+  auto f = openRegister(p);
+  xb::WorkArea& wa = f->table();
+  ASSERT_EQ(wa.count(), 3);
+  const std::vector<int> rows = wa.visibleRecnos();
+  wa.go(rows[1]);
+  wa.replace("str71", 21.5);
+  f->화면계산표시();
+  EXPECT_EQ(p.count("str71 = 21.5"), 1);
+  EXPECT_EQ(p.count("str71 IS NULL"), 2);
+  EXPECT_EQ(docuno(wa), "2005041801");
+}
+
+TEST(ShippingSpecimenRegister, WithoutARowKeyAnEditOfASharedNumberIsRefusedAndTold) {
+  RegisterPlant p;
+  // A server whose register has no key of its own: rows found by 법인코드 + docuno.
+  p.side.exec("ALTER TABLE 공시체대장 DROP COLUMN rowkey");
+  for (int i = 0; i < 2; ++i)
+    p.side.exec("INSERT INTO 공시체대장 (법인코드, docuno, cdate) VALUES (?, ?, ?)",
+                {"01", "2005041801", QStringLiteral("2005-04-18 0%1:00:00").arg(i + 7)});
+  auto f = openRegister(p);
+  xb::WorkArea& wa = f->table();
+  ASSERT_EQ(wa.count(), 2);
+  ui::ScriptedAnswers answers([](const ui::Message& m) {
+    return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;  // overwrite, if asked
+  });
+  wa.replace("str71", 21.5);
+  f->화면계산표시();
+  EXPECT_EQ(p.count("str71 IS NULL"), 2);
+  ASSERT_FALSE(answers.seen().isEmpty());
+  EXPECT_TRUE(answers.seen().last().text.contains("저장하지 못했습니다")) << answers.seen().last().text.toStdString();
+}
+
+TEST(ShippingSpecimenRegister, CopiesAppendStampedRowsEveryTime) {
+  RegisterPlant p;
+  for (int k = 1; k <= 3; ++k)
+    p.addRow("RCHK", {{"DOCUNO", "2005041805"}, {"CDATE", kDay}, {"NAP", "대한건설"}, {"AIR", 4.5}, {"SNO", 12},
+                      {"S281", 24.0 + k}, {"S71", 18.0}, {"SIJANG", "사진1"}, {"LOT", "150"}});
+  p.addRow("STREP2", {{"DOCUNO", "2005041806"}, {"CDATE", kDay}, {"NAP", "대한건설"}, {"AIR", 5.0}, {"S21", 30.5},
+                      {"TASL", "비고2"}});
+  auto f = openRegister(p);
+  ui::ScriptedAnswers yes([](const ui::Message&) { return ui::Answer::Yes; });
+  ASSERT_EQ(f->copyDocument(concrete::RegisterSource::Inspection), 3);
+  EXPECT_EQ(yes.seen().last().text, "2005041805를 입력 합니까?");
+  EXPECT_EQ(yes.seen().last().title, "종료 확인");
+  EXPECT_EQ(p.count("docuno = ? AND 법인코드 = '01' AND 공장코드 = '01' AND cair = 4.5", {"2005041805"}), 3);
+  EXPECT_EQ(p.count("str281 = 27"), 1);
+  EXPECT_EQ(p.server("SELECT remk FROM 공시체대장 WHERE str281 = 25").toString(), "사진1");
+  ASSERT_EQ(f->copyDocument(concrete::RegisterSource::Inspection), 3);
+  EXPECT_EQ(p.count("docuno = ?", {"2005041805"}), 6);
+  EXPECT_EQ(f->table().recno(), f->table().reccount());  // the last appended row is current
+
+  ASSERT_EQ(f->copyDocument(concrete::RegisterSource::Strength), 1);
+  EXPECT_EQ(p.count("docuno = ? AND str281 = 30.5 AND cair = 5 AND remk = '비고2'", {"2005041806"}), 1);
+
+  // The right click on a page 2 number asks the same and copies.
+  QTableView* page2 = f->pageList(1);
+  ASSERT_NE(page2, nullptr);
+  const QModelIndex cell = page2->model()->index(0, 0);
+  QTest::mouseClick(page2->viewport(), Qt::RightButton, {}, page2->visualRect(cell).center());
+  EXPECT_EQ(yes.seen().last().text, "2005041806를 입력 합니까?");
+  EXPECT_EQ(p.count("docuno = ?", {"2005041806"}), 2);
+
+  // No: nothing.
+  ui::ScriptedAnswers no([](const ui::Message&) { return ui::Answer::No; });
+  EXPECT_EQ(f->copyDocument(concrete::RegisterSource::Strength), 0);
+  EXPECT_EQ(p.count(), 8);
+}
+
+TEST(ShippingSpecimenRegister, TheLotSizeFromTheInvoicesOfTheDay) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00", " 대한건설 ", "0012");
+  auto invoice = [&](int chek, double lube, const QString& code, const QString& saho = "대한건설") {
+    p.side.exec("INSERT INTO songjang (법인코드, date, chek, saho, hyun, msx, bcode, bhap, lube, code) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                {"01", kDay, chek, saho, "가현장", "1", "12", "25-24-150", lube, code});
+  };
+  invoice(0, 6, "A");
+  invoice(2, 4.5, "A");
+  invoice(1, 100, "A");
+  invoice(5, 100, "A");
+  invoice(0, 7, "B", "대한 건설");
+  auto f = openRegister(p);
+  xb::WorkArea* sums = p.rt->session().area(concrete::kInvoiceSumArea);
+  ASSERT_NE(sums, nullptr);
+  ASSERT_EQ(sums->count(), 1);
+  EXPECT_DOUBLE_EQ(sums->get("출하량").toDouble(), 10.5);
+  EXPECT_EQ(sums->get("nap").toString().trimmed(), "대한건설(가현장)");
+  f->lotFromInvoices();
+  EXPECT_EQ(p.server("SELECT '[' || lot || ']' FROM 공시체대장").toString(), "[  10.50]");
+}
+
+TEST(ShippingSpecimenRegister, TheShipmentEntryFromTheSchedule) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00");
+  auto f = openRegister(p);
+  {
+    ui::ScriptedAnswers seen;
+    f->shipmentEntry();
+    ASSERT_FALSE(seen.seen().isEmpty());
+    EXPECT_EQ(seen.seen().last().text, "해당일자 출하자료가 없습니다!!!");
+    EXPECT_EQ(p.server("SELECT '[' || lot || ']' FROM 공시체대장").toString(), "[   0.00]");
+  }
+  for (const auto& [site, ye] : {std::pair{"나현장", 30.0}, std::pair{"가현장", 20.0}, std::pair{"나현장", 12.5}})
+    p.side.exec("INSERT INTO yejung (법인코드, date, saho, hyun, bcode, bhap, ye) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                {"01", kDay, "대한건설", site, "12", "25-24-150", ye});
+  int browsed = 0;
+  f->scheduleBrowse = [&](xb::WorkArea& sums) {
+    ++browsed;
+    EXPECT_EQ(sums.count(), 2);
+    sums.goBottom();  // 나현장
+  };
+  f->shipmentEntry();
+  EXPECT_EQ(browsed, 1);
+  EXPECT_DOUBLE_EQ(p.server("SELECT clube FROM 공시체대장").toDouble(), 42.5);
+  EXPECT_EQ(p.server("SELECT '[' || lot || ']' FROM 공시체대장").toString(), "[  42.50]");
+
+  // A query that fails is told and writes nothing.
+  p.side.exec("DROP TABLE yejung");
+  ui::ScriptedAnswers seen;
+  f->shipmentEntry();
+  ASSERT_FALSE(seen.seen().isEmpty());
+  EXPECT_EQ(browsed, 1);
+  EXPECT_EQ(p.server("SELECT '[' || lot || ']' FROM 공시체대장").toString(), "[  42.50]");
+  EXPECT_DOUBLE_EQ(p.server("SELECT clube FROM 공시체대장").toDouble(), 42.5);
+}
+
+TEST(ShippingSpecimenRegister, ThePictureIsAPlainFileInImgOrFetched) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00");
+  auto f = openRegister(p);
+  QStringList asked;
+  f->ftp_file = [&](const QString& name, GcreForm&) {
+    asked << name;
+    const QString dir = QDir(p.rt->workstationFolder()).filePath("img");
+    QDir().mkpath(dir);
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    img.save(QDir(dir).filePath(name), "JPG");
+  };
+  f->화면계산표시();
+  EXPECT_EQ(asked, QStringList{"2005041801.jpg"});
+  EXPECT_TRUE(f->pictureShown().isEmpty());
+  f->화면계산표시();  // the fetched file is shown now
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_TRUE(f->pictureShown().endsWith("2005041801.jpg"));
+
+  f->table().replace("remk", "../../secret");
+  f->화면계산표시();
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_TRUE(f->pictureShown().isEmpty());
+}
+
+TEST(ShippingSpecimenRegister, CheckerAndSamplerListsStoreTheRowsNamesOnly) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00");
+  {
+    auto man = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("MAN");
+    for (const auto& [code, name] : {std::pair{"0002", "박확인"}, std::pair{"0009", "김채취"}}) {
+      xb::Row r = man->blankRow();
+      r.values[man->fieldIndex("CODE")] = QString::fromUtf8(code);
+      r.values[man->fieldIndex("NAME")] = QString::fromUtf8(name);
+      man->append(r);
+    }
+  }
+  p.start();
+  auto f = openRegister(p);
+  auto* checkers = qobject_cast<QComboBox*>(f->member("Combo1"));
+  ASSERT_NE(checkers, nullptr);
+  ASSERT_EQ(checkers->count(), 2);
+  emit checkers->activated(0);
+  EXPECT_EQ(p.server("SELECT hman FROM 공시체대장").toString(), "박확인");
+  EXPECT_EQ(f->box("확인자")->text().trimmed(), "박확인");
+
+  f->chooseSampler("0009");
+  EXPECT_EQ(p.server("SELECT cman || '/' || c_code FROM 공시체대장").toString(), "김채취/0009");
+  // A name typed over the row's is the row's; the people list keeps its own.
+  f->member("채취자")->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  f->setBox("채취자", "최채취");
+  f->member("서류날짜")->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(p.server("SELECT cman FROM 공시체대장").toString(), "최채취");
+  EXPECT_EQ(p.storedMaster("MAN", "NAME", 2).toString().trimmed(), "김채취");
+
+  // Ins: the next code after the highest, committed.
+  EXPECT_EQ(f->addSampler(), "0010");
+  auto man = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("MAN");
+  EXPECT_EQ(man->recordCount(), 3);
+}
+
+TEST(ShippingSpecimenRegister, TheDeleteDialogsRangeGoesFromTheServer) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00");
+  p.registerRow("2005041801", "2005-04-18 09:40:00");
+  p.registerRow("2005041802", "2005-04-18 10:30:00");
+  auto f = openRegister(p);
+  ASSERT_EQ(f->table().count(), 3);
+  const shell::DeleteResult r = shell::deleteDocuments(*p.rt, "2005041801", "2005041801");
+  EXPECT_EQ(r.rows, 2);
+  EXPECT_EQ(p.count(), 1);
+  EXPECT_EQ(p.count("docuno = ?", {"2005041802"}), 1);
+}
+
+TEST(ShippingSpecimenRegister, Screenshot) {
+  const QString out = qEnvironmentVariable("KVQC_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "KVQC_SCREENSHOT not set";
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00");
+  p.addRow("RCHK", {{"DOCUNO", "2005041805"}, {"TDATE", kDay}, {"AIR", 4.5}, {"SL", 150}});
+  auto f = openRegister(p);
+  f->resize(1065, 800);
+  QApplication::processEvents();
+  EXPECT_TRUE(f->grab().save(out + "-gcre.png"));
+}
+
+}  // namespace

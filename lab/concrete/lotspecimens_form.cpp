@@ -1,0 +1,219 @@
+#include "lab/concrete/lotspecimens_form.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "platform/text/text.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/model.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
+#include "shell/runtime.h"
+
+namespace concrete {
+
+namespace {
+
+constexpr int kLotsArea = 6, kKindArea = 4, kSiteArea = 2;
+const QStringList kFields{"docuno", "gongno", "tno", "type", "lot", "nap", "cdate", "day7", "day28", "number"};
+const QStringList kHeadings{"서류번호", "공시체번호", "로트번호", "규격", "출하량", "현장명", "채취일자", "7일강도", "28강도", "공시체개수"};
+// What a new lot row takes from the current one.
+const char* const kCarried[] = {"sa_code", "nap_code", "j_code", "m_code", "c_code", "h_code", "tno",   "agg",  "tdate",
+                                "cdate",   "nap",      "ndate",  "ndate1", "lot",    "man",    "cman",  "hman", "sanji"};
+const QString kAddTip = QStringLiteral("여기를 더블클릭 하거나 아래방향 화살키를 누르면 추가로 입력 할 수 있습니다!!!");
+
+QString trimmed(const QVariant& v) { return text::alltrim(v.toString()); }
+
+class GridModel : public xb::TableModel {
+ public:
+  GridModel(xb::WorkArea* area, QObject* parent) : xb::TableModel(area, kFields, parent) {}
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (o == Qt::Horizontal && role == Qt::DisplayRole && section < kHeadings.size()) return kHeadings[section];
+    return xb::TableModel::headerData(section, o, role);
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::ToolTipRole && index.column() == 0) return kAddTip;
+    return xb::TableModel::data(index, role);
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    Qt::ItemFlags f = xb::TableModel::flags(index);
+    // Columns 2 and 3 take a drop-down choice, never a typed code.
+    if (index.column() == 1 || index.column() == 2) f &= ~Qt::ItemIsEditable;
+    return f;
+  }
+};
+
+// The drop-downs of columns 2 and 3: the master rows, code and name.
+class ChoiceDelegate : public QStyledItemDelegate {
+ public:
+  ChoiceDelegate(LotSpecimenForm& form, shell::Runtime& rt, QObject* parent)
+      : QStyledItemDelegate(parent), form_(form), rt_(rt) {}
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    const bool kind = index.column() == 1;
+    xb::WorkArea* master = rt_.session().area(kind ? kKindArea : kSiteArea);
+    auto* box = new QComboBox(parent);
+    box->setObjectName(kind ? QStringLiteral("JONG") : QStringLiteral("GORAE"));
+    if (master) {
+      const int code = master->fieldPos("code") - 1, name = master->fieldPos(kind ? "name" : "goname") - 1;
+      for (int r : master->visibleRecnos())
+        box->addItem(trimmed(master->valueAt(r, code)) + QStringLiteral("  ") + trimmed(master->valueAt(r, name)),
+                     trimmed(master->valueAt(r, code)));
+    }
+    box->setCurrentIndex(-1);
+    box->installEventFilter(&form_);
+    LotSpecimenForm* f = &form_;
+    QObject::connect(box, &QComboBox::activated, box, [f, box, kind](int i) {
+      const QString code = box->itemData(i).toString();
+      kind ? f->chooseKind(code) : f->chooseSite(code);
+    });
+    return box;
+  }
+  void setEditorData(QWidget*, const QModelIndex&) const override {}
+  void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+
+ private:
+  LotSpecimenForm& form_;
+  shell::Runtime& rt_;
+};
+
+}  // namespace
+
+LotSpecimenForm::LotSpecimenForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt) {
+  setObjectName(QStringLiteral("기초폼1"));
+  setWindowTitle(QStringLiteral("Form1"));
+  setModal(true);
+  resize(1065, 800);
+}
+
+xb::WorkArea& LotSpecimenForm::lots() const {
+  xb::WorkArea* wa = rt_.session().area(kLotsArea);
+  if (!wa) throw std::logic_error("the lot list is not open");
+  return *wa;
+}
+
+bool LotSpecimenForm::openForm() {
+  xb::WorkArea* wa = rt_.session().area(kLotsArea);
+  if (!wa) {
+    ui::message(QStringLiteral("로트 리스트가 열려 있지 않습니다."), windowTitle(), ui::Icon::Warning);
+    return false;
+  }
+  rt_.g().set(QStringLiteral("R_마우스"), 1);
+  auto* lay = new QVBoxLayout(this);
+  grid_ = new QTableView(this);
+  grid_->setObjectName(QStringLiteral("Grid1"));
+  model_ = new GridModel(wa, grid_);
+  grid_->setModel(model_);
+  grid_->setItemDelegateForColumn(1, new ChoiceDelegate(*this, rt_, grid_));
+  grid_->setItemDelegateForColumn(2, new ChoiceDelegate(*this, rt_, grid_));
+  grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed);
+  grid_->installEventFilter(this);
+  grid_->viewport()->installEventFilter(this);
+  lay->addWidget(grid_);
+  connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& at) {
+    if (at.isValid()) model_->setCurrentRow(at.row());
+    if (at.isValid() && (at.column() == 1 || at.column() == 2)) grid_->openPersistentEditor(at);
+  });
+  showCurrent();
+  return true;
+}
+
+void LotSpecimenForm::showCurrent() {
+  model_->reload();
+  const int row = model_->currentRow();
+  if (row >= 0) grid_->setCurrentIndex(model_->index(row, grid_->currentIndex().isValid() ? grid_->currentIndex().column() : 0));
+}
+
+void LotSpecimenForm::addLotRow() {
+  xb::WorkArea& wa = lots();
+  showCurrent();
+  if (wa.eof()) return;
+  QList<QPair<QString, xb::Value>> carried;
+  for (const char* f : kCarried)
+    if (wa.fieldPos(f)) carried << qMakePair(QString::fromLatin1(f), wa.get(QString::fromLatin1(f)));
+  wa.appendBlank();
+  for (const auto& [f, v] : carried) wa.replace(f, v);
+  showCurrent();
+}
+
+void LotSpecimenForm::choose(int area, const QString& code, const char* nameField, const char* codeTo,
+                             const char* nameTo, const char* nameTag) {
+  xb::WorkArea* master = rt_.session().area(area);
+  xb::WorkArea& wa = lots();
+  if (!master || wa.eof()) return;
+  master->setOrder(rt_.g().number(QStringLiteral("R_마우스")) == 1 ? QStringLiteral("코드별") : QString::fromUtf8(nameTag));
+  const int codePos = master->fieldPos("code") - 1;
+  for (int r : master->visibleRecnos())
+    if (trimmed(master->valueAt(r, codePos)) == code) {
+      master->go(r);
+      wa.replace(QString::fromLatin1(nameTo), trimmed(master->get(QString::fromLatin1(nameField))));
+      wa.replace(QString::fromLatin1(codeTo), code);
+      break;
+    }
+  showCurrent();
+}
+
+void LotSpecimenForm::chooseKind(const QString& code) { choose(kKindArea, code, "name", "j_code", "agg", "이름별"); }
+void LotSpecimenForm::chooseSite(const QString& code) { choose(kSiteArea, code, "goname", "nap_code", "nap", "거래처별"); }
+
+void LotSpecimenForm::flipOrder() {
+  vars::Registry& g = rt_.g();
+  g.set(QStringLiteral("R_마우스"), g.number(QStringLiteral("R_마우스")) == 1 ? 0 : 1);
+}
+
+bool LotSpecimenForm::eventFilter(QObject* o, QEvent* e) {
+  if (qobject_cast<QComboBox*>(o) && e->type() == QEvent::MouseButtonDblClick) {
+    flipOrder();
+    return false;
+  }
+  if (!grid_) return QDialog::eventFilter(o, e);
+  const bool firstColumn = grid_->currentIndex().isValid() && grid_->currentIndex().column() == 0;
+  if (o == grid_ && e->type() == QEvent::KeyPress && firstColumn) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    // Down arrow only: Ctrl+X, which the run time delivered as the same key
+    // code, cuts text here and adds no row.
+    if (k->key() == Qt::Key_Down && k->modifiers() == Qt::NoModifier) {
+      addLotRow();
+      return true;
+    }
+  }
+  if (o == grid_->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+    const QModelIndex at = grid_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+    if (at.isValid() && at.column() == 0) {
+      grid_->setCurrentIndex(at);
+      addLotRow();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+void LotSpecimenForm::done(int r) {
+  if (!closed_) {
+    closed_ = true;
+    // The lot list's rows are written now; a refused commit is told and kept.
+    if (xb::WorkArea* wa = rt_.session().area(kLotsArea)) shell::reportCommit(rt_, kLotsArea, wa->tableUpdateLocked(false));
+    if (xb::WorkArea* doc = rt_.session().area(1)) {
+      rt_.session().select(1);
+      vars::Registry& g = rt_.g();
+      const QString number = doc->eof() ? QString() : trimmed(doc->get("docuno"));
+      g.set("ddocuno", doc->eof() ? QVariant(QString()) : doc->get("docuno"));
+      for (int r2 : doc->visibleRecnos())
+        if (trimmed(doc->valueAt(r2, doc->fieldPos("docuno") - 1)) == number) {
+          doc->go(r2);
+          break;
+        }
+      g.set(QStringLiteral("현레코드위치"), doc->eof() ? doc->reccount() + 1 : doc->recno());
+    }
+  }
+  QDialog::done(r);
+}
+
+}  // namespace concrete

@@ -1,0 +1,124 @@
+// The lot list's specimen grid: a new lot row from column 1 carries the
+// eighteen header fields and nothing else, the kind and site drop-downs
+// write their pairs in the order R_마우스 gives, and closing commits.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTableView>
+#include <QTest>
+
+#include "lab/concrete/lotspecimens_form.h"
+#include "lab/concrete/test_fixture.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "schema/schema.h"
+
+namespace {
+
+using concrete::testing::ConcretePlant;
+using concrete::testing::Values;
+
+struct LotPlant : ConcretePlant {
+  void addMaster(const QString& table, const Values& values) {
+    auto t = xb::Container::open(schema::containerPath(data(), schema::kMasterContainer)).openTable(table);
+    xb::Row row = t->blankRow();
+    for (int i = 0; i < t->fields().size(); ++i)
+      if (auto it = values.find(t->fields()[i].name.toUpper()); it != values.end()) row.values[i] = it->second;
+    t->append(row);
+  }
+  // The fixed areas read again, as a test form's opening does.
+  void reopen() { start(); }
+};
+
+const Values kLot{{"RNO", 1},           {"TNO", "A-0418"},      {"J_CODE", "0002"}, {"AGG", "25mm 쇄석"},
+                  {"NAP_CODE", "0003"}, {"NAP", "가현장"},      {"NDATE", QDate(2005, 4, 16)},
+                  {"NDATE1", QDate(2005, 4, 17)},               {"LOT", "150"},     {"CDATE", QDate(2005, 4, 18)},
+                  {"TDATE", QDate(2005, 4, 19)},                {"C_CODE", "0001"}, {"CMAN", "김채취"},
+                  {"M_CODE", "0002"},   {"MAN", "이시험"},      {"H_CODE", "0003"}, {"HMAN", "박확인"},
+                  {"SA_CODE", "0004"},  {"SANJI", "북부채취장"}, {"DOCUNO", "2005041801"}, {"GONGNO", "G-1"},
+                  {"TYPE", "25-  24-150"}, {"DAY7", 18.5},      {"DAY28", 25.5},    {"NUMBER", 3}};
+
+std::unique_ptr<concrete::LotSpecimenForm> openGrid(LotPlant& p) {
+  auto f = std::make_unique<concrete::LotSpecimenForm>(*p.rt);
+  EXPECT_TRUE(f->openForm());
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  QApplication::processEvents();
+  return f;
+}
+
+TEST(LotSpecimenGrid, ColumnOneAddsARowOfTheHeaderFieldsOnly) {
+  LotPlant p;
+  p.addMaster("L_CONTROL", kLot);
+  p.reopen();
+  auto f = openGrid(p);
+  xb::WorkArea& lots = *p.rt->session().area(6);
+  ASSERT_EQ(lots.count(), 1);
+  QTableView* g = f->grid();
+  const QModelIndex first = g->model()->index(0, 0);
+  g->setCurrentIndex(first);
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(first).center());
+  QApplication::processEvents();
+  ASSERT_EQ(lots.count(), 2);
+  for (const char* field : {"tno", "nap", "nap_code", "agg", "j_code", "lot", "man", "cman", "hman", "sanji", "sa_code"})
+    EXPECT_EQ(lots.get(field).toString().trimmed(), kLot.at(QString::fromLatin1(field).toUpper()).toString()) << field;
+  EXPECT_EQ(lots.get("cdate").toDate(), QDate(2005, 4, 18));
+  EXPECT_EQ(lots.get("ndate1").toDate(), QDate(2005, 4, 17));
+  for (const char* field : {"docuno", "gongno", "type"}) EXPECT_TRUE(lots.get(field).toString().trimmed().isEmpty()) << field;
+  for (const char* field : {"day7", "day28", "number", "rno"}) EXPECT_EQ(lots.get(field).toDouble(), 0) << field;
+
+  // Three down arrows in column 1, three rows; Ctrl+X none.
+  g->setFocus();
+  g->setCurrentIndex(g->model()->index(g->model()->rowCount() - 1, 0));
+  for (int k = 0; k < 3; ++k) QTest::keyClick(g, Qt::Key_Down);
+  EXPECT_EQ(lots.count(), 5);
+  QTest::keyClick(g, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(lots.count(), 5);
+
+  // Closing writes the rows for every workstation.
+  f->accept();
+  auto disk = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("L_CONTROL");
+  EXPECT_EQ(disk->recordCount(), 5);
+}
+
+TEST(LotSpecimenGrid, TheDropDownsWriteTheirPairsInTheSwitchedOrder) {
+  LotPlant p;
+  p.addMaster("L_CONTROL", kLot);
+  p.addMaster("JONG", {{"CODE", "0001"}, {"NAME", "  25mm 쇄석 "}});
+  p.addMaster("JONG", {{"CODE", "0002"}, {"NAME", "부순모래"}});
+  p.addMaster("GORAE", {{"CODE", "0007"}, {"GONAME", " 나현장 "}});
+  p.reopen();
+  auto f = openGrid(p);
+  xb::WorkArea& lots = *p.rt->session().area(6);
+  EXPECT_EQ(p.rt->g().number("R_마우스"), 1);
+  f->chooseKind("0002");
+  EXPECT_EQ(lots.get("agg").toString().trimmed(), "부순모래");
+  EXPECT_EQ(lots.get("j_code").toString().trimmed(), "0002");
+  EXPECT_EQ(lots.get("gongno").toString().trimmed(), "G-1");  // never a code in the shown column
+  EXPECT_EQ(p.rt->session().area(4)->order(), "코드별");
+  f->chooseSite("0007");
+  EXPECT_EQ(lots.get("nap").toString().trimmed(), "나현장");
+  EXPECT_EQ(lots.get("nap_code").toString().trimmed(), "0007");
+  EXPECT_EQ(lots.get("tno").toString().trimmed(), "A-0418");
+
+  // A double click on the drop-down: the next choice in name order.
+  QTableView* g = f->grid();
+  g->setCurrentIndex(g->model()->index(0, 1));
+  QApplication::processEvents();
+  auto* box = g->findChild<QComboBox*>("JONG");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->count(), 2);
+  QTest::mouseDClick(box, Qt::LeftButton);
+  EXPECT_EQ(p.rt->g().number("R_마우스"), 0);
+  box->setCurrentIndex(0);
+  emit box->activated(0);
+  EXPECT_EQ(p.rt->session().area(4)->order(), "이름별");
+  EXPECT_EQ(lots.get("agg").toString().trimmed(), "25mm 쇄석");
+  f->chooseSite("0007");
+  EXPECT_EQ(p.rt->session().area(2)->order(), "거래처별");
+}
+
+}  // namespace
