@@ -2,11 +2,21 @@
 
 #include "frame/formmenu.h"
 #include "mix/conmix_form.h"
+#include "mix/mdesign_form.h"
+#include "shell/tool.h"
 
 namespace mix {
 
 void registerMixScreens(shell::Runtime& rt) {
   frame::registerForm<ConmixForm>(rt, QStringLiteral("배합설계"), QStringLiteral("CONMIX"), QStringLiteral("배합근거"));
+  shell::Runtime* r = &rt;
+  // Modeless: it stays open beside the other screens.
+  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("MDESIGN"), QStringLiteral("시방배합설계"),
+                         [r](QMainWindow* main) {
+                           auto* f = new MdesignForm(*r, main);
+                           f->setAttribute(Qt::WA_DeleteOnClose);
+                           f->show();
+                         }});
 }
 
 }  // namespace mix
