@@ -18,6 +18,7 @@
 #include "mix/design_tables.h"
 #include "mix/logwindow.h"
 #include "mix/maintenance.h"
+#include "mix/mdesign_print.h"
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -76,6 +77,12 @@ MdesignForm::MdesignForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent),
   setWindowModality(Qt::NonModal);
   logViewer = [](const QString& path) { showLogWindow(path); };
   openFile = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+  printPreparation = [this](MdesignForm& f) {
+    if (!preparePrint(rt_, f.shownSeries())) return;
+    auto* d = new SibangDialog(rt_, &f);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->show();
+  };
   // Load: the publics of the screen.
   vars::Registry& g = rt_.g();
   auto declare = [&g](const char* name, const QVariant& v) {
@@ -527,6 +534,7 @@ void MdesignForm::unload() {
   vars::Registry& g = rt_.g();
   for (const char* p : {"but_chk", "START", "START_CODE", "LAST_CODE", "CCHWC"}) g.release(QString::fromLatin1(p));
   for (const QString& p : designPublics()) g.release(p);
+  for (const QString& p : printPublics()) g.release(p);
 }
 
 void MdesignForm::closeEvent(QCloseEvent* e) {

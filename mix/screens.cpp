@@ -3,6 +3,7 @@
 #include "frame/formmenu.h"
 #include "mix/conmix_form.h"
 #include "mix/mdesign_form.h"
+#include "mix/mdesign_print.h"
 #include "shell/tool.h"
 
 namespace mix {
@@ -16,6 +17,10 @@ void registerMixScreens(shell::Runtime& rt) {
                            auto* f = new MdesignForm(*r, main);
                            f->setAttribute(Qt::WA_DeleteOnClose);
                            f->show();
+                         },
+                         nullptr,
+                         [r](const QString& from, const QString& to, const QString& pdf) {
+                           return printSeriesHeadless(*r, from, to, pdf);
                          }});
 }
 
