@@ -237,6 +237,10 @@ SibangDialog::SibangDialog(shell::Runtime& rt, QWidget* parent) : QDialog(parent
       seo->replace("prt_type", type);
       seo->replace("t1_margin", t1);
       seo->replace("t2_margin", t2);
+      // The approval boxes gul would give a new row, so the first print has them.
+      seo->replace("no1", 3);
+      const char* const titles[] = {"담  당", "대  리", "실  장"};
+      for (int i = 0; i < 3; ++i) seo->replace(QStringLiteral("man%1").arg(i + 1), QString::fromUtf8(titles[i]));
       shell::reportCommit(rt_, 40, seo->tableUpdate(false));
     }
     const bool dot = seo->get("prt_type").toInt() == 1;
