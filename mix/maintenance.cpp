@@ -10,6 +10,7 @@
 #include "platform/paths/paths.h"
 #include "platform/sheet/sheet.h"
 #include "platform/text/text.h"
+#include "platform/ui/messages.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
@@ -246,8 +247,13 @@ CopyResult copySeries(shell::Runtime& rt, const CopyTable& t, const QString& sou
   if (c.lockRefused) {
     wa->tableRevert(true);
     out.removed = out.added = 0;
+    out.written = false;
+    ui::message(QStringLiteral("다른 작업자가 %1 테이블을 사용하고 있어 %2번 배합으로 복사하지 못했습니다.")
+                    .arg(QString::fromLatin1(t.table), target),
+                QStringLiteral("저장 확인"), ui::Icon::Warning);
+  } else {
+    out.written = shell::reportCommit(rt, t.area, c);
   }
-  out.written = shell::reportCommit(rt, t.area, c);
   wa->goTop();
   return out;
 }

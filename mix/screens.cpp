@@ -1,6 +1,8 @@
 #include "mix/screens.h"
 
 #include "frame/formmenu.h"
+#include "frame/globals.h"
+#include "mix/bcopy_form.h"
 #include "mix/conmix_form.h"
 #include "mix/mdesign_form.h"
 #include "mix/mdesign_print.h"
@@ -11,6 +13,14 @@ namespace mix {
 void registerMixScreens(shell::Runtime& rt) {
   frame::registerForm<ConmixForm>(rt, QStringLiteral("배합설계"), QStringLiteral("CONMIX"), QStringLiteral("배합근거"));
   shell::Runtime* r = &rt;
+  frame::registerDialog(QStringLiteral("b_copy"), [r](const QString&) {
+    BCopyDialog d(*r);
+    d.exec();
+  });
+  frame::registerDialog(QStringLiteral("b_copy1"), [r](const QString&) {
+    BMoveDialog d(*r);
+    d.exec();
+  });
   // Modeless: it stays open beside the other screens.
   shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("MDESIGN"), QStringLiteral("시방배합설계"),
                          [r](QMainWindow* main) {
