@@ -57,3 +57,17 @@ class DesignGrid : public QTableView {
 };
 
 }  // namespace mix
+
+namespace mix {
+
+// The grids of the band tables: table, title and columns (size, bounds and
+// the table's own values, with their tooltips).
+struct BandGrid {
+  const char* table;
+  int area;  // the container's work area
+  QString title;
+  QList<GridColumn> columns;
+};
+const QList<BandGrid>& bandGrids();  // DEWCIP, TEWCIP, BDGS, TESLW2, DEAIRON, DESLW2, FLY, TEAIRON
+
+}  // namespace mix

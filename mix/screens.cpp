@@ -5,7 +5,10 @@
 #include "mix/bcopy_form.h"
 #include "mix/conmix_form.h"
 #include "mix/mdesign_form.h"
+#include "mix/mda_form.h"
 #include "mix/mdesign_print.h"
+#include "mix/new_pmda_form.h"
+#include "mix/pmda_form.h"
 #include "shell/tool.h"
 
 namespace mix {
@@ -31,6 +34,22 @@ void registerMixScreens(shell::Runtime& rt) {
                          nullptr,
                          [r](const QString& from, const QString& to, const QString& pdf) {
                            return printSeriesHeadless(*r, from, to, pdf);
+                         }});
+  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("mda"), QStringLiteral("배합설계자료 입력"),
+                         [r](QMainWindow* main) {
+                           MdaForm f(*r, main);
+                           f.exec();
+                         }});
+  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("pmda"), QStringLiteral("단위수량S/A입력"),
+                         [r](QMainWindow* main) {
+                           auto* f = new PmdaForm(*r, main);
+                           f->setAttribute(Qt::WA_DeleteOnClose);
+                           f->show();
+                         }});
+  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("new_pmda"), QStringLiteral("설계데이타"),
+                         [r](QMainWindow* main) {
+                           NewPmdaForm f(*r, main);
+                           f.exec();
                          }});
 }
 
