@@ -9,6 +9,7 @@
 #include "mix/mdesign_print.h"
 #include "mix/new_pmda_form.h"
 #include "mix/pmda_form.h"
+#include "mix/series_tools.h"
 #include "shell/tool.h"
 
 namespace mix {
@@ -51,6 +52,17 @@ void registerMixScreens(shell::Runtime& rt) {
                            NewPmdaForm f(*r, main);
                            f.exec();
                          }});
+  const std::pair<const char*, SeriesToolDialog::Tool> tools[] = {
+      {"idong", SeriesToolDialog::Idong}, {"b_sakje", SeriesToolDialog::Sakje}, {"b_read", SeriesToolDialog::Read}};
+  const char* const captions[] = {"배합이동(파일)", "배합삭제(파일)", "배합입력(C:\\TMQ)"};
+  for (int i = 0; i < 3; ++i) {
+    const SeriesToolDialog::Tool tool = tools[i].second;
+    shell::registerScreen({QStringLiteral("배합설계"), QString::fromLatin1(tools[i].first), QString::fromUtf8(captions[i]),
+                           [r, tool](QMainWindow* main) {
+                             SeriesToolDialog d(*r, tool, main);
+                             d.exec();
+                           }});
+  }
 }
 
 }  // namespace mix
