@@ -64,7 +64,7 @@ void DesignGrid::appendBlank() {
 
 void DesignGrid::keyPressEvent(QKeyEvent* e) {
   const QModelIndex at = currentIndex();
-  if (e->key() == Qt::Key_Insert && insertAppends && at.column() == 0) {
+  if (e->key() == Qt::Key_Insert && insertAppends && (at.column() == 0 || at.column() == insertColumn)) {
     appendBlank();
     return;
   }

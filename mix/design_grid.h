@@ -46,6 +46,7 @@ class DesignGrid : public QTableView {
   bool insertAppends = true;       // Insert in the size column
   bool rightClickAppends = false;  // right click in the size column
   bool downAppends = true;         // moving down past the last row
+  int insertColumn = -1;           // another column where Insert appends
   std::function<void()> appended;  // after a row was appended here
 
  protected:

@@ -5,6 +5,7 @@
 #include "mix/bcopy_form.h"
 #include "mix/conmix_form.h"
 #include "mix/mdesign_form.h"
+#include "mix/mda1_form.h"
 #include "mix/mda_form.h"
 #include "mix/mdesign_print.h"
 #include "mix/new_pmda_form.h"
@@ -50,6 +51,11 @@ void registerMixScreens(shell::Runtime& rt) {
   shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("new_pmda"), QStringLiteral("설계데이타"),
                          [r](QMainWindow* main) {
                            NewPmdaForm f(*r, main);
+                           f.exec();
+                         }});
+  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("mda1"), QStringLiteral("배합설계자료 입력(파일)"),
+                         [r](QMainWindow* main) {
+                           Mda1Form f(*r, main);
                            f.exec();
                          }});
   const std::pair<const char*, SeriesToolDialog::Tool> tools[] = {
