@@ -9,6 +9,7 @@
 #include "mix/plant_fixture.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
+#include "platform/xbase/dbf.h"
 #include "schema/schema.h"
 
 namespace mix {
@@ -189,6 +190,33 @@ TEST(Mdesign, ClosingReleasesItsPublics) {
   EXPECT_FALSE(p.g.exists("but_chk"));
   EXPECT_FALSE(p.g.exists("START_CODE"));
   EXPECT_TRUE(p.g.exists("코드순"));
+}
+
+}  // namespace
+}  // namespace mix
+
+namespace mix {
+namespace {
+
+// A rule box stored while another workstation holds WCSA is told, and the
+// value goes out with the next store.
+TEST(Mdesign, ARefusedRuleCommitIsToldAndKept) {
+  MdesignPlant p;
+  QStringList told;
+  ui::ScriptedAnswers answers([&](const ui::Message& m) {
+    told << m.text;
+    return ui::Answer::Ok;
+  });
+  MdesignForm f(*p.rt);
+  auto other = xb::DbfTable::open(p.area(61).store().name());
+  ASSERT_TRUE(other->lockTable(1));
+  f.box("Text1")->setText("60.5");
+  f.ruleLeft(0);
+  other->unlockTable();
+  EXPECT_FALSE(told.isEmpty());
+  EXPECT_EQ(value(p, "WCSA", "1", "WC1"), 0);
+  f.ruleLeft(0);
+  EXPECT_DOUBLE_EQ(value(p, "WCSA", "1", "WC1"), 60.5);
 }
 
 }  // namespace
