@@ -103,20 +103,34 @@ Mda1Form::Mda1Form(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
     }
     if (!*f.grid) {
       // The design basics, bound to the MDATA file's row.
-      const QList<std::pair<const char*, const char*>> basics{
-          {"설계년월일", "SDATE"}, {"S1 사용량%", "S1PRO"}, {"S1 밀도", "SBIJU1"}, {"모래합성밀도", "SBIJU"},
-          {"모래합성조립율", "SFM"}, {"C1 밀  도", "CBIJ"}, {"설계공기량%", "VV"}, {"W2 사용량%", "WATER2"},
-          {"혼화제1 사용량%", "ADQ"}, {"혼화제1 희석율%", "MULT"}, {"", "GJONG1"}, {"mm골재밀도", "GBIJU1"}};
+      struct Basic {
+        const char* label;
+        const char* field;
+        const char* mask;
+      };
+      const QList<Basic> basics{
+          {"설계년월일", "SDATE", ""},     {"", "GJONG1", "99"},            {"mm골재밀도", "GBIJU1", "9.99"},
+          {"", "GJONG2", "99"},            {"mm골재밀도", "GBIJU2", "9.99"}, {"", "GJONG3", "99"},
+          {"mm골재밀도", "GBIJU3", "9.99"}, {"S1 사용량%", "S1PRO", "999"},   {"S2 사용량%", "S2PRO", "999"},
+          {"S3 사용량%", "S3PRO", "999"},   {"S1 밀도", "SBIJU1", "9.99"},    {"S2 밀도", "SBIJU2", "9.99"},
+          {"S3 밀도", "SBIJU3", "9.99"},    {"모래합성밀도", "SBIJU", "9.99"}, {"S1 조립율", "S1FM", "9.99"},
+          {"S2 조립율", "S2FM", "9.99"},    {"S3 조립율", "S3FM", "9.99"},    {"모래합성조립율", "SFM", "9.99"},
+          {"C1 밀  도", "CBIJ", "9.99"},    {"C2 밀  도", "CBIJ2", "9.99"},   {"B1 밀  도", "CBIJ3", "9.99"},
+          {"설계공기량%", "VV", "9.9"},     {"W2 사용량%", "WATER2", ""},     {"혼화제1 사용량%", "ADQ", "9.99"},
+          {"혼화제2 사용량%", "ADQ1", "9.99"}, {"혼화제3 사용량%", "ADQ2", "9.99"}, {"혼화제4 사용량%", "ADQ3", "9.99"},
+          {"혼화제1 희석율%", "MULT", "9.9"}, {"혼화제2 희석율%", "MULT1", "9.9"}, {"혼화제3 희석율%", "MULT2", "9.9"},
+          {"혼화제4 희석율%", "MULT3", "9.9"}};
       auto* w = new QWidget(this);
       auto* bl = new QGridLayout(w);
       int n = 0;
-      for (const auto& [label, field] : basics) {
+      for (const Basic& d : basics) {
         auto* b = new frame::InputBox(w);
-        b->setObjectName(QStringLiteral("m_") + QString::fromLatin1(field).toLower());
-        b->setBinding({[this] { return rt_.session().area(kFirstArea); }, QString::fromLatin1(field)});
-        boxes_.insert(QString::fromLatin1(field), b);
-        bl->addWidget(new QLabel(QString::fromUtf8(label), w), n / 4, (n % 4) * 2);
-        bl->addWidget(b, n / 4, (n % 4) * 2 + 1);
+        b->setObjectName(QStringLiteral("m_") + QString::fromLatin1(d.field).toLower());
+        b->setMask(QString::fromLatin1(d.mask));
+        b->setBinding({[this] { return rt_.session().area(kFirstArea); }, QString::fromLatin1(d.field)});
+        boxes_.insert(QString::fromLatin1(d.field), b);
+        bl->addWidget(new QLabel(QString::fromUtf8(d.label), w), n / 6, (n % 6) * 2);
+        bl->addWidget(b, n / 6, (n % 6) * 2 + 1);
         ++n;
       }
       grid->addWidget(w, row, 2);

@@ -150,3 +150,38 @@ TEST(SeriesTools, AFillerPadsTheFileTo22RowsAndDisablesTheOtherHalf) {
 
 }  // namespace
 }  // namespace mix
+
+#include <QPushButton>
+
+#include "mix/entry_forms.h"
+
+namespace mix {
+namespace {
+
+// The entry form carries the controls its filler names: Mixdata's second
+// half from TEWCIP, the first half disabled with its values kept.
+TEST(SeriesTools, TheMixdataFormTakesTheCivilFormulaRows) {
+  ToolPlant p;
+  p.g.set("msx", QStringLiteral("2"));
+  for (const char* t : {"DEWCIP", "TEWCIP"}) {
+    const QString path = QDir(p.ws()).filePath(QStringLiteral("MDBF/") + QLatin1String(t) + QStringLiteral("2.dbf"));
+    xb::DbfTable::create(path, schema::table(QString::fromLatin1(t)).fields);
+    auto f = xb::DbfTable::open(path);
+    xb::Row r = f->blankRow();
+    r.values[f->fieldIndex("AA")] = QByteArray(t) == "TEWCIP" ? 218.0 : 0.34;
+    f->append(r);
+  }
+  EntryForm form(*p.rt, EntryForm::Mixdata);
+  form.Command1->click();
+  auto edit = [&](const char* n) { return form.findChild<QLineEdit*>(QString::fromLatin1(n)); };
+  ASSERT_NE(edit("gw11_cc"), nullptr);
+  EXPECT_EQ(edit("gw1_aa")->text(), QStringLiteral("0.34"));
+  form.Command2->click();
+  EXPECT_EQ(edit("tw1_aa")->text(), QStringLiteral("218.00"));
+  EXPECT_FALSE(edit("gw1_aa")->isEnabled());
+  EXPECT_EQ(edit("gw1_aa")->text(), QStringLiteral("0.34"));
+  EXPECT_TRUE(edit("tw11_bb")->isEnabled());
+}
+
+}  // namespace
+}  // namespace mix
