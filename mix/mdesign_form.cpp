@@ -123,9 +123,7 @@ void MdesignForm::build() {
   mde_Cbo_ = new QComboBox(this);
   add(mde_Cbo_, QStringLiteral("mde_Cbo"));
   mde_Cbo_->setGeometry(20, 20, 60, 24);
-  const QVariant amsx = rt_.g().exists("amsx") ? rt_.g().get("amsx") : QVariant();
   for (int i = 1; i <= 20; ++i) mde_Cbo_->addItem(QString::number(i));
-  (void)amsx;
   connect(mde_Cbo_, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { chooseSeries(i); });
   label(QStringLiteral("번 배합 시방배합 계산"), 86, 20);
 
@@ -199,13 +197,12 @@ void MdesignForm::build() {
   connect(to, &frame::InputBox::left, this, [this] { rangeLeft(); });
 
   // The W/C and S/A rule in three lines of text.
-  auto rule = [this, &label](int k, int x, int y, const QString& mask) {
+  auto rule = [this](int k, int x, int y, const QString& mask) {
     auto* b = new frame::InputBox(this);
     add(b, QString::fromLatin1(kRuleBoxes[k]));
     b->setMask(mask);
     b->setGeometry(x, y, 50, 24);
     connect(b, &frame::InputBox::left, this, [this, k] { ruleLeft(k); });
-    (void)label;
   };
   const int r1 = 260, r2 = 290, r3 = 320;
   label(QStringLiteral("W/C비가"), 20, r1, 60);
