@@ -96,8 +96,119 @@ report::Layout conmixLayout() {
   return l;
 }
 
+
+// The standard mix table of a series: the frame with the design date and the
+// designer, one line per mix, and the design basis under the last line (the
+// unit water and S/A bands, the W/C formulas, air, temperature, slump, the
+// coarse shares and the binder shares, entries 1 to 5 each).
+report::Layout mdesignLayout() {
+  constexpr int kFrameHeader = 28500, kExtra = 5600, kRow = 1150, kBasis = 21000;
+  report::FrameSpec spec;
+  spec.title = QStringLiteral("시 방 배 합 표");
+  spec.docnoExpr = QStringLiteral("ALLTRIM(MSX) + \" 번 배합\"");
+  spec.detailHeight = kRow + kBasis;
+  report::FrameGeometry geo;
+  report::Layout l = report::documentFrame(spec, &geo);
+  for (report::Item& it : l.items)
+    if (it.objtype != report::objtype::Band && it.objtype != report::objtype::Environment && it.vpos >= kFrameHeader)
+      it.vpos += kExtra;
+  const int header = l.bandIndex(report::band::PageHeader), detail = l.bandIndex(report::band::Detail);
+  l.items[header].height = kFrameHeader + kExtra;
+  l.items[detail].height = kRow;
+  report::Item summary = l.items[detail];
+  summary.objcode = report::band::Summary;
+  summary.height = kBasis;
+  l.items.insert(detail + 1, summary);
+
+  const int left = geo.left, width = geo.right - geo.left;
+  // Design date and designer, under the frame's document number.
+  int y = kFrameHeader + 300;
+  l.items.append(textItem(QStringLiteral("설계일자 :"), y, left, 6200, 1600, 9, Align::Left, true));
+  l.items.append(fieldItem(QStringLiteral("DTOC(SSDATE)"), y, left + 6300, 12000, 1600, 9));
+  l.items.append(textItem(QStringLiteral("배합설계자 :"), y, left + 24000, 7000, 1600, 9, Align::Left, true));
+  l.items.append(fieldItem(QStringLiteral("ALLTRIM(ss_man)"), y, left + 31100, 16000, 1600, 9));
+  l.items.append(fieldItem(QStringLiteral("IIF(GGUN = 1, \"건축공식\", \"토목공식\")"), y, geo.right - 9000, 9000, 1600, 9,
+                           Align::Right));
+
+  // The mix lines: caption row in the header, figures in the detail band.
+  struct Col {
+    const char* caption;
+    QString expr;
+    int weight;
+  };
+  QList<Col> cols{{"코드", "STR(CODE, 5, 0)", 10}, {"규 격", "TYPE", 22}, {"W/C", "STR(WC, 4, 1)", 8},
+                  {"S/A", "STR(SA, 4, 1)", 8}};
+  for (int i = 1; i <= 4; ++i) cols.append({nullptr, QStringLiteral("STR(GOL%1, 4, 0)").arg(i), 8});
+  for (const char* f : {"SAND", "SAND2", "SAND3", "CEMENT", "CEMENT2", "CEMENT3", "CEMENT4", "CEMENT5", "WATER", "WATER2"})
+    cols.append({nullptr, QStringLiteral("STR(%1, 4, 0)").arg(QLatin1String(f)), 8});
+  for (int i = 0; i < 10; ++i)
+    cols.append({nullptr, QStringLiteral("STR(%1, 5, 2)").arg(i == 0 ? QStringLiteral("ADM") : QStringLiteral("ADM%1").arg(i)), 9});
+  cols.append({"단위질량", "STR(UTW, 5, 0)", 10});
+  static const char* const captions[] = {"G1", "G2", "G3", "G4", "S1", "S2", "S3", "C1", "C2", "C3", "C4", "C5",
+                                         "W1", "W2", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10"};
+  int total = 0;
+  for (const Col& c : cols) total += c.weight;
+  const int headTop = kFrameHeader + 2600, headH = 2600;
+  const int rowTop = kFrameHeader + kExtra;
+  int x = left, k = 0;
+  for (int i = 0; i < cols.size(); ++i) {
+    const int w = i == cols.size() - 1 ? geo.right - x : width * cols[i].weight / total;
+    const QString cap = cols[i].caption ? QString::fromUtf8(cols[i].caption) : QString::fromLatin1(captions[k++]);
+    cell(l, headTop, x, w, headH, true);
+    l.items.append(textItem(cap, headTop + 700, x, w, headH - 1200, 6.5, Align::Center, true));
+    cell(l, rowTop, x, w, kRow, false);
+    l.items.append(fieldItem(cols[i].expr, rowTop + 250, x + 60, w - 120, kRow - 400, 6, Align::Center));
+    x += w;
+  }
+
+  // The design basis, entries 1 to 5 of each array.
+  y = rowTop + kRow + 800;
+  y = heading(l, y, left, QStringLiteral("단위수량 및 잔골재율 (S/A) 기준"));
+  struct Entry {
+    const char* caption;
+    const char* array;
+    int width, decimals;
+  };
+  auto table = [&](const QList<Entry>& entries) {
+    const int n = int(entries.size()), cw = width / (n + 1), rh = 1200;
+    cell(l, y, left, cw, rh, true);
+    l.items.append(textItem(QStringLiteral("구분"), y + 300, left, cw, rh - 500, 6.5, Align::Center, true));
+    for (int e = 1; e <= 5; ++e) {
+      cell(l, y + e * rh, left, cw, rh, true);
+      l.items.append(textItem(QString::number(e), y + e * rh + 300, left, cw, rh - 500, 6.5, Align::Center));
+    }
+    for (int i = 0; i < n; ++i) {
+      const int cx = left + (i + 1) * cw, ww = i == n - 1 ? geo.right - cx : cw;
+      cell(l, y, cx, ww, rh, true);
+      l.items.append(textItem(QString::fromUtf8(entries[i].caption), y + 300, cx, ww, rh - 500, 6, Align::Center, true));
+      for (int e = 1; e <= 5; ++e) {
+        cell(l, y + e * rh, cx, ww, rh, false);
+        l.items.append(fieldItem(QStringLiteral("STR(%1(%2), %3, %4)")
+                                     .arg(QLatin1String(entries[i].array))
+                                     .arg(e)
+                                     .arg(entries[i].width)
+                                     .arg(entries[i].decimals),
+                                 y + e * rh + 300, cx, ww, rh - 500, 6, Align::Center));
+      }
+    }
+    y += 6 * rh + 700;
+  };
+  table({{"골재mm", "SSIZE", 3, 0},   {"강도이상", "IIHGD", 5, 1}, {"강도미만", "MMHGD", 5, 1}, {"W/C%", "PPWC", 5, 1},
+         {"조립율", "PPFM", 5, 2},    {"S/A%", "PPSA", 5, 1},     {"단위수량", "PPWA", 6, 1},   {"슬럼프", "PPSL", 4, 0},
+         {"슬럼프S/A", "SSSJ", 5, 1}, {"슬럼프물", "SSS", 4, 1},  {"FM S/A", "MMFM", 4, 1},    {"공기S/A", "AAIR1", 4, 1},
+         {"공기물", "AAIR", 4, 1},    {"W/C S/A", "MMUL", 4, 1},  {"S/A 물", "JJAN", 4, 1}});
+  y = heading(l, y, left, QStringLiteral("W/C 공식, 공기량, 온도, 슬럼프 및 골재 사용량"));
+  table({{"건축K", "GUNWCK", 5, 1},   {"건축A", "GUNWCBMO", 5, 2}, {"건축B", "GUNWCBJA", 5, 2}, {"토목A", "TOMWCBMO", 5, 1},
+         {"토목B", "TOMWCBJA", 5, 1}, {"공기량", "AIR", 4, 1},      {"체적공기", "VOL", 4, 1},    {"온도보정", "ONDO", 4, 1},
+         {"슬럼프", "SLUMP", 4, 0},   {"G1%", "G1PRO", 5, 1},       {"G2%", "G2PRO", 5, 1},       {"G3%", "G3PRO", 5, 1},
+         {"G4%", "G4PRO", 5, 1},      {"C2%", "FLY1", 4, 1},        {"C3%", "FLY2", 4, 1},        {"C4%", "FLY3", 4, 1}});
+  return l;
+}
+
 }  // namespace
 
-QList<NamedLayout> mixLayouts() { return {{QStringLiteral("print/CONMIX.json"), conmixLayout()}}; }
+QList<NamedLayout> mixLayouts() {
+  return {{QStringLiteral("print/CONMIX.json"), conmixLayout()}, {QStringLiteral("print/MDESIGN.json"), mdesignLayout()}};
+}
 
 }  // namespace e2e

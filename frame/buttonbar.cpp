@@ -194,8 +194,9 @@ BarLayout barLayout(const QString& finame, bool direct) {
 bool yun_input(shell::Runtime& rt) {
   xb::Session& s = rt.session();
   xb::WorkArea* wa = s.area(s.selected());
-  if (!wa || wa->eof()) return true;
-  xb::Row copy = wa->currentRow();
+  if (!wa) return true;
+  // Past the last row the copy is of that position's empty values: a blank row.
+  xb::Row copy = wa->eof() ? wa->store().blankRow() : wa->currentRow();
   copy.deleted = false;
   wa->appendRow(copy);
   const int pending = wa->recno();

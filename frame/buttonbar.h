@@ -44,7 +44,8 @@ void saveDocument(BaseForm& form);
 // included) appended and made current, 현레코드위치 set to it and the table
 // committed without the table lock. On the control charts the copy takes
 // ddocuno and the chart date gd1. False when the commit failed (the error box
-// has told the user; the copy stays buffered and current).
+// has told the user; the copy stays buffered and current). Past the last row
+// the new row is blank.
 bool yun_input(shell::Runtime& rt);
 
 // "연속입력" of the forms of several rows: another row of the shown document

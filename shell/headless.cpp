@@ -67,6 +67,11 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
   try {
     start.run();
     const ScreenEntry* screen = findScreen(req.form);
+    if (screen && screen->print) {
+      const bool printed = screen->print(req.from, req.to, req.pdf);
+      start.shutdown();
+      return printed && QFileInfo::exists(req.pdf) ? 0 : 1;
+    }
     if (!screen || !screen->create) {
       std::fprintf(stderr, "kvqc: no form named %s can print\n", qPrintable(req.form));
       start.shutdown();

@@ -19,6 +19,9 @@ struct ScreenEntry {
   // Test forms: makes the form (its Load opens its table), for the window-less
   // print run. Empty for the other screens.
   std::function<QDialog*(QWidget* parent)> create = nullptr;
+  // Screens with a print of their own (no document range of area 1): the
+  // window-less run hands them the range and the PDF; true when printed.
+  std::function<bool(const QString& from, const QString& to, const QString& pdf)> print = nullptr;
 };
 
 // The entry of a screen by name (case-insensitive); null when none.

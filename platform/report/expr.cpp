@@ -12,7 +12,7 @@ namespace report {
 namespace {
 
 enum class Op {
-  Literal, Name, Neg, Not, Add, Sub, Mul, Div, Eq, ExactEq, Ne, Lt, Gt, Le, Ge, And, Or, Call,
+  Literal, Name, Neg, Not, Add, Sub, Mul, Div, Eq, ExactEq, Ne, Lt, Gt, Le, Ge, And, Or, Call, Element,
 };
 
 enum class Fn {
@@ -290,7 +290,17 @@ class Parser {
     const FnInfo* info = nullptr;
     for (const FnInfo& f : kFunctions)
       if (up == QLatin1String(f.name)) info = &f;
-    if (!info) fail(QStringLiteral("unknown function %1()").arg(name));
+    // An element of an array variable: NAME(n), counted from 1.
+    if (!info) {
+      std::optional<NameRef> ref = resolve_ ? resolve_(name) : std::nullopt;
+      if (!ref || ref->kind != NameRef::Variable) fail(QStringLiteral("unknown function %1()").arg(name));
+      auto n = std::make_shared<Expr::Node>();
+      n->op = Op::Element;
+      n->ref = *ref;
+      n->args.append(parseOr());
+      if (!accept(")")) fail(QStringLiteral("')' expected"));
+      return n;
+    }
     QList<NodeP> args;
     if (!accept(")")) {
       do args.append(parseOr());
@@ -362,6 +372,14 @@ class Eval {
       case Op::Le:
       case Op::Ge: return compare(n.op, run(*n.args[0]), run(*n.args[1]));
       case Op::Call: return call(n);
+      case Op::Element: {
+        const Value list = name(n.ref);
+        const double at = number(run(*n.args[0]), "()");
+        const QVariantList items = list.toList();
+        if (list.typeId() != QMetaType::QVariantList || at < 1 || at > items.size())
+          fail(QStringLiteral("%1(%2): no such element").arg(n.ref.name).arg(at));
+        return normalise(items[int(at) - 1]);
+      }
     }
     return {};
   }

@@ -175,3 +175,30 @@ TEST(ReportExpr, DisplayOfValues) {
 
 }  // namespace
 }  // namespace report
+
+namespace report {
+namespace {
+
+// Arrays are lists in a public; NAME(n) reads element n, counted from 1.
+TEST(ReportExpr, ArrayElements) {
+  vars::Registry reg;
+  reg.declare(QStringLiteral("IIHGD"), QVariantList{18, 24.5, QString(), 0});
+  reg.declare(QStringLiteral("plain"), 3.0);
+  const Resolver resolve = [](const QString& n) -> std::optional<NameRef> {
+    if (n.compare(u"IIHGD", Qt::CaseInsensitive) == 0 || n.compare(u"plain", Qt::CaseInsensitive) == 0)
+      return NameRef{NameRef::Variable, -1, n};
+    return std::nullopt;
+  };
+  Context ctx;
+  ctx.vars = &reg;
+  EXPECT_EQ(Expr::compile("iihgd(1) + IIHGD(2)", resolve).eval(ctx), QVariant(42.5));
+  EXPECT_EQ(Expr::compile("STR(IIHGD(1 + 1), 5, 1)", resolve).eval(ctx), QVariant(QStringLiteral(" 24.5")));
+  for (const char* bad : {"IIHGD(0)", "IIHGD(5)", "plain(1)"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(Expr::compile(QString::fromLatin1(bad), resolve).eval(ctx), Error);
+  }
+  EXPECT_THROW(Expr::compile("NOSUCH(1)", resolve), Error);
+}
+
+}  // namespace
+}  // namespace report

@@ -1,0 +1,126 @@
+#include "mix/design_grid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/xbase/workarea.h"
+
+namespace mix {
+
+namespace {
+
+QStringList fieldsOf(const QList<GridColumn>& columns) {
+  QStringList out;
+  for (const GridColumn& c : columns) out << c.field;
+  return out;
+}
+
+}  // namespace
+
+GridModel::GridModel(xb::WorkArea* area, const QList<GridColumn>& columns, QObject* parent)
+    : xb::TableModel(area, fieldsOf(columns), parent), columns_(columns) {}
+
+QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
+  if (o == Qt::Horizontal && section >= 0 && section < columns_.size()) {
+    if (role == Qt::DisplayRole) return columns_[section].heading;
+    if (role == Qt::ToolTipRole && !columns_[section].tip.isEmpty()) return columns_[section].tip;
+  }
+  return xb::TableModel::headerData(section, o, role);
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  if (role == Qt::ToolTipRole && index.column() < columns_.size() && !columns_[index.column()].tip.isEmpty())
+    return columns_[index.column()].tip;
+  return xb::TableModel::data(index, role);
+}
+
+DesignGrid::DesignGrid(QWidget* parent) : QTableView(parent) {
+  verticalHeader()->setDefaultSectionSize(20);
+  horizontalHeader()->setDefaultSectionSize(64);
+}
+
+void DesignGrid::bind(xb::WorkArea* area, const QList<GridColumn>& columns) {
+  GridModel* old = model_;
+  model_ = area ? new GridModel(area, columns, this) : nullptr;
+  setModel(model_);
+  delete old;
+  if (model_ && model_->rowCount() > 0) setCurrentIndex(model_->index(0, 0));
+}
+
+void DesignGrid::reload() {
+  if (model_) model_->reload();
+}
+
+void DesignGrid::appendBlank() {
+  xb::WorkArea* wa = area();
+  if (!wa) return;
+  wa->appendBlank();
+  model_->reload();
+  const int row = model_->rowOfRecno(wa->recno());
+  if (row >= 0) setCurrentIndex(model_->index(row, 0));
+  if (appended) appended();
+}
+
+void DesignGrid::keyPressEvent(QKeyEvent* e) {
+  const QModelIndex at = currentIndex();
+  if (e->key() == Qt::Key_Insert && insertAppends && (at.column() == 0 || at.column() == insertColumn)) {
+    appendBlank();
+    return;
+  }
+  if (e->key() == Qt::Key_Down && downAppends && model_ && at.row() == model_->rowCount() - 1) {
+    appendBlank();
+    return;
+  }
+  QTableView::keyPressEvent(e);
+}
+
+void DesignGrid::mousePressEvent(QMouseEvent* e) {
+  const QModelIndex at = indexAt(e->pos());
+  if (e->button() == Qt::RightButton && rightClickAppends && at.isValid() && at.column() == 0) {
+    appendBlank();
+    return;
+  }
+  QTableView::mousePressEvent(e);
+}
+
+}  // namespace mix
+
+namespace mix {
+
+const QList<BandGrid>& bandGrids() {
+  static const QList<BandGrid> g = [] {
+    const QString sizeTip = QStringLiteral("여기서 Insert 키 혹은 마우스  오른쪽을 누르면 공란이 추가 됩니다.!!!");
+    const QString boundTip = QStringLiteral("해당값을 할증계수처럼 골재별,강도별로 다르게 입력 할수 있음!!!");
+    auto band = [&](bool tips) {
+      return QList<GridColumn>{{"SIZE", "골재", sizeTip},
+                               {"IHGD", "이상", tips ? boundTip : QString()},
+                               {"MHGD", "미만", tips ? boundTip : QString()}};
+    };
+    return QList<BandGrid>{
+        {"DEWCIP", 51, QStringLiteral(" W/C비공식(건축)"),
+         band(true) + QList<GridColumn>{{"CC", "K강도", QStringLiteral("시멘트 강도를 입력함!!!")},
+                                        {"AA", "분모", QStringLiteral("건축공식 W/C = 0.61 / (F/K + 0.34) 이면 분모에 0.34, 분자에 0.61을 입력!!!")},
+                                        {"BB", "분자", {}}}},
+        {"TEWCIP", 52, QStringLiteral("W/C비공식(토목)"),
+         band(true) + QList<GridColumn>{{"AA", "-A", QStringLiteral("F(28일강도) = -218 + 178 C/W 이면 -A에 218 (-는 빼고), B에 178을 입력!!!")},
+                                        {"BB", "BxC/W", {}}}},
+        {"BDGS", 53, QStringLiteral("할증계수"), band(false) + QList<GridColumn>{{"HJGS", "할증계수", {}}}},
+        {"TESLW2", 57, QStringLiteral("G1,G2,G3사용량"),
+         band(true) + QList<GridColumn>{{"AA", "G1", QStringLiteral("여기는 G1,G2,G3,G4사용량을 %로 입력!!!")},
+                                        {"BB", "G2", {}},
+                                        {"CC", "G3", {}},
+                                        {"DD", "G4", {}}}},
+        {"DEAIRON", 58, QStringLiteral("공기량보정"),
+         band(true) + QList<GridColumn>{{"AA", "W/SA", QStringLiteral("여기는 공기량 1%당 W및 S/A보정하는 공기량을 입력!!!")},
+                                        {"BB", "체적", QStringLiteral("여기는 체적보정용 공기량을 입력함!!!")}}},
+        {"DESLW2", 60, QStringLiteral("슬럼프보정"), band(true) + QList<GridColumn>{{"AA", "보정", {}}}},
+        {"FLY", 56, QStringLiteral("C2,B1사용량"),
+         band(true) + QList<GridColumn>{{"FLYC2", "C2", QStringLiteral("여기는 C1,C2 사용량을 %로 입력!!!")}, {"FLYC3", "C3", {}}}},
+        {"TEAIRON", 59, QStringLiteral("온도보정"), band(true) + QList<GridColumn>{{"AA", "보정", {}}}},
+    };
+  }();
+  return g;
+}
+
+}  // namespace mix

@@ -1,0 +1,129 @@
+#include "mix/mda_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include "frame/boxes.h"
+#include "mix/plant_fixture.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
+#include "schema/schema.h"
+
+namespace mix {
+namespace {
+
+using testing::MixPlant;
+
+QList<xb::Row> records(shell::testing::Plant& p, const QString& series, std::unique_ptr<xb::Store>* keep = nullptr) {
+  auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("MDATA");
+  QList<xb::Row> out;
+  for (int r = 1; r <= t->recordCount(); ++r)
+    if (!t->isDeleted(r) && sameSeries(t->read(r).values[t->fieldIndex("MSX")].toString(), series)) out << t->read(r);
+  if (keep) *keep = std::move(t);
+  return out;
+}
+QVariant field(shell::testing::Plant& p, const QString& series, const char* name, int n = 0) {
+  std::unique_ptr<xb::Store> t;
+  const QList<xb::Row> rows = records(p, series, &t);
+  return rows.value(n).values.value(t->fieldIndex(QString::fromLatin1(name)));
+}
+
+void addRecord(shell::testing::Plant& p, const QString& msx, const char* man, double yj = 0) {
+  xb::WorkArea& md = p.area(54);
+  md.appendBlank();
+  md.replace("MSX", msx);
+  md.replace("S_MAN", QString::fromUtf8(man));
+  md.replace("YJ", yj);
+  (void)md.tableUpdate(false);
+}
+
+struct MdaPlant : MixPlant {
+  MdaPlant() {
+    addRecord(*this, "3", "박설계", 2);
+    addRecord(*this, "10", "십번");
+  }
+};
+
+TEST(Mda, OpensOnTheCurrentSeries) {
+  struct Case {
+    const char* msx;
+    const char* shown;
+  };
+  for (const Case c : {Case{"3", "3"}, Case{"", "1"}, Case{"0", "1"}, Case{"1", "1"}}) {
+    SCOPED_TRACE(c.msx);
+    MdaPlant p;
+    p.g.set("msx", QString::fromLatin1(c.msx));
+    MdaForm f(*p.rt);
+    EXPECT_EQ(f.mda_Cbo->currentText(), QString::fromLatin1(c.shown));
+    if (QByteArray(c.shown) == "3") {
+      EXPECT_EQ(f.box("S_MAN")->text().trimmed(), QStringLiteral("박설계"));
+      EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("중량비율"));
+    } else {
+      // Series 1 is not series 10.
+      EXPECT_NE(f.box("S_MAN")->text().trimmed(), QStringLiteral("십번"));
+      EXPECT_EQ(f.box("m_gbiju1")->text().toDouble(), 2.65);
+    }
+  }
+}
+
+TEST(Mda, ASeriesWithoutARecordGetsOneOnce) {
+  MdaPlant p;
+  ui::ScriptedAnswers quiet;
+  {
+    MdaForm f(*p.rt);
+    f.mda_Cbo->setEditText("7");
+    f.seriesChosen();  // typed, then Tab
+    EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("체적비율"));
+    EXPECT_TRUE(f.box("S_MAN")->text().trimmed().isEmpty());
+    EXPECT_EQ(f.focusWidget() == f.m_sdate || !f.isVisible(), true);
+    f.mda_Cbo->setEditText("1");
+    f.seriesChosen();
+    f.mda_Cbo->setEditText("7");
+    f.seriesChosen();
+    f.close();
+  }
+  const QList<xb::Row> rows = records(p, "7");
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(field(p, "7", "YJ").toDouble(), 1);
+  EXPECT_EQ(field(p, "7", "MSX").toString().trimmed(), QStringLiteral("7"));
+}
+
+TEST(Mda, TheBlendingBasisIsCommittedAtOnceAndTheRestAtClosing) {
+  MdaPlant p;
+  ui::ScriptedAnswers quiet;
+  p.g.set("msx", QStringLiteral("3"));
+  MdaForm f(*p.rt);
+  EXPECT_EQ(field(p, "3", "YJ").toDouble(), 2);
+  f.box("m_sfm")->setValue("2.85");
+  f.basisChosen(0);
+  EXPECT_EQ(field(p, "3", "YJ").toDouble(), 1);
+  EXPECT_EQ(field(p, "3", "VOL_WTNAME").toString().trimmed(), QStringLiteral("체적비율"));
+  // Values typed for two series in one visit are both committed when it closes.
+  f.mda_Cbo->setEditText("1");
+  f.seriesChosen();
+  f.box("m_vv")->setValue("4.5");
+  f.mda_Cbo->setEditText("3");
+  f.seriesChosen();
+  f.box("m_adq9")->setValue("1.25");
+  EXPECT_EQ(field(p, "3", "ADQ9").toDouble(), 0);
+  f.close();
+  EXPECT_DOUBLE_EQ(field(p, "1", "VV").toDouble(), 4.5);
+  EXPECT_DOUBLE_EQ(field(p, "3", "ADQ9").toDouble(), 1.25);
+  EXPECT_DOUBLE_EQ(field(p, "3", "SFM").toDouble(), 2.85);
+}
+
+TEST(Mda, ARecordWrittenWithALeadingBlankBelongsToItsSeries) {
+  MixPlant p;
+  xb::WorkArea& md = p.area(54);
+  md.clearFilter();
+  md.goTop();
+  md.replace("MSX", QStringLiteral(" 1"));
+  md.replace("S_MAN", QStringLiteral("일번"));
+  (void)md.tableUpdate(false);
+  MdaForm f(*p.rt);
+  EXPECT_EQ(f.box("S_MAN")->text().trimmed(), QStringLiteral("일번"));
+}
+
+}  // namespace
+}  // namespace mix

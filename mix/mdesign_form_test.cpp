@@ -1,0 +1,223 @@
+#include "mix/mdesign_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+
+#include "frame/boxes.h"
+#include "mix/plant_fixture.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/dbf.h"
+#include "schema/schema.h"
+
+namespace mix {
+namespace {
+
+using testing::addMixes;
+using testing::MixPlant;
+
+// The stored rows of a mix-design table, as another workstation reads them.
+QList<xb::Row> stored(shell::testing::Plant& p, const char* table, const QString& series, int* msxField = nullptr) {
+  auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable(QString::fromLatin1(table));
+  const int m = t->fieldIndex("MSX");
+  if (msxField) *msxField = m;
+  QList<xb::Row> out;
+  for (int r = 1; r <= t->recordCount(); ++r)
+    if (!t->isDeleted(r) && sameSeries(t->read(r).values[m].toString(), series)) out << t->read(r);
+  return out;
+}
+double value(shell::testing::Plant& p, const char* table, const QString& series, const char* field, int row = 0) {
+  auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable(QString::fromLatin1(table));
+  return stored(p, table, series).value(row).values.value(t->fieldIndex(QString::fromLatin1(field))).toDouble();
+}
+
+QCheckBox* check(MdesignForm& f, const char* name) { return qobject_cast<QCheckBox*>(f.member(QString::fromUtf8(name))); }
+
+struct MdesignPlant : MixPlant {
+  MdesignPlant() {
+    DesignSnapshot civil = testing::workedExample();
+    civil.rows(Band::DEWCIP)[0].set("GUN", 0);
+    civil.rows(Band::TEWCIP)[0].set("TOM", 1);
+    civil.wcsa.set("WC1", 55);
+    civil.wcsa.set("SLSA", 0.25);
+    testing::seedSeries(*this, "3", civil);
+    addMixes(*this, "1", {{1, "25", 24, 150}, {2, "25", 27, 150}});
+    addMixes(*this, "3", {{7, "25", 21, 120}});
+  }
+};
+
+TEST(Mdesign, OpensOnTheCurrentSeriesWithItsSwitchesAndRule) {
+  struct Case {
+    const char* msx;
+    const char* shown;
+    bool building;
+    const char* wc1;
+  };
+  for (const Case c : {Case{"3", "3", false, "55.0"}, Case{"1", "1", true, "0.0"}, Case{"", "1", true, "0.0"}}) {
+    MdesignPlant p;
+    p.g.set("msx", QString::fromLatin1(c.msx));
+    MdesignForm f(*p.rt);
+    EXPECT_EQ(f.series()->currentText(), QString::fromLatin1(c.shown)) << c.msx;
+    EXPECT_EQ(p.g.text("MMSX"), QString::fromLatin1(c.shown));
+    EXPECT_EQ(check(f, "건축사용검사")->isChecked(), c.building) << c.msx;
+    EXPECT_EQ(check(f, "토목사용검사")->isChecked(), !c.building) << c.msx;
+    EXPECT_EQ(f.box("Text1")->text(), QString::fromLatin1(c.wc1)) << c.msx;
+    EXPECT_EQ(p.g.text("finame"), QStringLiteral("MDESIGN"));
+    EXPECT_EQ(f.BTN_CHK, 1);
+    EXPECT_EQ(p.g.number("but_chk"), 1);
+  }
+}
+
+TEST(Mdesign, EnterComputesOnlyAfterTheCalculateButton) {
+  MdesignPlant p;
+  ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
+  MdesignForm f(*p.rt);
+  f.logViewer = nullptr;
+  for (int action : {2, 3, 4}) {
+    f.arm(action);
+    f.box("start")->setText("1");
+    f.startEntered();
+    EXPECT_EQ(value(p, "MDESIGN", "1", "WC"), 0) << action;
+  }
+  ASSERT_FALSE(answers.seen().isEmpty());
+  EXPECT_TRUE(answers.seen().first().text.startsWith(QStringLiteral("확인을 누르면 커서가 상단콤보박스로 갑니다!")));
+  f.arm(1);
+  f.startEntered();
+  EXPECT_DOUBLE_EQ(value(p, "MDESIGN", "1", "WC"), 52.4);
+  // The series is left in row buffering between actions.
+  EXPECT_EQ(p.area(50).buffering(), xb::Buffering::Row);
+}
+
+TEST(Mdesign, DeleteAsksForEverySeriesChosenAndNoKeepsIt) {
+  MdesignPlant p;
+  QStringList asked;
+  bool yes = false;
+  ui::ScriptedAnswers answers([&](const ui::Message& m) {
+    if (m.buttons != ui::Buttons::YesNo) return ui::Answer::Ok;
+    asked << m.text;
+    EXPECT_EQ(m.title, QStringLiteral("종료 확인"));
+    return yes ? ui::Answer::Yes : ui::Answer::No;
+  });
+  MdesignForm f(*p.rt);
+  f.arm(4);
+  f.chooseSeries(0);
+  f.chooseSeries(2);
+  EXPECT_EQ(asked, (QStringList{QStringLiteral("1번 배합을 모두 삭제 합니까?"), QStringLiteral("3번 배합을 모두 삭제 합니까?")}));
+  EXPECT_EQ(stored(p, "MDESIGN", "1").size(), 2);
+  EXPECT_EQ(stored(p, "MDESIGN", "3").size(), 1);
+  yes = true;
+  f.chooseSeries(2);
+  EXPECT_EQ(stored(p, "MDESIGN", "3").size(), 0);
+  EXPECT_EQ(stored(p, "MDESIGN", "1").size(), 2);
+  // The design tables of the series stay.
+  EXPECT_EQ(stored(p, "MIXDATA", "3").size(), 1);
+}
+
+TEST(Mdesign, FormulaSwitchesAreWrittenAsAPair) {
+  MdesignPlant p;
+  ui::ScriptedAnswers answers;
+  MdesignForm f(*p.rt);
+  QCheckBox* building = check(f, "건축사용검사");
+  ASSERT_TRUE(building->isChecked());
+  building->click();  // cleared: civil
+  EXPECT_EQ(value(p, "DEWCIP", "1", "GUN"), 0);
+  EXPECT_EQ(value(p, "TEWCIP", "1", "TOM"), 1);
+  EXPECT_TRUE(check(f, "토목사용검사")->isChecked());
+  building->click();  // ticked again
+  EXPECT_EQ(value(p, "DEWCIP", "1", "GUN"), 1);
+  EXPECT_EQ(value(p, "TEWCIP", "1", "TOM"), 0);
+  EXPECT_FALSE(check(f, "토목사용검사")->isChecked());
+  check(f, "토목사용검사")->click();
+  EXPECT_EQ(value(p, "DEWCIP", "1", "GUN"), 0);
+  EXPECT_EQ(value(p, "TEWCIP", "1", "TOM"), 1);
+  // Series 3 was not touched.
+  EXPECT_EQ(value(p, "DEWCIP", "3", "GUN"), 0);
+  EXPECT_EQ(value(p, "TEWCIP", "3", "TOM"), 1);
+}
+
+TEST(Mdesign, RuleBoxCreatesOneRowAndWritesIntoIt) {
+  MdesignPlant p;
+  ui::ScriptedAnswers answers;
+  MdesignForm f(*p.rt);
+  f.arm(3);
+  // Series 5 has no WCSA row; choose it without opening the browse.
+  f.BTN_CHK = 0;
+  f.chooseSeries(4);
+  ASSERT_EQ(stored(p, "WCSA", "5").size(), 0);
+  f.box("Text2")->setText("3.5");
+  f.ruleLeft(1);
+  ASSERT_EQ(stored(p, "WCSA", "5").size(), 1);
+  f.box("Text9")->setText("0.75");
+  f.ruleLeft(6);
+  f.ruleLeft(6);  // stored on every leave, changed or not
+  ASSERT_EQ(stored(p, "WCSA", "5").size(), 1);
+  EXPECT_DOUBLE_EQ(value(p, "WCSA", "5", "SA1"), 3.5);
+  EXPECT_DOUBLE_EQ(value(p, "WCSA", "5", "SLSA"), 0.75);
+  EXPECT_EQ(stored(p, "WCSA", "1").size(), 1);
+}
+
+TEST(Mdesign, ClearingAnOrderBoxLeavesBothCleared) {
+  MdesignPlant p;
+  MdesignForm f(*p.rt);
+  QCheckBox* code = check(f, "코드순");
+  QCheckBox* spec = check(f, "규격순");
+  ASSERT_TRUE(code->isChecked());
+  code->click();
+  EXPECT_FALSE(code->isChecked());
+  EXPECT_FALSE(spec->isChecked());
+  EXPECT_EQ(p.g.number("코드순"), 0);
+  EXPECT_EQ(p.g.number("규격순"), 1);
+  EXPECT_EQ(p.area(50).order().toUpper(), QStringLiteral("규격순"));
+  spec->click();
+  EXPECT_TRUE(spec->isChecked());
+  EXPECT_FALSE(code->isChecked());
+  spec->click();
+  EXPECT_FALSE(spec->isChecked());
+  EXPECT_FALSE(code->isChecked());
+  EXPECT_EQ(p.g.number("코드순"), 1);
+  EXPECT_EQ(p.area(50).order().toUpper(), QStringLiteral("코드순"));
+}
+
+TEST(Mdesign, ClosingReleasesItsPublics) {
+  MdesignPlant p;
+  {
+    MdesignForm f(*p.rt);
+    EXPECT_TRUE(p.g.exists("but_chk"));
+    f.close();
+  }
+  EXPECT_FALSE(p.g.exists("but_chk"));
+  EXPECT_FALSE(p.g.exists("START_CODE"));
+  EXPECT_TRUE(p.g.exists("코드순"));
+}
+
+}  // namespace
+}  // namespace mix
+
+namespace mix {
+namespace {
+
+// A rule box stored while another workstation holds WCSA is told, and the
+// value goes out with the next store.
+TEST(Mdesign, ARefusedRuleCommitIsToldAndKept) {
+  MdesignPlant p;
+  QStringList told;
+  ui::ScriptedAnswers answers([&](const ui::Message& m) {
+    told << m.text;
+    return ui::Answer::Ok;
+  });
+  MdesignForm f(*p.rt);
+  auto other = xb::DbfTable::open(p.area(61).store().name());
+  ASSERT_TRUE(other->lockTable(1));
+  f.box("Text1")->setText("60.5");
+  f.ruleLeft(0);
+  other->unlockTable();
+  EXPECT_FALSE(told.isEmpty());
+  EXPECT_EQ(value(p, "WCSA", "1", "WC1"), 0);
+  f.ruleLeft(0);
+  EXPECT_DOUBLE_EQ(value(p, "WCSA", "1", "WC1"), 60.5);
+}
+
+}  // namespace
+}  // namespace mix

@@ -1,0 +1,194 @@
+#include "mix/pmda_form.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "frame/boxes.h"
+#include "frame/globals.h"
+#include "mix/mixdata_rows.h"
+#include "platform/num/num.h"
+#include "platform/vars/vars.h"
+#include "shell/runtime.h"
+
+namespace mix {
+
+namespace {
+
+const char* const kBandMasks[] = {"99", "99.9", "99.9", "99.9", "9.99", "99.9", "999.9", "999", "99.9"};
+const char* const kPanelMasks[] = {"99.9", "9.9", "9.9", "9.9", "9.9", "9.9", "9.9", "9.9", "99.9", "9.9", "99.9", "9.9", "99.9"};
+const char* const kHeadings[] = {"골재종류\n(mm)", "강   도\n이상", "\n미만", "W/C 비\n( % )", "조립율\n(FM)",
+                                 "잔골재율\n( % )", "단위수량\n(kg/m3)", "슬럼프\n(mm)", "공기량\n(%)"};
+
+void put(vars::Registry& g, const QString& name, const QVariant& v) {
+  if (g.exists(name))
+    g.set(name, v);
+  else
+    g.declare(name, v);
+}
+
+QString shown(double v, const char* mask) {
+  const QString m = QString::fromLatin1(mask);
+  const int dot = m.indexOf(u'.');
+  return num::str(v, m.size(), dot < 0 ? 0 : m.size() - dot - 1).trimmed();
+}
+
+}  // namespace
+
+PmdaForm::PmdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt) {
+  setObjectName(QStringLiteral("pmda"));
+  setWindowTitle(QStringLiteral("단위수량S/A입력"));
+  setModal(false);
+  frame::text_backcol(this);
+  auto* tabs = new QTabWidget(this);
+  auto* page = new QWidget;
+  tabs->addTab(page, QStringLiteral("데이타입력"));
+  auto* help = new QLabel;
+  help->setPixmap(QPixmap(QStringLiteral(":/bmpico/배합설계자료입력1_메뉴얼.jpg")));
+  tabs->addTab(help, QStringLiteral("사용법 도움말"));
+  auto* outer = new QVBoxLayout(this);
+  outer->addWidget(tabs);
+  auto* grid = new QGridLayout(page);
+  PMDA_CBO = new QComboBox(page);
+  PMDA_CBO->setObjectName(QStringLiteral("PMDA_CBO"));
+  PMDA_CBO->setEditable(true);
+  PMDA_CBO->lineEdit()->setMaxLength(3);
+  for (int i = 1; i <= 20; ++i) PMDA_CBO->addItem(QString::number(i));
+  grid->addWidget(PMDA_CBO, 0, 0);
+  grid->addWidget(new QLabel(QStringLiteral("번 배합설계 기본 데이타 입력"), page), 0, 1, 1, 4);
+  for (int i = 0; i < 9; ++i) grid->addWidget(new QLabel(QString::fromUtf8(kHeadings[i]), page), 1, i);
+  auto make = [&](const QString& name, const char* mask) {
+    auto* b = new frame::InputBox(page);
+    b->setObjectName(name);
+    b->setMask(QString::fromLatin1(mask));
+    boxes_.insert(name, b);
+    return b;
+  };
+  for (int k = 1; k <= 4; ++k)
+    for (int i = 0; i < 9; ++i) {
+      frame::InputBox* b = make(bandBoxes()[i] + QString::number(k), kBandMasks[i]);
+      grid->addWidget(b, 1 + k, i);
+      connect(b, &frame::InputBox::clicked, this, [this, k] { lineClicked(k); });
+      connect(b, &frame::InputBox::left, this, [this, k] { lineLeft(k); });
+    }
+  // The correction panel.
+  grid->addWidget(new QLabel(QStringLiteral("항 목"), page), 6, 0, 1, 3);
+  grid->addWidget(new QLabel(QStringLiteral("잔골재율보정(S/A)"), page), 6, 3, 1, 3);
+  grid->addWidget(new QLabel(QStringLiteral("단위수량보정(물)"), page), 6, 6, 1, 3);
+  struct PanelRow {
+    const char* item;
+    int sa, water;  // index into panelBoxes, -1: "보정하지 않음"
+  };
+  const PanelRow rows[] = {{"잔골재조립이 0.1만큼 클(작을)때 마다", 4, -1}, {"슬럼프값이 1cm 만큼 클(작을)때 마다", 0, 1},
+                           {"공기량이 1% 만큼 클(작을)때 마다", 2, 3},     {"물시멘트비가 5% 만큼 클(작을)때 마다", 5, -1},
+                           {"S/a비가 1% 만큼 클(작을)때 마다", -1, 6},      {"부순 골재 사용시", 7, 8},
+                           {"부순 잔골재 사용시", 9, 10},                    {"작업성(Workability) 보정", 11, 12}};
+  int y = 7;
+  for (const PanelRow& r : rows) {
+    grid->addWidget(new QLabel(QString::fromUtf8(r.item), page), y, 0, 1, 3);
+    for (int side = 0; side < 2; ++side) {
+      const int i = side == 0 ? r.sa : r.water;
+      const int col = 3 + 3 * side;
+      if (i < 0) {
+        grid->addWidget(new QLabel(QStringLiteral("보정하지 않음"), page), y, col, 1, 3);
+        continue;
+      }
+      frame::InputBox* b = make(panelBoxes()[i], kPanelMasks[i]);
+      connect(b, &frame::InputBox::left, this, [this] { panelLeft(); });
+      grid->addWidget(b, y, col);
+      const bool kg = i == 6 || i == 8 || i == 10 || i == 12;
+      grid->addWidget(new QLabel(kg ? QStringLiteral("kg") : QStringLiteral("%"), page), y, col + 1);
+      const bool fixed = i >= 7;
+      const bool smaller = i == 2 || i == 3;
+      grid->addWidget(new QLabel(fixed     ? QStringLiteral("만큼 크게 한다")
+                                 : smaller ? QStringLiteral("만큼 작게(크게) 한다")
+                                           : QStringLiteral("만큼 크게(작게) 한다"),
+                                 page),
+                      y, col + 2);
+    }
+    ++y;
+  }
+  grid->addWidget(new QLabel(QStringLiteral("부순모래의 미립분이 특히 많을 경우에는 S/a를 1- 2%만큼 작게 한다. 여기서 미립분이란 "
+                                            "0.15mm 체를 통과 하는것을 말한다."),
+                             page),
+                  y, 0, 1, 9);
+  connect(PMDA_CBO, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { pickSeries(i); });
+  connect(PMDA_CBO->lineEdit(), &QLineEdit::editingFinished, this, [this] { typedSeries(); });
+
+  // Opening: the current series, its bounds in MPa, its rows, the panel ending on row 4.
+  vars::Registry& g = rt_.g();
+  const QString msx = g.exists("msx") ? g.text("msx") : QString();
+  const QString s = msx.trimmed().isEmpty() ? QStringLiteral("1") : msx;
+  PMDA_CBO->setEditText(s.trimmed());
+  series_ = s;
+  put(g, QStringLiteral("MMSX"), series_);
+  convertBounds(rt_, series_);
+  showRows();
+  for (int k = 1; k <= 4; ++k) showPanel(k);
+  REC_POS = 4;
+}
+
+frame::InputBox* PmdaForm::box(const QString& name) const { return boxes_.value(name).data(); }
+
+void PmdaForm::setSeries(const QString& s) {
+  series_ = s;
+  put(rt_.g(), QStringLiteral("MMSX"), s);
+  showRows();
+  showPanel(1);
+  REC_POS = 1;
+}
+
+void PmdaForm::pickSeries(int index) {
+  const QString s = PMDA_CBO->itemText(index);
+  PMDA_CBO->setEditText(s);
+  setSeries(s.rightJustified(2, u' '));
+}
+
+void PmdaForm::typedSeries() {
+  const QString typed = PMDA_CBO->currentText();
+  if (num::val(typed) == num::val(series_) && !typed.trimmed().isEmpty()) return;
+  setSeries(typed);
+}
+
+void PmdaForm::showRows() {
+  std::array<BandLine, 4> lines{};
+  if (disp_value(rt_, series_, lines) == Locked::Refused) return;
+  for (int k = 1; k <= 4; ++k)
+    for (int i = 0; i < 9; ++i) box(bandBoxes()[i], k)->setText(shown(lines[k - 1][i], kBandMasks[i]));
+}
+
+void PmdaForm::showPanel(int k) {
+  const Corrections c = readCorrections(rt_, series_, k);
+  for (int i = 0; i < 13; ++i) box(panelBoxes()[i])->setText(shown(c[i], kPanelMasks[i]));
+}
+
+void PmdaForm::lineClicked(int k) {
+  REC_POS = k;
+  showPanel(k);
+}
+
+void PmdaForm::lineLeft(int k) {
+  BandLine line{};
+  for (int i = 0; i < 9; ++i) line[i] = box(bandBoxes()[i], k)->number();
+  save_value(rt_, series_, k, line);
+}
+
+void PmdaForm::panelLeft() {
+  Corrections c{};
+  for (int i = 0; i < 13; ++i) c[i] = box(panelBoxes()[i])->number();
+  saveCorrections(rt_, series_, REC_POS, c);
+}
+
+void PmdaForm::closeEvent(QCloseEvent* e) {
+  if (!closed_) {
+    closed_ = true;
+    lineLeft(REC_POS);
+  }
+  QDialog::closeEvent(e);
+}
+
+}  // namespace mix

@@ -1,0 +1,166 @@
+#include "mix/pmda_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include "frame/boxes.h"
+#include "mix/mixdata_rows.h"
+#include "mix/plant_fixture.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/dbf.h"
+#include "schema/schema.h"
+
+namespace mix {
+namespace {
+
+using testing::MixPlant;
+
+struct Stored {
+  QStringList msx;
+  QList<QVariantList> rows;
+};
+// Committed MIXDATA rows of a series: msx texts, and the chosen fields.
+Stored stored(shell::testing::Plant& p, const QString& series, const QStringList& fields) {
+  auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("MIXDATA");
+  Stored out;
+  for (int r = 1; r <= t->recordCount(); ++r) {
+    if (t->isDeleted(r)) continue;
+    const xb::Row row = t->read(r);
+    const QString m = row.values[t->fieldIndex("MSX")].toString();
+    if (!sameSeries(m, series)) continue;
+    out.msx << m;
+    QVariantList v;
+    for (const QString& f : fields) v << row.values[t->fieldIndex(f)].toDouble();
+    out.rows << v;
+  }
+  return out;
+}
+
+void addBand(shell::testing::Plant& p, const QString& series, double size, double from, double to, double pwa = 0) {
+  xb::WorkArea& wa = p.area(55);
+  wa.appendBlank();
+  wa.replace("MSX", series);
+  wa.replace("SIZE", size);
+  wa.replace("IHGD", from);
+  wa.replace("MHGD", to);
+  wa.replace("PWA", pwa);
+  (void)wa.tableUpdate(false);
+}
+
+std::unique_ptr<PmdaForm> open(MixPlant& p, const char* msx) {
+  p.g.set("msx", QString::fromLatin1(msx));
+  return std::make_unique<PmdaForm>(*p.rt);
+}
+
+TEST(Pmda, SeriesFilledUpToFiveRows) {
+  struct Case {
+    int rows;
+    int after;
+  };
+  for (const Case c : {Case{0, 5}, Case{2, 5}, Case{4, 5}, Case{5, 5}, Case{6, 6}}) {
+    SCOPED_TRACE(c.rows);
+    MixPlant p;
+    for (int i = 0; i < c.rows; ++i) addBand(p, "7", 25, 10 * i, 10 * i + 10, 170 + i);
+    auto f = open(p, "7");
+    const Stored s = stored(p, "7", {"SIZE", "IHGD", "MHGD", "PWA"});
+    ASSERT_EQ(s.rows.size(), c.after);
+    if (c.rows == 0) {
+      for (const QVariantList& r : s.rows) EXPECT_EQ(r, (QVariantList{25.0, 0.0, 50.0, 0.0}));
+      EXPECT_EQ(f->box("골재", 4)->text(), QStringLiteral("25"));
+      EXPECT_EQ(f->box("미만", 3)->text(), QStringLiteral("50.0"));
+    }
+    if (c.rows == 2) {
+      // Lines 3 and 4 are new rows repeating row 2; the panel of line 3 shows zeros.
+      EXPECT_EQ(s.rows[2], s.rows[1]);
+      EXPECT_EQ(f->box("wa", 4)->text(), QStringLiteral("171.0"));
+      f->lineClicked(3);
+      EXPECT_EQ(f->box("arwa")->text(), QStringLiteral("0.0"));
+    }
+    if (c.rows == 4) EXPECT_EQ(s.rows[4], s.rows[3]);
+  }
+}
+
+TEST(Pmda, OldBoundsAreConvertedOnlyFromAHundredOn) {
+  MixPlant p;
+  addBand(p, "3", 25, 180, 240);
+  addBand(p, "3", 25, 50, 70);
+  addBand(p, "4", 25, 180, 240);
+  auto f = open(p, "3");
+  const Stored s = stored(p, "3", {"IHGD", "MHGD"});
+  EXPECT_EQ(s.rows[0], (QVariantList{18.0, 24.0}));
+  // A 70 MPa band is not cut to 7.
+  EXPECT_EQ(s.rows[1], (QVariantList{50.0, 70.0}));
+  EXPECT_EQ(stored(p, "4", {"IHGD"}).rows[0], QVariantList{180.0});
+  EXPECT_EQ(p.g.text("MMSX"), QStringLiteral("3"));
+}
+
+TEST(Pmda, ThePanelStoresIntoTheRowLastClicked) {
+  MixPlant p;
+  for (int i = 0; i < 4; ++i) addBand(p, "3", 25, 10 * i, 10 * i + 10);
+  auto f = open(p, "3");
+  // Right after opening the panel stands on row 4.
+  EXPECT_EQ(f->REC_POS, 4);
+  f->box("wcsa")->setText("2.5");
+  f->panelLeft();
+  EXPECT_EQ(stored(p, "3", {"MUL"}).rows[3], QVariantList{2.5});
+  f->lineClicked(2);  // a click in 미만2
+  f->box("arwa")->setText("4.5");
+  f->panelLeft();
+  const Stored s = stored(p, "3", {"AIR", "MUL"});
+  EXPECT_EQ(s.rows[1], (QVariantList{4.5, 0.0}));
+  EXPECT_EQ(s.rows[3], (QVariantList{0.0, 2.5}));
+}
+
+TEST(Pmda, APickedSeriesIsWrittenTwoWideAndTakesTheStores) {
+  MixPlant p;
+  auto f = open(p, "1");
+  f->pickSeries(4);  // "5"
+  EXPECT_EQ(f->series(), QStringLiteral(" 5"));
+  EXPECT_EQ(f->REC_POS, 1);
+  Stored s = stored(p, "5", {"SIZE"});
+  ASSERT_EQ(s.rows.size(), 5);
+  EXPECT_EQ(s.msx.first(), QStringLiteral(" 5"));
+  f->box("wcsa")->setText("1.5");
+  f->panelLeft();
+  EXPECT_EQ(stored(p, "5", {"MUL"}).rows[0], QVariantList{1.5});
+  // A line's box stores its line into its row on leaving.
+  f->box("wc", 3)->setText("47.5");
+  f->lineLeft(3);
+  EXPECT_EQ(stored(p, "5", {"PWC"}).rows[2], QVariantList{47.5});
+  EXPECT_EQ(stored(p, "1", {"PWC"}).rows.size(), 5);  // series 1 as its opening left it
+  // Series 10 is not series 1.
+  EXPECT_EQ(stored(p, "10", {"PWC"}).rows.size(), 0);
+}
+
+TEST(Pmda, ARefusedLockIsToldAndAddsNothing) {
+  MixPlant p;
+  auto other = xb::DbfTable::open(p.area(55).store().name());
+  ASSERT_TRUE(other->lockTable(1));
+  ui::ScriptedAnswers answers;
+  auto f = open(p, "8");
+  other->unlockTable();
+  EXPECT_EQ(stored(p, "8", {"SIZE"}).rows.size(), 0);
+  ASSERT_FALSE(answers.seen().isEmpty());
+  EXPECT_TRUE(answers.seen().first().text.startsWith(QStringLiteral("다른 작업자가 단위수량 자료를 사용하고 있어")));
+}
+
+TEST(Pmda, YunInput1CopiesTheRowItStandsOnAndPastTheEndAppendsABlank) {
+  MixPlant p;
+  xb::WorkArea& wa = p.area(55);
+  wa.clearFilter();
+  wa.goTop();
+  const int count = wa.reccount();
+  YUN_INPUT1(wa);
+  EXPECT_EQ(wa.reccount(), count + 1);
+  EXPECT_EQ(wa.get("PWA").toDouble(), 180);
+  wa.goBottom();
+  wa.skip(1);
+  YUN_INPUT1(wa);
+  EXPECT_EQ(wa.reccount(), count + 2);
+  EXPECT_EQ(wa.get("PWA").toDouble(), 0);
+}
+
+}  // namespace
+}  // namespace mix
