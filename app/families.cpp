@@ -12,6 +12,7 @@
 #include "lab/concrete/screens.h"
 #include "lab/concrete/screens_fresh.h"
 #include "lab/concrete/screens_specimens.h"
+#include "mix/basis/screens.h"
 #include "mix/screens.h"
 #include "phonebook/screens.h"
 #include "plant/equipment/screens.h"
@@ -41,6 +42,7 @@ void registerFamilies(shell::Runtime& rt) {
   inspection::registerInspectionScreens(rt);
   equipment::registerEquipmentScreens(rt);
   fieldmix::registerFieldMixScreens(rt);
+  basis::registerBasisScreens(rt);
 }
 
 }  // namespace app

@@ -49,6 +49,8 @@ QList<NamedLayout> blendLayouts();
 QList<NamedLayout> equipmentLayouts();
 // The field mix reports (HJBHAP, HJBHAP1, HJBHAP2) (layouts_fieldmix.cpp).
 QList<NamedLayout> fieldMixLayouts();
+// The mix design basis document (NASATEST) (layouts_basis.cpp).
+QList<NamedLayout> basisLayouts();
 
 // Every family's layouts, in one list: the generator writes them and a test
 // checks the committed files against them.

@@ -64,5 +64,6 @@ void addWashingTables(QList<TableDef>& t);
 void addBlendTables(QList<TableDef>& t);
 void addEquipmentTables(QList<TableDef>& t);
 void addFieldMixTables(QList<TableDef>& t);
+void addBasisTables(QList<TableDef>& t);
 
 }  // namespace schema

@@ -193,6 +193,7 @@ QList<TableDef> build() {
   addBlendTables(t);
   addEquipmentTables(t);
   addFieldMixTables(t);
+  addBasisTables(t);
 
   const QString W = kWorkstationTables;
   t.push_back({{}, W, "SEO",
