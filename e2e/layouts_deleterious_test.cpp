@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "e2e/layout_check.h"
 #include "e2e/layouts.h"
 #include "lab/aggregate/jumto_form.h"
 #include "lab/aggregate/no200_form.h"
@@ -17,31 +18,15 @@
 
 namespace {
 
-template <class F>
-std::unique_ptr<frame::BaseForm> make(shell::Runtime& rt) {
-  return std::make_unique<F>(rt);
-}
-
 TEST(DeleteriousLayouts, EveryNameIsAFieldOrAPublicOfTheOpenForm) {
-  const std::map<QString, std::function<std::unique_ptr<frame::BaseForm>(shell::Runtime&)>> forms{
+  using e2e::testing::make;
+  e2e::testing::expectOnlyKnownNames(e2e::deleteriousLayouts(), {
       {"JUMTO", make<aggregate::JumtoForm>},
       {"YUHAE", make<aggregate::YuhaeForm>},
       {"YUM", make<aggregate::YumForm>},
       {"YUNSUK", make<aggregate::YunsukForm>},
-      {"NO200", make<aggregate::No200Form>}};
-  const QList<e2e::NamedLayout> layouts = e2e::deleteriousLayouts();
-  ASSERT_EQ(layouts.size(), 5);
-  for (const e2e::NamedLayout& n : layouts) {
-    const QString name = n.file.section('/', -1).section('.', 0, 0);
-    SCOPED_TRACE(name.toStdString());
-    shell::testing::Plant p;
-    p.start();
-    auto form = forms.at(name)(*p.rt);
-    ui::ScriptedAnswers quiet;
-    ASSERT_TRUE(form->openForm());
-    const QStringList unknown = report::unknownNames(n.layout, schema::table(name).fields, p.g);
-    EXPECT_TRUE(unknown.isEmpty()) << unknown.join(", ").toStdString();
-  }
+      {"NO200", make<aggregate::No200Form>},
+  });
 }
 
 }  // namespace
