@@ -196,7 +196,7 @@ report::Layout fineSummaryLayout() {
   const auto& f = schema::table("GTP").fields;
   auto fig = [&](const char* n) { return figure(f, QString::fromLatin1(n)); };
   s.section(QStringLiteral("1. 시험 결과"));
-  s.table({0, 13000, 9000, 8000, 7000}, {"검   사   항   목", "기준치", "측정치", "검사일자", "판 정"},
+  s.table({0, 13000, 9000, 9500, 7000}, {"검   사   항   목", "기준치", "측정치", "검사일자", "판 정"},
           summaryRows({{"조립율", range(fig("GI1"), fig("GI2")), fig("TEST1"), trim("DATE1"), "a1"},
                        {"밀도", limit(fig("GI3"), "이상"), fig("TEST2"), trim("DATE2"), "a2"},
                        {"흡수율 (%)", limit(fig("GI4"), "이하"), fig("TEST3"), trim("DATE3"), "a3"},
@@ -215,7 +215,7 @@ report::Layout coarseSummaryLayout() {
   auto fig = [&](const char* n) { return figure(f, QString::fromLatin1(n)); };
   s.section(QStringLiteral("1. 시험 결과"));
   // The fineness row of the document's kind: gg .. gg3.
-  s.table({0, 13000, 9000, 8000, 7000}, {"검   사   항   목", "기준치", "측정치", "판 정", "검사일자"},
+  s.table({0, 13000, 9000, 7000, 9500}, {"검   사   항   목", "기준치", "측정치", "판 정", "검사일자"},
           summaryRows({{"조립율", range(str("gg", 5, 2), "gg1"), str("gg2", 5, 2), "gg3", trim("DATE1")},
                        {"밀도", limit(fig("GI5"), "이상"), fig("TEST2"), "a2", trim("DATE2")},
                        {"흡수율 (%)", limit(fig("GI6"), "이하"), fig("TEST3"), "a3", trim("DATE3")},
