@@ -45,8 +45,8 @@ QStringList standardHeaderLookups() {
           QStringLiteral("확인자"), QStringLiteral("채취장소"), QStringLiteral("규격")};
 }
 
-void addDeliveredLotBoxes(BaseForm& form) {
-  auto* lot = new LotNumberBox(form, &form);
+void addDeliveredLotBoxes(BaseForm& form, bool copiedLot) {
+  auto* lot = new LotNumberBox(form, &form, copiedLot ? LotNumberBox::Kind::Copy : LotNumberBox::Kind::Class);
   lot->setGeometry(425, 90, 180, 26);
   form.addBoxes({
       {.member = "로트크기", .field = "lot", .label = "로트  크기", .at = {505, 118, 100, 24}},

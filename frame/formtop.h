@@ -23,6 +23,8 @@ QStringList standardHeaderLookups();
 // Right of those lookups: the lot number box, lot size, plant and the four
 // dates (test, sampling, delivered from .. "까지"), captions left of their
 // boxes.
-void addDeliveredLotBoxes(BaseForm& form);
+// `copiedLot`: the lot box of the forms' own copies (always the receiving
+// list, plain commit, no recalculation).
+void addDeliveredLotBoxes(BaseForm& form, bool copiedLot = false);
 
 }  // namespace frame

@@ -1290,7 +1290,16 @@ TEST(TitleHeader, UnderItsMemberNameTheCodeListEntryFindsItsNameBoxes) {
          << xb::Field{"J_CODE", T::Character, 4} << xb::Field{"NDATE", T::Date, 8} << xb::Field{"NDATE1", T::Date, 8}
          << xb::Field{"CDATE", T::Date, 8} << xb::Field{"LOT", T::Character, 10} << xb::Field{"CHAE", T::Character, 20}
          << xb::Field{"TNO", T::Character, 15};
-  xb::Container::open(p.kdbf()).createTable("GTP", fields);
+  // A fresh data folder holds GTP: the test's fields replace its own.
+  if (xb::Container c = xb::Container::open(p.kdbf()); !c.tables().contains("GTP", Qt::CaseInsensitive)) {
+    c.createTable("GTP", fields);
+  } else {
+    const QString path = c.tablePath("GTP");
+    QFile::remove(path);
+    xb::CreateOptions opt;
+    opt.containerPath = p.kdbf();
+    xb::DbfTable::create(path, fields, opt);
+  }
   {
     auto t = xb::Container::open(p.kdbf()).openTable("GTP");
     xb::Row r = t->blankRow();

@@ -57,10 +57,22 @@ void PropertyForm::commitAndRefresh() {
   table();
 }
 
-void PropertyForm::build() {
+void PropertyForm::buildTop() {
   frame::buildFormTop(*this, title_);
   frame::addHeaderLookups(*this, frame::standardHeaderLookups());
   frame::addDeliveredLotBoxes(*this);
+}
+
+void PropertyForm::buildBottom() {
+  auto* list = new frame::RecordList(*this, this);
+  list->setGeometry(640, 90, 415, 196);
+  list->setup();
+  auto* bar = new frame::ButtonBar(*this, this, true);
+  bar->setGeometry(20, 748, 1035, 40);
+}
+
+void PropertyForm::build() {
+  buildTop();
 
   body_ = new QWidget(this);
   body_->setObjectName(QStringLiteral("측정표"));
@@ -70,12 +82,7 @@ void PropertyForm::build() {
   grid_->setHorizontalSpacing(6);
   grid_->setVerticalSpacing(3);
   buildBody();
-
-  auto* list = new frame::RecordList(*this, this);
-  list->setGeometry(640, 90, 415, 196);
-  list->setup();
-  auto* bar = new frame::ButtonBar(*this, this, true);
-  bar->setGeometry(20, 748, 1035, 40);
+  buildBottom();
 }
 
 void PropertyForm::addTable(const QStringList& headings, const QList<Row>& rows) {

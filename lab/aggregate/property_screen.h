@@ -61,6 +61,10 @@ class PropertyForm : public frame::BaseForm {
   void loadStep() override;
   void build() override;
   virtual void buildBody() = 0;
+  // The frame around the body: title strip, number, search and header
+  // above; the list and the button bar.
+  virtual void buildTop();
+  virtual void buildBottom();
 
  private:
   void watchReverse(frame::InputBox* b, const QString& member);
