@@ -14,6 +14,8 @@
 #include "lab/concrete/screens_specimens.h"
 #include "mix/basis/screens.h"
 #include "mix/screens.h"
+#include "mix/standard/screens.h"
+#include "mix/trials/screens.h"
 #include "phonebook/screens.h"
 #include "plant/equipment/screens.h"
 #include "plant/fieldmix/screens.h"
@@ -43,6 +45,8 @@ void registerFamilies(shell::Runtime& rt) {
   equipment::registerEquipmentScreens(rt);
   fieldmix::registerFieldMixScreens(rt);
   basis::registerBasisScreens(rt);
+  standard::registerStandardScreens(rt);
+  trials::registerTrialsScreens(rt);
 }
 
 }  // namespace app

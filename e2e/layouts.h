@@ -51,6 +51,10 @@ QList<NamedLayout> equipmentLayouts();
 QList<NamedLayout> fieldMixLayouts();
 // The mix design basis document (NASATEST) (layouts_basis.cpp).
 QList<NamedLayout> basisLayouts();
+// The standard-table mix design (ymda, ypmda, yn_pmda, ymdesign) (layouts_standard.cpp).
+QList<NamedLayout> standardLayouts();
+// The W/C and S/A trial chain (SATEST, STTEST, STIP) (layouts_trials.cpp).
+QList<NamedLayout> trialLayouts();
 
 // Every family's layouts, in one list: the generator writes them and a test
 // checks the committed files against them.

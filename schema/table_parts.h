@@ -65,5 +65,7 @@ void addBlendTables(QList<TableDef>& t);
 void addEquipmentTables(QList<TableDef>& t);
 void addFieldMixTables(QList<TableDef>& t);
 void addBasisTables(QList<TableDef>& t);
+void addStandardTables(QList<TableDef>& t);
+void addTrialTables(QList<TableDef>& t);
 
 }  // namespace schema

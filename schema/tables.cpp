@@ -194,6 +194,8 @@ QList<TableDef> build() {
   addEquipmentTables(t);
   addFieldMixTables(t);
   addBasisTables(t);
+  addStandardTables(t);
+  addTrialTables(t);
 
   const QString W = kWorkstationTables;
   t.push_back({{}, W, "SEO",
