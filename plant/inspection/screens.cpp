@@ -1,9 +1,13 @@
 #include "plant/inspection/screens.h"
 
 #include "frame/formmenu.h"
+#include "plant/inspection/cunit_form.h"
 
 namespace inspection {
 
-void registerInspectionScreens(shell::Runtime& rt) { (void)rt; }
+void registerInspectionScreens(shell::Runtime& rt) {
+  const QString menu = QStringLiteral("제품검사");
+  frame::registerForm<CunitForm>(rt, menu, QStringLiteral("CUNIT"), QStringLiteral("중간 검사 성적서"));
+}
 
 }  // namespace inspection
