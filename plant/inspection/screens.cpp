@@ -2,12 +2,14 @@
 
 #include "frame/formmenu.h"
 #include "plant/inspection/cunit_form.h"
+#include "plant/inspection/rchk_form.h"
 
 namespace inspection {
 
 void registerInspectionScreens(shell::Runtime& rt) {
   const QString menu = QStringLiteral("제품검사");
   frame::registerForm<CunitForm>(rt, menu, QStringLiteral("CUNIT"), QStringLiteral("중간 검사 성적서"));
+  frame::registerForm<RchkForm>(rt, menu, QStringLiteral("RCHK"), QStringLiteral("제품검사 성적서"));
 }
 
 }  // namespace inspection
