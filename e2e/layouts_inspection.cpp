@@ -1,6 +1,8 @@
 // The intermediate inspection CUNIT and the product inspection reports: RCHK
 // and RCHK3 print their sample rows (13 a page for RCHK), CUNIT and RCHK2 one
 // certificate per document from its row and the recalculation's publics.
+#include <algorithm>
+
 #include "e2e/layout_parts.h"
 #include "e2e/layouts.h"
 
@@ -12,7 +14,8 @@ using report::Align;
 using report::fieldItem;
 using report::textItem;
 
-constexpr int kHeaderTop = 28500, kCaptionRow = 3000, kRow = 3300, kPair = 2400;
+// Thirteen rows fill a page under the captions.
+constexpr int kHeaderTop = 28500, kCaptionRow = 3000, kRow = 5500, kPair = 2400;
 
 QString date(const char* f) { return QStringLiteral("IIF(EMPTY(%1), \"\", DTOC(%1))").arg(QString::fromLatin1(f)); }
 // A reading of a row; the fillers (no document number) print nothing.
@@ -78,10 +81,10 @@ report::Layout rows(const QString& title, const QList<Column>& cols) {
     if (it.vpos >= kHeaderTop) it.vpos += kCaptionRow;
   }
   const int left = geo.left, width = geo.right - geo.left;
-  int fixed = 0;
-  for (const Column& c : cols) fixed += c.width;
+  int fixed = 0, open = 0;
+  for (const Column& c : cols) c.width ? fixed += c.width : ++open;
   QList<int> widths;
-  for (const Column& c : cols) widths << (c.width ? c.width : width - fixed);
+  for (const Column& c : cols) widths << (c.width ? c.width : (width - fixed) / std::max(open, 1));
   Grid g{l, left, widths};
   for (int i = 0; i < cols.size(); ++i) {
     cell(l, kHeaderTop, g.x(i), g.span(i, 1), kCaptionRow, true);
