@@ -89,8 +89,10 @@ def main():
             fail("%s: %s not printed" % (form, t))
     if form == "RCHK":
         # Thirteen rows on the first page, the fourteenth and the fillers on the second.
-        first = [l for l in lines(pages[0]) if l[:4].isdigit() and len(l) > 12]
-        second = [l for l in lines(pages[1]) if l[:4].isdigit() and len(l) > 12]
+        def sample(l):
+            return l[:11].isdigit()  # time, truck and slump
+        first = [l for l in lines(pages[0]) if sample(l)]
+        second = [l for l in lines(pages[1]) if sample(l)]
         if len(first) != 13 or len(second) != 1:
             fail("RCHK: %d and %d rows on the two pages" % (len(first), len(second)))
         if "2459" in "".join(all_lines) or "9999" in "".join(all_lines):
