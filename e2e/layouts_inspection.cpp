@@ -148,8 +148,8 @@ report::Layout rchk() {
                {"28일\n평균", 2800, trimmed("AV28")},
                {"7일\n하중", 3200, trimmed("HAAV7")},
                {"28일\n하중평균", 3400, trimmed("HAAV28")},
-               {"7일\n시험일", 4600, date("DATE7")},
-               {"28일\n시험일", 4600, date("DATE28")},
+               {"7일\n시험일", 5600, date("DATE7")},
+               {"28일\n시험일", 5600, date("DATE28")},
                {"판 정", 3600, trimmed("PAN")}});
 }
 

@@ -80,3 +80,20 @@ TEST(ThreeSampleScreen, ImportsFillTheChosenSample) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ThreeSampleScreen, EmptyListsCopyNothingAndSaySo) {
+  Rchk2Plant p;
+  auto f = openShown<inspection::Rchk2Form>(p);
+  f->pickList = [](xb::WorkArea& wa, const QString&, const QList<inspection::PickColumn>&) { return !wa.eof(); };
+  for (int kind : {0, 1, 2}) {
+    ui::ScriptedAnswers answers;
+    EXPECT_FALSE(kind == 0 ? f->data_load() : kind == 1 ? f->data_load1() : f->chartImport(true));
+    ASSERT_EQ(answers.seen().size(), 1) << kind;
+    EXPECT_EQ(answers.seen().first().text, "선택한 자료가 없어 입력하지 않았습니다.");
+  }
+  EXPECT_DOUBLE_EQ(p.stored("RCHK2", "SL").toDouble(), 150);
+}
+
+}  // namespace

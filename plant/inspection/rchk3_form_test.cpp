@@ -98,3 +98,20 @@ TEST(LocalInspectionScreen, LotSequencingAndWholeDocumentImport) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LocalInspectionScreen, EmptyListsCopyNothingAndSaySo) {
+  Rchk3Plant p;
+  auto f = openShown<inspection::Rchk3Form>(p);
+  f->pickList = [](xb::WorkArea& wa, const QString&, const QList<inspection::PickColumn>&) { return !wa.eof(); };
+  for (int kind : {0, 1, 2, 3, 4}) {
+    ui::ScriptedAnswers answers;
+    EXPECT_FALSE(kind == 0 ? f->data_load() : kind == 1 ? f->data_load1() : f->chartImport(kind - 2));
+    ASSERT_EQ(answers.seen().size(), 1) << kind;
+  }
+  EXPECT_EQ(p.rows("RCHK3"), 1);
+  EXPECT_DOUBLE_EQ(p.stored("RCHK3", "SL").toDouble(), 150);
+}
+
+}  // namespace
