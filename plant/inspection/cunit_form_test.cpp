@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 
 #include "plant/inspection/cunit_form.h"
 #include "plant/inspection/test_fixture.h"
+#include "platform/sql/connection.h"
+#include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
+#include "shell/invoice.h"
 
 namespace {
 
@@ -76,6 +80,28 @@ TEST(IntermediateInspectionScreen, WithoutAMixNothingIsJudged) {
   EXPECT_EQ(shown(*f, "판정_1"), "");
   // No range typed: no temperature verdict.
   EXPECT_EQ(p.stored("CUNIT", "PANA").toString().trimmed(), "");
+}
+
+TEST(IntermediateInspectionScreen, InvoiceEntryFillsTheDocument) {
+  InspectionPlant p;
+  p.addRow("CUNIT", {{"DOCUNO", "2026030201"}});
+  sql::Connection side(sql::sqliteSettings("test-side", QDir(p.data()).filePath("shipping.sqlite3")), QString());
+  ASSERT_TRUE(side.open().ok());
+  side.exec("INSERT INTO songjang (법인코드, date, saho, hyun, msx, bcode, bhap) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {"01", QDate(2026, 3, 2), "가나건설", "가나 제1현장", "1", "12", "25-  24-150"});
+  auto f = openShown<inspection::CunitForm>(p);
+  shell::setInvoicePicker([](xb::WorkArea&) {});  // stays on the first invoice
+  auto* entry = qobject_cast<QComboBox*>(f->member("Combo2"));
+  EXPECT_EQ(entry->currentText(), "송  장 입력");
+  {
+    ui::ScriptedAnswers answers;
+    entry->activated(1);  // "동하중 입력" changes nothing
+    entry->activated(0);
+  }
+  shell::setInvoicePicker(nullptr);
+  EXPECT_EQ(p.stored("CUNIT", "NAP").toString().trimmed(), "가나 제1현장");
+  EXPECT_EQ(p.stored("CUNIT", "TYPE").toString().trimmed(), "25-  24-150");
+  EXPECT_DOUBLE_EQ(p.stored("CUNIT", "SNO").toDouble(), 12);
 }
 
 }  // namespace
