@@ -178,6 +178,7 @@ const QList<LayoutRow>& multiRowLayouts() {
       {"AIR MTRUCK", {"Command7", "Command2", "Command1", false}},
       {"STREP STREP2 KANGDO DONG WCON GANG", {"Command7", "Command2", "Command1", true}},
       {"GCRE2", {"Command7", "Command1", "Command2", true}},
+      {"RCHK", {"Command7", "Command2", "Command1", false}},
   };
   return rows;
 }

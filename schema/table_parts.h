@@ -47,6 +47,9 @@ inline QList<Field> testHeader() {
           C("SA_CODE", 4), C("SANJI", 40),    C("J_CODE", 4),   C("AGG", 40), C("CHAE", 40)};
 }
 
+// The product inspection's own fields of RCHK, after those the certificates read.
+QList<Field> rchkOwnFields();
+
 // Each family adds its tables to the list here, in its own file.
 void addMixTables(QList<TableDef>& t);
 void addConcreteTables(QList<TableDef>& t);

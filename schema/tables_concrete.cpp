@@ -49,9 +49,10 @@ void addConcreteTables(QList<TableDef>& t) {
                testHeader() + QList<Field>{C("G", 20),   C("MSX", 2),    N("SNO", 4),  C("TYPE", 12), N("SL", 3),
                                            N("AIR", 4, 1), N("YUM", 6, 4), N("ONDO", 4, 1)} +
                    numbered("S7", 1, 3, strength()) + numbered("S28", 1, 3, strength()) +
-                   QList<Field>{C("SIJANG", 40)},
+                   QList<Field>{C("SIJANG", 40)} + rchkOwnFields(),
                {},
-               "header as L_CONTROL; G C20 (the trimmed TYPE); readings as the certificates'; SIJANG C40"});
+               "header as L_CONTROL; G C20 (the trimmed TYPE); readings as the certificates'; SIJANG C40; "
+               "the inspection's own fields in tables_inspection.cpp"});
   // The print rows of the three certificates, the workstation's own.
   t.push_back({{}, "PDBF", "STREP", certificateFields(), {}, "the fields of STREP, STREP2 and KANGDO"});
 }

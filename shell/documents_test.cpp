@@ -83,11 +83,11 @@ TEST(LotInput, SameNameAndTypeCopiedKeyAndNumberNever) {
   Plant p;
   {
     xb::Container c = xb::Container::open(p.kdbf());
-    c.createTable("CUNIT", {{"DOCUNO", FieldType::Character, 10}, {"RNO", FieldType::Numeric, 8},
+    c.createTable("LOTFORM", {{"DOCUNO", FieldType::Character, 10}, {"RNO", FieldType::Numeric, 8},
                             {"TNO", FieldType::Character, 15}, {"NAP", FieldType::Character, 30},
                             {"NDATE", FieldType::Date, 8}, {"LOT", FieldType::Numeric, 6},
                             {"SL", FieldType::Float, 5, 1}, {"CMAN", FieldType::Character, 8}});
-    auto t = c.openTable("CUNIT");
+    auto t = c.openTable("LOTFORM");
     xb::Row r = t->blankRow();
     r.values[0] = QString("2026122601");
     r.values[1] = 77.0;
@@ -108,14 +108,14 @@ TEST(LotInput, SameNameAndTypeCopiedKeyAndNumberNever) {
   ui::ScriptedAnswers quiet;
   p.start();
   QDialog form;
-  form.setObjectName("CUNIT");
+  form.setObjectName("LOTFORM");
   shell::form_load(*p.rt, &form);
   p.rt->session().select(6);
   p.area(6).goBottom();
   p.rt->session().select(1);
   p.area(1).goTop();
   shell::lot_input(*p.rt);
-  auto disk = xb::Container::open(p.kdbf()).openTable("CUNIT");
+  auto disk = xb::Container::open(p.kdbf()).openTable("LOTFORM");
   const xb::Row got = disk->readFresh(1);
   EXPECT_EQ(got.values[0].toString(), "2026122601");  // the document keeps its number
   EXPECT_EQ(got.values[1].toDouble(), 77.0);          // and its key

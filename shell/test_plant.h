@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <stdexcept>
 
 #include "platform/xbase/dbc.h"
+#include "platform/xbase/dbf.h"
 #include "platform/xbase/workarea.h"
 #include "platform/ui/messages.h"
 #include "schema/schema.h"
@@ -63,10 +65,21 @@ struct Plant {
   }
 
   // A test-record table of KVQC_KDBF with a header and some rows.
+  // A table of that name that a fresh data folder already holds takes these
+  // fields instead of its own.
   void addForm(const QString& name, const QList<QStringList>& rows = {}) {
     xb::Container c = xb::Container::open(kdbf());
-    c.createTable(name, {{"DOCUNO", FieldType::Character, 10}, {"AGG", FieldType::Character, 20},
-                         {"NAP", FieldType::Character, 20}, {"VAL", FieldType::Numeric, 6, 1}});
+    const QList<xb::Field> fields{{"DOCUNO", FieldType::Character, 10}, {"AGG", FieldType::Character, 20},
+                                  {"NAP", FieldType::Character, 20}, {"VAL", FieldType::Numeric, 6, 1}};
+    if (c.tables().contains(name, Qt::CaseInsensitive)) {
+      const QString path = c.tablePath(name);
+      QFile::remove(path);
+      xb::CreateOptions opt;
+      opt.containerPath = kdbf();
+      xb::DbfTable::create(path, fields, opt);
+    } else {
+      c.createTable(name, fields);
+    }
     auto t = c.openTable(name);
     for (const auto& r : rows) {
       xb::Row row = t->blankRow();

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""The window-less print of the intermediate inspection and the product
+inspection reports over their fixture data folder.
+
+usage: print_inspection.py FORM KVQC FIXTURE WORKDIR
+
+CUNIT prints its unit mass, temperatures and truck volume with their
+verdicts; RCHK prints fourteen rows stored without results on two pages of
+thirteen, every row recalculated (loads, means, dates, verdict); RCHK2 the
+sample verdicts and the overall one; RCHK3 its rows with means and verdicts.
+Page 1 is kept as page-1.png in WORKDIR and must show the ruled certificate.
+"""
+import sys
+
+from printcheck import fail, lines, page_image, pdf_pages, ppm, print_pdf, row, workstation
+
+DOC = "2026030201"
+
+# Per form: the pages, rows found on one line of a page (blanks removed), and
+# texts found anywhere ("!" first: nowhere).
+CASES = {
+    "CUNIT": (1, [
+        row("시료질량", "20.000kg", "단위용적질량", "2353㎏/㎥"),
+        row("시방질량", "2350㎏/㎥", "오차율", "0.13%"),
+        row("판정", "합격"),
+        row("온도1", "21.5℃09:30", "판정", "합격"),
+        row("온도2", "36.0℃10:10", "판정", "불합격"),
+        row("실질량", "21150kg"),
+        row("용적", "9.0㎥", "오차율", "0.0%"),
+    ], []),
+    "RCHK": (2, [
+        row("0810", "1001", "150", "4.5", "0.1200", "18.018.018.0", "24.024.024.0", "192301923019230",
+            "18.0", "24.0", "14420", "19230", "2026.03.09"),
+        # One 28-day strength empty: the mean of the two entered.
+        row("0820", "1002", "150", "4.5", "0.1200", "18.018.018.0", "24.024.0", "1923019230", "18.0", "24.0"),
+        row("0940", "1014", "180"),
+        row("2026.03.30", "불합격"),
+    ], ["합격"]),
+    "RCHK2": (1, [
+        row("1회슬럼프", "150mm합격"),
+        row("2회슬럼프", "120mm불합격"),
+        row("1회28일", "24.0MPa합격"),
+        row("7일평균", "17.0MPa합격", "7일시험일", "2026.03.09"),
+        row("28일시험일", "2026.03.30", "종합판정", "불합격"),
+    ], []),
+    "RCHK3": (1, [
+        row("1000", "2001", "L2026030201", "150", "4.5", "0.1000", "20.0", "26.0", "2026.03.30", "고성능감수제", "합격"),
+        row("1200", "2003", "L2026030201", "150", "4.5", "0.1000", "36.0", "26.0", "2026.03.30", "고성능감수제", "불합격"),
+    ], []),
+}
+
+
+def ruled(path):
+    """Long dark rules across the page: a ruled certificate has several."""
+    w, h, px = ppm(path)
+    rules = 0
+    last = -10
+    for y in range(h):
+        r = y * w * 3
+        dark = sum(1 for x in range(0, w, 2) if px[r + x * 3] < 110)
+        if dark > w * 0.3:
+            if y - last > 2:
+                rules += 1
+            last = y
+    return rules
+
+
+def main():
+    form, kvqc, fixture, work = sys.argv[1:5]
+    data, env = workstation(work, fixture)
+    pdf = print_pdf(kvqc, form, DOC, DOC, data, env, work)
+    pages = pdf_pages(pdf)
+    count, rows, anywhere = CASES[form]
+    if len(pages) != count:
+        fail("%s: %d pages, not %d" % (form, len(pages), count))
+    all_lines = []
+    for n, page in enumerate(pages):
+        if ("서류번호:" + DOC) not in page.replace(" ", ""):
+            fail("%s: page %d without its document number" % (form, n + 1))
+        all_lines += lines(page)
+    for r in rows:
+        if not any(r in l for l in all_lines):
+            fail("%s: no line holds %s" % (form, r))
+    text = "".join(all_lines)
+    for t in anywhere:
+        if t.startswith("!") and t[1:] in text:
+            fail("%s: %s printed" % (form, t[1:]))
+        if not t.startswith("!") and t not in text:
+            fail("%s: %s not printed" % (form, t))
+    if form == "RCHK":
+        # Thirteen rows on the first page, the fourteenth and the fillers on the second.
+        def sample(l):
+            return l[:11].isdigit()  # time, truck and slump
+        first = [l for l in lines(pages[0]) if sample(l)]
+        second = [l for l in lines(pages[1]) if sample(l)]
+        if len(first) != 13 or len(second) != 1:
+            fail("RCHK: %d and %d rows on the two pages" % (len(first), len(second)))
+        if "2459" in "".join(all_lines) or "9999" in "".join(all_lines):
+            fail("RCHK: a filler printed its marks")
+    page_image(pdf, work)
+    if ruled(page_image(pdf, work, png=False)) < 5:
+        fail("%s: page 1 does not look like a ruled certificate" % form)
+    print("ok: %s" % form)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,157 @@
+// The product inspection report over a fresh data folder: strengths typed and
+// left, the imports with and without what they look for, the admixture list,
+// continuous entry and the recalculation of every row before printing.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "frame/lookups.h"
+#include "plant/inspection/rchk_form.h"
+#include "plant/inspection/test_fixture.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+
+namespace {
+
+using inspection::testing::InspectionPlant;
+using inspection::testing::openShown;
+using inspection::testing::type;
+
+const QString kAway = QStringLiteral("서류날짜");
+const QString kType = QStringLiteral("25-  24-150");
+
+struct RchkPlant : InspectionPlant {
+  RchkPlant() {
+    addRow("RCHK", {{"DOCUNO", "2026030201"}, {"TYPE", kType}, {"CDATE", QDate(2026, 3, 2)}, {"SL", 150.0},
+                    {"SH1", 25.0}, {"AIR", 4.5}, {"Z2", 4.5}, {"SH2", 1.5}, {"YUM", 0.2}, {"Z3", 0.3}});
+  }
+};
+
+TEST(ProductInspectionScreen, StrengthsBecomeLoadsMeansAndAVerdict) {
+  RchkPlant p;
+  auto f = openShown<inspection::RchkForm>(p);
+  EXPECT_EQ(f->windowTitle(), "제품검사 성적서");
+  EXPECT_EQ(p.rt->g().number("PRT_JONG"), 2);
+  for (const char* b : {"강도71", "강도72", "강도73", "강도281", "강도282", "강도283"}) type(*f, b, "24", kAway);
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "HAJU72").toDouble(), 19230);
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "HAJU283").toDouble(), 19230);
+  EXPECT_EQ(p.stored("RCHK", "HAAV28").toString(), " 19230");
+  EXPECT_EQ(p.stored("RCHK", "AV7").toString(), " 24.0");
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "Z1").toDouble(), 150);
+  EXPECT_EQ(p.stored("RCHK", "PAN").toString(), "합  격");
+  EXPECT_EQ(p.stored("RCHK", "DATE28").toDate(), QDate(2026, 3, 30));
+  EXPECT_EQ(p.stored("RCHK", "G").toString().trimmed(), kType);
+
+  // A typed standard slump and a typed load are replaced when left.
+  type(*f, "슬럼프1", "80", kAway);
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "Z1").toDouble(), 150);
+  type(*f, "Embossedfield5", "1", kAway);
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "HAJU71").toDouble(), 19230);
+  // The measured slump alone waits for the next recalculation.
+  type(*f, "슬럼", "100", kAway);
+  EXPECT_EQ(p.stored("RCHK", "PAN").toString(), "합  격");
+  type(*f, "강도283", "", kAway);
+  EXPECT_EQ(p.stored("RCHK", "PAN").toString(), "불합격");
+  EXPECT_EQ(p.stored("RCHK", "AV28").toString(), " 24.0") << "over the two strengths entered";
+}
+
+TEST(ProductInspectionScreen, IntermediateInspectionImport) {
+  RchkPlant p;
+  p.addRow("CUNIT", {{"DOCUNO", "2026030105"}, {"SL", "12.0"}, {"AIR", 3.9}, {"AVE", 0.05}, {"ON", 18.0}});
+  auto f = openShown<inspection::RchkForm>(p);
+  int listed = 0;
+  f->pickList = [&](xb::WorkArea& wa, const QString& title, const QList<inspection::PickColumn>&) {
+    ++listed;
+    EXPECT_EQ(title, " >   중 간 검 사 성 적 서   < ");
+    return !wa.eof();
+  };
+  {
+    ui::ScriptedAnswers answers;
+    EXPECT_TRUE(f->data_load());
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen().first().text, "데이타 입력완료!");
+  }
+  EXPECT_EQ(listed, 1) << "no inspection of the same number: the list";
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "SL").toDouble(), 120);
+
+  // The one of the same number, without a list; its ave 0 keeps the chloride.
+  p.addRow("CUNIT", {{"DOCUNO", "2026030201"}, {"SL", "7.3"}, {"AIR", 4.1}, {"AVE", 0.0}, {"ON", 21.5}});
+  f->refreshForm();
+  p.rt->session().area(inspection::kImportArea)->refresh();
+  {
+    ui::ScriptedAnswers answers;
+    EXPECT_TRUE(f->data_load());
+  }
+  EXPECT_EQ(listed, 1);
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "SL").toDouble(), 73);
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "AIR").toDouble(), 4.1);
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "YUM").toDouble(), 0.05) << "from the first import";
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "ONDO").toDouble(), 21.5);
+}
+
+TEST(ProductInspectionScreen, AnEmptyListCopiesNothingAndSaysSo) {
+  RchkPlant p;
+  auto f = openShown<inspection::RchkForm>(p);
+  f->pickList = [](xb::WorkArea& wa, const QString&, const QList<inspection::PickColumn>&) { return !wa.eof(); };
+  for (int kind : {-1, 0, 1, 2}) {
+    ui::ScriptedAnswers answers;
+    EXPECT_FALSE(kind < 0 ? f->data_load() : f->chartImport(kind));
+    ASSERT_EQ(answers.seen().size(), 1) << kind;
+    EXPECT_EQ(answers.seen().first().text, "선택한 자료가 없어 입력하지 않았습니다.");
+  }
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "SL").toDouble(), 150);
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "AIR").toDouble(), 4.5);
+}
+
+TEST(ProductInspectionScreen, ChartImportsOfTheSamplingDate) {
+  RchkPlant p;
+  p.addRow("XBAR", {{"DOCUNO", "2026020101"}, {"TDATE", QDate(2026, 3, 1)}, {"A1", 9.0}});
+  p.addRow("XBAR", {{"DOCUNO", "2026020102"}, {"TDATE", QDate(2026, 3, 2)}, {"A1", 4.5}, {"A2", 4.6}, {"A3", 4.6},
+                    {"S1", 150.0}, {"S2", 155.0}, {"S3", 160.0}, {"S281", 25.0}, {"S282", 26.0}, {"S283", 27.0}});
+  auto f = openShown<inspection::RchkForm>(p);
+  QStringList offered;
+  f->pickList = [&](xb::WorkArea& wa, const QString&, const QList<inspection::PickColumn>&) {
+    for (int r : wa.visibleRecnos()) offered << wa.valueAt(r, 0).toString();
+    return !wa.eof();
+  };
+  ui::ScriptedAnswers answers;
+  EXPECT_TRUE(f->chartImport(1));
+  EXPECT_EQ(offered, QStringList{"2026020102"});
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "AIR").toDouble(), 4.6);
+  EXPECT_TRUE(f->chartImport(2));
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "SL").toDouble(), 155);
+  // Strengths wait for the next recalculation, which commits them.
+  EXPECT_TRUE(f->chartImport(0));
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "S282").toDouble(), 0);
+  f->화면계산표시();
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "S282").toDouble(), 26);
+  EXPECT_EQ(p.stored("RCHK", "AV28").toString(), " 26.0");
+}
+
+TEST(ProductInspectionScreen, AdmixtureListContinuousEntryAndPrintRecalculation) {
+  RchkPlant p;
+  p.addAdmixtures(12);
+  p.addRow("RCHK", {{"DOCUNO", "2026030201"}, {"TYPE", kType}, {"S281", 21.0}});
+  auto f = openShown<inspection::RchkForm>(p);
+  frame::HeaderLookup* admixture = nullptr;
+  for (auto* l : f->findChildren<frame::HeaderLookup*>())
+    if (l->spec().className == "혼화제") admixture = l;
+  ASSERT_NE(admixture, nullptr);
+  admixture->newCode();
+  auto honhwa = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("HONHWA");
+  EXPECT_EQ(honhwa->recordCount(), 13);
+  EXPECT_EQ(honhwa->read(13).values[0].toString(), "0013");
+
+  // The second row was never recalculated; printing the document does it.
+  f->beforePrintRows("2026030201");
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "HAJU281", 2).toDouble(), 16820);
+
+  auto* more = qobject_cast<QPushButton*>(f->member("Command1"));
+  ASSERT_NE(more, nullptr);
+  more->click();
+  EXPECT_EQ(p.rows("RCHK"), 3);
+  EXPECT_EQ(p.stored("RCHK", "DOCUNO", 3).toString(), "2026030201");
+}
+
+}  // namespace
