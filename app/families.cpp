@@ -17,6 +17,7 @@
 #include "mix/standard/screens.h"
 #include "mix/trials/screens.h"
 #include "phonebook/screens.h"
+#include "plant/charts/screens.h"
 #include "plant/equipment/screens.h"
 #include "plant/fieldmix/screens.h"
 #include "plant/inspection/screens.h"
@@ -47,6 +48,7 @@ void registerFamilies(shell::Runtime& rt) {
   basis::registerBasisScreens(rt);
   standard::registerStandardScreens(rt);
   trials::registerTrialsScreens(rt);
+  charts::registerChartsScreens(rt);
 }
 
 }  // namespace app

@@ -55,6 +55,8 @@ QList<NamedLayout> basisLayouts();
 QList<NamedLayout> standardLayouts();
 // The W/C and S/A trial chain (SATEST, STTEST, STIP) (layouts_trials.cpp).
 QList<NamedLayout> trialLayouts();
+// The control charts (XRSCHART, XRSCHART1) (layouts_charts.cpp).
+QList<NamedLayout> chartLayouts();
 
 // Every family's layouts, in one list: the generator writes them and a test
 // checks the committed files against them.

@@ -70,5 +70,6 @@ void addFieldMixTables(QList<TableDef>& t);
 void addBasisTables(QList<TableDef>& t);
 void addStandardTables(QList<TableDef>& t);
 void addTrialTables(QList<TableDef>& t);
+void addChartTables(QList<TableDef>& t);
 
 }  // namespace schema

@@ -196,6 +196,7 @@ QList<TableDef> build() {
   addBasisTables(t);
   addStandardTables(t);
   addTrialTables(t);
+  addChartTables(t);
 
   const QString W = kWorkstationTables;
   t.push_back({{}, W, "SEO",
