@@ -282,3 +282,26 @@ TEST(OlderPages, FixedWordsAndTolerance) {
 
 }  // namespace
 }  // namespace equipment
+
+#include "schema/schema.h"
+
+namespace equipment {
+namespace {
+
+TEST(StaticLoad, TheTablesCarryEveryScaleField) {
+  for (const auto& [container, name] : {std::pair{QString(schema::kTestContainer), QString("JUNG")},
+                                        {QString(), QString("JUNG")}}) {
+    const schema::TableDef* def = schema::find(container, name);
+    ASSERT_TRUE(def) << container.toStdString();
+    QStringList numeric;
+    for (const xb::Field& f : def->fields)
+      if (f.type == xb::FieldType::Numeric) numeric << f.name;
+    EXPECT_EQ(numeric, loadFieldNames());
+  }
+  const schema::TableDef* truck = schema::find(QString(), "MTRUCK");
+  ASSERT_TRUE(truck);
+  EXPECT_EQ(truck->folder, "PDBF");
+}
+
+}  // namespace
+}  // namespace equipment
