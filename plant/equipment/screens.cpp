@@ -1,9 +1,17 @@
 #include "plant/equipment/screens.h"
 
 #include "frame/formmenu.h"
+#include "plant/equipment/misung_form.h"
+#include "plant/equipment/mtruck_form.h"
+#include "plant/equipment/reconju_form.h"
 
 namespace equipment {
 
-void registerEquipmentScreens(shell::Runtime& rt) { (void)rt; }
+void registerEquipmentScreens(shell::Runtime& rt) {
+  const QString menu = QStringLiteral("생산관리");
+  frame::registerForm<MisungForm>(rt, menu, QStringLiteral("MISUNG"), QStringLiteral("혼합성능"));
+  frame::registerForm<MtruckForm>(rt, menu, QStringLiteral("MTRUCK"), QStringLiteral("레미콘 트럭 성능검사"));
+  frame::registerForm<ReconjuForm>(rt, menu, QStringLiteral("RECONJU"), QStringLiteral("레미콘 출하 질량 검사일지"));
+}
 
 }  // namespace equipment

@@ -1,0 +1,178 @@
+// The equipment screens over a fresh data folder: a document made with
+// "입력", readings typed into their boxes, the results shown and stored.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "frame/buttonbar.h"
+#include "plant/equipment/checks.h"
+#include "plant/equipment/misung_form.h"
+#include "plant/equipment/mtruck_form.h"
+#include "plant/equipment/reconju_form.h"
+#include "platform/text/text.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/workarea.h"
+#include "shell/test_plant.h"
+
+namespace equipment {
+namespace {
+
+struct Plant : shell::testing::Plant {
+  Plant() { start(); }
+
+  // A table's stored rows as another reader sees them: field of each row.
+  QStringList stored(const QString& table, const QString& field) {
+    auto t = xb::Container::open(kdbf()).openTable(table);
+    QStringList out;
+    for (int r = 1; r <= t->recordCount(); ++r) {
+      const xb::Row row = t->read(r);
+      if (!row.deleted) out << row.values[t->fieldIndex(field)].toString().trimmed();
+    }
+    return out;
+  }
+};
+
+template <class F>
+std::unique_ptr<F> openNew(Plant& p) {
+  auto f = shell::testing::openShown<F>(p);
+  EXPECT_TRUE(f->table().eof());
+  f->template findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
+  EXPECT_FALSE(f->table().eof());
+  return f;
+}
+
+// Types into a box and leaves it for the search box.
+void type(frame::BaseForm& f, const QString& member, const QString& text) {
+  frame::InputBox* b = f.box(member);
+  ASSERT_NE(b, nullptr) << member.toStdString();
+  b->setFocus(Qt::TabFocusReason);
+  b->selectAll();
+  if (text.isEmpty())
+    QTest::keyClick(b, Qt::Key_Delete);
+  else
+    QTest::keyClicks(b, text);
+  f.member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+}
+
+QString label(frame::BaseForm& f, const QString& member) {
+  QLabel* l = f.output(member);
+  if (!l) {
+    ADD_FAILURE() << "no label " << member.toStdString();
+    return {};
+  }
+  return l->text();
+}
+
+TEST(MisungScreen, WorkedExampleAndTheSaveButtonsUseChk) {
+  Plant p;
+  auto f = openNew<MisungForm>(p);
+  for (const auto& [member, value] :
+       {std::pair{"용기용적", "7"}, {"용기용적1", "7"}, {"공기중량", "4.5"}, {"공기중량1", "4.8"},
+        {"CA제외용적", "16.5"}, {"CA제외용적1", "16.4"}, {"남은골재량", "6.2"}, {"비중", "2.65"},
+        {"남은골재량1", "6"}})
+    type(*f, QString::fromUtf8(member), QString::fromUtf8(value));
+  // The density recalculates nothing of its own; the last reading did.
+  EXPECT_EQ(label(*f, "남은골재용적"), "2.340");
+  EXPECT_EQ(label(*f, "몰탈중량"), "10.30");
+  EXPECT_EQ(label(*f, "굵은골재량1"), "  857");
+  EXPECT_EQ(label(*f, "중량차"), "0.15");
+  EXPECT_EQ(label(*f, "골재량차"), "1.66");
+  EXPECT_EQ(label(*f, "판정"), p.rt->g().text("good"));
+  EXPECT_EQ(p.rt->g().text("P2"), "1.66");
+  EXPECT_EQ(p.stored("MISUNG", "USE_CHK"), QStringList{"1"});
+
+  f->findChild<frame::ButtonBar*>()->button(QStringLiteral("Command5"))->click();
+  EXPECT_EQ(p.stored("MISUNG", "USE_CHK"), QStringList{"0"});
+  f->focusRecordList();
+  QApplication::processEvents();
+  f->화면계산표시();
+  EXPECT_EQ(p.stored("MISUNG", "USE_CHK"), QStringList{"1"});
+
+  // The time band decides once a standard is set.
+  type(*f, "기준1", "60");
+  type(*f, "기준2", "5");
+  type(*f, "혼합시간", "66");
+  EXPECT_EQ(label(*f, "판정"), p.rt->g().text("nogood"));
+  type(*f, "혼합시간", "65");
+  EXPECT_EQ(label(*f, "판정"), p.rt->g().text("good"));
+
+  QComboBox* unit = f->plantUnit();
+  EXPECT_EQ(unit->currentText(), QString::fromUtf8("2호기"));  // bp never chosen
+  unit->setCurrentIndex(0);
+  emit unit->activated(0);
+  EXPECT_EQ(p.stored("MISUNG", "BP"), QStringList{"1"});
+}
+
+TEST(MtruckScreen, TrucksOfOneDocument) {
+  Plant p;
+  auto f = openNew<MtruckForm>(p);
+  type(*f, "차량번호", "3456");
+  type(*f, "슬럼프", "150");
+  type(*f, "슬럼프2", "119");
+  EXPECT_EQ(f->box("오차")->text().trimmed(), "31");
+  EXPECT_EQ(p.stored("MTRUCK", "OCH"), QStringList{"31"});
+  EXPECT_EQ(p.stored("MTRUCK", "PAN"), QStringList{truckFailWord()});
+  EXPECT_EQ(p.rt->g().text("Z"), truckFailWord());
+  // A verdict typed by hand is replaced when the box is left.
+  type(*f, "판정", "x");
+  EXPECT_EQ(f->table().get("pan").toString(), truckFailWord());
+
+  type(*f, "슬럼프2", "120");
+  QPushButton* more = f->findChild<QPushButton*>(QStringLiteral("Command1"));
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->text(), QString::fromUtf8("연속입력"));
+  more->click();
+  more->click();
+  const QString number = QDate::currentDate().toString("yyyyMMdd") + "01";
+  EXPECT_EQ(p.stored("MTRUCK", "DOCUNO"), QStringList(3, number));
+  EXPECT_EQ(p.stored("MTRUCK", "PAN"), QStringList(3, truckPassWord()));
+
+  // Renumbering a shown truck moves the whole document.
+  frame::InputBox* no = f->box(QStringLiteral("서류번호"));
+  ASSERT_TRUE(no);
+  no->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  no->selectAll();
+  QTest::keyClicks(no, "2020010101");
+  f->member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(p.stored("MTRUCK", "DOCUNO"), QStringList(3, "2020010101"));
+}
+
+TEST(ReconjuScreen, TwoTrucksAgainstTheirSpecifiedMasses) {
+  Plant p;
+  auto f = openNew<ReconjuForm>(p);
+  f->table().replace("tdate", QDate(2026, 3, 7));
+  // Truck 1's masses go through the box's 99,999.9 mask: stored directly.
+  f->table().replace("juktot", 800);
+  f->table().replace("gong", 540);
+  for (const auto& [member, value] :
+       {std::pair{"적재량", "0.5"}, {"단위용적중량", "500"}, {"적재량1", "1"}, {"적재총질량1", "500"},
+        {"공차질량1", "0"}})
+    type(*f, QString::fromUtf8(member), QString::fromUtf8(value));
+  EXPECT_EQ(label(*f, "실중량"), "   260");
+  EXPECT_EQ(label(*f, "기준콘크리트중량"), "   250");
+  EXPECT_EQ(label(*f, "과부족"), "   10");
+  EXPECT_EQ(label(*f, "과부족율"), " 4.0");
+  EXPECT_EQ(label(*f, "판정"), p.rt->g().text("good"));
+  EXPECT_EQ(label(*f, "기준콘크리트중량1"), "   500");
+  EXPECT_EQ(label(*f, "판정1"), p.rt->g().text("nogood"));  // equal masses
+  EXPECT_EQ(p.rt->g().get("gijun1").toDouble(), 500);
+  EXPECT_EQ(p.rt->g().text("cal1"), " 2026");
+  EXPECT_EQ(p.stored("RECONJU", "CDATE").size(), 1);
+  EXPECT_EQ(f->table().get("cdate").toDate(), QDate(2026, 3, 7));
+  EXPECT_EQ(p.stored("RECONJU", "USE_CHK"), QStringList{"1"});
+  f->findChild<frame::ButtonBar*>()->button(QStringLiteral("Command5"))->click();
+  EXPECT_EQ(p.stored("RECONJU", "USE_CHK"), QStringList{"0"});
+}
+
+}  // namespace
+}  // namespace equipment
