@@ -65,8 +65,8 @@ void addEquipmentTables(QList<TableDef>& t) {
                "header as L_CONTROL; masses N8.1 (mask 99,999.9), load volumes N6.2, unit mass N7.1; "
                "time C5 as XX:XX"});
   const QList<Field> header = {C("DOCUNO", 10), D("TDATE"), C("M_CODE", 4), C("MAN", 20)};
-  t.push_back({K, {}, "JUNG", header + QList<Field>{C("NAP", 50)} + loadFields(), {},
-               "document header and the 234 scale fields; NAP stays empty (the search lists numbers)"});
+  t.push_back({K, {}, "JUNG", header + loadFields(), {},
+               "document header and the 234 scale fields; no supplier, so the search goes by number"});
   t.push_back({{}, "KDBF", "JUNG", header + QList<Field>{C("NAP", 50)} + loadFields(), {},
                "the older static-load pages' own table: the fields of JUNG"});
   t.push_back({{}, "SDBF", "MAN", {C("CODE", 4), C("NAME", 20)},

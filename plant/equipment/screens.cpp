@@ -1,6 +1,7 @@
 #include "plant/equipment/screens.h"
 
 #include "frame/formmenu.h"
+#include "plant/equipment/jung_form.h"
 #include "plant/equipment/misung_form.h"
 #include "plant/equipment/mtruck_form.h"
 #include "plant/equipment/reconju_form.h"
@@ -12,6 +13,7 @@ void registerEquipmentScreens(shell::Runtime& rt) {
   frame::registerForm<MisungForm>(rt, menu, QStringLiteral("MISUNG"), QStringLiteral("혼합성능"));
   frame::registerForm<MtruckForm>(rt, menu, QStringLiteral("MTRUCK"), QStringLiteral("레미콘 트럭 성능검사"));
   frame::registerForm<ReconjuForm>(rt, menu, QStringLiteral("RECONJU"), QStringLiteral("레미콘 출하 질량 검사일지"));
+  frame::registerForm<JungForm>(rt, menu, QStringLiteral("JUNG"), QStringLiteral("정하중"));
 }
 
 }  // namespace equipment

@@ -6,16 +6,21 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
 
 #include "frame/buttonbar.h"
 #include "plant/equipment/checks.h"
+#include "plant/equipment/jung_form.h"
+#include "plant/equipment/load_panels.h"
 #include "plant/equipment/misung_form.h"
 #include "plant/equipment/mtruck_form.h"
 #include "plant/equipment/reconju_form.h"
 #include "platform/text/text.h"
+#include "platform/vars/vars.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/workarea.h"
@@ -172,6 +177,53 @@ TEST(ReconjuScreen, TwoTrucksAgainstTheirSpecifiedMasses) {
   EXPECT_EQ(p.stored("RECONJU", "USE_CHK"), QStringList{"1"});
   f->findChild<frame::ButtonBar*>()->button(QStringLiteral("Command5"))->click();
   EXPECT_EQ(p.stored("RECONJU", "USE_CHK"), QStringList{"0"});
+}
+
+TEST(JungScreen, AnEditOnPageOneRewritesEveryPanel) {
+  Plant p;
+  auto f = openNew<JungForm>(p);
+  EXPECT_EQ(f->pages()->count(), 3);
+  EXPECT_EQ(f->pages()->tabText(1), QString::fromUtf8("시멘트/물"));
+  EXPECT_EQ(f->panel(1)->objectName(), "j_ha1");
+  EXPECT_EQ(f->panel(1)->className(), "j_ha");
+  EXPECT_EQ(f->panel(2)->objectName(), "J_ha11");
+  // Sand 3 and water 1 stored without a recalculation; then one entry on page 1.
+  xb::WorkArea& wa = f->table();
+  wa.replace("SS31", 500);
+  wa.replace("S31", 510.05);
+  wa.replace("GIS3", 2);
+  wa.replace("SW12", 500);
+  wa.replace("W12", 510);
+  wa.replace("GIW1", 2);
+  wa.replace("SA66", 100);
+  wa.replace("A66", 87.66);
+  wa.replace("GIA6", 12.32);
+  type(*f, "j_ha1.SG11", "500");
+  type(*f, "j_ha1.G11", "0");
+  type(*f, "j_ha1.GIG1", "2");
+  vars::Registry& g = p.rt->g();
+  LoadPanel* one = f->panel(1);
+  LoadPanel* two = f->panel(2);
+  LoadPanel* three = f->panel(3);
+  EXPECT_EQ(one->display(1)->text(), " -100");
+  EXPECT_EQ(one->display(7)->text(), g.text("nogood2"));
+  EXPECT_EQ(one->display(2)->text(), "0.00");
+  EXPECT_EQ(one->display(8)->text(), g.text("good2"));
+  EXPECT_EQ(two->display(61)->text(), " 2.01");
+  EXPECT_EQ(two->display(67)->text(), g.text("nogood2"));
+  EXPECT_EQ(two->display(38)->text(), " 2.00");  // water 1, step 2
+  EXPECT_EQ(two->display(44)->text(), g.text("good"));
+  EXPECT_EQ(three->display(66)->text(), "-12.3");
+  EXPECT_EQ(three->display(72)->text(), g.text("good2"));
+  EXPECT_EQ(g.text("om31"), " 2.01");
+  EXPECT_EQ(g.get("om").toList().at(2).toList().at(0).toString(), " 2.01");
+  EXPECT_EQ(g.text("pw12"), g.text("good"));
+  // Leaving a box unchanged recalculates as well: a display box typed over is written again.
+  two->display(61)->setText("x");
+  type(*f, "j_ha1.GIG1", "2");
+  EXPECT_EQ(two->display(61)->text(), " 2.01");
+  // The document is committed with each recalculation.
+  EXPECT_EQ(p.stored("JUNG", "SG11"), QStringList{"500"});
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// The static-load entry panels j_ha (coarse aggregate and sand 1-2), j_ha1
+// (binder, water, sand 3) and j_ha2 (admixtures): six blocks of one scale
+// each, 78 entry boxes bound to the JUNG record and the display boxes
+// Text1..Text72 that the host writes. A panel computes nothing itself.
+#include <QWidget>
+
+class QLineEdit;
+
+namespace frame {
+class BaseForm;
+}
+
+namespace equipment {
+
+class LoadPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `kind`: 0 j_ha, 1 j_ha1, 2 j_ha2; `instance` the member name on the form.
+  LoadPanel(frame::BaseForm& form, int kind, const QString& instance, QWidget* parent);
+  QString className() const { return class_; }
+  // Text1 .. Text72.
+  QLineEdit* display(int n) const;
+
+ private:
+  QString class_;
+};
+
+// Page 1..3 of the static-load form: which panel class it carries.
+QString panelClassOfPage(int page);
+
+}  // namespace equipment
