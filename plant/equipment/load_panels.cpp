@@ -43,48 +43,61 @@ QString panelClassOfPage(int page) {
   return page == 1 ? QStringLiteral("j_ha") : page == 2 ? QStringLiteral("j_ha1") : QStringLiteral("j_ha2");
 }
 
-LoadPanel::LoadPanel(frame::BaseForm& form, int kind, const QString& instance, QWidget* parent)
-    : QWidget(parent), class_(panelClassOfPage(kind + 1)) {
-  setObjectName(instance);
-  const QList<ScaleFamily>& families = scaleFamilies();
-  const int wHead = 62, wStep = 62, h = 22, wTol = 56, blockW = wHead + 6 * wStep + wTol, blockH = 2 * h + 4 * h + 8;
-  QList<frame::BoxDesc> boxes;
+void buildLoadBlock(QWidget* parent, QList<frame::BoxDesc>& boxes, const LoadBlock& blk, QPoint at) {
+  const int wHead = 62, wStep = 62, h = 22, wTol = 56, blockW = wHead + 6 * wStep + wTol;
+  const int x = at.x(), y = at.y();
   auto recalc = [](frame::BaseForm& f) {
     f.table();
     f.화면계산표시();
   };
-  for (int b = 1; b <= 6; ++b) {
-    const Block& blk = blocksOf(kind)[b - 1];
-    const ScaleFamily& fam = families[blk.family];
-    const int x = 6 + ((b - 1) % 2) * (blockW + 12), y = 4 + ((b - 1) / 2) * (blockH + 6);
-    auto* cap = new QLabel(QString::fromUtf8(blk.caption), this);
-    cap->setGeometry(x, y, blockW, h);
-    label(this, QStringLiteral("하   중"), {x, y + h, wHead, h});
-    label(this, QStringLiteral("설 정"), {x, y + 2 * h, wHead, h});
-    label(this, QStringLiteral("측 정"), {x, y + 3 * h, wHead, h});
-    label(this, QStringLiteral("오 차 율"), {x, y + 4 * h, wHead, h});
-    label(this, QStringLiteral("판"), {x, y + 5 * h, wHead / 2, h});
-    label(this, QStringLiteral("정"), {x + wHead / 2, y + 5 * h, wHead - wHead / 2, h});
-    const int xTol = x + wHead + 6 * wStep;
-    label(this, QStringLiteral("기준"), {xTol, y + h, wTol, h});
-    label(this, QStringLiteral("오차"), {xTol, y + 2 * h, wTol, h});
-    boxes.push_back({.member = instance + QLatin1Char('.') + tolField(fam, blk.scale), .field = tolField(fam, blk.scale),
-                     .at = {xTol + 2, y + 3 * h, wTol - 4, h}, .onLeave = recalc});
-    for (int i = 1; i <= 6; ++i) {
-      const int xs = x + wHead + (i - 1) * wStep;
-      boxes.push_back({.member = instance + QLatin1Char('.') + setField(fam, blk.scale, i),
-                       .field = setField(fam, blk.scale, i), .at = {xs + 1, y + 2 * h, wStep - 2, h},
-                       .onLeave = recalc});
-      boxes.push_back({.member = instance + QLatin1Char('.') + readField(fam, blk.scale, i),
-                       .field = readField(fam, blk.scale, i), .at = {xs + 1, y + 3 * h, wStep - 2, h},
-                       .onLeave = recalc});
-      for (int box : {errorBox(b, i), verdictBox(b, i)}) {
-        auto* d = new QLineEdit(this);
-        d->setObjectName(QStringLiteral("Text%1").arg(box));
-        d->setGeometry(xs + 1, y + (box == errorBox(b, i) ? 4 : 5) * h, wStep - 2, h);
-        d->setAlignment(box == errorBox(b, i) ? Qt::AlignRight : Qt::AlignCenter);
-      }
+  auto* cap = new QLabel(blk.caption, parent);
+  cap->setGeometry(x, y, blockW, h);
+  label(parent, QStringLiteral("하   중"), {x, y + h, wHead, h});
+  label(parent, QStringLiteral("설 정"), {x, y + 2 * h, wHead, h});
+  label(parent, QStringLiteral("측 정"), {x, y + 3 * h, wHead, h});
+  label(parent, QStringLiteral("오 차 율"), {x, y + 4 * h, wHead, h});
+  label(parent, QStringLiteral("판"), {x, y + 5 * h, wHead / 2, h});
+  label(parent, QStringLiteral("정"), {x + wHead / 2, y + 5 * h, wHead - wHead / 2, h});
+  const int xTol = x + wHead + 6 * wStep;
+  label(parent, QStringLiteral("기준"), {xTol, y + h, wTol, h});
+  label(parent, QStringLiteral("오차"), {xTol, y + 2 * h, wTol, h});
+  boxes.push_back({.member = blk.memberPrefix + blk.tolerance, .field = blk.tolerance,
+                   .at = {xTol + 2, y + 3 * h, wTol - 4, h}, .onLeave = recalc});
+  for (int i = 0; i < 6; ++i) {
+    const int xs = x + wHead + i * wStep;
+    boxes.push_back({.member = blk.memberPrefix + blk.sets[i], .field = blk.sets[i],
+                     .at = {xs + 1, y + 2 * h, wStep - 2, h}, .onLeave = recalc});
+    boxes.push_back({.member = blk.memberPrefix + blk.readings[i], .field = blk.readings[i],
+                     .at = {xs + 1, y + 3 * h, wStep - 2, h}, .onLeave = recalc});
+    for (int row : {4, 5}) {
+      auto* d = new QLineEdit(parent);
+      d->setObjectName(row == 4 ? blk.errorBoxes[i] : blk.verdictBoxes[i]);
+      d->setGeometry(xs + 1, y + row * h, wStep - 2, h);
+      d->setAlignment(row == 4 ? Qt::AlignRight : Qt::AlignCenter);
     }
+  }
+}
+
+LoadPanel::LoadPanel(frame::BaseForm& form, int kind, const QString& instance, QWidget* parent)
+    : QWidget(parent), class_(panelClassOfPage(kind + 1)) {
+  setObjectName(instance);
+  const QList<ScaleFamily>& families = scaleFamilies();
+  const int blockW = kLoadBlockWidth, blockH = kLoadBlockHeight;
+  QList<frame::BoxDesc> boxes;
+  for (int b = 1; b <= 6; ++b) {
+    const Block& src = blocksOf(kind)[b - 1];
+    const ScaleFamily& fam = families[src.family];
+    LoadBlock blk;
+    blk.caption = QString::fromUtf8(src.caption);
+    blk.memberPrefix = instance + QLatin1Char('.');
+    blk.tolerance = tolField(fam, src.scale);
+    for (int i = 1; i <= 6; ++i) {
+      blk.sets << setField(fam, src.scale, i);
+      blk.readings << readField(fam, src.scale, i);
+      blk.errorBoxes << QStringLiteral("Text%1").arg(errorBox(b, i));
+      blk.verdictBoxes << QStringLiteral("Text%1").arg(verdictBox(b, i));
+    }
+    buildLoadBlock(this, boxes, blk, {6 + ((b - 1) % 2) * (blockW + 12), 4 + ((b - 1) / 2) * (blockH + 6)});
   }
   form.addBoxes(boxes, this);
 }

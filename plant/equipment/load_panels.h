@@ -5,13 +5,25 @@
 // Text1..Text72 that the host writes. A panel computes nothing itself.
 #include <QWidget>
 
+#include <QPoint>
+#include <QStringList>
+
+#include "frame/baseform.h"
+
 class QLineEdit;
 
-namespace frame {
-class BaseForm;
-}
-
 namespace equipment {
+
+// One scale's block: caption, the six set loads and readings, the tolerance,
+// and the names of the six error and six verdict display boxes.
+struct LoadBlock {
+  QString caption, memberPrefix, tolerance;
+  QStringList sets, readings, errorBoxes, verdictBoxes;
+};
+inline constexpr int kLoadBlockWidth = 62 + 6 * 62 + 56, kLoadBlockHeight = 6 * 22 + 8;
+// The block's labels, display boxes and (into `boxes`) its entry boxes, each
+// recalculating the form on leaving.
+void buildLoadBlock(QWidget* parent, QList<frame::BoxDesc>& boxes, const LoadBlock& block, QPoint at);
 
 class LoadPanel : public QWidget {
   Q_OBJECT

@@ -4,6 +4,7 @@
 #include "plant/equipment/jung_form.h"
 #include "plant/equipment/misung_form.h"
 #include "plant/equipment/mtruck_form.h"
+#include "plant/equipment/oldjung_form.h"
 #include "plant/equipment/reconju_form.h"
 
 namespace equipment {
@@ -14,6 +15,8 @@ void registerEquipmentScreens(shell::Runtime& rt) {
   frame::registerForm<MtruckForm>(rt, menu, QStringLiteral("MTRUCK"), QStringLiteral("레미콘 트럭 성능검사"));
   frame::registerForm<ReconjuForm>(rt, menu, QStringLiteral("RECONJU"), QStringLiteral("레미콘 출하 질량 검사일지"));
   frame::registerForm<JungForm>(rt, menu, QStringLiteral("JUNG"), QStringLiteral("정하중"));
+  // The older two-page report, beside it; its second page is reached from the first.
+  frame::registerForm<Jung1Form>(rt, menu, QStringLiteral("jung1"), QStringLiteral("정하중 (이전 양식)"), true);
 }
 
 }  // namespace equipment

@@ -18,6 +18,10 @@
 #include "plant/equipment/load_panels.h"
 #include "plant/equipment/misung_form.h"
 #include "plant/equipment/mtruck_form.h"
+#include "plant/equipment/oldjung_form.h"
+#include <QTimer>
+#include "platform/xbase/session.h"
+#include "platform/xbase/store.h"
 #include "plant/equipment/reconju_form.h"
 #include "platform/text/text.h"
 #include "platform/vars/vars.h"
@@ -224,6 +228,64 @@ TEST(JungScreen, AnEditOnPageOneRewritesEveryPanel) {
   EXPECT_EQ(two->display(61)->text(), " 2.01");
   // The document is committed with each recalculation.
   EXPECT_EQ(p.stored("JUNG", "SG11"), QStringList{"500"});
+}
+
+TEST(OldJungScreens, PagesJudgeWithTheirWordsAndTheChainClosesInOrder) {
+  Plant p;
+  xb::Session& s = p.rt->session();
+  const std::shared_ptr<xb::Store> shared = s.area(3)->storePtr();
+  auto f = shell::testing::openShown<Jung1Form>(p);
+  EXPECT_NE(s.area(3)->storePtr(), shared);  // the page's own people list
+  EXPECT_EQ(p.rt->g().text("finame"), "JUNG");
+  f->findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
+  ASSERT_FALSE(f->table().eof());
+  type(*f, "SC11", "100");
+  type(*f, "C11", "97.5");
+  type(*f, "GIC1", "2.5");
+  type(*f, "SA11", "100");
+  type(*f, "A11", "102.51");
+  type(*f, "GIA1", "2.5");
+  vars::Registry& g = p.rt->g();
+  EXPECT_EQ(g.text("OC11"), "-2.50");
+  EXPECT_EQ(g.text("PC11"), QString::fromUtf8("합  격"));
+  EXPECT_EQ(g.text("PA11"), QString::fromUtf8("불합격"));
+  EXPECT_EQ(g.text("PC12"), QString::fromUtf8("합  격"));  // set 0
+  EXPECT_EQ(f->findChild<QLineEdit*>("OC11")->text(), "-2.50");
+  // The report JUNG reads its own arrays.
+  EXPECT_EQ(g.text("oc11"), "-2.50");
+  // Written as each box is left: the workstation's table holds it.
+  {
+    const QString number = text::alltrim(f->table().get("docuno").toString());
+    auto t = xb::Session::dbfOpener()(installOldJungTable(p.ws()), false);
+    ASSERT_EQ(t->recordCount(), 1);
+    EXPECT_EQ(t->read(1).values[t->fieldIndex("C11")].toDouble(), 97.5);
+    EXPECT_EQ(text::alltrim(t->read(1).values[t->fieldIndex("DOCUNO")].toString()), number);
+  }
+
+  // jung1 -> jung2 -> jung; closing jung closes both pages beneath it.
+  QStringList seen;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* top = QApplication::activeModalWidget();
+    if (auto* page = qobject_cast<OldJungForm*>(top); page && page->page() == 2 && !seen.contains("jung2")) {
+      seen << "jung2";
+      EXPECT_EQ(page->windowTitle(), QString::fromUtf8("정하중"));
+      // Later, outside this tick: the timer does not fire inside its own handler.
+      QTimer::singleShot(0, page, [page] { page->findChild<QPushButton*>(QString::fromUtf8("처음"))->click(); });
+    } else if (auto* jung = qobject_cast<JungForm*>(top); jung && !seen.contains("jung")) {
+      seen << "jung";
+      EXPECT_EQ(p.rt->g().text("finame"), "JUNG");
+      EXPECT_EQ(jung->table().reccount(), 0);  // its own table
+      QTimer::singleShot(0, jung, [jung] { jung->close(); });
+    }
+  });
+  poll.start();
+  f->findChild<QPushButton*>(QString::fromUtf8("다음"))->click();
+  poll.stop();
+  EXPECT_EQ(seen, (QStringList{"jung2", "jung"}));
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_EQ(s.area(3)->storePtr(), shared);
 }
 
 }  // namespace
