@@ -131,7 +131,7 @@ report::Layout misungLayout() {
 }
 
 // One line per print row; the document's header on every page.
-constexpr int kHeaderTop = 28500, kCaptionRow = 2600, kLotBand = 4200, kTruckLine = 3500;
+constexpr int kHeaderTop = 28500, kCaptionRow = 2600, kLotBand = 4200, kTruckLine = 3840;
 
 report::Layout mtruckLayout() {
   report::FrameSpec spec;
@@ -247,9 +247,10 @@ report::Layout jungLayout() {
   const char* a[6] = {"혼화제1 [AD1]", "혼화제2 [AD2]", "혼화제3 [AD3]", "혼화제4 [AD4]", "혼화제5 [AD5]", "혼화제6 [AD6]"};
   for (int j = 1; j <= 6; ++j) scales << Scale{a[j - 1], "SA", "A", "GIA", "oa", "pa", j};
 
-  Table t = table(d, {7000, 3200, 5500, 5500, 5500, 5500, 5500, 5500, 4000});
-  t.pt = 6.5;
-  const int h = 820;
+  const int step = (d.width - 7000 - 3600 - 5000) / 6;
+  Table t = table(d, {7000, 3600, step, step, step, step, step, step, 5000});
+  t.pt = 6;
+  const int h = 900;
   t.row(h, {{0, 1, Cell::Caption, QStringLiteral("계 량 기")},
             {1, 1, Cell::Caption, QStringLiteral("구분")},
             {2, 6, Cell::Caption, QStringLiteral("하   중  (1 ~ 6 단계)")},
