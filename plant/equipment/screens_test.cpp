@@ -288,5 +288,25 @@ TEST(OldJungScreens, PagesJudgeWithTheirWordsAndTheChainClosesInOrder) {
   EXPECT_EQ(s.area(3)->storePtr(), shared);
 }
 
+TEST(OldJungScreens, ValuesBufferedAfterTheHeaderClickAreStoredOnClose) {
+  Plant p;
+  auto f = shell::testing::openShown<Jung2Form>(p);
+  f->findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
+  ASSERT_FALSE(f->table().eof());
+  // The list's header click orders the table and buffers it.
+  f->table().setBuffering(xb::Buffering::Table);
+  type(*f, "SA21", "100");
+  type(*f, "A21", "101");
+  type(*f, "GIA2", "2.5");
+  EXPECT_EQ(p.rt->g().text("OA21"), " 1.00");
+  EXPECT_EQ(p.rt->g().text("PA21"), QString::fromUtf8("합   격"));
+  f->close();
+  auto t = xb::Session::dbfOpener()(installOldJungTable(p.ws()), false);
+  ASSERT_EQ(t->recordCount(), 1);
+  EXPECT_EQ(t->read(1).values[t->fieldIndex("A21")].toDouble(), 101);
+  // The publics outlive the page, for the report.
+  EXPECT_EQ(p.rt->g().text("OA21"), " 1.00");
+}
+
 }  // namespace
 }  // namespace equipment
