@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "frame/buttonbar.h"
+#include "frame/docsearch.h"
 #include "frame/formtop.h"
 #include "frame/lookups.h"
 #include "frame/recordlist.h"
@@ -108,6 +109,9 @@ void OldJungForm::loadStep() {
 
 void OldJungForm::build() {
   frame::buildFormTop(*this, QStringLiteral("정하중 검사 보고서"));
+  // The document search is the first page's only.
+  if (page_ != 1)
+    if (QWidget* s = search()) s->hide();
   auto* tester = new frame::HeaderLookup(*this, *frame::lookupSpec(QStringLiteral("시험자")), this);
   tester->setGeometry(20, 90, 380, 26);
   addBoxes({{.member = "시험일자", .field = "tdate", .label = "시험 일자", .at = {110, 118, 110, 24},

@@ -13,6 +13,8 @@
 #include <memory>
 
 #include "frame/buttonbar.h"
+#include "frame/docsearch.h"
+#include "frame/recordlist.h"
 #include "plant/equipment/checks.h"
 #include "plant/equipment/jung_form.h"
 #include "plant/equipment/load_panels.h"
@@ -67,7 +69,9 @@ void type(frame::BaseForm& f, const QString& member, const QString& text) {
     QTest::keyClick(b, Qt::Key_Delete);
   else
     QTest::keyClicks(b, text);
-  f.member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
+  QWidget* away = f.member(QStringLiteral("서류날짜"));
+  if (!away || !away->isVisible()) away = f.recordList();
+  away->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
 }
 
@@ -291,6 +295,7 @@ TEST(OldJungScreens, PagesJudgeWithTheirWordsAndTheChainClosesInOrder) {
 TEST(OldJungScreens, ValuesBufferedAfterTheHeaderClickAreStoredOnClose) {
   Plant p;
   auto f = shell::testing::openShown<Jung2Form>(p);
+  EXPECT_FALSE(f->search()->isVisible());  // the first page's only
   f->findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
   ASSERT_FALSE(f->table().eof());
   // The list's header click orders the table and buffers it.
