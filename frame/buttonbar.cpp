@@ -162,7 +162,8 @@ void saveDocument(BaseForm& form) {
   shell::s_save(rt);
   const int back = int(rt.g().number(QStringLiteral("현레코드위치")));
   if (back > 0 && back <= wa.reccount()) wa.go(back);
-  form.focusRecordList();
+  // Focus only: the list's row step would recalculate and set use_chk again.
+  if (RecordList* list = form.recordList()) list->setFocus(Qt::OtherFocusReason);
 }
 
 namespace {

@@ -1,0 +1,86 @@
+#include "plant/equipment/equipment_form.h"
+
+#include <QLabel>
+
+#include "frame/buttonbar.h"
+#include "frame/formtop.h"
+#include "frame/lookups.h"
+#include "frame/older.h"
+#include "frame/recordlist.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/workarea.h"
+#include "shell/runtime.h"
+
+namespace equipment {
+
+EquipmentForm::EquipmentForm(shell::Runtime& rt, const QString& name, const QString& caption, const QString& title,
+                             QWidget* parent)
+    : BaseForm(rt, name, caption, parent) {
+  printMode = 1;
+  inspectionKind = 2;
+  setProperty("sheetTitle", title);
+}
+
+void EquipmentForm::화면계산표시() {
+  xb::WorkArea* wa = tableOrNull();
+  if (!wa) return;
+  table();
+  if (wa->eof()) return;
+  rt().g().set(QStringLiteral("현레코드위치"), wa->recno());
+  recalculate(*wa);
+  BaseForm::화면계산표시();
+  refreshForm();
+}
+
+void EquipmentForm::build() {
+  frame::buildFormTop(*this, property("sheetTitle").toString(), 240, 585);
+  buildSheet();
+  auto* list = new frame::RecordList(*this, this);
+  list->setGeometry(640, 90, 415, 236);
+  list->setup();
+  auto* bar = new frame::ButtonBar(*this, this, true);
+  bar->setGeometry(20, 748, 1035, 40);
+}
+
+QLabel* EquipmentForm::caption(const QString& text, const QRect& at, bool head) {
+  auto* l = new QLabel(text, this);
+  l->setGeometry(at);
+  l->setAlignment(Qt::AlignCenter);
+  l->setFrameShape(QFrame::Box);
+  if (head) l->setStyleSheet(QStringLiteral("background: rgb(210,220,235)"));
+  return l;
+}
+
+QLabel* EquipmentForm::result(const QString& member, const QRect& at) {
+  QLabel* l = caption(QString(), at);
+  l->setObjectName(member);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  l->setStyleSheet(QStringLiteral("background: white"));
+  addMember(l);
+  return l;
+}
+
+void EquipmentForm::showText(const QString& member, const QString& text) {
+  if (QLabel* l = output(member)) l->setText(text);
+}
+
+void EquipmentForm::lookup(const char* className, int x, int y, const QString& label, int w) {
+  auto* l = new frame::HeaderLookup(*this, *frame::lookupSpec(QString::fromUtf8(className)), this);
+  l->setGeometry(x, y, w, 26);
+  if (!label.isEmpty())
+    for (QLabel* c : l->findChildren<QLabel*>())
+      if (!c->text().trimmed().isEmpty()) {
+        c->setText(label);
+        break;
+      }
+}
+
+void EquipmentForm::lotBox(int x, int y, int w) {
+  auto* lot = new frame::LotNumberBox(*this, this, frame::LotNumberBox::Kind::Copy);
+  lot->setGeometry(x, y, w, 26);
+}
+
+QString EquipmentForm::pass() const { return rt().g().text(QStringLiteral("good")); }
+QString EquipmentForm::fail() const { return rt().g().text(QStringLiteral("nogood")); }
+
+}  // namespace equipment

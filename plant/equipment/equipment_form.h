@@ -1,0 +1,45 @@
+#pragma once
+// What the equipment check screens share: the frame's title strip, document
+// number, search, record list and the buttons carried on the form, and a
+// recalculation that works out the shown row, shows it and commits it.
+#include <QStringList>
+
+#include "frame/baseform.h"
+
+class QLabel;
+
+namespace xb {
+class WorkArea;
+}
+
+namespace equipment {
+
+class EquipmentForm : public frame::BaseForm {
+  Q_OBJECT
+
+ public:
+  EquipmentForm(shell::Runtime& rt, const QString& name, const QString& caption, const QString& title,
+                QWidget* parent = nullptr);
+
+  void 화면계산표시() override;
+  static void recalc(frame::BaseForm& f) {
+    f.table();
+    f.화면계산표시();
+  }
+
+ protected:
+  void build() override;
+  virtual void buildSheet() = 0;
+  // The shown row's results: stored fields, publics and labels.
+  virtual void recalculate(xb::WorkArea& row) = 0;
+
+  QLabel* caption(const QString& text, const QRect& at, bool head = false);
+  QLabel* result(const QString& member, const QRect& at);
+  void showText(const QString& member, const QString& text);
+  void lookup(const char* className, int x, int y, const QString& label = {}, int w = 380);
+  void lotBox(int x, int y, int w = 200);
+  QString pass() const;
+  QString fail() const;
+};
+
+}  // namespace equipment

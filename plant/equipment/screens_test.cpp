@@ -1,0 +1,317 @@
+// The equipment screens over a fresh data folder: a document made with
+// "입력", readings typed into their boxes, the results shown and stored.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "frame/buttonbar.h"
+#include "frame/docsearch.h"
+#include "frame/recordlist.h"
+#include "plant/equipment/checks.h"
+#include "plant/equipment/jung_form.h"
+#include "plant/equipment/load_panels.h"
+#include "plant/equipment/misung_form.h"
+#include "plant/equipment/mtruck_form.h"
+#include "plant/equipment/oldjung_form.h"
+#include <QTimer>
+#include "platform/xbase/session.h"
+#include "platform/xbase/store.h"
+#include "plant/equipment/reconju_form.h"
+#include "platform/text/text.h"
+#include "platform/vars/vars.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/workarea.h"
+#include "shell/test_plant.h"
+
+namespace equipment {
+namespace {
+
+struct Plant : shell::testing::Plant {
+  Plant() { start(); }
+
+  // A table's stored rows as another reader sees them: field of each row.
+  QStringList stored(const QString& table, const QString& field) {
+    auto t = xb::Container::open(kdbf()).openTable(table);
+    QStringList out;
+    for (int r = 1; r <= t->recordCount(); ++r) {
+      const xb::Row row = t->read(r);
+      if (!row.deleted) out << row.values[t->fieldIndex(field)].toString().trimmed();
+    }
+    return out;
+  }
+};
+
+template <class F>
+std::unique_ptr<F> openNew(Plant& p) {
+  auto f = shell::testing::openShown<F>(p);
+  EXPECT_TRUE(f->table().eof());
+  f->template findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
+  EXPECT_FALSE(f->table().eof());
+  return f;
+}
+
+// Types into a box and leaves it for the search box.
+void type(frame::BaseForm& f, const QString& member, const QString& text) {
+  frame::InputBox* b = f.box(member);
+  ASSERT_NE(b, nullptr) << member.toStdString();
+  b->setFocus(Qt::TabFocusReason);
+  b->selectAll();
+  if (text.isEmpty())
+    QTest::keyClick(b, Qt::Key_Delete);
+  else
+    QTest::keyClicks(b, text);
+  QWidget* away = f.member(QStringLiteral("서류날짜"));
+  if (!away || !away->isVisible()) away = f.recordList();
+  away->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+}
+
+QString label(frame::BaseForm& f, const QString& member) {
+  QLabel* l = f.output(member);
+  if (!l) {
+    ADD_FAILURE() << "no label " << member.toStdString();
+    return {};
+  }
+  return l->text();
+}
+
+TEST(MisungScreen, WorkedExampleAndTheSaveButtonsUseChk) {
+  Plant p;
+  auto f = openNew<MisungForm>(p);
+  for (const auto& [member, value] :
+       {std::pair{"용기용적", "7"}, {"용기용적1", "7"}, {"공기중량", "4.5"}, {"공기중량1", "4.8"},
+        {"CA제외용적", "16.5"}, {"CA제외용적1", "16.4"}, {"남은골재량", "6.2"}, {"비중", "2.65"},
+        {"남은골재량1", "6"}})
+    type(*f, QString::fromUtf8(member), QString::fromUtf8(value));
+  // The density recalculates nothing of its own; the last reading did.
+  EXPECT_EQ(label(*f, "남은골재용적"), "2.340");
+  EXPECT_EQ(label(*f, "몰탈중량"), "10.30");
+  EXPECT_EQ(label(*f, "굵은골재량1"), "  857");
+  EXPECT_EQ(label(*f, "중량차"), "0.15");
+  EXPECT_EQ(label(*f, "골재량차"), "1.66");
+  EXPECT_EQ(label(*f, "판정"), p.rt->g().text("good"));
+  EXPECT_EQ(p.rt->g().text("P2"), "1.66");
+  EXPECT_EQ(p.stored("MISUNG", "USE_CHK"), QStringList{"1"});
+
+  f->findChild<frame::ButtonBar*>()->button(QStringLiteral("Command5"))->click();
+  EXPECT_EQ(p.stored("MISUNG", "USE_CHK"), QStringList{"0"});
+  f->focusRecordList();
+  QApplication::processEvents();
+  f->화면계산표시();
+  EXPECT_EQ(p.stored("MISUNG", "USE_CHK"), QStringList{"1"});
+
+  // The time band decides once a standard is set.
+  type(*f, "기준1", "60");
+  type(*f, "기준2", "5");
+  type(*f, "혼합시간", "66");
+  EXPECT_EQ(label(*f, "판정"), p.rt->g().text("nogood"));
+  type(*f, "혼합시간", "65");
+  EXPECT_EQ(label(*f, "판정"), p.rt->g().text("good"));
+
+  QComboBox* unit = f->plantUnit();
+  EXPECT_EQ(unit->currentText(), QString::fromUtf8("2호기"));  // bp never chosen
+  unit->setCurrentIndex(0);
+  emit unit->activated(0);
+  EXPECT_EQ(p.stored("MISUNG", "BP"), QStringList{"1"});
+}
+
+TEST(MtruckScreen, TrucksOfOneDocument) {
+  Plant p;
+  auto f = openNew<MtruckForm>(p);
+  type(*f, "차량번호", "3456");
+  type(*f, "슬럼프", "150");
+  type(*f, "슬럼프2", "119");
+  EXPECT_EQ(f->box("오차")->text().trimmed(), "31");
+  EXPECT_EQ(p.stored("MTRUCK", "OCH"), QStringList{"31"});
+  EXPECT_EQ(p.stored("MTRUCK", "PAN"), QStringList{truckFailWord()});
+  EXPECT_EQ(p.rt->g().text("Z"), truckFailWord());
+  // A verdict typed by hand is replaced when the box is left.
+  type(*f, "판정", "x");
+  EXPECT_EQ(f->table().get("pan").toString(), truckFailWord());
+
+  type(*f, "슬럼프2", "120");
+  QPushButton* more = f->findChild<QPushButton*>(QStringLiteral("Command1"));
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->text(), QString::fromUtf8("연속입력"));
+  more->click();
+  more->click();
+  const QString number = QDate::currentDate().toString("yyyyMMdd") + "01";
+  EXPECT_EQ(p.stored("MTRUCK", "DOCUNO"), QStringList(3, number));
+  EXPECT_EQ(p.stored("MTRUCK", "PAN"), QStringList(3, truckPassWord()));
+
+  // Renumbering a shown truck moves the whole document.
+  frame::InputBox* no = f->box(QStringLiteral("서류번호"));
+  ASSERT_TRUE(no);
+  no->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  no->selectAll();
+  QTest::keyClicks(no, "2020010101");
+  f->member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(p.stored("MTRUCK", "DOCUNO"), QStringList(3, "2020010101"));
+}
+
+TEST(ReconjuScreen, TwoTrucksAgainstTheirSpecifiedMasses) {
+  Plant p;
+  auto f = openNew<ReconjuForm>(p);
+  f->table().replace("tdate", QDate(2026, 3, 7));
+  // Truck 1's masses go through the box's 99,999.9 mask: stored directly.
+  f->table().replace("juktot", 800);
+  f->table().replace("gong", 540);
+  for (const auto& [member, value] :
+       {std::pair{"적재량", "0.5"}, {"단위용적중량", "500"}, {"적재량1", "1"}, {"적재총질량1", "500"},
+        {"공차질량1", "0"}})
+    type(*f, QString::fromUtf8(member), QString::fromUtf8(value));
+  EXPECT_EQ(label(*f, "실중량"), "   260");
+  EXPECT_EQ(label(*f, "기준콘크리트중량"), "   250");
+  EXPECT_EQ(label(*f, "과부족"), "   10");
+  EXPECT_EQ(label(*f, "과부족율"), " 4.0");
+  EXPECT_EQ(label(*f, "판정"), p.rt->g().text("good"));
+  EXPECT_EQ(label(*f, "기준콘크리트중량1"), "   500");
+  EXPECT_EQ(label(*f, "판정1"), p.rt->g().text("nogood"));  // equal masses
+  EXPECT_EQ(p.rt->g().get("gijun1").toDouble(), 500);
+  EXPECT_EQ(p.rt->g().text("cal1"), " 2026");
+  EXPECT_EQ(p.stored("RECONJU", "CDATE").size(), 1);
+  EXPECT_EQ(f->table().get("cdate").toDate(), QDate(2026, 3, 7));
+  EXPECT_EQ(p.stored("RECONJU", "USE_CHK"), QStringList{"1"});
+  f->findChild<frame::ButtonBar*>()->button(QStringLiteral("Command5"))->click();
+  EXPECT_EQ(p.stored("RECONJU", "USE_CHK"), QStringList{"0"});
+}
+
+TEST(JungScreen, AnEditOnPageOneRewritesEveryPanel) {
+  Plant p;
+  auto f = openNew<JungForm>(p);
+  EXPECT_EQ(f->pages()->count(), 3);
+  EXPECT_EQ(f->pages()->tabText(1), QString::fromUtf8("시멘트/물"));
+  EXPECT_EQ(f->panel(1)->objectName(), "j_ha1");
+  EXPECT_EQ(f->panel(1)->className(), "j_ha");
+  EXPECT_EQ(f->panel(2)->objectName(), "J_ha11");
+  // Sand 3 and water 1 stored without a recalculation; then one entry on page 1.
+  xb::WorkArea& wa = f->table();
+  wa.replace("SS31", 500);
+  wa.replace("S31", 510.05);
+  wa.replace("GIS3", 2);
+  wa.replace("SW12", 500);
+  wa.replace("W12", 510);
+  wa.replace("GIW1", 2);
+  wa.replace("SA66", 100);
+  wa.replace("A66", 87.66);
+  wa.replace("GIA6", 12.32);
+  type(*f, "j_ha1.SG11", "500");
+  type(*f, "j_ha1.G11", "0");
+  type(*f, "j_ha1.GIG1", "2");
+  vars::Registry& g = p.rt->g();
+  LoadPanel* one = f->panel(1);
+  LoadPanel* two = f->panel(2);
+  LoadPanel* three = f->panel(3);
+  EXPECT_EQ(one->display(1)->text(), " -100");
+  EXPECT_EQ(one->display(7)->text(), g.text("nogood2"));
+  EXPECT_EQ(one->display(2)->text(), "0.00");
+  EXPECT_EQ(one->display(8)->text(), g.text("good2"));
+  EXPECT_EQ(two->display(61)->text(), " 2.01");
+  EXPECT_EQ(two->display(67)->text(), g.text("nogood2"));
+  EXPECT_EQ(two->display(38)->text(), " 2.00");  // water 1, step 2
+  EXPECT_EQ(two->display(44)->text(), g.text("good"));
+  EXPECT_EQ(three->display(66)->text(), "-12.3");
+  EXPECT_EQ(three->display(72)->text(), g.text("good2"));
+  EXPECT_EQ(g.text("om31"), " 2.01");
+  EXPECT_EQ(g.get("om").toList().at(2).toList().at(0).toString(), " 2.01");
+  EXPECT_EQ(g.text("pw12"), g.text("good"));
+  // Leaving a box unchanged recalculates as well: a display box typed over is written again.
+  two->display(61)->setText("x");
+  type(*f, "j_ha1.GIG1", "2");
+  EXPECT_EQ(two->display(61)->text(), " 2.01");
+  // The document is committed with each recalculation.
+  EXPECT_EQ(p.stored("JUNG", "SG11"), QStringList{"500"});
+}
+
+TEST(OldJungScreens, PagesJudgeWithTheirWordsAndTheChainClosesInOrder) {
+  Plant p;
+  xb::Session& s = p.rt->session();
+  const std::shared_ptr<xb::Store> shared = s.area(3)->storePtr();
+  auto f = shell::testing::openShown<Jung1Form>(p);
+  EXPECT_NE(s.area(3)->storePtr(), shared);  // the page's own people list
+  EXPECT_EQ(p.rt->g().text("finame"), "JUNG");
+  f->findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
+  ASSERT_FALSE(f->table().eof());
+  type(*f, "SC11", "100");
+  type(*f, "C11", "97.5");
+  type(*f, "GIC1", "2.5");
+  type(*f, "SA11", "100");
+  type(*f, "A11", "102.51");
+  type(*f, "GIA1", "2.5");
+  vars::Registry& g = p.rt->g();
+  EXPECT_EQ(g.text("OC11"), "-2.50");
+  EXPECT_EQ(g.text("PC11"), QString::fromUtf8("합  격"));
+  EXPECT_EQ(g.text("PA11"), QString::fromUtf8("불합격"));
+  EXPECT_EQ(g.text("PC12"), QString::fromUtf8("합  격"));  // set 0
+  EXPECT_EQ(f->findChild<QLineEdit*>("OC11")->text(), "-2.50");
+  // The report JUNG reads its own arrays.
+  EXPECT_EQ(g.text("oc11"), "-2.50");
+  // Written as each box is left: the workstation's table holds it.
+  {
+    const QString number = text::alltrim(f->table().get("docuno").toString());
+    auto t = xb::Session::dbfOpener()(installOldJungTable(p.ws()), false);
+    ASSERT_EQ(t->recordCount(), 1);
+    EXPECT_EQ(t->read(1).values[t->fieldIndex("C11")].toDouble(), 97.5);
+    EXPECT_EQ(text::alltrim(t->read(1).values[t->fieldIndex("DOCUNO")].toString()), number);
+  }
+
+  // jung1 -> jung2 -> jung; closing jung closes both pages beneath it.
+  QStringList seen;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* top = QApplication::activeModalWidget();
+    if (auto* page = qobject_cast<OldJungForm*>(top); page && page->page() == 2 && !seen.contains("jung2")) {
+      seen << "jung2";
+      EXPECT_EQ(page->windowTitle(), QString::fromUtf8("정하중"));
+      // Later, outside this tick: the timer does not fire inside its own handler.
+      QTimer::singleShot(0, page, [page] { page->findChild<QPushButton*>(QString::fromUtf8("처음"))->click(); });
+    } else if (auto* jung = qobject_cast<JungForm*>(top); jung && !seen.contains("jung")) {
+      seen << "jung";
+      EXPECT_EQ(p.rt->g().text("finame"), "JUNG");
+      EXPECT_EQ(jung->table().reccount(), 0);  // its own table
+      QTimer::singleShot(0, jung, [jung] { jung->close(); });
+    }
+  });
+  poll.start();
+  f->findChild<QPushButton*>(QString::fromUtf8("다음"))->click();
+  poll.stop();
+  EXPECT_EQ(seen, (QStringList{"jung2", "jung"}));
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_EQ(s.area(3)->storePtr(), shared);
+}
+
+TEST(OldJungScreens, ValuesBufferedAfterTheHeaderClickAreStoredOnClose) {
+  Plant p;
+  auto f = shell::testing::openShown<Jung2Form>(p);
+  EXPECT_FALSE(f->search()->isVisible());  // the first page's only
+  f->findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
+  ASSERT_FALSE(f->table().eof());
+  // The list's header click orders the table and buffers it.
+  f->table().setBuffering(xb::Buffering::Table);
+  type(*f, "SA21", "100");
+  type(*f, "A21", "101");
+  type(*f, "GIA2", "2.5");
+  EXPECT_EQ(p.rt->g().text("OA21"), " 1.00");
+  EXPECT_EQ(p.rt->g().text("PA21"), QString::fromUtf8("합   격"));
+  f->close();
+  auto t = xb::Session::dbfOpener()(installOldJungTable(p.ws()), false);
+  ASSERT_EQ(t->recordCount(), 1);
+  EXPECT_EQ(t->read(1).values[t->fieldIndex("A21")].toDouble(), 101);
+  // The publics outlive the page, for the report.
+  EXPECT_EQ(p.rt->g().text("OA21"), " 1.00");
+}
+
+}  // namespace
+}  // namespace equipment
