@@ -76,6 +76,8 @@ void HjbhapForm::loadStep() {
   g.declare(QStringLiteral("h_양식"), 1);
   publish(g, Result{});
   publishSlots(g, {});
+  for (const Column& c : columns())
+    for (int n : {c.standard, c.field}) g.declare(QStringLiteral("Text%1").arg(n), QString());
   BaseForm::loadStep();
   const xb::Container c =
       xb::Container::open(shell::containerFile(rt().dataFolder(), schema::kMasterContainer));
@@ -214,10 +216,14 @@ void HjbhapForm::build() {
   rt().g().declare(QStringLiteral("v_bp"), plant_->currentIndex() + 1);
 }
 
+// The boxes' texts are also publics of the same names, which the report
+// layouts print.
 void HjbhapForm::clearMaterialBoxes() {
   for (const Column& c : columns())
-    for (int n : {c.standard, c.field})
+    for (int n : {c.standard, c.field}) {
       if (QLabel* l = output(QStringLiteral("Text%1").arg(n))) l->clear();
+      rt().g().declare(QStringLiteral("Text%1").arg(n), QString());
+    }
 }
 
 void HjbhapForm::화면계산표시() {
@@ -257,6 +263,8 @@ void HjbhapForm::화면계산표시() {
   for (const Column& c : columns()) {
     if (QLabel* l = output(QStringLiteral("Text%1").arg(c.standard))) l->setText(b.standard[c.k]);
     if (QLabel* l = output(QStringLiteral("Text%1").arg(c.field))) l->setText(b.field[c.k]);
+    g.declare(QStringLiteral("Text%1").arg(c.standard), b.standard[c.k]);
+    g.declare(QStringLiteral("Text%1").arg(c.field), b.field[c.k]);
   }
   publishSlots(g, b.adSlots);
   BaseForm::화면계산표시();

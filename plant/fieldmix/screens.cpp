@@ -2,12 +2,14 @@
 
 #include "frame/formmenu.h"
 #include "plant/fieldmix/hjbhap_form.h"
+#include "plant/fieldmix/print.h"
 
 namespace fieldmix {
 
 void registerFieldMixScreens(shell::Runtime& rt) {
   frame::registerForm<HjbhapForm>(rt, QStringLiteral("생산관리"), QStringLiteral("HJBHAP"),
                                   QStringLiteral("현장배합보고서1"), true);
+  registerFieldMixPrinter();
 }
 
 }  // namespace fieldmix
