@@ -106,7 +106,7 @@ void materials(Sheet& s) {
     s.value(s.y, s.left + (i * 2 + 1) * cw, cw, h, ratios[i].second);
   }
   s.y += h + 300;
-  const int mw = s.width / 15;
+  const int mw = s.width / 16;
   s.caption(s.y, s.left, 2 * mw, h, QStringLiteral("표면수 (%)"));
   const QStringList moist{"PG1", "PG2", "PG3", "PG4", "PS1", "PS2", "PS3"};
   const QStringList moistCap{"G1", "G2", "G3", "G4", "S1", "S2", "S3"};
@@ -122,7 +122,7 @@ void materials(Sheet& s) {
     for (int q = 1; q <= 4; ++q)
       for (int r = 1; r <= 3; ++r, ++k) {
         const QString f = retained ? QStringLiteral("G%1S%2").arg(q).arg(r) : QStringLiteral("S%1G%2").arg(r).arg(q);
-        s.value(s.y, s.left + (2 * mw) + k * (13 * mw / 12), 13 * mw / 12, h,
+        s.value(s.y, s.left + (2 * mw) + k * (14 * mw / 12), 14 * mw / 12, h,
                 "\"" + f.left(2) + "/" + f.right(2) + " \" + " + num(f, 4, 1), Align::Center, 5.5);
       }
     s.y += h;
@@ -131,13 +131,13 @@ void materials(Sheet& s) {
   // Dilution multipliers and the four admixture slots.
   s.caption(s.y, s.left, 2 * mw, h, QStringLiteral("희석율"));
   for (int k = 0; k < 10; ++k)
-    s.value(s.y, s.left + 2 * mw + k * (13 * mw / 10), 13 * mw / 10, h,
+    s.value(s.y, s.left + 2 * mw + k * (14 * mw / 10), 14 * mw / 10, h,
             QStringLiteral("\"AD%1 \" + ").arg(k + 1) + num(k == 0 ? "HMULT" : QStringLiteral("HMULT%1").arg(k), 4, 2),
             Align::Center, 6);
   s.y += h;
   s.caption(s.y, s.left, 2 * mw, h, QStringLiteral("혼화제"));
   for (int j = 1; j <= 4; ++j)
-    s.value(s.y, s.left + 2 * mw + (j - 1) * (13 * mw / 4), 13 * mw / 4, h,
+    s.value(s.y, s.left + 2 * mw + (j - 1) * (14 * mw / 4), 14 * mw / 4, h,
             QStringLiteral("ALLTRIM(P_AT%1) + \"  \" + STR(P_AD%1, 6, 2) + \" -> \" + STR(P_AD1%1, 6, 2)").arg(j),
             Align::Center, 7);
   s.y += h + 500;
