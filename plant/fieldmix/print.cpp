@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 
 #include "platform/paths/paths.h"
 #include "platform/report/layout.h"
@@ -68,10 +69,14 @@ shell::PrintOutcome prt_hjb(shell::Runtime& rt, shell::PrintTarget target, const
 
   shell::PrintOutcome outcome;
   if (!walk.isEmpty()) {
+    // The rows of each document: those whose number begins with it.
+    QMap<QString, QList<int>> byNumber;
+    for (int r : order) byNumber[trimmed(doc.valueAt(r, docField))] << r;
     report::CallbackSource source(doc.fields(), int(walk.size()), [&](int k) {
       QList<QList<QVariant>> out;
-      for (int r : doc.visibleRecnos())
-        if (trimmed(doc.valueAt(r, docField)).startsWith(walk[k].number)) out << doc.rowAt(r).values;
+      const QString& n = walk[k].number;
+      for (auto it = byNumber.lowerBound(n); it != byNumber.end() && it.key().startsWith(n); ++it)
+        for (int r : it.value()) out << doc.rowAt(r).values;
       return out;
     });
     report::Run run;
