@@ -4,10 +4,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QTimer>
+#include <cstdio>
 #include <map>
 
 #include "frame/boxes.h"
+#include "frame/mixbrow.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
@@ -180,6 +185,41 @@ TEST(Hjbhap, PlantUnitIsStoredButDoesNotFollowTheDocument) {
   f->choosePlant(0);
   EXPECT_DOUBLE_EQ(p.stored(2, "bp"), 1);
   EXPECT_DOUBLE_EQ(p.g.number("v_bp"), 1);
+}
+
+TEST(Hjbhap, MixPickerFindsTheSeriesMix) {
+  FieldMixPlant p({doc("2026031501", 7, {{"msx", " 1"}})});
+  p.addMix("1", 7, {{"G25", 900}, {"SAND", 800}, {"WC", 99}});  // the second row of code 7
+  auto f = shell::testing::openShown<HjbhapForm>(p);
+  auto* mix = f->findChild<frame::MixPicker*>();
+  ASSERT_NE(mix, nullptr);
+  QString title;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* dlg = qobject_cast<QDialog*>(w); dlg && dlg != f.get() && dlg->isVisible()) {
+        if (title.isEmpty()) title = dlg->windowTitle();
+        dlg->close();
+      }
+  });
+  closer.start(20);
+  EXPECT_DOUBLE_EQ(p.stored(1, "wc"), 50);  // " 1" is series 1, the first row of code 7
+  // A typed designation is replaced when the code is accepted again.
+  f->table().replace("type", QStringLiteral("손으로 쓴 규격"));
+  mix->code()->setValue("7");
+  mix->codeAccepted();
+  EXPECT_NE(f->table().get("type").toString().trimmed(), QStringLiteral("손으로 쓴 규격"));
+  EXPECT_DOUBLE_EQ(f->table().get("sno").toDouble(), 7);
+  EXPECT_DOUBLE_EQ(p.stored(1, "wc"), 50);
+
+  // Series "01" finds the same mixes; an unknown code opens the browser on them.
+  f->table().replace("msx", QStringLiteral("01"));
+  title.clear();
+  ui::ScriptedAnswers answers;  // the browser's blank new row has no gravel
+  mix->code()->setValue("42");
+  mix->codeAccepted();
+  EXPECT_TRUE(title.contains(QStringLiteral("번 배합재료량 조회"))) << title.toStdString();
+  EXPECT_TRUE(title.startsWith(QStringLiteral(" >   1 번"))) << title.toStdString();
 }
 
 }  // namespace
