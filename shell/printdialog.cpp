@@ -337,6 +337,8 @@ void PrintDialog::run(int mode) {
 
   const int format = int(g.number(QStringLiteral("인쇄양식")));
   const int variant = g.exists(QStringLiteral("h_양식")) ? int(g.number(QStringLiteral("h_양식"))) : 0;
+  // The form's own printers honour a PDF target too (kvqc --print).
+  g.declare(QStringLiteral("prt_pdf"), pdf_);
   if (fin_ == "GONGJUNG" && runPrinters().contains("GONGJUNG")) {
     runPrinters()["GONGJUNG"](rt_, mode);
   } else if (fin_ == "HJBHAP" && variant >= 1 && variant <= 3 && (mode == 1 || format == 1) &&

@@ -1,9 +1,15 @@
 #include "plant/fieldmix/screens.h"
 
 #include "frame/formmenu.h"
+#include "plant/fieldmix/hjbhap_form.h"
+#include "plant/fieldmix/print.h"
 
 namespace fieldmix {
 
-void registerFieldMixScreens(shell::Runtime& rt) { (void)rt; }
+void registerFieldMixScreens(shell::Runtime& rt) {
+  frame::registerForm<HjbhapForm>(rt, QStringLiteral("생산관리"), QStringLiteral("HJBHAP"),
+                                  QStringLiteral("현장배합보고서1"), true);
+  registerFieldMixPrinter();
+}
 
 }  // namespace fieldmix

@@ -1,0 +1,342 @@
+#include "plant/fieldmix/hjbhap_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+#include "frame/buttonbar.h"
+#include "frame/containers.h"
+#include "frame/formtop.h"
+#include "frame/lookups.h"
+#include "frame/mixbrow.h"
+#include "frame/recordlist.h"
+#include "plant/fieldmix/hsujung.h"
+#include "plant/moisture/browse.h"
+#include "plant/moisture/lookup.h"
+#include "platform/num/num.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "schema/schema.h"
+#include "shell/dataservices.h"
+#include "shell/runtime.h"
+
+namespace fieldmix {
+
+namespace {
+
+using frame::BoxDesc;
+
+void recalc(frame::BaseForm& f) { f.화면계산표시(); }
+
+xb::WorkArea* admixtures(shell::Runtime& rt) { return rt.session().area(kAdmixtureArea); }
+
+// The material columns: caption, standard box, field box (0: none).
+struct Column {
+  int k;
+  const char* caption;
+  int standard, field;
+};
+const QList<Column>& columns() {
+  static const QList<Column> c = {
+      {1, "G1", 1, 23},   {2, "G2", 2, 24},   {3, "G3", 3, 25},   {4, "G4", 4, 26},   {5, "S1", 5, 27},
+      {6, "S2", 6, 28},   {7, "S3", 7, 29},   {8, "C1", 8, 30},   {9, "C2", 9, 31},   {10, "C3", 10, 32},
+      {23, "C4", 46, 45}, {24, "C5", 47, 48}, {11, "W1", 11, 33}, {12, "W2", 12, 34}, {13, "A1", 13, 35},
+      {14, "A2", 14, 36}, {15, "A3", 15, 37}, {16, "A4", 16, 38}, {17, "A5", 17, 39}, {18, "A6", 18, 40},
+      {19, "A7", 19, 41}, {20, "A8", 20, 42}, {21, "A9", 21, 43}};
+  return c;
+}
+
+struct NoBoxes : moisture::Caller {
+  void show(const QString&, double) override {}
+  void clearCheck2() override { cleared = true; }
+  bool cleared = false;
+};
+
+}  // namespace
+
+HjbhapForm::HjbhapForm(shell::Runtime& rt, QWidget* parent)
+    : BaseForm(rt, QStringLiteral("HJBHAP"), QStringLiteral("현장배합보고서1"), parent) {
+  printMode = 1;
+  inspectionKind = 2;
+}
+
+QStringList HjbhapForm::resultPublics() const {
+  return {QStringLiteral("O_Sibang"), QStringLiteral("H1_Sibang"), QStringLiteral("입도계산안함"),
+          QStringLiteral("입도보정")};
+}
+
+void HjbhapForm::loadStep() {
+  vars::Registry& g = rt().g();
+  g.declare(QStringLiteral("입도보정"), 0);
+  g.declare(QStringLiteral("입도계산안함"), 0);
+  g.declare(QStringLiteral("특별양식"), 0);
+  g.declare(QStringLiteral("h_양식"), 1);
+  publish(g, Result{});
+  publishSlots(g, {});
+  for (const Column& c : columns())
+    for (int n : {c.standard, c.field}) g.declare(QStringLiteral("Text%1").arg(n), QString());
+  BaseForm::loadStep();
+  const xb::Container c =
+      xb::Container::open(shell::containerFile(rt().dataFolder(), schema::kMasterContainer));
+  std::shared_ptr<xb::Store> store(c.openTable(QStringLiteral("HONHWA"), xb::OpenMode::Shared));
+  xb::WorkArea& wa = rt().session().use(store, QStringLiteral("HONHWA"), kAdmixtureArea, true);
+  shell::addSchemaTags(wa, schema::kMasterContainer, QStringLiteral("HONHWA"));
+  wa.setBuffering(xb::Buffering::Table);
+  wa.goTop();
+  rt().session().select(1);
+}
+
+void HjbhapForm::build() {
+  frame::buildFormTop(*this, QStringLiteral("현 장 배 합 설 계 표"));
+  auto* site = new frame::HeaderLookup(*this, *frame::lookupSpec(QStringLiteral("현장명1")), this,
+                                       QStringLiteral("현장명11"));
+  site->setGeometry(20, 90, 610, 26);
+  int y = 118;
+  for (const char* cls : {"시험자", "확인자"}) {
+    auto* l = new frame::HeaderLookup(*this, *frame::lookupSpec(QString::fromUtf8(cls)), this);
+    l->setGeometry(20, y, 400, 26);
+    y += 28;
+  }
+  auto* lot = new frame::LotNumberBox(*this, this);
+  lot->setGeometry(430, 118, 200, 26);
+  auto* mix = new frame::MixPicker(*this, this);
+  mix->setGeometry(20, 174, 610, 26);
+  auto* basis = frame::makeFieldContainer(*this, QStringLiteral("표면수"), this, QStringLiteral("표면수1"));
+  basis->setGeometry(20, 204, 300, 26);
+  auto* mult = frame::makeFieldContainer(*this, QStringLiteral("희석율"), this, QStringLiteral("희석율1"));
+  mult->setGeometry(20, 560, 1035, 50);
+
+  const auto R = recalc;
+  addBoxes({
+      {.member = "Dpk1", .field = "tdate", .label = "시험일자", .at = {400, 204, 110, 24}, .kind = BoxDesc::Date},
+      {.member = "Dpk2", .field = "tdate", .label = "출하일자", .at = {520, 204, 110, 24}, .kind = BoxDesc::Date},
+      {.member = "Embossedfield5", .field = "t_hh", .label = "혼합시간", .at = {90, 234, 30, 24}, .onLeave = R},
+      {.member = "Embossedfield6", .field = "t_mm", .at = {125, 234, 30, 24}, .onLeave = R},
+      {.member = "Embossedfield2", .field = "slug", .mask = "9.9", .label = "슬러지농도율", .at = {250, 234, 40, 24},
+       .onLeave = R},
+      {.member = "시방", .field = "sair", .mask = "9.9", .label = "공기량", .at = {360, 234, 40, 24}, .onLeave = R},
+      {.member = "현장", .field = "hair", .mask = "9.9", .at = {405, 234, 40, 24}, .onLeave = R},
+      {.member = "비고", .field = "bigo", .label = "비 고", .at = {500, 234, 130, 24}, .onLeave = R, .korean = true},
+  });
+
+  // Moisture and overlaps.
+  QList<BoxDesc> inputs;
+  const char* gravelBoxes[] = {"표면", "표면1", "표면2", "표면3"};
+  const char* sandBoxes[] = {"표면4", "표면5", "표면6"};
+  for (int q = 0; q < 4; ++q)
+    inputs << BoxDesc{.member = gravelBoxes[q], .field = QStringLiteral("pg%1").arg(q + 1),
+                      .label = QStringLiteral("G%1").arg(q + 1), .at = {60 + q * 80, 264, 40, 24}, .onLeave = R};
+  for (int r = 0; r < 3; ++r)
+    inputs << BoxDesc{.member = sandBoxes[r], .field = QStringLiteral("ps%1").arg(r + 1),
+                      .label = QStringLiteral("S%1").arg(r + 1), .at = {400 + r * 80, 264, 40, 24}, .onLeave = R};
+  for (int q = 1; q <= 4; ++q)
+    for (int r = 1; r <= 3; ++r) {
+      const QString member = (r == 3 && q < 4) ? QStringLiteral("g%1s%2").arg(q).arg(r) : QStringLiteral("G%1S%2").arg(q).arg(r);
+      inputs << BoxDesc{.member = member, .field = QStringLiteral("g%1s%2").arg(q).arg(r),
+                        .at = {60 + (q - 1) * 80, 294 + (r - 1) * 26, 40, 24}, .onLeave = R};
+    }
+  for (int r = 1; r <= 3; ++r)
+    for (int q = 1; q <= 4; ++q) {
+      const QString member = (r == 3 && q < 4) ? QStringLiteral("s%1g%2").arg(r).arg(q) : QStringLiteral("S%1G%2").arg(r).arg(q);
+      inputs << BoxDesc{.member = member, .field = QStringLiteral("s%1g%2").arg(r).arg(q),
+                        .at = {400 + (q - 1) * 60, 294 + (r - 1) * 26, 40, 24}, .onLeave = R};
+    }
+  addBoxes(inputs);
+  auto* l1 = new QLabel(QStringLiteral("잔류율값"), this);
+  l1->setGeometry(20, 372, 100, 20);
+  auto* l2 = new QLabel(QStringLiteral("통과율값"), this);
+  l2->setGeometry(400, 372, 100, 20);
+
+  // The material table: standard and field row.
+  QList<BoxDesc> out;
+  int x = 60;
+  for (const Column& c : columns()) {
+    auto* cap = new QLabel(QString::fromUtf8(c.caption), this);
+    cap->setGeometry(x, 400, 42, 20);
+    cap->setAlignment(Qt::AlignCenter);
+    out << BoxDesc{.member = QStringLiteral("Text%1").arg(c.standard), .at = {x, 422, 42, 22}, .kind = BoxDesc::Output}
+        << BoxDesc{.member = QStringLiteral("Text%1").arg(c.field), .at = {x, 446, 42, 22}, .kind = BoxDesc::Output};
+    x += 43;
+  }
+  addBoxes(out);
+  auto* s1 = new QLabel(QStringLiteral("시방"), this);
+  s1->setGeometry(20, 422, 38, 22);
+  auto* s2 = new QLabel(QStringLiteral("현장"), this);
+  s2->setGeometry(20, 446, 38, 22);
+
+  layout_ = new QComboBox(this);
+  layout_->setObjectName(QStringLiteral("Combo1"));
+  layout_->addItems({QStringLiteral("양식1"), QStringLiteral("양식2"), QStringLiteral("양식3")});
+  layout_->setGeometry(20, 480, 100, 24);
+  addMember(layout_);
+  connect(layout_, &QComboBox::activated, this, &HjbhapForm::chooseLayout);
+
+  plant_ = new QComboBox(this);
+  plant_->setObjectName(QStringLiteral("Combo4"));
+  plant_->addItems({QStringLiteral("1호기"), QStringLiteral("2호기")});
+  plant_->setGeometry(130, 480, 100, 24);
+  addMember(plant_);
+  connect(plant_, &QComboBox::activated, this, &HjbhapForm::choosePlant);
+
+  admixture_ = new QComboBox(this);
+  admixture_->setObjectName(QStringLiteral("혼화번호"));
+  admixture_->setGeometry(240, 480, 200, 24);
+  addMember(admixture_);
+  if (xb::WorkArea* hw = admixtures(rt())) {
+    for (int rec : hw->visibleRecnos())
+      admixture_->addItem(hw->valueAt(rec, hw->fieldPos("code") - 1).toString().trimmed() + "  " +
+                              hw->valueAt(rec, hw->fieldPos("name") - 1).toString().trimmed(),
+                          hw->valueAt(rec, hw->fieldPos("code") - 1).toString().trimmed());
+  }
+  connect(admixture_, &QComboBox::activated, this,
+          [this](int i) { chooseAdmixture(admixture_->itemData(i).toString()); });
+  addBoxes({{.member = "혼화제", .field = "adjong", .label = "혼화제종류", .at = {530, 480, 200, 24},
+             .onLeave = [](frame::BaseForm& f) { static_cast<HjbhapForm&>(f).leaveAdmixtureName(); },
+             .korean = true}});
+
+  check2_ = new QCheckBox(QStringLiteral("표면수불러오기"), this);
+  check2_->setObjectName(QStringLiteral("Check2"));
+  check2_->setGeometry(750, 480, 150, 24);
+  addMember(check2_);
+  connect(check2_, &QCheckBox::toggled, this, [this](bool on) {
+    if (on) takeMoisture();
+  });
+
+  auto* list = new frame::RecordList(*this, this);
+  list->setGeometry(640, 90, 415, 300);
+  list->setup();
+  auto* bar = new frame::ButtonBar(*this, this, true);
+  bar->setGeometry(20, 748, 1035, 40);
+
+  xb::WorkArea& wa = table();
+  plant_->setCurrentIndex(!wa.eof() && wa.get("bp").toDouble() == 1 ? 0 : 1);
+  rt().g().declare(QStringLiteral("v_bp"), plant_->currentIndex() + 1);
+}
+
+// The boxes' texts are also publics of the same names, which the report
+// layouts print.
+void HjbhapForm::clearMaterialBoxes() {
+  for (const Column& c : columns())
+    for (int n : {c.standard, c.field}) {
+      if (QLabel* l = output(QStringLiteral("Text%1").arg(n))) l->clear();
+      rt().g().declare(QStringLiteral("Text%1").arg(n), QString());
+    }
+}
+
+void HjbhapForm::화면계산표시() {
+  xb::WorkArea* wa = tableOrNull();
+  if (!wa) return;
+  table();
+  vars::Registry& g = rt().g();
+  publishSlots(g, {});
+  if (wa->eof()) {
+    refreshForm();
+    return;
+  }
+  ++recalcs_;
+  keptHour_ = wa->get("t_hh").toString();
+  keptMinute_ = wa->get("t_mm").toString();
+  const bool noOverlap = wa->get("ad").toDouble() == 1;
+  g.declare(QStringLiteral("입도계산안함"), noOverlap ? 1 : 0);
+  Result r = hsujung(rt(), noOverlap);
+  table();
+  if (!r.message.isEmpty()) ui::message(r.message);
+  if (!r.ok) {
+    ui::message(r.error, QString(), ui::Icon::Stop);
+    refreshForm();
+    return;
+  }
+  last_ = r;
+  if (r.o[1] + r.o[2] == 0) {
+    // A mortar: nothing of another document stays on the screen.
+    clearMaterialBoxes();
+    refreshForm();
+    return;
+  }
+  std::array<double, 10> mult{};
+  for (int k = 0; k < 10; ++k)
+    mult[k] = wa->get(k == 0 ? QStringLiteral("hmult") : QStringLiteral("hmult%1").arg(k)).toDouble();
+  const MaterialBoxes b = materialBoxes(r, mult, wa->get("slug").toDouble());
+  for (const Column& c : columns()) {
+    if (QLabel* l = output(QStringLiteral("Text%1").arg(c.standard))) l->setText(b.standard[c.k]);
+    if (QLabel* l = output(QStringLiteral("Text%1").arg(c.field))) l->setText(b.field[c.k]);
+    g.declare(QStringLiteral("Text%1").arg(c.standard), b.standard[c.k]);
+    g.declare(QStringLiteral("Text%1").arg(c.field), b.field[c.k]);
+  }
+  publishSlots(g, b.adSlots);
+  BaseForm::화면계산표시();
+}
+
+void HjbhapForm::chooseLayout(int index) {
+  const int form = index + 1;
+  rt().g().declare(QStringLiteral("특별양식"), form == 1 ? 0 : 1);
+  rt().g().declare(QStringLiteral("h_양식"), form);
+  if (layout_ && layout_->currentIndex() != index) layout_->setCurrentIndex(index);
+  화면계산표시();
+}
+
+void HjbhapForm::choosePlant(int index) {
+  xb::WorkArea& wa = table();
+  if (plant_ && plant_->currentIndex() != index) plant_->setCurrentIndex(index);
+  rt().g().declare(QStringLiteral("v_bp"), index + 1);
+  if (wa.eof()) return;
+  wa.replace("bp", index + 1);
+  shell::s_save(rt());
+  화면계산표시();
+}
+
+void HjbhapForm::chooseAdmixture(const QString& code) {
+  xb::WorkArea& wa = table();
+  if (wa.eof()) return;
+  QString name;
+  if (xb::WorkArea* hw = admixtures(rt())) {
+    const QString want = code.trimmed();
+    if (hw->locate([&](const xb::WorkArea& a) { return a.get("code").toString().trimmed() == want; }))
+      name = hw->get("name").toString().trimmed();
+  }
+  table();
+  wa.replace("adjong", name);
+  wa.replace("hw_code", code.trimmed());
+  setBox(QStringLiteral("혼화제"), name);
+  화면계산표시();
+}
+
+void HjbhapForm::leaveAdmixtureName() {
+  xb::WorkArea& wa = table();
+  if (wa.eof()) return;
+  const QString name = wa.get("adjong").toString();
+  const QString code = wa.get("hw_code").toString().trimmed();
+  xb::WorkArea* hw = admixtures(rt());
+  // Only the document's own product is renamed.
+  if (hw && !code.isEmpty() &&
+      hw->locate([&](const xb::WorkArea& a) { return a.get("code").toString().trimmed() == code; })) {
+    if (hw->get("name").toString().trimmed() != name.trimmed()) {
+      hw->replace("name", name.trimmed());
+      shell::reportCommit(rt(), kAdmixtureArea, hw->tableUpdateLocked());
+    }
+  }
+  table();
+  화면계산표시();
+}
+
+void HjbhapForm::takeMoisture() {
+  const int minutes = mixingMinutes(keptHour_, keptMinute_);
+  if (minutes < 0) {
+    ui::message(QStringLiteral(" 혼합시간을 XX:XX 형식으로 입력해주세요 "));
+    if (check2_) check2_->setChecked(false);
+    return;
+  }
+  NoBoxes caller;
+  moisture::moistureInForce(rt(), caller, minutes, moisture::logPicker(this));
+  if (check2_) {
+    const QSignalBlocker block(check2_);
+    check2_->setChecked(false);
+  }
+  화면계산표시();
+  focusRecordList();
+}
+
+}  // namespace fieldmix

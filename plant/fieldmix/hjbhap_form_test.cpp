@@ -1,0 +1,226 @@
+#include "plant/fieldmix/hjbhap_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTimer>
+#include <cstdio>
+#include <map>
+
+#include "frame/boxes.h"
+#include "frame/mixbrow.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/session.h"
+#include "schema/schema.h"
+#include "shell/test_plant.h"
+
+namespace fieldmix {
+namespace {
+
+using Values = std::map<QString, QVariant>;
+
+void appendTo(const QString& file, const QString& table, const Values& v) {
+  auto t = xb::Container::open(file).openTable(table);
+  xb::Row row = t->blankRow();
+  for (int i = 0; i < t->fields().size(); ++i)
+    if (auto it = v.find(t->fields()[i].name.toLower()); it != v.end()) row.values[i] = it->second;
+  t->append(row);
+}
+
+struct FieldMixPlant : shell::testing::Plant {
+  FieldMixPlant(const QList<Values>& docs) {
+    for (const Values& d : docs) appendTo(kdbf(), "HJBHAP", d);
+    const QString sdbf = schema::containerPath(data(), schema::kMasterContainer);
+    appendTo(sdbf, "HONHWA", {{"code", "0001"}, {"name", "감수제A"}});
+    appendTo(sdbf, "HONHWA", {{"code", "0002"}, {"name", "고성능B"}});
+    start();
+    addMix("1", 7, {{"G25", 1000}, {"SAND", 800}, {"CEMENT", 320}, {"WATER", 160}, {"ADM", 3.2}, {"WC", 50},
+                    {"SA", 44.4}});
+    addMix("1", 8, {{"G19", 1000}, {"SAND", 800}, {"WATER", 160}});  // no G1 nor G2: a mortar to the form
+  }
+  void addMix(const QString& series, double code, const std::map<QString, double>& q) {
+    xb::WorkArea& md = area(50);
+    md.appendBlank();
+    md.replace("MSX", series);
+    md.replace("CODE", code);
+    for (const auto& [f, v] : q) md.replace(f, v);
+    if (md.buffering() != xb::Buffering::None) md.tableUpdate(false);
+  }
+  double stored(int recno, const QString& field) {
+    auto t = xb::Container::open(kdbf()).openTable("HJBHAP");
+    return t->read(recno).values[t->fieldIndex(field)].toDouble();
+  }
+  QString storedText(const QString& file, const QString& table, int recno, const QString& field) {
+    auto t = xb::Container::open(file).openTable(table);
+    return t->read(recno).values[t->fieldIndex(field)].toString().trimmed();
+  }
+};
+
+Values doc(const char* no, double sno, Values more = {}) {
+  Values v{{"docuno", no}, {"msx", "1"}, {"sno", sno}, {"hon", 1.0}, {"g1s1", 4.0}, {"s1g1", 6.0},
+           {"hmult", 1.5}, {"t_hh", "14"}, {"t_mm", "30"}};
+  for (auto& [k, x] : more) v[k] = x;
+  return v;
+}
+
+QString text(HjbhapForm& f, int n) { return f.output(QStringLiteral("Text%1").arg(n))->text(); }
+
+TEST(Hjbhap, OpeningCorrectsTheLastDocument) {
+  FieldMixPlant p({doc("2026031501", 7)});
+  ui::ScriptedAnswers answers;
+  auto f = shell::testing::openShown<HjbhapForm>(p);
+  EXPECT_EQ(text(*f, 1), " 1000");
+  EXPECT_EQ(text(*f, 23), " 1031");
+  EXPECT_EQ(text(*f, 27), "  769");
+  EXPECT_EQ(text(*f, 30), "  320");
+  EXPECT_EQ(text(*f, 13), " 3.20");
+  EXPECT_EQ(text(*f, 35), " 4.80");
+  EXPECT_DOUBLE_EQ(p.stored(1, "wc"), 50);
+  EXPECT_DOUBLE_EQ(p.stored(1, "sa"), 44.4);
+  EXPECT_DOUBLE_EQ(p.stored(1, "utw"), 2280);
+  EXPECT_DOUBLE_EQ(p.stored(1, "hmult1"), 1);  // a zero multiplier is stored as 1
+  EXPECT_EQ(p.g.text("P_AT1"), "AD1");
+  EXPECT_DOUBLE_EQ(p.g.number("P_AD11"), 4.8);
+
+  // 양식2: the pairwise form, whole kilograms.
+  f->chooseLayout(1);
+  EXPECT_DOUBLE_EQ(p.g.number("h_양식"), 2);
+  EXPECT_DOUBLE_EQ(p.g.number("특별양식"), 1);
+  EXPECT_DOUBLE_EQ(p.g.number("SUJUNG_G1"), 1031);
+  f->chooseLayout(2);
+  EXPECT_DOUBLE_EQ(p.g.number("h_양식"), 3);
+  EXPECT_DOUBLE_EQ(p.g.number("SUJUNG_G1"), 1031.1);
+}
+
+TEST(Hjbhap, NoOverlapSwitchKeepsTheOverlaps) {
+  FieldMixPlant p({doc("2026031501", 7, {{"ad", 1.0}, {"ps2", 3.0}})});
+  auto f = shell::testing::openShown<HjbhapForm>(p);
+  EXPECT_EQ(text(*f, 23), " 1000");
+  EXPECT_DOUBLE_EQ(p.stored(1, "g1s1"), 4);
+  EXPECT_DOUBLE_EQ(p.stored(1, "ps2"), 3);  // absent S2: kept while the switch is on
+}
+
+TEST(Hjbhap, AMortarLeavesNoOtherDocumentsQuantities) {
+  FieldMixPlant p({doc("2026031501", 8), doc("2026031502", 7)});
+  auto f = shell::testing::openShown<HjbhapForm>(p);
+  EXPECT_EQ(text(*f, 23), " 1031");
+  f->table().go(1);
+  ui::ScriptedAnswers answers;
+  f->화면계산표시();
+  EXPECT_TRUE(text(*f, 23).isEmpty());
+  EXPECT_TRUE(text(*f, 1).isEmpty());
+  EXPECT_EQ(p.g.text("P_AT1"), "AD");
+  ASSERT_EQ(answers.seen().size(), 0);  // G3 holds gravel: no message, still a mortar here
+}
+
+TEST(Hjbhap, AZeroPivotIsToldAndNothingWritten) {
+  FieldMixPlant p({doc("2026031501", 7)});
+  auto f = shell::testing::openShown<HjbhapForm>(p);
+  const QString before = text(*f, 23);
+  f->table().replace("s1g1", 100);
+  f->table().replace("sa", 1);
+  ui::ScriptedAnswers answers;
+  f->화면계산표시();
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_DOUBLE_EQ(f->table().get("sa").toDouble(), 1);  // not the mix's 44.4
+  EXPECT_EQ(text(*f, 23), before);
+}
+
+TEST(Hjbhap, Check2NeedsAMinuteOfTheDay) {
+  FieldMixPlant p({doc("2026031501", 7, {{"t_hh", "00"}, {"t_mm", "00"}, {"ps1", 2.5}})});
+  auto f = shell::testing::openShown<HjbhapForm>(p);
+  ui::ScriptedAnswers answers;
+  qobject_cast<QCheckBox*>(f->member("Check2"))->setChecked(true);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, " 혼합시간을 XX:XX 형식으로 입력해주세요 ");
+  EXPECT_DOUBLE_EQ(p.stored(1, "ps1"), 2.5);
+  EXPECT_FALSE(qobject_cast<QCheckBox*>(f->member("Check2"))->isChecked());
+}
+
+TEST(Hjbhap, Check2TakesTheLogAtTheKeptMixingTime) {
+  FieldMixPlant p({doc("2026031501", 7)});
+  appendTo(p.kdbf(), "PYO1", {{"docuno", "2026031501"}, {"time1", "08:00"}, {"p1", 4.0}, {"time2", "15:00"}, {"p2", 9.0}});
+  auto f = shell::testing::openShown<HjbhapForm>(p);
+  p.g.declare("ddocuno", "2026031501");
+  qobject_cast<QCheckBox*>(f->member("Check2"))->setChecked(true);
+  EXPECT_DOUBLE_EQ(p.stored(1, "ps1"), 4.0);  // 14:30 is before the second reading
+  EXPECT_DOUBLE_EQ(p.stored(1, "g1s1"), 0);
+  EXPECT_EQ(text(*f, 27), "  832");  // the log has no overlaps: 800 at 4 %
+}
+
+TEST(Hjbhap, AdmixtureNameRenamesOnlyTheDocumentsProduct) {
+  FieldMixPlant p({doc("2026031501", 7)});
+  auto f = shell::testing::openShown<HjbhapForm>(p);
+  const QString sdbf = schema::containerPath(p.data(), schema::kMasterContainer);
+  f->chooseAdmixture("0002");
+  EXPECT_EQ(p.storedText(p.kdbf(), "HJBHAP", 1, "adjong"), "고성능B");
+  EXPECT_EQ(p.storedText(p.kdbf(), "HJBHAP", 1, "hw_code"), "0002");
+  f->setBox("혼화제", "고성능C");
+  f->leaveAdmixtureName();
+  EXPECT_EQ(p.storedText(sdbf, "HONHWA", 2, "name"), "고성능C");
+  EXPECT_EQ(p.storedText(sdbf, "HONHWA", 1, "name"), "감수제A");
+  EXPECT_EQ(p.storedText(p.kdbf(), "HJBHAP", 1, "adjong"), "고성능C");
+
+  // Without a product code only the document's name is stored.
+  f->table().replace("hw_code", "");
+  f->setBox("혼화제", "무명");
+  f->leaveAdmixtureName();
+  EXPECT_EQ(p.storedText(sdbf, "HONHWA", 1, "name"), "감수제A");
+  EXPECT_EQ(p.storedText(sdbf, "HONHWA", 2, "name"), "고성능C");
+  EXPECT_EQ(p.storedText(p.kdbf(), "HJBHAP", 1, "adjong"), "무명");
+}
+
+TEST(Hjbhap, PlantUnitIsStoredButDoesNotFollowTheDocument) {
+  FieldMixPlant p({doc("2026031501", 7, {{"bp", 1.0}}), doc("2026031502", 7, {{"bp", 0.0}})});
+  auto f = shell::testing::openShown<HjbhapForm>(p);
+  auto* combo = qobject_cast<QComboBox*>(f->member("Combo4"));
+  EXPECT_EQ(combo->currentIndex(), 1);  // bp 0 at opening shows 2호기
+  EXPECT_DOUBLE_EQ(p.stored(2, "bp"), 0);
+  f->choosePlant(0);
+  EXPECT_DOUBLE_EQ(p.stored(2, "bp"), 1);
+  EXPECT_DOUBLE_EQ(p.g.number("v_bp"), 1);
+}
+
+TEST(Hjbhap, MixPickerFindsTheSeriesMix) {
+  FieldMixPlant p({doc("2026031501", 7, {{"msx", " 1"}})});
+  p.addMix("1", 7, {{"G25", 900}, {"SAND", 800}, {"WC", 99}});  // the second row of code 7
+  auto f = shell::testing::openShown<HjbhapForm>(p);
+  auto* mix = f->findChild<frame::MixPicker*>();
+  ASSERT_NE(mix, nullptr);
+  QString title;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* dlg = qobject_cast<QDialog*>(w); dlg && dlg != f.get() && dlg->isVisible()) {
+        if (title.isEmpty()) title = dlg->windowTitle();
+        dlg->close();
+      }
+  });
+  closer.start(20);
+  EXPECT_DOUBLE_EQ(p.stored(1, "wc"), 50);  // " 1" is series 1, the first row of code 7
+  // A typed designation is replaced when the code is accepted again.
+  f->table().replace("type", QStringLiteral("손으로 쓴 규격"));
+  mix->code()->setValue("7");
+  mix->codeAccepted();
+  EXPECT_NE(f->table().get("type").toString().trimmed(), QStringLiteral("손으로 쓴 규격"));
+  EXPECT_DOUBLE_EQ(f->table().get("sno").toDouble(), 7);
+  EXPECT_DOUBLE_EQ(p.stored(1, "wc"), 50);
+
+  // Series "01" finds the same mixes; an unknown code opens the browser on them.
+  f->table().replace("msx", QStringLiteral("01"));
+  title.clear();
+  ui::ScriptedAnswers answers;  // the browser's blank new row has no gravel
+  mix->code()->setValue("42");
+  mix->codeAccepted();
+  EXPECT_TRUE(title.contains(QStringLiteral("번 배합재료량 조회"))) << title.toStdString();
+  EXPECT_TRUE(title.startsWith(QStringLiteral(" >   1 번"))) << title.toStdString();
+}
+
+}  // namespace
+}  // namespace fieldmix

@@ -1,0 +1,38 @@
+#pragma once
+// hsujung: the field mix correction applied to the current record of work
+// area 1 with the standard mix table MDESIGN in work area 50, its results
+// left in the publics that the field mix screens and reports read.
+#include "plant/fieldmix/correction.h"
+
+namespace shell {
+class Runtime;
+}
+namespace xb {
+class WorkArea;
+}
+namespace vars {
+class Registry;
+}
+
+namespace fieldmix {
+
+// The document's fields as the correction reads them.
+Document readDocument(const xb::WorkArea& doc);
+// The fields the correction writes back; `overlaps` false keeps the typed
+// moisture and overlaps. Fields the table lacks are skipped.
+void writeDocument(xb::WorkArea& doc, const Document& d, bool overlaps);
+// The current row of MDESIGN as a mix row.
+MixRow readMixRow(const xb::WorkArea& mix);
+
+// Runs the correction with the form `h_양식` (public) on the current record
+// of area 1, `noOverlap` as 입도계산안함. Area 50 is left filtered to the
+// document's series and on the mix used. The record is updated in its
+// buffer, not committed. A refused run (see Result::error) changes nothing.
+Result hsujung(shell::Runtime& rt, bool noOverlap);
+
+// The correction's results as the publics the report layouts print
+// (O_Sibang, H1_Sibang, SANo ... as arrays; SUJUNG_G1, GOL31_IP_DISP,
+// W1_FOM1 ... as values).
+void publish(vars::Registry& g, const Result& r);
+
+}  // namespace fieldmix

@@ -1,0 +1,82 @@
+#include "plant/fieldmix/hsujung.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "platform/vars/vars.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/session.h"
+#include "schema/schema.h"
+#include "shell/test_plant.h"
+
+namespace fieldmix {
+namespace {
+
+struct DriverPlant : shell::testing::Plant {
+  QWidget form;
+  explicit DriverPlant(const std::map<QString, QVariant>& doc) {
+    auto t = xb::Container::open(kdbf()).openTable("HJBHAP");
+    xb::Row row = t->blankRow();
+    for (int i = 0; i < t->fields().size(); ++i)
+      if (auto it = doc.find(t->fields()[i].name.toLower()); it != doc.end()) row.values[i] = it->second;
+    t->append(row);
+    startWith(form, "HJBHAP");
+  }
+  void addMix(const QString& series, double code, const std::map<QString, double>& q) {
+    xb::WorkArea& md = area(50);
+    md.appendBlank();
+    md.replace("MSX", series);
+    md.replace("CODE", code);
+    for (const auto& [f, v] : q) md.replace(f, v);
+  }
+};
+
+TEST(Hsujung, CorrectsTheCurrentDocumentAndLeavesThePublics) {
+  DriverPlant p({{"docuno", "2026031501"}, {"msx", ""}, {"sno", 42.0}, {"g1s1", 4.0}, {"s1g1", 6.0},
+                 {"s3g2", 9.0}, {"ps3", 5.0}, {"utw", 1.0}});
+  p.addMix("2", 42, {{"G25", 1}});
+  p.addMix("1", 7, {{"G25", 1000}, {"SAND", 800}, {"WATER", 160}, {"WC", 45}, {"SA", 44}, {"ADM9", 2}});
+  p.addMix("1", 8, {{"G25", 500}});
+  p.g.declare("h_양식", 1);
+  const Result r = hsujung(*p.rt, false);
+  ASSERT_TRUE(r.ok);
+  xb::WorkArea& doc = p.area(1);
+  EXPECT_EQ(doc.get("msx").toString().trimmed(), "1");
+  EXPECT_DOUBLE_EQ(doc.get("sno").toDouble(), 42);  // not in the series: its first mix, code kept
+  EXPECT_DOUBLE_EQ(doc.get("wc").toDouble(), 45);
+  EXPECT_DOUBLE_EQ(doc.get("sa").toDouble(), 44);
+  EXPECT_DOUBLE_EQ(doc.get("utw").toDouble(), 1960);
+  EXPECT_DOUBLE_EQ(doc.get("s3g2").toDouble(), 0);
+  EXPECT_DOUBLE_EQ(doc.get("ps3").toDouble(), 0);
+  EXPECT_DOUBLE_EQ(doc.get("hmult9").toDouble(), 1);
+  EXPECT_DOUBLE_EQ(p.g.number("SUJUNG_G1"), 1031.1);
+  EXPECT_DOUBLE_EQ(p.g.number("SUJUNG_S1"), 768.9);
+  EXPECT_EQ(p.g.text("GOL31_IP_DISP"), QString::fromUtf8(" S1 =   769 Kg/㎥ ,   S2 =     0 Kg/㎥ ,   S3 =     0 Kg/㎥ "));
+  EXPECT_DOUBLE_EQ(p.g.get("O_Sibang").toList().at(22).toDouble(), 2);
+  EXPECT_DOUBLE_EQ(p.g.get("H1_Sibang").toList().at(11).toDouble(), 160);
+  EXPECT_DOUBLE_EQ(p.g.number("uutw"), 1960);
+  EXPECT_DOUBLE_EQ(p.g.number("특별양식"), 0);
+  // MDESIGN stays on the series, at the mix used.
+  EXPECT_EQ(p.area(50).count(), 2);
+  EXPECT_DOUBLE_EQ(p.area(50).get("code").toDouble(), 7);
+  EXPECT_EQ(p.rt->session().current().number(), 1);
+
+  p.g.declare("h_양식", 2);
+  ASSERT_TRUE(hsujung(*p.rt, false).ok);
+  EXPECT_DOUBLE_EQ(p.g.number("SUJUNG_G1"), 1031);
+  EXPECT_DOUBLE_EQ(p.g.number("특별양식"), 1);
+}
+
+TEST(Hsujung, ARefusedRunWritesNothing) {
+  DriverPlant p({{"docuno", "2026031501"}, {"msx", "1"}, {"sno", 7.0}, {"s1g1", 100.0}});
+  p.addMix("1", 7, {{"G25", 1000}, {"SAND", 800}, {"WC", 45}});
+  p.g.declare("h_양식", 1);
+  const Result r = hsujung(*p.rt, false);
+  EXPECT_FALSE(r.ok);
+  EXPECT_DOUBLE_EQ(p.area(1).get("wc").toDouble(), 0);
+  EXPECT_DOUBLE_EQ(p.area(1).get("s1g1").toDouble(), 100);
+}
+
+}  // namespace
+}  // namespace fieldmix
