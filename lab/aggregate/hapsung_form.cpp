@@ -1,5 +1,6 @@
 #include "lab/aggregate/hapsung_form.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -48,8 +49,11 @@ void BlendForm::loadStep() {
   // The work tables are the workstation's own, held for the screen's life.
   const QStringList tables = blendCurveTables(kind_);
   for (int i = 0; i < tables.size(); ++i) {
+    const int area = i < 3 ? kBlendCurveAreas[i] : kSpareCurveArea;
+    // A screen opened again finds its tables still held from the last time.
+    if (rt().session().used(area)) rt().session().close(area, true);
     const QString path = installCurveTable(rt().workstationFolder(), kind_, tables[i]);
-    rt().session().use(path, tables[i], i < 3 ? kBlendCurveAreas[i] : kSpareCurveArea, true);
+    rt().session().use(path, tables[i], area, true);
   }
   rt().session().select(1);
 }
@@ -138,6 +142,24 @@ void BlendForm::build() {
   list->setup();
   auto* bar = new frame::ButtonBar(*this, this, true);
   bar->setGeometry(20, 748, 1035, 40);
+
+  if (coarse) {
+    // The gravels' 선택 mark of the document on show, stored at once.
+    auto* tick = new QCheckBox(QStringLiteral("선택"), this);
+    tick->setObjectName(QStringLiteral("Check1"));
+    tick->setGeometry(640, 370, 80, 20);
+    addMember(tick);
+    connect(tick, &QCheckBox::clicked, this, [this](bool on) {
+      if (!tableOrNull() || table().eof()) return;
+      table().replace("USE_CHK", on ? 1 : 0);
+      commitDocument();
+    });
+    connect(this, &frame::BaseForm::refreshed, this, [this, tick] {
+      const bool on = tableOrNull() && !table().eof() && table().get("USE_CHK").toInt() == 1;
+      const QSignalBlocker quiet(tick);
+      tick->setChecked(on);
+    });
+  }
 }
 
 bool BlendForm::locateDocument() {

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
+#include "frame/buttonbar.h"
 #include "lab/aggregate/hapsun25_form.h"
 #include "lab/aggregate/hapsung_form.h"
 #include "lab/aggregate/test_fixture.h"
@@ -157,6 +160,56 @@ TEST(Hapsun25Screen, GravelsWithTheCrushedCaptions) {
   EXPECT_EQ(f->curve()->tick(5)->text(), "15");
   EXPECT_EQ(f->curve()->plot().points.size(), 5);
   EXPECT_TRUE(quiet.seen().isEmpty());
+}
+
+TEST(Hapsun25Screen, TheTickIsStoredAndSurvivesReopening) {
+  BlendPlant p;
+  p.addRow("HAPSUN25", kNumber, masses(kGravel1, kGravel2, "0002", QStringLiteral("25mm")));
+  {
+    auto f = openShown<aggregate::Hapsun25Form>(p);
+    ui::ScriptedAnswers quiet;
+    auto* tick = qobject_cast<QCheckBox*>(f->member(QStringLiteral("Check1")));
+    ASSERT_NE(tick, nullptr);
+    EXPECT_FALSE(tick->isChecked());
+    tick->click();
+    EXPECT_DOUBLE_EQ(p.stored("HAPSUN25", "USE_CHK"), 1);
+    EXPECT_TRUE(quiet.seen().isEmpty());
+  }
+  auto f = openShown<aggregate::Hapsun25Form>(p);
+  EXPECT_TRUE(qobject_cast<QCheckBox*>(f->member(QStringLiteral("Check1")))->isChecked());
+}
+
+TEST(HapsungScreen, NewDocumentCopiesTheShownOneAndThePrintGuardHolds) {
+  BlendPlant p;
+  p.addRow("HAPSUNG", kNumber, masses(kSand1, kSand2, "0001", QStringLiteral("바다모래")));
+  auto f = openShown<aggregate::HapsungForm>(p);
+  ui::ScriptedAnswers quiet;
+  auto* bar = f->findChild<frame::ButtonBar*>();
+  ASSERT_NE(bar, nullptr);
+  bar->button(QStringLiteral("작업"))->click();
+  QApplication::processEvents();
+  auto t = xb::Container::open(p.kdbf()).openTable("HAPSUNG");
+  ASSERT_EQ(t->recordCount(), 2);
+  EXPECT_EQ(t->read(2).values[t->fieldIndex("JAN3")].toDouble(), 150);
+  EXPECT_EQ(column(*f, fp::kPassing, 4), "63.0");
+  EXPECT_TRUE(quiet.seen().isEmpty());
+
+  // Two documents of one number: "인쇄" tells and opens nothing.
+  f->table().replace("DOCUNO", kNumber);
+  p.g.set("ddocuno", kNumber);
+  bar->button(QStringLiteral("인쇄"))->click();
+  ASSERT_EQ(quiet.seen().size(), 1);
+  EXPECT_TRUE(quiet.seen().first().text.contains(QStringLiteral("가 1개 이상 입니다 확인 하세요!")));
+}
+
+TEST(HapsungScreen, AClickReadsThePassingOffTheBlendCurve) {
+  BlendPlant p;
+  p.addRow("HAPSUNG", kNumber, masses(kSand1, kSand2, "0001", QStringLiteral("바다모래")));
+  auto f = openShown<aggregate::HapsungForm>(p);
+  const QPoint at(800, 433 + 85);
+  QTest::mouseClick(f.get(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(f->curve()->readout()->text(), QStringLiteral("통과율: 51.9%"));
+  EXPECT_EQ(p.g.get("YD").toInt(), 433 + 85);
 }
 
 }  // namespace
