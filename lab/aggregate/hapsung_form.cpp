@@ -91,28 +91,28 @@ void BlendForm::build() {
     s2_ = new fp::hap1(*this, *this, this);
   }
   s1_->setGeometry(20, 296, 290, h);
-  s2_->setGeometry(312, 296, 230, h);
+  s2_->setGeometry(312, 296, 210, h);
   for (QLabel* l : s1_->findChildren<QLabel*>())
     if (!l->objectName().isEmpty() && l->objectName() != fp::kFineness) addMember(l);
 
-  // The blend column and the kind's limits beside the panels.
+  // The blend column and the kind's limits beside the panels, row by row.
   auto* column = new QWidget(this);
   column->setObjectName(QStringLiteral("합성"));
-  column->setGeometry(544, 296, 134, h);
-  auto* head = new QLabel(QStringLiteral("합성비(S1:S2)"), column);
-  head->setGeometry(0, 0, 134, 16);
-  QList<frame::BoxDesc> boxes;
-  boxes.append({.member = "BI", .field = "BI", .mask = "999", .at = {0, 18, 40, 20}});
-  boxes.append({.member = "BI1", .field = "BI1", .mask = "999", .at = {44, 18, 40, 20}});
-  addBoxes(boxes, column);
-  const int rowH = (h - 70) / (n + 1);
+  column->setGeometry(524, 296, 154, h + 60);
+  const int rowH = 24, first = 26;
+  const QStringList heads{"통과율", "잔류율", "상한", "하한"};
+  for (int c = 0; c < heads.size(); ++c) {
+    auto* head = new QLabel(heads[c], column);
+    head->setGeometry(c * 38, 6, 38, 16);
+    head->setAlignment(Qt::AlignCenter);
+  }
   shell::Runtime* r = &rt();
   for (int k = 1; k <= n; ++k) {
-    const int y = 44 + (k - 1) * rowH;
-    auto add = [&](const QString& name, int x, const frame::Binding& b) {
+    const int y = first + (k - 1) * rowH;
+    auto add = [&](const QString& name, int c, const frame::Binding& b) {
       auto* box = new frame::InputBox(column);
       box->setObjectName(name + QString::number(k));
-      box->setGeometry(x, y, 32, rowH - 2);
+      box->setGeometry(c * 38, y, 37, rowH - 2);
       if (b.bound()) {
         box->setBinding(b);
         box->setMask(QStringLiteral("999"));
@@ -124,13 +124,20 @@ void BlendForm::build() {
       addMember(box);
     };
     add(fp::kPassing, 0, {});
-    add(fp::kRetained, 34, {});
-    add(fp::kUpper, 68, {[r] { return r->session().area(fp::kJongArea); }, QStringLiteral("SA%1").arg(k)});
-    add(fp::kLower, 102, {[r] { return r->session().area(fp::kJongArea); }, QStringLiteral("HA%1").arg(k)});
+    add(fp::kRetained, 1, {});
+    add(fp::kUpper, 2, {[r] { return r->session().area(fp::kJongArea); }, QStringLiteral("SA%1").arg(k)});
+    add(fp::kLower, 3, {[r] { return r->session().area(fp::kJongArea); }, QStringLiteral("HA%1").arg(k)});
   }
+  const int below = first + n * rowH + 4;
+  auto* ratio = new QLabel(QStringLiteral("합성비(S1:S2)"), column);
+  ratio->setGeometry(0, below + 22, 154, 16);
+  QList<frame::BoxDesc> boxes;
+  boxes.append({.member = "BI", .field = "BI", .mask = "999", .at = {0, below + 40, 50, 22}});
+  boxes.append({.member = "BI1", .field = "BI1", .mask = "999", .at = {54, below + 40, 50, 22}});
+  addBoxes(boxes, column);
   auto* fm = new QLabel(column);
   fm->setObjectName(fp::kFineness);
-  fm->setGeometry(0, 44 + n * rowH, 134, 18);
+  fm->setGeometry(0, below, 154, 18);
   addMember(fm);
 
   curve_ = new GradingCurve(kind_, kCurveRect, this);
@@ -138,7 +145,7 @@ void BlendForm::build() {
     if (!l->objectName().isEmpty()) addMember(l);
 
   auto* list = new frame::RecordList(*this, this);
-  list->setGeometry(640, 90, 415, 276);
+  list->setGeometry(640, 90, 415, 200);
   list->setup();
   auto* bar = new frame::ButtonBar(*this, this, true);
   bar->setGeometry(20, 748, 1035, 40);
@@ -147,7 +154,7 @@ void BlendForm::build() {
     // The gravels' 선택 mark of the document on show, stored at once.
     auto* tick = new QCheckBox(QStringLiteral("선택"), this);
     tick->setObjectName(QStringLiteral("Check1"));
-    tick->setGeometry(640, 370, 80, 20);
+    tick->setGeometry(700, 296, 80, 20);
     addMember(tick);
     connect(tick, &QCheckBox::clicked, this, [this](bool on) {
       if (!tableOrNull() || table().eof()) return;
