@@ -78,9 +78,23 @@ void BlendForm::unloadStep() {
 
 void BlendForm::build() {
   frame::buildFormTop(*this, title_);
-  frame::addHeaderLookups(*this, frame::standardHeaderLookups());
-  frame::addDeliveredLotBoxes(*this);
   const bool coarse = kind_ == Form::HAPSUN25;
+  if (coarse) {
+    // The gravels place the library's lookup classes as 납품처1 .. 규격1;
+    // the sampler, checker, place and supplier lists commit under the lock.
+    int y = 90;
+    for (const QString& cls : frame::standardHeaderLookups()) {
+      frame::LookupSpec spec = *frame::lookupSpec(cls);
+      if (spec.caption.isEmpty()) spec.caption = QStringLiteral("규      격");
+      if (cls != QStringLiteral("시험자") && cls != QStringLiteral("규격")) spec.commit = frame::CommitMode::Locked;
+      auto* l = new frame::HeaderLookup(*this, spec, this, cls + QStringLiteral("1"));
+      l->setGeometry(20, y, 400, 26);
+      y += 28;
+    }
+  } else {
+    frame::addHeaderLookups(*this, frame::standardHeaderLookups());
+  }
+  frame::addDeliveredLotBoxes(*this);
   const int n = sieveCount(kind_);
   const int h = coarse ? 350 : 296;
   if (coarse) {

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "frame/buttonbar.h"
+#include "frame/lookups.h"
 #include "lab/aggregate/hapsun25_form.h"
 #include "lab/aggregate/hapsung_form.h"
 #include "lab/aggregate/test_fixture.h"
@@ -159,6 +160,8 @@ TEST(Hapsun25Screen, GravelsWithTheCrushedCaptions) {
   EXPECT_EQ(label(*f, "Label22"), "15mm");
   EXPECT_EQ(f->curve()->tick(5)->text(), "15");
   EXPECT_EQ(f->curve()->plot().points.size(), 5);
+  for (const char* l : {"납품처1", "시험자1", "채취자1", "확인자1", "채취장소1", "규격1"})
+    EXPECT_NE(f->findChild<frame::HeaderLookup*>(QString::fromUtf8(l)), nullptr) << l;
   EXPECT_TRUE(quiet.seen().isEmpty());
 }
 
