@@ -23,11 +23,11 @@ int heading(report::Layout& l, int y, int x, const QString& text) {
 }
 
 
-void chart(report::Layout& l, int top, int x, int w, int h) {
+void chart(report::Layout& l, int top, int x, int w, int h, const QString& expr) {
   l.items.append(boxItem(top, x, w, h, kThin));
   report::Item c;
   c.objtype = report::objtype::Chart;
-  c.expr = QStringLiteral("gen1");
+  c.expr = expr;
   c.vpos = top + 300;
   c.hpos = x + 300;
   c.width = w - 600;

@@ -32,8 +32,8 @@ struct Grid {
 void cell(report::Layout& l, int top, int x, int w, int h, bool shade);
 // A bold heading line; returns the top of what follows.
 int heading(report::Layout& l, int y, int x, const QString& text);
-// A ruled box holding the chart object of field `gen1`.
-void chart(report::Layout& l, int top, int x, int w, int h);
+// A ruled box holding the chart object of `expr` (the field or public `gen1`).
+void chart(report::Layout& l, int top, int x, int w, int h, const QString& expr = QStringLiteral("gen1"));
 // Who, what, when of a test record (supplier, kind, place, plant, lot, dates,
 // people). The coarse forms print the kind `agg` untrimmed. Returns the top
 // of what follows.

@@ -26,7 +26,8 @@ const QString kChart = QStringLiteral("GEN1");
 
 QString chartDatasheet(Form f, const QList<CurveRow>& rows, const QString& aagg) {
   const bool coarse = isCoarse(f);
-  const bool size25 = text::alltrim(aagg).startsWith(QStringLiteral("25"));
+  // The blend of gravels charts every row with limits.
+  const bool size25 = f != Form::HAPSUN25 && text::alltrim(aagg).startsWith(QStringLiteral("25"));
   chart::Datasheet d;
   d.rows = {{QString()}, {QString()}, {QString()}, {QString()}};
   d.endsWithBreak = true;
@@ -62,7 +63,11 @@ chart::Chart installedChart(Form f) {
 }
 
 QString installCurveTable(const QString& workstationFolder, Form f) {
-  const schema::TableDef& def = schema::table(curveTable(f));
+  return installCurveTable(workstationFolder, f, curveTable(f));
+}
+
+QString installCurveTable(const QString& workstationFolder, Form f, const QString& tableName) {
+  const schema::TableDef& def = schema::table(tableName);
   QString path = paths::lookup(workstationFolder, {def.folder, def.name + QStringLiteral(".dbf")});
   if (!QFileInfo::exists(path)) {
     schema::create({&def}, QString(), workstationFolder);
@@ -118,9 +123,9 @@ void storeDatasheet(xb::WorkArea& curve, Form f, const QString& datasheet) {
   curve.replace(kChart, c.store());
 }
 
-QList<double> massesOf(const xb::WorkArea& doc, Form f) {
+QList<double> massesOf(const xb::WorkArea& doc, Form f, const QString& prefix) {
   QList<double> m;
-  for (int k = 1; k <= sieveCount(f) + 1; ++k) m << doc.get(QStringLiteral("JR%1").arg(k)).toDouble();
+  for (int k = 1; k <= sieveCount(f) + 1; ++k) m << doc.get(prefix + QString::number(k)).toDouble();
   return m;
 }
 

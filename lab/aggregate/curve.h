@@ -31,6 +31,8 @@ chart::Chart installedChart(Form f);
 // when it is missing; an empty table gets its rows. An existing table with
 // rows is left as it is. Returns the table's path.
 QString installCurveTable(const QString& workstationFolder, Form f);
+// The same for one of the form's work tables by name (the blends keep three).
+QString installCurveTable(const QString& workstationFolder, Form f, const QString& tableName);
 
 // Rows in entry order, deleted ones not seen.
 QList<CurveRow> readCurve(xb::WorkArea& curve);
@@ -47,7 +49,7 @@ void storeDatasheet(xb::WorkArea& curve, Form f, const QString& datasheet);
 // the result variables. Commits nothing: the form commits the document.
 Grading drawingPass(Form f, xb::WorkArea& doc, xb::WorkArea& jong, xb::WorkArea& curve, vars::Registry& reg);
 
-// JR1.. and the pan of the record `doc` stands on.
-QList<double> massesOf(const xb::WorkArea& doc, Form f);
+// JR1.. and the pan of the record `doc` stands on (the blends' S2: JAN1..).
+QList<double> massesOf(const xb::WorkArea& doc, Form f, const QString& prefix = QStringLiteral("JR"));
 
 }  // namespace aggregate

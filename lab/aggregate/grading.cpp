@@ -34,15 +34,24 @@ QString formName(Form f) {
     case Form::NEWGR5: return QStringLiteral("NEWGR5");
     case Form::GRADE25: return QStringLiteral("GRADE25");
     case Form::GRADE5: return QStringLiteral("GRADE5");
+    case Form::HAPSUNG: return QStringLiteral("HAPSUNG");
+    case Form::HAPSUN25: return QStringLiteral("HAPSUN25");
   }
   return {};
 }
-QString curveTable(Form f) { return isCoarse(f) ? QStringLiteral("GR_CURVE") : QStringLiteral("SA_CURVE"); }
+QString curveTable(Form f) {
+  if (f == Form::HAPSUNG) return QStringLiteral("HAP_CUV");
+  if (f == Form::HAPSUN25) return QStringLiteral("GHAP_CUV");
+  return isCoarse(f) ? QStringLiteral("GR_CURVE") : QStringLiteral("SA_CURVE");
+}
 QList<double> installedSizes(Form f) {
   if (isCoarse(f)) return {50, 40, 25, 20, 13, 10, 5, 2.5, 1.25};
   return {10, 5, 2.5, 1.25, 0.6, 0.3, 0.15};
 }
-double emptySample(Form f) { return f == Form::GRADE5 ? 500 : 10000; }
+double emptySample(Form f) {
+  if (isBlend(f)) return 1000;
+  return f == Form::GRADE5 ? 500 : 10000;
+}
 
 Words fineWords() { return {QStringLiteral("합  격"), QStringLiteral("불합격")}; }
 
@@ -65,6 +74,36 @@ bool findKind(xb::WorkArea& jong, const QString& code) {
   return jong.locate([&](const xb::WorkArea& a) { return text::rtrim(a.get(QStringLiteral("CODE")).toString()) == want; });
 }
 
+CoarseModulus coarseModulus(Form f, const QList<CurveRow>& rows, const QList<double>& retained,
+                            const Limits& limits, const QString& kindName) {
+  const bool report = f == Form::GRADE25;
+  // The blend of gravels names the nest's finest sieve by its limits alone.
+  const bool byLimits = f == Form::HAPSUN25;
+  const bool kind25 = (report && num::val(text::left(kindName, 2)) == 25) ||
+                      (byLimits && num::val(text::left(text::alltrim(kindName), 2)) == 25);
+  auto retainedAt = [&](int k) { return k < retained.size() ? retained[k] : 0.0; };
+  CoarseModulus m;
+  bool five = false, twoFive = false, oneTwoFive = false;
+  double sum = 0;
+  for (int x = 0; x < rows.size() && rows[x].size > 0; ++x, ++m.walked) {
+    const CurveRow& r = rows[x];
+    const bool limited = x < 20 && limits.has(x);
+    if (limited && modulusSieve(r.size)) sum += retainedAt(x);
+    if (kind25 && !limited && x > 0 && (sameSize(r.size, 20) || sameSize(r.size, 10))) sum += retainedAt(x - 1);
+    const bool passes = byLimits ? limited : r.passing > 0 || (!report && r.upper + r.lower > 0);
+    if (sameSize(r.size, 5) && (byLimits ? limited : r.passing > 0)) five = true;
+    if (sameSize(r.size, 2.5) && passes) twoFive = true;
+    if (sameSize(r.size, 1.25) && passes) oneTwoFive = true;
+    // A row without limits holds 0, 0 and 0 and never fails.
+    if (r.passing > r.upper || r.passing < r.lower) m.withinLimits = false;
+  }
+  // The standard sieves finer than the nest's finest count as wholly retained.
+  m.addend = oneTwoFive ? 300 : twoFive ? 400 : five ? 500 : 400;
+  m.sum = num::round(sum, 6);
+  m.fm = num::str(num::round((m.sum + m.addend) / 100, 6), 4, 2);
+  return m;
+}
+
 Grading grade(Form f, const QList<double>& masses, const Limits& limits, const QList<CurveRow>& table,
               const Words& words, const QString& kindName) {
   const int n = sieveCount(f);
@@ -73,7 +112,6 @@ Grading grade(Form f, const QList<double>& masses, const Limits& limits, const Q
   // for a 25 mm kind counts an unlimited 20 or 10 mm sieve at the retained
   // percentage of the sieve above it.
   const bool report = f == Form::GRADE25;
-  const bool kind25 = report && num::val(text::left(kindName, 2)) == 25;
   Grading g;
 
   // Limits into the work table; a row the table lacks comes in blank (size 0)
@@ -94,6 +132,7 @@ Grading grade(Form f, const QList<double>& masses, const Limits& limits, const Q
   double total = 0;
   for (int k = 0; k <= n && k < masses.size(); ++k) total += masses[k];
   total = num::round(total, 6);
+  g.weighed = total != 0;
   g.total = total == 0 ? emptySample(f) : total;
 
   double before = g.total;
@@ -116,28 +155,15 @@ Grading grade(Form f, const QList<double>& masses, const Limits& limits, const Q
     g.sieves.append(s);
   }
 
-  auto retainedAt = [&](int k) { return k < n ? g.sieves[k].retained : 0.0; };
   if (coarse) {
-    bool five = false, twoFive = false, oneTwoFive = false;
-    double sum = 0;
-    int walked = 0;
-    for (int x = 0; x < rows.size() && rows[x].size > 0; ++x, ++walked) {
-      const CurveRow& r = rows[x];
-      const bool limited = x < 20 && limits.has(x);
-      if (limited && modulusSieve(r.size)) sum += retainedAt(x);
-      if (kind25 && !limited && x > 0 && (sameSize(r.size, 20) || sameSize(r.size, 10))) sum += retainedAt(x - 1);
-      const bool passes = r.passing > 0 || (!report && r.upper + r.lower > 0);
-      if (sameSize(r.size, 5) && r.passing > 0) five = true;
-      if (sameSize(r.size, 2.5) && passes) twoFive = true;
-      if (sameSize(r.size, 1.25) && passes) oneTwoFive = true;
-      // A row without limits holds 0, 0 and 0 and never fails.
-      if (r.passing > r.upper || r.passing < r.lower) g.withinLimits = false;
-    }
-    g.sieveRows = walked;
-    // The standard sieves finer than the nest's finest count as wholly retained.
-    g.addend = oneTwoFive ? 300 : twoFive ? 400 : five ? 500 : 400;
-    g.modulusSum = num::round(sum, 6);
-    g.fm = num::str(num::round((g.modulusSum + g.addend) / 100, 6), 4, 2);
+    QList<double> retained;
+    for (const SieveResult& s : g.sieves) retained << s.retained;
+    const CoarseModulus m = coarseModulus(f, rows, retained, limits, kindName);
+    g.sieveRows = m.walked;
+    g.addend = m.addend;
+    g.modulusSum = m.sum;
+    g.fm = m.fm;
+    g.withinLimits = m.withinLimits;
     const double fm = num::val(g.fm);
     if (!report) g.ptot = (fm < 6 || fm > 8 || !g.withinLimits) ? words.fail : words.pass;
   } else {

@@ -17,9 +17,11 @@ class WorkArea;
 namespace aggregate {
 
 // The four sieve analyses; each report weighs the sieves of the grading test
-// of its size.
-enum class Form { NEWGR25, NEWGR5, GRADE25, GRADE5 };
-inline bool isCoarse(Form f) { return f == Form::NEWGR25 || f == Form::GRADE25; }
+// of its size. HAPSUNG and HAPSUN25 grade each of the two aggregates of a
+// blend (sands, gravels) on the sieves of the fine and the coarse test.
+enum class Form { NEWGR25, NEWGR5, GRADE25, GRADE5, HAPSUNG, HAPSUN25 };
+inline bool isCoarse(Form f) { return f == Form::NEWGR25 || f == Form::GRADE25 || f == Form::HAPSUN25; }
+inline bool isBlend(Form f) { return f == Form::HAPSUNG || f == Form::HAPSUN25; }
 // The acceptance reports form no grading verdict: their ptot is the
 // properties' verdict.
 inline bool isReport(Form f) { return f == Form::GRADE25 || f == Form::GRADE5; }
@@ -27,10 +29,10 @@ inline bool isReport(Form f) { return f == Form::GRADE25 || f == Form::GRADE5; }
 // Sieves judged (the pan not counted), and the sample mass that stands in
 // for a document without masses.
 int sieveCount(Form f);            // 9, 7
-QString formName(Form f);          // "NEWGR25", "NEWGR5", "GRADE25", "GRADE5"
-QString curveTable(Form f);        // "GR_CURVE", "SA_CURVE"
+QString formName(Form f);          // "NEWGR25", "NEWGR5", "GRADE25", "GRADE5", ...
+QString curveTable(Form f);        // "GR_CURVE", "SA_CURVE"; the blends' S1 table
 QList<double> installedSizes(Form f);  // mm, coarsest first
-double emptySample(Form f);        // 10000, on GRADE5 500
+double emptySample(Form f);        // 10000, on GRADE5 500, on the blends 1000
 
 // Limits of an aggregate kind by sieve position (index 0 is position 1), in
 // percent passing; 0 and 0 means the position has no limit.
@@ -78,7 +80,24 @@ struct Grading {
   QString fm;             // 4 wide, two decimals
   bool withinLimits = true;
   QString ptot;           // empty on the reports
+  bool weighed = true;    // false: the masses add up to 0, total is the placeholder
 };
+
+// The coarse fineness modulus over the walked rows of a work table (those
+// before the first of size 0): the retained percentages `retained` (by
+// position) of the modulus sieves that have limits, for a 25 mm kind an
+// unlimited 20 or 10 mm sieve at the retained percentage of the sieve above
+// it, and the addend of the finest standard sieve the nest stands for. The
+// rows' passing decide the limit test.
+struct CoarseModulus {
+  double sum = 0;
+  int addend = 0;
+  QString fm;
+  bool withinLimits = true;
+  int walked = 0;
+};
+CoarseModulus coarseModulus(Form f, const QList<CurveRow>& rows, const QList<double>& retained,
+                            const Limits& limits, const QString& kindName);
 
 // The passes of 골재그래프표시: masses are JR1.. with the pan last; `table` is
 // the work table as it stands (its installed sizes). The coarse report

@@ -23,6 +23,9 @@ Offsets offsets(Form f) {
       return {100, -40};
     case Form::GRADE5:
       return {90, -35};
+    case Form::HAPSUNG:
+    case Form::HAPSUN25:
+      return {95, -65};
   }
   return {100, -45};
 }
@@ -40,7 +43,7 @@ CurvePlot plotCurve(Form f, const QList<CurveRow>& all) {
   // sieves on the fine test, every row on the fine report.
   QList<CurveRow> rows;
   for (const CurveRow& r : all) {
-    if (isCoarse(f) ? r.size <= 0 : f == Form::NEWGR5 && rows.size() >= sieveCount(f)) break;
+    if (isCoarse(f) ? r.size <= 0 : (f == Form::NEWGR5 || f == Form::HAPSUNG) && rows.size() >= sieveCount(f)) break;
     rows << r;
   }
   const int n = int(rows.size());

@@ -67,7 +67,7 @@ Reverse reverseGrading(int n, int decimals, double sample, const QList<double>& 
 }
 
 Reverse reverseOnDocument(Form f, xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
-                          const QList<double>& typed) {
+                          const QList<double>& typed, const QString& prefix) {
   const QString want = text::alltrim(document);
   const int shown = doc.eof() ? 0 : doc.recno();
   if (!doc.locate([&](const xb::WorkArea& a) { return text::alltrim(a.get(QStringLiteral("DOCUNO")).toString()) == want; })) {
@@ -81,8 +81,8 @@ Reverse reverseOnDocument(Form f, xb::WorkArea& doc, xb::WorkArea& jong, const Q
   const int n = sieveCount(f);
   Reverse r = reverseGrading(f, sample, typed, limitsOf(jong, f));
   if (!r.ok) return r;
-  for (int k = 0; k < n; ++k) doc.replace(QStringLiteral("JR%1").arg(k + 1), r.masses[k]);
-  doc.replace(QStringLiteral("JR%1").arg(n + 1), r.pan);
+  for (int k = 0; k < n; ++k) doc.replace(prefix + QString::number(k + 1), r.masses[k]);
+  doc.replace(prefix + QString::number(n + 1), r.pan);
   return r;
 }
 

@@ -43,8 +43,9 @@ int massDecimals(Form f);
 // JR1..JRn and the pan written into that record (buffered, as a bound box
 // stores them). `jong` is only read. The caller then refreshes, commits and
 // redraws.
+// `prefix` names the mass fields (the blends' S2 is JAN1..).
 Reverse reverseOnDocument(Form f, xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
-                          const QList<double>& typed);
+                          const QList<double>& typed, const QString& prefix = QStringLiteral("JR"));
 Reverse ga_newgr25(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,
                    const QList<double>& typed);
 Reverse ga_newgr5(xb::WorkArea& doc, xb::WorkArea& jong, const QString& document, double sample,

@@ -1,0 +1,349 @@
+#include "lab/aggregate/hapsung_form.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "frame/buttonbar.h"
+#include "frame/formtop.h"
+#include "frame/lookups.h"
+#include "frame/recordlist.h"
+#include "lab/aggregate/curve.h"
+#include "lab/aggregate/reverse.h"
+#include "platform/num/num.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
+#include "shell/runtime.h"
+
+namespace aggregate {
+
+namespace fp = frame::panels;
+
+namespace {
+const QStringList kReadoutPublics{"XD", "YD", "nButton", "P1_Y", "Y축한눈금크기", "Y축체한눈금크기"};
+// The charts the printed document reads: row 1 of S1's, S2's and the blend's table.
+const QStringList kChartPublics{"gen1", "gen2", "gen3"};
+const QRect kCurveRect{680, 395, 375, 265};
+QString one(double v) { return num::str(v, 7, 1).trimmed(); }
+}  // namespace
+
+BlendForm::BlendForm(shell::Runtime& rt, Form f, const QString& caption, const QString& title, QWidget* parent)
+    : BaseForm(rt, aggregate::formName(f), caption, parent), kind_(f), title_(title) {
+  printMode = 1;
+  inspectionKind = 1;
+  define(QStringLiteral("화면계산표시1"), std::function<void()>([this] { 화면계산표시1(); }));
+  define(QStringLiteral("골재그래프표시1"), std::function<void()>([this] { 골재그래프표시1(); }));
+  define(QStringLiteral("GA_HAP"), std::function<void()>([this] { GA_HAP(); }));
+  define(QStringLiteral("GA_HAP1"), std::function<void()>([this] { GA_HAP1(); }));
+  define(QStringLiteral("sj_save"), std::function<void()>([] {}));
+}
+
+void BlendForm::loadStep() {
+  vars::Registry& g = rt().g();
+  declareBlendResults(g, kind_);
+  for (const QString& c : kChartPublics) g.declare(c, QByteArray());
+  BaseForm::loadStep();
+  // The work tables are the workstation's own, held for the screen's life.
+  const QStringList tables = blendCurveTables(kind_);
+  for (int i = 0; i < tables.size(); ++i) {
+    const int area = i < 3 ? kBlendCurveAreas[i] : kSpareCurveArea;
+    // A screen opened again finds its tables still held from the last time.
+    if (rt().session().used(area)) rt().session().close(area, true);
+    const QString path = installCurveTable(rt().workstationFolder(), kind_, tables[i]);
+    rt().session().use(path, tables[i], area, true);
+  }
+  rt().session().select(1);
+}
+
+void BlendForm::initStep() {
+  vars::Registry& g = rt().g();
+  for (const QString& p : kReadoutPublics)
+    if (!g.exists(p)) g.declare(p, 0);
+  g.set("XD", 0);
+  g.set("YD", 0);
+  g.set("nButton", 0);
+  BaseForm::initStep();
+}
+
+void BlendForm::unloadStep() {
+  vars::Registry& g = rt().g();
+  releaseBlendResults(g, kind_);
+  for (const QString& c : kChartPublics)
+    if (g.exists(c)) g.release(c);
+  BaseForm::unloadStep();
+}
+
+void BlendForm::build() {
+  frame::buildFormTop(*this, title_);
+  const bool coarse = kind_ == Form::HAPSUN25;
+  if (coarse) {
+    // The gravels place the library's lookup classes as 납품처1 .. 규격1;
+    // the sampler, checker, place and supplier lists commit under the lock.
+    int y = 90;
+    for (const QString& cls : frame::standardHeaderLookups()) {
+      frame::LookupSpec spec = *frame::lookupSpec(cls);
+      if (spec.caption.isEmpty()) spec.caption = QStringLiteral("규      격");
+      if (cls != QStringLiteral("시험자") && cls != QStringLiteral("규격")) spec.commit = frame::CommitMode::Locked;
+      auto* l = new frame::HeaderLookup(*this, spec, this, cls + QStringLiteral("1"));
+      l->setGeometry(20, y, 400, 26);
+      y += 28;
+    }
+  } else {
+    frame::addHeaderLookups(*this, frame::standardHeaderLookups());
+  }
+  frame::addDeliveredLotBoxes(*this);
+  const int n = sieveCount(kind_);
+  const int h = coarse ? 350 : 296;
+  if (coarse) {
+    s1_ = new fp::golhap(*this, *this, this);
+    s2_ = new fp::golhap1(*this, *this, this);
+  } else {
+    s1_ = new fp::hap(*this, *this, this);
+    s2_ = new fp::hap1(*this, *this, this);
+  }
+  s1_->setGeometry(20, 296, 290, h);
+  s2_->setGeometry(312, 296, 210, h);
+  for (QLabel* l : s1_->findChildren<QLabel*>())
+    if (!l->objectName().isEmpty() && l->objectName() != fp::kFineness) addMember(l);
+
+  // The blend column and the kind's limits beside the panels, row by row.
+  auto* column = new QWidget(this);
+  column->setObjectName(QStringLiteral("합성"));
+  column->setGeometry(524, 296, 154, h + 60);
+  const int rowH = 24, first = 26;
+  const QStringList heads{"통과율", "잔류율", "상한", "하한"};
+  for (int c = 0; c < heads.size(); ++c) {
+    auto* head = new QLabel(heads[c], column);
+    head->setGeometry(c * 38, 6, 38, 16);
+    head->setAlignment(Qt::AlignCenter);
+  }
+  shell::Runtime* r = &rt();
+  for (int k = 1; k <= n; ++k) {
+    const int y = first + (k - 1) * rowH;
+    auto add = [&](const QString& name, int c, const frame::Binding& b) {
+      auto* box = new frame::InputBox(column);
+      box->setObjectName(name + QString::number(k));
+      box->setGeometry(c * 38, y, 37, rowH - 2);
+      if (b.bound()) {
+        box->setBinding(b);
+        box->setMask(QStringLiteral("999"));
+        // A limit typed here is the kind's own: JONG goes under the lock on leaving.
+        connect(box, &frame::InputBox::left, this, [this] { commitLimits(); });
+      } else {
+        box->setReadOnly(true);
+      }
+      addMember(box);
+    };
+    add(fp::kPassing, 0, {});
+    add(fp::kRetained, 1, {});
+    add(fp::kUpper, 2, {[r] { return r->session().area(fp::kJongArea); }, QStringLiteral("SA%1").arg(k)});
+    add(fp::kLower, 3, {[r] { return r->session().area(fp::kJongArea); }, QStringLiteral("HA%1").arg(k)});
+  }
+  const int below = first + n * rowH + 4;
+  auto* ratio = new QLabel(QStringLiteral("합성비(S1:S2)"), column);
+  ratio->setGeometry(0, below + 22, 154, 16);
+  QList<frame::BoxDesc> boxes;
+  boxes.append({.member = "BI", .field = "BI", .mask = "999", .at = {0, below + 40, 50, 22}});
+  boxes.append({.member = "BI1", .field = "BI1", .mask = "999", .at = {54, below + 40, 50, 22}});
+  addBoxes(boxes, column);
+  auto* fm = new QLabel(column);
+  fm->setObjectName(fp::kFineness);
+  fm->setGeometry(0, below, 154, 18);
+  addMember(fm);
+
+  curve_ = new GradingCurve(kind_, kCurveRect, this);
+  for (QLabel* l : curve_->findChildren<QLabel*>())
+    if (!l->objectName().isEmpty()) addMember(l);
+
+  auto* list = new frame::RecordList(*this, this);
+  list->setGeometry(640, 90, 415, 200);
+  list->setup();
+  auto* bar = new frame::ButtonBar(*this, this, true);
+  bar->setGeometry(20, 748, 1035, 40);
+
+  if (coarse) {
+    // The gravels' 선택 mark of the document on show, stored at once.
+    auto* tick = new QCheckBox(QStringLiteral("선택"), this);
+    tick->setObjectName(QStringLiteral("Check1"));
+    tick->setGeometry(700, 296, 80, 20);
+    addMember(tick);
+    connect(tick, &QCheckBox::clicked, this, [this](bool on) {
+      if (!tableOrNull() || table().eof()) return;
+      table().replace("USE_CHK", on ? 1 : 0);
+      commitDocument();
+    });
+    connect(this, &frame::BaseForm::refreshed, this, [this, tick] {
+      const bool on = tableOrNull() && !table().eof() && table().get("USE_CHK").toInt() == 1;
+      const QSignalBlocker quiet(tick);
+      tick->setChecked(on);
+    });
+  }
+}
+
+bool BlendForm::locateDocument() {
+  xb::WorkArea* wa = tableOrNull();
+  if (!wa) return false;
+  const QString want = rt().g().text("ddocuno").trimmed();
+  for (wa->goTop(); !wa->eof(); wa->skip(1))
+    if (wa->get("DOCUNO").toString().trimmed() == want) return true;
+  return false;
+}
+
+void BlendForm::commitDocument() {
+  if (!tableOrNull()) return;
+  shell::reportCommit(rt(), 1, table().tableUpdateLocked(false));
+  rt().session().select(1);
+}
+
+void BlendForm::commitLimits() {
+  xb::Session& s = rt().session();
+  xb::WorkArea* jong = s.area(fp::kJongArea);
+  if (!jong || !jong->modified()) return;
+  s.select(fp::kJongArea);
+  shell::reportCommit(rt(), fp::kJongArea, jong->tableUpdateLocked(false));
+  s.select(1);
+}
+
+void BlendForm::wholeDocument() {
+  xb::Session& s = rt().session();
+  xb::WorkArea* jong = s.area(fp::kJongArea);
+  xb::WorkArea* c1 = s.area(kBlendCurveAreas[0]);
+  xb::WorkArea* c2 = s.area(kBlendCurveAreas[1]);
+  xb::WorkArea* c3 = s.area(kBlendCurveAreas[2]);
+  if (!jong || !c1 || !c2 || !c3 || !locateDocument()) return;
+  vars::Registry& g = rt().g();
+  last_ = blendPasses(kind_, table(), *jong, *c1, *c2, *c3, g);
+  table();
+  for (const Grading* a : {&last_.s1, &last_.s2})
+    if (!a->weighed) ui::message(noMassesMessage(), windowTitle(), ui::Icon::Warning);
+  if (kind_ == Form::HAPSUN25) {
+    const KindCaptions c = kindCaptions(last_.agg);
+    if (auto* l = qobject_cast<QLabel*>(member(QStringLiteral("Label22")))) l->setText(c.row5);
+    if (curve_ && curve_->tick(5)) curve_->tick(5)->setText(c.axis5);
+  }
+  showGrading(s1_, last_.s1);
+  showGrading(s2_, last_.s2);
+  showBlend();
+  const CurvePlot plot = plotCurve(kind_, last_.blend.curve);
+  if (curve_) curve_->draw(plot);
+  if (g.exists("P1_Y")) {
+    g.set("P1_Y", plot.origin.y());
+    g.set(QStringLiteral("Y축한눈금크기"), 170);
+    g.set(QStringLiteral("Y축체한눈금크기"), plot.range);
+  }
+  if (locateDocument()) commitDocument();
+}
+
+void BlendForm::showGrading(fp::GradingPanel* p, const Grading& g) {
+  if (!p) return;
+  for (int k = 1; k <= sieveCount(kind_) && k <= g.sieves.size(); ++k) {
+    const SieveResult& r = g.sieves[k - 1];
+    const bool shown = isCoarse(kind_) ? r.shown : true;
+    p->setBox(fp::kPassing, k, shown ? one(r.passing) : QStringLiteral("0"));
+    p->setBox(fp::kPassMass, k, shown ? r.passText.trimmed() : QStringLiteral("0"));
+    p->setBox(fp::kRetained, k, shown ? one(r.retained) : QStringLiteral("0"));
+  }
+  for (frame::InputBox* b : p->findChildren<frame::InputBox*>())
+    if (b->binding().bound()) b->refresh();
+  p->setBox(fp::kSample, one(g.total));
+  p->setBox(fp::kFineness, g.fm);
+}
+
+void BlendForm::showBlend() {
+  const Blend& b = last_.blend;
+  for (int k = 1; k <= b.passing.size(); ++k) {
+    if (auto* x = box(fp::kPassing, k)) x->setText(one(b.passing[k - 1]));
+    if (auto* x = box(fp::kRetained, k)) x->setText(one(b.retained[k - 1]));
+    if (auto* x = box(fp::kUpper, k)) x->refresh();
+    if (auto* x = box(fp::kLower, k)) x->refresh();
+  }
+  if (auto* l = qobject_cast<QLabel*>(member(fp::kFineness))) l->setText(b.fm);
+}
+
+void BlendForm::shortPass(bool second) {
+  if (!locateDocument()) {
+    // The framework's list step: the record on show is the document.
+    if (!tableOrNull() || table().eof()) return;
+  }
+  double sum = 0;
+  for (double m : massesOf(table(), kind_, second ? QStringLiteral("JAN") : QStringLiteral("JR"))) sum += m;
+  if (num::round(sum, 6) == 0) {
+    ui::message(noMassesMessage(), windowTitle(), ui::Icon::Warning);
+    reverse(second);
+    return;
+  }
+  (second ? s2_ : s1_)->setBox(fp::kSample, one(sum));
+  commitDocument();
+  wholeDocument();
+  refreshForm();
+}
+
+void BlendForm::화면계산표시() {
+  // The list step passes the row it stands on; the passes find it by number.
+  if (tableOrNull() && !table().eof()) rt().g().set("ddocuno", table().get("DOCUNO").toString());
+  shortPass(false);
+}
+void BlendForm::화면계산표시1() { shortPass(true); }
+void BlendForm::골재그래프표시() { wholeDocument(); }
+void BlendForm::골재그래프표시1() { wholeDocument(); }
+void BlendForm::골재그래프표시2() { wholeDocument(); }
+
+bool BlendForm::reverse(bool second) {
+  fp::GradingPanel* p = second ? s2_ : s1_;
+  xb::WorkArea* jong = rt().session().area(fp::kJongArea);
+  if (!tableOrNull() || !jong || !p) return false;
+  QList<double> typed;
+  for (int k = 1; k <= sieveCount(kind_); ++k) typed << num::val(p->box(fp::kPassing, k)->shown());
+  const double sample = num::val(p->box(fp::kSample)->shown());
+  const Reverse r = reverseOnDocument(kind_, table(), *jong, rt().g().text("ddocuno"), sample, typed,
+                                      second ? QStringLiteral("JAN") : QStringLiteral("JR"));
+  table();
+  if (!r.ok) {
+    ui::message(r.message, windowTitle(), ui::Icon::Warning);
+    wholeDocument();
+    return false;
+  }
+  commitDocument();
+  wholeDocument();
+  return true;
+}
+
+bool BlendForm::GA_HAP() { return reverse(false); }
+bool BlendForm::GA_HAP1() { return reverse(true); }
+
+void BlendForm::그래프인쇄() {
+  xb::Session& s = rt().session();
+  xb::WorkArea* c1 = s.area(kBlendCurveAreas[0]);
+  xb::WorkArea* c2 = s.area(kBlendCurveAreas[1]);
+  xb::WorkArea* c3 = s.area(kBlendCurveAreas[2]);
+  if (!c1 || !c2 || !c3) return;
+  storeBlendDatasheets(kind_, last_.agg, *c1, *c2, *c3);
+  vars::Registry& g = rt().g();
+  xb::WorkArea* areas[] = {c1, c2, c3};
+  for (int i = 0; i < 3; ++i)
+    if (g.exists(kChartPublics[i]))
+      g.set(kChartPublics[i], areas[i]->eof() ? QByteArray() : areas[i]->get("GEN1").toByteArray());
+  table();
+}
+
+void BlendForm::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && curve_) {
+    const QPoint at = e->position().toPoint();
+    curve_->press(at);
+    vars::Registry& g = rt().g();
+    if (g.exists("XD")) {
+      g.set("XD", at.x());
+      g.set("YD", at.y());
+    }
+  }
+  BaseForm::mousePressEvent(e);
+}
+
+HapsungForm::HapsungForm(shell::Runtime& rt, QWidget* parent)
+    : BlendForm(rt, Form::HAPSUNG, QStringLiteral("잔골재 합성입도시험"), QStringLiteral("잔골재 합성 입도 시험 성적서"),
+                parent) {}
+
+}  // namespace aggregate

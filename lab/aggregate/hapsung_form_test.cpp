@@ -1,0 +1,218 @@
+// The combined grading screens over a fresh data folder: documents of two
+// sands and of two gravels, what is shown, what typing writes back, and the
+// kind's limits edited on the form.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "frame/buttonbar.h"
+#include "frame/lookups.h"
+#include "lab/aggregate/hapsun25_form.h"
+#include "lab/aggregate/hapsung_form.h"
+#include "lab/aggregate/test_fixture.h"
+#include "platform/chart/chart.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/dbc.h"
+#include "schema/schema.h"
+
+namespace {
+
+using aggregate::BlendForm;
+using aggregate::testing::openShown;
+using aggregate::testing::Values;
+namespace fp = frame::panels;
+
+struct BlendPlant : aggregate::testing::KindPlant {
+  BlendPlant()
+      : KindPlant({{"0001", "바다모래", {100, 100, 100, 85, 60, 30, 10}, {100, 95, 80, 50, 25, 10, 2}},
+                   {"0002", "25mm", {0, 100, 100, 0, 60, 0, 10, 5, 0}, {0, 100, 95, 0, 25, 0, 0, 0, 0}}}) {}
+};
+
+Values masses(const QList<double>& s1, const QList<double>& s2, const char* code, const QString& agg) {
+  Values v{{"J_CODE", QString::fromLatin1(code)}, {"AGG", agg}, {"BI", 60.0}, {"BI1", 40.0}};
+  for (int k = 0; k < s1.size(); ++k) {
+    v["JR" + QString::number(k + 1)] = s1[k];
+    v["JAN" + QString::number(k + 1)] = s2[k];
+  }
+  return v;
+}
+const QList<double> kSand1{0, 50, 100, 200, 300, 200, 100, 50}, kSand2{0, 0, 150, 250, 300, 200, 80, 20};
+const QList<double> kGravel1{0, 0, 200, 1500, 2500, 2000, 3300, 300, 100, 100};
+const QList<double> kGravel2{0, 0, 0, 500, 4000, 2000, 2500, 700, 200, 100};
+const QString kNumber = QStringLiteral("2026122601");
+
+// Types into a box and leaves it for the search box.
+void type(BlendForm& f, frame::InputBox* b, const QString& text) {
+  b->setFocus(Qt::TabFocusReason);
+  b->selectAll();
+  QTest::keyClicks(b, text);
+  f.member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+}
+QString shown(fp::GradingPanel* p, const QString& stem, int k) { return p->box(stem, k)->shown().trimmed(); }
+QString column(BlendForm& f, const QString& stem, int k) { return f.box(stem, k)->text(); }
+QString label(BlendForm& f, const QString& name) { return qobject_cast<QLabel*>(f.member(name))->text(); }
+
+TEST(HapsungScreen, ShowsBothSandsTheBlendAndTheCurve) {
+  BlendPlant p;
+  p.addRow("HAPSUNG", kNumber, masses(kSand1, kSand2, "0001", QStringLiteral("바다모래")));
+  auto f = openShown<aggregate::HapsungForm>(p);
+  ui::ScriptedAnswers quiet;
+  const QStringList s1{"100.0", "95.0", "85.0", "65.0", "35.0", "15.0", "5.0"};
+  const QStringList blend{"100.0", "97.0", "85.0", "63.0", "33.0", "13.0", "3.8"};
+  for (int k = 1; k <= 7; ++k) {
+    EXPECT_EQ(shown(f->s1Panel(), fp::kPassing, k), s1[k - 1]) << k;
+    EXPECT_EQ(column(*f, fp::kPassing, k), blend[k - 1]) << k;
+  }
+  EXPECT_EQ(shown(f->s2Panel(), fp::kPassing, 4), "60.0");
+  EXPECT_EQ(f->s1Panel()->box(fp::kSample)->shown().trimmed(), "1000.0");
+  EXPECT_EQ(f->s1Panel()->label(fp::kFineness)->text(), "3.00");
+  EXPECT_EQ(f->s2Panel()->label(fp::kFineness)->text(), "3.13");
+  EXPECT_EQ(label(*f, fp::kFineness), "3.05");
+  EXPECT_EQ(p.g.text("ptot"), QStringLiteral("합  격"));
+  EXPECT_EQ(p.g.text("FM1"), "3.13");
+  EXPECT_EQ(p.g.get("jt4").toDouble(), 63.0);  // the sands' blend is jt
+  EXPECT_EQ(f->curve()->plot().points.size(), 7);
+  EXPECT_EQ(f->curve()->plot().origin, QPoint(747, 433));
+  // The limits on the form are the kind's.
+  EXPECT_EQ(column(*f, fp::kUpper, 4), "85");
+  EXPECT_TRUE(quiet.seen().isEmpty());
+
+  // The print sequence hands the three curves to the charts.
+  f->화면계산표시();
+  f->화면계산표시1();
+  f->그래프인쇄();
+  const chart::Chart c = chart::Chart::load(p.g.get("gen3").toByteArray());
+  EXPECT_TRUE(c.data.endsWith(QStringLiteral("\t 97.0\t 85.0\t 63.0\t 33.0\t 13.0\t  3.8\r\n")))
+      << c.data.toStdString();
+  EXPECT_FALSE(p.g.get("gen1").toByteArray().isEmpty());
+}
+
+TEST(HapsungScreen, TypedPercentagesWorkTheMassesBackUntouchedOnesChangeNothing) {
+  BlendPlant p;
+  p.addRow("HAPSUNG", kNumber, masses(kSand1, kSand2, "0001", QStringLiteral("바다모래")));
+  auto f = openShown<aggregate::HapsungForm>(p);
+  ui::ScriptedAnswers quiet;
+  fp::GradingPanel* s2 = f->s2Panel();
+  // A click in, and leaving, a box nobody changed: the masses stay.
+  QTest::mouseClick(s2->box(fp::kPassing, 3), Qt::LeftButton);
+  f->member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(p.stored("HAPSUNG", "JAN3"), 150);
+
+  // Sample 500 g and 95 % at 5 mm: every limited sieve from the shown values.
+  type(*f, s2->box(fp::kSample), "500");
+  type(*f, s2->box(fp::kPassing, 2), "95");
+  EXPECT_DOUBLE_EQ(p.stored("HAPSUNG", "JAN2"), 25);
+  EXPECT_DOUBLE_EQ(p.stored("HAPSUNG", "JAN3"), 50);  // 85 % shown before
+  EXPECT_DOUBLE_EQ(p.stored("HAPSUNG", "JAN8"), 10);
+  EXPECT_DOUBLE_EQ(p.stored("HAPSUNG", "JR3"), 100);  // S1 untouched
+  EXPECT_EQ(shown(s2, fp::kPassing, 2), "95.0");
+  EXPECT_EQ(column(*f, fp::kPassing, 2), "95.0");
+  EXPECT_TRUE(quiet.seen().isEmpty());
+
+  // A percentage above 100 is refused and nothing is written.
+  type(*f, s2->box(fp::kPassing, 4), "160");
+  ASSERT_EQ(quiet.seen().size(), 1);
+  EXPECT_DOUBLE_EQ(p.stored("HAPSUNG", "JAN4"), 125);
+}
+
+TEST(HapsungScreen, LimitEditReachesTheKindAndNoMassesAreTold) {
+  BlendPlant p;
+  p.addRow("HAPSUNG", kNumber, masses(kSand1, kSand2, "0001", QStringLiteral("바다모래")));
+  p.addRow("HAPSUNG", "2026122602", masses(QList<double>(8, 0.0), kSand2, "0001", QStringLiteral("바다모래")));
+  std::unique_ptr<aggregate::HapsungForm> f;
+  {
+    ui::ScriptedAnswers opening;
+    f = std::make_unique<aggregate::HapsungForm>(*p.rt);
+    ASSERT_TRUE(f->openForm());
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    // The last document has no S1 masses: told, and worked back from the
+    // empty sample box.
+    ASSERT_FALSE(opening.seen().isEmpty());
+    EXPECT_EQ(opening.seen().first().text, aggregate::noMassesMessage());
+  }
+  ui::ScriptedAnswers quiet;
+  type(*f, f->box(fp::kUpper, 4), "90");
+  EXPECT_TRUE(quiet.seen().isEmpty());
+  auto jong = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("JONG");
+  EXPECT_EQ(jong->read(1).values[jong->fieldIndex("SA4")].toDouble(), 90);
+}
+
+TEST(Hapsun25Screen, GravelsWithTheCrushedCaptions) {
+  BlendPlant p;
+  p.addRow("HAPSUN25", kNumber, masses(kGravel1, kGravel2, "0002", QStringLiteral("25mm 부순 굵은골재")));
+  auto f = openShown<aggregate::Hapsun25Form>(p);
+  ui::ScriptedAnswers quiet;
+  const QStringList blend{"0.0", "100.0", "98.8", "0.0", "56.8", "0.0", "7.0", "2.4", "0.0"};
+  for (int k = 1; k <= 9; ++k) EXPECT_EQ(column(*f, fp::kPassing, k), blend[k - 1]) << k;
+  EXPECT_EQ(shown(f->s1Panel(), fp::kPassing, 4), "0");
+  EXPECT_EQ(f->s1Panel()->label(fp::kFineness)->text(), "6.37");
+  EXPECT_EQ(label(*f, fp::kFineness), "6.35");
+  EXPECT_EQ(p.g.text("ptot"), QStringLiteral("합  격"));
+  EXPECT_EQ(p.g.get("jj3").toDouble(), 98.8);  // the gravels' blend is jj
+  EXPECT_EQ(label(*f, "Label22"), "15mm");
+  EXPECT_EQ(f->curve()->tick(5)->text(), "15");
+  EXPECT_EQ(f->curve()->plot().points.size(), 5);
+  for (const char* l : {"납품처1", "시험자1", "채취자1", "확인자1", "채취장소1", "규격1"})
+    EXPECT_NE(f->findChild<frame::HeaderLookup*>(QString::fromUtf8(l)), nullptr) << l;
+  EXPECT_TRUE(quiet.seen().isEmpty());
+}
+
+TEST(Hapsun25Screen, TheTickIsStoredAndSurvivesReopening) {
+  BlendPlant p;
+  p.addRow("HAPSUN25", kNumber, masses(kGravel1, kGravel2, "0002", QStringLiteral("25mm")));
+  {
+    auto f = openShown<aggregate::Hapsun25Form>(p);
+    ui::ScriptedAnswers quiet;
+    auto* tick = qobject_cast<QCheckBox*>(f->member(QStringLiteral("Check1")));
+    ASSERT_NE(tick, nullptr);
+    EXPECT_FALSE(tick->isChecked());
+    tick->click();
+    EXPECT_DOUBLE_EQ(p.stored("HAPSUN25", "USE_CHK"), 1);
+    EXPECT_TRUE(quiet.seen().isEmpty());
+  }
+  auto f = openShown<aggregate::Hapsun25Form>(p);
+  EXPECT_TRUE(qobject_cast<QCheckBox*>(f->member(QStringLiteral("Check1")))->isChecked());
+}
+
+TEST(HapsungScreen, NewDocumentCopiesTheShownOneAndThePrintGuardHolds) {
+  BlendPlant p;
+  p.addRow("HAPSUNG", kNumber, masses(kSand1, kSand2, "0001", QStringLiteral("바다모래")));
+  auto f = openShown<aggregate::HapsungForm>(p);
+  ui::ScriptedAnswers quiet;
+  auto* bar = f->findChild<frame::ButtonBar*>();
+  ASSERT_NE(bar, nullptr);
+  bar->button(QStringLiteral("작업"))->click();
+  QApplication::processEvents();
+  auto t = xb::Container::open(p.kdbf()).openTable("HAPSUNG");
+  ASSERT_EQ(t->recordCount(), 2);
+  EXPECT_EQ(t->read(2).values[t->fieldIndex("JAN3")].toDouble(), 150);
+  EXPECT_EQ(column(*f, fp::kPassing, 4), "63.0");
+  EXPECT_TRUE(quiet.seen().isEmpty());
+
+  // Two documents of one number: "인쇄" tells and opens nothing.
+  f->table().replace("DOCUNO", kNumber);
+  p.g.set("ddocuno", kNumber);
+  bar->button(QStringLiteral("인쇄"))->click();
+  ASSERT_EQ(quiet.seen().size(), 1);
+  EXPECT_TRUE(quiet.seen().first().text.contains(QStringLiteral("가 1개 이상 입니다 확인 하세요!")));
+}
+
+TEST(HapsungScreen, AClickReadsThePassingOffTheBlendCurve) {
+  BlendPlant p;
+  p.addRow("HAPSUNG", kNumber, masses(kSand1, kSand2, "0001", QStringLiteral("바다모래")));
+  auto f = openShown<aggregate::HapsungForm>(p);
+  const QPoint at(800, 433 + 85);
+  QTest::mouseClick(f.get(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(f->curve()->readout()->text(), QStringLiteral("통과율: 51.9%"));
+  EXPECT_EQ(p.g.get("YD").toInt(), 433 + 85);
+}
+
+}  // namespace
