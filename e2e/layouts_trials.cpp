@@ -90,7 +90,7 @@ report::Layout satestLayout() {
     rows << QStringList{"", "=배치", str("MI" + f, 6, 1), "", "", num("WA2" + v, 6, 1), num("CE2" + v, 6, 1),
                         num("SD2" + v, 6, 1), num("GD2" + v, 6, 1), num("AD2" + v, 7, 1)};
   }
-  s.table({0, 2600, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3300, 3000, 3000, 3000, 6000}, rows);
+  s.table({0, 3200, 4000, 4000, 4000, 4000, 4000, 4000, 4400, 4400, 4800, 4000, 4000, 7000}, rows);
   s.note(QStringLiteral("배치의 AD는 g, 그 밖의 배치 재료량은 kg"));
   s.section(QStringLiteral("3. 시험 결과"));
   s.table({0, 9000, 9000, 9000}, {{"=최적 S/A", str("LSA", 5, 1), "=최적단위수량", str("LWA", 5, 0)},
@@ -113,7 +113,7 @@ report::Layout sttestLayout() {
           {{"=구 분", "=조립율", "=흡수율", "=염화물", "=표면수"},
            {"=세골재", str("SFM", 5, 2), str("SHU", 5, 2), str("SYM", 6, 3), str("SPY", 6, 2)},
            {"=조골재", str("GFM", 5, 2), str("GHU", 5, 2), str("GYM", 6, 3), str("GPY", 6, 2)}});
-  s.table({0, 5000, 8000, 5000, 11000, 5000},
+  s.table({0, 4000, 8500, 4000, 12500, 4000},
           {{"=기준S/A", str("SA", 5, 1), "=기준단위수량", str("WA", 5, 0), "=S/A보정량(W/C±5%당)",
             str("WWCSA", 5, 1)},
            {"=W/C비가", str("GWC", 5, 1), "=% 보다 클때 S/A", str("GSA1", 5, 1), "=% 증가시 단위수량 Kg 증가",
@@ -128,7 +128,7 @@ report::Layout sttestLayout() {
     for (const char* n : names) r << QStringLiteral("%1%2").arg(QString::fromLatin1(n)).arg(i);
     rows << r;
   }
-  s.table({0, 3400, 3000, 3000, 3400, 3400, 3400, 3600, 3600, 3800, 3800, 3800}, rows);
+  s.table({0, 4400, 3800, 3800, 4200, 4200, 4400, 4800, 4800, 5200, 5200, 5400}, rows);
   s.note(QStringLiteral("1루베 재료량의 S, G는 표면수 포함, 시험배치 재료량은 표건상태 (AD는 g)"));
   s.note(QStringLiteral("본 시험은 공장에서 사용하는 골재의 최적S/A및 단위수량을 구한 것으로 W/C가 다른 공시체를 제작하여 "
                         "W/C비공식을 구하기 위한 시험이다"));
@@ -145,8 +145,8 @@ report::Layout stipLayout() {
            {"=골재치수", str("GGGM", 4, 0), "=기준SL", str("PPSL", 5, 1), "=K강도", str("CEK", 6, 1)},
            {"=기준S/A", str("SSA", 5, 1), "=기준단위수량", str("WWA", 5, 0), "=시험일자", "DTOC(TDATE)"}});
   s.section(QStringLiteral("2. 강도 시험"));
-  QList<QStringList> rows{{"=물-시멘트비(%)", "=7일 No. 1", "=7일 No. 2", "=7일 No. 3", "=28일 No. 1", "=28일 No. 2",
-                           "=28일 No. 3", "=슬럼프", "=공기량", "=온  도"}};
+  QList<QStringList> rows{{"=물-시멘트비(%)", "=7일 1", "=7일 2", "=7일 3", "=28일 1", "=28일 2", "=28일 3",
+                           "=슬럼프", "=공기량", "=온  도"}};
   for (int j = 1; j <= 6; ++j) {
     QStringList r{str(QStringLiteral("WC%1").arg(j), 5, 1)};
     for (const char* age : {"S7", "S8"})
@@ -154,7 +154,7 @@ report::Layout stipLayout() {
     for (const char* m : {"SL", "AR", "ON"}) r << str(QStringLiteral("%1%2").arg(QString::fromLatin1(m)).arg(j), 5, 1);
     rows << r;
   }
-  s.table({0, 4400, 4400, 4400, 4400, 4400, 4400, 4400, 4400, 4400}, rows);
+  s.table({0, 5200, 5200, 5200, 5200, 5200, 5200, 5200, 5200, 5200}, rows);
   s.section(QStringLiteral("3. 회귀 분석"));
   QList<QStringList> calc{{"=구 분", "=1", "=2", "=3", "=4", "=5", "=6", "=계"}};
   QStringList wc{"=W / C"}, x{"=C/W(X)"}, y{"=28강도(Y)"}, xx{"=X * X"}, yy{"=Y * Y"}, xy{"=X * Y"};
@@ -164,8 +164,8 @@ report::Layout stipLayout() {
     x << str(cw, 6, 3);
     y << num(s8, 8, 4);
     xx << str(QStringLiteral("%1 * %1").arg(cw), 8, 4);
-    yy << QStringLiteral("IIF(EMPTY(%1), \"\", STR(%1 * %1, 10, 4))").arg(s8);
-    xy << QStringLiteral("IIF(EMPTY(%1), \"\", STR(%2 * %1, 10, 4))").arg(s8, cw);
+    yy << QStringLiteral("IIF(EMPTY(%1), \"\", STR(%1 * %1, 10, 2))").arg(s8);
+    xy << QStringLiteral("IIF(EMPTY(%1), \"\", STR(%2 * %1, 10, 2))").arg(s8, cw);
   }
   wc << QString();
   x << str("CW", 7, 3);
@@ -174,7 +174,7 @@ report::Layout stipLayout() {
   yy << str("SS8", 10, 3);
   xy << str("CS2", 9, 3);
   calc << wc << x << y << xx << yy << xy;
-  s.table({0, 5000, 5000, 5000, 5000, 5000, 5000, 5600}, calc);
+  s.table({0, 6400, 6400, 6400, 6400, 6400, 6400, 7000}, calc);
   s.table({0, 5500, 5500, 5500, 5500, 5500, 5500},
           {{"=S(XX)=", num("SXX", 5, 3), "=S(XY)=", num("SXY", 4, 1), "=S(YY)=", num("SYY", 7, 1), ""},
            {"=b=", num("B", 5, 1), "=r=", num("R", 5, 3), "", "", ""}});
