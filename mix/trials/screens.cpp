@@ -1,9 +1,17 @@
 #include "mix/trials/screens.h"
 
 #include "frame/formmenu.h"
+#include "mix/trials/satest_form.h"
+#include "mix/trials/stip_form.h"
+#include "mix/trials/sttest_form.h"
 
 namespace trials {
 
-void registerTrialsScreens(shell::Runtime& rt) { (void)rt; }
+void registerTrialsScreens(shell::Runtime& rt) {
+  const QString menu = QStringLiteral("배합설계");
+  frame::registerForm<SatestForm>(rt, menu, QStringLiteral("SATEST"), QStringLiteral("S/A,단위수량 시험"));
+  frame::registerForm<SttestForm>(rt, menu, QStringLiteral("STTEST"), QStringLiteral("물_시멘트비 시험"));
+  frame::registerForm<StipForm>(rt, menu, QStringLiteral("STIP"), QStringLiteral("물-시멘트비 시험"));
+}
 
 }  // namespace trials

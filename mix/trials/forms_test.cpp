@@ -1,0 +1,217 @@
+// The three trial screens over a fresh data folder: a document made with
+// "입력", values typed and left, what is stored and what is shown; and the
+// chain's look-up of the earlier document.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <map>
+
+#include "frame/buttonbar.h"
+#include "mix/trials/chain.h"
+#include "mix/trials/satest_form.h"
+#include "mix/trials/stip_form.h"
+#include "mix/trials/sttest_form.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/workarea.h"
+#include "shell/test_plant.h"
+
+namespace trials {
+namespace {
+
+using Values = std::map<QString, QVariant>;
+using shell::testing::openShown;
+
+struct Plant : shell::testing::Plant {
+  Plant() { start(); }
+
+  // A row written as another workstation would.
+  void addRow(const QString& table, const QString& docuno, const Values& values) {
+    auto t = xb::Container::open(kdbf()).openTable(table);
+    xb::Row row = t->blankRow();
+    for (int i = 0; i < t->fields().size(); ++i) {
+      const QString name = t->fields()[i].name.toUpper();
+      if (name == "DOCUNO") row.values[i] = docuno;
+      if (auto it = values.find(name); it != values.end()) row.values[i] = it->second;
+    }
+    t->append(row);
+  }
+  // A field as another reader of the table sees it.
+  QVariant stored(const QString& table, const QString& field, int recno = 1) {
+    auto t = xb::Container::open(kdbf()).openTable(table);
+    return t->read(recno).values[t->fieldIndex(field)];
+  }
+};
+
+template <class F>
+std::unique_ptr<F> fresh(Plant& p) {
+  auto f = openShown<F>(p);
+  auto* bar = f->template findChild<frame::ButtonBar*>();
+  EXPECT_NE(bar, nullptr);
+  bar->button(QStringLiteral("작업"))->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(f->table().eof());
+  return f;
+}
+
+void leave(frame::BaseForm& f) {
+  f.member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+}
+
+void type(frame::BaseForm& f, const QString& member, const QString& text) {
+  frame::InputBox* b = f.box(member);
+  ASSERT_NE(b, nullptr) << member.toStdString();
+  b->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  b->selectAll();
+  QTest::keyClicks(b, text);
+  leave(f);
+}
+
+QString label(frame::BaseForm& f, const QString& member) {
+  QLabel* l = f.output(member);
+  return l ? l->text() : QStringLiteral("(none)");
+}
+
+QString number(frame::BaseForm& f) { return f.table().get("docuno").toString().trimmed(); }
+
+TEST(TrialScreens, SatestShowsTheTrialsAndStoresTheEntries) {
+  Plant p;
+  ui::ScriptedAnswers answers;
+  auto f = fresh<SatestForm>(p);
+  for (auto [m, v] : {std::pair{"cbij", "3.15"}, {"sbij", "2.58"}, {"gbij", "2.62"}, {"hon", "0.6"},
+                      {"spyo", "4.2"}, {"gpyo", "0.8"}, {"wa01", "172"}, {"wc01", "48"}, {"sa01", "44"},
+                      {"su01", "960"}, {"mi01", "40"}})
+    type(*f, QString::fromLatin1(m), QString::fromLatin1(v));
+  // Trial No. 2 holds the worked example: boxes 15 .. 28.
+  const QStringList want{"132", "5.3", "358", "358", "14.3", "766", "798", "31.9", "989", "997", "39.9", "2.15", "2.15", "86.0"};
+  for (int j = 0; j < kGeColumns; ++j) EXPECT_EQ(label(*f, SatestForm::resultBox(15 + j)), want[j]) << j;
+  // A blank trial shows blanks, not a quotient by zero.
+  EXPECT_EQ(label(*f, SatestForm::resultBox(1)), QString());
+  EXPECT_DOUBLE_EQ(p.g.number("SD11"), 798);
+  EXPECT_DOUBLE_EQ(p.g.number("AD21"), 86.0);
+  EXPECT_DOUBLE_EQ(p.stored("SATEST", "WA01").toDouble(), 172);
+  EXPECT_DOUBLE_EQ(p.stored("SATEST", "GPYO").toDouble(), 0.8);
+  EXPECT_DOUBLE_EQ(p.stored("SATEST", "USE_CHK").toDouble(), 1);
+  // The entry boxes keep their colour.
+  EXPECT_EQ(f->box("wa0")->entryColour(), QColor(Qt::white));
+  EXPECT_TRUE(answers.seen().isEmpty());
+}
+
+TEST(TrialScreens, SttestTakesTheSatestOfItsNumber) {
+  Plant p;
+  ui::ScriptedAnswers answers;
+  auto f = fresh<SttestForm>(p);
+  const QString no = number(*f);
+  p.addRow("SATEST", no, {{"LSA", 45.0}, {"LWA", 180.0}, {"TSL", 15.0}, {"WC0", 50.0}, {"SJEJO", "남한강"}});
+  for (auto [m, v] : {std::pair{"wwcsa", "1"}, {"gwc", "50.0"}, {"gsa1", "1"}, {"gwa1", "1.5"}, {"gsa2", "2"},
+                      {"gwa2", "3"}, {"su", "955"}, {"cbij", "3.15"}, {"sbij", "2.6"}, {"gbij", "2.65"},
+                      {"spy", "3"}, {"gpy", "1"}, {"hon", "1"}, {"mmi", "30"}, {"wc1", "42"}, {"wc2", "46"},
+                      {"wc3", "50"}, {"wc4", "54"}, {"wc5", "58"}, {"wc6", "62"}})
+    type(*f, QString::fromLatin1(m), QString::fromLatin1(v));
+  EXPECT_EQ(f->box(SttestForm::planBox(1, 1))->text(), "43.4");
+  EXPECT_EQ(f->box(SttestForm::planBox(1, 2))->text(), "182");
+  EXPECT_EQ(f->box(SttestForm::planBox(1, 4))->text(), "717");
+  EXPECT_EQ(f->box(SttestForm::planBox(1, 8))->text(), "13.00");
+  EXPECT_EQ(f->box(SttestForm::planBox(1, 11))->text(), "129.90");
+  EXPECT_EQ(f->box(SttestForm::planBox(4, 2))->text(), "181");
+  EXPECT_EQ(p.g.text("SD1").trimmed(), "739");
+  EXPECT_EQ(p.g.text("SSJEJO"), "남한강");
+  // A typed reference S/A is replaced on leaving.
+  type(*f, "sa", "47");
+  EXPECT_EQ(f->box("sa")->number(), 45);
+  EXPECT_DOUBLE_EQ(p.stored("STTEST", "SA").toDouble(), 45);
+  EXPECT_DOUBLE_EQ(p.stored("STTEST", "PSL").toDouble(), 15);
+  EXPECT_DOUBLE_EQ(p.stored("STTEST", "WC4").toDouble(), 54);
+  EXPECT_TRUE(answers.seen().isEmpty());
+}
+
+TEST(TrialScreens, SttestWithoutItsSatestSetsZeroSilently) {
+  Plant p;
+  ui::ScriptedAnswers answers;
+  auto f = fresh<SttestForm>(p);
+  p.addRow("SATEST", "19990101", {{"LSA", 45.0}, {"LWA", 180.0}});
+  type(*f, "sa", "47");
+  type(*f, "wa", "190");
+  EXPECT_DOUBLE_EQ(p.stored("STTEST", "SA").toDouble(), 0);
+  EXPECT_DOUBLE_EQ(p.stored("STTEST", "WA").toDouble(), 0);
+  EXPECT_TRUE(answers.seen().isEmpty());
+}
+
+void fillStip(Plant& p, StipForm& f) {
+  (void)p;
+  type(f, "cek", "55");
+  const char* s[5][3] = {{"44.8", "45.6", "45.1"}, {"40.1", "39.5", ""}, {"36.2", "35.4", "35.9"},
+                         {"31.9", "32.4", "31.6"}, {"28.3", "28.9", "28.0"}};
+  for (int j = 0; j < 5; ++j)
+    for (int k = 0; k < 3; ++k)
+      if (*s[j][k]) type(f, QStringLiteral("s8%1%2").arg(j + 1).arg(k + 1), QString::fromLatin1(s[j][k]));
+}
+
+TEST(TrialScreens, StipRecalculatesOnAClickOfAWcBoxOnly) {
+  Plant p;
+  ui::ScriptedAnswers answers;
+  auto f = fresh<StipForm>(p);
+  // The new document has no STTEST yet: "입력" has told so once.
+  const qsizetype told = answers.seen().size();
+  p.addRow("STTEST", number(*f), {{"SA", 45.0}, {"WA", 180.0}, {"SBIJ", 2.6}});
+  fillStip(p, *f);
+  for (int j = 1; j <= 5; ++j) type(*f, QStringLiteral("wc%1").arg(j), QString::number(35 + 5 * j));
+  // Left by the keyboard: nothing recalculated yet.
+  EXPECT_EQ(label(*f, "SXX"), QString());
+  QTest::mouseClick(f->box("wc1"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(label(*f, "SXX"), "0.434");
+  EXPECT_EQ(label(*f, "SXY"), " 8.6");
+  EXPECT_EQ(label(*f, "R"), "0.999");
+  EXPECT_EQ(label(*f, "식A"), "  -4.4");
+  EXPECT_EQ(label(*f, "공식A"), "0.362");
+  EXPECT_EQ(label(*f, "공식B"), " 0.080");
+  EXPECT_EQ(label(*f, StipForm::calcBox(3, 2)), "39.8000");
+  EXPECT_EQ(label(*f, StipForm::calcBox(2, 7)), "10.207");
+  EXPECT_DOUBLE_EQ(p.g.number("SSBIJ"), 2.6);
+  EXPECT_DOUBLE_EQ(p.g.number("WWA"), 180);
+  EXPECT_DOUBLE_EQ(p.stored("STIP", "WC5").toDouble(), 60);
+  EXPECT_DOUBLE_EQ(p.stored("STIP", "S822").toDouble(), 39.5);
+  EXPECT_EQ(answers.seen().size(), told);
+}
+
+TEST(TrialScreens, StipWithoutItsSttestSaysSoAndStillShowsTheResults) {
+  Plant p;
+  ui::ScriptedAnswers answers;
+  auto f = fresh<StipForm>(p);
+  const qsizetype before = answers.seen().size();
+  fillStip(p, *f);
+  for (int j = 1; j <= 5; ++j) type(*f, QStringLiteral("wc%1").arg(j), QString::number(35 + 5 * j));
+  QTest::mouseClick(f->box("wc2"), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_GT(answers.seen().size(), before);
+  EXPECT_EQ(answers.seen().last().text, "WC근거에 같은서류번호없음");
+  EXPECT_EQ(answers.seen().last().title, "확인하세요");
+  EXPECT_EQ(label(*f, "B"), " 19.9");
+  EXPECT_DOUBLE_EQ(p.g.number("SSA"), 0);
+}
+
+TEST(TrialChain, TheFirstLiveDocumentOfTheNumberCounts) {
+  Plant p;
+  p.addRow("STTEST", "2026010101", {{"SA", 40.0}});
+  p.addRow("STTEST", "2026010102", {{"SA", 41.0}});
+  p.addRow("STTEST", "2026010102", {{"SA", 42.0}});
+  auto store = std::shared_ptr<xb::Store>(xb::Container::open(p.kdbf()).openTable("STTEST", xb::OpenMode::Shared));
+  xb::WorkArea t(store, "STTEST");
+  EXPECT_EQ(chainRecno(t, "2026010102"), 2);
+  EXPECT_EQ(chainRecno(t, " 2026010102 "), 2);
+  EXPECT_EQ(chainRecno(t, "20260101"), 0);
+  EXPECT_DOUBLE_EQ(stBasis(t, "2026010102").values[12], 41);
+  t.go(2);
+  t.deleteRecord();
+  EXPECT_EQ(chainRecno(t, "2026010102"), 3);
+  EXPECT_FALSE(stBasis(t, "2026019999").found);
+}
+
+}  // namespace
+}  // namespace trials
