@@ -1,9 +1,22 @@
 #include "mix/standard/screens.h"
 
+#include <QMainWindow>
+
 #include "frame/formmenu.h"
+#include "mix/standard/ymdesign_form.h"
+#include "shell/tool.h"
 
 namespace standard {
 
-void registerStandardScreens(shell::Runtime& rt) { (void)rt; }
+void registerStandardScreens(shell::Runtime& rt) {
+  shell::Runtime* r = &rt;
+  // Modeless: it stays open beside the other design screens.
+  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("ymdesign"), QStringLiteral("시방배합 산출조정 (30 ℓ)"),
+                         [r](QMainWindow* main) {
+                           auto* f = new YmdesignForm(*r, main);
+                           f->setAttribute(Qt::WA_DeleteOnClose);
+                           f->show();
+                         }});
+}
 
 }  // namespace standard
