@@ -4,6 +4,7 @@
 
 #include "frame/formmenu.h"
 #include "mix/standard/ymdesign_form.h"
+#include "mix/standard/ypmda_form.h"
 #include "shell/tool.h"
 
 namespace standard {
@@ -14,6 +15,12 @@ void registerStandardScreens(shell::Runtime& rt) {
   shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("ymdesign"), QStringLiteral("시방배합 산출조정 (30 ℓ)"),
                          [r](QMainWindow* main) {
                            auto* f = new YmdesignForm(*r, main);
+                           f->setAttribute(Qt::WA_DeleteOnClose);
+                           f->show();
+                         }});
+  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("ypmda"), QStringLiteral("단위수량S/A입력"),
+                         [r](QMainWindow* main) {
+                           auto* f = new YpmdaForm(*r, main);
                            f->setAttribute(Qt::WA_DeleteOnClose);
                            f->show();
                          }});
