@@ -4,6 +4,7 @@
 
 #include "frame/formmenu.h"
 #include "mix/standard/ymdesign_form.h"
+#include "mix/standard/yn_pmda_form.h"
 #include "mix/standard/ypmda_form.h"
 #include "shell/tool.h"
 
@@ -23,6 +24,14 @@ void registerStandardScreens(shell::Runtime& rt) {
                            auto* f = new YpmdaForm(*r, main);
                            f->setAttribute(Qt::WA_DeleteOnClose);
                            f->show();
+                         }});
+  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("yn_pmda"), QStringLiteral("할증계수입력"),
+                         [r](QMainWindow* main) {
+                           auto [f3, f4] = openBandWindows(*r, main);
+                           for (BandWindow* w : {f3, f4}) {
+                             w->setAttribute(Qt::WA_DeleteOnClose);
+                             w->show();
+                           }
                          }});
 }
 
