@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "frame/formmenu.h"
+#include "mix/standard/ymda_form.h"
 #include "mix/standard/ymdesign_form.h"
 #include "mix/standard/yn_pmda_form.h"
 #include "mix/standard/ypmda_form.h"
@@ -12,6 +13,12 @@ namespace standard {
 
 void registerStandardScreens(shell::Runtime& rt) {
   shell::Runtime* r = &rt;
+  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("ymda"), QStringLiteral("배합설계자료 입력"),
+                         [r](QMainWindow* main) {
+                           auto* f = new YmdaForm(*r, main);
+                           f->setAttribute(Qt::WA_DeleteOnClose);
+                           f->show();
+                         }});
   // Modeless: it stays open beside the other design screens.
   shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("ymdesign"), QStringLiteral("시방배합 산출조정 (30 ℓ)"),
                          [r](QMainWindow* main) {
