@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 
 #include "frame/boxes.h"
@@ -40,7 +41,11 @@ TEST(Ymda, AnUnusedSeriesGetsItsSizeRowsUncommittedAndItsRowsOnChoice) {
   EXPECT_TRUE(f->box("SY1")->isReadOnly());
   EXPECT_EQ(f->box("CHS20")->text(), "0");
   f->show();
+  f->activateWindow();
+  QApplication::processEvents();
   f->chooseSeries(f->series()->findText("1"));
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), f->dateBox());
   EXPECT_EQ(p.stored("GSA", "1"), 3);
   EXPECT_EQ(p.stored("GW", "1"), 3);
   EXPECT_EQ(p.stored("BCH", "1"), 1);
