@@ -53,6 +53,20 @@ TEST(Ymda, AnUnusedSeriesGetsItsSizeRowsUncommittedAndItsRowsOnChoice) {
   EXPECT_FALSE(f->box("KGD1")->isReadOnly());
 }
 
+TEST(Ymda, ClosingCommitsTheNewSizeRows) {
+  BasePlant p;
+  p.g.set("msx", "6");
+  {
+    YmdaForm f(*p.rt);
+    ASSERT_EQ(p.stored("GSA", "6"), 0);
+    f.close();
+  }
+  EXPECT_EQ(p.stored("GSA", "6"), 3);
+  EXPECT_EQ(p.stored("GW", "6"), 3);
+  EXPECT_EQ(p.stored("MDAT", "6"), 0);
+  EXPECT_EQ(p.stored("BCH", "6"), 0);
+}
+
 TEST(Ymda, SawStampsTheFortyMillimetreReferenceOnAllSixRows) {
   BasePlant p;
   p.g.set("msx", "2");
