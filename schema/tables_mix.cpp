@@ -47,8 +47,8 @@ void addMixTables(QList<TableDef>& t) {
   t.push_back({M, {}, "WCSA", QList<Field>{C("MSX", 2)} + like(coef(), {"WC1", "SA1", "WA1", "WC2", "SA2", "WA2", "SLSA"}),
                {}, "MSX C2; values N8.3"});
   // Read by nothing here: the series field keeps the file valid until the
-  // second design method's screens give them their fields.
-  for (const char* name : {"WCWA", "MDAT", "BCH", "GSA", "GW", "FLY_M1", "HGESU", "MDES"})
+  // trial chain gives it its fields.
+  for (const char* name : {"WCWA"})
     t.push_back({M, {}, name, {C("MSX", 2)}, {}, "placeholder: the series field MSX C2"});
 
   t.push_back({kTestContainer, {}, "CONMIX",

@@ -1,9 +1,45 @@
 #include "mix/standard/screens.h"
 
+#include <QMainWindow>
+
 #include "frame/formmenu.h"
+#include "mix/standard/ymda_form.h"
+#include "mix/standard/ymdesign_form.h"
+#include "mix/standard/yn_pmda_form.h"
+#include "mix/standard/ypmda_form.h"
+#include "shell/tool.h"
 
 namespace standard {
 
-void registerStandardScreens(shell::Runtime& rt) { (void)rt; }
+void registerStandardScreens(shell::Runtime& rt) {
+  shell::Runtime* r = &rt;
+  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("ymda"), QStringLiteral("배합설계자료 입력"),
+                         [r](QMainWindow* main) {
+                           auto* f = new YmdaForm(*r, main);
+                           f->setAttribute(Qt::WA_DeleteOnClose);
+                           f->show();
+                         }});
+  // Modeless: it stays open beside the other design screens.
+  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("ymdesign"), QStringLiteral("시방배합 산출조정 (30 ℓ)"),
+                         [r](QMainWindow* main) {
+                           auto* f = new YmdesignForm(*r, main);
+                           f->setAttribute(Qt::WA_DeleteOnClose);
+                           f->show();
+                         }});
+  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("ypmda"), QStringLiteral("단위수량S/A입력"),
+                         [r](QMainWindow* main) {
+                           auto* f = new YpmdaForm(*r, main);
+                           f->setAttribute(Qt::WA_DeleteOnClose);
+                           f->show();
+                         }});
+  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("yn_pmda"), QStringLiteral("할증계수입력"),
+                         [r](QMainWindow* main) {
+                           auto [f3, f4] = openBandWindows(*r, main);
+                           for (BandWindow* w : {f3, f4}) {
+                             w->setAttribute(Qt::WA_DeleteOnClose);
+                             w->show();
+                           }
+                         }});
+}
 
 }  // namespace standard

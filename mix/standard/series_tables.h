@@ -1,0 +1,59 @@
+#pragma once
+// The second-series design tables in their work areas (MDAT 63 .. MDES 69):
+// a series' row found over all rows whatever restriction another screen
+// left, ensured with its initial values, committed as a whole buffer; and
+// what the trial batch computation reads from them.
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+#include "mix/standard/trial30.h"
+
+namespace shell {
+class Runtime;
+}
+namespace xb {
+class WorkArea;
+}
+
+namespace standard {
+
+inline constexpr int kMdatArea = 63, kBchArea = 64, kGsaArea = 65, kGwArea = 66, kFlyArea = 67, kHgesuArea = 68,
+                     kMdesArea = 69;
+
+xb::WorkArea* area(shell::Runtime& rt, int n);
+
+// The first live row (entry order, any filter ignored, pending appends
+// included) of the series and, when `sizeField` is given, of that size text.
+// 0 when none.
+int findRow(const xb::WorkArea& wa, const QString& series, const QString& sizeField = {}, const QString& size = {});
+// findRow and go there; false (the pointer left alone) when there is none.
+bool goSeries(xb::WorkArea& wa, const QString& series, const QString& sizeField = {}, const QString& size = {});
+
+using Initial = QList<QPair<QString, QVariant>>;
+// goSeries, or a new row with the series and `initial` made current.
+// Returns true when the row was appended.
+bool ensureRow(xb::WorkArea& wa, const QString& series, const Initial& initial = {}, const QString& sizeField = {},
+               const QString& size = {});
+
+// The three GSA rows (21, 8) and the three GW rows (kgd, sls of the 40 mm
+// GSA row) of the series. Returns the number of rows appended.
+int ensureSizeRows(shell::Runtime& rt, const QString& series);
+
+// Every pending change of the table. A refusal is told naming the table and
+// the series; the edits stay buffered for the next commit.
+bool commitTable(shell::Runtime& rt, int area, const QString& series);
+
+// Restricts a design table to the series (the lookups' visible rows).
+void restrictTo(xb::WorkArea& wa, const QString& series);
+
+// What the trial batches read of the series.
+TrialBasics readBasics(shell::Runtime& rt, const QString& series);
+SeriesTables readTables(shell::Runtime& rt, const QString& series);
+TrialCells readCells(shell::Runtime& rt, const QString& series);
+
+// Field names of a trial cell: AIR20, SLM20, WK_20, WKS20 ...
+QString cellField(const char* prefix, int trial, int size);
+
+}  // namespace standard

@@ -1,0 +1,147 @@
+#include "mix/standard/ymdesign_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "frame/boxes.h"
+#include "mix/standard/series_tables.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/workarea.h"
+#include "schema/schema.h"
+#include "shell/test_plant.h"
+
+namespace standard {
+namespace {
+
+// Series 2 with the design data of the worked examples: F 24 everywhere,
+// s 3.5 at 20 and 25 mm, none at 40 mm (c40 56.0).
+struct TrialPlant : shell::testing::Plant {
+  TrialPlant() {
+    start();
+    add(kMdatArea, {{"KGD1", 32}, {"KSU1", 0.61}, {"KSU2", 0.34}, {"SFM", 2.8}, {"VV", 4.5}, {"VV1", 4.5},
+                    {"SM1", 8}, {"AIR1", -0.5}, {"AIR", 3}, {"SS", 1.2}, {"JAN", 1.5}, {"AV20", 4.5},
+                    {"AV25", 4.5}, {"AV40", 4.5}, {"ADQ1", 0.8}, {"CBIJ", 3.15}, {"HSY", 2.2}, {"SBIJ", 2.6},
+                    {"GBIJ20", 2.65}, {"GBIJ25", 2.65}, {"GBIJ40", 2.65}});
+    const char* sizes[] = {"20", "25", "40"};
+    const double chs[] = {45, 44, 42}, uwat[] = {175, 170, 165}, sd[] = {3.5, 3.5, 0};
+    for (int i = 0; i < 3; ++i) {
+      add(kGsaArea, {{"SIZE", sizes[i]}, {"HKGD", 24}, {"SL", 8}, {"CHS", chs[i]}});
+      add(kGwArea, {{"GSIZE", sizes[i]}, {"KGD", 24}, {"SLS", 8}, {"UWAT", uwat[i]}});
+      add(kHgesuArea, {{"SIZE", QString::fromLatin1(sizes[i]).toDouble()}, {"HGD", 0}, {"HGD1", 50}, {"HJGS", 1},
+                       {"BDSU", sd[i]}});
+    }
+    g.set("msx", "2");
+  }
+  void add(int n, const Initial& values, const QString& msx = "2") {
+    xb::WorkArea& wa = area(n);
+    wa.appendBlank();
+    wa.replace("MSX", msx);
+    for (const auto& [f, v] : values) wa.replace(f, v);
+    ASSERT_TRUE(wa.tableUpdate(false).ok);
+  }
+  int storedBchRows(const QString& series) {
+    auto t = xb::Container::open(schema::containerPath(data(), "KVQC_MDBF")).openTable("BCH");
+    int n = 0;
+    for (int r = 1; r <= t->recordCount(); ++r)
+      if (!t->isDeleted(r) && seriesNumber(t->read(r).values[t->fieldIndex("MSX")].toString()) == seriesNumber(series))
+        ++n;
+    return n;
+  }
+};
+
+TEST(Ymdesign, OpeningCreatesTheTrialRowAndComputesTwelveRows) {
+  TrialPlant p;
+  ASSERT_EQ(p.storedBchRows("2"), 0);
+  YmdesignForm f(*p.rt);
+  EXPECT_EQ(f.shownSeries(), "2");
+  EXPECT_EQ(p.storedBchRows("2"), 1);
+  EXPECT_EQ(p.g.text("MMSX"), "2");
+  EXPECT_EQ(f.result("wc1")->text(), "46.7");
+  EXPECT_EQ(f.result("wc3")->text(), "56.0");
+  for (int row = 4; row <= 12; ++row) EXPECT_EQ(f.result(QStringLiteral("wc%1").arg(row))->text(), "56.0") << row;
+  EXPECT_EQ(f.caption("강도1")->text(), " 24");
+  EXPECT_EQ(f.caption("강도2")->text(), " 24.0");
+  EXPECT_EQ(f.caption("강도3")->text(), " 24");
+  EXPECT_EQ(f.caption("슬1")->text(), " 8.0");
+  EXPECT_EQ(f.box("TGK1")->text(), "2.80");
+  EXPECT_EQ(f.box("TGK2")->text(), "56.0");
+  // Choosing the series already shown appends nothing.
+  f.chooseSeries(f.series()->currentIndex());
+  EXPECT_EQ(p.storedBchRows("2"), 1);
+  EXPECT_EQ(p.g.text("msx1"), "2");
+}
+
+TEST(Ymdesign, EveryLeaveRecomputesAndRestoresTheNote) {
+  TrialPlant p;
+  YmdesignForm f(*p.rt);
+  const QString before = f.result("w4")->text();
+  f.box("AIR20")->setValue("5.5");
+  f.box("SLM20")->setValue("10");
+  f.box("WK_20")->setValue("1");
+  f.boxLeft();
+  // The worked trial: K 45 and U 175 give A' 46 and U' 167.
+  EXPECT_NE(f.result("w4")->text(), before);
+  EXPECT_DOUBLE_EQ(f.lastRun().rows[3].sa, 46);
+  EXPECT_EQ(f.result("w4")->text(), "5.010");
+  f.result("w4")->setText("999");
+  f.box("TGK2")->setValue("99.9");
+  f.boxLeft();
+  EXPECT_EQ(f.box("TGK2")->text(), "56.0");
+  EXPECT_NE(f.result("w4")->text(), "999");
+}
+
+TEST(Ymdesign, WritesOnlyItsOwnSeriesRow) {
+  TrialPlant p;
+  p.add(kBchArea, {{"AIR20", 3}}, "7");
+  YmdesignForm f(*p.rt);
+  // Another screen leaves BCH on series 7.
+  xb::WorkArea& bch = p.area(kBchArea);
+  ASSERT_TRUE(goSeries(bch, "7"));
+  f.box("AIR20")->setValue("5.5");
+  f.boxLeft();
+  EXPECT_DOUBLE_EQ(bch.valueAt(findRow(bch, "7"), bch.fieldPos("AIR20") - 1).toDouble(), 3);
+  EXPECT_DOUBLE_EQ(bch.valueAt(findRow(bch, "2"), bch.fieldPos("AIR20") - 1).toDouble(), 5.5);
+  EXPECT_TRUE(bch.valueAt(findRow(bch, "7"), bch.fieldPos("TGK2") - 1).toString().trimmed().isEmpty());
+}
+
+TEST(Ymdesign, ZeroCementStrengthIsToldOnceAndLeavesRowsBlank) {
+  TrialPlant p;
+  xb::WorkArea& md = p.area(kMdatArea);
+  ASSERT_TRUE(goSeries(md, "2"));
+  md.replace("KGD1", 0);
+  ASSERT_TRUE(md.tableUpdate(false).ok);
+  QStringList told;
+  ui::ScriptedAnswers answers([&](const ui::Message& m) {
+    told << m.text;
+    return ui::Answer::Ok;
+  });
+  YmdesignForm f(*p.rt);
+  f.boxLeft();
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told[0].contains("KGD1"));
+  EXPECT_TRUE(f.result("wc1")->text().isEmpty());
+  EXPECT_TRUE(f.box("TGK2")->text().trimmed().isEmpty());
+  for (const QString& t : {f.result("w12")->text(), f.box("TGK1")->text()}) EXPECT_FALSE(t.contains('*'));
+}
+
+TEST(Ymdesign, ClosingCommitsTheTrialRow) {
+  TrialPlant p;
+  {
+    YmdesignForm f(*p.rt);
+    f.box("WKS20")->setValue("양호");
+    f.boxLeft();
+    f.close();
+  }
+  auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("BCH");
+  ASSERT_EQ(t->recordCount(), 1);
+  EXPECT_EQ(t->read(1).values[t->fieldIndex("WKS20")].toString().trimmed(), QStringLiteral("양호"));
+  EXPECT_EQ(t->read(1).values[t->fieldIndex("TGK2")].toString(), "56.0");
+}
+
+}  // namespace
+}  // namespace standard

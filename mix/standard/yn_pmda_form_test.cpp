@@ -1,0 +1,98 @@
+#include "mix/standard/yn_pmda_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QKeyEvent>
+
+#include "mix/design_grid.h"
+#include "mix/standard/series_tables.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/workarea.h"
+#include "schema/schema.h"
+#include "shell/test_plant.h"
+
+namespace standard {
+namespace {
+
+struct BandPlant : shell::testing::Plant {
+  BandPlant() {
+    start();
+    add(kHgesuArea, "3", {{"SIZE", 25}, {"HGD", 0}, {"HGD1", 50}, {"HJGS", 1.2}});
+    g.set("msx", "2");
+  }
+  void add(int n, const QString& msx, const Initial& values) {
+    xb::WorkArea& wa = area(n);
+    wa.appendBlank();
+    wa.replace("MSX", msx);
+    for (const auto& [f, v] : values) wa.replace(f, v);
+    ASSERT_TRUE(wa.tableUpdate(false).ok);
+  }
+  int stored(const char* table, const QString& series) {
+    auto t = xb::Container::open(schema::containerPath(data(), "KVQC_MDBF")).openTable(table);
+    int n = 0;
+    for (int r = 1; r <= t->recordCount(); ++r)
+      if (!t->isDeleted(r) && seriesNumber(t->read(r).values[t->fieldIndex("MSX")].toString()) == seriesNumber(series))
+        ++n;
+    return n;
+  }
+};
+
+void key(mix::DesignGrid* g, int column) {
+  g->setCurrentIndex(g->model()->index(0, column));
+  QKeyEvent e(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+  QCoreApplication::sendEvent(g, &e);
+}
+
+TEST(YnPmda, OpeningCreatesNothingAndChoosingCreatesOneRow) {
+  BandPlant p;
+  auto [f3, f4] = openBandWindows(*p.rt, nullptr);
+  std::unique_ptr<BandWindow> k3(f3), k4(f4);
+  EXPECT_EQ(f3->shownSeries(), "2");
+  EXPECT_EQ(f3->grid()->model()->rowCount(), 0);
+  EXPECT_EQ(f4->grid()->model()->rowCount(), 0);
+  f3->chooseSeries(f3->series()->findText("2"));
+  f3->chooseSeries(f3->series()->findText("2"));
+  EXPECT_EQ(f3->grid()->model()->rowCount(), 1);
+  const SeriesTables t = readTables(*p.rt, "2");
+  ASSERT_EQ(t.hgesu.size(), 1);
+  EXPECT_EQ(t.hgesu[0].size, 25);
+  EXPECT_EQ(t.hgesu[0].upper, 50);
+  EXPECT_EQ(t.hgesu[0].first, 0);
+  // Series 3's row is not shown beside series 2's.
+  f3->chooseSeries(f3->series()->findText("3"));
+  EXPECT_EQ(f3->grid()->model()->rowCount(), 1);
+  EXPECT_EQ(readTables(*p.rt, "3").hgesu.size(), 1);
+}
+
+TEST(YnPmda, InsertAddsABlankRowOfTheSeriesOnlyInTheSizeColumn) {
+  BandPlant p;
+  auto [f3, f4] = openBandWindows(*p.rt, nullptr);
+  std::unique_ptr<BandWindow> k3(f3), k4(f4);
+  f3->chooseSeries(f3->series()->findText("2"));
+  key(f3->grid(), 3);  // 할증계수
+  EXPECT_EQ(f3->grid()->model()->rowCount(), 1);
+  key(f3->grid(), 0);  // 골재
+  EXPECT_EQ(f3->grid()->model()->rowCount(), 2);
+  EXPECT_EQ(readTables(*p.rt, "2").hgesu.size(), 2);
+  EXPECT_EQ(readTables(*p.rt, "3").hgesu.size(), 1);
+}
+
+TEST(YnPmda, ClosingOneWindowClosesBothAndCommitsBothTables) {
+  BandPlant p;
+  auto [f3, f4] = openBandWindows(*p.rt, nullptr);
+  std::unique_ptr<BandWindow> k3(f3), k4(f4);
+  f3->show();
+  f4->show();
+  f3->chooseSeries(f3->series()->findText("2"));
+  f4->chooseSeries(f4->series()->findText("2"));
+  ASSERT_EQ(p.stored("HGESU", "2"), 0);
+  f4->close();
+  EXPECT_FALSE(f3->isVisible());
+  EXPECT_EQ(p.stored("HGESU", "2"), 1);
+  EXPECT_EQ(p.stored("FLY_M1", "2"), 1);
+}
+
+}  // namespace
+}  // namespace standard
