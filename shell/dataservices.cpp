@@ -74,6 +74,13 @@ xb::WorkArea& usedArea(Runtime& rt, int n, const QString& routine) {
   return *wa;
 }
 
+xb::WorkArea& openPrintRows(Runtime& rt, const QString& table, int area) {
+  const QString path = schema::ensureWorkstationTable(rt.workstationFolder(), table);
+  xb::Session& s = rt.session();
+  if (s.used(area)) s.close(area, true);
+  return s.use(path, table + QStringLiteral("_P"), area, true);
+}
+
 QString containerFile(const QString& dataFolder, const QString& container) {
   return paths::lookup(dataFolder, {container + QStringLiteral(".dbc")});
 }

@@ -28,6 +28,11 @@ void addSchemaTags(xb::WorkArea& wa, const QString& container, const QString& ta
 // when the area is empty.
 xb::WorkArea& usedArea(Runtime& rt, int n, const QString& routine = {});
 
+// The workstation's print rows `table` (a free table of the list, made when
+// missing) opened exclusively in `area` under the alias <table>_P. An earlier
+// opening of the form still holding them is closed first.
+xb::WorkArea& openPrintRows(Runtime& rt, const QString& table, int area);
+
 struct SharedArea {
   int area;
   const char* table;

@@ -15,10 +15,6 @@
 
 namespace binder {
 
-QString installGangPrintRows(const QString& workstationFolder) {
-  return schema::ensureWorkstationTable(workstationFolder, QStringLiteral("GANG"));
-}
-
 GangForm::GangForm(shell::Runtime& rt, QWidget* parent)
     : AshForm(rt, QStringLiteral("GANG"), QStringLiteral("플라이애쉬 수분 및 강열감량시험"),
               QStringLiteral("플라이애시 수분 및 강열감량시험"), Header::Full, parent) {
@@ -29,9 +25,7 @@ GangForm::GangForm(shell::Runtime& rt, QWidget* parent)
 void GangForm::loadStep() {
   AshForm::loadStep();
   xb::Session& s = rt().session();
-  // An earlier opening holds the workstation's print rows exclusively.
-  if (s.used(kGangPrintRowsArea)) s.close(kGangPrintRowsArea, true);
-  s.use(installGangPrintRows(rt().workstationFolder()), QStringLiteral("GANG_P"), kGangPrintRowsArea, true);
+  shell::openPrintRows(rt(), QStringLiteral("GANG"), kGangPrintRowsArea);
   s.select(1);
 }
 

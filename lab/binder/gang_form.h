@@ -9,9 +9,6 @@ namespace binder {
 
 inline constexpr int kGangPrintRowsArea = 7;
 
-// The workstation's print rows, made with GANG's fields when missing.
-QString installGangPrintRows(const QString& workstationFolder);
-
 class GangForm : public AshForm {
   Q_OBJECT
 

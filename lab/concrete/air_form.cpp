@@ -45,10 +45,7 @@ QStringList AirForm::resultPublics() const {
 void AirForm::loadStep() {
   FreshForm::loadStep();
   xb::Session& s = rt().session();
-  // An earlier opening holds the workstation's print rows exclusively.
-  if (s.used(kPrintArea)) s.close(kPrintArea, true);
-  s.use(installWorkstationTable(rt().workstationFolder(), QStringLiteral("AIR")), QStringLiteral("AIR_P"), kPrintArea,
-        true);
+  shell::openPrintRows(rt(), QStringLiteral("AIR"), kPrintArea);
   s.select(1);
 }
 

@@ -72,10 +72,6 @@ const QList<InspectionColumn>& inspectionColumns() {
   return c;
 }
 
-QString installPrintRows(const QString& workstationFolder) {
-  return schema::ensureWorkstationTable(workstationFolder, QStringLiteral("STREP"));
-}
-
 CertificateForm::CertificateForm(shell::Runtime& rt, const QString& name, const QString& caption, const QString& title,
                                  Certificate kind, QWidget* parent)
     : BaseForm(rt, name, caption, parent), kind_(kind), title_(title) {
@@ -86,9 +82,7 @@ CertificateForm::CertificateForm(shell::Runtime& rt, const QString& name, const 
 void CertificateForm::loadStep() {
   BaseForm::loadStep();
   xb::Session& s = rt().session();
-  // An earlier opening holds the workstation's print rows exclusively.
-  if (s.used(kPrintRowsArea)) s.close(kPrintRowsArea, true);
-  xb::WorkArea& rows = s.use(installPrintRows(rt().workstationFolder()), QStringLiteral("STREP_P"), kPrintRowsArea, true);
+  xb::WorkArea& rows = shell::openPrintRows(rt(), QStringLiteral("STREP"), kPrintRowsArea);
   rows.zap();
   openContainerTable(rt(), schema::kMasterContainer, QStringLiteral("HONHWA"), kAdmixtureArea, QStringLiteral("HONHWA"),
                      xb::Buffering::Table);

@@ -29,9 +29,6 @@ struct InspectionColumn {
 };
 const QList<InspectionColumn>& inspectionColumns();
 
-// The workstation's print rows PDBF\STREP, made when missing.
-QString installPrintRows(const QString& workstationFolder);
-
 class CertificateForm : public frame::BaseForm {
   Q_OBJECT
 

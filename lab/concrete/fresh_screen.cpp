@@ -120,15 +120,4 @@ MixValues mixValuesOf(const xb::WorkArea& md) {
   };
 }
 
-QString installWorkstationTable(const QString& workstationFolder, const QString& name) {
-  const schema::TableDef* def = schema::find(QString(), name);
-  if (!def) throw std::logic_error("no definition of the workstation table " + name.toStdString());
-  QString path = paths::lookup(workstationFolder, {def->folder, def->name + QStringLiteral(".dbf")});
-  if (!QFileInfo::exists(path)) {
-    schema::create({def}, QString(), workstationFolder);
-    path = schema::workstationTablePath(workstationFolder, *def);
-  }
-  return path;
-}
-
 }  // namespace concrete

@@ -46,7 +46,4 @@ bool placeOnMix(shell::Runtime& rt, const QString& msx, double sno, bool browse)
 // The current mix row of area 50 by field name.
 MixValues mixValuesOf(const xb::WorkArea& md);
 
-// The workstation's print table PDBF\<name>, made when missing.
-QString installWorkstationTable(const QString& workstationFolder, const QString& name);
-
 }  // namespace concrete

@@ -47,17 +47,6 @@ void storeTestDates(xb::WorkArea& wa) {
 }
 }  // namespace
 
-QString installRegisterPrintRows(const QString& workstationFolder, const QString& name) {
-  const schema::TableDef* def = schema::find(QString(), name);
-  if (!def) throw std::logic_error("no definition of the print rows PDBF\\" + name.toStdString());
-  QString path = paths::lookup(workstationFolder, {def->folder, def->name + QStringLiteral(".dbf")});
-  if (!QFileInfo::exists(path)) {
-    schema::create({def}, QString(), workstationFolder);
-    path = schema::workstationTablePath(workstationFolder, *def);
-  }
-  return path;
-}
-
 Gcre2Form::Gcre2Form(shell::Runtime& rt, QWidget* parent)
     : BaseForm(rt, QStringLiteral("GCRE2"), QStringLiteral("공시체2"), parent) {
   printMode = 2;
@@ -67,10 +56,7 @@ Gcre2Form::Gcre2Form(shell::Runtime& rt, QWidget* parent)
 void Gcre2Form::loadStep() {
   BaseForm::loadStep();
   xb::Session& s = rt().session();
-  // An earlier opening holds the workstation's print rows exclusively.
-  if (s.used(kRegisterPrintArea)) s.close(kRegisterPrintArea, true);
-  s.use(installRegisterPrintRows(rt().workstationFolder(), QStringLiteral("GCRE2")), QStringLiteral("GCRE2_P"),
-        kRegisterPrintArea, true);
+  shell::openPrintRows(rt(), QStringLiteral("GCRE2"), kRegisterPrintArea);
   s.select(1);
 }
 

@@ -11,9 +11,6 @@ namespace concrete {
 // The captions of the boxes, as wide as the room left of each box.
 void widenCaptions(frame::BaseForm& f, std::initializer_list<const char*> members, int left);
 
-// The workstation's print rows PDBF\<name> of a register, made when missing.
-QString installRegisterPrintRows(const QString& workstationFolder, const QString& name);
-
 class Gcre2Form : public frame::BaseForm {
   Q_OBJECT
 

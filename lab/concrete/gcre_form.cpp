@@ -149,10 +149,7 @@ void GcreForm::loadStep() {
   reg.goBottom();
   g.set("ddocuno", reg.get("docuno"));
   g.set(QStringLiteral("현레코드위치"), reg.eof() ? reg.reccount() + 1 : reg.recno());
-  if (s.used(kRegisterPrintArea)) s.close(kRegisterPrintArea, true);
-  s.use(installRegisterPrintRows(rt().workstationFolder(), QStringLiteral("GCRE")), QStringLiteral("GCRE_P"),
-        kRegisterPrintArea, true)
-      .zap();
+  shell::openPrintRows(rt(), QStringLiteral("GCRE"), kRegisterPrintArea).zap();
   openShared(rt(), QStringLiteral("RCHK"), kRegisterInspectionArea, QStringLiteral("rchk"));
   openShared(rt(), QStringLiteral("STREP2"), kRegisterStrengthArea, QStringLiteral("STREP2"));
   s.use(invoiceCursor({}), QStringLiteral("t1_chul"), kInvoiceSumArea, true);

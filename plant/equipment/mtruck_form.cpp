@@ -14,10 +14,6 @@
 
 namespace equipment {
 
-QString installTruckPrintRows(const QString& workstationFolder) {
-  return schema::ensureWorkstationTable(workstationFolder, QStringLiteral("MTRUCK"));
-}
-
 MtruckForm::MtruckForm(shell::Runtime& rt, QWidget* parent)
     : EquipmentForm(rt, QStringLiteral("MTRUCK"), QStringLiteral("레미콘 트럭 성능검사"),
                     QStringLiteral("레미콘 트럭 성능검사"), parent) {
@@ -27,9 +23,7 @@ MtruckForm::MtruckForm(shell::Runtime& rt, QWidget* parent)
 void MtruckForm::loadStep() {
   EquipmentForm::loadStep();
   xb::Session& s = rt().session();
-  // An earlier opening holds the workstation's print rows exclusively.
-  if (s.used(kTruckPrintRowsArea)) s.close(kTruckPrintRowsArea, true);
-  s.use(installTruckPrintRows(rt().workstationFolder()), QStringLiteral("MTRUCK_P"), kTruckPrintRowsArea, true);
+  shell::openPrintRows(rt(), QStringLiteral("MTRUCK"), kTruckPrintRowsArea);
   s.select(1);
 }
 

@@ -6,8 +6,6 @@
 namespace equipment {
 
 inline constexpr int kTruckPrintRowsArea = 7;
-QString installTruckPrintRows(const QString& workstationFolder);
-
 class MtruckForm : public EquipmentForm {
   Q_OBJECT
 

@@ -34,18 +34,7 @@ xb::WorkArea& openContainerTable(shell::Runtime& rt, const QString& container, c
 }
 
 xb::WorkArea& openPrintRows(shell::Runtime& rt, const QString& name) {
-  const schema::TableDef* def = schema::find(QString(), name);
-  if (!def) throw std::logic_error("no definition of the print rows PDBF\\" + name.toStdString());
-  const QString folder = rt.workstationFolder();
-  QString path = paths::lookup(folder, {def->folder, def->name + QStringLiteral(".dbf")});
-  if (!QFileInfo::exists(path)) {
-    schema::create({def}, QString(), folder);
-    path = schema::workstationTablePath(folder, *def);
-  }
-  xb::Session& s = rt.session();
-  // An earlier opening holds the workstation's print rows exclusively.
-  if (s.used(kPrintRowsArea)) s.close(kPrintRowsArea, true);
-  xb::WorkArea& rows = s.use(path, name + QStringLiteral("_P"), kPrintRowsArea, true);
+  xb::WorkArea& rows = shell::openPrintRows(rt, name, kPrintRowsArea);
   rows.zap();
   return rows;
 }
