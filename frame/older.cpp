@@ -14,8 +14,10 @@
 #include "frame/buttonbar.h"
 #include "frame/containers.h"
 #include "frame/globals.h"
+#include "frame/lookups.h"
 #include "frame/lotlists.h"
 #include "frame/numbering.h"
+#include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -361,6 +363,179 @@ QLabel* makeLabel1(QWidget* parent) {
   auto* l = new QLabel(QStringLiteral("Label1"), parent);
   l->setObjectName(QStringLiteral("label1"));
   return l;
+}
+
+// ---- the preset tables of the earlier libraries ----
+
+namespace {
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+const char* const kTipEnter = "이곳을 클릭 하면 신규 데이타가 입력 됩니다.!!!";
+const char* const kTipApproval = "이곳을 클릭 하면 결제란및 양식번호을 변경 할 수 있습니다";
+const char* const kTipFirst = "맨 처음 데이타로 갑니다";
+const char* const kTipPrev = "지금 바로 전 데이타로 갑니다";
+const char* const kTipNext = "지금 데이타의 다음 으로  갑니다";
+const char* const kTipLast = "맨 마지막 데이타로 갑니다";
+const char* const kTipExit = "이곳을 클릭 하면 작업을 종료 합니다";
+const char* const kTipPrint = "이곳을 클릭 하면 인쇄를 시작 합니다";
+const char* const kTipDelete = "이곳을 클릭 하면 불필요한 데이타를 한꺼번에 여러개를 삭제 할수 있습니다";
+
+// The six forms whose second column is the test date.
+const QStringList& datedForms() {
+  static const QStringList l{"WCON", "GONGJUNG", "MTRUCK", "MISUNG", "BLTEST", "IPTEST"};
+  return l;
+}
+// Forms whose 규격 column shows `type` where AGG comes first.
+const QStringList& olderTypeForms() {
+  static const QStringList l{"BAEHAP", "GCRE2", "HJBHAP", "STREP",  "NHJBHAP", "GCRE", "CUNIT", "WCON",   "MTRUCK",
+                             "MISUNG", "WASH",  "BLTEST", "RCHK",   "RCHK1",   "DONG", "KANGDO", "STREP2"};
+  return l;
+}
+
+struct OlderColumns {
+  const char* keys;
+  ListColumn c2, c3, c4, c5;  // an empty heading keeps the default
+};
+const QList<OlderColumns>& olderOverrides() {
+  static const QList<OlderColumns> rows{
+      {"NASATEST", {"tdate", "시험일자"}, {"type", "규격명"}, {}, {}},
+      {"CMPT", {"jong", "종    류"}, {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
+      {"CPKT", {"nap", "납품처"}, {"type", "규    격"}, {"tno", "로트번호"}, {"tdate", "시험일자"}},
+      {"GULGAE", {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}, {}},
+      {"DONG", {"tno", "로트번호"}, {"type", "규격명"}, {"man", "시험자"}, {"tdate", "시험일자"}},
+      {"ADREP", {"com", "제조회사"}, {"type", "규격명"}, {"tno", "로트번호"}, {"tdate", "시험일자"}},
+      {"HEPT", {"nap", "납품처"}, {"jong", "종    류"}, {"tno", "로트번호"}, {"type", "규격명"}},
+      {"SUTEST UWAT", {"sugu", "지하수종류"}, {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
+      {"SUSU", {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}, {"cman", "채취자"}},
+      {"WPT", {"hu", "FLOW 값"}, {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
+  };
+  return rows;
+}
+
+// Column 3 of the earlier lists: the first TYPE or AGG field decides.
+QString olderSpecField(const QString& fin, const QStringList& tableFields) {
+  for (const QString& f : tableFields) {
+    const QString u = f.toUpper();
+    if (u.startsWith(QLatin1String("TYPE"))) return QStringLiteral("type");
+    if (u.startsWith(QLatin1String("AGG")))
+      return formIsAny(fin, olderTypeForms()) ? QStringLiteral("type") : QStringLiteral("agg");
+  }
+  return {};
+}
+
+// Heading 2 and 3 keys of snapshot B, by form (the rows lower down win).
+struct SortRow {
+  const char* keys;
+  const char* h2;  // nullptr: the default
+  const char* h3;  // nullptr: the default; "": no order
+};
+const QList<SortRow>& bSortRows() {
+  static const QList<SortRow> rows{
+      {"WCON GONGJUNG MTRUCK MISUNG BLTEST IPTEST JUNG", "tdate", nullptr},
+      {"CMPT", "jong", "tno"},
+      {"ADREP", "com", "type"},
+      {"SUTEST UWAT", "sugu", "tno"},
+      {"SUSU", "tno", "tdate"},
+      {"WPT", "hu", "tno"},
+      {"HEPT", nullptr, "jong"},
+      {"NASATEST CPKT DONG GULGAE", nullptr, ""},
+  };
+  return rows;
+}
+
+}  // namespace
+
+QList<LibraryBarRow> libraryBarRows(Library lib, const QString& bar) {
+  const bool analysis = bar == QStringLiteral("분석단추");
+  if (lib == Library::Current) {
+    QList<LibraryBarRow> rows{
+        {"작업", "입력", u8(kTipEnter)}, {"결제", "결제", u8(kTipApproval)}, {"Command1", {}, u8(kTipFirst)},
+        {"Command2", {}, u8(kTipPrev)},  {"Command3", {}, u8(kTipNext)},      {"Command4", {}, u8(kTipLast)},
+        {"종료", "종료", u8(kTipExit)},  {"인쇄", "인쇄", u8(kTipPrint)},     {"정리", "삭제", u8(kTipDelete)},
+        {"Command5", "저장", {}},        {"Command6", "참고자료", {}},
+    };
+    if (analysis) rows.removeIf([](const LibraryBarRow& r) { return r.name == QStringLiteral("인쇄"); });
+    return rows;
+  }
+  if (analysis)
+    return {{"Command1", "|<-", u8(kTipFirst)}, {"Command2", "<-", u8(kTipPrev)},     {"Command3", "->", u8(kTipNext)},
+            {"Command5", "->|", u8(kTipLast)},  {"종료", "종료", u8(kTipExit)},       {"정리", "삭제", u8(kTipDelete)},
+            {"작업", "입력", u8(kTipEnter)}};
+  return {{"작업", "입력", u8(kTipEnter)},     {"결제", "결제", u8(kTipApproval)}, {"Command1", "|<-", u8(kTipFirst)},
+          {"Command2", "<-", u8(kTipPrev)},    {"Command3", "->", u8(kTipNext)},   {"Command4", "->|", u8(kTipLast)},
+          {"종료", "종료", u8(kTipExit)},      {"인쇄", "인쇄", u8(kTipPrint)},    {"정리", "삭제", u8(kTipDelete)}};
+}
+
+bool analysisBarCopiesShown(Library lib) { return lib != Library::Current; }
+
+QString libraryNextCode(Library lib, const QString& last) {
+  const QString t = last.trimmed();
+  if (t.isEmpty()) return QStringLiteral("0001");
+  if (lib != Library::B) return nextMasterCode({t});
+  return QString::number(static_cast<long long>(num::val(t)) + 1).rightJustified(t.size(), QLatin1Char('0'));
+}
+
+QList<ListColumn> libraryListColumns(Library lib, const QString& finameRaw, const QStringList& tableFields) {
+  if (lib == Library::Current) return recordListColumns(finameRaw, tableFields);
+  const QString fin = finameRaw.trimmed().toUpper();
+  const bool dated = formIsAny(fin, datedForms());
+  QList<ListColumn> cols{
+      {"docuno", u8("서류번호")},
+      dated ? ListColumn{"tdate", u8("시험일자")} : ListColumn{"nap", u8("납 품 처")},
+      {olderSpecField(fin, tableFields), u8("규 격 명")},
+      dated ? ListColumn{QString(), u8("납 품 처")} : ListColumn{"tdate", u8("시험일자")},
+      {"tno", u8("로트번호")},
+  };
+  for (const OlderColumns& o : olderOverrides()) {
+    if (!formIsAnyOf(fin, o.keys)) continue;
+    const ListColumn* by[] = {&o.c2, &o.c3, &o.c4, &o.c5};
+    for (int i = 0; i < 4; ++i)
+      if (!by[i]->heading.isEmpty()) cols[i + 1] = *by[i];
+    break;  // a form matches one row
+  }
+  for (ListColumn& c : cols) c.width = lib == Library::B ? 65 : 90;
+  return cols;
+}
+
+QString librarySortKey(Library lib, const QString& finameRaw, int section, const QStringList& tableFields) {
+  const QString fin = finameRaw.trimmed().toUpper();
+  if (lib == Library::Current) {
+    if (formIsAny(fin, {"NASATEST", "PYOCHK", "HAPSUN25", "WSACHK"})) return {};
+    if (section == 0 || (section == 2 && formIs(fin, "GONGJUNG"))) return QStringLiteral("docuno");
+    const QList<ListColumn> cols = recordListColumns(fin, tableFields);
+    return cols.value(section).field == QStringLiteral("nap") ? QStringLiteral("nap") : QString();
+  }
+  if (section < 0 || section > 2) return {};
+  if (section == 0) return QStringLiteral("docuno");
+  if (lib == Library::A) return libraryListColumns(lib, fin, tableFields).value(section).field;
+  QString key = section == 1 ? QStringLiteral("nap") : olderSpecField(fin, tableFields);
+  for (const SortRow& r : bSortRows()) {
+    if (!formIsAnyOf(fin, r.keys)) continue;
+    const char* k = section == 1 ? r.h2 : r.h3;
+    if (k) key = QString::fromUtf8(k);
+  }
+  return key;
+}
+
+ColumnMarks::ColumnMarks(int columns) {
+  for (int i = 0; i < columns; ++i) looks_ << Look{Qt::white, Qt::black, false};
+  looks_[0] = {QColor(192, 220, 192), Qt::black, false};
+  saved_ = looks_[0];
+}
+
+bool ColumnMarks::click(int section) {
+  if (section < 0 || section > 2 || section >= looks_.size()) return false;
+  looks_[marked_] = {saved_.background, saved_.headerText, false};
+  marked_ = section;
+  saved_ = {Qt::white, Qt::black, false};
+  looks_[section] = {QColor(255, 255, 0), QColor(255, 0, 0), true};
+  return true;
+}
+
+QPair<QDate, QDate> makingTestDates(const QDate& made) {
+  if (!made.isValid()) return {};
+  return {made.addDays(7), made.addDays(28)};
 }
 
 }  // namespace frame

@@ -1,7 +1,10 @@
 #pragma once
 // The title strip `서류상단제목` and the older controls the library still
 // offers: `찾기`, `찾기입력`, `분석단추`, `data_show2` and the grid templates.
+#include <QColor>
+#include <QDate>
 #include <QLabel>
+#include <QPair>
 #include <QTableView>
 #include <QWidget>
 
@@ -13,6 +16,59 @@ namespace frame {
 
 class BaseForm;
 class InputBox;
+
+// The class library a control is hosted from: the current one, or one of the
+// two earlier snapshots. Every control the frame has takes the preset and
+// picks its rows of the difference tables below; nothing is copied per preset.
+enum class Library { Current, A, B };
+
+// One button of a document bar as the preset lays it out, in tab order.
+struct LibraryBarRow {
+  QString name, caption, tip;
+  bool operator==(const LibraryBarRow& o) const { return name == o.name && caption == o.caption && tip == o.tip; }
+};
+// `bar`: "작업버튼" or "분석단추". The earlier bars have no "저장" nor
+// "참고자료", arrows as captions, and 분석단추 its own order.
+QList<LibraryBarRow> libraryBarRows(Library lib, const QString& bar);
+// 분석단추 of the current library copies the bottom row; the earlier ones
+// copy the document on screen.
+bool analysisBarCopiesShown(Library lib);
+
+// The next master code after `last` (the highest code of the list). Current
+// and A: last + 1 in four digits; B: the width of the last code (suppliers).
+// An empty list starts at "0001".
+QString libraryNextCode(Library lib, const QString& last);
+
+// The record list's columns by preset: the current list's four, or the five
+// of the earlier lists (B: 65 pixels each).
+QList<ListColumn> libraryListColumns(Library lib, const QString& finame, const QStringList& tableFields);
+// The field a heading click orders by; empty: the heading orders nothing.
+QString librarySortKey(Library lib, const QString& finame, int section, const QStringList& tableFields);
+
+// The sort-column mark of the earlier lists: column 1 light green at the
+// start; a click on 1..3 gives the last marked column back its colours and
+// marks the clicked one yellow and bold with a bold red heading; the one
+// marked before turns white when the mark moves on.
+class ColumnMarks {
+ public:
+  struct Look {
+    QColor background, headerText;
+    bool bold = false;
+  };
+  explicit ColumnMarks(int columns = 5);
+  // False for a heading that has no mark (4 and 5); nothing changes then.
+  bool click(int section);
+  Look look(int section) const { return looks_.value(section); }
+  int marked() const { return marked_; }
+
+ private:
+  QList<Look> looks_;
+  int marked_ = 0;
+  Look saved_;
+};
+
+// 제작일: the specimens of a making date are tested 7 and 28 days later.
+QPair<QDate, QDate> makingTestDates(const QDate& made);
 
 class TitleStrip : public QWidget {
   Q_OBJECT
