@@ -1,5 +1,6 @@
 #include "frame/older.h"
 
+#include <QCalendarWidget>
 #include <QDate>
 #include <QEvent>
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QStandardItemModel>
 
 #include "frame/baseform.h"
+#include "frame/boxes.h"
 #include "frame/buttonbar.h"
 #include "frame/containers.h"
 #include "frame/globals.h"
@@ -192,11 +194,22 @@ AnalysisBar::AnalysisBar(BaseForm& form, QWidget* parent) : QWidget(parent), for
   button(QStringLiteral("Command6"))->setVisible(referenceForms().contains(form.finame()));
 }
 
+AnalysisBar::AnalysisBar(BaseForm& form, Library lib, QWidget* parent) : QWidget(parent), form_(form), lib_(lib) {
+  setObjectName(QStringLiteral("분석단추"));
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  addBarButtons(this, lay,
+                presetBarButtons(documentBarButtons(form, barLayout(form.finame(), false), [this] { newDocument(); },
+                                                    [this] { save(); }),
+                                 lib, QStringLiteral("분석단추")));
+  chainTabOrder(this);
+}
+
 QPushButton* AnalysisBar::button(const QString& name) const { return findChild<QPushButton*>(name); }
 
 void AnalysisBar::newDocument() {
   xb::WorkArea& wa = form_.table();
-  wa.goBottom();  // the copy is of the bottom row, not of the one shown
+  if (!analysisBarCopiesShown(lib_)) wa.goBottom();  // the copy is of the bottom row, not of the one shown
   const QString docuno = addNumberedDocument(form_);
   if (docuno.isEmpty()) return;
   if (RecordList* l = form_.recordList()) l->setup();
@@ -536,6 +549,118 @@ bool ColumnMarks::click(int section) {
 QPair<QDate, QDate> makingTestDates(const QDate& made) {
   if (!made.isValid()) return {};
   return {made.addDays(7), made.addDays(28)};
+}
+
+const QList<DateContainerDef>& dateContainerDefs() {
+  auto one = [](const char* name, const char* label, const char* field) {
+    DateContainerDef d;
+    d.name = QString::fromUtf8(name);
+    d.label = QString::fromUtf8(label);
+    d.boxes = {d.name};
+    d.fields = {QString::fromUtf8(field)};
+    d.calendars = {QStringLiteral("d1")};
+    d.buttons = {QStringLiteral("Command1")};
+    return d;
+  };
+  static const QList<DateContainerDef> defs = [&] {
+    DateContainerDef making = one("제작일", "", "cdate");
+    making.fillsParent = true;
+    DateContainerDef test = one("시험일자", "시험일자", "tdate");
+    test.plainButton = true;
+    test.keepStacking = true;
+    DateContainerDef written = one("작성일자", "작성일자", "jdate");
+    written.fixedFormat = true;
+    DateContainerDef received = one("입고일자", "입고일자", "ndate");
+    received.boxes = {QStringLiteral("입고일자1"), QStringLiteral("입고일자2")};
+    received.fields = {QStringLiteral("ndate"), QStringLiteral("ndate1")};
+    received.calendars = {QStringLiteral("d1"), QStringLiteral("D2")};
+    received.buttons = {QStringLiteral("Command1"), QStringLiteral("Command2")};
+    DateContainerDef test1 = one("시험일자1", "시험일자", "tdate");
+    test1.boxes = {QStringLiteral("시험일자")};
+    return QList<DateContainerDef>{making,   one("공시체제조일", "공시체제조일", "kdate"),
+                                   one("발급일자", "발급일자", "bdate"), test, received, written,
+                                   one("채취일자", "채취일자", "cdate"), test1};
+  }();
+  return defs;
+}
+
+const DateContainerDef* dateContainerDef(const QString& name) {
+  for (const DateContainerDef& d : dateContainerDefs())
+    if (d.name == name) return &d;
+  return nullptr;
+}
+
+CalendarDates::CalendarDates(BaseForm& form, const DateContainerDef& def, QWidget* parent)
+    : QWidget(parent), form_(form), def_(def) {
+  setObjectName(def.name);
+  auto* lay = new QGridLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  if (!def.label.isEmpty()) {
+    auto* l = new QLabel(def.label, this);
+    l->setObjectName(QStringLiteral("Label1"));
+    lay->addWidget(l, 0, 0);
+  }
+  for (int i = 0; i < def.boxes.size(); ++i) {
+    auto* b = new DateBox(this);
+    b->setObjectName(def.boxes[i]);
+    if (def.fixedFormat) b->setDisplayFormat(QStringLiteral("yyyy.MM.dd"));
+    b->setBinding(form.bindingOf(def.fields[i]));
+    b->refresh();
+    auto* press = new QPushButton(def.plainButton ? QStringLiteral("...") : QString(), this);
+    press->setObjectName(def.buttons[i]);
+    if (!def.plainButton) press->setToolTip(QStringLiteral("여기를 클릭하면 달력이 표시 됩니다!!"));
+    auto* cal = new QCalendarWidget(this);
+    cal->setObjectName(def.calendars[i]);
+    cal->hide();
+    lay->addWidget(b, 0, 1 + 2 * i);
+    lay->addWidget(press, 0, 2 + 2 * i);
+    lay->addWidget(cal, 1, 1 + 2 * i, 1, 2);
+    boxes_ << b;
+    buttons_ << press;
+    calendars_ << cal;
+    connect(press, &QPushButton::clicked, this, [this, i] { this->press(i); });
+    connect(cal, &QCalendarWidget::clicked, this, [this, i](QDate d) { pick(i, d); });
+    connect(cal, &QCalendarWidget::activated, this, [this, i](QDate) { doubleClick(i); });
+  }
+  if (!def.keepStacking) lower();
+}
+
+void CalendarDates::press(int i) {
+  if (i < 0 || i >= count()) return;
+  if (!b_code_) {
+    calendars_[i]->setSelectedDate(today());
+    calendars_[i]->show();
+    b_code_ = true;
+    return;
+  }
+  close(i);
+}
+
+void CalendarDates::close(int i) {
+  calendars_[i]->hide();
+  b_code_ = false;
+  boxes_[i]->setFocus();
+  if (!def_.keepStacking) lower();
+}
+
+void CalendarDates::pick(int i, const QDate& day) {
+  if (i < 0 || i >= count() || !day.isValid()) return;
+  boxes_[i]->setValue(day);
+  if (!def_.fillsParent) return;
+  const auto [week, month] = makingTestDates(day);
+  QWidget* host = parentWidget();
+  for (const auto& [name, d] : {qMakePair(QStringLiteral("Text1"), week), qMakePair(QStringLiteral("Text2"), month)}) {
+    QWidget* w = host ? host->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly) : nullptr;
+    if (auto* db = qobject_cast<DateBox*>(w))
+      db->setValue(d);
+    else
+      setMemberText(w, d.toString(QStringLiteral("yyyy.MM.dd")), def_.name, name, QStringLiteral("d1.Click"));
+  }
+}
+
+void CalendarDates::doubleClick(int i) {
+  if (i < 0 || i >= count()) return;
+  close(i);
 }
 
 }  // namespace frame

@@ -10,6 +10,7 @@
 
 #include "frame/recordlist.h"
 
+class QCalendarWidget;
 class QPushButton;
 
 namespace frame {
@@ -17,10 +18,6 @@ namespace frame {
 class BaseForm;
 class InputBox;
 
-// The class library a control is hosted from: the current one, or one of the
-// two earlier snapshots. Every control the frame has takes the preset and
-// picks its rows of the difference tables below; nothing is copied per preset.
-enum class Library { Current, A, B };
 
 // One button of a document bar as the preset lays it out, in tab order.
 struct LibraryBarRow {
@@ -69,6 +66,51 @@ class ColumnMarks {
 
 // 제작일: the specimens of a making date are tested 7 and 28 days later.
 QPair<QDate, QDate> makingTestDates(const QDate& made);
+
+// The date containers of snapshot B: a labelled date box (입고일자: two)
+// bound to a field of the document, each with a month calendar hidden until
+// its button is pressed. One open flag `b_code` serves the whole container.
+struct DateContainerDef {
+  QString name, label;  // label empty: none
+  QStringList boxes, fields, calendars, buttons;
+  bool plainButton = false;    // "..." instead of the picture button
+  bool keepStacking = false;   // never sent to the back
+  bool fixedFormat = false;    // yyyy.MM.dd whatever the setting
+  bool fillsParent = false;    // 제작일: the parent's Text1 and Text2
+};
+const QList<DateContainerDef>& dateContainerDefs();
+const DateContainerDef* dateContainerDef(const QString& name);
+
+class DateBox;
+
+class CalendarDates : public QWidget {
+  Q_OBJECT
+
+ public:
+  CalendarDates(BaseForm& form, const DateContainerDef& def, QWidget* parent = nullptr);
+  const DateContainerDef& def() const { return def_; }
+  bool open() const { return b_code_; }
+  int count() const { return int(boxes_.size()); }
+  DateBox* box(int i) const { return boxes_.value(i); }
+  QCalendarWidget* calendar(int i) const { return calendars_.value(i); }
+  QPushButton* button(int i) const { return buttons_.value(i); }
+  // Button i: opens its calendar at today when the flag is down, else hides
+  // it and gives its box the focus (the flag is shared, as the library has it).
+  void press(int i);
+  // A day clicked in calendar i: the box and its field take it; 제작일 also
+  // dates its parent's Text1 and Text2 at +7 and +28 days. Nothing commits.
+  void pick(int i, const QDate& day);
+  void doubleClick(int i);
+
+ private:
+  void close(int i);
+  BaseForm& form_;
+  const DateContainerDef& def_;
+  QList<DateBox*> boxes_;
+  QList<QCalendarWidget*> calendars_;
+  QList<QPushButton*> buttons_;
+  bool b_code_ = false;
+};
 
 class TitleStrip : public QWidget {
   Q_OBJECT
@@ -129,12 +171,16 @@ class AnalysisBar : public QWidget {
 
  public:
   explicit AnalysisBar(BaseForm& form, QWidget* parent = nullptr);
+  // The earlier libraries' bar: seven buttons in their order, arrow
+  // captions, and "입력" copying the document on screen.
+  AnalysisBar(BaseForm& form, Library lib, QWidget* parent = nullptr);
   QPushButton* button(const QString& name) const;
   void newDocument();
   void save();
 
  private:
   BaseForm& form_;
+  Library lib_ = Library::Current;
 };
 using 분석단추 = AnalysisBar;
 
