@@ -1670,3 +1670,34 @@ TEST(LibraryPreset, DateContainersOpenAtTodayShareOneFlagAndDateTheMakingTests) 
   EXPECT_EQ(f.table().get("ndate1").toDate(), QDate(2026, 3, 12));
   EXPECT_NE(f.table().get("ndate").toDate(), QDate(2026, 3, 12));
 }
+
+TEST(LibraryPreset, ConsonantSearchTakesTheExactSyllableAndKeepsTheDocumentWhenNoneBegins) {
+  SamplePlant p(DocList{{"2026122401", QString::fromUtf8("강남건설"), 1}, {"2026122402", QString::fromUtf8("고려"), 2},
+                        {"2026122403", QString::fromUtf8("가람"), 3}});
+  for (frame::Library lib : {frame::Library::A, frame::Library::B}) {
+    SampleForm f(*p.rt);
+    frame::ConsonantSearch* find = nullptr;
+    frame::SearchStrip* strip = nullptr;
+    f.extraBuild = [&](frame::BaseForm& form) {
+      find = new frame::ConsonantSearch(form, lib, &form);
+      strip = new frame::SearchStrip(form, lib, &form);
+    };
+    ASSERT_TRUE(f.openForm());
+    find->press(0);  // ㄱ: 가람, not 강남 nor 고려
+    EXPECT_EQ(cur(f, "docuno"), "2026122403");
+    find->press(13);  // ㅎ: nobody; the document stays
+    EXPECT_EQ(cur(f, "docuno"), "2026122403");
+
+    ui::ScriptedAnswers answers;
+    strip->number()->setText("20261224");
+    EXPECT_EQ(strip->numberLeft(), lib == frame::Library::B);
+    if (lib == frame::Library::A) {
+      ASSERT_EQ(answers.seen().size(), 1);
+      EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("해당 DATA가 없습니다!"));
+      EXPECT_EQ(cur(f, "docuno"), "2026122403");  // kept, not past the end
+      strip->number()->setText("2026122401");
+      EXPECT_TRUE(strip->numberLeft());
+      EXPECT_EQ(cur(f, "docuno"), "2026122401");
+    }
+  }
+}

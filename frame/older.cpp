@@ -107,10 +107,16 @@ ConsonantSearch::ConsonantSearch(BaseForm& form, QWidget* parent) : QWidget(pare
   lay->addWidget(group);
 }
 
+ConsonantSearch::ConsonantSearch(BaseForm& form, Library lib, QWidget* parent) : ConsonantSearch(form, parent) {
+  lib_ = lib;
+}
+
 void ConsonantSearch::press(int button) {
   xb::WorkArea& wa = form_.table();
+  const int here = wa.eof() ? 0 : wa.recno();
   wa.indexOn(QStringLiteral("nap"), QStringLiteral("nap_idx"));
-  wa.seek(syllable(button));  // not found: past the last document
+  const bool found = wa.seek(syllable(button));  // not found: past the last document
+  if (!found && here && lib_ != Library::Current) wa.go(here);
   form_.refreshForm();
   form_.focusRecordList();
 }
@@ -151,13 +157,22 @@ void SearchStrip::numberClicked() {
   form_.refreshForm();
 }
 
+SearchStrip::SearchStrip(BaseForm& form, Library lib, QWidget* parent) : SearchStrip(form, parent) { lib_ = lib; }
+
+bool searchStripMatches(Library lib, const QString& typed, const QString& docuno) {
+  const QString t = typed.trimmed();
+  if (t.isEmpty()) return false;
+  if (lib == Library::A) return docuno.leftJustified(10).left(10) == typed.leftJustified(10).left(10);
+  return docuno.startsWith(t);
+}
+
 bool SearchStrip::numberLeft() {
   const QString typed = number_->text().trimmed();
   form_.rt().g().set("ddocuno", typed);
   xb::WorkArea& wa = form_.table();
   const int here = wa.eof() ? 0 : wa.recno();
   const bool found = !typed.isEmpty() &&
-                     wa.locate([&](const xb::WorkArea& a) { return a.get("docuno").toString().startsWith(typed); });
+                     wa.locate([&](const xb::WorkArea& a) { return searchStripMatches(lib_, typed, a.get("docuno").toString()); });
   if (!found) {
     if (here) wa.go(here);
     ui::message(QStringLiteral("해당 DATA가 없습니다!"));

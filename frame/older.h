@@ -136,11 +136,15 @@ class ConsonantSearch : public QWidget {
 
  public:
   explicit ConsonantSearch(BaseForm& form, QWidget* parent = nullptr);
+  // The earlier libraries' 찾기: a syllable no supplier begins with keeps the
+  // document on screen rather than leaving none current.
+  ConsonantSearch(BaseForm& form, Library lib, QWidget* parent = nullptr);
   static QString syllable(int button);  // 0 = ㄱ -> 가
   void press(int button);
 
  private:
   BaseForm& form_;
+  Library lib_ = Library::Current;
 };
 using 찾기 = ConsonantSearch;
 
@@ -150,6 +154,9 @@ class SearchStrip : public QWidget {
 
  public:
   explicit SearchStrip(BaseForm& form, QWidget* parent = nullptr);
+  // Snapshot A finds the number typed in full (ten characters); B and the
+  // current strip by its beginning.
+  SearchStrip(BaseForm& form, Library lib, QWidget* parent = nullptr);
   InputBox* number() const { return number_; }
   InputBox* lot() const { return lot_; }
   void numberClicked();
@@ -161,8 +168,12 @@ class SearchStrip : public QWidget {
   BaseForm& form_;
   InputBox* number_;
   InputBox* lot_;
+  Library lib_ = Library::Current;
 };
 using 찾기입력 = SearchStrip;
+
+// Whether a document number answers what was typed into 찾기입력.
+bool searchStripMatches(Library lib, const QString& typed, const QString& docuno);
 
 // `분석단추`: the bar without a print button; "입력" copies the bottom row of
 // the table's order, "저장" commits.

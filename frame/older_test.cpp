@@ -129,3 +129,21 @@ TEST(LibraryPreset, MakingDateGivesTheSevenAndTwentyEightDayTests) {
 
 }  // namespace
 }  // namespace frame
+
+namespace frame {
+namespace {
+TEST(LibraryPreset, SearchStripFindsInFullOnAByItsBeginningOnB) {
+  struct Case {
+    Library lib;
+    const char *typed, *docuno;
+    bool found;
+  } cases[] = {
+      {Library::A, "2026122401", "2026122401", true}, {Library::A, "20261224", "2026122401", false},
+      {Library::A, "", "2026122401", false},          {Library::B, "20261224", "2026122401", true},
+      {Library::B, "20261225", "2026122401", false},  {Library::B, "  ", "2026122401", false},
+      {Library::Current, "202612", "2026122401", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(searchStripMatches(c.lib, c.typed, c.docuno), c.found) << c.typed;
+}
+}  // namespace
+}  // namespace frame
