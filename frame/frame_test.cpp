@@ -1701,3 +1701,81 @@ TEST(LibraryPreset, ConsonantSearchTakesTheExactSyllableAndKeepsTheDocumentWhenN
     }
   }
 }
+
+TEST(LibraryPreset, EarlierLookupsMatchByBeginningWriteWithoutRecalculatingAndRefuseAnUnknownSpec) {
+  SamplePlant p;
+  {
+    QList<xb::Field> fl = frame::sample::fields();
+    fl << xb::Field{"J_CODE", xb::FieldType::Character, 4};
+    xb::Container c = xb::Container::open(p.kdbf());
+    c.createTable("SPECS", fl);
+    auto t = c.openTable("SPECS");
+    xb::Row r = t->blankRow();
+    r.values[0] = QString("2026122401");
+    t->append(r);
+  }
+  seedList(p, 3, "name", {{"0001", "김철수"}, {"0002", "이영희"}, {"0019", "박민수"}});
+  seedList(p, 2, "goname", {{"12", "동해"}});
+  frame::HeaderLookup* spec = nullptr;
+  SampleForm f(*p.rt, "SPECS");
+  f.extraBuild = [&](frame::BaseForm& form) {
+    spec = new frame::HeaderLookup(form, *frame::lookupSpec("규격"), &form);
+  };
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  frame::HeaderLookup* tester = lookup(f, "시험자");
+  frame::HeaderLookup* supplier = lookup(f, "납품처");
+  for (frame::HeaderLookup* l : {tester, supplier, spec}) l->setLibrary(frame::Library::A);
+  supplier->setLibrary(frame::Library::B);
+
+  const int recalcs = f.recalcs;
+  EXPECT_TRUE(tester->acceptCode("000"));  // by its beginning: the first entry
+  EXPECT_EQ(cur(f, "m_code"), "0001");
+  EXPECT_EQ(cur(f, "man"), QString::fromUtf8("김철수"));
+  EXPECT_EQ(f.recalcs, recalcs);
+  EXPECT_TRUE(tester->acceptCode(""));  // an empty code chooses nothing
+  EXPECT_EQ(cur(f, "m_code"), "0001");
+
+  ui::ScriptedAnswers answers;
+  EXPECT_FALSE(spec->acceptCode("77"));
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("해당코드 번호가 없습니다!!!"));
+
+  // New codes: A in four digits, B in the width of the last supplier code.
+  tester->newCode();
+  EXPECT_EQ(namesOnDisk(p, "MAN", "name").last(), "0020=");
+  supplier->newCode();
+  EXPECT_EQ(namesOnDisk(p, "GORAE", "goname").last(), "13=");
+}
+
+TEST(LibraryPreset, ContainerBarsCopyTheLastDocumentAndAskForTheRelatedRows) {
+  for (auto kind : {frame::ContainerBar::Kind::Pic, frame::ContainerBar::Kind::Nasa}) {
+    SamplePlant p({{"2026122401", "첫째"}, {"2026122402", "마지막"}});
+    SampleForm f(*p.rt);
+    ASSERT_TRUE(f.openForm());
+    QStringList asked;
+    int prints = 0;
+    auto* grid = new QTableView(&f);
+    frame::TestContainerHost host;
+    host.table = [&f] { return &f.table(); };
+    host.grid1 = grid;
+    host.newRows = [&](const QString& t, const QString& n, const QString& prev) { asked << t + ":" + n + ":" + prev; };
+    host.excelPrint = [&] { ++prints; };
+    frame::ContainerBar bar(f, kind, host, &f);
+    frame::navigate(f, frame::Move::First);
+    const QString number = bar.add();
+    EXPECT_EQ(number, "2026122601");
+    EXPECT_EQ(cur(f, "nap"), QString::fromUtf8("마지막"));  // the last, not the one shown
+    EXPECT_TRUE(p.numbersOnDisk().contains("2026122601"));  // committed under the lock
+    if (kind == frame::ContainerBar::Kind::Pic) {
+      EXPECT_EQ(asked, (QStringList{"재료시험결과:2026122601:", "설계기준자료:2026122601:"}));
+      EXPECT_EQ(bar.button("cmdPrint")->text(), QString());
+    } else {
+      ASSERT_EQ(asked.size(), 9);
+      EXPECT_EQ(asked.first(), "재료시험결과:2026122601:2026122402");
+      EXPECT_EQ(asked.last(), "확인배합산출결과:2026122601:2026122402");
+      bar.button("Command2")->click();
+      EXPECT_EQ(prints, 1);
+    }
+  }
+}

@@ -678,4 +678,76 @@ void CalendarDates::doubleClick(int i) {
   close(i);
 }
 
+// ---- the container bars of snapshot B ----
+
+const QStringList& ContainerBar::relatedTables() {
+  static const QStringList l{"재료시험결과", "배합강도결정",     "배합기준자료", "보정조건",        "물시멘트비",
+                             "시방배합산출결과", "강도시험결과", "배치시험결과", "확인배합산출결과"};
+  return l;
+}
+
+ContainerBar::ContainerBar(BaseForm& form, Kind kind, TestContainerHost host, QWidget* parent)
+    : QWidget(parent), form_(form), kind_(kind), host_(std::move(host)) {
+  setObjectName(kind == Kind::Pic ? QStringLiteral("작업버튼_pic") : QStringLiteral("작업버튼_nasa"));
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  auto make = [&](const QString& name, const QString& caption, std::function<void()> action) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    if (action) connect(b, &QPushButton::clicked, this, action);
+    lay->addWidget(b);
+  };
+  auto focusGrid = [this] {
+    if (host_.grid1) host_.grid1->setFocus(Qt::OtherFocusReason);
+  };
+  if (kind == Kind::Pic) {
+    make(QStringLiteral("cmdTop"), QStringLiteral("|<"), focusGrid);
+    make(QStringLiteral("cmdPrev"), QStringLiteral("<"), focusGrid);
+    make(QStringLiteral("cmdNext"), QStringLiteral(">"), focusGrid);
+    make(QStringLiteral("cmdEnd"), QStringLiteral(">|"), focusGrid);
+    make(QStringLiteral("cmdAdd"), QStringLiteral("+"), [this] { add(); });
+    make(QStringLiteral("cmdPrint"), QString(), {});
+  } else {
+    make(QStringLiteral("Command1"), QStringLiteral("입력"), [this] { add(); });
+    make(QStringLiteral("Command2"), QStringLiteral("인쇄"), [this] {
+      if (host_.excelPrint) host_.excelPrint();
+    });
+    make(QStringLiteral("Command3"), QStringLiteral("삭제"), {});
+    make(QStringLiteral("Command4"), QStringLiteral("종료"), [this] { form_.reject(); });
+  }
+  chainTabOrder(this);
+}
+
+QPushButton* ContainerBar::button(const QString& name) const { return findChild<QPushButton*>(name); }
+
+QString ContainerBar::add() {
+  xb::WorkArea* wa = host_.table ? host_.table() : nullptr;
+  if (!wa) return {};
+  shell::Runtime& rt = form_.rt();
+  wa->goBottom();  // these bars copy the last document
+  const QString previous = wa->eof() ? QString() : wa->get("docuno").toString().trimmed();
+  rt.g().set("ddocuno", previous);
+  const NewDocument nd = appendNewDocument(*wa, today());
+  switch (nd.outcome) {
+    case NewDocument::DayFull:
+      ui::message(QStringLiteral("오늘 입력한 서류가 99개입니다. 하루에 99개까지만 입력할 수 있습니다!"));
+      return {};
+    case NewDocument::LockRefused:
+      ui::message(QStringLiteral("다른 작업자가 서류를 입력하고 있어 새 서류번호를 만들지 못했습니다. 잠시 후 다시 누르세요!"));
+      return {};
+    case NewDocument::Appended: break;
+  }
+  shell::reportCommit(rt, host_.area, nd.commit);
+  if (host_.newRows) {
+    if (kind_ == Kind::Pic) {
+      host_.newRows(QStringLiteral("재료시험결과"), nd.docuno, QString());
+      host_.newRows(QStringLiteral("설계기준자료"), nd.docuno, QString());
+    } else {
+      for (const QString& t : relatedTables()) host_.newRows(t, nd.docuno, previous);
+    }
+  }
+  if (host_.grid1) host_.grid1->setFocus(Qt::OtherFocusReason);
+  return nd.docuno;
+}
+
 }  // namespace frame

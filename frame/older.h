@@ -7,11 +7,16 @@
 #include <QPair>
 #include <QTableView>
 #include <QWidget>
+#include <functional>
 
 #include "frame/recordlist.h"
 
 class QCalendarWidget;
 class QPushButton;
+
+namespace xb {
+class WorkArea;
+}
 
 namespace frame {
 
@@ -194,6 +199,40 @@ class AnalysisBar : public QWidget {
   Library lib_ = Library::Current;
 };
 using 분석단추 = AnalysisBar;
+
+// The bars of snapshot B for a test container rather than a form: what the
+// container offers them (`grid1`, `신규데이타입력`, `엑셀인쇄`, the table
+// they number in and its work area).
+struct TestContainerHost {
+  std::function<xb::WorkArea*()> table;
+  int area = 1;
+  QWidget* grid1 = nullptr;
+  std::function<void(const QString& table, const QString& number, const QString& previous)> newRows;
+  std::function<void()> excelPrint;
+};
+
+// `작업버튼_pic` (arrows give grid1 the focus and move nothing; cmdAdd adds a
+// copy of the last document, then the rows of 재료시험결과 and 설계기준자료)
+// and `작업버튼_nasa` (입력 adds a copy of the last design basis and its rows in
+// the nine related tables; 인쇄 is the container's 엑셀인쇄). Numbers follow the
+// frame's rule.
+class ContainerBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Kind { Pic, Nasa };
+  ContainerBar(BaseForm& form, Kind kind, TestContainerHost host, QWidget* parent = nullptr);
+  QPushButton* button(const QString& name) const;
+  // The new document's number; empty when none was made (told to the user).
+  QString add();
+  static const QStringList& relatedTables();  // of the design basis, in order
+
+ private:
+  BaseForm& form_;
+  Kind kind_;
+  TestContainerHost host_;
+};
+using 작업버튼_pic = ContainerBar;
 
 // Columns of `data_show2` after the status and number columns.
 QList<ListColumn> grid2Columns(const QString& finame, const QStringList& tableFields);
