@@ -1779,3 +1779,19 @@ TEST(LibraryPreset, ContainerBarsCopyTheLastDocumentAndAskForTheRelatedRows) {
     }
   }
 }
+
+TEST(LibraryPreset, RenumberingRefusesANumberOfTheSameValueAndCommitsANewOne) {
+  SamplePlant p({{"2026122401", "A"}, {"2026122402", "B"}});
+  auto f = openForm(p);
+  ASSERT_EQ(cur(*f, "docuno"), "2026122402");
+  for (const char* taken : {"2026122401", "2026122402", " 2026122401 "}) {
+    ui::ScriptedAnswers answers;
+    EXPECT_FALSE(frame::renumberShownDocument(*f, taken)) << taken;
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("같은 서류 번호가 있습니다!"));
+    EXPECT_EQ(cur(*f, "docuno"), "2026122402");  // still the shown one, unrenamed
+  }
+  EXPECT_TRUE(frame::renumberShownDocument(*f, "2026122409"));
+  EXPECT_EQ(cur(*f, "docuno"), "2026122409");
+  EXPECT_EQ(p.numbersOnDisk(), (QStringList{"2026122401", "2026122409"}));
+}

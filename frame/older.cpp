@@ -750,4 +750,22 @@ QString ContainerBar::add() {
   return nd.docuno;
 }
 
+bool renumberShownDocument(BaseForm& form, const QString& typed) {
+  xb::WorkArea& wa = form.table();
+  const QString d = typed.trimmed();
+  form.rt().g().set("ddocuno", d);
+  if (d.isEmpty() || wa.eof()) return false;
+  const double value = num::val(d);
+  const int pos = wa.fieldPos("docuno") - 1;
+  for (int r : wa.liveRecnos())
+    if (num::val(wa.valueAt(r, pos).toString()) == value) {
+      ui::message(QStringLiteral("같은 서류 번호가 있습니다!"));
+      return false;
+    }
+  wa.replace("docuno", d);
+  shell::reportCommit(form.rt(), 1, wa.tableUpdate(false));
+  form.refreshForm();
+  return true;
+}
+
 }  // namespace frame

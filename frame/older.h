@@ -234,6 +234,12 @@ class ContainerBar : public QWidget {
 };
 using 작업버튼_pic = ContainerBar;
 
+// The renumbering of the shown document in B's header: refused with
+// "같은 서류 번호가 있습니다!" when a document (itself included) has a number of
+// the same value; else the document takes the number and the table is
+// committed. The shown document stays current either way. True when renumbered.
+bool renumberShownDocument(BaseForm& form, const QString& typed);
+
 // Columns of `data_show2` after the status and number columns.
 QList<ListColumn> grid2Columns(const QString& finame, const QStringList& tableFields);
 
