@@ -768,4 +768,91 @@ bool renumberShownDocument(BaseForm& form, const QString& typed) {
   return true;
 }
 
+// ---- B's single-value containers ----
+
+namespace {
+struct BContainer {
+  const char* cls;
+  QStringList captions;
+  QList<ContainerInput> inputs;
+  ContainerDef::Event event = ContainerDef::None;
+};
+ContainerInput in(const char* member, const char* field, const char* mask, const char* label = "") {
+  return {QString::fromUtf8(member), QString::fromUtf8(field), QString::fromUtf8(mask), QString::fromUtf8(label)};
+}
+const QList<BContainer>& bContainers() {
+  using E = ContainerDef;
+  static const QList<BContainer> rows{
+      {"bp", {"B/P", "호기"}, {in("BP", "BP", "9")}, E::Recalculate},
+      {"염화물량", {"염화물량", "㎏/㎥"}, {in("염화물량", "yum", "9.9999")}},
+      {"검사원", {"검  사  원"}, {in("검사원", "man", "XXXXXXXXXXXX")}},
+      {"공기량", {"공기량", "%"}, {in("공기량", "air", "99.9")}},
+      {"공시체규격", {"공시체규격", "50mm X 50mm X 50mm"}, {}},
+      {"공정관리자", {"공정관리자"}, {in("공정관리자", "goman", "")}},
+      {"관리빈도", {"관리빈도"}, {in("관리빈도", "BINDO", "XXXXXXXX")}},
+      {"로트번호", {"로트번호"}, {in("로트번호", "tno", "")}},
+      {"로트크기", {"로트크기"}, {in("로트크기", "LOT", "")}},
+      {"배합비", {"배  합  비"}, {in("배합비", "type", "99-999-99")}},
+      {"시료번호",
+       {"시 료 번 호", "시료 번호"},
+       {in("시료번호", "", "XXXXXXXXXX", "시 료 번 호"), in("시료번호1", "", "XXXXXXXXXX", "시 료 번 호"),
+        in("시료번호2", "", "XXXXXXXXXX", "시 료 번 호"), in("시료번호3", "", "XXXXXXXXXX", "시 료 번 호"),
+        in("번호", "cno", "", "시료 번호")}},
+      {"시험번호", {"시험번호"}, {in("시험번호", "DOCUNO", "XXXXXXXXXX")}},
+      {"온도", {"온 도", "℃"}, {in("온도", "ondo", "99.9")}},
+      {"용량", {"용량"}, {in("용량", "m3", "9.99")}, E::Recalculate},
+      {"종류", {"종   류"}, {in("종류", "jong", "")}},
+      {"차량번호", {"차 량 번 호"}, {in("차량번호", "cno", "9999")}},
+      {"채취시간", {"채 취 시 간"}, {in("채취시간", "", "")}},
+      {"표면수", {"표면수보정방법"}, {in("표면수", "", ""), in("표면수보정", "hon", "")}},  // HON written by its choice
+      {"혼합량", {"혼 합 량"}, {in("혼합량", "h", "")}},
+      {"후로우값", {"후로우 값"}, {in("후로우값", "hu", "999")}},
+      {"희석율",
+       {"혼화제1", "혼화제2", "혼화제3", "혼화제4"},
+       {in("표준제", "Hmult", "9", "혼화제1"), in("혼화제1", "Hmult1", "9", "혼화제2"),
+        in("환화제2", "Hmult2", "9", "혼화제3"), in("환화제3", "Hmult3", "9", "혼화제4")},
+       E::Recalculate},
+      {"강도28", {"28일강도", "N/㎟"}, {in("s281", "S21", "999.9"), in("s282", "S22", "999.9"), in("s283", "S23", "999.9")}},
+      {"강도7", {"7일강도", "N/㎟"}, {in("s71", "S71", "999.9"), in("s72", "S72", "999.9"), in("s73", "S73", "999.9")}},
+      {"결과중량", {"결과질량"}, {in("결과중량", "", "XXXXXXXXXX")}},
+      {"기준중량", {"기준질량"}, {in("기준중량", "", "XXXXXXXXXX")}},
+      {"비중", {"밀   도"}, {in("비중", "s", "")}},
+      {"슬럼프", {"슬 럼 프", "mm"}, {in("슬럼프", "sl", "999")}},
+      {"측정슬럼프", {"측정슬럼프"}, {in("측정슬럼프", "sl", "999")}},
+  };
+  return rows;
+}
+}  // namespace
+
+QStringList libraryContainerClasses(Library lib) {
+  QStringList out;
+  if (lib == Library::B)
+    for (const BContainer& r : bContainers()) out << QString::fromUtf8(r.cls);
+  else if (lib == Library::Current)
+    for (const ContainerDef& d : containerDefs()) out << d.className;
+  return out;
+}
+
+const ContainerDef* libraryContainerDef(Library lib, const QString& className) {
+  if (lib == Library::Current) return containerDef(className);
+  if (lib != Library::B) return nullptr;
+  static const QList<ContainerDef> defs = [] {
+    QList<ContainerDef> out;
+    for (const BContainer& r : bContainers()) {
+      const QString cls = QString::fromUtf8(r.cls);
+      ContainerDef d;
+      if (const ContainerDef* cur = containerDef(cls)) d = *cur;  // kind, Korean entry, state
+      d.className = cls;
+      d.captions = r.captions;
+      d.inputs = r.inputs;
+      d.event = r.event;
+      out << d;
+    }
+    return out;
+  }();
+  for (const ContainerDef& d : defs)
+    if (d.className == className) return &d;
+  return nullptr;
+}
+
 }  // namespace frame

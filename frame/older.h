@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "frame/containers.h"
 #include "frame/recordlist.h"
 
 class QCalendarWidget;
@@ -239,6 +240,12 @@ using 작업버튼_pic = ContainerBar;
 // the same value; else the document takes the number and the table is
 // committed. The shown document stays current either way. True when renumbered.
 bool renumberShownDocument(BaseForm& form, const QString& typed);
+
+// The single-value containers as snapshot B has them: the current class's
+// row (its kind, its events) with B's captions, boxes, fields and masks.
+// Null for a class B does not have here (유기불순물 is the panels').
+const ContainerDef* libraryContainerDef(Library lib, const QString& className);
+QStringList libraryContainerClasses(Library lib);
 
 // Columns of `data_show2` after the status and number columns.
 QList<ListColumn> grid2Columns(const QString& finame, const QStringList& tableFields);

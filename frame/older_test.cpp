@@ -147,3 +147,41 @@ TEST(LibraryPreset, SearchStripFindsInFullOnAByItsBeginningOnB) {
 }
 }  // namespace
 }  // namespace frame
+
+namespace frame {
+namespace {
+TEST(LibraryPreset, SnapshotBContainersTakeTheirOwnCaptionsFieldsAndMasks) {
+  EXPECT_EQ(libraryContainerClasses(Library::B).size(), 28);  // and the panels' 유기불순물
+  struct Case {
+    const char* cls;
+    const char* caption;
+    const char* member;
+    const char* field;
+    const char* mask;
+  } cases[] = {
+      {"슬럼프", "슬 럼 프", "슬럼프", "sl", "999"},     {"측정슬럼프", "측정슬럼프", "측정슬럼프", "sl", "999"},
+      {"강도28", "28일강도", "s283", "S23", "999.9"},     {"차량번호", "차 량 번 호", "차량번호", "cno", "9999"},
+      {"희석율", "혼화제1", "환화제3", "Hmult3", "9"},    {"시료번호", "시 료 번 호", "번호", "cno", ""},
+      {"후로우값", "후로우 값", "후로우값", "hu", "999"}, {"채취시간", "채 취 시 간", "채취시간", "", ""},
+  };
+  for (const Case& c : cases) {
+    const ContainerDef* d = libraryContainerDef(Library::B, QString::fromUtf8(c.cls));
+    ASSERT_NE(d, nullptr) << c.cls;
+    EXPECT_EQ(d->captions.value(0), QString::fromUtf8(c.caption)) << c.cls;
+    bool found = false;
+    for (const ContainerInput& i : d->inputs)
+      if (i.member == QString::fromUtf8(c.member)) {
+        found = true;
+        EXPECT_EQ(i.field, QString::fromUtf8(c.field)) << c.cls;
+        EXPECT_EQ(i.mask, QString::fromUtf8(c.mask)) << c.cls;
+      }
+    EXPECT_TRUE(found) << c.cls << " " << c.member;
+  }
+  EXPECT_EQ(libraryContainerDef(Library::B, "강도7")->captions.value(1), QString::fromUtf8("N/㎟"));
+  EXPECT_EQ(libraryContainerDef(Library::B, "용량")->event, ContainerDef::Recalculate);
+  EXPECT_EQ(libraryContainerDef(Library::B, "시험번호")->kind, ContainerDef::TestNumber);
+  EXPECT_EQ(libraryContainerDef(Library::B, "유기불순물"), nullptr);
+  EXPECT_EQ(libraryContainerDef(Library::Current, "강도7")->captions.value(1), "MPa");  // the current class unchanged
+}
+}  // namespace
+}  // namespace frame
