@@ -10,6 +10,7 @@
 
 #include "bench/screen_main.h"
 #include "frame/buttonbar.h"
+#include "frame/recordlist.h"
 #include "frame/sample_form.h"
 #include "platform/ui/messages.h"
 #include "shell/test_plant.h"
@@ -78,6 +79,26 @@ void BM_NextDocument(benchmark::State& state) {
   state.SetLabel(std::to_string(state.range(0)) + " documents");
 }
 BENCHMARK(BM_NextDocument)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The earlier libraries' record list: set up again and ordered by its
+// supplier heading (goal: 10x the documents within 14x the time).
+void BM_EarlierListSetupAndOrder(benchmark::State& state) {
+  Plant& p = plantWith(int(state.range(0)));
+  frame::sample::SampleForm f(*p.rt);
+  if (!f.openForm()) {
+    state.SkipWithError("open failed");
+    return;
+  }
+  frame::RecordList* list = f.recordList();
+  list->setLibrary(frame::Library::B);
+  for (auto _ : state) {
+    list->setup();
+    list->headingClicked(1);
+    list->headingClicked(0);
+  }
+  state.SetLabel(std::to_string(state.range(0)) + " documents");
+}
+BENCHMARK(BM_EarlierListSetupAndOrder)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

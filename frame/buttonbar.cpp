@@ -8,6 +8,7 @@
 #include "frame/baseform.h"
 #include "frame/globals.h"
 #include "frame/numbering.h"
+#include "frame/older.h"
 #include "frame/recordlist.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -299,6 +300,49 @@ ButtonBar::ButtonBar(BaseForm& form, QWidget* parent, bool direct, const QString
   button(QStringLiteral("인쇄"))->setVisible(!chart);
   button(QStringLiteral("Command5"))->setVisible(!chart);
   button(QStringLiteral("Command6"))->setVisible(referenceForms().contains(fin) && !formIs(fin, "PYOCHK"));
+  form.addMember(this);
+}
+
+QList<BarButton> presetBarButtons(const QList<BarButton>& buttons, Library lib, const QString& bar) {
+  const bool analysis = bar == QStringLiteral("분석단추");
+  QList<BarButton> out;
+  for (const LibraryBarRow& r : libraryBarRows(lib, bar)) {
+    // The earlier 분석단추 has its last-document button on Command5.
+    const QString source =
+        lib != Library::Current && analysis && r.name == QStringLiteral("Command5") ? QStringLiteral("Command4") : r.name;
+    for (const BarButton& b : buttons) {
+      if (b.name != source) continue;
+      BarButton c = b;
+      c.name = r.name;
+      if (lib != Library::Current) {
+        c.caption = r.caption;
+        c.tip = r.tip;
+        c.icon = QStyle::SP_CustomBase;
+      }
+      out << c;
+    }
+  }
+  return out;
+}
+
+void chainTabOrder(QWidget* bar) {
+  QWidget* prev = nullptr;
+  for (QPushButton* b : bar->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    if (prev) QWidget::setTabOrder(prev, b);
+    prev = b;
+  }
+}
+
+ButtonBar::ButtonBar(BaseForm& form, Library lib, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("작업버튼"));
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  BaseForm* f = &form;
+    addBarButtons(this, lay,
+                presetBarButtons(documentBarButtons(form, barLayout(form.finame(), false), [f] { newDocument(*f, true); },
+                                                    [f] { saveDocument(*f); }),
+                                 lib, QStringLiteral("작업버튼")));
+  chainTabOrder(this);
   form.addMember(this);
 }
 

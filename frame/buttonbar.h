@@ -15,6 +15,7 @@ class Runtime;
 namespace frame {
 
 class BaseForm;
+enum class Library;  // recordlist.h
 
 // "입력": a new document numbered today with the next serial, carrying every
 // other field of the document shown. `libraryBar`: the bar gives the list the
@@ -77,6 +78,10 @@ struct BarButton {
 QList<BarButton> documentBarButtons(BaseForm& form, const BarLayout& layout, std::function<void()> enter,
                                     std::function<void()> save);
 void addBarButtons(QWidget* bar, QBoxLayout* row, const QList<BarButton>& buttons);
+// The buttons of `buttons` a preset's bar ("작업버튼" or "분석단추") has, in
+// its order and with its captions; the tab order follows once they are added.
+QList<BarButton> presetBarButtons(const QList<BarButton>& buttons, Library lib, const QString& bar);
+void chainTabOrder(QWidget* bar);
 
 // Forms whose documents have several rows of one number.
 const QStringList& multiRowForms();
@@ -93,6 +98,9 @@ class ButtonBar : public QWidget {
   // `instance`: the member name on the form (작업버튼1 on GTP and GTP2).
   explicit ButtonBar(BaseForm& form, QWidget* parent = nullptr, bool direct = false,
                      const QString& instance = QStringLiteral("작업버튼"));
+  // The bar as a library preset lays it out (libraryBarRows): the earlier
+  // ones have nine buttons with arrow captions, no "저장" nor "참고자료".
+  ButtonBar(BaseForm& form, Library lib, QWidget* parent = nullptr);
   QPushButton* button(const QString& name) const;
 };
 

@@ -1,5 +1,6 @@
 // The frame on its sample form, offscreen over a data folder made here.
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -1466,4 +1467,331 @@ TEST(HeaderLookup, SupplierListsOfConjilAndGcre2CarrySiteNamesOnceFilledAgain) {
       EXPECT_EQ(!qobject_cast<QTableView*>(code->view())->isColumnHidden(2), c.siteShown) << c.form;
     }
   }
+}
+
+namespace {
+// A grading form that records the order of its redraws.
+struct GradingForm : SampleForm {
+  using SampleForm::SampleForm;
+  QStringList calls;
+  void 골재그래프표시() override { calls << "graph"; }
+  void 화면계산표시() override {
+    calls << "calc";
+    SampleForm::화면계산표시();
+  }
+};
+
+QStringList tabChain(QWidget* bar) {
+  QStringList out;
+  QList<QPushButton*> buttons = bar->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+  if (buttons.isEmpty()) return out;
+  QWidget* w = buttons.first();
+  for (int i = 0; i < buttons.size(); ++i, w = w->nextInFocusChain()) {
+    while (!qobject_cast<QPushButton*>(w) || w->parent() != bar) w = w->nextInFocusChain();
+    out << w->objectName();
+  }
+  return out;
+}
+}  // namespace
+
+TEST(LibraryPreset, EarlierBarsOnTheSampleFormKeepTheirOrderAndCopyTheShownDocument) {
+  for (frame::Library lib : {frame::Library::A, frame::Library::B}) {
+    SCOPED_TRACE(static_cast<int>(lib));
+    SamplePlant p({{"2026122401", "첫째"}, {"2026122402", "둘째"}});
+    SampleForm f(*p.rt);
+    frame::ButtonBar* full = nullptr;
+    frame::AnalysisBar* shortBar = nullptr;
+    f.extraBuild = [&](frame::BaseForm& form) {
+      full = new frame::ButtonBar(form, lib, &form);
+      shortBar = new frame::AnalysisBar(form, lib, &form);
+    };
+    ASSERT_TRUE(f.openForm());
+    EXPECT_EQ(tabChain(full),
+              (QStringList{"작업", "결제", "Command1", "Command2", "Command3", "Command4", "종료", "인쇄", "정리"}));
+    EXPECT_EQ(tabChain(shortBar), (QStringList{"Command1", "Command2", "Command3", "Command5", "종료", "정리", "작업"}));
+    EXPECT_EQ(full->button("Command1")->text(), "|<-");
+    EXPECT_TRUE(full->button("Command1")->icon().isNull());
+    EXPECT_EQ(full->button("Command5"), nullptr);  // no 저장
+    EXPECT_EQ(shortBar->button("Command4"), nullptr);
+
+    // The last-document button of the short bar sits on Command5.
+    frame::navigate(f, frame::Move::First);
+    shortBar->button("Command5")->click();
+    EXPECT_EQ(cur(f, "docuno"), "2026122402");
+    // "입력" copies the document on screen, numbered by the frame's rule.
+    frame::navigate(f, frame::Move::First);
+    shortBar->button(QString::fromUtf8("작업"))->click();
+    EXPECT_EQ(cur(f, "docuno"), "2026122601");
+    EXPECT_EQ(cur(f, "nap"), QString::fromUtf8("첫째"));
+  }
+}
+
+TEST(LibraryPreset, MovesRedrawTheGraphThenRecalculateOnGradingFormsOnly) {
+  SamplePlant p;
+  for (const char* name : {"GRADE25", "SAND"}) {
+    frame::sample::createTable(p.data(), name);
+    auto t = xb::Container::open(p.kdbf()).openTable(name);
+    for (const char* n : {"2026122401", "2026122402"}) {
+      xb::Row r = t->blankRow();
+      r.values[0] = QString(n);
+      t->append(r);
+    }
+  }
+  for (const char* name : {"GRADE25", "SAND"}) {
+    GradingForm f(*p.rt, name);
+    frame::ButtonBar* bar = nullptr;
+    f.extraBuild = [&](frame::BaseForm& form) { bar = new frame::ButtonBar(form, frame::Library::A, &form); };
+    ASSERT_TRUE(f.openForm());
+    f.recordList()->setLibrary(frame::Library::A);
+    f.recordList()->setup();
+    f.calls.clear();
+    bar->button("Command1")->click();
+    if (QString(name) == "GRADE25")
+      EXPECT_EQ(f.calls.mid(0, 2), (QStringList{"graph", "calc"}));
+    else
+      EXPECT_FALSE(f.calls.contains("graph"));
+  }
+}
+
+TEST(LibraryPreset, EarlierRecordListCaptionColumnsMarksAndOrder) {
+  SamplePlant p({{"2026122403", "B"}, {"2026122401", "C"}, {"2026122402", "A"}});
+  for (frame::Library lib : {frame::Library::A, frame::Library::B}) {
+    SCOPED_TRACE(static_cast<int>(lib));
+    SampleForm f(*p.rt);
+    ASSERT_TRUE(f.openForm());
+    f.table().clearOrder();
+    frame::RecordList* list = f.recordList();
+    list->setLibrary(lib);
+    list->setup();
+    EXPECT_EQ(f.windowTitle(), "Quorlan");
+    auto* m = list->listModel();
+    ASSERT_EQ(m->columnCount(), 5);
+    EXPECT_EQ(m->headerData(4, Qt::Horizontal).toString(), QString::fromUtf8("로트번호"));
+    EXPECT_EQ(list->columnWidth(0), lib == frame::Library::B ? 65 : 90);
+    EXPECT_EQ(m->data(m->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(192, 220, 192));
+
+    const QString shown = cur(f, "docuno");
+    list->headingClicked(1);  // supplier
+    EXPECT_EQ(cur(f, "docuno"), shown);
+    QStringList order;
+    for (int r = 0; r < m->rowCount(); ++r) order << m->data(m->index(r, 0)).toString();
+    EXPECT_EQ(order, (QStringList{"2026122402", "2026122403", "2026122401"}));
+    list->headingClicked(2);  // 규격: the aggregate kind of the sample
+    EXPECT_EQ(cur(f, "docuno"), shown);
+    list->headingClicked(0);
+    // Marked 2, then 3, then 1: 2 and 3 white, 1 yellow.
+    EXPECT_EQ(m->data(m->index(0, 1), Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(m->data(m->index(0, 2), Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(m->data(m->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 0));
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    order.clear();
+    for (int r = 0; r < m->rowCount(); ++r) order << m->data(m->index(r, 0)).toString();
+    EXPECT_EQ(order, (QStringList{"2026122401", "2026122402", "2026122403"}));
+    // Headings 4 and 5 change nothing.
+    list->headingClicked(3);
+    EXPECT_EQ(m->data(m->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 0));
+
+    // A row change sets ddocuno and recalculates, and leaves the position alone.
+    p.g.set(QString::fromUtf8("현레코드위치"), 99);
+    const int before = f.recalcs;
+    list->setCurrentIndex(m->index(2, 0));
+    EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122403");
+    EXPECT_GT(f.recalcs, before);
+    EXPECT_EQ(p.g.number(QString::fromUtf8("현레코드위치")), 99);
+  }
+}
+
+TEST(LibraryPreset, DateContainersOpenAtTodayShareOneFlagAndDateTheMakingTests) {
+  SamplePlant p;
+  {
+    QList<xb::Field> fl = frame::sample::fields();
+    fl << xb::Field{"CDATE", xb::FieldType::Date, 8} << xb::Field{"NDATE", xb::FieldType::Date, 8}
+       << xb::Field{"NDATE1", xb::FieldType::Date, 8};
+    xb::Container c = xb::Container::open(p.kdbf());
+    c.createTable("DATES", fl);
+    auto t = c.openTable("DATES");
+    xb::Row r = t->blankRow();
+    r.values[0] = QString("2026122401");
+    t->append(r);
+  }
+  SampleForm f(*p.rt, "DATES");
+  frame::CalendarDates* making = nullptr;
+  frame::CalendarDates* received = nullptr;
+  frame::DateBox *text1 = nullptr, *text2 = nullptr;
+  f.extraBuild = [&](frame::BaseForm& form) {
+    making = new frame::CalendarDates(form, *frame::dateContainerDef("제작일"), &form);
+    received = new frame::CalendarDates(form, *frame::dateContainerDef("입고일자"), &form);
+    text1 = new frame::DateBox(&form);
+    text1->setObjectName("Text1");
+    text2 = new frame::DateBox(&form);
+    text2->setObjectName("Text2");
+  };
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  const int recalcs = f.recalcs;
+
+  // First press: the calendar at today, the box untouched; second: closed.
+  making->press(0);
+  EXPECT_TRUE(making->open());
+  EXPECT_TRUE(making->calendar(0)->isVisibleTo(&f));
+  EXPECT_EQ(making->calendar(0)->selectedDate(), frame::today());
+  making->press(0);
+  EXPECT_FALSE(making->open());
+  EXPECT_FALSE(making->calendar(0)->isVisibleTo(&f));
+
+  struct Pick {
+    QDate made, week, month;
+  };
+  for (const Pick& k : {Pick{{2026, 1, 25}, {2026, 2, 1}, {2026, 2, 22}}, Pick{{2026, 12, 20}, {2026, 12, 27}, {2027, 1, 17}}}) {
+    making->press(0);
+    making->pick(0, k.made);
+    EXPECT_TRUE(making->open());  // a pick leaves the calendar open
+    EXPECT_EQ(f.table().get("cdate").toDate(), k.made);
+    EXPECT_EQ(text1->value(), k.week);
+    EXPECT_EQ(text2->value(), k.month);
+    making->doubleClick(0);
+    EXPECT_FALSE(making->open());
+  }
+  EXPECT_EQ(f.recalcs, recalcs);  // no recalculation, no commit
+  EXPECT_TRUE(xb::Container::open(p.kdbf()).openTable("DATES")->read(1).values[17].toDate().isNull());
+
+  // The shared flag: the second button while the first calendar is open
+  // only clears the flag; pressed again it opens, and both stand open.
+  received->press(0);
+  received->press(1);
+  EXPECT_FALSE(received->open());
+  EXPECT_TRUE(received->calendar(0)->isVisibleTo(&f));
+  EXPECT_FALSE(received->calendar(1)->isVisibleTo(&f));
+  received->press(1);
+  EXPECT_TRUE(received->calendar(0)->isVisibleTo(&f));
+  EXPECT_TRUE(received->calendar(1)->isVisibleTo(&f));
+  received->pick(1, QDate(2026, 3, 10));
+  received->pick(1, QDate(2026, 3, 12));
+  EXPECT_EQ(f.table().get("ndate1").toDate(), QDate(2026, 3, 12));
+  EXPECT_NE(f.table().get("ndate").toDate(), QDate(2026, 3, 12));
+}
+
+TEST(LibraryPreset, ConsonantSearchTakesTheExactSyllableAndKeepsTheDocumentWhenNoneBegins) {
+  SamplePlant p(DocList{{"2026122401", QString::fromUtf8("강남건설"), 1}, {"2026122402", QString::fromUtf8("고려"), 2},
+                        {"2026122403", QString::fromUtf8("가람"), 3}});
+  for (frame::Library lib : {frame::Library::A, frame::Library::B}) {
+    SampleForm f(*p.rt);
+    frame::ConsonantSearch* find = nullptr;
+    frame::SearchStrip* strip = nullptr;
+    f.extraBuild = [&](frame::BaseForm& form) {
+      find = new frame::ConsonantSearch(form, lib, &form);
+      strip = new frame::SearchStrip(form, lib, &form);
+    };
+    ASSERT_TRUE(f.openForm());
+    find->press(0);  // ㄱ: 가람, not 강남 nor 고려
+    EXPECT_EQ(cur(f, "docuno"), "2026122403");
+    find->press(13);  // ㅎ: nobody; the document stays
+    EXPECT_EQ(cur(f, "docuno"), "2026122403");
+
+    ui::ScriptedAnswers answers;
+    strip->number()->setText("20261224");
+    EXPECT_EQ(strip->numberLeft(), lib == frame::Library::B);
+    if (lib == frame::Library::A) {
+      ASSERT_EQ(answers.seen().size(), 1);
+      EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("해당 DATA가 없습니다!"));
+      EXPECT_EQ(cur(f, "docuno"), "2026122403");  // kept, not past the end
+      strip->number()->setText("2026122401");
+      EXPECT_TRUE(strip->numberLeft());
+      EXPECT_EQ(cur(f, "docuno"), "2026122401");
+    }
+  }
+}
+
+TEST(LibraryPreset, EarlierLookupsMatchByBeginningWriteWithoutRecalculatingAndRefuseAnUnknownSpec) {
+  SamplePlant p;
+  {
+    QList<xb::Field> fl = frame::sample::fields();
+    fl << xb::Field{"J_CODE", xb::FieldType::Character, 4};
+    xb::Container c = xb::Container::open(p.kdbf());
+    c.createTable("SPECS", fl);
+    auto t = c.openTable("SPECS");
+    xb::Row r = t->blankRow();
+    r.values[0] = QString("2026122401");
+    t->append(r);
+  }
+  seedList(p, 3, "name", {{"0001", "김철수"}, {"0002", "이영희"}, {"0019", "박민수"}});
+  seedList(p, 2, "goname", {{"12", "동해"}});
+  frame::HeaderLookup* spec = nullptr;
+  SampleForm f(*p.rt, "SPECS");
+  f.extraBuild = [&](frame::BaseForm& form) {
+    spec = new frame::HeaderLookup(form, *frame::lookupSpec("규격"), &form);
+  };
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  frame::HeaderLookup* tester = lookup(f, "시험자");
+  frame::HeaderLookup* supplier = lookup(f, "납품처");
+  for (frame::HeaderLookup* l : {tester, supplier, spec}) l->setLibrary(frame::Library::A);
+  supplier->setLibrary(frame::Library::B);
+
+  const int recalcs = f.recalcs;
+  EXPECT_TRUE(tester->acceptCode("000"));  // by its beginning: the first entry
+  EXPECT_EQ(cur(f, "m_code"), "0001");
+  EXPECT_EQ(cur(f, "man"), QString::fromUtf8("김철수"));
+  EXPECT_EQ(f.recalcs, recalcs);
+  EXPECT_TRUE(tester->acceptCode(""));  // an empty code chooses nothing
+  EXPECT_EQ(cur(f, "m_code"), "0001");
+
+  ui::ScriptedAnswers answers;
+  EXPECT_FALSE(spec->acceptCode("77"));
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("해당코드 번호가 없습니다!!!"));
+
+  // New codes: A in four digits, B in the width of the last supplier code.
+  tester->newCode();
+  EXPECT_EQ(namesOnDisk(p, "MAN", "name").last(), "0020=");
+  supplier->newCode();
+  EXPECT_EQ(namesOnDisk(p, "GORAE", "goname").last(), "13=");
+}
+
+TEST(LibraryPreset, ContainerBarsCopyTheLastDocumentAndAskForTheRelatedRows) {
+  for (auto kind : {frame::ContainerBar::Kind::Pic, frame::ContainerBar::Kind::Nasa}) {
+    SamplePlant p({{"2026122401", "첫째"}, {"2026122402", "마지막"}});
+    SampleForm f(*p.rt);
+    ASSERT_TRUE(f.openForm());
+    QStringList asked;
+    int prints = 0;
+    auto* grid = new QTableView(&f);
+    frame::TestContainerHost host;
+    host.table = [&f] { return &f.table(); };
+    host.grid1 = grid;
+    host.newRows = [&](const QString& t, const QString& n, const QString& prev) { asked << t + ":" + n + ":" + prev; };
+    host.excelPrint = [&] { ++prints; };
+    frame::ContainerBar bar(f, kind, host, &f);
+    frame::navigate(f, frame::Move::First);
+    const QString number = bar.add();
+    EXPECT_EQ(number, "2026122601");
+    EXPECT_EQ(cur(f, "nap"), QString::fromUtf8("마지막"));  // the last, not the one shown
+    EXPECT_TRUE(p.numbersOnDisk().contains("2026122601"));  // committed under the lock
+    if (kind == frame::ContainerBar::Kind::Pic) {
+      EXPECT_EQ(asked, (QStringList{"재료시험결과:2026122601:", "설계기준자료:2026122601:"}));
+      EXPECT_EQ(bar.button("cmdPrint")->text(), QString());
+    } else {
+      ASSERT_EQ(asked.size(), 9);
+      EXPECT_EQ(asked.first(), "재료시험결과:2026122601:2026122402");
+      EXPECT_EQ(asked.last(), "확인배합산출결과:2026122601:2026122402");
+      bar.button("Command2")->click();
+      EXPECT_EQ(prints, 1);
+    }
+  }
+}
+
+TEST(LibraryPreset, RenumberingRefusesANumberOfTheSameValueAndCommitsANewOne) {
+  SamplePlant p({{"2026122401", "A"}, {"2026122402", "B"}});
+  auto f = openForm(p);
+  ASSERT_EQ(cur(*f, "docuno"), "2026122402");
+  for (const char* taken : {"2026122401", "2026122402", " 2026122401 "}) {
+    ui::ScriptedAnswers answers;
+    EXPECT_FALSE(frame::renumberShownDocument(*f, taken)) << taken;
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("같은 서류 번호가 있습니다!"));
+    EXPECT_EQ(cur(*f, "docuno"), "2026122402");  // still the shown one, unrenamed
+  }
+  EXPECT_TRUE(frame::renumberShownDocument(*f, "2026122409"));
+  EXPECT_EQ(cur(*f, "docuno"), "2026122409");
+  EXPECT_EQ(p.numbersOnDisk(), (QStringList{"2026122401", "2026122409"}));
 }

@@ -16,6 +16,7 @@
 #include "frame/baseform.h"
 #include "frame/docsearch.h"
 #include "frame/globals.h"
+#include "frame/older.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
@@ -123,9 +124,9 @@ HeaderLookup::HeaderLookup(BaseForm& form, const LookupSpec& spec, QWidget* pare
     if (filling_ || row < 0) return;
     const QString code = items_->item(row, 0)->text();
     code_->setEditText(code);
-    accept(code);
+    acceptCode(code);
   });
-  connect(code_->lineEdit(), &QLineEdit::returnPressed, this, [this] { accept(code_->currentText()); });
+  connect(code_->lineEdit(), &QLineEdit::returnPressed, this, [this] { acceptCode(code_->currentText()); });
   connect(name_, &InputBox::left, this, [this] { nameAccepted(); });
   connect(&form, &BaseForm::refreshed, this, [this] { refresh(); });
   form.addMember(code_);
@@ -244,6 +245,44 @@ void HeaderLookup::refresh() {
   if (!code_->lineEdit()->hasFocus()) code_->setEditText(shownCode_);
 }
 
+bool HeaderLookup::acceptCode(const QString& typed) {
+  if (preset_ == Library::Current) {
+    accept(typed);
+    return true;
+  }
+  const QString code = typed.trimmed();
+  xb::WorkArea& wa = list();
+  int found = 0;
+  // An empty code chooses nothing (by its beginning it would take the first entry).
+  if (!code.isEmpty()) {
+    const int cpos = wa.fieldPos("code") - 1;
+    for (int r : wa.visibleRecnos())
+      if (trimmed(wa.valueAt(r, cpos)).startsWith(code)) {
+        found = r;
+        break;
+      }
+  }
+  if (!found && spec_.className == QStringLiteral("규격")) {
+    ui::message(QStringLiteral("해당코드 번호가 없습니다!!!"));
+    code_->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  if (!found) return true;
+  entry_ = found;
+  fresh_ = false;
+  const QString chosen = trimmed(wa.valueAt(found, wa.fieldPos("code") - 1));
+  xb::WorkArea& doc = form_.table();
+  code_->setEditText(chosen);
+  shownCode_ = chosen;
+  if (!doc.eof()) {
+    doc.replace(spec_.codeField, chosen);
+    doc.replace(spec_.nameField, text::rtrim(wa.valueAt(found, wa.fieldPos(spec_.listName) - 1).toString()));
+  }
+  name_->refresh();
+  form_.rt().session().select(1);
+  return true;
+}
+
 void HeaderLookup::accept(const QString& typed) {
   const QString code = typed.trimmed();
   xb::WorkArea& wa = list();
@@ -274,7 +313,13 @@ void HeaderLookup::newCode() {
   const int cpos = wa.fieldPos("code") - 1;
   QList<QString> codes;
   for (int r : wa.liveRecnos()) codes << wa.valueAt(r, cpos).toString();
-  const QString code = nextMasterCode(codes);
+  QString code = nextMasterCode(codes);
+  if (preset_ != Library::Current) {
+    QString last;
+    for (const QString& c : codes)
+      if (!c.trimmed().isEmpty() && (last.isEmpty() || num::val(c) > num::val(last))) last = c.trimmed();
+    code = libraryNextCode(preset_, last);
+  }
   if (code.isEmpty()) {
     ui::message(QStringLiteral("코드가 9999까지 모두 쓰여 새 코드를 만들 수 없습니다!"));
     return;
@@ -378,6 +423,13 @@ bool HeaderLookup::eventFilter(QObject* o, QEvent* e) {
         toggleOrder();
         return true;
       case QEvent::FocusOut:
+        // The earlier 규격 is not left with a code its list lacks.
+        if (o == code_ && preset_ != Library::Current && spec_.className == QStringLiteral("규격") &&
+            static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason && !refusing_) {
+          refusing_ = true;
+          acceptCode(code_->currentText());
+          refusing_ = false;
+        }
         // The library lookups of HAPSUN25 recalculate whenever the code box is left.
         if (o == code_ && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
             formIs(form_.finame(), "HAPSUN25")) {

@@ -19,6 +19,7 @@ class QStandardItemModel;
 namespace frame {
 
 class BaseForm;
+enum class Library;  // recordlist.h
 
 enum class CommitMode { Locked, Plain };
 
@@ -64,6 +65,12 @@ class HeaderLookup : public QWidget {
   void nameAccepted();
   void siteAccepted();
   void refresh();
+  // The lookup as an earlier library has it: a code is matched by its
+  // beginning, a choice writes code and name only (no recalculation, no
+  // commit), 규격 refuses an unknown code, and new codes follow the preset's
+  // rule. False when the code box keeps the focus.
+  void setLibrary(Library lib) { preset_ = lib; }
+  bool acceptCode(const QString& code);
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -91,6 +98,8 @@ class HeaderLookup : public QWidget {
   QString freshKeepName_;   // the document's name while a fresh entry waits for its own
   QString shownCode_;
   bool filling_ = false;
+  Library preset_{};  // Library::Current
+  bool refusing_ = false;
 };
 
 // The lot-number box `로트번호` ("로트 번호", bound to TNO).

@@ -1,5 +1,6 @@
 #include "frame/older.h"
 
+#include <QCalendarWidget>
 #include <QDate>
 #include <QEvent>
 #include <QGridLayout>
@@ -11,11 +12,14 @@
 #include <QStandardItemModel>
 
 #include "frame/baseform.h"
+#include "frame/boxes.h"
 #include "frame/buttonbar.h"
 #include "frame/containers.h"
 #include "frame/globals.h"
+#include "frame/lookups.h"
 #include "frame/lotlists.h"
 #include "frame/numbering.h"
+#include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -103,10 +107,16 @@ ConsonantSearch::ConsonantSearch(BaseForm& form, QWidget* parent) : QWidget(pare
   lay->addWidget(group);
 }
 
+ConsonantSearch::ConsonantSearch(BaseForm& form, Library lib, QWidget* parent) : ConsonantSearch(form, parent) {
+  lib_ = lib;
+}
+
 void ConsonantSearch::press(int button) {
   xb::WorkArea& wa = form_.table();
+  const int here = wa.eof() ? 0 : wa.recno();
   wa.indexOn(QStringLiteral("nap"), QStringLiteral("nap_idx"));
-  wa.seek(syllable(button));  // not found: past the last document
+  const bool found = wa.seek(syllable(button));  // not found: past the last document
+  if (!found && here && lib_ != Library::Current) wa.go(here);
   form_.refreshForm();
   form_.focusRecordList();
 }
@@ -147,13 +157,22 @@ void SearchStrip::numberClicked() {
   form_.refreshForm();
 }
 
+SearchStrip::SearchStrip(BaseForm& form, Library lib, QWidget* parent) : SearchStrip(form, parent) { lib_ = lib; }
+
+bool searchStripMatches(Library lib, const QString& typed, const QString& docuno) {
+  const QString t = typed.trimmed();
+  if (t.isEmpty()) return false;
+  if (lib == Library::A) return docuno.leftJustified(10).left(10) == typed.leftJustified(10).left(10);
+  return docuno.startsWith(t);
+}
+
 bool SearchStrip::numberLeft() {
   const QString typed = number_->text().trimmed();
   form_.rt().g().set("ddocuno", typed);
   xb::WorkArea& wa = form_.table();
   const int here = wa.eof() ? 0 : wa.recno();
   const bool found = !typed.isEmpty() &&
-                     wa.locate([&](const xb::WorkArea& a) { return a.get("docuno").toString().startsWith(typed); });
+                     wa.locate([&](const xb::WorkArea& a) { return searchStripMatches(lib_, typed, a.get("docuno").toString()); });
   if (!found) {
     if (here) wa.go(here);
     ui::message(QStringLiteral("해당 DATA가 없습니다!"));
@@ -190,11 +209,22 @@ AnalysisBar::AnalysisBar(BaseForm& form, QWidget* parent) : QWidget(parent), for
   button(QStringLiteral("Command6"))->setVisible(referenceForms().contains(form.finame()));
 }
 
+AnalysisBar::AnalysisBar(BaseForm& form, Library lib, QWidget* parent) : QWidget(parent), form_(form), lib_(lib) {
+  setObjectName(QStringLiteral("분석단추"));
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  addBarButtons(this, lay,
+                presetBarButtons(documentBarButtons(form, barLayout(form.finame(), false), [this] { newDocument(); },
+                                                    [this] { save(); }),
+                                 lib, QStringLiteral("분석단추")));
+  chainTabOrder(this);
+}
+
 QPushButton* AnalysisBar::button(const QString& name) const { return findChild<QPushButton*>(name); }
 
 void AnalysisBar::newDocument() {
   xb::WorkArea& wa = form_.table();
-  wa.goBottom();  // the copy is of the bottom row, not of the one shown
+  if (!analysisBarCopiesShown(lib_)) wa.goBottom();  // the copy is of the bottom row, not of the one shown
   const QString docuno = addNumberedDocument(form_);
   if (docuno.isEmpty()) return;
   if (RecordList* l = form_.recordList()) l->setup();
@@ -361,6 +391,468 @@ QLabel* makeLabel1(QWidget* parent) {
   auto* l = new QLabel(QStringLiteral("Label1"), parent);
   l->setObjectName(QStringLiteral("label1"));
   return l;
+}
+
+// ---- the preset tables of the earlier libraries ----
+
+namespace {
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+const char* const kTipEnter = "이곳을 클릭 하면 신규 데이타가 입력 됩니다.!!!";
+const char* const kTipApproval = "이곳을 클릭 하면 결제란및 양식번호을 변경 할 수 있습니다";
+const char* const kTipFirst = "맨 처음 데이타로 갑니다";
+const char* const kTipPrev = "지금 바로 전 데이타로 갑니다";
+const char* const kTipNext = "지금 데이타의 다음 으로  갑니다";
+const char* const kTipLast = "맨 마지막 데이타로 갑니다";
+const char* const kTipExit = "이곳을 클릭 하면 작업을 종료 합니다";
+const char* const kTipPrint = "이곳을 클릭 하면 인쇄를 시작 합니다";
+const char* const kTipDelete = "이곳을 클릭 하면 불필요한 데이타를 한꺼번에 여러개를 삭제 할수 있습니다";
+
+// The six forms whose second column is the test date.
+const QStringList& datedForms() {
+  static const QStringList l{"WCON", "GONGJUNG", "MTRUCK", "MISUNG", "BLTEST", "IPTEST"};
+  return l;
+}
+// Forms whose 규격 column shows `type` where AGG comes first.
+const QStringList& olderTypeForms() {
+  static const QStringList l{"BAEHAP", "GCRE2", "HJBHAP", "STREP",  "NHJBHAP", "GCRE", "CUNIT", "WCON",   "MTRUCK",
+                             "MISUNG", "WASH",  "BLTEST", "RCHK",   "RCHK1",   "DONG", "KANGDO", "STREP2"};
+  return l;
+}
+
+struct OlderColumns {
+  const char* keys;
+  ListColumn c2, c3, c4, c5;  // an empty heading keeps the default
+};
+const QList<OlderColumns>& olderOverrides() {
+  static const QList<OlderColumns> rows{
+      {"NASATEST", {"tdate", "시험일자"}, {"type", "규격명"}, {}, {}},
+      {"CMPT", {"jong", "종    류"}, {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
+      {"CPKT", {"nap", "납품처"}, {"type", "규    격"}, {"tno", "로트번호"}, {"tdate", "시험일자"}},
+      {"GULGAE", {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}, {}},
+      {"DONG", {"tno", "로트번호"}, {"type", "규격명"}, {"man", "시험자"}, {"tdate", "시험일자"}},
+      {"ADREP", {"com", "제조회사"}, {"type", "규격명"}, {"tno", "로트번호"}, {"tdate", "시험일자"}},
+      {"HEPT", {"nap", "납품처"}, {"jong", "종    류"}, {"tno", "로트번호"}, {"type", "규격명"}},
+      {"SUTEST UWAT", {"sugu", "지하수종류"}, {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
+      {"SUSU", {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}, {"cman", "채취자"}},
+      {"WPT", {"hu", "FLOW 값"}, {"tno", "로트번호"}, {"tdate", "시험일자"}, {"man", "시험자"}},
+  };
+  return rows;
+}
+
+// Column 3 of the earlier lists: the first TYPE or AGG field decides.
+QString olderSpecField(const QString& fin, const QStringList& tableFields) {
+  for (const QString& f : tableFields) {
+    const QString u = f.toUpper();
+    if (u.startsWith(QLatin1String("TYPE"))) return QStringLiteral("type");
+    if (u.startsWith(QLatin1String("AGG")))
+      return formIsAny(fin, olderTypeForms()) ? QStringLiteral("type") : QStringLiteral("agg");
+  }
+  return {};
+}
+
+// Heading 2 and 3 keys of snapshot B, by form (the rows lower down win).
+struct SortRow {
+  const char* keys;
+  const char* h2;  // nullptr: the default
+  const char* h3;  // nullptr: the default; "": no order
+};
+const QList<SortRow>& bSortRows() {
+  static const QList<SortRow> rows{
+      {"WCON GONGJUNG MTRUCK MISUNG BLTEST IPTEST JUNG", "tdate", nullptr},
+      {"CMPT", "jong", "tno"},
+      {"ADREP", "com", "type"},
+      {"SUTEST UWAT", "sugu", "tno"},
+      {"SUSU", "tno", "tdate"},
+      {"WPT", "hu", "tno"},
+      {"HEPT", nullptr, "jong"},
+      {"NASATEST CPKT DONG GULGAE", nullptr, ""},
+  };
+  return rows;
+}
+
+}  // namespace
+
+QList<LibraryBarRow> libraryBarRows(Library lib, const QString& bar) {
+  const bool analysis = bar == QStringLiteral("분석단추");
+  if (lib == Library::Current) {
+    QList<LibraryBarRow> rows{
+        {"작업", "입력", u8(kTipEnter)}, {"결제", "결제", u8(kTipApproval)}, {"Command1", {}, u8(kTipFirst)},
+        {"Command2", {}, u8(kTipPrev)},  {"Command3", {}, u8(kTipNext)},      {"Command4", {}, u8(kTipLast)},
+        {"종료", "종료", u8(kTipExit)},  {"인쇄", "인쇄", u8(kTipPrint)},     {"정리", "삭제", u8(kTipDelete)},
+        {"Command5", "저장", {}},        {"Command6", "참고자료", {}},
+    };
+    if (analysis) rows.removeIf([](const LibraryBarRow& r) { return r.name == QStringLiteral("인쇄"); });
+    return rows;
+  }
+  if (analysis)
+    return {{"Command1", "|<-", u8(kTipFirst)}, {"Command2", "<-", u8(kTipPrev)},     {"Command3", "->", u8(kTipNext)},
+            {"Command5", "->|", u8(kTipLast)},  {"종료", "종료", u8(kTipExit)},       {"정리", "삭제", u8(kTipDelete)},
+            {"작업", "입력", u8(kTipEnter)}};
+  return {{"작업", "입력", u8(kTipEnter)},     {"결제", "결제", u8(kTipApproval)}, {"Command1", "|<-", u8(kTipFirst)},
+          {"Command2", "<-", u8(kTipPrev)},    {"Command3", "->", u8(kTipNext)},   {"Command4", "->|", u8(kTipLast)},
+          {"종료", "종료", u8(kTipExit)},      {"인쇄", "인쇄", u8(kTipPrint)},    {"정리", "삭제", u8(kTipDelete)}};
+}
+
+bool analysisBarCopiesShown(Library lib) { return lib != Library::Current; }
+
+QString libraryNextCode(Library lib, const QString& last) {
+  const QString t = last.trimmed();
+  if (t.isEmpty()) return QStringLiteral("0001");
+  if (lib != Library::B) return nextMasterCode({t});
+  return QString::number(static_cast<long long>(num::val(t)) + 1).rightJustified(t.size(), QLatin1Char('0'));
+}
+
+QList<ListColumn> libraryListColumns(Library lib, const QString& finameRaw, const QStringList& tableFields) {
+  if (lib == Library::Current) return recordListColumns(finameRaw, tableFields);
+  const QString fin = finameRaw.trimmed().toUpper();
+  const bool dated = formIsAny(fin, datedForms());
+  QList<ListColumn> cols{
+      {"docuno", u8("서류번호")},
+      dated ? ListColumn{"tdate", u8("시험일자")} : ListColumn{"nap", u8("납 품 처")},
+      {olderSpecField(fin, tableFields), u8("규 격 명")},
+      dated ? ListColumn{QString(), u8("납 품 처")} : ListColumn{"tdate", u8("시험일자")},
+      {"tno", u8("로트번호")},
+  };
+  for (const OlderColumns& o : olderOverrides()) {
+    if (!formIsAnyOf(fin, o.keys)) continue;
+    const ListColumn* by[] = {&o.c2, &o.c3, &o.c4, &o.c5};
+    for (int i = 0; i < 4; ++i)
+      if (!by[i]->heading.isEmpty()) cols[i + 1] = *by[i];
+    break;  // a form matches one row
+  }
+  for (ListColumn& c : cols) c.width = lib == Library::B ? 65 : 90;
+  return cols;
+}
+
+QString librarySortKey(Library lib, const QString& finameRaw, int section, const QStringList& tableFields) {
+  const QString fin = finameRaw.trimmed().toUpper();
+  if (lib == Library::Current) {
+    if (formIsAny(fin, {"NASATEST", "PYOCHK", "HAPSUN25", "WSACHK"})) return {};
+    if (section == 0 || (section == 2 && formIs(fin, "GONGJUNG"))) return QStringLiteral("docuno");
+    const QList<ListColumn> cols = recordListColumns(fin, tableFields);
+    return cols.value(section).field == QStringLiteral("nap") ? QStringLiteral("nap") : QString();
+  }
+  if (section < 0 || section > 2) return {};
+  if (section == 0) return QStringLiteral("docuno");
+  if (lib == Library::A) return libraryListColumns(lib, fin, tableFields).value(section).field;
+  QString key = section == 1 ? QStringLiteral("nap") : olderSpecField(fin, tableFields);
+  for (const SortRow& r : bSortRows()) {
+    if (!formIsAnyOf(fin, r.keys)) continue;
+    const char* k = section == 1 ? r.h2 : r.h3;
+    if (k) key = QString::fromUtf8(k);
+  }
+  return key;
+}
+
+ColumnMarks::ColumnMarks(int columns) {
+  for (int i = 0; i < columns; ++i) looks_ << Look{Qt::white, Qt::black, false};
+  looks_[0] = {QColor(192, 220, 192), Qt::black, false};
+  saved_ = looks_[0];
+}
+
+bool ColumnMarks::click(int section) {
+  if (section < 0 || section > 2 || section >= looks_.size()) return false;
+  looks_[marked_] = {saved_.background, saved_.headerText, false};
+  marked_ = section;
+  saved_ = {Qt::white, Qt::black, false};
+  looks_[section] = {QColor(255, 255, 0), QColor(255, 0, 0), true};
+  return true;
+}
+
+QPair<QDate, QDate> makingTestDates(const QDate& made) {
+  if (!made.isValid()) return {};
+  return {made.addDays(7), made.addDays(28)};
+}
+
+const QList<DateContainerDef>& dateContainerDefs() {
+  auto one = [](const char* name, const char* label, const char* field) {
+    DateContainerDef d;
+    d.name = QString::fromUtf8(name);
+    d.label = QString::fromUtf8(label);
+    d.boxes = {d.name};
+    d.fields = {QString::fromUtf8(field)};
+    d.calendars = {QStringLiteral("d1")};
+    d.buttons = {QStringLiteral("Command1")};
+    return d;
+  };
+  static const QList<DateContainerDef> defs = [&] {
+    DateContainerDef making = one("제작일", "", "cdate");
+    making.fillsParent = true;
+    DateContainerDef test = one("시험일자", "시험일자", "tdate");
+    test.plainButton = true;
+    test.keepStacking = true;
+    DateContainerDef written = one("작성일자", "작성일자", "jdate");
+    written.fixedFormat = true;
+    DateContainerDef received = one("입고일자", "입고일자", "ndate");
+    received.boxes = {QStringLiteral("입고일자1"), QStringLiteral("입고일자2")};
+    received.fields = {QStringLiteral("ndate"), QStringLiteral("ndate1")};
+    received.calendars = {QStringLiteral("d1"), QStringLiteral("D2")};
+    received.buttons = {QStringLiteral("Command1"), QStringLiteral("Command2")};
+    DateContainerDef test1 = one("시험일자1", "시험일자", "tdate");
+    test1.boxes = {QStringLiteral("시험일자")};
+    return QList<DateContainerDef>{making,   one("공시체제조일", "공시체제조일", "kdate"),
+                                   one("발급일자", "발급일자", "bdate"), test, received, written,
+                                   one("채취일자", "채취일자", "cdate"), test1};
+  }();
+  return defs;
+}
+
+const DateContainerDef* dateContainerDef(const QString& name) {
+  for (const DateContainerDef& d : dateContainerDefs())
+    if (d.name == name) return &d;
+  return nullptr;
+}
+
+CalendarDates::CalendarDates(BaseForm& form, const DateContainerDef& def, QWidget* parent)
+    : QWidget(parent), form_(form), def_(def) {
+  setObjectName(def.name);
+  auto* lay = new QGridLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  if (!def.label.isEmpty()) {
+    auto* l = new QLabel(def.label, this);
+    l->setObjectName(QStringLiteral("Label1"));
+    lay->addWidget(l, 0, 0);
+  }
+  for (int i = 0; i < def.boxes.size(); ++i) {
+    auto* b = new DateBox(this);
+    b->setObjectName(def.boxes[i]);
+    if (def.fixedFormat) b->setDisplayFormat(QStringLiteral("yyyy.MM.dd"));
+    b->setBinding(form.bindingOf(def.fields[i]));
+    b->refresh();
+    auto* press = new QPushButton(def.plainButton ? QStringLiteral("...") : QString(), this);
+    press->setObjectName(def.buttons[i]);
+    if (!def.plainButton) press->setToolTip(QStringLiteral("여기를 클릭하면 달력이 표시 됩니다!!"));
+    auto* cal = new QCalendarWidget(this);
+    cal->setObjectName(def.calendars[i]);
+    cal->hide();
+    lay->addWidget(b, 0, 1 + 2 * i);
+    lay->addWidget(press, 0, 2 + 2 * i);
+    lay->addWidget(cal, 1, 1 + 2 * i, 1, 2);
+    boxes_ << b;
+    buttons_ << press;
+    calendars_ << cal;
+    connect(press, &QPushButton::clicked, this, [this, i] { this->press(i); });
+    connect(cal, &QCalendarWidget::clicked, this, [this, i](QDate d) { pick(i, d); });
+    connect(cal, &QCalendarWidget::activated, this, [this, i](QDate) { doubleClick(i); });
+  }
+  if (!def.keepStacking) lower();
+}
+
+void CalendarDates::press(int i) {
+  if (i < 0 || i >= count()) return;
+  if (!b_code_) {
+    calendars_[i]->setSelectedDate(today());
+    calendars_[i]->show();
+    b_code_ = true;
+    return;
+  }
+  close(i);
+}
+
+void CalendarDates::close(int i) {
+  calendars_[i]->hide();
+  b_code_ = false;
+  boxes_[i]->setFocus();
+  if (!def_.keepStacking) lower();
+}
+
+void CalendarDates::pick(int i, const QDate& day) {
+  if (i < 0 || i >= count() || !day.isValid()) return;
+  boxes_[i]->setValue(day);
+  if (!def_.fillsParent) return;
+  const auto [week, month] = makingTestDates(day);
+  QWidget* host = parentWidget();
+  for (const auto& [name, d] : {qMakePair(QStringLiteral("Text1"), week), qMakePair(QStringLiteral("Text2"), month)}) {
+    QWidget* w = host ? host->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly) : nullptr;
+    if (auto* db = qobject_cast<DateBox*>(w))
+      db->setValue(d);
+    else
+      setMemberText(w, d.toString(QStringLiteral("yyyy.MM.dd")), def_.name, name, QStringLiteral("d1.Click"));
+  }
+}
+
+void CalendarDates::doubleClick(int i) {
+  if (i < 0 || i >= count()) return;
+  close(i);
+}
+
+// ---- the container bars of snapshot B ----
+
+const QStringList& ContainerBar::relatedTables() {
+  static const QStringList l{"재료시험결과", "배합강도결정",     "배합기준자료", "보정조건",        "물시멘트비",
+                             "시방배합산출결과", "강도시험결과", "배치시험결과", "확인배합산출결과"};
+  return l;
+}
+
+ContainerBar::ContainerBar(BaseForm& form, Kind kind, TestContainerHost host, QWidget* parent)
+    : QWidget(parent), form_(form), kind_(kind), host_(std::move(host)) {
+  setObjectName(kind == Kind::Pic ? QStringLiteral("작업버튼_pic") : QStringLiteral("작업버튼_nasa"));
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  auto make = [&](const QString& name, const QString& caption, std::function<void()> action) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    if (action) connect(b, &QPushButton::clicked, this, action);
+    lay->addWidget(b);
+  };
+  auto focusGrid = [this] {
+    if (host_.grid1) host_.grid1->setFocus(Qt::OtherFocusReason);
+  };
+  if (kind == Kind::Pic) {
+    make(QStringLiteral("cmdTop"), QStringLiteral("|<"), focusGrid);
+    make(QStringLiteral("cmdPrev"), QStringLiteral("<"), focusGrid);
+    make(QStringLiteral("cmdNext"), QStringLiteral(">"), focusGrid);
+    make(QStringLiteral("cmdEnd"), QStringLiteral(">|"), focusGrid);
+    make(QStringLiteral("cmdAdd"), QStringLiteral("+"), [this] { add(); });
+    make(QStringLiteral("cmdPrint"), QString(), {});
+  } else {
+    make(QStringLiteral("Command1"), QStringLiteral("입력"), [this] { add(); });
+    make(QStringLiteral("Command2"), QStringLiteral("인쇄"), [this] {
+      if (host_.excelPrint) host_.excelPrint();
+    });
+    make(QStringLiteral("Command3"), QStringLiteral("삭제"), {});
+    make(QStringLiteral("Command4"), QStringLiteral("종료"), [this] { form_.reject(); });
+  }
+  chainTabOrder(this);
+}
+
+QPushButton* ContainerBar::button(const QString& name) const { return findChild<QPushButton*>(name); }
+
+QString ContainerBar::add() {
+  xb::WorkArea* wa = host_.table ? host_.table() : nullptr;
+  if (!wa) return {};
+  shell::Runtime& rt = form_.rt();
+  wa->goBottom();  // these bars copy the last document
+  const QString previous = wa->eof() ? QString() : wa->get("docuno").toString().trimmed();
+  rt.g().set("ddocuno", previous);
+  const NewDocument nd = appendNewDocument(*wa, today());
+  switch (nd.outcome) {
+    case NewDocument::DayFull:
+      ui::message(QStringLiteral("오늘 입력한 서류가 99개입니다. 하루에 99개까지만 입력할 수 있습니다!"));
+      return {};
+    case NewDocument::LockRefused:
+      ui::message(QStringLiteral("다른 작업자가 서류를 입력하고 있어 새 서류번호를 만들지 못했습니다. 잠시 후 다시 누르세요!"));
+      return {};
+    case NewDocument::Appended: break;
+  }
+  shell::reportCommit(rt, host_.area, nd.commit);
+  if (host_.newRows) {
+    if (kind_ == Kind::Pic) {
+      host_.newRows(QStringLiteral("재료시험결과"), nd.docuno, QString());
+      host_.newRows(QStringLiteral("설계기준자료"), nd.docuno, QString());
+    } else {
+      for (const QString& t : relatedTables()) host_.newRows(t, nd.docuno, previous);
+    }
+  }
+  if (host_.grid1) host_.grid1->setFocus(Qt::OtherFocusReason);
+  return nd.docuno;
+}
+
+bool renumberShownDocument(BaseForm& form, const QString& typed) {
+  xb::WorkArea& wa = form.table();
+  const QString d = typed.trimmed();
+  form.rt().g().set("ddocuno", d);
+  if (d.isEmpty() || wa.eof()) return false;
+  const double value = num::val(d);
+  const int pos = wa.fieldPos("docuno") - 1;
+  for (int r : wa.liveRecnos())
+    if (num::val(wa.valueAt(r, pos).toString()) == value) {
+      ui::message(QStringLiteral("같은 서류 번호가 있습니다!"));
+      return false;
+    }
+  wa.replace("docuno", d);
+  shell::reportCommit(form.rt(), 1, wa.tableUpdate(false));
+  form.refreshForm();
+  return true;
+}
+
+// ---- B's single-value containers ----
+
+namespace {
+struct BContainer {
+  const char* cls;
+  QStringList captions;
+  QList<ContainerInput> inputs;
+  ContainerDef::Event event = ContainerDef::None;
+};
+ContainerInput in(const char* member, const char* field, const char* mask, const char* label = "") {
+  return {QString::fromUtf8(member), QString::fromUtf8(field), QString::fromUtf8(mask), QString::fromUtf8(label)};
+}
+const QList<BContainer>& bContainers() {
+  using E = ContainerDef;
+  static const QList<BContainer> rows{
+      {"bp", {"B/P", "호기"}, {in("BP", "BP", "9")}, E::Recalculate},
+      {"염화물량", {"염화물량", "㎏/㎥"}, {in("염화물량", "yum", "9.9999")}},
+      {"검사원", {"검  사  원"}, {in("검사원", "man", "XXXXXXXXXXXX")}},
+      {"공기량", {"공기량", "%"}, {in("공기량", "air", "99.9")}},
+      {"공시체규격", {"공시체규격", "50mm X 50mm X 50mm"}, {}},
+      {"공정관리자", {"공정관리자"}, {in("공정관리자", "goman", "")}},
+      {"관리빈도", {"관리빈도"}, {in("관리빈도", "BINDO", "XXXXXXXX")}},
+      {"로트번호", {"로트번호"}, {in("로트번호", "tno", "")}},
+      {"로트크기", {"로트크기"}, {in("로트크기", "LOT", "")}},
+      {"배합비", {"배  합  비"}, {in("배합비", "type", "99-999-99")}},
+      {"시료번호",
+       {"시 료 번 호", "시료 번호"},
+       {in("시료번호", "", "XXXXXXXXXX", "시 료 번 호"), in("시료번호1", "", "XXXXXXXXXX", "시 료 번 호"),
+        in("시료번호2", "", "XXXXXXXXXX", "시 료 번 호"), in("시료번호3", "", "XXXXXXXXXX", "시 료 번 호"),
+        in("번호", "cno", "", "시료 번호")}},
+      {"시험번호", {"시험번호"}, {in("시험번호", "DOCUNO", "XXXXXXXXXX")}},
+      {"온도", {"온 도", "℃"}, {in("온도", "ondo", "99.9")}},
+      {"용량", {"용량"}, {in("용량", "m3", "9.99")}, E::Recalculate},
+      {"종류", {"종   류"}, {in("종류", "jong", "")}},
+      {"차량번호", {"차 량 번 호"}, {in("차량번호", "cno", "9999")}},
+      {"채취시간", {"채 취 시 간"}, {in("채취시간", "", "")}},
+      {"표면수", {"표면수보정방법"}, {in("표면수", "", ""), in("표면수보정", "hon", "")}},  // HON written by its choice
+      {"혼합량", {"혼 합 량"}, {in("혼합량", "h", "")}},
+      {"후로우값", {"후로우 값"}, {in("후로우값", "hu", "999")}},
+      {"희석율",
+       {"혼화제1", "혼화제2", "혼화제3", "혼화제4"},
+       {in("표준제", "Hmult", "9", "혼화제1"), in("혼화제1", "Hmult1", "9", "혼화제2"),
+        in("환화제2", "Hmult2", "9", "혼화제3"), in("환화제3", "Hmult3", "9", "혼화제4")},
+       E::Recalculate},
+      {"강도28", {"28일강도", "N/㎟"}, {in("s281", "S21", "999.9"), in("s282", "S22", "999.9"), in("s283", "S23", "999.9")}},
+      {"강도7", {"7일강도", "N/㎟"}, {in("s71", "S71", "999.9"), in("s72", "S72", "999.9"), in("s73", "S73", "999.9")}},
+      {"결과중량", {"결과질량"}, {in("결과중량", "", "XXXXXXXXXX")}},
+      {"기준중량", {"기준질량"}, {in("기준중량", "", "XXXXXXXXXX")}},
+      {"비중", {"밀   도"}, {in("비중", "s", "")}},
+      {"슬럼프", {"슬 럼 프", "mm"}, {in("슬럼프", "sl", "999")}},
+      {"측정슬럼프", {"측정슬럼프"}, {in("측정슬럼프", "sl", "999")}},
+  };
+  return rows;
+}
+}  // namespace
+
+QStringList libraryContainerClasses(Library lib) {
+  QStringList out;
+  if (lib == Library::B)
+    for (const BContainer& r : bContainers()) out << QString::fromUtf8(r.cls);
+  else if (lib == Library::Current)
+    for (const ContainerDef& d : containerDefs()) out << d.className;
+  return out;
+}
+
+const ContainerDef* libraryContainerDef(Library lib, const QString& className) {
+  if (lib == Library::Current) return containerDef(className);
+  if (lib != Library::B) return nullptr;
+  static const QList<ContainerDef> defs = [] {
+    QList<ContainerDef> out;
+    for (const BContainer& r : bContainers()) {
+      const QString cls = QString::fromUtf8(r.cls);
+      ContainerDef d;
+      if (const ContainerDef* cur = containerDef(cls)) d = *cur;  // kind, Korean entry, state
+      d.className = cls;
+      d.captions = r.captions;
+      d.inputs = r.inputs;
+      d.event = r.event;
+      out << d;
+    }
+    return out;
+  }();
+  for (const ContainerDef& d : defs)
+    if (d.className == className) return &d;
+  return nullptr;
 }
 
 }  // namespace frame

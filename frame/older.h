@@ -1,18 +1,122 @@
 #pragma once
 // The title strip `서류상단제목` and the older controls the library still
 // offers: `찾기`, `찾기입력`, `분석단추`, `data_show2` and the grid templates.
+#include <QColor>
+#include <QDate>
 #include <QLabel>
+#include <QPair>
 #include <QTableView>
 #include <QWidget>
+#include <functional>
 
+#include "frame/containers.h"
 #include "frame/recordlist.h"
 
+class QCalendarWidget;
 class QPushButton;
+
+namespace xb {
+class WorkArea;
+}
 
 namespace frame {
 
 class BaseForm;
 class InputBox;
+
+
+// One button of a document bar as the preset lays it out, in tab order.
+struct LibraryBarRow {
+  QString name, caption, tip;
+  bool operator==(const LibraryBarRow& o) const { return name == o.name && caption == o.caption && tip == o.tip; }
+};
+// `bar`: "작업버튼" or "분석단추". The earlier bars have no "저장" nor
+// "참고자료", arrows as captions, and 분석단추 its own order.
+QList<LibraryBarRow> libraryBarRows(Library lib, const QString& bar);
+// 분석단추 of the current library copies the bottom row; the earlier ones
+// copy the document on screen.
+bool analysisBarCopiesShown(Library lib);
+
+// The next master code after `last` (the highest code of the list). Current
+// and A: last + 1 in four digits; B: the width of the last code (suppliers).
+// An empty list starts at "0001".
+QString libraryNextCode(Library lib, const QString& last);
+
+// The record list's columns by preset: the current list's four, or the five
+// of the earlier lists (B: 65 pixels each).
+QList<ListColumn> libraryListColumns(Library lib, const QString& finame, const QStringList& tableFields);
+// The field a heading click orders by; empty: the heading orders nothing.
+QString librarySortKey(Library lib, const QString& finame, int section, const QStringList& tableFields);
+
+// The sort-column mark of the earlier lists: column 1 light green at the
+// start; a click on 1..3 gives the last marked column back its colours and
+// marks the clicked one yellow and bold with a bold red heading; the one
+// marked before turns white when the mark moves on.
+class ColumnMarks {
+ public:
+  struct Look {
+    QColor background, headerText;
+    bool bold = false;
+  };
+  explicit ColumnMarks(int columns = 5);
+  // False for a heading that has no mark (4 and 5); nothing changes then.
+  bool click(int section);
+  Look look(int section) const { return looks_.value(section); }
+  int marked() const { return marked_; }
+
+ private:
+  QList<Look> looks_;
+  int marked_ = 0;
+  Look saved_;
+};
+
+// 제작일: the specimens of a making date are tested 7 and 28 days later.
+QPair<QDate, QDate> makingTestDates(const QDate& made);
+
+// The date containers of snapshot B: a labelled date box (입고일자: two)
+// bound to a field of the document, each with a month calendar hidden until
+// its button is pressed. One open flag `b_code` serves the whole container.
+struct DateContainerDef {
+  QString name, label;  // label empty: none
+  QStringList boxes, fields, calendars, buttons;
+  bool plainButton = false;    // "..." instead of the picture button
+  bool keepStacking = false;   // never sent to the back
+  bool fixedFormat = false;    // yyyy.MM.dd whatever the setting
+  bool fillsParent = false;    // 제작일: the parent's Text1 and Text2
+};
+const QList<DateContainerDef>& dateContainerDefs();
+const DateContainerDef* dateContainerDef(const QString& name);
+
+class DateBox;
+
+class CalendarDates : public QWidget {
+  Q_OBJECT
+
+ public:
+  CalendarDates(BaseForm& form, const DateContainerDef& def, QWidget* parent = nullptr);
+  const DateContainerDef& def() const { return def_; }
+  bool open() const { return b_code_; }
+  int count() const { return int(boxes_.size()); }
+  DateBox* box(int i) const { return boxes_.value(i); }
+  QCalendarWidget* calendar(int i) const { return calendars_.value(i); }
+  QPushButton* button(int i) const { return buttons_.value(i); }
+  // Button i: opens its calendar at today when the flag is down, else hides
+  // it and gives its box the focus (the flag is shared, as the library has it).
+  void press(int i);
+  // A day clicked in calendar i: the box and its field take it; 제작일 also
+  // dates its parent's Text1 and Text2 at +7 and +28 days. Nothing commits.
+  void pick(int i, const QDate& day);
+  void doubleClick(int i);
+
+ private:
+  void close(int i);
+  BaseForm& form_;
+  const DateContainerDef& def_;
+  QList<DateBox*> boxes_;
+  QList<QCalendarWidget*> calendars_;
+  QList<QPushButton*> buttons_;
+  bool b_code_ = false;
+};
 
 class TitleStrip : public QWidget {
   Q_OBJECT
@@ -38,11 +142,15 @@ class ConsonantSearch : public QWidget {
 
  public:
   explicit ConsonantSearch(BaseForm& form, QWidget* parent = nullptr);
+  // The earlier libraries' 찾기: a syllable no supplier begins with keeps the
+  // document on screen rather than leaving none current.
+  ConsonantSearch(BaseForm& form, Library lib, QWidget* parent = nullptr);
   static QString syllable(int button);  // 0 = ㄱ -> 가
   void press(int button);
 
  private:
   BaseForm& form_;
+  Library lib_ = Library::Current;
 };
 using 찾기 = ConsonantSearch;
 
@@ -52,6 +160,9 @@ class SearchStrip : public QWidget {
 
  public:
   explicit SearchStrip(BaseForm& form, QWidget* parent = nullptr);
+  // Snapshot A finds the number typed in full (ten characters); B and the
+  // current strip by its beginning.
+  SearchStrip(BaseForm& form, Library lib, QWidget* parent = nullptr);
   InputBox* number() const { return number_; }
   InputBox* lot() const { return lot_; }
   void numberClicked();
@@ -63,8 +174,12 @@ class SearchStrip : public QWidget {
   BaseForm& form_;
   InputBox* number_;
   InputBox* lot_;
+  Library lib_ = Library::Current;
 };
 using 찾기입력 = SearchStrip;
+
+// Whether a document number answers what was typed into 찾기입력.
+bool searchStripMatches(Library lib, const QString& typed, const QString& docuno);
 
 // `분석단추`: the bar without a print button; "입력" copies the bottom row of
 // the table's order, "저장" commits.
@@ -73,14 +188,64 @@ class AnalysisBar : public QWidget {
 
  public:
   explicit AnalysisBar(BaseForm& form, QWidget* parent = nullptr);
+  // The earlier libraries' bar: seven buttons in their order, arrow
+  // captions, and "입력" copying the document on screen.
+  AnalysisBar(BaseForm& form, Library lib, QWidget* parent = nullptr);
   QPushButton* button(const QString& name) const;
   void newDocument();
   void save();
 
  private:
   BaseForm& form_;
+  Library lib_ = Library::Current;
 };
 using 분석단추 = AnalysisBar;
+
+// The bars of snapshot B for a test container rather than a form: what the
+// container offers them (`grid1`, `신규데이타입력`, `엑셀인쇄`, the table
+// they number in and its work area).
+struct TestContainerHost {
+  std::function<xb::WorkArea*()> table;
+  int area = 1;
+  QWidget* grid1 = nullptr;
+  std::function<void(const QString& table, const QString& number, const QString& previous)> newRows;
+  std::function<void()> excelPrint;
+};
+
+// `작업버튼_pic` (arrows give grid1 the focus and move nothing; cmdAdd adds a
+// copy of the last document, then the rows of 재료시험결과 and 설계기준자료)
+// and `작업버튼_nasa` (입력 adds a copy of the last design basis and its rows in
+// the nine related tables; 인쇄 is the container's 엑셀인쇄). Numbers follow the
+// frame's rule.
+class ContainerBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Kind { Pic, Nasa };
+  ContainerBar(BaseForm& form, Kind kind, TestContainerHost host, QWidget* parent = nullptr);
+  QPushButton* button(const QString& name) const;
+  // The new document's number; empty when none was made (told to the user).
+  QString add();
+  static const QStringList& relatedTables();  // of the design basis, in order
+
+ private:
+  BaseForm& form_;
+  Kind kind_;
+  TestContainerHost host_;
+};
+using 작업버튼_pic = ContainerBar;
+
+// The renumbering of the shown document in B's header: refused with
+// "같은 서류 번호가 있습니다!" when a document (itself included) has a number of
+// the same value; else the document takes the number and the table is
+// committed. The shown document stays current either way. True when renumbered.
+bool renumberShownDocument(BaseForm& form, const QString& typed);
+
+// The single-value containers as snapshot B has them: the current class's
+// row (its kind, its events) with B's captions, boxes, fields and masks.
+// Null for a class B does not have here (유기불순물 is the panels').
+const ContainerDef* libraryContainerDef(Library lib, const QString& className);
+QStringList libraryContainerClasses(Library lib);
 
 // Columns of `data_show2` after the status and number columns.
 QList<ListColumn> grid2Columns(const QString& finame, const QStringList& tableFields);

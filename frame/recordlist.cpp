@@ -1,11 +1,13 @@
 #include "frame/recordlist.h"
 
 #include <QFocusEvent>
+#include <QFont>
 #include <QHeaderView>
 
 #include "frame/baseform.h"
 #include "frame/docsearch.h"
 #include "frame/globals.h"
+#include "frame/older.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
 #include "shell/runtime.h"
@@ -112,6 +114,15 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const ListColumn& c = columns_[index.column()];
   const bool unbound = c.field.isEmpty() || !area()->fieldPos(c.field);
+  if (!looks_.isEmpty()) {
+    const Look& k = looks_.value(index.column());
+    if (role == Qt::BackgroundRole) return k.background;
+    if (role == Qt::FontRole && k.bold) {
+      QFont f;
+      f.setBold(true);
+      return f;
+    }
+  }
   if (role == Qt::BackgroundRole) {
     if (recnoAt(index.row()) == highlight_) return QColor(255, 157, 255);
     if (index.column() == 0) return QColor(192, 220, 192);
@@ -123,7 +134,23 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
 
 QVariant RecordListModel::headerData(int section, Qt::Orientation o, int role) const {
   if (o == Qt::Horizontal && role == Qt::DisplayRole && section < columns_.size()) return columns_[section].heading;
+  if (o == Qt::Horizontal && !looks_.isEmpty() && section < looks_.size()) {
+    if (role == Qt::ForegroundRole) return looks_[section].headerText;
+    if (role == Qt::FontRole) {
+      QFont f;
+      f.setBold(looks_[section].bold);
+      return f;
+    }
+  }
   return xb::TableModel::headerData(section, o, role);
+}
+
+void RecordListModel::setColumnLook(int column, const QColor& background, const QColor& headerText, bool bold) {
+  while (looks_.size() < columns_.size()) looks_ << Look{Qt::white, Qt::black, false};
+  if (column < 0 || column >= looks_.size()) return;
+  looks_[column] = {background, headerText, bold};
+  if (rowCount() > 0) emit dataChanged(index(0, column), index(rowCount() - 1, column));
+  emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
 Qt::ItemFlags RecordListModel::flags(const QModelIndex& index) const {
@@ -152,6 +179,10 @@ RecordList::~RecordList() {
 QList<ListColumn> RecordList::columns() const { return model_ ? model_->listColumns() : QList<ListColumn>{}; }
 
 void RecordList::setup() {
+  if (preset_ != Library::Current) {
+    setupEarlier();
+    return;
+  }
   vars::Registry& g = form_.rt().g();
   g.set("work", 1);
   xb::WorkArea& wa = form_.table();
@@ -203,6 +234,12 @@ void RecordList::rowStep() {
   vars::Registry& g = form_.rt().g();
   xb::WorkArea& wa = form_.table();
   g.set("ddocuno", wa.get("docuno"));
+  if (preset_ != Library::Current) {
+    // The earlier lists leave the position, the highlight and the search box alone.
+    form_.화면계산표시();
+    form_.refreshForm();
+    return;
+  }
   g.set(QStringLiteral("현레코드위치"), wa.eof() ? wa.reccount() + 1 : wa.recno());
   model_->setHighlight(wa.eof() ? 0 : wa.recno());
   if (DocSearch* s = form_.search()) s->box()->setText(wa.get("docuno").toString().trimmed());
@@ -226,6 +263,10 @@ void RecordList::currentChanged(const QModelIndex& current, const QModelIndex& p
 }
 
 void RecordList::headingClicked(int section) {
+  if (preset_ != Library::Current) {
+    earlierHeadingClicked(section);
+    return;
+  }
   const QList<ListColumn> cols = columns();
   if (section < 0 || section >= cols.size()) return;
   if (formIsAny(form_.finame(), {"NASATEST", "PYOCHK", "HAPSUN25", "WSACHK"})) return;
@@ -235,6 +276,52 @@ void RecordList::headingClicked(int section) {
     sort_doc(form_, QStringLiteral("nap"));
   else
     return;
+  form_.refreshForm();
+}
+
+void RecordList::setupEarlier() {
+  vars::Registry& g = form_.rt().g();
+  xb::WorkArea& wa = form_.table();
+  g.set("ddocuno", wa.get("docuno"));
+  form_.setWindowTitle(QStringLiteral("Quorlan"));
+  setObjectName(form_.finame());
+  QStringList fields;
+  for (const xb::Field& f : wa.fields()) fields << f.name;
+  loading_ = true;
+  auto next = std::make_unique<RecordListModel>(&wa, libraryListColumns(preset_, form_.finame(), fields), this);
+  setModel(next.get());
+  model_ = std::move(next);
+  for (int i = 0; i < model_->listColumns().size(); ++i) setColumnWidth(i, model_->listColumns()[i].width);
+  marks_ = std::make_unique<ColumnMarks>(model_->listColumns().size());
+  applyMarks();
+  selectCurrent();
+  loading_ = false;
+  form_.refreshForm();
+}
+
+void RecordList::applyMarks() {
+  if (!model_ || !marks_) return;
+  for (int c = 0; c < model_->listColumns().size(); ++c) {
+    const ColumnMarks::Look k = marks_->look(c);
+    model_->setColumnLook(c, k.background, k.headerText, k.bold);
+  }
+}
+
+void RecordList::earlierHeadingClicked(int section) {
+  if (!model_ || !marks_ || !marks_->click(section)) return;
+  applyMarks();
+  xb::WorkArea& wa = form_.table();
+  QStringList fields;
+  for (const xb::Field& f : wa.fields()) fields << f.name;
+  const QString key = librarySortKey(preset_, form_.finame(), section, fields);
+  // The order lives in memory for this area only; a key the table lacks
+  // leaves the order as it was.
+  if (!key.isEmpty() && wa.fieldPos(key)) {
+    const int here = wa.eof() ? 0 : wa.recno();
+    wa.indexOn(key, QStringLiteral("idx_") + key);
+    if (here) wa.go(here);
+  }
+  reload();
   form_.refreshForm();
 }
 

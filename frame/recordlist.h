@@ -4,6 +4,7 @@
 // document is completed: ddocuno, 현레코드위치, the search box and the shown
 // results follow the list's current row.
 #include <functional>
+#include <QColor>
 #include <QStringList>
 #include <QTableView>
 #include <memory>
@@ -17,6 +18,12 @@ class Registry;
 namespace frame {
 
 class BaseForm;
+
+// The class library a control is hosted from: the current one, or one of the
+// two earlier snapshots. Every control the frame has takes the preset and
+// picks its rows of the difference tables (older.h); nothing is copied per
+// preset.
+enum class Library { Current, A, B };
 
 struct ListColumn {
   QString field;    // lower case; empty: a column bound to nothing
@@ -51,11 +58,21 @@ class RecordListModel : public xb::TableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   void setHighlight(int recno) { highlight_ = recno; }
   const QList<ListColumn>& listColumns() const { return columns_; }
+  // The earlier lists' sort-column mark: the column's background, its
+  // heading's text colour, and bold for both.
+  void setColumnLook(int column, const QColor& background, const QColor& headerText, bool bold);
 
  private:
+  struct Look {
+    QColor background, headerText;
+    bool bold = false;
+  };
   QList<ListColumn> columns_;
+  QList<Look> looks_;  // empty: the current list's colours
   int highlight_ = 0;
 };
+
+class ColumnMarks;
 
 class RecordList : public QTableView {
   Q_OBJECT
@@ -86,6 +103,11 @@ class RecordList : public QTableView {
   // The list placed as the library control rather than on the form itself.
   void setLibraryList(bool on) { library_ = on; }
   bool libraryList() const { return library_; }
+  // The list as one of the earlier libraries has it (before setup): five
+  // columns, the caption "Quorlan", a row change that sets ddocuno only and
+  // recalculates, headings 1-3 marking their column and ordering by it.
+  void setLibrary(Library lib) { preset_ = lib; }
+  Library library() const { return preset_; }
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
@@ -93,11 +115,16 @@ class RecordList : public QTableView {
 
  private:
   void selectCurrent();
+  void setupEarlier();
+  void applyMarks();
+  void earlierHeadingClicked(int section);
   BaseForm& form_;
   std::unique_ptr<RecordListModel> model_;
   bool stepping_ = false;
   bool loading_ = false;
   bool library_ = false;
+  Library preset_ = Library::Current;
+  std::unique_ptr<ColumnMarks> marks_;
   vars::Registry* publics_;  // outlives the form, as the run time does
   int steps_ = 0;
 };
