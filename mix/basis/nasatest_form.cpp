@@ -41,6 +41,19 @@ double num(const xb::WorkArea& wa, const QString& f) { return wa.get(f).toDouble
 QString text(const xb::WorkArea& wa, const QString& f) { return wa.get(f).toString(); }
 QString n(const char* base, int i) { return QString::fromLatin1(base) + QString::number(i); }
 
+// The spinner's arrows and its leaving go to the form's scatter rules.
+class MeanSpin : public QDoubleSpinBox {
+ public:
+  MeanSpin(NasatestForm* form, int batch) : QDoubleSpinBox(form), form_(form), batch_(batch) {
+    connect(this, &QDoubleSpinBox::editingFinished, this, [this] { form_->stepMean(batch_, 0); });
+  }
+  void stepBy(int steps) override { form_->stepMean(batch_, steps > 0 ? 1 : -1); }
+
+ private:
+  NasatestForm* form_;
+  int batch_;
+};
+
 Uniform defaultUniform() {
   auto gen = std::make_shared<std::mt19937>(std::random_device{}());
   return [gen] { return std::uniform_real_distribution<double>(0, 1)(*gen); };
@@ -171,7 +184,7 @@ void NasatestForm::build() {
 
   // Spinners and units.
   for (int i = 0; i < 3; ++i) {
-    auto* s = new QDoubleSpinBox(this);
+    auto* s = new MeanSpin(this, i + 1);
     s->setObjectName(QStringLiteral("평균%1").arg(i + 1));
     s->setToolTip(QStringLiteral("역삼각형을 아래위로 클릭하면 그만큼씩 평균값이 변한다"));
     s->setRange(-9999, 9999);

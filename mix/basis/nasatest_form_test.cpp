@@ -142,6 +142,12 @@ TEST(Nasatest, DragMovesTheBatchAndGenerationFillsTheBatches) {
   f->releaseAt({10, 300});
   EXPECT_EQ(f->picked(), 0);
 
+  // the up arrow of batch 1 lifts its mean by the unit
+  f->stepMean(1, 1);
+  xb::WorkArea& d1 = f->table();
+  EXPECT_NEAR((d1.get("S11").toDouble() + d1.get("S12").toDouble() + d1.get("S13").toDouble()) / 3, 36, 1e-9);
+  EXPECT_EQ(d1.get("S11").toDouble(), std::round(d1.get("S11").toDouble()));
+
   f->generate();
   for (const char* s : {"SL1", "SL2", "SL3"}) EXPECT_EQ(std::fmod(field(p, "NASATEST", s).toDouble(), 5.0), 0) << s;
   EXPECT_DOUBLE_EQ(field(p, "NASATEST", "SA3").toDouble(), 45);
