@@ -254,7 +254,8 @@ Constants NasatestForm::constants(const QString& docuno) {
     wa->appendBlank();
     if (have) wa->replaceRow(last);
     wa->replace("DOCUNO", key);
-    shell::reportCommit(r, kConstantsArea, wa->tableUpdate(false));
+    // Shared by every workstation: written under the table's lock.
+    shell::reportCommit(r, kConstantsArea, wa->tableUpdateLocked(false));
   }
   Constants c;
   c.bunja = num(*wa, QStringLiteral("분자"));
@@ -464,7 +465,7 @@ void NasatestForm::화면계산표시() {
   refreshForm();
   r.session().select(1);
   // The document goes through the locked save; a refusal is told.
-  shell::reportCommit(r, 1, table().tableUpdate(true));
+  shell::s_save(r);
   update();
 }
 
