@@ -451,6 +451,10 @@ void NasatestForm::화면계산표시() {
   showBox(QStringLiteral("wc"), fit_.wcBox);
   g.declare(QStringLiteral("기준설명"), basisExplanation());
   g.declare(QStringLiteral("nn"), fit_.nn);
+  // The pages print the two texts line by line.
+  const QStringList nnLines = fit_.nn.split(QLatin1Char('\r')), gjLines = basisExplanation().split(QLatin1Char('\r'));
+  for (int i = 0; i < 10; ++i) g.declare(QStringLiteral("NNL%1").arg(i + 1), nnLines.value(i));
+  for (int i = 0; i < 12; ++i) g.declare(QStringLiteral("GJL%1").arg(i + 1), gjLines.value(i));
   g.declare(QStringLiteral("목표_wc"), in.chwc);
   g.declare(QStringLiteral("목표_강도"), rs.bgado);
   const double scale = rw_ == 0 ? 1 : rw_ == 1 ? 0.1 : 0.01;
