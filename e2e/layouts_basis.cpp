@@ -65,7 +65,24 @@ QList<NamedLayout> basisLayouts() {
   for (int i = 1; i <= 12; ++i) p9 << QStringLiteral("GJL%1").arg(i);
   p9 << "\" \"";
   for (int i = 1; i <= 10; ++i) p9 << QStringLiteral("NNL%1").arg(i);
-  out.push_back({"print/NASATEST9.json", page(p9)});
+  report::Layout l9 = page(p9);
+  {
+    // The chart of the fit under the texts.
+    report::FrameGeometry geo;
+    report::FrameSpec spec;
+    spec.detailHeight = 80000;
+    report::documentFrame(spec, &geo);
+    report::Item c;
+    c.objtype = report::objtype::Chart;
+    c.expr = QStringLiteral("WC_CHART");
+    c.vpos = geo.detailTop + 400 + 24 * 1150 + 600;
+    c.hpos = geo.left + 3000;
+    c.width = geo.right - geo.left - 6000;
+    c.height = 40000;
+    l9.items.append(report::boxItem(c.vpos - 300, c.hpos - 300, c.width + 600, c.height + 600, kThin));
+    l9.items.append(c);
+  }
+  out.push_back({"print/NASATEST9.json", l9});
   QStringList p10 = names({"PRT501", "PRT502", "PRT503", "PRT504", "PRT505", "PRT506", "PRT5061", "PRT507", "PRT508",
                            "PRT509", "PRT5091", "PRT510", "PRT511", "PRT512", "PRT513", "PRT514", "PRT5141",
                            "PRT5142", "PRT515", "PRT516", "PRT517", "PRT518", "PRT519"});

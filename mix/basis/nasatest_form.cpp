@@ -14,6 +14,7 @@
 #include "frame/mixbrow.h"
 #include "frame/recordlist.h"
 #include "mix/design_tables.h"
+#include "platform/chart/chart.h"
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -455,6 +456,30 @@ void NasatestForm::화면계산표시() {
   const QStringList nnLines = fit_.nn.split(QLatin1Char('\r')), gjLines = basisExplanation().split(QLatin1Char('\r'));
   for (int i = 0; i < 10; ++i) g.declare(QStringLiteral("NNL%1").arg(i + 1), nnLines.value(i));
   for (int i = 0; i < 12; ++i) g.declare(QStringLiteral("GJL%1").arg(i + 1), gjLines.value(i));
+  // The chart object: strength against W/C, trend line through the batches,
+  // the guide path at the target with its label.
+  {
+    chart::Chart ch;
+    ch.type = chart::Type::ScatterTrend;
+    ch.data = sheet_;
+    const ChartAxes ax = chartAxes(w, f, rs.bgado);
+    ch.format.joinPoints = true;
+    ch.format.legend = false;
+    ch.format.xMin = ax.minX, ch.format.xMax = ax.maxX, ch.format.xMajor = 2, ch.format.xMinor = 1;
+    ch.format.yMin = ax.minY, ch.format.yMax = ax.maxY, ch.format.yMajor = 2, ch.format.yMinor = 1;
+    ch.format.labelSeries = 1;
+    ch.format.xTitle = QStringLiteral("W/C (%)");
+    ch.format.yTitle = QStringLiteral("압축강도 (N/mm²)");
+    chartObject_ = QString::fromUtf8(ch.store());
+    g.declare(QStringLiteral("WC_CHART"), chartObject_);
+    delete chartView_;
+    chartView_ = chart::makeView(ch, this);
+    chartView_->setObjectName(QStringLiteral("Oleboundcontrol1"));
+    chartView_->setGeometry(QRectF(QPointF(ChartFrame::P1_X, ChartFrame::P1_Y), QPointF(ChartFrame::P2_X, ChartFrame::P2_Y)).toRect());
+    // Presses go through to the form, which picks the points.
+    chartView_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    chartView_->show();
+  }
   g.declare(QStringLiteral("목표_wc"), in.chwc);
   g.declare(QStringLiteral("목표_강도"), rs.bgado);
   const double scale = rw_ == 0 ? 1 : rw_ == 1 ? 0.1 : 0.01;

@@ -51,6 +51,7 @@ class NasatestForm : public frame::BaseForm {
   const Gaesan2Result& design() const { return design_; }
   const SpecifiedMix& specified() const { return specified_; }
   QString chartSheet() const { return sheet_; }
+  QString chartObject() const { return chartObject_; }
   frame::MixPicker* picker() const { return picker_; }
 
  protected:
@@ -81,7 +82,8 @@ class NasatestForm : public frame::BaseForm {
   Fit fit_;
   ChartFrame frame_;
   Lines lines_;
-  QString sheet_;
+  QString sheet_, chartObject_;
+  QPointer<QWidget> chartView_;
 };
 
 }  // namespace basis

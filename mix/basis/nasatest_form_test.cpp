@@ -96,6 +96,11 @@ TEST(Nasatest, RecalculationFillsTheDocumentAndItsConstants) {
   EXPECT_EQ(p.g.text("PRT501"), QStringLiteral("  10. 시방배합의 결정"));
   EXPECT_TRUE(p.g.text("nn").contains(QStringLiteral(" [aa] = ")));
   EXPECT_EQ(f->formulaOption(), 1);
+  // the chart object from the datasheet, with the target's label
+  EXPECT_TRUE(f->chartSheet().startsWith("\t50.20\t55.20\t60.20\t 50.0"));
+  EXPECT_TRUE(f->chartObject().contains("\"labelSeries\":1"));
+  EXPECT_TRUE(f->chartObject().contains("\"xMinor\":1"));
+  EXPECT_NE(f->findChild<QWidget*>("Oleboundcontrol1"), nullptr);
   for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
 }
 
