@@ -144,6 +144,11 @@ QByteArray Chart::store() const {
     f.insert(QLatin1String(k.key), k.nanIsNull && std::isnan(v) ? QJsonValue() : QJsonValue(v));
   }
   if (format.mainSeries != 0) f.insert(u"mainSeries", format.mainSeries);
+  // Written only when set, so older objects keep their bytes.
+  if (format.xMinor != 0) f.insert(u"xMinor", format.xMinor);
+  if (format.yMinor != 0) f.insert(u"yMinor", format.yMinor);
+  if (format.labelSeries >= 0) f.insert(u"labelSeries", format.labelSeries);
+  if (!format.majorGrid) f.insert(u"majorGrid", false);
   if (!format.xTicks.isEmpty()) {
     QJsonArray ticks;
     for (double t : format.xTicks) ticks.append(t);
@@ -177,6 +182,10 @@ Chart Chart::load(const QByteArray& bytes) {
     c.format.*k.member = v.isDouble() ? v.toDouble() : k.nanIsNull ? qQNaN() : 0.0;
   }
   c.format.mainSeries = f.value(u"mainSeries").toInt(0);
+  c.format.xMinor = f.value(u"xMinor").toDouble(0);
+  c.format.yMinor = f.value(u"yMinor").toDouble(0);
+  c.format.labelSeries = f.value(u"labelSeries").toInt(-1);
+  c.format.majorGrid = f.value(u"majorGrid").toBool(true);
   for (const QJsonValue& t : f.value(u"xTicks").toArray()) c.format.xTicks.append(t.toDouble());
   c.data = o.value(u"data").toString();
   return c;
@@ -204,6 +213,14 @@ struct Range {
   }
   bool empty() const { return lo > hi; }
 };
+
+void applyMinor(QValueAxis* axis, double major, double minor, bool grid) {
+  axis->setGridLineVisible(grid);
+  if (major > 0 && minor > 0 && minor < major) {
+    axis->setMinorTickCount(int(std::lround(major / minor)) - 1);
+    axis->setMinorGridLineVisible(false);
+  }
+}
 
 void applyRange(QValueAxis* axis, const Range& data, double fmin, double fmax, double major) {
   double lo = std::isnan(fmin) ? data.lo : fmin;
@@ -396,9 +413,22 @@ void buildScatter(QChart* chart, const Chart& c, const Datasheet& d) {
       yr.add(slope * hi + icpt);
       attach(chart, trend, xAxis, yAxis);
     }
+    if (s == c.format.labelSeries && pts->count() > 0) {
+      auto* label = new QScatterSeries;
+      label->setName(QStringLiteral("label"));
+      label->setMarkerSize(6);
+      label->setColor(kColours[s % 5]);
+      label->append(pts->at(0));
+      label->setPointLabelsFormat(QStringLiteral("@yPoint"));
+      label->setPointLabelsFont(chartFont(7));
+      label->setPointLabelsVisible(true);
+      attach(chart, label, xAxis, yAxis);
+    }
   }
   applyRange(xAxis, xr, c.format.xMin, c.format.xMax, c.format.xMajor);
   applyRange(yAxis, yr, c.format.yMin, c.format.yMax, c.format.yMajor);
+  applyMinor(xAxis, c.format.xMajor, c.format.xMinor, c.format.majorGrid);
+  applyMinor(yAxis, c.format.yMajor, c.format.yMinor, c.format.majorGrid);
 }
 
 }  // namespace

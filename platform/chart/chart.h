@@ -54,6 +54,10 @@ struct Format {
   bool legend = false;
   double xMin = qQNaN(), xMax = qQNaN(), yMin = qQNaN(), yMax = qQNaN();  // NaN: from the data
   double xMajor = 0, yMajor = 0;  // tick step; 0: automatic
+  double xMinor = 0, yMinor = 0;  // minor tick step inside each major step; 0: none
+  bool majorGrid = true;          // gridlines at the major ticks
+  // ScatterTrend: the series whose first point carries a data label; -1 none.
+  int labelSeries = -1;
   // XyLines: the series that is the result, drawn strong and black; the others
   // (limit curves) are the reference. A grading sheet lists its limits first.
   int mainSeries = 0;

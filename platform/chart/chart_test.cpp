@@ -239,6 +239,38 @@ TEST(ChartObject, ShowsOnScreen) {
   EXPECT_GT(inked(shot, shot.rect().adjusted(0, 0, -1, -1)), 1000);
 }
 
+TEST(ChartObject, MinorUnitsGridAndFirstPointLabel) {
+  Chart c;
+  c.type = Type::ScatterTrend;
+  c.data = QStringLiteral(
+      "\t45.00\t50.00\t55.00\t 50.0\t 50.0\t 50.0\t 40.0\r\n"
+      "\t 35.0\t 30.0\t 25.0\t     \t     \t     \t     \r\n"
+      "\t     \t     \t     \t30.0\t20.0\t30.0\t30.0\r\n");
+  c.format.xMin = 40, c.format.xMax = 60, c.format.xMajor = 2, c.format.xMinor = 1;
+  c.format.yMin = 20, c.format.yMax = 45, c.format.yMajor = 2, c.format.yMinor = 1;
+  c.format.labelSeries = 1;
+  const Chart back = Chart::load(c.store());
+  EXPECT_EQ(back.format.xMinor, 1);
+  EXPECT_EQ(back.format.labelSeries, 1);
+  EXPECT_TRUE(back.format.majorGrid);
+  std::unique_ptr<QChart> q(build(back));
+  auto* x = qobject_cast<QValueAxis*>(q->axes(Qt::Horizontal).value(0));
+  ASSERT_TRUE(x);
+  EXPECT_EQ(x->minorTickCount(), 1);
+  EXPECT_TRUE(x->isGridLineVisible());
+  QScatterSeries* label = nullptr;
+  for (auto* s : q->series())
+    if (s->name() == u"label") label = qobject_cast<QScatterSeries*>(s);
+  ASSERT_TRUE(label);
+  ASSERT_EQ(label->count(), 1);
+  EXPECT_EQ(label->at(0), QPointF(50, 30));  // the target point
+  EXPECT_TRUE(label->pointLabelsVisible());
+  // objects without the new settings keep their bytes
+  Chart plain;
+  EXPECT_FALSE(plain.store().contains("Minor"));
+  EXPECT_FALSE(plain.store().contains("labelSeries"));
+}
+
 }  // namespace
 }  // namespace chart
 

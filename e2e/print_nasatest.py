@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""The window-less print of the design-basis report over two fixture documents.
+
+usage: print_nasatest.py KVQC FIXTURE WORKDIR
+
+Each document prints eleven pages; with the blanks removed, page 1 carries the
+section-1 lines, page 9 the worked fit and page 10 the specified-mix lines.
+Page 9 of the first document is also written as an image for a look.
+"""
+import os
+import sys
+
+from printcheck import fail, page_image, pdf_pages, run_print, workstation
+
+DOCS = ["2026122601", "2026122602"]
+
+
+def main():
+    kvqc, fixture, work = sys.argv[1:4]
+    data, env = workstation(work, fixture)
+    pdf = os.path.join(work, "out.pdf")
+    r = run_print(kvqc, "NASATEST", DOCS[0], DOCS[-1], pdf, data, env, work)
+    if r.returncode != 0 or not os.path.exists(pdf):
+        fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
+    pages = pdf_pages(pdf)
+    if len(pages) != 11 * len(DOCS):
+        fail("%d pages for %d documents" % (len(pages), len(DOCS)))
+    for d, docuno in enumerate(DOCS):
+        doc = [p.replace(" ", "") for p in pages[11 * d:11 * (d + 1)]]
+        for p in doc:
+            if "서류번호:" + docuno not in p:
+                fail("a page of %s without its number" % docuno)
+        if "1.설계조건" not in doc[0] or "배합명:25-" not in doc[0]:
+            fail("document %s: section 1 not printed" % docuno)
+        if "[aa]=2.00x2.00" not in doc[8] and "[aa]=" not in doc[8]:
+            fail("document %s: the fit is not printed" % docuno)
+        if "10.시방배합의결정" not in doc[9] or "C1질량=" not in doc[9]:
+            fail("document %s: the specified mix is not printed" % docuno)
+    # Fcr 26.4 and W/C 0.61 / (26.4 / 32 + 0.28) = 55.2 for the first document
+    first = pages[0].replace(" ", "")
+    if "26.4" not in first or "55.2%" not in first:
+        fail("document 1: required strength or W/C wrong")
+    page_image(pdf, work, page=9, dpi=100)
+    print("ok: %s" % pdf)
+
+
+if __name__ == "__main__":
+    main()

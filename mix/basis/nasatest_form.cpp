@@ -1,0 +1,602 @@
+#include "mix/basis/nasatest_form.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <random>
+
+#include "frame/buttonbar.h"
+#include "frame/formtop.h"
+#include "frame/mixbrow.h"
+#include "frame/recordlist.h"
+#include "mix/design_tables.h"
+#include "platform/chart/chart.h"
+#include "platform/num/num.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "schema/schema.h"
+#include "shell/dataservices.h"
+#include "shell/runtime.h"
+
+namespace basis {
+
+namespace {
+
+QLabel* valueLabel(QWidget* parent, const QString& name, const QRect& at) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  l->setGeometry(at);
+  l->setFrameShape(QFrame::Box);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return l;
+}
+
+double num(const xb::WorkArea& wa, const QString& f) { return wa.get(f).toDouble(); }
+QString text(const xb::WorkArea& wa, const QString& f) { return wa.get(f).toString(); }
+QString n(const char* base, int i) { return QString::fromLatin1(base) + QString::number(i); }
+
+// The spinner's arrows and its leaving go to the form's scatter rules.
+class MeanSpin : public QDoubleSpinBox {
+ public:
+  MeanSpin(NasatestForm* form, int batch) : QDoubleSpinBox(form), form_(form), batch_(batch) {
+    connect(this, &QDoubleSpinBox::editingFinished, this, [this] { form_->stepMean(batch_, 0); });
+  }
+  void stepBy(int steps) override { form_->stepMean(batch_, steps > 0 ? 1 : -1); }
+
+ private:
+  NasatestForm* form_;
+  int batch_;
+};
+
+Uniform defaultUniform() {
+  auto gen = std::make_shared<std::mt19937>(std::random_device{}());
+  return [gen] { return std::uniform_real_distribution<double>(0, 1)(*gen); };
+}
+
+}  // namespace
+
+NasatestForm::NasatestForm(shell::Runtime& rt, QWidget* parent)
+    : BaseForm(rt, QStringLiteral("NASATEST"), QStringLiteral("설계과정근거"), parent), uniform_(defaultUniform()) {}
+
+QString NasatestForm::boxText(const QString& name) const {
+  const QLabel* l = values_.value(name);
+  return l ? l->text() : QString();
+}
+
+int NasatestForm::formulaOption() const { return civil_ && civil_->isChecked() ? 2 : building_ && building_->isChecked() ? 1 : 0; }
+
+void NasatestForm::showBox(const QString& name, const QString& t) {
+  if (QLabel* l = values_.value(name)) l->setText(t);
+}
+
+void NasatestForm::build() {
+  frame::buildFormTop(*this, QStringLiteral("콘크리트 배합설계서"));
+  picker_ = new frame::MixPicker(*this, this, false, false);
+  picker_->setGeometry(20, 90, 600, 26);
+
+  QList<frame::BoxDesc> boxes;
+  auto recalc = [](frame::BaseForm& f) { f.화면계산표시(); };
+  const QList<std::tuple<const char*, const char*, const char*, const char*, bool>> conditions{
+      {"Embossedfield5", "PJPC", "", "편 차", true},        {"Embossedfield4", "PYAR", "", "공 기 량", false},
+      {"Embossedfield8", "SPYO", "", "잔골재표면수", true},  {"Embossedfield9", "GPYO", "", "굵은골재표면수", true},
+      {"Embossedfield12", "PYOWA", "999.9", "목표W", true}, {"Embossedfield13", "GIWA", "999.9", "기준W", true},
+      {"Embossedfield16", "PYOSA", "99.9", "목표SA", true}, {"Embossedfield17", "GISA", "99.9", "기준SA", true},
+      {"Embossedfield18", "CHWC", "99.9", "목표WC", true},  {"Text18", "MOSTR", "", "목표강도", true},
+      {"Text31", "BO", "", "1배치 슬럼프오차범위", false},  {"Text34", "LWA", "", "3배치 슬럼프오차범위", false},
+  };
+  int y = 122;
+  for (const auto& [member, field, mask, label, re] : conditions) {
+    frame::BoxDesc b;
+    b.member = QString::fromLatin1(member);
+    b.field = QString::fromLatin1(field);
+    b.mask = QString::fromLatin1(mask);
+    b.label = QString::fromUtf8(label);
+    b.at = QRect(130, y, 60, 20);
+    if (re) b.onLeave = recalc;
+    boxes << b;
+    y += 22;
+  }
+  {
+    frame::BoxDesc b;
+    b.member = QStringLiteral("Text32");
+    b.field = QStringLiteral("TSL");
+    b.label = QStringLiteral("W/C(조정)=");
+    b.at = QRect(130, y, 60, 20);
+    b.onLeave = [](frame::BaseForm& f) { static_cast<NasatestForm&>(f).화면계산표시(); };
+    boxes << b;
+  }
+  // Batches: volumes, slumps, air and the specimen strengths.
+  for (int i = 1; i <= 3; ++i) {
+    const int x = 260 + (i - 1) * 120;
+    const QList<std::pair<QString, QString>> col{{QStringLiteral("설계%1").arg(i), n("SU", i)},
+                                                  {QStringLiteral("배치%1").arg(i), n("MI", i)},
+                                                  {QStringLiteral("슬럼프%1").arg(i), n("SL", i)},
+                                                  {QStringLiteral("공기%1").arg(i), n("AR", i)}};
+    int yy = 300;
+    for (const auto& [member, field] : col) {
+      frame::BoxDesc b;
+      b.member = member;
+      b.field = field;
+      b.at = QRect(x, yy, 60, 20);
+      boxes << b;
+      yy += 22;
+    }
+    for (int j = 1; j <= 3; ++j) {
+      frame::BoxDesc b;
+      b.member = QStringLiteral("Text%1").arg(54 + (i - 1) * 3 + j);
+      b.field = QStringLiteral("S%1%2").arg(i).arg(j);
+      b.at = QRect(x, yy, 60, 20);
+      // A typed strength is kept; the recalculation shows the new mean.
+      b.onLeave = recalc;
+      boxes << b;
+      yy += 22;
+    }
+  }
+  addBoxes(boxes);
+
+  // Shown values.
+  const QList<QString> shown{"배합강도", "k강도", "분자", "분모", "목표_A", "목표_B", "기준wc", "하한", "상한",
+                             "Text28", "Text29", "wc"};
+  y = 122;
+  for (const QString& s : shown) {
+    auto* cap = new QLabel(s, this);
+    cap->setGeometry(640, y, 60, 20);
+    values_.insert(s, valueLabel(this, s, {700, y, 80, 20}));
+    y += 22;
+  }
+  const char* batchBoxes[3][4] = {{"Text1", "Text2", "Text3", "Text8"},
+                                  {"Text19", "Text20", "Text21", "Text26"},
+                                  {"Text37", "Text38", "Text39", "Text44"}};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 4; ++j) {
+      const QString nm = QString::fromLatin1(batchBoxes[i][j]);
+      values_.insert(nm, valueLabel(this, nm, {260 + i * 120, 240 + j * 0, 28 + 0, 20}));
+      values_[nm]->setGeometry(260 + i * 120 + j * 28, 270, 28, 20);
+    }
+  const char* mixBoxes[] = {"Text4",  "Text5",  "Text6",  "Text7",  "Text9",  "Text23", "Text10", "Text11",
+                            "Text22", "Text12", "Text15", "Text14", "Text17", "Text13", "Text16"};
+  int x = 20;
+  for (const char* m : mixBoxes) {
+    const QString nm = QString::fromLatin1(m);
+    values_.insert(nm, valueLabel(this, nm, {x, 560, 50, 20}));
+    x += 52;
+  }
+  for (QLabel* l : std::as_const(values_)) addMember(l);
+
+  // 공식
+  building_ = new QRadioButton(QStringLiteral("건축공식"), this);
+  building_->setObjectName(QStringLiteral("공식1"));
+  building_->setGeometry(20, 600, 90, 20);
+  civil_ = new QRadioButton(QStringLiteral("토목공식"), this);
+  civil_->setObjectName(QStringLiteral("공식2"));
+  civil_->setGeometry(110, 600, 90, 20);
+  auto* group = new QButtonGroup(this);
+  group->addButton(building_, 1);
+  group->addButton(civil_, 2);
+  connect(building_, &QRadioButton::clicked, this, [this] { chooseFormula(1); });
+  connect(civil_, &QRadioButton::clicked, this, [this] { chooseFormula(2); });
+
+  // Spinners and units.
+  for (int i = 0; i < 3; ++i) {
+    auto* s = new MeanSpin(this, i + 1);
+    s->setObjectName(QStringLiteral("평균%1").arg(i + 1));
+    s->setToolTip(QStringLiteral("역삼각형을 아래위로 클릭하면 그만큼씩 평균값이 변한다"));
+    s->setRange(-9999, 9999);
+    s->setDecimals(2);
+    s->setSingleStep(1);
+    s->setGeometry(260 + i * 120, 500, 80, 22);
+    spin_[i] = s;
+  }
+  const char* unitCaptions[] = {"1.0단위", "0.5단위", "0.05단위"};
+  for (int i = 0; i < 3; ++i) {
+    auto* c = new QCheckBox(QString::fromUtf8(unitCaptions[i]), this);
+    c->setObjectName(QStringLiteral("단위%1").arg(i + 1));
+    c->setGeometry(20 + i * 90, 630, 85, 20);
+    connect(c, &QCheckBox::clicked, this, [this, i] { setUnit(i + 1); });
+    units_[i] = c;
+  }
+  units_[0]->setChecked(true);
+  generateBox_ = new QCheckBox(QStringLiteral("각 배치의 슬럼프,공기량 생성"), this);
+  generateBox_->setObjectName(QStringLiteral("Check2"));
+  generateBox_->setGeometry(300, 630, 220, 20);
+  connect(generateBox_, &QCheckBox::clicked, this, [this] { generate(); });
+
+  auto* list = new frame::RecordList(*this, this);
+  list->setGeometry(800, 90, 255, 440);
+  list->setup();
+  auto* bar = new frame::ButtonBar(*this, this, false);
+  bar->setGeometry(20, 748, 1035, 40);
+}
+
+void NasatestForm::loadStep() {
+  BaseForm::loadStep();
+  shell::Runtime& r = rt();
+  r.g().declare(QStringLiteral("FT1"), 1.34);
+  r.g().declare(QStringLiteral("FT2"), 3.5);
+  r.g().declare(QStringLiteral("FT3"), 2.33);
+  try {
+    const xb::Container c = xb::Container::open(shell::containerFile(r.dataFolder(), QString::fromLatin1(schema::kTestContainer)));
+    r.session().use(std::shared_ptr<xb::Store>(c.openTable(QStringLiteral("NASATE1"), xb::OpenMode::Shared)),
+                    QStringLiteral("NASATE1"), kConstantsArea, true);
+  } catch (const std::exception& e) {
+    ui::message(QString::fromUtf8(e.what()), windowTitle(), ui::Icon::Warning);
+  }
+  r.session().select(1);
+}
+
+void NasatestForm::unloadStep() {
+  // The standard-table screen opens these areas itself.
+  for (int a : {27, 28, kConstantsArea})
+    if (rt().session().used(a)) rt().session().close(a);
+  BaseForm::unloadStep();
+}
+
+Constants NasatestForm::constants(const QString& docuno) {
+  shell::Runtime& r = rt();
+  xb::WorkArea* wa = r.session().area(kConstantsArea);
+  if (!wa) return {};
+  const QString key = docuno.trimmed();
+  if (!wa->locate([&](const xb::WorkArea& a) { return a.get("DOCUNO").toString().trimmed() == key; })) {
+    // A new document starts with the constants of the last one added.
+    xb::Row last;
+    bool have = false;
+    wa->goBottom();
+    if (!wa->eof()) {
+      last = wa->rowAt(wa->recno());
+      have = true;
+    }
+    wa->appendBlank();
+    if (have) wa->replaceRow(last);
+    wa->replace("DOCUNO", key);
+    // Shared by every workstation: written under the table's lock.
+    shell::reportCommit(r, kConstantsArea, wa->tableUpdateLocked(false));
+  }
+  Constants c;
+  c.bunja = num(*wa, QStringLiteral("분자"));
+  c.bunmo = num(*wa, QStringLiteral("분모"));
+  c.a = num(*wa, QStringLiteral("토목A"));
+  c.b = num(*wa, QStringLiteral("토목B"));
+  return c;
+}
+
+std::array<double, 3> NasatestForm::means() const {
+  std::array<double, 3> f{};
+  const xb::WorkArea* doc = tableOrNull();
+  if (!doc || doc->eof()) return f;
+  for (int i = 1; i <= 3; ++i)
+    f[i - 1] = batchMean(num(*doc, QStringLiteral("S%1%2").arg(i).arg(1)), num(*doc, QStringLiteral("S%1%2").arg(i).arg(2)),
+                         num(*doc, QStringLiteral("S%1%2").arg(i).arg(3)), 1);
+  return f;
+}
+
+void NasatestForm::화면계산표시() {
+  xb::WorkArea* doc = tableOrNull();
+  if (!doc) return;
+  table();
+  if (doc->eof()) return;
+  shell::Runtime& r = rt();
+  vars::Registry& g = r.g();
+  QString series = text(*doc, "MSX").trimmed();
+  if (series.isEmpty()) series = QStringLiteral("1");
+  mix::DesignSnapshot snap = mix::db_mix(r, series);
+  const QString docuno = text(*doc, "DOCUNO");
+
+  Gaesan2Input in;
+  if (xb::WorkArea* md = r.session().area(mix::kMixArea)) {
+    for (md->goTop(); !md->eof(); md->skip(1))
+      in.mixes << MixRow{QString::number(num(*md, "CODE")), text(*md, "GMAX"), num(*md, "HCGD"), num(*md, "SLMP"),
+                         num(*md, "WATER"), num(*md, "WATER2")};
+  }
+  in.coef = constants(docuno);
+  r.session().select(1);
+  doc = &table();
+  in.sno = QString::number(num(*doc, "SNO"));
+  in.type = text(*doc, "TYPE");
+  in.pjpc = num(*doc, "PJPC"), in.gisa = num(*doc, "GISA"), in.giwa = num(*doc, "GIWA"), in.chwc = num(*doc, "CHWC");
+  {
+    mix::TableSink sink(r, series, nullptr);
+    design_ = gaesan2(snap, in, sink);
+  }
+  for (const QString& m : design_.messages) ui::message(m, windowTitle());
+  if (design_.gunForced)
+    if (xb::WorkArea* dew = r.session().area(mix::bandArea(mix::Band::DEWCIP))) {
+      dew->goTop();
+      if (!dew->eof()) dew->replace("GUN", 1);
+    }
+  if (design_.formulaOption == 1 && building_) building_->setChecked(true);
+  if (design_.formulaOption == 2 && civil_) civil_->setChecked(true);
+  r.session().select(1);
+  doc = &table();
+  doc->replace("GU", design_.gu);
+  doc->replace("TYPE", design_.type);
+  doc->replace("MOSLMP", design_.d.slump);
+  doc->replace("WCSA", snap.basics.ssfm);
+  showBox(QStringLiteral("배합강도"), fmt(design_.fcr.fcr, 6, 2));
+  showBox(QStringLiteral("k강도"), fmt(design_.kkgd1, 6, 1));
+  showBox(QStringLiteral("분자"), fmt(in.coef.bunja, 6, 2));
+  showBox(QStringLiteral("분모"), fmt(in.coef.bunmo, 6, 2));
+  showBox(QStringLiteral("목표_A"), fmt(in.coef.a, 6, 1));
+  showBox(QStringLiteral("목표_B"), fmt(in.coef.b, 6, 1));
+
+  const double wcp = design_.wcp;
+  const TrialWc tw = trialWc(wcp);
+  doc->replace("GIWC", tw.giwc);
+  doc->replace("WC1", tw.wc1);
+  doc->replace("WC2", tw.wc2);
+  doc->replace("WC3", tw.wc3);
+  showBox(QStringLiteral("기준wc"), fmt(tw.giwc, 5, 1));
+  showBox(QStringLiteral("하한"), tw.lower);
+  showBox(QStringLiteral("상한"), tw.upper);
+  const double air = num(*doc, "PYAR");
+  const mix::Basics& bs = snap.basics;
+
+  TrialBatches t;
+  for (int i = 0; i < 3; ++i) {
+    t.sl[i] = num(*doc, n("SL", i + 1)), t.ar[i] = num(*doc, n("AR", i + 1)), t.wa[i] = num(*doc, n("WA", i + 1));
+    t.sa[i] = num(*doc, n("SA", i + 1)), t.mi[i] = num(*doc, n("MI", i + 1));
+  }
+  std::array<double, 3> su{};
+  for (int i = 0; i < 3; ++i) su[i] = num(*doc, n("SU", i + 1));
+  t.wc = {tw.wc1, tw.wc2, tw.wc3};
+  t.bi = {QStringLiteral("불량"), QStringLiteral("불량"), QStringLiteral("양호")};
+  t.pyar = air;
+  doc->replace("NUMBER", 2);
+  g.declare(QStringLiteral("X_P"), 2);
+  if (dataM_) {
+    GenerationInput gi{design_.d.slump, num(*doc, "BO"), num(*doc, "LWA"), air, design_.cor.prsa, design_.cor.prwa,
+                       num(*doc, "PYOSA"), num(*doc, "PYOWA"), design_.vvv, design_.jjan, design_.sss, design_.aair};
+    const Generated gen = generateBatches(gi, uniform_);
+    t.sl = gen.sl, t.ar = gen.ar, t.sa = gen.sa, t.wa = gen.wa, su = gen.su;
+  }
+  const double spyo = num(*doc, "SPYO"), gpyo = num(*doc, "GPYO");
+  const char* boxesOf[3][4] = {{"Text1", "Text2", "Text3", "Text8"},
+                               {"Text19", "Text20", "Text21", "Text26"},
+                               {"Text37", "Text38", "Text39", "Text44"}};
+  for (int i = 0; i < 3; ++i) {
+    const int k = i + 1;
+    doc->replace(n("WA", k), t.wa[i]);
+    doc->replace(n("SA", k), t.sa[i]);
+    doc->replace(n("SL", k), t.sl[i]);
+    doc->replace(n("AR", k), t.ar[i]);
+    doc->replace(n("SU", k), su[i]);
+    doc->replace(n("BI", k), t.bi[i]);
+    showBox(QString::fromLatin1(boxesOf[i][0]), fmt(t.wc[i], 4, 1));
+    showBox(QString::fromLatin1(boxesOf[i][1]), fmt(t.sa[i], 4, 1));
+    showBox(QString::fromLatin1(boxesOf[i][2]), fmt(t.wa[i], 3));
+    showBox(QString::fromLatin1(boxesOf[i][3]), t.bi[i]);
+    const Batch b = trialBatch({t.wa[i], t.wc[i], su[i], t.sa[i], design_.ccbij, bs.ssbijuN[0], design_.gbiju, bs.aadq[0],
+                                spyo, gpyo, t.mi[i]});
+    doc->replace(n("SCE", k), b.c), doc->replace(n("SSD", k), b.s), doc->replace(n("SGR", k), b.g);
+    doc->replace(n("SAD", k), b.a), doc->replace(n("SWA", k), b.wWet);
+    doc->replace(n("BCE", k), b.bCement), doc->replace(n("BSD", k), b.bSand), doc->replace(n("BGR", k), b.bGravel);
+    doc->replace(n("BAD", k), b.bAdmixGrams), doc->replace(n("BWA", k), b.bWater);
+  }
+
+  SpecifiedInput si;
+  si.wa3 = t.wa[2], si.chwc = in.chwc, si.pyosa = num(*doc, "PYOSA"), si.pyowa = num(*doc, "PYOWA"), si.vvv = design_.vvv;
+  si.hhsy = design_.hhsy;
+  si.ccbij = {design_.ccbij, bs.ccbij[1], bs.ccbij[2], bs.ccbij[3]};
+  si.ssbiju = design_.ssbiju, si.ssbijuN = bs.ssbijuN, si.ssNpro = bs.ssNpro, si.gbiju = design_.gbiju;
+  si.ccsy = design_.ccsy;
+  si.aadq = {bs.aadq[0], bs.aadq[1], bs.aadq[2], bs.aadq[3]};
+  si.mmult = {bs.mmult[0], bs.mmult[1], bs.mmult[2], bs.mmult[3]};
+  si.ww2 = bs.ww2;
+  specified_ = specifiedMix(si);
+  doc->replace("MOCE", specified_.b);
+  doc->replace("MOWA", t.wa[2]);
+  doc->replace("MOWC", in.chwc);
+  const double mixValues[] = {specified_.inw1,   specified_.inw2,   specified_.fcem,   specified_.fly1,
+                              specified_.fly2,   specified_.fly3,   specified_.ins[0], specified_.ins[1],
+                              specified_.ins[2], specified_.ing[0], specified_.ing[1], specified_.ing[2],
+                              specified_.ing[3], specified_.ina[0], specified_.ina[1]};
+  const char* mixBoxes[] = {"Text4",  "Text5",  "Text6",  "Text7",  "Text9",  "Text23", "Text10", "Text11",
+                            "Text22", "Text12", "Text15", "Text14", "Text17", "Text13", "Text16"};
+  for (int i = 0; i < 15; ++i) showBox(QString::fromLatin1(mixBoxes[i]), ::num::shortest(mixValues[i]));
+  static const char* const page5[] = {"PRT501", "PRT502", "PRT503", "PRT504",  "PRT505",  "PRT506",
+                                      "PRT5061", "PRT507", "PRT508", "PRT509",  "PRT5091", "PRT510",
+                                      "PRT511", "PRT512", "PRT513", "PRT514",  "PRT5141", "PRT5142",
+                                      "PRT515", "PRT516", "PRT517", "PRT518",  "PRT519"};
+  for (int i = 0; i < specified_.page5.size() && i < 23; ++i) lines_[QString::fromLatin1(page5[i])] = specified_.page5[i];
+
+  // Report text.
+  ReportInput ri;
+  int mixAt = -1;
+  for (int i = 0; i < in.mixes.size(); ++i)
+    if (in.mixes[i].code == in.sno) mixAt = i;
+  if (mixAt >= 0) ri.gmax = in.mixes[mixAt].gmax, ri.hc = in.mixes[mixAt].hcgd;
+  ri.tno = text(*doc, "TNO"), ri.pjpc = in.pjpc, ri.gisa = in.gisa, ri.giwa = in.giwa, ri.wcsa = bs.ssfm;
+  ri.ssdate = bs.ssdate, ri.ssMan = bs.ssMan;
+  ri.bgado = design_.fcr.fcr, ri.hjs = design_.hjs, ri.aaod = design_.aaod, ri.wcp = wcp;
+  ri.building = design_.ggun == 1 && design_.ttom != 1;
+  ri.bbja = design_.bbja, ri.bbmo = design_.bbmo, ri.kkgd1 = design_.kkgd1, ri.bunja = design_.bunja, ri.bunmo = design_.bunmo;
+  ri.sslmp = design_.d.slump, ri.vv = bs.vv, ri.ssbijuN = bs.ssbijuN, ri.ssNpro = bs.ssNpro;
+  ri.ggjong = {bs.ggjong[0], bs.ggjong[1]}, ri.ggbiju = {bs.ggbiju[0], bs.ggbiju[1]};
+  ri.ccbij = si.ccbij, ri.hhsy = design_.hhsy, ri.aadq = {bs.aadq[0], bs.aadq[1], bs.aadq[2]}, ri.ssfm = bs.ssfm;
+  const Corrections& c = design_.cor;
+  ri.ppfm = design_.ppfm, ri.mmfm = design_.mmfm, ri.safm = c.safm, ri.ppsl = design_.ppsl, ri.sssj = design_.sssj;
+  ri.sasl = c.sasl, ri.sso = design_.sso, ri.ppwc = design_.ppwc, ri.mmul = design_.mmul, ri.sawc = c.sawc;
+  ri.aair1 = design_.aair1, ri.prsair = c.prsair, ri.saar = c.saar, ri.nnc1 = design_.nnc1, ri.ssc1 = design_.ssc1;
+  ri.kkc1 = design_.kkc1, ri.pwa = in.giwa, ri.sss = design_.sss, ri.wasl = c.wasl, ri.pysa = c.pysa;
+  ri.jjan = design_.jjan, ri.wasa = c.wasa, ri.aair = design_.aair, ri.prwair = c.prsair, ri.waar = c.waar;
+  ri.nnc = design_.nnc, ri.ssc = design_.ssc, ri.kkc = design_.kkc;
+  const ReportStrength rs = sections1to5(ri, lines_);
+  doc->replace("MOSTR", rs.bgado);
+  const Densities dn{design_.ccbij, design_.vvv, design_.ssbiju, design_.gbiju, bs.aadq[0]};
+  const BatchFactors bf{wcp, design_.d.slump, design_.sss, design_.aair, design_.aair1, design_.jjan};
+  section6(t, bf, dn, lines_);
+  std::array<double, 3> gusl{};
+  for (int i = 0; i < 3; ++i) gusl[i] = num(*doc, n("GUSL", i + 1));
+  const auto spec = section7(t, bf, dn, 2, gusl, dataM_, uniform_, lines_);
+  for (int i = 0; i < 3; ++i) {
+    const int k = i + 1;
+    doc->replace(n("GUWC", k), spec[i].wc), doc->replace(n("GUSA", k), spec[i].sa);
+    doc->replace(n("GUWA", k), spec[i].wa), doc->replace(n("GUCE", k), spec[i].cement);
+    if (dataM_) doc->replace(n("GUSL", k), spec[i].slump);
+  }
+  for (auto it = lines_.begin(); it != lines_.end(); ++it) g.declare(it.key(), it.value());
+
+  chartRows();
+  const auto f = means();
+  const std::array<double, 3> w{tw.wc1, tw.wc2, tw.wc3};
+  sheet_ = chartDatasheet(w, f, in.chwc, rs.bgado);
+  fit_ = fitStrengthLine(w, f, rs.bgado, num(*doc, "TSL"));
+  showBox(QStringLiteral("Text28"), fit_.A);
+  showBox(QStringLiteral("Text29"), fit_.B);
+  showBox(QStringLiteral("wc"), fit_.wcBox);
+  g.declare(QStringLiteral("기준설명"), basisExplanation());
+  g.declare(QStringLiteral("nn"), fit_.nn);
+  // The pages print the two texts line by line.
+  const QStringList nnLines = fit_.nn.split(QLatin1Char('\r')), gjLines = basisExplanation().split(QLatin1Char('\r'));
+  for (int i = 0; i < 10; ++i) g.declare(QStringLiteral("NNL%1").arg(i + 1), nnLines.value(i));
+  for (int i = 0; i < 12; ++i) g.declare(QStringLiteral("GJL%1").arg(i + 1), gjLines.value(i));
+  // The chart object: strength against W/C, trend line through the batches,
+  // the guide path at the target with its label.
+  {
+    chart::Chart ch;
+    ch.type = chart::Type::ScatterTrend;
+    ch.data = sheet_;
+    const ChartAxes ax = chartAxes(w, f, rs.bgado);
+    ch.format.joinPoints = true;
+    ch.format.legend = false;
+    ch.format.xMin = ax.minX, ch.format.xMax = ax.maxX, ch.format.xMajor = 2, ch.format.xMinor = 1;
+    ch.format.yMin = ax.minY, ch.format.yMax = ax.maxY, ch.format.yMajor = 2, ch.format.yMinor = 1;
+    ch.format.labelSeries = 1;
+    ch.format.xTitle = QStringLiteral("W/C (%)");
+    ch.format.yTitle = QStringLiteral("압축강도 (N/mm²)");
+    chartObject_ = QString::fromUtf8(ch.store());
+    g.declare(QStringLiteral("WC_CHART"), chartObject_);
+    delete chartView_;
+    chartView_ = chart::makeView(ch, this);
+    chartView_->setObjectName(QStringLiteral("Oleboundcontrol1"));
+    chartView_->setGeometry(QRectF(QPointF(ChartFrame::P1_X, ChartFrame::P1_Y), QPointF(ChartFrame::P2_X, ChartFrame::P2_Y)).toRect());
+    // Presses go through to the form, which picks the points.
+    chartView_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    chartView_->show();
+  }
+  g.declare(QStringLiteral("목표_wc"), in.chwc);
+  g.declare(QStringLiteral("목표_강도"), rs.bgado);
+  const double scale = rw_ == 0 ? 1 : rw_ == 1 ? 0.1 : 0.01;
+  (void)scale;
+  for (int i = 0; i < 3; ++i)
+    if (spin_[i]) {
+      QSignalBlocker b(spin_[i]);
+      spin_[i]->setValue(batchMean(num(*doc, QStringLiteral("S%1%2").arg(i + 1).arg(1)),
+                                   num(*doc, QStringLiteral("S%1%2").arg(i + 1).arg(2)),
+                                   num(*doc, QStringLiteral("S%1%2").arg(i + 1).arg(3)), rw_));
+    }
+  refreshForm();
+  r.session().select(1);
+  // The document goes through the locked save; a refusal is told.
+  shell::s_save(r);
+  update();
+}
+
+void NasatestForm::chartRows() {
+  xb::WorkArea* doc = tableOrNull();
+  if (!doc || doc->eof()) return;
+  const auto f = means();
+  const std::array<double, 3> w{num(*doc, "WC1"), num(*doc, "WC2"), num(*doc, "WC3")};
+  frame_ = chartFrame(w, f, num(*doc, "MOSTR"), num(*doc, "CHWC"));
+  doc->replace("MAX_STR", f[0]);
+  doc->replace("MIN_STR", f[2]);
+  doc->replace("MAX_WC", w[0]);
+  doc->replace("MIN_WC", w[2]);
+}
+
+void NasatestForm::generate() {
+  dataM_ = true;
+  화면계산표시();
+  dataM_ = false;
+}
+
+void NasatestForm::chooseFormula(int option) {
+  xb::WorkArea* doc = tableOrNull();
+  if (!doc || doc->eof()) return;
+  shell::Runtime& r = rt();
+  QString series = text(*doc, "MSX").trimmed();
+  if (series.isEmpty()) series = QStringLiteral("1");
+  mix::db_mix(r, series);
+  const std::pair<mix::Band, const char*> flags[] = {{mix::Band::DEWCIP, "GUN"}, {mix::Band::TEWCIP, "TOM"}};
+  for (const auto& [band, field] : flags) {
+    const int area = mix::bandArea(band);
+    xb::WorkArea* wa = r.session().area(area);
+    if (!wa) continue;
+    wa->goTop();
+    if (wa->eof()) continue;
+    const bool on = (band == mix::Band::DEWCIP) == (option == 1);
+    wa->replace(QString::fromLatin1(field), on ? 1 : 0);
+    shell::reportCommit(r, area, wa->tableUpdate(false));
+  }
+  r.session().select(1);
+  화면계산표시();
+}
+
+void NasatestForm::setUnit(int unit) {
+  const double steps[] = {1, 0.5, 0.05};
+  for (int i = 0; i < 3; ++i) {
+    if (i != unit - 1) units_[i]->setChecked(false);
+    spin_[i]->setSingleStep(steps[unit - 1]);
+  }
+  rw_ = unit - 1;
+}
+
+void NasatestForm::stepMean(int batch, int direction) {
+  xb::WorkArea* doc = tableOrNull();
+  if (!doc || doc->eof() || batch < 1 || batch > 3) return;
+  QDoubleSpinBox* s = spin_[batch - 1];
+  const double v = s->value() + direction * s->singleStep();
+  // Batch 3 keeps its first specimen at or above the mean.
+  const bool down = direction < 0 && batch != 3;
+  const auto st = down ? scatterDown(v, rw_, uniform_) : scatterUp(v, rw_, uniform_);
+  table();
+  for (int j = 0; j < 3; ++j) doc->replace(QStringLiteral("S%1%2").arg(batch).arg(j + 1), st[j]);
+  화면계산표시();
+}
+
+void NasatestForm::pressAt(const QPointF& p) { rNum_ = frame_.pick(p.x(), p.y()); }
+
+void NasatestForm::releaseAt(const QPointF& p) {
+  if (rNum_ == 0) return;
+  xb::WorkArea* doc = tableOrNull();
+  if (!doc || doc->eof()) return;
+  if (rNum_ <= 3) {
+    const double v = frame_.strengthAt(p.y());
+    const auto s = scatterDrag(v, uniform_);
+    table();
+    for (int j = 0; j < 3; ++j) doc->replace(QStringLiteral("S%1%2").arg(rNum_).arg(j + 1), s[j]);
+  }
+  chartRows();
+  refreshForm();
+  update();
+}
+
+void NasatestForm::mousePressEvent(QMouseEvent* e) {
+  pressAt(e->position());
+  BaseForm::mousePressEvent(e);
+}
+
+void NasatestForm::mouseReleaseEvent(QMouseEvent* e) {
+  releaseAt(e->position());
+  BaseForm::mouseReleaseEvent(e);
+}
+
+void NasatestForm::paintEvent(QPaintEvent* e) {
+  BaseForm::paintEvent(e);
+  // The points where they can be picked: the frame of the mapping.
+  QPainter p(this);
+  p.setPen(Qt::gray);
+  p.drawRect(QRectF(QPointF(ChartFrame::P1_X, ChartFrame::P1_Y), QPointF(ChartFrame::P2_X, ChartFrame::P2_Y)));
+  p.setPen(Qt::blue);
+  for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(frame_.x[i], frame_.y[i]), 3, 3);
+  p.setPen(Qt::red);
+  p.drawEllipse(QPointF(frame_.x[3], frame_.y[3]), 3, 3);
+}
+
+}  // namespace basis

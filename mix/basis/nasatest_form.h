@@ -1,0 +1,89 @@
+#pragma once
+// nasatest, the design-basis document: one standard mix per document, its
+// required strength, formula W/C, trial and specimen batches, the strength
+// line through the specimen batches with its chart, and the report lines.
+#include <QHash>
+#include <QPointer>
+
+#include "frame/baseform.h"
+#include "mix/basis/calc.h"
+#include "mix/basis/gaesan2.h"
+#include "mix/basis/report.h"
+
+class QLabel;
+class QRadioButton;
+class QDoubleSpinBox;
+class QCheckBox;
+
+namespace frame {
+class MixPicker;
+}
+
+namespace basis {
+
+inline constexpr int kConstantsArea = 30;
+
+class NasatestForm : public frame::BaseForm {
+  Q_OBJECT
+
+ public:
+  explicit NasatestForm(shell::Runtime& rt, QWidget* parent = nullptr);
+
+  void 화면계산표시() override;
+  // The generation pass of the check box "각 배치의 슬럼프,공기량 생성".
+  void generate();
+  // 공식: 1 building, 2 civil; written to the series' first formula rows.
+  void chooseFormula(int option);
+  // Spinner i (1..3) stepped up or down, or left.
+  void stepMean(int batch, int direction);
+  void setUnit(int unit);  // 1: 1.0, 2: 0.5, 3: 0.05
+  // The chart points: press picks, release moves the picked batch.
+  void pressAt(const QPointF& p);
+  void releaseAt(const QPointF& p);
+
+  void setUniform(Uniform u) { uniform_ = std::move(u); }
+  QString boxText(const QString& name) const;
+  int formulaOption() const;
+  int picked() const { return rNum_; }
+  const ChartFrame& chartPoints() const { return frame_; }
+  const Lines& lines() const { return lines_; }
+  const Fit& fit() const { return fit_; }
+  const Gaesan2Result& design() const { return design_; }
+  const SpecifiedMix& specified() const { return specified_; }
+  QString chartSheet() const { return sheet_; }
+  QString chartObject() const { return chartObject_; }
+  frame::MixPicker* picker() const { return picker_; }
+
+ protected:
+  void build() override;
+  void loadStep() override;
+  void unloadStep() override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void showBox(const QString& name, const QString& text);
+  void chartRows();
+  Constants constants(const QString& docuno);
+  std::array<double, 3> means() const;
+
+  frame::MixPicker* picker_ = nullptr;
+  QHash<QString, QPointer<QLabel>> values_;
+  QRadioButton *building_ = nullptr, *civil_ = nullptr;
+  std::array<QDoubleSpinBox*, 3> spin_{};
+  std::array<QCheckBox*, 3> units_{};
+  QCheckBox* generateBox_ = nullptr;
+  Uniform uniform_;
+  int rw_ = 0, rNum_ = 0;
+  bool dataM_ = false;
+  Gaesan2Result design_;
+  SpecifiedMix specified_;
+  Fit fit_;
+  ChartFrame frame_;
+  Lines lines_;
+  QString sheet_, chartObject_;
+  QPointer<QWidget> chartView_;
+};
+
+}  // namespace basis
