@@ -10,7 +10,6 @@ namespace {
 // so a composite density of 2.624 is stored as computed, beside 0.61, -0.5
 // and 999.9.
 Field coef() { return N("", 8, 3); }
-Field strength() { return N("", 6, 2); }
 Field slump() { return N("", 5, 1); }  // cm
 // Material texts of the material data screen: read by their numeric value.
 Field materialText() { return C("", 6); }
