@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <memory>
 
 #include "frame/baseform.h"
 #include "frame/docsearch.h"
@@ -63,6 +64,19 @@ void addDeliveredLotBoxes(BaseForm& form, bool copiedLot) {
     }
   auto* until = new QLabel(QStringLiteral("까지"), &form);
   until->setGeometry(609, 258, 30, 24);
+}
+
+void onRenumber(BaseForm& form, std::function<void(const QString& before, const QString& after)> renumber) {
+  DocNumberField* n = form.numberField();
+  if (!n) return;
+  InputBox* b = n->box();
+  auto entered = std::make_shared<QString>();
+  QObject::connect(b, &InputBox::entered, &form, [entered, b] { *entered = b->text().trimmed(); });
+  QObject::connect(b, &InputBox::left, &form, [entered, b, renumber = std::move(renumber)] {
+    const QString before = *entered, after = b->text().trimmed();
+    *entered = after;
+    if (!before.isEmpty() && after != before) renumber(before, after);
+  });
 }
 
 }  // namespace frame

@@ -4,6 +4,7 @@
 // number field and the search strip; and the column of header lookups.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace frame {
 
@@ -26,5 +27,10 @@ QStringList standardHeaderLookups();
 // `copiedLot`: the lot box of the forms' own copies (always the receiving
 // list, plain commit, no recalculation).
 void addDeliveredLotBoxes(BaseForm& form, bool copiedLot = false);
+
+// A document of several rows moves all its rows when its number is changed:
+// `renumber(before, after)` runs when the number box is left holding another
+// number than it was entered with (not for a first number).
+void onRenumber(BaseForm& form, std::function<void(const QString& before, const QString& after)> renumber);
 
 }  // namespace frame

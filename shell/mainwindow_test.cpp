@@ -1,5 +1,8 @@
 #include "shell/mainwindow.h"
 
+#include "shell/tool.h"
+
+#include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
@@ -7,4 +10,28 @@ TEST(MainWindow, CaptionAndSizeAsThePlantKnowsThem) {
   shell::MainWindow w;
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("레미콘 품질관리 시스템(Marnock)"));
   EXPECT_EQ(w.size(), QSize(1150, 850));
+}
+
+// Every registered screen reaches the menu: the families in their order, and
+// one the list does not name yet before "도구".
+TEST(MainMenu, EveryRegisteredScreenHasItsMenuEntry) {
+  shell::registerScreen({QStringLiteral("제품검사"), QStringLiteral("MENUTEST1"), QStringLiteral("시험 항목 1"),
+                         [](QMainWindow*) {}});
+  shell::registerScreen({QStringLiteral("관리도 시험"), QStringLiteral("MENUTEST2"), QStringLiteral("시험 항목 2"),
+                         [](QMainWindow*) {}});
+  shell::MainWindow w;
+  shell::tool(&w);
+  QStringList titles;
+  for (QAction* a : w.menuBar()->actions()) titles << a->text();
+  const qsizetype product = titles.indexOf(QStringLiteral("제품검사")), other = titles.indexOf(QStringLiteral("관리도 시험"));
+  ASSERT_GE(product, 0);
+  ASSERT_GE(other, 0);
+  EXPECT_LT(product, other);
+  EXPECT_LT(other, titles.indexOf(QStringLiteral("종료")));
+  for (QAction* a : w.menuBar()->actions())
+    if (a->text() == QStringLiteral("관리도 시험")) {
+      ASSERT_TRUE(a->menu());
+      ASSERT_EQ(a->menu()->actions().size(), 1);
+      EXPECT_EQ(a->menu()->actions().first()->text(), QStringLiteral("시험 항목 2"));
+    }
 }

@@ -17,7 +17,7 @@ QList<ScreenEntry>& entries() {
 
 QStringList menuFamilies() {
   return {QStringLiteral("골재시험"), QStringLiteral("시멘트·혼화제·물"), QStringLiteral("콘크리트시험"),
-          QStringLiteral("배합설계"), QStringLiteral("생산관리"),         QStringLiteral("전화번호부"),
+          QStringLiteral("제품검사"),         QStringLiteral("배합설계"), QStringLiteral("생산관리"),         QStringLiteral("전화번호부"),
           QStringLiteral("도구")};
 }
 
@@ -46,7 +46,12 @@ void registerShellScreens() {
 void tool(QMainWindow* main) {
   QMenuBar* bar = main->menuBar();
   bar->clear();
-  for (const QString& family : menuFamilies()) {
+  // A family the list does not name yet still gets its menu, after the others:
+  // no registered screen is left out of the menu.
+  QStringList families = menuFamilies();
+  for (const auto& e : entries())
+    if (!families.contains(e.family)) families.insert(families.size() - 1, e.family);
+  for (const QString& family : families) {
     QMenu* menu = nullptr;
     for (const auto& e : entries()) {
       if (e.family != family) continue;

@@ -27,7 +27,8 @@ struct ScreenEntry {
 // The entry of a screen by name (case-insensitive); null when none.
 const ScreenEntry* findScreen(const QString& name);
 
-// Families in menu order.
+// Families in menu order; a screen of another family gets a menu of its own
+// before "도구".
 QStringList menuFamilies();
 void registerScreen(ScreenEntry e);
 const QList<ScreenEntry>& registeredScreens();

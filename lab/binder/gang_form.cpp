@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "frame/docsearch.h"
+#include "frame/formtop.h"
 #include "frame/recordlist.h"
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
@@ -31,15 +32,7 @@ void GangForm::loadStep() {
 
 void GangForm::build() {
   AshForm::build();
-  if (frame::DocNumberField* n = numberField()) {
-    frame::InputBox* b = n->box();
-    connect(b, &frame::InputBox::entered, this, [this, b] { numberEntered_ = b->text().trimmed(); });
-    connect(b, &frame::InputBox::left, this, [this, b] {
-      const QString before = numberEntered_, after = b->text().trimmed();
-      numberEntered_ = after;
-      if (!before.isEmpty() && after != before) renumber(before, after);
-    });
-  }
+  frame::onRenumber(*this, [this](const QString& before, const QString& after) { renumber(before, after); });
 }
 
 void GangForm::buildSheet() {

@@ -25,7 +25,6 @@ class GangForm : public AshForm {
  private:
   // A number typed into 서류번호 moves every row of the document.
   void renumber(const QString& before, const QString& after);
-  QString numberEntered_;
 };
 
 }  // namespace binder

@@ -1,6 +1,7 @@
 #include "plant/equipment/mtruck_form.h"
 
 #include "frame/docsearch.h"
+#include "frame/formtop.h"
 #include "frame/mixbrow.h"
 #include "frame/recordlist.h"
 #include "plant/equipment/checks.h"
@@ -29,15 +30,7 @@ void MtruckForm::loadStep() {
 
 void MtruckForm::build() {
   EquipmentForm::build();
-  if (frame::DocNumberField* n = numberField()) {
-    frame::InputBox* b = n->box();
-    connect(b, &frame::InputBox::entered, this, [this, b] { numberEntered_ = b->text().trimmed(); });
-    connect(b, &frame::InputBox::left, this, [this, b] {
-      const QString before = numberEntered_, after = b->text().trimmed();
-      numberEntered_ = after;
-      if (!before.isEmpty() && after != before) renumber(before, after);
-    });
-  }
+  frame::onRenumber(*this, [this](const QString& before, const QString& after) { renumber(before, after); });
 }
 
 void MtruckForm::buildSheet() {

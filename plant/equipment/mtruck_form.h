@@ -22,7 +22,6 @@ class MtruckForm : public EquipmentForm {
  private:
   // A number typed into 서류번호 moves every truck of the document.
   void renumber(const QString& before, const QString& after);
-  QString numberEntered_;
 };
 
 }  // namespace equipment
