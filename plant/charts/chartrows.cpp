@@ -10,7 +10,11 @@ namespace charts {
 
 namespace {
 
-double number(const xb::WorkArea& a, const char* f) { return a.get(QString::fromLatin1(f)).toDouble(); }
+// A field the table lacks reads as 0 (RCHK2 keeps its strengths elsewhere).
+double number(const xb::WorkArea& a, const char* f) {
+  const QString name = QString::fromLatin1(f);
+  return a.fieldPos(name) ? a.get(name).toDouble() : 0;
+}
 
 bool ofDoc(const xb::WorkArea& a, const ChartDoc& doc) {
   return text::alltrim(a.get(QStringLiteral("DOCUNO")).toString()) == text::alltrim(doc.docuno);
