@@ -9,6 +9,7 @@
 #include "frame/buttonbar.h"
 #include "frame/formtop.h"
 #include "frame/recordlist.h"
+#include "plant/charts/sheet_print.h"
 #include "plant/inspection/common.h"
 #include "platform/num/num.h"
 #include "platform/paths/paths.h"
@@ -80,6 +81,9 @@ const char* const kGroupButtons[] = {"1.발현율",    "2.규격별",    "3.골�
 ChartForm::ChartForm(shell::Runtime& rt, Family family, QWidget* parent)
     : BaseForm(rt, variantOf(family).name, QStringLiteral("Quorlan(주)"), parent), v_(variantOf(family)) {
   inspectionKind = 2;
+  showSheet = [](ChartForm& f) {
+    prt_xrsd(f.rt(), f, {f.shownDoc().docuno}, shell::PrintTarget::Preview);
+  };
 }
 
 QStringList ChartForm::resultPublics() const {
@@ -398,6 +402,7 @@ bool ChartForm::printData() {
   }
   fillPrintRows(*s.area(kPrintArea), *s.area(kCopyArea), d.docuno);
   s.select(1);
+  if (showSheet) showSheet(*this);
   return true;
 }
 

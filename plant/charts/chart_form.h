@@ -2,6 +2,7 @@
 // XRSCHART and XRSCHART1, the X-Rs and X-R control chart documents: one
 // screen, the differences between the two held in a table of settings.
 #include <QString>
+#include <functional>
 
 #include "frame/baseform.h"
 #include "plant/charts/chartrows.h"
@@ -49,6 +50,9 @@ class ChartForm : public frame::BaseForm {
   // "데이타입력/인쇄": false when refused.
   bool printData();
   ChartDoc shownDoc() const;
+  // What "데이타입력/인쇄" does with the filled print rows: the data sheet's
+  // preview until the chart print window exists.
+  std::function<void(ChartForm&)> showSheet;
   QString statusKind() const;
   QString statusGrouping() const;
 

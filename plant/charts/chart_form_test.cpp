@@ -53,6 +53,7 @@ void click(charts::ChartForm& f, const char* name) {
 TEST(XrsChartScreen, KindGroupingPullsListAndDelete) {
   ChartPlant p;
   auto f = openShown<charts::XrsChartForm>(p);
+  f->showSheet = nullptr;
   click(*f, "Command16");  // strength
   click(*f, "Command9");   // grouping 7, item "2"
   EXPECT_EQ(f->statusKind(), "압축강도관리도");
@@ -110,6 +111,8 @@ TEST(XrChartScreen, PullsEveryInspectionBySamplingDateAndRefusesAnEmptyPrint) {
   ChartPlant p;
   p.addRow("XRSCHART1", {{"DOCUNO", "2026040102"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 3, 31)}});
   auto f = openShown<charts::XrChartForm>(p);
+  int shown = 0;
+  f->showSheet = [&shown](charts::ChartForm&) { ++shown; };
   click(*f, "Command16");
   click(*f, "Command6");
   ui::ScriptedAnswers answers;
@@ -122,6 +125,7 @@ TEST(XrChartScreen, PullsEveryInspectionBySamplingDateAndRefusesAnEmptyPrint) {
   EXPECT_EQ(p.stored("XRSCHART1", "USE_CHK").toInt(), 1);
   EXPECT_TRUE(f->printData());
   EXPECT_EQ(p.rt->session().area(charts::kPrintArea)->count(), 31);
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
