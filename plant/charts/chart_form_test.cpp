@@ -7,7 +7,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <QTemporaryDir>
+
 #include "plant/charts/chart_form.h"
+#include "plant/charts/sheet_print.h"
 #include "plant/inspection/test_fixture.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -100,6 +103,25 @@ TEST(XrsChartScreen, KindGroupingPullsListAndDelete) {
   ASSERT_EQ(answers.seen().size(), 1);
   EXPECT_EQ(answers.seen()[0].text, charts::kNoData);
   EXPECT_EQ(p.chartRows("XBAR", "2026040101"), 2);
+
+  // the data sheet prints the rows of the period, the last day included
+  QTemporaryDir out;
+  doc.replace("gg1", QDate(2026, 3, 1));
+  doc.replace("gg2", QDate(2026, 3, 31));
+  const QString pdf = out.filePath("sheet.pdf");
+  EXPECT_GT(charts::prt_xrsd(*p.rt, *f, {"2026040101"}, shell::PrintTarget::Pdf, pdf), 0);
+  QString text = shell::testing::pdfText(pdf);
+  EXPECT_TRUE(text.contains("2026.03.31")) << text.toStdString();
+  EXPECT_TRUE(text.contains("2026.03.01"));
+  EXPECT_TRUE(text.contains("25-24-120")) << "blanks removed";
+  EXPECT_TRUE(text.contains("26.9")) << "30, 24.8 and 26 after the edit";
+  EXPECT_TRUE(text.contains("압축강도"));
+  // a row dated the day after the period does not print
+  doc.replace("gg2", QDate(2026, 3, 30));
+  EXPECT_GT(charts::prt_xrsd(*p.rt, *f, {"2026040101"}, shell::PrintTarget::Pdf, pdf), 0);
+  text = shell::testing::pdfText(pdf);
+  EXPECT_FALSE(text.contains("2026.03.31")) << text.toStdString();
+  EXPECT_TRUE(text.contains("2026.03.01"));
 
   // the range delete takes the chart rows along
   const shell::DeleteResult r = shell::deleteDocuments(*p.rt, "2026040101", "2026040101");
