@@ -12,6 +12,7 @@
 #include "plant/charts/chart_form.h"
 #include "plant/charts/sheet_print.h"
 #include "plant/inspection/test_fixture.h"
+#include "frame/boxes.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -148,6 +149,14 @@ TEST(XrChartScreen, PullsEveryInspectionBySamplingDateAndRefusesAnEmptyPrint) {
   EXPECT_TRUE(f->printData());
   EXPECT_EQ(p.rt->session().area(charts::kPrintArea)->count(), 31);
   EXPECT_EQ(shown, 1);
+
+  // the pull takes the period shown, not the one of the last recalculation
+  f->dateBox("기간2")->setValue(QDate(2026, 3, 9));
+  click(*f, "Command8");
+  ASSERT_EQ(answers.seen().size(), 2);
+  EXPECT_EQ(answers.seen()[1].text, charts::kNoData);
+  EXPECT_EQ(p.chartRows("XBAR1", "2026040102"), 1) << "rows kept";
+  EXPECT_EQ(p.stored("XRSCHART1", "GG2").toDate(), QDate(2026, 3, 9));
 }
 
 }  // namespace
