@@ -1,8 +1,111 @@
+// The control charts' data sheets xrschart (X-Rs) and xrschart1 (X-R): the
+// chart's header from the screen's publics, then one ruled row per chart row.
+#include <algorithm>
+
 #include "e2e/layout_parts.h"
 #include "e2e/layouts.h"
 
 namespace e2e {
 
-QList<NamedLayout> chartLayouts() { return {}; }
+namespace {
+
+using report::Align;
+using report::fieldItem;
+using report::textItem;
+
+constexpr int kHeaderTop = 28500, kPair = 2400, kCaptionRow = 3000, kRow = 2200;
+
+struct Pair {
+  const char* caption;
+  QString expr;
+};
+
+struct Column {
+  const char* caption;
+  int width;
+  QString expr;
+};
+
+// A value of the chart; fillers (no test date) print nothing. The fineness
+// modulus keeps two decimals, everything else one.
+QString value(const char* f) {
+  return QStringLiteral("IIF(EMPTY(TDATE), \"\", IIF(NUM = 3, STR(%1, 7, 2), STR(%1, 7, 1)))").arg(QString::fromLatin1(f));
+}
+
+report::Layout sheet(const QString& title) {
+  const QList<Pair> head = {
+      {"품질특성", "ALLTRIM(PPJ)"},
+      {"검사항목", "ALLTRIM(GGY)"},
+      {"측정단위", "ALLTRIM(CCJ)"},
+      {"기    간", "DTOC(START_DATE) + \" - \" + DTOC(END_DATE)"},
+      {"상    한", "IIF(UUL = 0, \"\", ALLTRIM(STR(UUL, 8, 2)))"},
+      {"하    한", "IIF(LLL = 0, \"\", ALLTRIM(STR(LLL, 8, 2)))"},
+      {"로트번호", "ALLTRIM(TTNO)"},
+      {"계수(X/Rs)", "STR(계수1, 4, 2) + \" / \" + STR(계수2, 4, 2)"},
+      {"시 험 자", "ALLTRIM(MMAN)"},
+      {"확 인 자", "ALLTRIM(HHMAN)"},
+  };
+  const QList<Column> cols = {
+      {"번호", 2500, "IIF(EMPTY(TDATE), \"\", STR(NO, 3))"},
+      {"시험일자", 6500, "IIF(EMPTY(TDATE), \"\", DTOC(TDATE))"},
+      {"규    격", 0, "ALLTRIM(G)"},
+      {"데이타1", 4200, value("SS281")},
+      {"데이타2", 4200, value("SS282")},
+      {"데이타3", 4200, value("SS283")},
+      {"평    균", 4200, value("XXAVE")},
+      {"강도평균", 4200, "IIF(EMPTY(TDATE), \"\", STR(XAVE, 6, 1))"},
+  };
+  report::FrameSpec spec;
+  spec.title = title;
+  spec.docnoExpr = QStringLiteral("ALLTRIM(DDOCUNO)");
+  spec.detailHeight = kRow;
+  report::FrameGeometry geo;
+  report::Layout l = report::documentFrame(spec, &geo);
+  const int perLine = 2, lines = (int(head.size()) + perLine - 1) / perLine;
+  const int extra = lines * kPair + 600 + kCaptionRow;
+  for (report::Item& it : l.items) {
+    if (it.objtype == report::objtype::Band) {
+      if (it.objcode == report::band::PageHeader) it.height += extra;
+      continue;
+    }
+    if (it.vpos >= kHeaderTop) it.vpos += extra;
+  }
+  const int left = geo.left, width = geo.right - geo.left;
+  const int pairW = width / perLine, capW = 7000;
+  for (int i = 0; i < head.size(); ++i) {
+    const int x = left + (i % perLine) * pairW, y = kHeaderTop + (i / perLine) * kPair;
+    cell(l, y, x, capW, kPair, true);
+    l.items.append(textItem(QString::fromUtf8(head[i].caption), y + 400, x, capW, kPair - 600, 8.5, Align::Center, true));
+    cell(l, y, x + capW, pairW - capW, kPair, false);
+    l.items.append(fieldItem(head[i].expr, y + 400, x + capW + 300, pairW - capW - 500, kPair - 600, 9));
+  }
+  int fixed = 0, open = 0;
+  for (const Column& c : cols) c.width ? fixed += c.width : ++open;
+  QList<int> widths;
+  for (const Column& c : cols) widths << (c.width ? c.width : (width - fixed) / std::max(open, 1));
+  Grid g{l, left, widths};
+  const int capTop = kHeaderTop + lines * kPair + 600;
+  for (int i = 0; i < cols.size(); ++i) {
+    cell(l, capTop, g.x(i), g.span(i, 1), kCaptionRow, true);
+    l.items.append(textItem(QString::fromUtf8(cols[i].caption), capTop + 150, g.x(i), g.span(i, 1), kCaptionRow - 300,
+                            7, Align::Center, true));
+  }
+  const int rowTop = capTop + kCaptionRow;
+  for (int i = 0; i < cols.size(); ++i) {
+    cell(l, rowTop, g.x(i), g.span(i, 1), kRow, false);
+    l.items.append(fieldItem(cols[i].expr, rowTop + 400, g.x(i) + 100, g.span(i, 1) - 200, kRow - 700, 7.5,
+                             Align::Center));
+  }
+  return l;
+}
+
+}  // namespace
+
+QList<NamedLayout> chartLayouts() {
+  return {
+      {QStringLiteral("print/xrschart.json"), sheet(QStringLiteral("X - RS 관 리 도  데 이 타"))},
+      {QStringLiteral("print/xrschart1.json"), sheet(QStringLiteral("Xbar - R 관 리 도  데 이 타"))},
+  };
+}
 
 }  // namespace e2e

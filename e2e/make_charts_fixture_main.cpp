@@ -1,0 +1,78 @@
+// Writes a data folder for the print runs of the chart data sheets: product
+// inspections over two months in RCHK and one X-Rs and one X-R chart
+// document for March, strength by design strength.
+//   kvqc_charts_fixture DIR
+#include <QCoreApplication>
+#include <QDate>
+#include <cstdio>
+
+#include "e2e/fixture.h"
+#include "platform/xbase/dbf.h"
+#include "schema/schema.h"
+
+namespace {
+
+using namespace e2e::fixture;
+using Values = QList<QPair<QString, QVariant>>;
+
+void add(xb::Store& t, const Values& values) {
+  xb::Row r = t.blankRow();
+  for (const auto& [f, v] : values) set(t, r, f, v);
+  t.append(r);
+}
+
+Values chart(const QString& docuno) {
+  return {{"DOCUNO", docuno}, {"TDATE", QDate(2026, 4, 1)}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 3, 31)},
+          {"GY", "2"},        {"NNUM1", 4},                 {"NNUM2", 7},               {"MAN", "김철수"},
+          {"GESU1", 2.66},    {"GESU2", 3.27}};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: kvqc_charts_fixture DIR\n");
+    return 2;
+  }
+  const QString data = QString::fromLocal8Bit(argv[1]);
+  try {
+    const schema::CreateReport rep = schema::createDataFolder(data);
+    if (rep.refused()) {
+      std::fprintf(stderr, "kvqc_charts_fixture: %s already holds a data folder\n", argv[1]);
+      return 1;
+    }
+    auto rchk = open(data, "RCHK");
+    // sampled in February and March; the 28-day dates run to April
+    struct In {
+      const char* docuno;
+      const char* type;
+      const char* normal;  // the X-Rs pull's designation
+      QDate cdate, date28;
+      double a, b, c;
+    } rows[] = {
+        {"2026020101", "25-21-120", "25-  21-120", {2026, 2, 1}, {2026, 3, 1}, 23.1, 24.0, 0},
+        {"2026020201", "25-24- 15", "25-  24-150", {2026, 2, 28}, {2026, 3, 28}, 25.2, 24.8, 26.0},
+        {"2026030301", "25-27-150", "25-  27-150", {2026, 3, 3}, {2026, 3, 31}, 28.4, 29.0, 27.6},
+        {"2026030401", "25-24-150", "25-  24-150", {2026, 3, 4}, {2026, 4, 1}, 30.0, 31.0, 32.0},
+        {"2026033101", "25-21-150", "25-  21-150", {2026, 3, 31}, {2026, 4, 28}, 22.2, 22.8, 23.4},
+        {"2026040101", "25-21-150", "25-  21-150", {2026, 4, 1}, {2026, 4, 29}, 99.1, 99.2, 99.3},
+    };
+    auto xbar = open(data, "XBAR");
+    auto xbar1 = open(data, "XBAR1");
+    for (const In& r : rows) {
+      const Values values{{"TYPE", r.type}, {"CDATE", r.cdate}, {"DATE28", r.date28},
+                          {"S281", r.a},    {"S282", r.b},      {"S283", r.c}};
+      add(*rchk, Values{{"DOCUNO", r.docuno}} + values);
+      // the rows the two pulls of March made, before their preparation
+      add(*xbar, Values{{"DOCUNO", "2026040101"}, {"TDATE", r.date28}, {"G", r.normal}} + values);
+      add(*xbar1, Values{{"DOCUNO", "2026040102"}, {"TDATE", r.cdate}, {"G", r.type}} + values);
+    }
+    add(*open(data, "XRSCHART"), chart("2026040101"));
+    add(*open(data, "XRSCHART1"), chart("2026040102"));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kvqc_charts_fixture: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

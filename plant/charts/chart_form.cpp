@@ -1,0 +1,409 @@
+#include "plant/charts/chart_form.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "frame/buttonbar.h"
+#include "frame/formtop.h"
+#include "frame/recordlist.h"
+#include "plant/charts/sheet_print.h"
+#include "plant/inspection/common.h"
+#include "platform/num/num.h"
+#include "platform/paths/paths.h"
+#include "platform/text/text.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "schema/schema.h"
+#include "shell/dataservices.h"
+#include "shell/runtime.h"
+
+namespace charts {
+
+const ChartVariant& variantOf(Family family) {
+  static const ChartVariant xrs{Family::Xrs,
+                                QStringLiteral("XRSCHART"),
+                                QStringLiteral("XBAR"),
+                                QStringLiteral("XBAR1"),
+                                QStringLiteral("XBAR"),
+                                QStringLiteral("IM_XBAR"),
+                                QStringLiteral("X - RS 관 리 도"),
+                                false,
+                                true,
+                                false,
+                                true};
+  static const ChartVariant xr{Family::Xr,
+                               QStringLiteral("XRSCHART1"),
+                               QStringLiteral("XBAR1"),
+                               QStringLiteral("XBAR2"),
+                               QStringLiteral("XBAR1"),
+                               QStringLiteral("IM_XBAR1"),
+                               QStringLiteral("Xbar - R 관 리 도"),
+                               true,
+                               false,
+                               true,
+                               false};
+  return family == Family::Xrs ? xrs : xr;
+}
+
+namespace {
+
+void recalc(frame::BaseForm& f) { f.화면계산표시(); }
+
+// A workstation table of the chart screen, made when missing, opened
+// exclusively and emptied.
+xb::WorkArea& openWork(shell::Runtime& rt, const QString& name, int area, const QString& alias) {
+  const schema::TableDef* def = schema::find(QString(), name);
+  if (!def) throw std::logic_error("no definition of PDBF\\" + name.toStdString());
+  const QString folder = rt.workstationFolder();
+  QString path = paths::lookup(folder, {def->folder, def->name + QStringLiteral(".dbf")});
+  if (!QFileInfo::exists(path)) {
+    schema::create({def}, QString(), folder);
+    path = schema::workstationTablePath(folder, *def);
+  }
+  xb::Session& s = rt.session();
+  if (s.used(area)) s.close(area, true);
+  xb::WorkArea& wa = s.use(path, alias, area, true);
+  wa.zap();
+  return wa;
+}
+
+const char* const kKindButtons[] = {"슬럼프관리도", "공기량관리도", "조립율관리도", "강 도 관리도"};
+const char* const kGroupButtons[] = {"1.발현율",    "2.규격별",    "3.골재별", "4.슬럼프",
+                                     "5.골재/슬럼", "6.골재/강도", "7.강  도"};
+
+}  // namespace
+
+ChartForm::ChartForm(shell::Runtime& rt, Family family, QWidget* parent)
+    : BaseForm(rt, variantOf(family).name, QStringLiteral("Quorlan(주)"), parent), v_(variantOf(family)) {
+  inspectionKind = 2;
+  showSheet = [](ChartForm& f) {
+    prt_xrsd(f.rt(), f, {f.shownDoc().docuno}, shell::PrintTarget::Preview);
+  };
+}
+
+QStringList ChartForm::resultPublics() const {
+  return {"DDOCUNO", "START_DATE", "END_DATE", "GD1", "GD2", "GGY",  "PPJ", "CCJ", "UUL",  "LLL",
+          "TTNO",    "GGI",        "GGOPJ",    "MMAN", "HHMAN", "EED", "계수1", "계수2", "NUM", "NUM1",
+          "NUM2",    "KK1",        "GAN",      "J",    "TYPE_CHK", "G1", "G2", "REC_POS", "서류번호체크"};
+}
+
+void ChartForm::loadStep() {
+  BaseForm::loadStep();
+  vars::Registry& g = rt().g();
+  g.set("J", 1);
+  g.set("NUM", 4);
+  g.set("NUM1", 6);
+  g.set("REC_POS", 1);
+  g.set("서류번호체크", true);
+  inspection::openContainerTable(rt(), schema::kTestContainer, v_.rowTable, kRowArea, v_.rowAlias,
+                                 xb::Buffering::Table)
+      .setOrder(QStringLiteral("XRS_IDX"));
+  openWork(rt(), v_.printRows, kPrintArea, v_.family == Family::Xrs ? QStringLiteral("P_XBAR") : QStringLiteral("XBAR1"));
+  openWork(rt(), v_.rowCopy, kCopyArea, v_.rowCopy);
+  rt().session().select(1);
+}
+
+void ChartForm::build() {
+  frame::buildFormTop(*this, v_.title);
+  int y = frame::addHeaderLookups(*this, {QStringLiteral("시험자"), QStringLiteral("확인자")});
+  const auto R = recalc;
+  addBoxes({
+      {.member = "제품검사", .field = "gy", .label = "검 사 항 목", .at = {110, y, 120, 24}, .onLeave = R},
+      {.member = "품질특성", .field = "pj", .label = "품 질 특 성", .at = {110, y + 28, 120, 24}, .onClick = R},
+      {.member = "측정단위", .field = "cj", .label = "측 정 단 위", .at = {110, y + 56, 120, 24}},
+      {.member = "상한", .field = "ul", .label = "상  한", .at = {330, y, 80, 24}, .onLeave = R},
+      {.member = "하한", .field = "ll", .label = "하  한", .at = {330, y + 28, 80, 24}, .onLeave = R},
+      {.member = "Embossedfield1", .field = "tno", .label = "로 트  번 호", .at = {330, y + 56, 80, 24}, .onLeave = R},
+      {.member = "기준", .field = "gi", .label = "로 트  크 기", .at = {520, y, 80, 24}, .onLeave = R, .onClick = R},
+      {.member = "크기", .field = "sk", .label = "시료 크기", .at = {520, y + 28, 80, 24}, .onLeave = R, .onClick = R},
+      {.member = "간격", .field = "sg", .label = "시료 간격", .at = {520, y + 56, 80, 24}, .onLeave = R, .onClick = R},
+      {.member = "계수1", .field = "gesu1", .mask = v_.family == Family::Xrs ? "9.99" : "", .label = "계수(X/Rs)",
+       .at = {110, y + 84, 50, 24}, .onLeave = R, .onClick = R},
+      {.member = "계수2", .field = "gesu2", .mask = v_.family == Family::Xrs ? "9.99" : "", .at = {165, y + 84, 50, 24},
+       .onLeave = R, .onClick = R},
+      {.member = "기간1", .field = "gg1", .label = "기    간", .at = {330, y + 84, 100, 24}, .kind = frame::BoxDesc::Date},
+      {.member = "기간2", .field = "gg2", .at = {435, y + 84, 100, 24}, .kind = frame::BoxDesc::Date},
+  });
+  y += 120;
+  auto* kindTitle = new QLabel(QStringLiteral("작업종류선택"), this);
+  kindTitle->setGeometry(20, y, 120, 22);
+  for (int k = 1; k <= 4; ++k) {
+    auto* b = new QPushButton(QString::fromUtf8(kKindButtons[k - 1]), this);
+    b->setObjectName(QStringLiteral("Command%1").arg(12 + k));
+    b->setGeometry(20, y + 24 + 30 * (k - 1), 120, 28);
+    connect(b, &QPushButton::clicked, this, [this, k] { chooseKind(k); });
+    addMember(b);
+  }
+  auto* groupTitle = new QLabel(QStringLiteral("관리특성"), this);
+  groupTitle->setGeometry(160, y, 120, 22);
+  auto* exTitle = new QLabel(QStringLiteral("검사항목예"), this);
+  exTitle->setGeometry(270, y, 90, 22);
+  const char* names[] = {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command9"};
+  for (int gi = 1; gi <= 7; ++gi) {
+    auto* b = new QPushButton(QString::fromUtf8(kGroupButtons[gi - 1]), this);
+    b->setObjectName(QString::fromLatin1(names[gi - 1]));
+    b->setGeometry(160, y + 24 + 26 * (gi - 1), 100, 24);
+    connect(b, &QPushButton::clicked, this, [this, gi] { chooseGrouping(gi); });
+    addMember(b);
+    auto* ex = new QLabel(groupingExample(gi, v_.family), this);
+    ex->setGeometry(270, y + 24 + 26 * (gi - 1), 90, 24);
+    for (int k = 1; k <= 4; ++k) {
+      auto* mark = new QLabel(pairAvailable(k, gi) ? QStringLiteral("O") : QStringLiteral("X"), this);
+      mark->setObjectName(QStringLiteral("mark%1_%2").arg(k).arg(gi));
+      mark->setGeometry(370 + 24 * (k - 1), y + 24 + 26 * (gi - 1), 20, 24);
+    }
+  }
+  auto* legend = new QLabel(QStringLiteral("O=관리도 작성 가능!\nX =관리도 작성 불가!"), this);
+  legend->setGeometry(470, y + 24, 160, 40);
+  int sy = y + 24 + 26 * 7 + 4;
+  auto* s1 = new QLabel(QStringLiteral("현재작업은"), this);
+  s1->setGeometry(20, sy, 70, 24);
+  text1_ = new QLabel(this);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setGeometry(90, sy, 120, 24);
+  auto* s2 = new QLabel(QStringLiteral("의"), this);
+  s2->setGeometry(212, sy, 20, 24);
+  text2_ = new QLabel(this);
+  text2_->setObjectName(QStringLiteral("Text2"));
+  text2_->setGeometry(232, sy, 120, 24);
+  auto* s3 = new QLabel(QStringLiteral("작업 입니다.!!"), this);
+  s3->setGeometry(354, sy, 100, 24);
+  addMember(text1_);
+  addMember(text2_);
+
+  auto button = [this](const char* name, const QString& text, const QString& tip, int x, int yy) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tip);
+    b->setGeometry(x, yy, 110, 28);
+    addMember(b);
+    return b;
+  };
+  sy += 30;
+  connect(button("Command7", QStringLiteral("제품검사1"), QStringLiteral("제품검사 1 의 데이타를 연결 합니다!!!"), 20, sy),
+          &QPushButton::clicked, this, [this] { pullFrom(QStringLiteral("RCHK")); });
+  connect(button("Command8", QStringLiteral("제품검사2"), QStringLiteral("제품검사 2 의 데이타를 연결 합니다!!!"), 135, sy),
+          &QPushButton::clicked, this, [this] { pullFrom(QStringLiteral("RCHK2")); });
+  connect(button("Command12", QStringLiteral("데이타입력/인쇄"), QStringLiteral("데이타 조회및 인쇄를 실행 합니다!!!"), 250, sy),
+          &QPushButton::clicked, this, [this] { printData(); });
+  // The workbench comes with the next part of the charts.
+  button("Command17", QStringLiteral("HELP"), QStringLiteral("관리도 데이타를 작성 합니다!!!"), 365, sy)->setVisible(false);
+
+  grid_ = new QTableWidget(this);
+  grid_->setObjectName(QStringLiteral("Grid1"));
+  grid_->setColumnCount(8);
+  grid_->setHorizontalHeaderLabels({QStringLiteral("번호"), QStringLiteral("시험번호"), QStringLiteral("시험일자"),
+                                    QStringLiteral("규격"), QStringLiteral("데이타1"), QStringLiteral("데이타2"),
+                                    QStringLiteral("데이타3"), QStringLiteral("평  균")});
+  grid_->setGeometry(20, sy + 34, 610, 220);
+  addMember(grid_);
+  connect(grid_, &QTableWidget::cellChanged, this, &ChartForm::gridEdited);
+
+  auto* list = new frame::RecordList(*this, this);
+  list->setGeometry(640, 90, 415, 600);
+  list->onRowChange = [this] { documentChange(); };
+  list->setup();
+  connect(list, &QTableView::clicked, this, [this](const QModelIndex& i) {
+    if (i.column() == 1) 데이타정리();
+  });
+  auto* bar = new frame::ButtonBar(*this, this);
+  bar->setGeometry(20, 748, 1035, 40);
+  if (v_.maximised) setWindowState(windowState() | Qt::WindowMaximized);
+  fillGrid();
+}
+
+ChartDoc ChartForm::shownDoc() const {
+  vars::Registry& g = rt().g();
+  ChartDoc d;
+  d.family = v_.family;
+  d.docuno = g.text("DDOCUNO");
+  d.kind = num_;
+  d.grouping = num1_;
+  d.item = g.text("GGY");
+  d.from = g.get("START_DATE").toDate();
+  d.to = g.get("END_DATE").toDate();
+  return d;
+}
+
+QString ChartForm::statusKind() const { return text1_ ? text1_->text() : QString(); }
+QString ChartForm::statusGrouping() const { return text2_ ? text2_->text() : QString(); }
+
+void ChartForm::화면계산표시() {
+  xb::WorkArea* wa = tableOrNull();
+  if (!wa) return;
+  xb::WorkArea& doc = table();
+  if (!doc.eof()) {
+    vars::Registry& g = rt().g();
+    g.set("계수1", doc.get("gesu1"));
+    g.set("계수2", doc.get("gesu2"));
+    g.set("DDOCUNO", doc.get("docuno"));
+    g.set("START_DATE", doc.get("gg1"));
+    g.set("GD1", doc.get("gg1"));
+    g.set("END_DATE", doc.get("gg2"));
+    g.set("GD2", doc.get("gg2"));
+    if (v_.family == Family::Xr) {
+      g.set("G1", doc.get("gg1").toDate().toString(QStringLiteral("yyyy.MM.dd")));
+      g.set("G2", doc.get("gg2").toDate().toString(QStringLiteral("yyyy.MM.dd")));
+    }
+    g.set("GGY", doc.get("gy"));
+    g.set("UUL", doc.get("ul"));
+    g.set("LLL", doc.get("ll"));
+    g.set("CCJ", doc.get("cj"));
+    g.set("PPJ", doc.get("pj"));
+    g.set("TTNO", doc.get("tno"));
+    g.set("GGI", doc.get("gi"));
+    g.set("GGOPJ", num::val(text::substr(doc.get("gy").toString(), 4, 3)));
+    g.set("MMAN", doc.get("man"));
+    g.set("HHMAN", doc.get("hman"));
+    g.set("EED", doc.get("ed"));
+    g.set("NUM2", doc.get("nnum2"));
+    const int k = doc.get("nnum1").toInt();
+    if (auto kind = kindOf(k)) {
+      num_ = k;
+      j_ = kindDecimals(k, j_);
+      if (text1_) text1_->setText(kind->caption);
+    }
+    const int gr = doc.get("nnum2").toInt();
+    if (gr >= 1 && gr <= 7) {
+      num1_ = gr;
+      g.set("KK1", gr);
+      g.set("GAN", gan(gr));
+      if (text2_) text2_->setText(groupingReadout(num_, gr));
+    }
+    g.set("NUM", num_);
+    g.set("NUM1", num1_);
+    g.set("J", j_);
+    if (v_.lockedHeaderCommit) {
+      shell::s_save(rt());
+    } else {
+      if (doc.get("use_chk").toInt() != 1) doc.replace("use_chk", 1);
+      shell::reportCommit(rt(), 1, doc.tableUpdate());
+    }
+  }
+  refreshForm();
+}
+
+void ChartForm::작업선택() {
+  xb::WorkArea& doc = table();
+  if (doc.eof()) return;
+  if (auto kind = kindOf(num_)) {
+    doc.replace("nnum1", num_);
+    doc.replace("pj", kind->pj);
+    if (!kind->cj.isEmpty()) doc.replace("cj", kind->cj);
+    j_ = kindDecimals(num_, j_);
+    if (text1_) text1_->setText(kind->caption);
+  }
+  if (num1_ >= 1 && num1_ <= 7) {
+    doc.replace("nnum2", num1_);
+    if (num1_ == 1) doc.replace("gy", QStringLiteral("발현율"));
+    rt().g().set("KK1", num1_);
+    rt().g().set("GAN", gan(num1_));
+    if (text2_) text2_->setText(groupingReadout(num_, num1_));
+  }
+}
+
+void ChartForm::chooseKind(int kind) {
+  num_ = kind;
+  작업선택();
+  화면계산표시();
+}
+
+void ChartForm::chooseGrouping(int grouping) {
+  num1_ = grouping;
+  작업선택();
+  화면계산표시();
+}
+
+void ChartForm::documentChange() {
+  화면계산표시();
+  작업선택();
+  데이타정리();
+}
+
+void ChartForm::pullFrom(const QString& table) {
+  // Typed dates go in first, so the pull takes the period shown.
+  화면계산표시();
+  xb::WorkArea& rows = *rt().session().area(kRowArea);
+  xb::WorkArea& source = inspection::openContainerTable(rt(), schema::kTestContainer, table, kSourceArea, table,
+                                                        xb::Buffering::None);
+  const PullResult r = pull(rows, source, shownDoc());
+  rt().session().close(kSourceArea, true);
+  rt().session().select(1);
+  if (r.taken == 0) {
+    ui::message(kNoData, QStringLiteral("Quorlan(주)"), ui::Icon::Information);
+    return;
+  }
+  if (!shell::reportCommit(rt(), kRowArea, r.commit)) return;
+  데이타정리();
+}
+
+void ChartForm::데이타정리() {
+  xb::Session& s = rt().session();
+  xb::WorkArea& rows = *s.area(kRowArea);
+  const ChartDoc d = shownDoc();
+  shell::reportCommit(rt(), kRowArea, prepare(rows, d));
+  fillCopy(*s.area(kCopyArea), rows, d);
+  s.select(1);
+  fillGrid();
+}
+
+void ChartForm::fillGrid() {
+  if (!grid_) return;
+  filling_ = true;
+  xb::WorkArea& copy = *rt().session().area(kCopyArea);
+  grid_->setRowCount(0);
+  const bool editable = listEditable(num_, num1_);
+  for (int i = 1; i <= copy.reccount(); ++i) {
+    copy.go(i);
+    if (copy.deleted()) continue;
+    const int r = grid_->rowCount();
+    grid_->insertRow(r);
+    const double no = v_.family == Family::Xrs ? copy.get("no").toDouble() : double(i);
+    const QStringList cells = {num::shortest(no), copy.get("docuno").toString(),
+                               copy.get("tdate").toDate().toString(QStringLiteral("yyyy.MM.dd")),
+                               copy.get("g").toString().trimmed(),
+                               num::shortest(copy.get("ss281").toDouble()),
+                               num::shortest(copy.get("ss282").toDouble()),
+                               num::shortest(copy.get("ss283").toDouble()),
+                               num::shortest(copy.get("xxave").toDouble())};
+    for (int c = 0; c < cells.size(); ++c) {
+      auto* item = new QTableWidgetItem(cells[c]);
+      if (!(editable && c >= 4 && c <= 6)) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      grid_->setItem(r, c, item);
+    }
+    grid_->item(r, 0)->setData(Qt::UserRole, copy.get("no"));
+  }
+  copy.goTop();
+  rt().session().select(1);
+  filling_ = false;
+}
+
+void ChartForm::gridEdited(int row, int column) {
+  if (filling_ || column < 4 || column > 6) return;
+  auto cell = [this, row](int c) { return grid_->item(row, c) ? num::val(grid_->item(row, c)->text()) : 0.0; };
+  const int no = grid_->item(row, 0)->data(Qt::UserRole).toInt();
+  xb::CommitResult r;
+  if (writeBack(*rt().session().area(kRowArea), shownDoc(), no, cell(4), cell(5), cell(6), &r))
+    shell::reportCommit(rt(), kRowArea, r);
+  rt().session().select(1);
+}
+
+bool ChartForm::printData() {
+  xb::Session& s = rt().session();
+  const ChartDoc d = shownDoc();
+  if (v_.refuseEmptyPrint && s.area(kCopyArea)->count() == 0) {
+    ui::message(kNoData, QStringLiteral("Quorlan(주)"), ui::Icon::Information);
+    return false;
+  }
+  fillPrintRows(*s.area(kPrintArea), *s.area(kCopyArea), d.docuno);
+  s.select(1);
+  if (showSheet) showSheet(*this);
+  return true;
+}
+
+}  // namespace charts

@@ -1,0 +1,88 @@
+#pragma once
+// XRSCHART and XRSCHART1, the X-Rs and X-R control chart documents: one
+// screen, the differences between the two held in a table of settings.
+#include <QString>
+#include <functional>
+
+#include "frame/baseform.h"
+#include "plant/charts/chartrows.h"
+
+class QLabel;
+class QTableWidget;
+
+namespace charts {
+
+// What differs between the two screens.
+struct ChartVariant {
+  Family family;
+  QString name;       // form, table and finame
+  QString rowTable;   // XBAR / XBAR1
+  QString rowAlias;   // the alias of area 7
+  QString printRows;  // PDBF print rows (area 8)
+  QString rowCopy;    // PDBF row copy (area 10)
+  QString title;
+  bool maximised;
+  bool lockedHeaderCommit;   // the shared save routine under a lock (X-Rs)
+  bool refuseEmptyPrint;     // "데이타입력/인쇄" on a document without rows
+  bool instructionLines;     // the help lines under the kind buttons
+};
+const ChartVariant& variantOf(Family family);
+
+inline constexpr int kRowArea = 7;
+inline constexpr int kPrintArea = 8;
+inline constexpr int kCopyArea = 10;
+inline constexpr int kSourceArea = 17;
+
+class ChartForm : public frame::BaseForm {
+  Q_OBJECT
+
+ public:
+  ChartForm(shell::Runtime& rt, Family family, QWidget* parent = nullptr);
+  void 화면계산표시() override;
+
+  // The buttons' work, also for the window-less print run.
+  void chooseKind(int kind);
+  void chooseGrouping(int grouping);
+  void 작업선택();
+  // "제품검사1" (RCHK) and "제품검사2" (RCHK2).
+  void pullFrom(const QString& table);
+  void 데이타정리();
+  // "데이타입력/인쇄": false when refused.
+  bool printData();
+  ChartDoc shownDoc() const;
+  // What "데이타입력/인쇄" does with the filled print rows: the data sheet's
+  // preview until the chart print window exists.
+  std::function<void(ChartForm&)> showSheet;
+  QString statusKind() const;
+  QString statusGrouping() const;
+
+ protected:
+  QStringList resultPublics() const override;
+  void build() override;
+  void loadStep() override;
+
+ private:
+  void documentChange();
+  void fillGrid();
+  void gridEdited(int row, int column);
+
+  const ChartVariant& v_;
+  int num_ = 4, num1_ = 6, j_ = 1;
+  QLabel* text1_ = nullptr;
+  QLabel* text2_ = nullptr;
+  QTableWidget* grid_ = nullptr;
+  bool filling_ = false;
+};
+
+class XrsChartForm : public ChartForm {
+  Q_OBJECT
+ public:
+  explicit XrsChartForm(shell::Runtime& rt, QWidget* parent = nullptr) : ChartForm(rt, Family::Xrs, parent) {}
+};
+class XrChartForm : public ChartForm {
+  Q_OBJECT
+ public:
+  explicit XrChartForm(shell::Runtime& rt, QWidget* parent = nullptr) : ChartForm(rt, Family::Xr, parent) {}
+};
+
+}  // namespace charts

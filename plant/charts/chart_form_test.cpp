@@ -1,0 +1,162 @@
+// The chart document screens over a fresh data folder: kind and grouping
+// buttons, the pulls from the product inspections, the chart-row list and
+// the range delete.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <QTemporaryDir>
+
+#include "plant/charts/chart_form.h"
+#include "plant/charts/sheet_print.h"
+#include "plant/inspection/test_fixture.h"
+#include "frame/boxes.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/session.h"
+#include "shell/documents.h"
+
+namespace {
+
+using inspection::testing::InspectionPlant;
+using inspection::testing::openShown;
+
+struct ChartPlant : InspectionPlant {
+  ChartPlant() {
+    // two months of inspections; X-Rs charts them by the 28-day date
+    addRow("RCHK", {{"DOCUNO", "2026020101"}, {"TYPE", "25-21-120"}, {"CDATE", QDate(2026, 2, 1)},
+                    {"DATE28", QDate(2026, 3, 1)}, {"S281", 23.1}, {"S282", 24.0}});
+    addRow("RCHK", {{"DOCUNO", "2026030301"}, {"TYPE", "25-24- 12"}, {"CDATE", QDate(2026, 3, 3)},
+                    {"DATE28", QDate(2026, 3, 31)}, {"S281", 25.2}, {"S282", 24.8}, {"S283", 26.0}});
+    addRow("RCHK", {{"DOCUNO", "2026030401"}, {"TYPE", "25-27-150"}, {"CDATE", QDate(2026, 3, 4)},
+                    {"DATE28", QDate(2026, 4, 1)}, {"S281", 27.0}});
+    addRow("RCHK2", {{"DOCUNO", "2026031001"}, {"TYPE", "25-21-120"}, {"CDATE", QDate(2026, 3, 10)},
+                     {"DATE28", QDate(2026, 4, 7)}, {"SL", 120.0}, {"AIR", 4.5}});
+    addRow("XRSCHART", {{"DOCUNO", "2026040101"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 3, 31)},
+                        {"GY", "2"}});
+  }
+  int chartRows(const QString& table, const QString& docuno) {
+    auto t = xb::Container::open(kdbf()).openTable(table);
+    int n = 0;
+    for (int i = 1; i <= t->recordCount(); ++i) {
+      xb::Row r = t->read(i);
+      if (!r.deleted && r.values[t->fieldIndex("DOCUNO")].toString().trimmed() == docuno) ++n;
+    }
+    return n;
+  }
+};
+
+void click(charts::ChartForm& f, const char* name) {
+  auto* b = qobject_cast<QPushButton*>(f.member(QString::fromUtf8(name)));
+  ASSERT_NE(b, nullptr) << name;
+  b->click();
+}
+
+TEST(XrsChartScreen, KindGroupingPullsListAndDelete) {
+  ChartPlant p;
+  auto f = openShown<charts::XrsChartForm>(p);
+  f->showSheet = nullptr;
+  click(*f, "Command16");  // strength
+  click(*f, "Command9");   // grouping 7, item "2"
+  EXPECT_EQ(f->statusKind(), "압축강도관리도");
+  EXPECT_EQ(f->statusGrouping(), "강  도  별");
+  EXPECT_EQ(p.stored("XRSCHART", "PJ").toString().trimmed(), "압축강도");
+  EXPECT_EQ(p.stored("XRSCHART", "NNUM2").toInt(), 7);
+  click(*f, "Command1");  // development rate: unavailable for no kind but strength
+  EXPECT_EQ(f->statusGrouping(), "발현율");
+  click(*f, "Command13");
+  EXPECT_EQ(f->statusGrouping(), charts::kUnavailable);
+  click(*f, "Command16");
+  EXPECT_EQ(p.stored("XRSCHART", "GY").toString().trimmed(), "발현율");
+  p.rt->session().area(1)->replace("gy", QStringLiteral("2"));
+  click(*f, "Command9");
+
+  ui::ScriptedAnswers answers;
+  click(*f, "Command7");
+  click(*f, "Command7");  // the same rows, not twice as many
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  EXPECT_EQ(p.chartRows("XBAR", "2026040101"), 2);
+  auto* grid = qobject_cast<QTableWidget*>(f->member("Grid1"));
+  ASSERT_EQ(grid->rowCount(), 2);
+  EXPECT_EQ(grid->item(1, 3)->text(), "25-  24-120");
+  EXPECT_EQ(grid->item(1, 7)->text(), "25.3");
+
+  // an edited strength reaches XBAR
+  grid->item(1, 4)->setText("30");
+  auto t = xb::Container::open(p.kdbf()).openTable("XBAR");
+  bool found = false;
+  for (int i = 1; i <= t->recordCount(); ++i) {
+    xb::Row r = t->read(i);
+    if (!r.deleted && r.values[t->fieldIndex("NO")].toInt() == 2) {
+      EXPECT_DOUBLE_EQ(r.values[t->fieldIndex("S281")].toDouble(), 30);
+      found = true;
+    }
+  }
+  EXPECT_TRUE(found);
+
+  // a period without inspections keeps the rows and says so
+  xb::WorkArea& doc = *p.rt->session().area(1);
+  doc.replace("gg1", QDate(2025, 1, 1));
+  doc.replace("gg2", QDate(2025, 1, 31));
+  click(*f, "Command7");
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, charts::kNoData);
+  EXPECT_EQ(p.chartRows("XBAR", "2026040101"), 2);
+
+  // the data sheet prints the rows of the period, the last day included
+  QTemporaryDir out;
+  doc.replace("gg1", QDate(2026, 3, 1));
+  doc.replace("gg2", QDate(2026, 3, 31));
+  const QString pdf = out.filePath("sheet.pdf");
+  EXPECT_GT(charts::prt_xrsd(*p.rt, *f, {"2026040101"}, shell::PrintTarget::Pdf, pdf), 0);
+  QString text = shell::testing::pdfText(pdf);
+  EXPECT_TRUE(text.contains("2026.03.31")) << text.toStdString();
+  EXPECT_TRUE(text.contains("2026.03.01"));
+  EXPECT_TRUE(text.contains("25-24-120")) << "blanks removed";
+  EXPECT_TRUE(text.contains("26.9")) << "30, 24.8 and 26 after the edit";
+  EXPECT_TRUE(text.contains("압축강도"));
+  // a row dated the day after the period does not print
+  doc.replace("gg2", QDate(2026, 3, 30));
+  EXPECT_GT(charts::prt_xrsd(*p.rt, *f, {"2026040101"}, shell::PrintTarget::Pdf, pdf), 0);
+  text = shell::testing::pdfText(pdf);
+  EXPECT_FALSE(text.contains("2026.03.31")) << text.toStdString();
+  EXPECT_TRUE(text.contains("2026.03.01"));
+
+  // the range delete takes the chart rows along
+  const shell::DeleteResult r = shell::deleteDocuments(*p.rt, "2026040101", "2026040101");
+  EXPECT_EQ(r.chartRows, 2);
+  EXPECT_EQ(p.chartRows("XBAR", "2026040101"), 0);
+}
+
+TEST(XrChartScreen, PullsEveryInspectionBySamplingDateAndRefusesAnEmptyPrint) {
+  ChartPlant p;
+  p.addRow("XRSCHART1", {{"DOCUNO", "2026040102"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 3, 31)}});
+  auto f = openShown<charts::XrChartForm>(p);
+  int shown = 0;
+  f->showSheet = [&shown](charts::ChartForm&) { ++shown; };
+  click(*f, "Command16");
+  click(*f, "Command6");
+  ui::ScriptedAnswers answers;
+  EXPECT_FALSE(f->printData());
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, charts::kNoData);
+  click(*f, "Command8");  // RCHK2, sampled on 2026-03-10
+  EXPECT_EQ(p.chartRows("XBAR1", "2026040102"), 1);
+  EXPECT_EQ(p.chartRows("XBAR", "2026040102"), 0);
+  EXPECT_EQ(p.stored("XRSCHART1", "USE_CHK").toInt(), 1);
+  EXPECT_TRUE(f->printData());
+  EXPECT_EQ(p.rt->session().area(charts::kPrintArea)->count(), 31);
+  EXPECT_EQ(shown, 1);
+
+  // the pull takes the period shown, not the one of the last recalculation
+  f->dateBox("기간2")->setValue(QDate(2026, 3, 9));
+  click(*f, "Command8");
+  ASSERT_EQ(answers.seen().size(), 2);
+  EXPECT_EQ(answers.seen()[1].text, charts::kNoData);
+  EXPECT_EQ(p.chartRows("XBAR1", "2026040102"), 1) << "rows kept";
+  EXPECT_EQ(p.stored("XRSCHART1", "GG2").toDate(), QDate(2026, 3, 9));
+}
+
+}  // namespace
