@@ -11,7 +11,7 @@
 #include "lab/binder/screens_ash.h"
 #include "lab/concrete/screens.h"
 #include "lab/concrete/screens_fresh.h"
-#include "lab/concrete/screens_specimens.h"
+#include "lab/concrete/screens_gcre.h"
 #include "mix/basis/screens.h"
 #include "mix/screens.h"
 #include "mix/standard/screens.h"
@@ -34,7 +34,7 @@ void registerFamilies(shell::Runtime& rt) {
   admixture::registerAdmixtureScreens(rt);
   mix::registerMixScreens(rt);
   concrete::registerFreshConcreteScreens(rt);
-  concrete::registerSpecimenScreens(rt);
+  concrete::registerGcreScreens(rt);
   aggregate::registerSoundnessScreens(rt);
   aggregate::registerDeleteriousScreens(rt);
   binder::registerAshScreens(rt);

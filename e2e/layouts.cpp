@@ -280,7 +280,7 @@ QList<NamedLayout> aggregateLayouts() {
 
 QList<NamedLayout> allLayouts() {
   QList<NamedLayout> all;
-  for (const auto& family : {aggregateLayouts, aggregateDensityLayouts, concreteLayouts, binderLayouts, admixtureLayouts, mixLayouts, freshConcreteLayouts, soundnessLayouts, deleteriousLayouts, ashLayouts, moistureLayouts, specimenLayouts, phonebookLayouts,
+  for (const auto& family : {aggregateLayouts, aggregateDensityLayouts, concreteLayouts, binderLayouts, admixtureLayouts, mixLayouts, freshConcreteLayouts, soundnessLayouts, deleteriousLayouts, ashLayouts, moistureLayouts, registerLayouts, phonebookLayouts,
                              inspectionLayouts, washingLayouts, blendLayouts, equipmentLayouts, fieldMixLayouts, basisLayouts, standardLayouts, trialLayouts, chartLayouts})
     all += family();
   return all;

@@ -35,8 +35,8 @@ QList<NamedLayout> deleteriousLayouts();
 QList<NamedLayout> ashLayouts();
 // The surface moisture log (layouts_moisture.cpp).
 QList<NamedLayout> moistureLayouts();
-// The specimen register and its prints (layouts_specimens.cpp).
-QList<NamedLayout> specimenLayouts();
+// The specimen register and its prints (layouts_register.cpp).
+QList<NamedLayout> registerLayouts();
 // The phone book (layouts_phonebook.cpp).
 QList<NamedLayout> phonebookLayouts();
 // The intermediate inspection and the product inspection reports (CUNIT, RCHK, RCHK2, RCHK3) (layouts_inspection.cpp).

@@ -60,7 +60,7 @@ void addSoundnessTables(QList<TableDef>& t);
 void addDeleteriousTables(QList<TableDef>& t);
 void addAshTables(QList<TableDef>& t);
 void addMoistureTables(QList<TableDef>& t);
-void addSpecimenTables(QList<TableDef>& t);
+void addGcreTables(QList<TableDef>& t);
 void addPhonebookTables(QList<TableDef>& t);
 void addInspectionTables(QList<TableDef>& t);
 void addWashingTables(QList<TableDef>& t);

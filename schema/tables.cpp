@@ -186,7 +186,7 @@ QList<TableDef> build() {
   addDeleteriousTables(t);
   addAshTables(t);
   addMoistureTables(t);
-  addSpecimenTables(t);
+  addGcreTables(t);
   addPhonebookTables(t);
   addInspectionTables(t);
   addWashingTables(t);

@@ -10,7 +10,7 @@
 #include "frame/mixbrow.h"
 #include "frame/older.h"
 #include "frame/recordlist.h"
-#include "lab/concrete/specimens.h"
+#include "lab/concrete/cylinders.h"
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
 #include "platform/vars/vars.h"

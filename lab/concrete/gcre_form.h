@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "frame/baseform.h"
-#include "lab/concrete/specimens.h"
+#include "lab/concrete/cylinders.h"
 
 class QComboBox;
 class QLabel;

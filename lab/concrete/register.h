@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "lab/concrete/specimens.h"
+#include "lab/concrete/cylinders.h"
 
 namespace sql {
 class Connection;

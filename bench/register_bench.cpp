@@ -1,4 +1,4 @@
-// The specimen register's page 3 (the invoices of the current row's day
+// The cylinder register's page 3 (the invoices of the current row's day
 // summed by delivery code) and its shipment entry (the day's schedule summed
 // by site) over n shipping rows of that day.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-#include "lab/concrete/lotspecimens_form.h"
+#include "lab/concrete/lotcylinders_form.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -53,7 +53,7 @@ class GridModel : public xb::TableModel {
 // The drop-downs of columns 2 and 3: the master rows, code and name.
 class ChoiceDelegate : public QStyledItemDelegate {
  public:
-  ChoiceDelegate(LotSpecimenForm& form, shell::Runtime& rt, QObject* parent)
+  ChoiceDelegate(LotCylinderForm& form, shell::Runtime& rt, QObject* parent)
       : QStyledItemDelegate(parent), form_(form), rt_(rt) {}
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
     const bool kind = index.column() == 1;
@@ -68,7 +68,7 @@ class ChoiceDelegate : public QStyledItemDelegate {
     }
     box->setCurrentIndex(-1);
     box->installEventFilter(&form_);
-    LotSpecimenForm* f = &form_;
+    LotCylinderForm* f = &form_;
     QObject::connect(box, &QComboBox::activated, box, [f, box, kind](int i) {
       const QString code = box->itemData(i).toString();
       kind ? f->chooseKind(code) : f->chooseSite(code);
@@ -79,26 +79,26 @@ class ChoiceDelegate : public QStyledItemDelegate {
   void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
 
  private:
-  LotSpecimenForm& form_;
+  LotCylinderForm& form_;
   shell::Runtime& rt_;
 };
 
 }  // namespace
 
-LotSpecimenForm::LotSpecimenForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt) {
+LotCylinderForm::LotCylinderForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt) {
   setObjectName(QStringLiteral("기초폼1"));
   setWindowTitle(QStringLiteral("Form1"));
   setModal(true);
   resize(1065, 800);
 }
 
-xb::WorkArea& LotSpecimenForm::lots() const {
+xb::WorkArea& LotCylinderForm::lots() const {
   xb::WorkArea* wa = rt_.session().area(kLotsArea);
   if (!wa) throw std::logic_error("the lot list is not open");
   return *wa;
 }
 
-bool LotSpecimenForm::openForm() {
+bool LotCylinderForm::openForm() {
   xb::WorkArea* wa = rt_.session().area(kLotsArea);
   if (!wa) {
     ui::message(QStringLiteral("로트 리스트가 열려 있지 않습니다."), windowTitle(), ui::Icon::Warning);
@@ -125,13 +125,13 @@ bool LotSpecimenForm::openForm() {
   return true;
 }
 
-void LotSpecimenForm::showCurrent() {
+void LotCylinderForm::showCurrent() {
   model_->reload();
   const int row = model_->currentRow();
   if (row >= 0) grid_->setCurrentIndex(model_->index(row, grid_->currentIndex().isValid() ? grid_->currentIndex().column() : 0));
 }
 
-void LotSpecimenForm::addLotRow() {
+void LotCylinderForm::addLotRow() {
   xb::WorkArea& wa = lots();
   showCurrent();
   if (wa.eof()) return;
@@ -143,7 +143,7 @@ void LotSpecimenForm::addLotRow() {
   showCurrent();
 }
 
-void LotSpecimenForm::choose(int area, const QString& code, const char* nameField, const char* codeTo,
+void LotCylinderForm::choose(int area, const QString& code, const char* nameField, const char* codeTo,
                              const char* nameTo, const char* nameTag) {
   xb::WorkArea* master = rt_.session().area(area);
   xb::WorkArea& wa = lots();
@@ -160,15 +160,15 @@ void LotSpecimenForm::choose(int area, const QString& code, const char* nameFiel
   showCurrent();
 }
 
-void LotSpecimenForm::chooseKind(const QString& code) { choose(kKindArea, code, "name", "j_code", "agg", "이름별"); }
-void LotSpecimenForm::chooseSite(const QString& code) { choose(kSiteArea, code, "goname", "nap_code", "nap", "거래처별"); }
+void LotCylinderForm::chooseKind(const QString& code) { choose(kKindArea, code, "name", "j_code", "agg", "이름별"); }
+void LotCylinderForm::chooseSite(const QString& code) { choose(kSiteArea, code, "goname", "nap_code", "nap", "거래처별"); }
 
-void LotSpecimenForm::flipOrder() {
+void LotCylinderForm::flipOrder() {
   vars::Registry& g = rt_.g();
   g.set(QStringLiteral("R_마우스"), g.number(QStringLiteral("R_마우스")) == 1 ? 0 : 1);
 }
 
-bool LotSpecimenForm::eventFilter(QObject* o, QEvent* e) {
+bool LotCylinderForm::eventFilter(QObject* o, QEvent* e) {
   if (qobject_cast<QComboBox*>(o) && e->type() == QEvent::MouseButtonDblClick) {
     flipOrder();
     return false;
@@ -195,7 +195,7 @@ bool LotSpecimenForm::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 
-void LotSpecimenForm::done(int r) {
+void LotCylinderForm::done(int r) {
   if (!closed_) {
     closed_ = true;
     // The lot list's rows are written now; a refused commit is told and kept.

@@ -1,5 +1,5 @@
 #pragma once
-// The specimen registers' arithmetic, without widgets: the test dates of a
+// The cylinder registers' arithmetic, without widgets: the test dates of a
 // making date, the lot size text, the day's invoice and schedule sums, the
 // columns a copied document brings into the shipping register, and the
 // register sheet's page size.

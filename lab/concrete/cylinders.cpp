@@ -1,4 +1,4 @@
-#include "lab/concrete/specimens.h"
+#include "lab/concrete/cylinders.h"
 
 #include <map>
 

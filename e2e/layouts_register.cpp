@@ -1,6 +1,6 @@
-// The specimen registers GCRE (the shipping register's period) and GCRE2
+// The cylinder registers GCRE (the shipping register's period) and GCRE2
 // (a document of the laboratory's own register): twenty ruled lines a page,
-// one a specimen row, blank rows printing as empty lines.
+// one a cylinder row, blank rows printing as empty lines.
 #include "e2e/layout_parts.h"
 #include "e2e/layouts.h"
 
@@ -99,7 +99,7 @@ report::Layout shippingRegister() {
 
 }  // namespace
 
-QList<NamedLayout> specimenLayouts() {
+QList<NamedLayout> registerLayouts() {
   return {{QStringLiteral("print/GCRE2.json"), localRegister()}, {QStringLiteral("print/GCRE.json"), shippingRegister()}};
 }
 

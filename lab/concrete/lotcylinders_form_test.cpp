@@ -8,7 +8,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "lab/concrete/lotspecimens_form.h"
+#include "lab/concrete/lotcylinders_form.h"
 #include "lab/concrete/test_fixture.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
@@ -41,8 +41,8 @@ const Values kLot{{"RNO", 1},           {"TNO", "A-0418"},      {"J_CODE", "0002
                   {"SA_CODE", "0004"},  {"SANJI", "북부채취장"}, {"DOCUNO", "2005041801"}, {"GONGNO", "G-1"},
                   {"TYPE", "25-  24-150"}, {"DAY7", 18.5},      {"DAY28", 25.5},    {"NUMBER", 3}};
 
-std::unique_ptr<concrete::LotSpecimenForm> openGrid(LotPlant& p) {
-  auto f = std::make_unique<concrete::LotSpecimenForm>(*p.rt);
+std::unique_ptr<concrete::LotCylinderForm> openGrid(LotPlant& p) {
+  auto f = std::make_unique<concrete::LotCylinderForm>(*p.rt);
   EXPECT_TRUE(f->openForm());
   f->show();
   QApplication::setActiveWindow(f.get());
@@ -50,7 +50,7 @@ std::unique_ptr<concrete::LotSpecimenForm> openGrid(LotPlant& p) {
   return f;
 }
 
-TEST(LotSpecimenGrid, ColumnOneAddsARowOfTheHeaderFieldsOnly) {
+TEST(LotCylinderGrid, ColumnOneAddsARowOfTheHeaderFieldsOnly) {
   LotPlant p;
   p.addMaster("L_CONTROL", kLot);
   p.reopen();
@@ -84,7 +84,7 @@ TEST(LotSpecimenGrid, ColumnOneAddsARowOfTheHeaderFieldsOnly) {
   EXPECT_EQ(disk->recordCount(), 5);
 }
 
-TEST(LotSpecimenGrid, TheDropDownsWriteTheirPairsInTheSwitchedOrder) {
+TEST(LotCylinderGrid, TheDropDownsWriteTheirPairsInTheSwitchedOrder) {
   LotPlant p;
   p.addMaster("L_CONTROL", kLot);
   p.addMaster("JONG", {{"CODE", "0001"}, {"NAME", "  25mm 쇄석 "}});

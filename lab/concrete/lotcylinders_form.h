@@ -1,5 +1,5 @@
 #pragma once
-// 공시체1: the lot list (area 6) as one grid of the concrete lots' specimen
+// 공시체1: the lot list (area 6) as one grid of the concrete lots' cylinder
 // columns, typed in place; a further lot row started as a copy of the
 // current one; the kind and site drop-downs of columns 2 and 3.
 #include <QDialog>
@@ -15,11 +15,11 @@ class QTableView;
 
 namespace concrete {
 
-class LotSpecimenForm : public QDialog {
+class LotCylinderForm : public QDialog {
   Q_OBJECT
 
  public:
-  explicit LotSpecimenForm(shell::Runtime& rt, QWidget* parent = nullptr);
+  explicit LotCylinderForm(shell::Runtime& rt, QWidget* parent = nullptr);
   // The lot list must be open in area 6; false (told) when it is not.
   bool openForm();
 

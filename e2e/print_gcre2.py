@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""The window-less print of the laboratory's specimen register GCRE2 over a
+"""The window-less print of the laboratory's cylinder register GCRE2 over a
 fixture data folder.
 
-usage: print_specimens.py KVQC FIXTURE WORKDIR
+usage: print_gcre2.py KVQC FIXTURE WORKDIR
 
 A document of one row prints one sheet of twenty lines, one of twenty rows
 one sheet, one of twenty-one two sheets; every row prints the test dates of

@@ -1,8 +1,8 @@
-// Writes a data folder for the print runs of the laboratory's specimen
+// Writes a data folder for the print runs of the laboratory's cylinder
 // register GCRE2: a document of one row, one of twenty and one of twenty-one,
 // their test dates stored empty or stale, as the rows of another screen's
 // copy would be.
-//   kvqc_specimens_fixture DIR
+//   kvqc_gcre2_fixture DIR
 #include <QCoreApplication>
 #include <QDate>
 #include <cstdio>
@@ -36,14 +36,14 @@ void row(xb::Store& t, const QString& docuno, int n, const QDate& made) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: kvqc_specimens_fixture DIR\n");
+    std::fprintf(stderr, "usage: kvqc_gcre2_fixture DIR\n");
     return 2;
   }
   const QString data = QString::fromLocal8Bit(argv[1]);
   try {
     const schema::CreateReport rep = schema::createDataFolder(data);
     if (rep.refused()) {
-      std::fprintf(stderr, "kvqc_specimens_fixture: %s already holds a data folder\n", argv[1]);
+      std::fprintf(stderr, "kvqc_gcre2_fixture: %s already holds a data folder\n", argv[1]);
       return 1;
     }
     auto t = xb::DbfTable::open(schema::tablePath(data, schema::table(QStringLiteral("GCRE2"))), xb::OpenMode::Exclusive);
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     // Each row its own making date: 2005-12-08 .. 2005-12-28.
     for (int n = 1; n <= 21; ++n) row(*t, QStringLiteral("2005041803"), n, QDate(2005, 12, 7).addDays(n));
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "kvqc_specimens_fixture: %s\n", e.what());
+    std::fprintf(stderr, "kvqc_gcre2_fixture: %s\n", e.what());
     return 1;
   }
   return 0;

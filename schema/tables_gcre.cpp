@@ -1,4 +1,4 @@
-// The tables of the specimen register and its prints.
+// The tables of the cylinder register and its prints.
 #include "schema/table_parts.h"
 
 namespace schema {
@@ -24,7 +24,7 @@ QList<Field> shippingRegisterFields() {
 
 }  // namespace
 
-void addSpecimenTables(QList<TableDef>& t) {
+void addGcreTables(QList<TableDef>& t) {
   t.push_back({kTestContainer, {}, "GCRE2", localRegisterFields(), {},
                "header as L_CONTROL; GONGNO C10, NUMBER N3, LOT C10 as L_CONTROL's; DAY7, DAY28 dates"});
   t.push_back({{}, "PDBF", "GCRE2", localRegisterFields(), {}, "the fields of GCRE2"});
