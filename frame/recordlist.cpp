@@ -129,7 +129,22 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
     return QColor(Qt::white);
   }
   if (unbound && (role == Qt::DisplayRole || role == Qt::EditRole)) return QString();
+  if (c.tick) {
+    if (role == Qt::CheckStateRole)
+      return xb::TableModel::data(index, Qt::EditRole).toInt() == 1 ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return QString();
+  }
   return xb::TableModel::data(index, role);
+}
+
+bool RecordListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (index.isValid() && columns_.value(index.column()).tick) {
+    // The form stores the mark itself, under its lock.
+    if (role == Qt::CheckStateRole && onTick) onTick(index.row());
+    emit dataChanged(index, index);
+    return role == Qt::CheckStateRole;
+  }
+  return xb::TableModel::setData(index, value, role);
 }
 
 QVariant RecordListModel::headerData(int section, Qt::Orientation o, int role) const {
@@ -157,6 +172,7 @@ Qt::ItemFlags RecordListModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags f = xb::TableModel::flags(index);
   const ListColumn& c = columns_.value(index.column());
   if (c.field.isEmpty() || !area()->fieldPos(c.field)) f &= ~Qt::ItemIsEditable;
+  if (c.tick) f = (f & ~Qt::ItemIsEditable) | Qt::ItemIsUserCheckable;
   return f;
 }
 
@@ -186,16 +202,31 @@ void RecordList::setup() {
   vars::Registry& g = form_.rt().g();
   g.set("work", 1);
   xb::WorkArea& wa = form_.table();
-  wa.goBottom();
-  g.set("ddocuno", wa.get("docuno"));
+  if (fixed_.isEmpty()) {
+    wa.goBottom();
+    g.set("ddocuno", wa.get("docuno"));
+  }
   setObjectName(form_.finame());
   QStringList fields;
   for (const xb::Field& f : wa.fields()) fields << f.name;
   loading_ = true;
-  auto next = std::make_unique<RecordListModel>(&wa, recordListColumns(form_.finame(), fields), this);
+  auto next = std::make_unique<RecordListModel>(
+      &wa, fixed_.isEmpty() ? recordListColumns(form_.finame(), fields) : fixed_, this);
+  next->onTick = [this](int row) {
+    if (!model_) return;
+    if (model_->currentRow() != row) {
+      setCurrentIndex(model_->index(row, 0));  // the row step
+    }
+    if (onTick) onTick();
+  };
   setModel(next.get());
   model_ = std::move(next);
-  for (int i = 0; i < model_->listColumns().size(); ++i) setColumnWidth(i, model_->listColumns()[i].width);
+  for (int i = 0; i < model_->listColumns().size(); ++i) {
+    const int w = model_->listColumns()[i].width;
+    // A tick column is narrower than the style's smallest section.
+    if (w < horizontalHeader()->minimumSectionSize()) horizontalHeader()->setMinimumSectionSize(w);
+    setColumnWidth(i, w);
+  }
   g.set(QStringLiteral("현레코드위치"), wa.eof() ? wa.reccount() + 1 : wa.recno());
   model_->setHighlight(wa.eof() ? 0 : wa.recno());
   selectCurrent();

@@ -29,6 +29,7 @@ struct ListColumn {
   QString field;    // lower case; empty: a column bound to nothing
   QString heading;
   int width = 90;   // pixels
+  bool tick = false;  // a 0/1 field shown as a check box in every row
   bool operator==(const ListColumn& o) const { return field == o.field && heading == o.heading; }
 };
 
@@ -57,6 +58,9 @@ class RecordListModel : public xb::TableModel {
   QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   void setHighlight(int recno) { highlight_ = recno; }
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  // A click on a tick box: the row's record is the current one by then.
+  std::function<void(int row)> onTick;
   const QList<ListColumn>& listColumns() const { return columns_; }
   // The earlier lists' sort-column mark: the column's background, its
   // heading's text colour, and bold for both.
@@ -107,6 +111,11 @@ class RecordList : public QTableView {
   // columns, the caption "Quorlan", a row change that sets ddocuno only and
   // recalculates, headings 1-3 marking their column and ordering by it.
   void setLibrary(Library lib) { preset_ = lib; }
+  // A form's own list (before setup): these columns, and the document the
+  // form opened on stays current (no move to the last one, ddocuno left).
+  void setFixedColumns(const QList<ListColumn>& cols) { fixed_ = cols; }
+  // A click on a tick column's box, after the row step to its row.
+  std::function<void()> onTick;
   Library library() const { return preset_; }
 
  protected:
@@ -124,6 +133,7 @@ class RecordList : public QTableView {
   bool loading_ = false;
   bool library_ = false;
   Library preset_ = Library::Current;
+  QList<ListColumn> fixed_;
   std::unique_ptr<ColumnMarks> marks_;
   vars::Registry* publics_;  // outlives the form, as the run time does
   int steps_ = 0;

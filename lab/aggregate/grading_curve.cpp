@@ -123,6 +123,12 @@ GradingCurve::GradingCurve(Form f, const QRect& area, QWidget* form) : QWidget(f
   readout_ = label(QString(), o.x() + 120, o.y() - 22, 120, Qt::AlignLeft, QStringLiteral("통과율"));
 }
 
+void GradingCurve::placeReadout(QWidget* on, const QPoint& at) {
+  readout_->setParent(on);
+  readout_->setGeometry(at.x(), at.y(), 130, 16);
+  readout_->show();
+}
+
 QPointF GradingCurve::local(double dx, double dy) const {
   return {plot_.origin.x() + dx - x(), plot_.origin.y() + dy - y()};
 }

@@ -49,6 +49,8 @@ class GradingCurve : public QWidget {
   // The press read-out: marks the point, captions `통과율`; the value.
   double press(const QPoint& formPoint);
   QLabel* readout() const { return readout_; }
+  // The read-out shown on another widget (the form) at `at` of it.
+  void placeReadout(QWidget* on, const QPoint& at);
   // Relabels an axis tick (the crushed kinds' 30 and 15), by position 1...
   QLabel* tick(int position) const { return ticks_.value(position - 1); }
 

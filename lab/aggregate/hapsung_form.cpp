@@ -1,6 +1,5 @@
 #include "lab/aggregate/hapsung_form.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -155,32 +154,37 @@ void BlendForm::build() {
   addMember(fm);
 
   curve_ = new GradingCurve(kind_, kCurveRect, this);
+  // The read-out is printed on the form at its text cell, not in the chart.
+  curve_->placeReadout(this, coarse ? textCell(*this, 25, 155) : textCell(*this, 24, 122));
   for (QLabel* l : curve_->findChildren<QLabel*>())
     if (!l->objectName().isEmpty()) addMember(l);
 
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(640, 90, 415, 200);
+  if (coarse) {
+    // The gravels' own list: fixed columns with the 선택 mark in every row,
+    // and it stays on the document the form opened on.
+    list->setFixedColumns({{QStringLiteral("use_chk"), QStringLiteral("선택"), 15, true},
+                           {QStringLiteral("docuno"), QStringLiteral("서류번호"), 90},
+                           {QStringLiteral("agg"), QStringLiteral("규  격"), 90},
+                           {QStringLiteral("nap"), QStringLiteral("납 품 처"), list->width() - 200}});
+    list->onTick = [this, list] {
+      if (!tableOrNull() || table().eof()) return;
+      table().replace("USE_CHK", table().get("USE_CHK").toInt() == 1 ? 0 : 1);
+      commitDocument();
+      list->reload();
+    };
+  }
   list->setup();
   auto* bar = new frame::ButtonBar(*this, this, true);
   bar->setGeometry(20, 748, 1035, 40);
+}
 
-  if (coarse) {
-    // The gravels' 선택 mark of the document on show, stored at once.
-    auto* tick = new QCheckBox(QStringLiteral("선택"), this);
-    tick->setObjectName(QStringLiteral("Check1"));
-    tick->setGeometry(700, 296, 80, 20);
-    addMember(tick);
-    connect(tick, &QCheckBox::clicked, this, [this](bool on) {
-      if (!tableOrNull() || table().eof()) return;
-      table().replace("USE_CHK", on ? 1 : 0);
-      commitDocument();
-    });
-    connect(this, &frame::BaseForm::refreshed, this, [this, tick] {
-      const bool on = tableOrNull() && !table().eof() && table().get("USE_CHK").toInt() == 1;
-      const QSignalBlocker quiet(tick);
-      tick->setChecked(on);
-    });
-  }
+QPoint textCell(const QWidget& form, int row, int column) {
+  const QFontMetrics m(form.font());
+  const int w = form.width() > 0 ? form.width() : 1065;
+  // A cell past the form's edge would hide the value: keep it inside.
+  return {std::min(column * m.averageCharWidth(), w - 130), row * m.height()};
 }
 
 bool BlendForm::locateDocument() {

@@ -16,6 +16,9 @@ namespace aggregate {
 inline constexpr int kBlendCurveAreas[] = {7, 8, 9};
 inline constexpr int kSpareCurveArea = 19;
 
+// The pixel position of a text cell (row, column) of the form's font.
+QPoint textCell(const QWidget& form, int row, int column);
+
 class BlendForm : public frame::BaseForm, public frame::panels::PanelHost {
   Q_OBJECT
 

@@ -11,6 +11,7 @@
 
 #include "frame/buttonbar.h"
 #include "frame/lookups.h"
+#include "frame/recordlist.h"
 #include "lab/aggregate/hapsun25_form.h"
 #include "lab/aggregate/hapsung_form.h"
 #include "lab/aggregate/test_fixture.h"
@@ -165,21 +166,47 @@ TEST(Hapsun25Screen, GravelsWithTheCrushedCaptions) {
   EXPECT_TRUE(quiet.seen().isEmpty());
 }
 
-TEST(Hapsun25Screen, TheTickIsStoredAndSurvivesReopening) {
+TEST(Hapsun25Screen, TheListTicksAnyRowStoresItAndStaysOnTheOpenedDocument) {
   BlendPlant p;
+  p.addRow("HAPSUN25", "2026122501", masses(kGravel1, kGravel2, "0002", QStringLiteral("25mm")));
   p.addRow("HAPSUN25", kNumber, masses(kGravel1, kGravel2, "0002", QStringLiteral("25mm")));
   {
     auto f = openShown<aggregate::Hapsun25Form>(p);
     ui::ScriptedAnswers quiet;
-    auto* tick = qobject_cast<QCheckBox*>(f->member(QStringLiteral("Check1")));
-    ASSERT_NE(tick, nullptr);
-    EXPECT_FALSE(tick->isChecked());
-    tick->click();
-    EXPECT_DOUBLE_EQ(p.stored("HAPSUN25", "USE_CHK"), 1);
+    frame::RecordList* list = f->recordList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->objectName(), "HAPSUN25");
+    const QList<frame::ListColumn> cols = list->columns();
+    ASSERT_EQ(cols.size(), 4);
+    EXPECT_EQ(cols[0].heading, QStringLiteral("선택"));
+    EXPECT_EQ(cols[3].heading, QStringLiteral("납 품 처"));
+    EXPECT_EQ(list->columnWidth(0), 15);
+    EXPECT_EQ(list->columnWidth(3), list->width() - 200);
+    QAbstractItemModel* m = list->model();
+    EXPECT_EQ(p.g.text("ddocuno").trimmed(), kNumber);  // opened on the last document
+    EXPECT_EQ(list->currentIndex().row(), 1);
+    for (int r = 0; r < 2; ++r) EXPECT_EQ(m->data(m->index(r, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked) << r;
+    EXPECT_TRUE(m->flags(m->index(0, 0)) & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(m->data(m->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(192, 220, 192));
+    EXPECT_EQ(m->data(m->index(1, 2), Qt::BackgroundRole).value<QColor>(), QColor(255, 157, 255));
+
+    // Ticking the first row makes it current and stores its mark at once.
+    m->setData(m->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122501");
+    auto t = xb::Container::open(p.kdbf()).openTable("HAPSUN25");
+    EXPECT_EQ(t->read(1).values[t->fieldIndex("USE_CHK")].toInt(), 1);
+    EXPECT_EQ(t->read(2).values[t->fieldIndex("USE_CHK")].toInt(), 0);
+    // A heading click neither orders nor moves.
+    list->headingClicked(1);
+    EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122501");
     EXPECT_TRUE(quiet.seen().isEmpty());
   }
   auto f = openShown<aggregate::Hapsun25Form>(p);
-  EXPECT_TRUE(qobject_cast<QCheckBox*>(f->member(QStringLiteral("Check1")))->isChecked());
+  QAbstractItemModel* m = f->recordList()->model();
+  EXPECT_EQ(m->data(m->index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+  EXPECT_EQ(m->data(m->index(1, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+  // The read-out sits on the form at its text cell, not inside the chart.
+  EXPECT_EQ(f->curve()->readout()->parentWidget(), f.get());
 }
 
 TEST(HapsungScreen, NewDocumentCopiesTheShownOneAndThePrintGuardHolds) {
@@ -213,6 +240,23 @@ TEST(HapsungScreen, AClickReadsThePassingOffTheBlendCurve) {
   QTest::mouseClick(f.get(), Qt::LeftButton, {}, at);
   EXPECT_EQ(f->curve()->readout()->text(), QStringLiteral("통과율: 51.9%"));
   EXPECT_EQ(p.g.get("YD").toInt(), 433 + 85);
+}
+
+// With KVQC_SCREENSHOT=file.png the gravels' screen after a read-out is
+// saved for a look.
+TEST(Hapsun25Screen, Screenshot) {
+  const QString out = qEnvironmentVariable("KVQC_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "KVQC_SCREENSHOT not set";
+  BlendPlant p;
+  p.addRow("HAPSUN25", "2026122501", masses(kGravel1, kGravel2, "0002", QStringLiteral("25mm")));
+  p.addRow("HAPSUN25", kNumber, masses(kGravel1, kGravel2, "0002", QStringLiteral("25mm 부순 굵은골재")));
+  auto f = openShown<aggregate::Hapsun25Form>(p);
+  ui::ScriptedAnswers quiet;
+  QAbstractItemModel* m = f->recordList()->model();
+  m->setData(m->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+  QTest::mouseClick(f.get(), Qt::LeftButton, {}, QPoint(800, 433 + 60));
+  QApplication::processEvents();
+  EXPECT_TRUE(f->grab().save(out));
 }
 
 }  // namespace
