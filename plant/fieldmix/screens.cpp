@@ -2,6 +2,7 @@
 
 #include "frame/formmenu.h"
 #include "plant/fieldmix/hjbhap_form.h"
+#include "plant/fieldmix/nhjbhap_form.h"
 #include "plant/fieldmix/print.h"
 
 namespace fieldmix {
@@ -9,6 +10,8 @@ namespace fieldmix {
 void registerFieldMixScreens(shell::Runtime& rt) {
   frame::registerForm<HjbhapForm>(rt, QStringLiteral("생산관리"), QStringLiteral("HJBHAP"),
                                   QStringLiteral("현장배합보고서1"), true);
+  frame::registerForm<NhjbhapForm>(rt, QStringLiteral("생산관리"), QStringLiteral("NHJBHAP"),
+                                   QStringLiteral("현장배합2"), true);
   registerFieldMixPrinter();
 }
 
