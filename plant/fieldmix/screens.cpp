@@ -1,6 +1,7 @@
 #include "plant/fieldmix/screens.h"
 
 #include "frame/formmenu.h"
+#include "plant/fieldmix/chogi_form.h"
 #include "plant/fieldmix/hjbhap_form.h"
 #include "plant/fieldmix/nhjbhap_form.h"
 #include "plant/fieldmix/print.h"
@@ -12,6 +13,8 @@ void registerFieldMixScreens(shell::Runtime& rt) {
                                   QStringLiteral("현장배합보고서1"), true);
   frame::registerForm<NhjbhapForm>(rt, QStringLiteral("생산관리"), QStringLiteral("NHJBHAP"),
                                    QStringLiteral("현장배합2"), true);
+  frame::registerForm<ChogiForm>(rt, QStringLiteral("생산관리"), QStringLiteral("chogi"),
+                                 QStringLiteral("Print를 위한 설정 작업"), true);
   registerFieldMixPrinter();
 }
 
