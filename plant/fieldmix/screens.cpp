@@ -5,6 +5,7 @@
 #include "plant/fieldmix/hjbhap_form.h"
 #include "plant/fieldmix/nhjbhap_form.h"
 #include "plant/fieldmix/print.h"
+#include "plant/fieldmix/superchk_form.h"
 
 namespace fieldmix {
 
@@ -15,6 +16,8 @@ void registerFieldMixScreens(shell::Runtime& rt) {
                                    QStringLiteral("현장배합2"), true);
   frame::registerForm<ChogiForm>(rt, QStringLiteral("생산관리"), QStringLiteral("chogi"),
                                  QStringLiteral("Print를 위한 설정 작업"), true);
+  frame::registerForm<SuperchkForm>(rt, QStringLiteral("생산관리"), QStringLiteral("superchk"),
+                                    QStringLiteral("배치 계량 확인"));
   registerFieldMixPrinter();
 }
 
