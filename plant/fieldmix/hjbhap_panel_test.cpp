@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include "plant/fieldmix/hjbhap_form.h"
@@ -73,7 +75,10 @@ TEST(HjbhapPanel, OneLinePerMixOfTheDayAndUnit) {
   // "2호기", then a click on the page: plant unit 2 of the document's date.
   f->choosePlant(1);
   EXPECT_EQ(list->rowCount(), 2);  // choosing a unit alone does not rebuild it
-  f->queryBatches();
+  auto* pages = qobject_cast<QTabWidget*>(f->findChild<QTabWidget*>("Pageframe2"));
+  ASSERT_NE(pages, nullptr);
+  EXPECT_EQ(pages->tabText(0), "판넬계량데이타");
+  emit pages->tabBar()->tabBarClicked(0);
   ASSERT_EQ(list->rowCount(), 1);
   EXPECT_EQ(p.line(list, 0)[4], "13:00");
 
