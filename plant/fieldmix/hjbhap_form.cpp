@@ -17,9 +17,8 @@
 #include "frame/numbering.h"
 #include "frame/recordlist.h"
 #include "plant/fieldmix/hsujung.h"
+#include "plant/fieldmix/moisturecheck.h"
 #include "plant/fieldmix/panelpage.h"
-#include "plant/moisture/browse.h"
-#include "plant/moisture/lookup.h"
 #include "plant/moisture/panel.h"
 #include "platform/sql/connection.h"
 #include "platform/text/text.h"
@@ -83,12 +82,6 @@ QDate dateOf(const QVariant& v) {
   if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
   return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
-
-struct NoBoxes : moisture::Caller {
-  void show(const QString&, double) override {}
-  void clearCheck2() override { cleared = true; }
-  bool cleared = false;
-};
 
 }  // namespace
 
@@ -321,13 +314,8 @@ void HjbhapForm::화면계산표시() {
   ++recalcs_;
   keptHour_ = wa->get("t_hh").toString();
   keptMinute_ = wa->get("t_mm").toString();
-  const bool noOverlap = wa->get("ad").toDouble() == 1;
-  g.declare(QStringLiteral("입도계산안함"), noOverlap ? 1 : 0);
-  Result r = hsujung(rt(), noOverlap);
-  table();
-  if (!r.message.isEmpty()) ui::message(r.message);
-  if (!r.ok) {
-    ui::message(r.error, QString(), ui::Icon::Stop);
+  Result r;
+  if (!correctShown(rt(), wa->get("ad").toDouble() == 1, r)) {
     refreshForm();
     return;
   }
@@ -338,9 +326,7 @@ void HjbhapForm::화면계산표시() {
     refreshForm();
     return;
   }
-  std::array<double, 10> mult{};
-  for (int k = 0; k < 10; ++k)
-    mult[k] = wa->get(k == 0 ? QStringLiteral("hmult") : QStringLiteral("hmult%1").arg(k)).toDouble();
+  const std::array<double, 10> mult = multipliersOf(*wa);
   const MaterialBoxes b = materialBoxes(r, mult, wa->get("slug").toDouble());
   for (const Column& c : columns()) {
     if (QLabel* l = output(QStringLiteral("Text%1").arg(c.standard))) l->setText(b.standard[c.k]);
@@ -404,22 +390,7 @@ void HjbhapForm::leaveAdmixtureName() {
   화면계산표시();
 }
 
-void HjbhapForm::takeMoisture() {
-  const int minutes = mixingMinutes(keptHour_, keptMinute_);
-  if (minutes < 0) {
-    ui::message(QStringLiteral(" 혼합시간을 XX:XX 형식으로 입력해주세요 "));
-    if (check2_) check2_->setChecked(false);
-    return;
-  }
-  NoBoxes caller;
-  moisture::moistureInForce(rt(), caller, minutes, moisture::logPicker(this));
-  if (check2_) {
-    const QSignalBlocker block(check2_);
-    check2_->setChecked(false);
-  }
-  화면계산표시();
-  focusRecordList();
-}
+void HjbhapForm::takeMoisture() { takeMoistureAt(*this, check2_, mixingMinutes(keptHour_, keptMinute_)); }
 
 void HjbhapForm::queryBatches() {
   if (!pyo_) return;

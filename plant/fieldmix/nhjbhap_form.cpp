@@ -12,8 +12,7 @@
 #include "frame/mixbrow.h"
 #include "frame/recordlist.h"
 #include "plant/fieldmix/hsujung.h"
-#include "plant/moisture/browse.h"
-#include "plant/moisture/lookup.h"
+#include "plant/fieldmix/moisturecheck.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -45,8 +44,6 @@ QString label(int k) {
   return QStringLiteral("AD%1").arg(k - 12);
 }
 
-QString multField(int k) { return k == 0 ? QStringLiteral("hmult") : QStringLiteral("hmult%1").arg(k); }
-
 template <class T>
 QVariantList list(const ByMaterial<T>& a) {
   QVariantList l;
@@ -54,13 +51,6 @@ QVariantList list(const ByMaterial<T>& a) {
   l.push_back(T{});  // the arrays hold 25 elements
   return l;
 }
-
-struct Boxes : moisture::Caller {
-  void show(const QString&, double) override {}
-  void clearCheck2() override {}
-};
-
-const QString kTimeFormat = QStringLiteral(" 혼합시간을 XX:XX 형식으로 입력해주세요 ");
 
 }  // namespace
 
@@ -228,20 +218,13 @@ void NhjbhapForm::화면계산표시() {
     wa->replace(QStringLiteral("p_hj%1").arg(j), QString());
     wa->replace(QStringLiteral("p_ar%1").arg(j), 0);
   }
-  const bool noOverlap = wa->get("bp").toDouble() == 1;
-  g.declare(QStringLiteral("입도계산안함"), noOverlap ? 1 : 0);
   g.declare(QStringLiteral("h_양식"), 1);
-  const Result r = hsujung(rt(), noOverlap);
-  table();
-  if (!r.message.isEmpty()) ui::message(r.message);
-  if (!r.ok) {
-    ui::message(r.error, QString(), ui::Icon::Stop);
+  Result r;
+  if (!correctShown(rt(), wa->get("bp").toDouble() == 1, r)) {
     refreshForm();
     return;
   }
-  std::array<double, 10> mult{};
-  for (int k = 0; k < 10; ++k) mult[k] = wa->get(multField(k)).toDouble();
-  last_ = batchLimits(r, mult, wa->get("slug").toDouble(), m3, ar);
+  last_ = batchLimits(r, multipliersOf(*wa), wa->get("slug").toDouble(), m3, ar);
   publishLimits(last_);
   for (int k = 1; k <= kLimitMaterials; ++k) {
     wa->replace(QStringLiteral("si%1").arg(k), last_.standard[k]);
@@ -291,23 +274,7 @@ void NhjbhapForm::chooseGrading(int index) {
   화면계산표시();
 }
 
-void NhjbhapForm::takeMoisture() {
-  const int minute = minuteOfDay(keptTime_);
-  if (minute < 0) {
-    ui::message(kTimeFormat);
-    const QSignalBlocker block(check2_);
-    check2_->setChecked(false);
-    return;
-  }
-  Boxes caller;
-  moisture::moistureInForce(rt(), caller, minute, moisture::logPicker(this));
-  {
-    const QSignalBlocker block(check2_);
-    check2_->setChecked(false);
-  }
-  화면계산표시();
-  focusRecordList();
-}
+void NhjbhapForm::takeMoisture() { takeMoistureAt(*this, check2_, minuteOfDay(keptTime_)); }
 
 void NhjbhapForm::continueRows() {
   xb::WorkArea& wa = table();

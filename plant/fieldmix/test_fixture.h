@@ -23,6 +23,15 @@ void appendTo(const QString& file, const QString& table, const Values& v) {
   t->append(row);
 }
 
+// A mix of the standard mix table open in `md`, written at once.
+inline void addMixRow(xb::WorkArea& md, const QString& series, double code, const std::map<QString, double>& q) {
+  md.appendBlank();
+  md.replace("MSX", series);
+  md.replace("CODE", code);
+  for (const auto& [f, v] : q) md.replace(f, v);
+  if (md.buffering() != xb::Buffering::None) md.tableUpdate(false);
+}
+
 struct FieldMixPlant : shell::testing::Plant {
   explicit FieldMixPlant(const QList<Values>& docs, const QString& form = "HJBHAP") : form_(form) {
     for (const Values& d : docs) appendTo(kdbf(), form, d);
@@ -34,14 +43,7 @@ struct FieldMixPlant : shell::testing::Plant {
                     {"SA", 44.4}});
     addMix("1", 8, {{"G19", 1000}, {"SAND", 800}, {"WATER", 160}});  // no G1 nor G2: a mortar to the form
   }
-  void addMix(const QString& series, double code, const std::map<QString, double>& q) {
-    xb::WorkArea& md = area(50);
-    md.appendBlank();
-    md.replace("MSX", series);
-    md.replace("CODE", code);
-    for (const auto& [f, v] : q) md.replace(f, v);
-    if (md.buffering() != xb::Buffering::None) md.tableUpdate(false);
-  }
+  void addMix(const QString& series, double code, const std::map<QString, double>& q) { addMixRow(area(50), series, code, q); }
   double stored(int recno, const QString& field) {
     auto t = xb::Container::open(kdbf()).openTable(form_);
     return t->read(recno).values[t->fieldIndex(field)].toDouble();
