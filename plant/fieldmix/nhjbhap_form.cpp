@@ -124,40 +124,40 @@ void NhjbhapForm::build() {
   for (int x = 1; x <= 3; ++x)
     for (int y = 1; y <= 4; ++y)
       in << BoxDesc{.member = QStringLiteral("S%1G%2").arg(x).arg(y), .field = QStringLiteral("g%1s%2").arg(y).arg(x),
-                    .mask = "9.9", .at = {70 + (y - 1) * 44, 256 + (x - 1) * 26, 40, 24}, .onLeave = R};
+                    .mask = "9.9", .at = {70 + (y - 1) * 44, 276 + (x - 1) * 26, 40, 24}, .onLeave = R};
   for (int y = 1; y <= 4; ++y)
     for (int x = 1; x <= 3; ++x)
       in << BoxDesc{.member = QStringLiteral("G%1S%2").arg(y).arg(x), .field = QStringLiteral("s%1g%2").arg(x).arg(y),
-                    .mask = "9.9", .at = {400 + (x - 1) * 44, 256 + (y - 1) * 26, 40, 24}, .onLeave = R};
+                    .mask = "9.9", .at = {400 + (x - 1) * 44, 276 + (y - 1) * 26, 40, 24}, .onLeave = R};
   addBoxes(in);
   auto caption = [this](const QString& t, int x, int y, int w = 60) {
     auto* l = new QLabel(t, this);
     l->setGeometry(x, y, w, 22);
     return l;
   };
-  caption(QStringLiteral("모래 표면수값"), 160, 232, 100);
-  caption(QStringLiteral("골재표면수값"), 440, 232, 100);
-  caption(QStringLiteral("잔류율값"), 20, 234);
-  caption(QStringLiteral("통과율값"), 340, 234);
-  for (int y = 1; y <= 4; ++y) caption(QStringLiteral("G%1").arg(y), 80 + (y - 1) * 44, 234, 30);
-  for (int x = 1; x <= 3; ++x) caption(QStringLiteral("S%1속").arg(x), 20, 256 + (x - 1) * 26, 48);
-  for (int x = 1; x <= 3; ++x) caption(QStringLiteral("S%1").arg(x), 410 + (x - 1) * 44, 234, 30);
-  for (int y = 1; y <= 4; ++y) caption(QStringLiteral("G%1속").arg(y), 340, 256 + (y - 1) * 26, 48);
+  caption(QStringLiteral("모래 표면수값"), 190, 230, 100);
+  caption(QStringLiteral("골재표면수값"), 440, 230, 100);
+  caption(QStringLiteral("잔류율값"), 20, 254);
+  caption(QStringLiteral("통과율값"), 340, 254);
+  for (int y = 1; y <= 4; ++y) caption(QStringLiteral("G%1").arg(y), 80 + (y - 1) * 44, 254, 30);
+  for (int x = 1; x <= 3; ++x) caption(QStringLiteral("S%1속").arg(x), 20, 276 + (x - 1) * 26, 48);
+  for (int x = 1; x <= 3; ++x) caption(QStringLiteral("S%1").arg(x), 410 + (x - 1) * 44, 254, 30);
+  for (int y = 1; y <= 4; ++y) caption(QStringLiteral("G%1속").arg(y), 340, 276 + (y - 1) * 26, 48);
 
   // The material table: 구분, 시방, 현장, 오차, 상한, 하한.
   const char* rows[] = {"구분", "시방", "현장", "오차", "상한", "하한"};
-  for (int r = 0; r < 6; ++r) caption(QString::fromUtf8(rows[r]), 20, 380 + r * 26, 40);
+  for (int r = 0; r < 6; ++r) caption(QString::fromUtf8(rows[r]), 20, 392 + r * 26, 40);
   QList<BoxDesc> table;
   int x = 62;
   for (int k : screenMaterials()) {
-    QLabel* head = caption(label(k), x, 380, 48);
+    QLabel* head = caption(label(k), x, 392, 48);
     head->setAlignment(Qt::AlignCenter);
     const QString n = QString::number(k);
-    table << BoxDesc{.member = "시방" + n, .field = "si" + n, .at = {x, 406, 48, 24}}
-          << BoxDesc{.member = "현장" + n, .field = "hj" + n, .at = {x, 432, 48, 24}}
-          << BoxDesc{.member = "오차" + n, .field = "ar" + n, .at = {x, 458, 48, 24}, .onLeave = R}
-          << BoxDesc{.member = "상한" + n, .at = {x, 484, 48, 24}, .kind = BoxDesc::Output}
-          << BoxDesc{.member = "하한" + n, .at = {x, 510, 48, 24}, .kind = BoxDesc::Output};
+    table << BoxDesc{.member = "시방" + n, .field = "si" + n, .at = {x, 418, 48, 24}}
+          << BoxDesc{.member = "현장" + n, .field = "hj" + n, .at = {x, 444, 48, 24}}
+          << BoxDesc{.member = "오차" + n, .field = "ar" + n, .at = {x, 470, 48, 24}, .onLeave = R}
+          << BoxDesc{.member = "상한" + n, .at = {x, 496, 48, 24}, .kind = BoxDesc::Output}
+          << BoxDesc{.member = "하한" + n, .at = {x, 522, 48, 24}, .kind = BoxDesc::Output};
     x += 50;
   }
   addBoxes(table);
