@@ -38,8 +38,8 @@ constexpr int kPrintRows = 7, kChartArea = 8, kMixArea = 50, kBasisArea = 54;
 const QString kGong = QStringLiteral("gong");
 
 // The record list of page 3: a row or column the user moves to sets the
-// period to its test date and recalculates; being given the focus by the
-// buttons does neither.
+// period to its test date and recalculates; taking the focus, from the user
+// or from the buttons, does neither.
 class WsaListView : public frame::RecordList {
  public:
   WsaListView(WsachkForm& form, bool& userMove, QWidget* parent)
@@ -51,6 +51,7 @@ class WsaListView : public frame::RecordList {
     frame::RecordList::currentChanged(current, previous);
     userMove_ = false;
   }
+  void focusInEvent(QFocusEvent* e) override { QTableView::focusInEvent(e); }
 
  private:
   bool& userMove_;
@@ -175,7 +176,7 @@ void WsachkForm::loadStep() {
   for (int plant : {1, 2}) {
     const QString alias = batchListName(plant);
     if (s.used(alias)) s.close(alias, true);
-    s.use(batchListPath(rt().workstationFolder(), plant), alias, -1, true);
+    s.use(batchListPath(rt().workstationFolder(), plant), alias, 0, true);
   }
   s.select(1);
 }
@@ -391,7 +392,11 @@ void WsachkForm::buildPage3(QWidget* page) {
   const int widths[] = {90, 90, 90, 80};
   for (int i = 0; i < 4; ++i) list->setColumnWidth(i, widths[i]);
   list->onRowChange = [this] {
-    if (!userRowMove_) return;
+    // The buttons' row step brings the number and position up to date only.
+    if (!userRowMove_) {
+      skipRecalc_ = true;
+      return;
+    }
     const QDate d = table().eof() ? QDate() : table().get("tdate").toDate();
     setPeriod(d, d);
   };
@@ -452,6 +457,10 @@ void WsachkForm::storeStrength() {
 }
 
 void WsachkForm::화면계산표시() {
+  if (skipRecalc_) {
+    skipRecalc_ = false;
+    return;
+  }
   xb::WorkArea* docArea = tableOrNull();
   if (!docArea) return;
   xb::WorkArea& doc = table();
@@ -616,7 +625,7 @@ void WsachkForm::공시체대장읽기() {
   auto rows = readSpecimenRegister(*c, rt().g().text(QStringLiteral("v_법인코드")).trimmed(),
                                    dateBox(QStringLiteral("채취일자"))->value());
   if (!rows || rows->recordCount() == 0) return;
-  xb::WorkArea& gong = s.use(rows, kGong, -1);
+  xb::WorkArea& gong = s.use(rows, kGong, 0);
   gong.goTop();
   s.select(1);
   auto model = std::make_unique<xb::TableModel>(&gong, fieldsOf(kRegisterColumns));

@@ -62,6 +62,7 @@ class WsachkForm : public frame::BaseForm {
   void setPeriod(const QDate& from, const QDate& to);
   xb::WorkArea* batchList(int plant);
   bool userRowMove_ = false;
+  bool skipRecalc_ = false;
 
   QTabWidget* pages_ = nullptr;
   QTableView* register_ = nullptr;
