@@ -14,6 +14,7 @@
 #include <map>
 
 #include "frame/recordlist.h"
+#include "platform/chart/chart.h"
 #include "mix/trials/wsachk_form.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/sqlite.h"
@@ -205,6 +206,47 @@ TEST(WsachkForm, ARowOfTheRecordListSetsThePeriodToItsDate) {
   EXPECT_EQ(p.stored("use_chk", 3).toInt(), 0);
   // The search field is left as it was.
   EXPECT_EQ(f->box("서류날짜")->text(), "");
+}
+
+// The chart's data as the chart table holds it.
+QString chartData(Plant& p) {
+  xb::WorkArea* ch = p.rt->session().area(8);
+  ch->goTop();
+  return chart::Chart::load(ch->get("gen1").toByteArray()).data;
+}
+
+TEST(WsachkForm, ThePeriodEndRecalculatesTheStartWaitsAndAStopLeavesNoOtherRows) {
+  Plant p;
+  p.document("2005041801", QDate(2005, 4, 18), {{"XAVE", 24.0}});
+  p.document("2005042001", QDate(2005, 4, 20), {{"XAVE", 30.0}});
+  p.document("2005042002", QDate(2005, 4, 20), {{"M3", 0}});
+  auto f = open(p);
+  f->table().go(2);
+  f->clickPage(0);
+  // The whole period: both documents with a volume are plotted; the third has no W/C.
+  EXPECT_EQ(p.rt->session().area(7)->count(), 3);
+  EXPECT_EQ(chartData(p), "\t  1.5\r\n\t 30.0\r\n");
+  EXPECT_DOUBLE_EQ(p.rt->g().number("AVR"), 18.0);
+
+  // A new start alone changes nothing until the end box is left.
+  f->dateBox("Text7")->setValue(QDate(2005, 4, 20));
+  f->dateBox("Text7")->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  leave(*f);
+  EXPECT_EQ(p.rt->g().get("START_DATE").toDate(), QDate(2005, 4, 20));
+  EXPECT_EQ(p.rt->session().area(7)->count(), 3);
+  f->dateBox("Text22")->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  leave(*f);
+  EXPECT_EQ(p.rt->session().area(7)->count(), 2);
+  EXPECT_DOUBLE_EQ(p.rt->g().number("AVR"), 15.0);
+
+  // The document without volume stops; a print of it finds no rows of another.
+  f->table().go(3);
+  ui::ScriptedAnswers answers;
+  f->화면계산표시();
+  EXPECT_TRUE(f->lastStopped());
+  EXPECT_EQ(p.rt->session().area(7)->count(), 0);
 }
 
 TEST(WsachkForm, ThePanelImportMakesADocumentOfTheTickedBatches) {
