@@ -15,6 +15,7 @@
 
 #include "frame/recordlist.h"
 #include "platform/chart/chart.h"
+#include "mix/trials/screen_testing.h"
 #include "mix/trials/wsachk_form.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/sqlite.h"
@@ -81,25 +82,9 @@ struct Plant : shell::testing::Plant {
   sql::Connection side;
 };
 
-void leave(frame::BaseForm& f) {
-  f.member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-}
-
-void type(frame::BaseForm& f, const QString& member, const QString& text) {
-  frame::InputBox* b = f.box(member);
-  ASSERT_NE(b, nullptr) << member.toStdString();
-  b->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-  b->selectAll();
-  QTest::keyClicks(b, text);
-  leave(f);
-}
-
-QString label(frame::BaseForm& f, const QString& member) {
-  QLabel* l = f.output(member);
-  return l ? l->text() : QStringLiteral("(none)");
-}
+using testing::label;
+using testing::leave;
+using testing::type;
 
 std::unique_ptr<WsachkForm> open(Plant& p) {
   auto f = openShown<WsachkForm>(p);
