@@ -469,8 +469,10 @@ void WsachkForm::화면계산표시() {
   const WsaInput in = wsaInputOf(doc);
   auto stop = [&](WsaResult::Stop s) {
     stopped_ = true;
-    // A print of this document must not carry the rows of the one recalculated before.
+    // A print of this document must carry neither the rows nor the figures of the one
+    // recalculated before.
     if (xb::WorkArea* rows = rt().session().area(kPrintRows)) rows->zap();
+    for (const char* figure : {"AVR", "ST_DEV", "HAL1", "HAL2"}) rt().g().set(QString::fromLatin1(figure), 0);
     rt().session().select(1);
     ui::message(wsaStopText(s));
   };

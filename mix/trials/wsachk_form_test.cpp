@@ -232,6 +232,7 @@ TEST(WsachkForm, ThePeriodEndRecalculatesTheStartWaitsAndAStopLeavesNoOtherRows)
   f->화면계산표시();
   EXPECT_TRUE(f->lastStopped());
   EXPECT_EQ(p.rt->session().area(7)->count(), 0);
+  EXPECT_DOUBLE_EQ(p.rt->g().number("AVR"), 0);
 }
 
 TEST(WsachkForm, ThePanelImportMakesADocumentOfTheTickedBatches) {
