@@ -1,8 +1,10 @@
 #include "mix/trials/wsachk_form.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -352,6 +354,12 @@ void WsachkForm::buildPage1(QWidget* page) {
                        },
                    .tip = "마우스를 다블클릭 하거나 엔터키를 치십시오!!!"};
   addBoxes(boxes, page);
+  // A double click takes the box's date into the period and nothing else.
+  for (const char* m : {"Text7", "Text22"}) {
+    frame::DateBox* d = dateBox(QString::fromLatin1(m));
+    d->installEventFilter(this);
+    if (QLineEdit* e = d->findChild<QLineEdit*>()) e->installEventFilter(this);
+  }
   for (frame::InputBox* b : page->findChildren<frame::InputBox*>())
     if (b->mask() == QLatin1String("9.9")) b->setMaxLength(3);
 
@@ -372,9 +380,9 @@ void WsachkForm::buildPage2(QWidget* page) {
   batch1_ = makeGrid(page, QStringLiteral("tbp21_data"), {10, 376, 505, 200});
   caption(page, QStringLiteral("2호기 생산데이타"), {525, 354, 200, 20});
   batch2_ = makeGrid(page, QStringLiteral("tbp22_data"), {525, 376, 505, 200});
-  addBoxes({{.member = "Command1", .label = "1호기 데이타읽기", .at = {10, 584, 160, 30}, .kind = BoxDesc::Button,
+  addBoxes({{.member = "데이타읽기1", .label = "1호기 데이타읽기", .at = {10, 584, 160, 30}, .kind = BoxDesc::Button,
              .onClick = [](frame::BaseForm& f) { static_cast<WsachkForm&>(f).importPlant(1); }},
-            {.member = "Command2", .label = "2호기 데이타읽기", .at = {525, 584, 160, 30}, .kind = BoxDesc::Button,
+            {.member = "데이타읽기2", .label = "2호기 데이타읽기", .at = {525, 584, 160, 30}, .kind = BoxDesc::Button,
              .onClick = [](frame::BaseForm& f) { static_cast<WsachkForm&>(f).importPlant(2); }}},
            page);
   for (int plant : {1, 2}) {
@@ -391,10 +399,13 @@ void WsachkForm::buildPage3(QWidget* page) {
   list->verticalHeader()->setDefaultSectionSize(18);
   const int widths[] = {90, 90, 90, 80};
   for (int i = 0; i < 4; ++i) list->setColumnWidth(i, widths[i]);
-  list->onRowChange = [this] {
-    // The buttons' row step brings the number and position up to date only.
+  list->onRowChange = [this, list] {
+    // The buttons, the number box and the search give the list on page 3 the
+    // focus: number and position follow, nothing is recalculated.
     if (!userRowMove_) {
       skipRecalc_ = true;
+      pages_->setCurrentIndex(2);
+      list->setFocus(Qt::OtherFocusReason);
       return;
     }
     const QDate d = table().eof() ? QDate() : table().get("tdate").toDate();
@@ -419,6 +430,16 @@ void WsachkForm::initStep() {
   pages_->setCurrentIndex(2);
   if (recordList()) recordList()->setFocus(Qt::OtherFocusReason);
   showChart();
+}
+
+bool WsachkForm::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonDblClick) {
+    for (const auto& [member, name] : {std::pair{"Text7", "START_DATE"}, std::pair{"Text22", "END_DATE"}}) {
+      frame::DateBox* d = dateBox(QString::fromLatin1(member));
+      if (d && (watched == d || watched->parent() == d)) rt().g().set(QString::fromLatin1(name), d->value());
+    }
+  }
+  return BaseForm::eventFilter(watched, e);
 }
 
 void WsachkForm::setPeriod(const QDate& from, const QDate& to) {

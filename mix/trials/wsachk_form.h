@@ -49,6 +49,7 @@ class WsachkForm : public frame::BaseForm {
   void initStep() override;
   void unloadStep() override;
   void build() override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void buildPage1(QWidget* page);

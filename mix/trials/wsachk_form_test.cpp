@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QUuid>
 #include <map>
 
+#include "frame/buttonbar.h"
 #include "frame/recordlist.h"
 #include "platform/chart/chart.h"
 #include "mix/trials/screen_testing.h"
@@ -132,6 +134,25 @@ TEST(WsachkForm, LeavingTheVolumeRecalculatesShowsAndStoresTheRates) {
   // The period's statistics and print rows follow.
   EXPECT_DOUBLE_EQ(p.rt->g().number("AVR"), 0);
   EXPECT_EQ(p.rt->session().area(7)->count(), 1);
+}
+
+TEST(WsachkForm, TheButtonBarMovesWithoutRecalculating) {
+  Plant p;
+  p.document("2005041801", QDate(2005, 4, 18));
+  p.document("2005042001", QDate(2005, 4, 20), {{"SU10", 260}});
+  auto f = open(p);
+  f->clickPage(0);
+  ASSERT_EQ(label(*f, "실재WC"), "60.0");
+  f->findChild<frame::ButtonBar*>()->button(QStringLiteral("Command1"))->click();
+  QApplication::processEvents();
+  EXPECT_EQ(f->table().get("docuno").toString().trimmed(), "2005041801");
+  EXPECT_EQ(p.rt->g().text("ddocuno").trimmed(), "2005041801");
+  // The previous document's results still show; the period and the first document are untouched.
+  EXPECT_EQ(label(*f, "실재WC"), "60.0");
+  EXPECT_EQ(p.stored("use_chk", 1).toInt(), 0);
+  EXPECT_EQ(f->dateBox("Text7")->value(), QDate(2005, 4, 18));
+  EXPECT_EQ(f->dateBox("Text22")->value(), QDate(2005, 4, 20));
+  EXPECT_EQ(f->pages()->currentIndex(), 2);
 }
 
 TEST(WsachkForm, AStopStoresNothingAndStrengthsCommitTheirMeanAlone) {
