@@ -491,8 +491,13 @@ void WsachkForm::화면계산표시() {
   auto stop = [&](WsaResult::Stop s) {
     stopped_ = true;
     // A print of this document must carry neither the rows nor the figures of the one
-    // recalculated before.
-    if (xb::WorkArea* rows = rt().session().area(kPrintRows)) rows->zap();
+    // recalculated before: its page keeps only its own number.
+    if (xb::WorkArea* rows = rt().session().area(kPrintRows)) {
+      const QVariant number = doc.get("docuno");
+      rows->zap();
+      rows->appendBlank();
+      rows->replace(QStringLiteral("docuno"), number);
+    }
     for (const char* figure : {"AVR", "ST_DEV", "HAL1", "HAL2"}) rt().g().set(QString::fromLatin1(figure), 0);
     rt().session().select(1);
     ui::message(wsaStopText(s));

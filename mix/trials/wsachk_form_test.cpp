@@ -17,6 +17,9 @@
 #include "frame/buttonbar.h"
 #include "frame/recordlist.h"
 #include "platform/chart/chart.h"
+#include "platform/report/frame.h"
+#include "platform/vars/vars.h"
+#include "shell/printer.h"
 #include "mix/trials/screen_testing.h"
 #include "mix/trials/wsachk_form.h"
 #include "platform/sql/connection.h"
@@ -252,8 +255,50 @@ TEST(WsachkForm, ThePeriodEndRecalculatesTheStartWaitsAndAStopLeavesNoOtherRows)
   ui::ScriptedAnswers answers;
   f->화면계산표시();
   EXPECT_TRUE(f->lastStopped());
-  EXPECT_EQ(p.rt->session().area(7)->count(), 0);
+  // One row, blank but for the document's own number.
+  xb::WorkArea& rows = *p.rt->session().area(7);
+  ASSERT_EQ(rows.count(), 1);
+  rows.goTop();
+  EXPECT_EQ(rows.get("docuno").toString().trimmed(), "2005042002");
+  EXPECT_FALSE(rows.get("tdate").toDate().isValid());
   EXPECT_DOUBLE_EQ(p.rt->g().number("AVR"), 0);
+}
+
+// Each document of the range prints once; one whose recalculation stops says
+// so and prints no rows of the document recalculated before it.
+TEST(WsachkForm, PrintingAStoppedDocumentCarriesNoOtherRows) {
+  Plant p;
+  p.document("2005041801", kDay, {{"XAVE", 24.5}});
+  p.document("2005041802", kDay, {{"XAVE", 31.5}, {"M3", 0}});
+  auto f = open(p);
+  report::FrameGeometry geo;
+  report::FrameSpec spec{QStringLiteral("분석")};
+  spec.detailHeight = 2000;
+  report::Layout l = report::documentFrame(spec, &geo);
+  l.items << report::fieldItem("IIF(EMPTY(TDATE), \"\", \"강도\" + STR(XAVE, 6, 1))", geo.detailTop + 200, geo.left, 8000,
+                               1600);
+  QDir().mkpath(p.ws() + "/PRINT");
+  l.save(p.ws() + "/PRINT/WSACHK.json");
+  vars::Registry& g = p.rt->g();
+  g.set(QStringLiteral("인쇄양식"), 1);
+  g.set("P_COPY", 1);
+  g.set(QStringLiteral("빈양식인쇄매수"), 0);
+  g.set("TOP_MARGIN", 0);
+  g.set("HOR_MARGIN", 0);
+  g.set("SS_DOCU", "2005041801");
+  g.set("LL_DOCU", "2005041802");
+  ui::ScriptedAnswers answers;
+  const QString pdf = p.dir.filePath("out.pdf");
+  const shell::PrintOutcome out = shell::prt_docu(*p.rt, shell::PrintTarget::Pdf, pdf);
+  EXPECT_EQ(out.documents, 2);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, "루베량이 없습니다!");
+  const QStringList pages = shell::testing::pdfText(pdf).remove(' ').split('\f', Qt::SkipEmptyParts);
+  ASSERT_GE(pages.size(), 2);
+  EXPECT_TRUE(pages[0].contains("강도24.5")) << pages[0].toStdString();
+  EXPECT_TRUE(pages[0].contains("강도31.5"));
+  EXPECT_TRUE(pages[1].contains("2005041802")) << pages[1].toStdString();
+  EXPECT_FALSE(pages[1].contains("강도")) << pages[1].toStdString();
 }
 
 TEST(WsachkForm, ThePanelImportMakesADocumentOfTheTickedBatches) {
