@@ -137,6 +137,18 @@ TEST(WsachkForm, LeavingTheVolumeRecalculatesShowsAndStoresTheRates) {
   // The period's statistics and print rows follow.
   EXPECT_DOUBLE_EQ(p.rt->g().number("AVR"), 0);
   EXPECT_EQ(p.rt->session().area(7)->count(), 1);
+
+  // S3, the later dilution factors and the panel's moisture recalculate and change nothing.
+  for (const auto& [member, text] : {std::pair{"ps3", "5.0"}, std::pair{"g1s3", "4.0"}, std::pair{"혼화제5", "3"},
+                                     std::pair{"pyo", "2.5"}})
+    type(*f, QString::fromUtf8(member), QString::fromUtf8(text));
+  EXPECT_EQ(label(*f, "실재1"), "1972");
+  EXPECT_EQ(label(*f, "실재WC"), "66.7");
+  EXPECT_DOUBLE_EQ(p.stored("ps3").toDouble(), 5.0);
+  EXPECT_DOUBLE_EQ(p.stored("pyo").toDouble(), 2.5);
+  // A moisture of 10 or more cannot be typed.
+  type(*f, "pg2", "12");
+  EXPECT_LT(f->table().get("pg2").toDouble(), 10);
 }
 
 TEST(WsachkForm, TheButtonBarMovesWithoutRecalculating) {
