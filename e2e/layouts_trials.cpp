@@ -184,12 +184,77 @@ report::Layout stipLayout() {
   return s.l;
 }
 
+// ---- WSACHK: the period's sampled truck loads, twenty rows a page ----
+
+constexpr int kWsaInfo = 5200, kWsaCaptions = 2800, kWsaRow = 3300;
+
+report::Layout wsachkLayout() {
+  report::FrameSpec spec;
+  spec.title = QStringLiteral("생산판넬 단위수량 및 S/A분석");
+  spec.detailHeight = kWsaRow;
+  report::FrameGeometry geo;
+  report::Layout l = report::documentFrame(spec, &geo);
+  // The page header grows by the period, the statistics and the column captions.
+  const int top = geo.detailTop, grow = kWsaInfo + kWsaCaptions;
+  for (report::Item& it : l.items) {
+    if (it.objtype == report::objtype::Band) {
+      if (it.objcode == report::band::PageHeader) it.height += grow;
+      continue;
+    }
+    if (it.vpos >= top) it.vpos += grow;
+  }
+  const int left = geo.left, width = geo.right - geo.left;
+  const QString factor = QStringLiteral("IIF(EMPTY(%1), \"\", STR(%1, 7, 4))");
+  l.items.append(textItem(QStringLiteral("분석기간"), top + 400, left, 6000, 1600, 8.5, Align::Left, true));
+  l.items.append(fieldItem("DTOC(START_DATE) + \" ~ \" + DTOC(END_DATE)", top + 400, left + 6000, 20000, 1600, 8.5));
+  const QList<QPair<QString, QString>> stats{{QStringLiteral("평균강도"), str("AVR", 6, 1)},
+                                             {QStringLiteral("표준편차"), str("ST_DEV", 7, 3)},
+                                             {QStringLiteral("할증계수1"), factor.arg("HAL1")},
+                                             {QStringLiteral("할증계수2"), factor.arg("HAL2")},
+                                             {QStringLiteral("판정"), trim("ANA_PAN")}};
+  const int sw = width / int(stats.size());
+  for (int i = 0; i < stats.size(); ++i) {
+    const int x = left + i * sw;
+    l.items.append(textItem(stats[i].first, top + 2600, x, 5200, 1600, 8.5, Align::Left, true));
+    l.items.append(fieldItem(stats[i].second, top + 2600, x + 5200, sw - 5400, 1600, 8.5));
+  }
+  struct Column {
+    const char* caption;
+    int width;
+    QString expr;
+  };
+  auto stored = [](const QString& e) { return "IIF(EMPTY(TDATE), \"\", " + e + ")"; };
+  const QList<Column> cols{{"시험일자", 9000, stored("DTOC(TDATE)")},
+                           {"납 품 처", 0, trim("NAP")},
+                           {"규  격", 11000, trim("TYPE")},
+                           {"루베(㎥)", 6000, stored(str("M3", 6, 2))},
+                           {"W/C(%)", 6000, stored(str("WC1", 5, 1))},
+                           {"S/A(%)", 6000, stored(str("SA1", 5, 1))},
+                           {"28일강도", 7000, stored(str("XAVE", 6, 1))}};
+  int fixed = 0;
+  for (const Column& c : cols) fixed += c.width;
+  QList<int> widths;
+  for (const Column& c : cols) widths << (c.width ? c.width : width - fixed);
+  Grid g{l, left, widths};
+  const int capTop = top + kWsaInfo, rowTop = top + grow;
+  for (int i = 0; i < cols.size(); ++i) {
+    cell(l, capTop, g.x(i), g.span(i, 1), kWsaCaptions, true);
+    l.items.append(textItem(QString::fromUtf8(cols[i].caption), capTop + 600, g.x(i), g.span(i, 1), 1600, 8,
+                            Align::Center, true));
+    cell(l, rowTop, g.x(i), g.span(i, 1), kWsaRow, false);
+    l.items.append(fieldItem(cols[i].expr, rowTop + kWsaRow / 2 - 750, g.x(i) + 150, g.span(i, 1) - 300, 1500, 8,
+                             Align::Center));
+  }
+  return l;
+}
+
 }  // namespace
 
 QList<NamedLayout> trialLayouts() {
   return {{QStringLiteral("print/SATEST.json"), satestLayout()},
           {QStringLiteral("print/STTEST.json"), sttestLayout()},
-          {QStringLiteral("print/STIP.json"), stipLayout()}};
+          {QStringLiteral("print/STIP.json"), stipLayout()},
+          {QStringLiteral("print/WSACHK.json"), wsachkLayout()}};
 }
 
 }  // namespace e2e

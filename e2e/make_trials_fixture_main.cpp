@@ -1,6 +1,7 @@
 // Writes a data folder for the print runs of the trial chain: one chain
-// (SATEST, STTEST, STIP of 2026122101) with the worked figures, and a
-// second SATEST document of other trials.
+// (SATEST, STTEST, STIP of 2026122101) with the worked figures, a second
+// SATEST document of other trials, and three production analyses of one
+// day (WSACHK 2026122111 .. 13) over mix 1 of series 1.
 //   kvqc_trials_fixture DIR
 #include <cmath>
 
@@ -59,5 +60,37 @@ int main(int argc, char** argv) {
       }
     stip.push_back({"TNO", QStringLiteral("L-2612-07")});
     document(*open(data, "STIP"), "2026122101", stip);
+
+    {
+      auto md = open(data, "MDESIGN");
+      xb::Row r = md->blankRow();
+      for (const auto& [f, v] : numbers({{"CODE", 1}, {"G25", 1000}, {"SAND", 800}, {"CEMENT", 300}, {"WATER", 170},
+                                         {"WC", 56.7}, {"SA", 44.0}}))
+        set(*md, r, f, v);
+      set(*md, r, "MSX", QStringLiteral("1"));
+      set(*md, r, "TYPE", QStringLiteral("25-24-150"));
+      md->append(r);
+      auto basis = open(data, "MDATA");
+      xb::Row b = basis->blankRow();
+      set(*basis, b, "MSX", QStringLiteral("1"));
+      set(*basis, b, "GBIJU1", 2.60);
+      set(*basis, b, "SBIJU1", 2.58);
+      basis->append(b);
+    }
+    // The worked load (W/C 66.7, S/A 45.4) with three amounts of water and strengths 24, 27, 30,
+    // each stored as its last recalculation left it.
+    auto wsa = open(data, "WSACHK");
+    const double water[3] = {300, 260, 320}, strength[3] = {24.0, 27.0, 30.0}, wc[3] = {66.7, 60.0, 70.0};
+    for (int k = 0; k < 3; ++k) {
+      Values v = numbers({{"SNO", 1}, {"M3", 2.00}, {"HON", 1}, {"SU1", 2020}, {"PG1", 1.0}, {"SU5", 1680},
+                          {"PS1", 5.0}, {"G1S1", 2.0}, {"S1G1", 3.0}, {"XAVE", strength[k]}});
+      v.push_back({"SU10", water[k]});
+      v.push_back({"WC1", wc[k]});
+      v.push_back({"SA1", 45.4});
+      v.push_back({"MSX", QStringLiteral("1")});
+      v.push_back({"TYPE", QStringLiteral("25-24-150")});
+      v.push_back({"NAP", QStringLiteral("행복아파트")});
+      document(*wsa, QStringLiteral("20261221%1").arg(11 + k), v);
+    }
   });
 }

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """The window-less print of a document of the trial chain (SATEST, STTEST,
-STIP) over its fixture data folder.
+STIP) and of the production analyses (WSACHK) over their fixture data folder.
 
 usage: print_trials.py FORM KVQC FIXTURE WORKDIR [--dump]
 
 Prints the form's fixture documents into one PDF and checks that each page
 carries its document number and its own figures: every expected row is found
-inside one pdftotext -layout line with the blanks removed. Page 1 is left as
+inside one pdftotext -layout line with the blanks removed. The three production
+analyses of one day each print once, every page with the period's three rows
+and statistics. Page 1 is left as
 WORKDIR/page-1.png to look at.
 """
 import os
@@ -61,6 +63,16 @@ CASES = {
         ]),
     ],
 }
+
+# The worked load (W/C 400 / 600, S/A 631.0 / 1389.5) with three amounts of water.
+WSACHK_PERIOD = [
+    row("2026.12.21", "행복아파트", "25-24-150", "2.00", "66.7", "45.4", "24.0"),
+    row("2026.12.21", "행복아파트", "25-24-150", "2.00", "60.0", "45.4", "27.0"),
+    row("2026.12.21", "행복아파트", "25-24-150", "2.00", "70.0", "45.4", "30.0"),
+    row("평균강도", "27.0", "표준편차", "2.449", "할증계수1", "1.1864", "할증계수2", "1.1864", "판정", "유의하다"),
+    row("분석기간", "2026.12.21~2026.12.21"),
+]
+CASES["WSACHK"] = [(docuno, WSACHK_PERIOD) for docuno in ("2026122111", "2026122112", "2026122113")]
 
 
 def main():

@@ -70,6 +70,7 @@ void addFieldMixTables(QList<TableDef>& t);
 void addBasisTables(QList<TableDef>& t);
 void addStandardTables(QList<TableDef>& t);
 void addTrialTables(QList<TableDef>& t);
+void addWsachkTables(QList<TableDef>& t);
 void addChartTables(QList<TableDef>& t);
 
 }  // namespace schema

@@ -13,6 +13,7 @@
 #include "mix/trials/chain.h"
 #include "mix/trials/satest_form.h"
 #include "mix/trials/stip_form.h"
+#include "mix/trials/screen_testing.h"
 #include "mix/trials/sttest_form.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
@@ -57,25 +58,9 @@ std::unique_ptr<F> fresh(Plant& p) {
   return f;
 }
 
-void leave(frame::BaseForm& f) {
-  f.member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-}
-
-void type(frame::BaseForm& f, const QString& member, const QString& text) {
-  frame::InputBox* b = f.box(member);
-  ASSERT_NE(b, nullptr) << member.toStdString();
-  b->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-  b->selectAll();
-  QTest::keyClicks(b, text);
-  leave(f);
-}
-
-QString label(frame::BaseForm& f, const QString& member) {
-  QLabel* l = f.output(member);
-  return l ? l->text() : QStringLiteral("(none)");
-}
+using testing::label;
+using testing::leave;
+using testing::type;
 
 QString number(frame::BaseForm& f) { return f.table().get("docuno").toString().trimmed(); }
 

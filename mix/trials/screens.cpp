@@ -4,6 +4,7 @@
 #include "mix/trials/satest_form.h"
 #include "mix/trials/stip_form.h"
 #include "mix/trials/sttest_form.h"
+#include "mix/trials/wsachk_form.h"
 
 namespace trials {
 
@@ -12,6 +13,7 @@ void registerTrialsScreens(shell::Runtime& rt) {
   frame::registerForm<SatestForm>(rt, menu, QStringLiteral("SATEST"), QStringLiteral("S/A,단위수량 시험"));
   frame::registerForm<SttestForm>(rt, menu, QStringLiteral("STTEST"), QStringLiteral("물_시멘트비 시험"));
   frame::registerForm<StipForm>(rt, menu, QStringLiteral("STIP"), QStringLiteral("물-시멘트비 시험"));
+  frame::registerForm<WsachkForm>(rt, menu, QStringLiteral("WSACHK"), QStringLiteral("단위수량 및 S/A분석"));
 }
 
 }  // namespace trials

@@ -1,5 +1,5 @@
 #pragma once
-// The screens of the W/C and S/A trial chain (SATEST, STTEST, STIP) in the main menu ("배합설계") and for the window-less print run.
+// The screens of the W/C and S/A trial chain (SATEST, STTEST, STIP) and the production analysis (WSACHK) in the main menu ("배합설계") and for the window-less print run.
 namespace shell {
 class Runtime;
 }
