@@ -76,6 +76,10 @@ DesignDb::DesignDb(shell::Runtime& rt) : rt_(rt) {
     if (graph_) s.close(graph_, true);
     throw;
   }
+  // The screen's publics; str1 carries the required strength's formula text.
+  for (const char* v : {"str1", "str2", "str3", "str4"})
+    if (!rt.g().exists(QString::fromLatin1(v))) rt.g().declare(QString::fromLatin1(v), QString());
+  if (!rt.g().exists(QStringLiteral("ddocuno"))) rt.g().declare(QStringLiteral("ddocuno"), QString());
   goLast();
   s.select(before);
 }
