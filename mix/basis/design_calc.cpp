@@ -57,10 +57,9 @@ double ratio(const std::optional<Material>& m) { return m ? m->ratio : 0; }
 
 }  // namespace
 
-Required Design::배합강도결정() {
+Required requiredStrength(double fck) {
   Required q;
-  db_.docuno();
-  q.fck = get(db_.parent(), "설계기준강도");
+  q.fck = fck;
   if (q.fck < 21) {
     q.fcr = q.fck + 7;
     q.str1 = QStringLiteral(" fcr = fck+7(Mpa)");
@@ -72,6 +71,12 @@ Required Design::배합강도결정() {
     q.str1 = QStringLiteral(" fcr = fck+10(Mpa)");
   }
   q.fcr = r(q.fcr, 1);
+  return q;
+}
+
+Required Design::배합강도결정() {
+  db_.docuno();
+  Required q = requiredStrength(get(db_.parent(), "설계기준강도"));
   db_.runtime().g().set(QStringLiteral("str1"), q.str1);
   db_.first(kFcr);
   xb::WorkArea& f = db_.table(kFcr);

@@ -51,6 +51,9 @@ struct FinalMix {
   double w = 0, bd = 0, c = 0, f = 0, va = 0, s1 = 0, g1 = 0, a1 = 0;
 };
 
+// The band of a design strength: Fcr and the formula text.
+Required requiredStrength(double fck);
+
 class Design {
  public:
   Design(DesignDb& db, Uniform u) : db_(db), u_(std::move(u)) {}
