@@ -156,11 +156,15 @@ int DesignDb::신규데이타입력(const QString& name, const QString& newNo, c
   // the highest number of the table, for a document copied from the last one.
   wa.goBottom();
   source = trimmedText(wa, kDocuno);
-  // The rows go through a scratch cursor, so the rows appended are not read again.
+  // The rows go through a scratch cursor, so the rows appended are not read
+  // again; they stand together in number order, found by the tag.
   auto scratch = xb::Cursor::create(QStringLiteral("temp"), wa.fields());
   const int col = wa.store().fieldIndex(kDocuno);
-  for (int r : wa.liveRecnos()) {
-    if (wa.valueAt(r, col).toString().trimmed() != source) continue;
+  std::vector<int> found;
+  if (wa.seek(source))
+    for (; !wa.eof() && trimmedText(wa, kDocuno).startsWith(source); wa.skip())
+      if (trimmedText(wa, kDocuno) == source) found.push_back(wa.recno());
+  for (int r : found) {
     xb::Row row = wa.rowAt(r);
     row.values[col] = newNo;
     row.deleted = false;
