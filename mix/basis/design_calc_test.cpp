@@ -447,10 +447,22 @@ TEST_F(DesignTest, ChartOfTheLevelsAndItsDatasheets) {
 TEST_F(DesignTest, PageClicksRunTheChainOnTheDocument) {
   Draws draws(7);
   Design d(p.db, draws.source());
+  setRow(kStrength, 0, {{"최종SA", 45.0}, {"W", 175.0}});  // "SA(%)" and "W" of page 6
+  for (int i = 0; i < 3; ++i) setRow(kStrength, i, {{"최종WB", 51.0}});
   d.배합강도결정();
-  d.wc계산();                                            // page 2
-  const Page3 p3 = d.보정량계산();                       // page 3
-  const Page4 p4 = d.배치시험3_w_sa구하기(d.s2계산(), 0, 0);  // page 4 (no final values yet)
+  d.wc계산();                       // page 2
+  const Page3 p3 = d.보정량계산();  // page 3
+  auto page4 = [&] {
+    return d.배치시험3_w_sa구하기(d.s2계산(), p.num(kStrength, 0, "최종SA"), p.num(kStrength, 0, "W"));
+  };
+  page4();  // the first entry gives all three batches the W/B 46
+  const Page4 p4 = page4();
+  // Batch 3 from the final values: S/A 45 - (51 - 46) / 5 x 1, water 175 - (45 - 44) x 1.5.
+  EXPECT_DOUBLE_EQ(p4.sa[2], 44);
+  EXPECT_DOUBLE_EQ(p.num(kBatch, 2, "잔골재율"), 44);
+  EXPECT_DOUBLE_EQ(p.num(kBatch, 2, "단위수량"), 173.5);
+  EXPECT_DOUBLE_EQ(p.num(kBatch, 2, "AIR"), 4.5);
+  EXPECT_EQ(std::fmod(p.num(kBatch, 1, "단위수량"), 1.0), 0);  // batch 2's water whole kg
   d.시방배합산출();                                      // page 5
   d.wc계산();                                            // page 6
   const auto q = d.그래프표시(p.num(kFcr, 0, "최종물비"));
