@@ -82,6 +82,10 @@ TEST(DesignDb, DeleteMarksOneDocumentsRowsOfOneTable) {
   DesignPlant p;
   const QString a = testing::addDocument(p, "2026122601");
   testing::addDocument(p, "2026122602");
+  // Choosing a document stands every child on its first row.
+  ASSERT_TRUE(p.db.choose(a));
+  EXPECT_EQ(p.db.table("보정조건").get("DOCUNO").toString().trimmed(), a);
+  EXPECT_EQ(p.db.table("배치시험결과").get("배치순서").toDouble(), 1);
   EXPECT_EQ(p.db.데이타삭제("재료시험결과", a), 9);
   ASSERT_TRUE(p.db.choose(a));
   EXPECT_TRUE(p.db.rows("재료시험결과").empty());
