@@ -17,12 +17,6 @@ const QString kBasis = QStringLiteral("설계기준자료"), kMaterials = QStrin
               kBatch = QStringLiteral("배치시험결과");
 
 double r(double v, int d) { return num::round(v, d); }
-// No NaN or infinity reaches a row or a box.
-double div0(double a, double b) {
-  if (b == 0) return 0;
-  const double q = a / b;
-  return std::isfinite(q) ? q : 0;
-}
 double finite(double v) { return std::isfinite(v) ? v : 0; }
 
 // A field of the area's current row as a number (text holding a number
@@ -81,7 +75,7 @@ Required Design::배합강도결정() {
   db_.first(kFcr);
   xb::WorkArea& f = db_.table(kFcr);
   put(f, "배합강도", q.fcr);
-  put(f, "최종물비", r(div0(get(f, "토목B"), q.fcr - get(f, "토목A")) * 100, 2));
+  put(f, "최종물비", r(safeDiv(get(f, "토목B"), q.fcr - get(f, "토목A")) * 100, 2));
   db_.first(kMix);
   put(db_.table(kMix), "슬럼프", get(db_.parent(), "슬럼프"));
   q.wb = wc계산();
@@ -94,7 +88,7 @@ double Design::wc계산() {
   xb::WorkArea& f = db_.table(kFcr);
   const double fcr = get(f, "배합강도");
   // Fcr = a gives no W/B: 0 is stored rather than an infinite ratio.
-  const double wb = r(div0(get(f, "토목B"), fcr - get(f, "토목A")) * 100, 2);
+  const double wb = r(safeDiv(get(f, "토목B"), fcr - get(f, "토목A")) * 100, 2);
   put(f, "최종물비", wb);
   put(f, "목표강도", fcr);
   if (db_.first(kBatch)) put(db_.table(kBatch), "WC비", wb);
@@ -129,16 +123,16 @@ Page3 Design::보정량계산() {
   const double FMr = get(b, "조립율"), WBr = get(b, "물시멘트비"), SLr = get(b, "기준슬럼프"), ARr = get(b, "기준공기량"),
                SAr = get(b, "잔골재율"), W0 = get(b, "단위수량");
   const double FMm = get(m, "잔골재조립"), WBm = get(m, "물결합재비"), SLm = get(m, "슬럼프"), ARm = get(m, "공기량");
-  p.dFM = r(div0(FMm - FMr, uFM) * get(c, "조립율SA"), 1);
-  p.dWB = r(div0(WBm - WBr, uWB) * kWB, 1);
-  p.wSL = r(div0(SLm - SLr, uSL) * get(c, "슬럼프WA") * W0 / 100, 1);
-  p.dAR = r(div0(ARm - ARr, uAR) * get(c, "공기량SA"), 1);
-  p.wAR = r(div0(ARm - ARr, uAR) * get(c, "공기량WA") * W0 / 100, 1);
+  p.dFM = r(safeDiv(FMm - FMr, uFM) * get(c, "조립율SA"), 1);
+  p.dWB = r(safeDiv(WBm - WBr, uWB) * kWB, 1);
+  p.wSL = r(safeDiv(SLm - SLr, uSL) * get(c, "슬럼프WA") * W0 / 100, 1);
+  p.dAR = r(safeDiv(ARm - ARr, uAR) * get(c, "공기량SA"), 1);
+  p.wAR = r(safeDiv(ARm - ARr, uAR) * get(c, "공기량WA") * W0 / 100, 1);
   const double sumS = p.dWB + p.dAR + gS + get(c, "부순골재SA") + p.dFM;
   p.sumS = r(sumS, 1);
   const double SAm = r(SAr + sumS, 1);
   put(m, "잔골재울", SAm);
-  const double wSA = div0(SAm - SAr, uSA) * get(c, "잔골재율WA");
+  const double wSA = safeDiv(SAm - SAr, uSA) * get(c, "잔골재율WA");
   p.wSA = r(wSA, 1);
   p.sumW = r(p.wAR + get(c, "굵은골재WA") + get(c, "부순골재WA") + wSA + p.wSL, 0);
   p.sa = r(SAr + sumS, 1);
@@ -191,14 +185,14 @@ Page4 Design::배치시험데이타입력(const Page4& in) {
   const double w2 = r(w1 + r((sl3 - sl1) * b1, 1) + r((sa2 - sa1) * kSA, 1) + r((a3 - a1) * A1, 1), 0);
   // 5. Batch 2's slump, lowered to a multiple of 5.
   const double b2 = kSL * w2 / 1000, A2 = w2 * kARw / 100;
-  double sl2 = num::intPart(sl3 - div0((w3 - w2) - ((sa3 - sa2) * kSA + (a3 - a2) * A2), b2));
+  double sl2 = num::intPart(sl3 - safeDiv((w3 - w2) - ((sa3 - sa2) * kSA + (a3 - a2) * A2), b2));
   sl2 = downTo5(sl2);
   // 6. Water check.
   const double wc = (sl3 - sl2) * kSL * w2 / 1000 + (a3 - a2) * A2 + (sa3 - sa2) * kSA + w2;
-  sa2 = r(div0(w3 - wc, kSA) + sa2, 1);
+  sa2 = r(safeDiv(w3 - wc, kSA) + sa2, 1);
   // 7., 8. What rounding leaves over goes into batch 2's air.
-  a2 -= div0(w2 - (w1 + r(r((sl2 - sl1) * kSL, 1) * w1 / 1000, 1) + r((a2 - a1) * kARw * w1 / 100, 1) + (sa2 - sa1) * kSA), A1);
-  a2 -= div0(w3 - (w2 + r(r((sl3 - sl2) * kSL, 1) * w2 / 1000, 1) + r((a3 - a2) * kARw * w2 / 100, 1) + (sa3 - sa2) * kSA), A1);
+  a2 -= safeDiv(w2 - (w1 + r(r((sl2 - sl1) * kSL, 1) * w1 / 1000, 1) + r((a2 - a1) * kARw * w1 / 100, 1) + (sa2 - sa1) * kSA), A1);
+  a2 -= safeDiv(w3 - (w2 + r(r((sl3 - sl2) * kSL, 1) * w2 / 1000, 1) + r((a3 - a2) * kARw * w2 / 100, 1) + (sa3 - sa2) * kSA), A1);
   // 9.
   p.sa = {sa1, sa2, sa3};
   p.sl[1] = sl2;
@@ -273,8 +267,8 @@ void Design::배치량계산() {
   for (int i = 0; i < 3 && i < int(rows.size()); ++i) {
     xb::WorkArea& t = at(db_, kBatch, rows, i);
     const double W = get(t, "단위수량"), s = get(t, "잔골재율");
-    const double water = r(W, 2), C = r(div0(W, wc) * 100, 2), F = r(C * ratioF / 100, 2);
-    const double va = 1000 - (div0(C, rc) + div0(F, rf) + water + ap * 10);
+    const double water = r(W, 2), C = r(safeDiv(W, wc) * 100, 2), F = r(C * ratioF / 100, 2);
+    const double va = 1000 - (safeDiv(C, rc) + safeDiv(F, rf) + water + ap * 10);
     put(t, "배치순서", double(i + 1));
     put(t, "물", water);
     put(t, "시멘트", C);
@@ -341,9 +335,9 @@ void Design::시방배합산출() {
   for (int x = 0; x < 3; ++x) {
     const double WB = levelWb[x], SA = levelSa[x], W = levelW[x];
     // 5. Per m3.
-    const double cu = div0(W, WB) * 100, C = r(cu, 2);
+    const double cu = safeDiv(W, WB) * 100, C = r(cu, 2);
     const double fu = C * ratioF / 100, F = r(fu, 2);
-    const double va = 1000 - (div0(C, rc) + div0(F, rf) + r(W, 2) + ap * 10);
+    const double va = 1000 - (safeDiv(C, rc) + safeDiv(F, rf) + r(W, 2) + ap * 10);
     const double su = va * SA / 100 * rs, gu = va * (100 - SA) / 100 * rg, au = C * D;
     s.go(spec[size_t(2 * x)]);
     put(s, "배치순서", double(x + 1));
@@ -371,7 +365,7 @@ void Design::시방배합산출() {
     }
     put(g, "최종WB", chosen);
     put(g, "WB", WB);
-    put(g, "BW", r(div0(100, WB), 1));
+    put(g, "BW", r(safeDiv(100, WB), 1));
     put(g, "잔골재율", SA);
     put(g, "단위수량", W);
     put(g, "AIR", ax[x]);
@@ -406,7 +400,7 @@ void Design::강도생성() {
   if (T == 0) return;
   for (int i = 0; i < 3 && i < int(rows.size()); ++i) {
     xb::WorkArea& g = at(db_, kStrength, rows, i);
-    const double m = a + b * div0(100, get(g, "WB")) + S * u_();
+    const double m = a + b * safeDiv(100, get(g, "WB")) + S * u_();
     double s1, s2, s3;
     if (int(num::intPart(10 * u_())) % 3 == 0) {
       s1 = r(m - S * u_(), 5);
@@ -451,7 +445,7 @@ std::optional<Regression> Design::회기분석(double chosenWb) {
     gw.go(i + 1);
     put(gw, "RR", rr[i]);
     put(gw, "WC", wcs[i]);
-    const double x = div0(100, wcs[i]), y = rr[i];
+    const double x = safeDiv(100, wcs[i]), y = rr[i];
     put(gw, "CW", x);
     put(gw, "GR_CHK", 0.0);
     put(gw, "목표WC", 0.0);
@@ -464,15 +458,15 @@ std::optional<Regression> Design::회기분석(double chosenWb) {
     }
   }
   const double K = 3 * q.sumXX - q.sumX * q.sumX;
-  q.a = r(div0(q.sumXX * q.sumY - q.sumX * q.sumXY, K), 1);
-  q.b = r(div0(3 * q.sumXY - q.sumX * q.sumY, K), 1);
+  q.a = r(safeDiv(q.sumXX * q.sumY - q.sumX * q.sumXY, K), 1);
+  q.b = r(safeDiv(3 * q.sumXY - q.sumX * q.sumY, K), 1);
   gw.go(4);
   const double T = get(gw, "RR");
-  q.bw = div0(T - q.a, q.b);
-  q.wbOpt = r(div0(100, q.bw), 1);
+  q.bw = safeDiv(T - q.a, q.b);
+  q.wbOpt = r(safeDiv(100, q.bw), 1);
   if (std::abs(q.wbOpt - targetWb) <= 0.1 + 1e-9) {
-    q.bw = r(div0(100, q.wbOpt), 3);
-    q.wbOpt = r(div0(100, q.bw), 1);
+    q.bw = r(safeDiv(100, q.wbOpt), 3);
+    q.wbOpt = r(safeDiv(100, q.bw), 1);
   }
   put(gw, "CW", q.bw);
   put(gw, "목표WC", 1.0);
@@ -542,13 +536,13 @@ FinalMix Design::최종재료량산출() {
   xb::WorkArea* g = read();
   const double WB = get(*g, "최종WB"), SA = get(*g, "최종SA");
   f.w = get(*g, "W");
-  f.bd = r(div0(f.w, WB) * 100, 0);
+  f.bd = r(safeDiv(f.w, WB) * 100, 0);
   const auto fly = db_.재료량정보찾기(QStringLiteral("혼합재1"));
   f.f = r(f.bd * ratio(fly) / 100, 0);
-  const double vf = div0(f.f, density(fly));
+  const double vf = safeDiv(f.f, density(fly));
   f.c = f.bd - f.f;
   const auto cem = db_.재료량정보찾기(QStringLiteral("시멘트"));
-  f.va = 1000 - (vf + div0(f.c, density(cem)) + get(db_.parent(), "용적공기량") * 10 + f.w);
+  f.va = 1000 - (vf + safeDiv(f.c, density(cem)) + get(db_.parent(), "용적공기량") * 10 + f.w);
   const auto sand = db_.재료량정보찾기(QStringLiteral("잔골재1"));
   f.s1 = r(f.va * SA / 100 * density(sand), 2);
   const auto gravel = db_.재료량정보찾기(QStringLiteral("굵은골재1"));
