@@ -237,11 +237,14 @@ QStringList validate(const TableDef& def) {
   int recordLength = 1;  // the delete flag
   for (const auto& f : def.fields) {
     const QString tag = f.name.isEmpty() ? QStringLiteral("(unnamed)") : f.name;
-    if (f.name.isEmpty() || text::byteWidth(f.name) > 10 || f.name != text::upper(f.name) ||
+    // A container that lists long names: the file keeps their first 10 bytes, which must differ.
+    const int longest = keepsLongFieldNames(def.container) ? 128 : 10;
+    if (f.name.isEmpty() || text::byteWidth(f.name) > longest || f.name != text::upper(f.name) ||
         f.name.contains(QLatin1Char(' ')) || f.name.front().isDigit())
       faults << tag + QStringLiteral(": bad field name");
-    if (names.contains(f.name.toUpper())) faults << tag + QStringLiteral(": field name used twice");
-    names.insert(f.name.toUpper());
+    const QString stored = xb::shortFieldName(f.name).toUpper();
+    if (names.contains(stored)) faults << tag + QStringLiteral(": field name used twice");
+    names.insert(stored);
     bool widthOk = true;
     switch (f.type) {
       case xb::FieldType::Character: widthOk = f.width >= 1 && f.width <= 254 && f.decimals == 0; break;

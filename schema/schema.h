@@ -20,6 +20,7 @@ namespace schema {
 inline constexpr char kMasterContainer[] = "KVQC_SDBF";  // master lists and settings
 inline constexpr char kMixContainer[] = "KVQC_MDBF";     // mix design
 inline constexpr char kTestContainer[] = "KVQC_KDBF";    // test records, one table per form
+inline constexpr char kDesignContainer[] = "NASATEST";   // the newer mix design documents, ten tables
 // Subfolder of the workstation folder that holds SEO and DRIVE.
 inline constexpr char kWorkstationTables[] = "TDBF";
 
@@ -50,6 +51,10 @@ const TableDef& table(const QString& name);
 QList<const TableDef*> tablesOf(const QString& container);
 // The container names, in the order they are created.
 QStringList containers();
+// Does the container list long field names (past 10 bytes) for its tables,
+// as the desktop database does? The three older containers were made with
+// 10-byte names and stay so.
+bool keepsLongFieldNames(const QString& container);
 
 // The fields of a mix table whose positions the material column map PP
 // records: SAND, SAND2, SAND3 and every name containing ADM, CEMENT or WATER,

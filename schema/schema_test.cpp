@@ -389,3 +389,25 @@ TEST_F(SchemaFolder, NeededFieldsCheckFindsWhatAnOlderTableLacks) {
 }
 
 }  // namespace
+
+// The design container lists long field names; its files hold the first 10
+// bytes of each, and those must still tell the fields apart.
+TEST(SchemaDefinitions, DesignContainerTakesLongFieldNamesThatDifferInTheirFirstTenBytes) {
+  schema::TableDef d{schema::kDesignContainer, {}, "T", {{"설계기준강도", FieldType::Numeric, 6, 1}}, {}, {}};
+  EXPECT_EQ(schema::validate(d), QStringList());
+  d.fields.push_back({"설계기준강성", FieldType::Numeric, 6, 1});
+  EXPECT_TRUE(schema::validate(d).join('|').contains("used twice"));
+  d.container = schema::kMasterContainer;
+  d.fields.removeLast();
+  EXPECT_TRUE(schema::validate(d).join('|').contains("bad field name"));
+  // A fresh data folder's design basis table: the long name through the container, 10 bytes on file.
+  QTemporaryDir dir;
+  ASSERT_FALSE(schema::createDataFolder(dir.path()).refused());
+  const xb::Container box = xb::Container::open(schema::containerPath(dir.path(), schema::kDesignContainer));
+  EXPECT_EQ(box.tables().size(), 10);
+  EXPECT_GE(box.openTable("설계기준자료")->fieldIndex("설계기준강도"), 0);
+  const QString file = schema::tablePath(dir.path(), schema::table("설계기준자료"));
+  EXPECT_GE(xb::DbfTable::open(paths::lookup(dir.path(), QDir(dir.path()).relativeFilePath(file).split('/')))
+                ->fieldIndex("설계기준강"),
+            0);
+}

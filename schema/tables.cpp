@@ -258,7 +258,11 @@ QList<const TableDef*> tablesOf(const QString& container) {
   return out;
 }
 
-QStringList containers() { return {kMasterContainer, kMixContainer, kTestContainer}; }
+bool keepsLongFieldNames(const QString& container) {
+  return container.compare(QLatin1String(kDesignContainer), Qt::CaseInsensitive) == 0;
+}
+
+QStringList containers() { return {kMasterContainer, kMixContainer, kTestContainer, kDesignContainer}; }
 
 QStringList mapFields(const QList<xb::Field>& mixFields) {
   QStringList out;

@@ -9,15 +9,15 @@ namespace basis {
 namespace {
 
 double r(double v, int d) { return num::round(v, d); }
-// A quotient whose divisor is 0 (or not finite) is 0, so no NaN reaches a field.
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+}  // namespace
+
 double safeDiv(double a, double b) {
   if (b == 0) return 0;
   const double q = a / b;
   return std::isfinite(q) ? q : 0;
 }
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
-
-}  // namespace
 
 QString fmt(double v, int width, int decimals) { return num::str(v, width, decimals); }
 double readNum(const QString& text) { return num::val(text); }

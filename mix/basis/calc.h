@@ -18,6 +18,10 @@ double readNum(const QString& text);
 // v as w.d, read back: what a step that re-reads its own text uses.
 double asText(double v, int width, int decimals);
 
+// A quotient whose divisor is 0 (or that is not finite) is 0, so no NaN or
+// infinity reaches a field.
+double safeDiv(double a, double b);
+
 // One uniform draw in [0, 1); injectable so tests can seed it.
 using Uniform = std::function<double()>;
 

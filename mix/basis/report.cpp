@@ -10,11 +10,6 @@ namespace basis {
 namespace {
 
 double r(double v, int d) { return num::round(v, d); }
-double safeDiv(double a, double b) {
-  if (b == 0) return 0;
-  const double q = a / b;
-  return std::isfinite(q) ? q : 0;
-}
 QString sp(int n) { return QString(n, QLatin1Char(' ')); }
 // Volumes of 100 L or more keep their third digit where two are written.
 QString vol2(double v) { return fmt(v, std::abs(v) >= 100 ? 3 : 2); }

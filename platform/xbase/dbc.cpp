@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <map>
 
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
@@ -108,10 +109,17 @@ void Container::load() {
   const int propCol = t->fieldIndex(QStringLiteral("PROPERTY"));
   if (idCol < 0 || typeCol < 0 || nameCol < 0 || propCol < 0)
     throw Error(path_, QStringLiteral("not a database container (object fields missing)"));
+  const int parentCol = t->fieldIndex(QStringLiteral("PARENTID"));
   tables_.clear();
+  std::map<int, QStringList> fieldsOf;
   for (int r = 1; r <= t->recordCount(); ++r) {
     if (t->isDeleted(r)) continue;
-    if (clean(t->readField(r, typeCol)).compare(QLatin1String("Table"), Qt::CaseInsensitive) != 0) continue;
+    const QString type = clean(t->readField(r, typeCol));
+    if (parentCol >= 0 && type.compare(QLatin1String("Field"), Qt::CaseInsensitive) == 0) {
+      fieldsOf[t->readField(r, parentCol).toInt()] << clean(t->readField(r, nameCol));
+      continue;
+    }
+    if (type.compare(QLatin1String("Table"), Qt::CaseInsensitive) != 0) continue;
     Entry e;
     e.objectId = t->readField(r, idCol).toInt();
     e.name = clean(t->readField(r, nameCol));
@@ -119,7 +127,10 @@ void Container::load() {
     e.stored = text::fromCp949(propertyValue(bytes, kPathProperty)).trimmed();
     tables_.push_back(e);
   }
+  for (Entry& e : tables_) e.fields = fieldsOf[e.objectId];
 }
+
+QStringList Container::fieldNames(const QString& name) const { return find(name).fields; }
 
 QStringList Container::tables() const {
   QStringList out;
@@ -148,7 +159,7 @@ QString Container::tablePath(const QString& name) const {
   return *p;
 }
 
-void Container::addTable(const QString& name, const QString& dbfPath) {
+void Container::addTable(const QString& name, const QString& dbfPath, const QStringList& longNames) {
   const QString tname = name.trimmed().toLower();
   if (tname.isEmpty() || text::toCp949(tname).size() > 128) throw Error(path_, QStringLiteral("table name '%1' is not valid").arg(name));
   const QString abs = QFileInfo(dbfPath).absoluteFilePath();
@@ -179,12 +190,18 @@ void Container::addTable(const QString& name, const QString& dbfPath) {
     row.values[3] = tname;
     row.values[4] = property(kPathProperty, text::toCp949(stored) + QByteArray(1, '\0'));
     dbc->append(row);
-    for (const Field& f : table->fields()) {
+    const QList<Field>& fields = table->fields();
+    for (int i = 0; i < fields.size(); ++i) {
+      QString listed = fields[i].name;
+      if (i < longNames.size()) {
+        const QString n = longNames[i].trimmed();
+        if (n.size() > listed.size() && shortFieldName(n).compare(listed, Qt::CaseInsensitive) == 0) listed = n;
+      }
       Row fr = dbc->blankRow();
       fr.values[0] = ++maxId;
       fr.values[1] = tableId;
       fr.values[2] = QStringLiteral("Field");
-      fr.values[3] = f.name.toLower();
+      fr.values[3] = listed.toLower();
       dbc->append(fr);
     }
     dbc->unlockTable();
@@ -203,11 +220,15 @@ void Container::createTable(const QString& name, const QList<Field>& fields, con
   CreateOptions opt;
   opt.containerPath = path_;
   DbfTable::create(p, fields, opt);
-  addTable(name, p);
+  QStringList names;
+  for (const Field& f : fields) names << f.name;
+  addTable(name, p, names);
 }
 
 std::unique_ptr<DbfTable> Container::openTable(const QString& name, OpenMode mode) const {
-  return DbfTable::open(tablePath(name), mode);
+  auto t = DbfTable::open(tablePath(name), mode);
+  t->useLongNames(find(name).fields);
+  return t;
 }
 
 }  // namespace xb

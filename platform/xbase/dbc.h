@@ -21,10 +21,15 @@ class Container {
   QString tablePath(const QString& name) const;
   // Path of a table as the container stores it (relative, backslashes).
   QString storedPath(const QString& name) const;
+  // Field names of a table as the container lists them (long names where a
+  // field has one), in field order.
+  QStringList fieldNames(const QString& name) const;
   // Lists an existing DBF (path stored relative to the container) and writes its backlink.
-  void addTable(const QString& name, const QString& dbfPath);
+  // `longNames`, in field order, are listed for fields whose file name is their first 10 bytes.
+  void addTable(const QString& name, const QString& dbfPath, const QStringList& longNames = {});
   // Creates a new table in the container's folder (or at dbfPath) and lists it.
   void createTable(const QString& name, const QList<Field>& fields, const QString& dbfPath = {});
+  // Opens a listed table with the container's long field names.
   std::unique_ptr<DbfTable> openTable(const QString& name, OpenMode mode = OpenMode::Shared) const;
 
  private:
@@ -32,6 +37,7 @@ class Container {
     int objectId = 0;
     QString name;     // as listed (lower case as the run time keeps it)
     QString stored;   // path property as stored
+    QStringList fields;  // field objects' names, in the order listed
   };
   void load();
   const Entry& find(const QString& name) const;

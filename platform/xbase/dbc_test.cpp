@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/text/text.h"
+
 using namespace xb;
 
 namespace {
@@ -206,4 +208,50 @@ TEST_F(DbcTest, MissingOrUnknownTablesAndBadContainersRaiseErrors) {
   c.addTable(QStringLiteral("plain"), plain);
   EXPECT_THROW(c.addTable(QStringLiteral("PLAIN"), plain), Error);
   EXPECT_EQ(Container::open(dbc).tables(), (QStringList{QStringLiteral("pyo1"), QStringLiteral("plain")}));
+}
+
+// A field name past 10 bytes lives in the container; the file's descriptor
+// holds its first 10 bytes, and only an open through the container knows it.
+TEST_F(DbcTest, KeepsLongFieldNamesOfItsTables) {
+  const QString dbc = path(QStringLiteral("nasatest.dbc"));
+  Container c = Container::create(dbc);
+  Field fck;
+  fck.name = QString::fromUtf8("설계기준강도");  // 12 bytes
+  fck.type = FieldType::Numeric;
+  fck.width = 6;
+  fck.decimals = 1;
+  c.createTable(QStringLiteral("BASIS"), {fld("DOCUNO", FieldType::Character, 10), fck});
+
+  QFile f(path(QStringLiteral("basis.dbf")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray head = f.read(96);
+  const QByteArray stored = head.mid(64, 11);
+  EXPECT_EQ(stored, text::toCp949(QString::fromUtf8("설계기준강")) + QByteArray(1, '\0'));
+
+  const Container again = Container::open(dbc);
+  EXPECT_EQ(again.fieldNames(QStringLiteral("basis")),
+            (QStringList{QStringLiteral("docuno"), QString::fromUtf8("설계기준강도")}));
+  auto t = again.openTable(QStringLiteral("basis"));
+  ASSERT_EQ(t->fieldIndex(QString::fromUtf8("설계기준강도")), 1);
+  Row r = t->blankRow();
+  r.values[0] = QStringLiteral("2026122601");
+  r.values[1] = 24.0;
+  t->append(r);
+  t.reset();
+  EXPECT_DOUBLE_EQ(again.openTable(QStringLiteral("basis"))->readField(1, 1).toDouble(), 24.0);
+  // Opened as a plain file the field goes by what its descriptor holds.
+  auto plain = DbfTable::open(path(QStringLiteral("basis.dbf")), OpenMode::ReadOnly);
+  EXPECT_EQ(plain->fields()[1].name, QString::fromUtf8("설계기준강"));
+}
+
+TEST_F(DbcTest, RefusesLongNamesOutsideAContainerAndNamesThatCollideWhenCut) {
+  Field a;
+  a.name = QString::fromUtf8("설계기준강도");
+  a.type = FieldType::Numeric;
+  a.width = 6;
+  EXPECT_THROW(DbfTable::create(path(QStringLiteral("free.dbf")), {a}), Error);
+  Container c = Container::create(path(QStringLiteral("x.dbc")));
+  Field b = a;
+  b.name = QString::fromUtf8("설계기준강성");
+  EXPECT_THROW(c.createTable(QStringLiteral("TWO"), {a, b}), Error);
 }

@@ -942,6 +942,16 @@ void DbfTable::setBacklink(const QString& relativeDbcPath) {
   backlink_ = QString(relativeDbcPath).replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
+QString shortFieldName(const QString& name) { return text::rtrim(text::left(name, 10)); }
+
+void DbfTable::useLongNames(const QStringList& names) {
+  for (int i = 0; i < fields_.size() && i < names.size(); ++i) {
+    const QString n = names[i].trimmed().toUpper();
+    if (n.size() > fields_[i].name.size() && shortFieldName(n).compare(fields_[i].name, Qt::CaseInsensitive) == 0)
+      fields_[i].name = n;
+  }
+}
+
 void DbfTable::create(const QString& path, const QList<Field>& input, const CreateOptions& opt) {
   auto bad = [&](const QString& m) { throw Error(path, m); };
   const bool visual = opt.visual;
@@ -949,10 +959,15 @@ void DbfTable::create(const QString& path, const QList<Field>& input, const Crea
   bool memo = false;
   int nullable = 0;
   QStringList names;
+  // A table of a container may carry long names (the container lists them);
+  // its file holds the first 10 bytes, which must still tell the fields apart.
+  const int longest = opt.containerPath.isEmpty() ? 10 : 128;
   for (Field f : input) {
     f.name = f.name.trimmed().toUpper();
     const QByteArray nb = keyText(f.name);
-    if (nb.isEmpty() || nb.size() > 10) bad(QStringLiteral("field name '%1' must have 1 to 10 bytes").arg(f.name));
+    if (nb.isEmpty() || nb.size() > longest)
+      bad(QStringLiteral("field name '%1' must have 1 to %2 bytes").arg(f.name).arg(longest));
+    f.name = shortFieldName(f.name);
     if (names.contains(f.name)) bad(QStringLiteral("field %1 is listed twice").arg(f.name));
     names << f.name;
     const char t = char(f.type);

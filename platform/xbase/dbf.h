@@ -37,6 +37,10 @@ enum class PackStep { Written, Flushed, Marked, MemoSwapped, TableSwapped, Done 
 // the process there, or throws to stand for a failed write). Empty: none.
 void setPackHook(std::function<void(PackStep)> hook);
 
+// The name a field's descriptor holds: the first 10 bytes of its name (a cut
+// through a two-byte character drops that character).
+QString shortFieldName(const QString& name);
+
 class DbfTable : public Store {
  public:
   // Throws xb::Error naming the file and the fault; nothing is written to a
@@ -90,6 +94,9 @@ class DbfTable : public Store {
   QString backlink() const { return backlink_; }
   // Rewrites the backlink (0x30 tables only); under the header lock.
   void setBacklink(const QString& relativeDbcPath);
+  // The long names a container lists for this table's fields, in field
+  // order; a name is taken where the file's name is its first 10 bytes.
+  void useLongNames(const QStringList& names);
   // Marks or unmarks one row as deleted without touching its fields.
   void setDeleted(int recno, bool deleted);
   bool tableLocked() const;

@@ -27,7 +27,7 @@ enum class FieldType : char {
 };
 
 struct Field {
-  QString name;  // upper case as stored, at most 10 bytes
+  QString name;  // upper case; at most 10 bytes, or a container's long name (the file holds its first 10 bytes)
   FieldType type = FieldType::Character;
   int width = 0;  // bytes in the record (C, N, F widths as declared; D 8, L 1, I 4, M 4 or 10)
   int decimals = 0;
