@@ -1,0 +1,9 @@
+#include "plant/production/screens.h"
+
+#include "frame/formmenu.h"
+
+namespace production {
+
+void registerProductionScreens(shell::Runtime& rt) { (void)rt; }
+
+}  // namespace production
