@@ -346,6 +346,8 @@ void PrintDialog::run(int mode) {
     static const char* names[] = {"HJBHAP", "HJBHAP1", "HJBHAP2"};
     g.set("finame", QString::fromLatin1(names[variant - 1]));
     runPrinters()["HJBHAP"](rt_, mode);
+  } else if (runPrinters().contains(fin_)) {
+    runPrinters()[fin_](rt_, mode);
   } else if (!pdf_.isEmpty()) {
     prt_docu(rt_, PrintTarget::Pdf, pdf_);
   } else {
