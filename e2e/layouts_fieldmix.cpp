@@ -4,6 +4,9 @@
 // admixture slots and the water notes; then each variant's own working - the
 // corrected masses and their checks, the pair values, or the single-gravel
 // formulas. The values are the publics of the form's last recalculation.
+// NHJBHAP, the field mix with batch limits: five rows a page, each with its
+// mix, volume and time and, per material, the tolerance, the standard and
+// field texts stored with the row and the limits worked out from them.
 #include "e2e/layout_parts.h"
 #include "e2e/layouts.h"
 #include "platform/report/frame.h"
@@ -206,12 +209,123 @@ report::Layout layout3() {
   return s.l;
 }
 
+
+// ---- NHJBHAP ----
+
+constexpr int kBatchInfo = 2600, kBatchRow = 14000;
+
+// The materials of the screen's table, with their limit widths.
+struct BatchMaterial {
+  const char* caption;
+  int k, width, decimals;
+};
+const QList<BatchMaterial> kBatchMaterials = {
+    {"G1", 1, 4, 0},   {"G2", 2, 4, 0},   {"G3", 3, 4, 0},   {"G4", 4, 4, 0},   {"S1", 5, 4, 0},
+    {"S2", 6, 4, 0},   {"S3", 7, 4, 0},   {"C1", 8, 5, 0},   {"C2", 9, 5, 0},   {"C3", 10, 5, 0},
+    {"C4", 23, 5, 0},  {"W1", 11, 5, 0},  {"W2", 12, 5, 0},  {"AD1", 13, 4, 2}, {"AD2", 14, 4, 2},
+    {"AD3", 15, 4, 2}, {"AD4", 16, 4, 2}, {"AD5", 17, 4, 2}, {"AD6", 18, 4, 2}};
+
+QString stored(const QString& expr) { return "IIF(EMPTY(DOCUNO), \"\", " + expr + ")"; }
+
+// The limit of a row from its field text as written, as the recalculation
+// works it out.
+QString batchLimit(const BatchMaterial& m, bool upper) {
+  return stored(QStringLiteral("STR(VAL(HJ%1) * M3 * (1 %2 AR%1 / 100), %3, %4)")
+                    .arg(m.k)
+                    .arg(upper ? "+" : "-")
+                    .arg(m.width)
+                    .arg(m.decimals));
+}
+
+QString slot(int j) {
+  return QStringLiteral("IIF(EMPTY(AD_CHK%1), \"\", \"AD\" + ALLTRIM(AD_CHK%1) + \" \" + ALLTRIM(P_SI%1) + \" / \" + "
+                        "ALLTRIM(P_HJ%1) + \" ±\" + ALLTRIM(STR(P_AR%1, 5, 1)) + \"%\")")
+      .arg(j);
+}
+
+report::Layout batchLayout() {
+  report::FrameSpec spec;
+  spec.title = QStringLiteral("현 장 배 합 계 산 표");
+  spec.detailHeight = kBatchRow;
+  report::FrameGeometry geo;
+  report::Layout l = report::documentFrame(spec, &geo);
+  const int headerBottom = geo.detailTop;
+  for (report::Item& it : l.items) {
+    if (it.objtype == report::objtype::Band) {
+      if (it.objcode == report::band::PageHeader) it.height += kBatchInfo;
+      continue;
+    }
+    if (it.vpos >= headerBottom) it.vpos += kBatchInfo;
+  }
+  const int left = geo.left, width = geo.right - geo.left, h = 1700;
+  // The document's header, from the page's first row.
+  const int infoTop = headerBottom + 300, quarter = width / 4;
+  const QList<QPair<QString, QString>> info{{"납 품 처", "ALLTRIM(NAP)"},
+                                            {"시험 일자", "DTOC(TDATE)"},
+                                            {"시 험 자", "ALLTRIM(MAN)"},
+                                            {"보정방법", "IIF(HON = 1, \"표건\", \"습윤\")"}};
+  for (int i = 0; i < info.size(); ++i) {
+    const int x = left + i * quarter;
+    cell(l, infoTop, x, 5200, h, true);
+    l.items.append(textItem(info[i].first, infoTop + 200, x, 5200, 1300, 7.5, Align::Center, true));
+    cell(l, infoTop, x + 5200, quarter - 5200, h, false);
+    l.items.append(fieldItem(info[i].second, infoTop + 200, x + 5400, quarter - 5600, 1300, 7.5));
+  }
+
+  // One row: its mix line, then the material table of five lines.
+  const int top = headerBottom + kBatchInfo, capW = 4200;
+  const int w = (width - capW) / int(kBatchMaterials.size());
+  auto put = [&](int y, int x, int cw, const QString& expr, bool caption) {
+    cell(l, y, x, cw, h, caption);
+    if (caption)
+      l.items.append(textItem(expr, y + 200, x, cw, 1300, 7, Align::Center, true));
+    else
+      l.items.append(fieldItem(expr, y + 200, x + 60, cw - 120, 1300, 6.5, Align::Right));
+  };
+  const QList<QPair<QString, QString>> line{{"배 합 명", stored("ALLTRIM(TYPE)")},
+                                            {"용 량(㎥)", stored("STR(M3, 4, 2)")},
+                                            {"시   간", stored("ALLTRIM(TIME)")}};
+  int x = left;
+  for (const auto& [caption, expr] : line) {
+    put(top + 300, x, capW, caption, true);
+    cell(l, top + 300, x + capW, 7000, h, false);
+    l.items.append(fieldItem(expr, top + 500, x + capW + 200, 6600, 1300, 7));
+    x += capW + 7000;
+  }
+  l.items.append(fieldItem(stored(slot(1) + " + \"   \" + " + slot(2)), top + 500, x + 300, left + width - x - 300,
+                           1300, 6.5));
+  const int table = top + 300 + h;
+  put(table, left, capW, QStringLiteral("구 분"), true);
+  for (int i = 0; i < kBatchMaterials.size(); ++i)
+    put(table, left + capW + i * w, w, QString::fromLatin1(kBatchMaterials[i].caption), true);
+  const QStringList rows{"오차(%)", "시방", "현장", "상한", "하한"};
+  for (int r = 0; r < rows.size(); ++r) {
+    const int y = table + (r + 1) * h;
+    put(y, left, capW, rows[r], true);
+    for (int i = 0; i < kBatchMaterials.size(); ++i) {
+      const BatchMaterial& m = kBatchMaterials[i];
+      QString expr;
+      switch (r) {
+        case 0: expr = stored(QStringLiteral("STR(AR%1, 4, 1)").arg(m.k)); break;
+        case 1: expr = QStringLiteral("ALLTRIM(SI%1)").arg(m.k); break;
+        case 2: expr = QStringLiteral("ALLTRIM(HJ%1)").arg(m.k); break;
+        default: expr = batchLimit(m, r == 3);
+      }
+      put(y, left + capW + i * w, w, expr, false);
+    }
+  }
+  l.items.append(fieldItem(stored(slot(3) + " + \"   \" + " + slot(4)), table + 6 * h + 150, left + capW, width - capW,
+                           1300, 6.5));
+  return l;
+}
+
 }  // namespace
 
 QList<NamedLayout> fieldMixLayouts() {
   return {{QStringLiteral("print/HJBHAP.json"), layout1()},
           {QStringLiteral("print/HJBHAP1.json"), layout2()},
-          {QStringLiteral("print/HJBHAP2.json"), layout3()}};
+          {QStringLiteral("print/HJBHAP2.json"), layout3()},
+          {QStringLiteral("print/NHJBHAP.json"), batchLayout()}};
 }
 
 }  // namespace e2e

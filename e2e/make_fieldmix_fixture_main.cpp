@@ -1,7 +1,9 @@
 // Writes a data folder for the print run of the field mix report: two mixes
 // of series 1 and three documents whose field quantities are known (the
-// second on the wet basis, the third with a diluted admixture). Only inputs
-// are written; the print run recalculates each document before it prints it.
+// second on the wet basis, the third with a diluted admixture); and the field
+// mix with batch limits: a document of six rows of different volumes and one
+// of a single row. Only inputs are written (the row texts are stale on
+// purpose); the print run recalculates every row before it prints it.
 //   kvqc_fieldmix_fixture DIR
 #include <QDate>
 
@@ -44,6 +46,32 @@ int main(int argc, char** argv) {
       e2e::fixture::set(*t, r, "ADJONG", "감수제A");
       for (const auto& [f, v] : values) e2e::fixture::set(*t, r, f, v);
       t->append(r);
+    }
+
+    auto n = e2e::fixture::open(data, "NHJBHAP");
+    const QList<QPair<QString, e2e::fixture::Values>> rows{
+        {"2026031501", e2e::fixture::numbers({{"SNO", 7}, {"M3", 1}, {"AR1", 2}, {"AR13", 5}, {"AR8", 1}, {"HMULT", 1.5}})},
+        {"2026031501", e2e::fixture::numbers({{"SNO", 7}, {"M3", 2.5}, {"AR1", 2}, {"AR13", 5}, {"HMULT", 1.5}})},
+        {"2026031501", e2e::fixture::numbers({{"SNO", 9}, {"M3", 6}, {"AR8", 1}, {"AR11", 1}, {"SLUG", 4}})},
+        {"2026031501", e2e::fixture::numbers({{"SNO", 9}, {"M3", 3}, {"AR5", 3}})},
+        {"2026031501", e2e::fixture::numbers({{"SNO", 7}, {"M3", 1.5}, {"BP", 1}, {"G1S1", 4}, {"S1G1", 6}})},
+        {"2026031501", e2e::fixture::numbers({{"SNO", 7}, {"M3", 4}, {"AR2", 3}})},
+        {"2026031502", e2e::fixture::numbers({{"SNO", 7}, {"M3", 1}, {"AR1", 0}})},
+    };
+    const QStringList times{"08:10", "08:45", "0930", "10:05", "11:20", "13:00", "14:30"};
+    for (int i = 0; i < rows.size(); ++i) {
+      xb::Row r = n->blankRow();
+      e2e::fixture::set(*n, r, "DOCUNO", rows[i].first);
+      e2e::fixture::set(*n, r, "TDATE", QDate(2026, 3, 15));
+      e2e::fixture::set(*n, r, "MSX", "1");
+      e2e::fixture::set(*n, r, "TYPE", QStringLiteral("25-24-15%1").arg(i));
+      e2e::fixture::set(*n, r, "NAP", "한라건설");
+      e2e::fixture::set(*n, r, "TIME", times[i]);
+      e2e::fixture::set(*n, r, "HON", 1);
+      e2e::fixture::set(*n, r, "SI1", "9999");  // stale until recalculated
+      e2e::fixture::set(*n, r, "HJ1", "9999");
+      for (const auto& [f, v] : rows[i].second) e2e::fixture::set(*n, r, f, v);
+      n->append(r);
     }
   });
 }

@@ -2,17 +2,27 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 
 #include "frame/buttonbar.h"
 #include "frame/containers.h"
 #include "frame/formtop.h"
 #include "frame/lookups.h"
 #include "frame/mixbrow.h"
+#include "frame/numbering.h"
 #include "frame/recordlist.h"
 #include "plant/fieldmix/hsujung.h"
-#include "plant/moisture/browse.h"
-#include "plant/moisture/lookup.h"
+#include "plant/fieldmix/moisturecheck.h"
+#include "plant/fieldmix/panelpage.h"
+#include "plant/moisture/panel.h"
+#include "platform/sql/connection.h"
+#include "platform/text/text.h"
+#include "platform/xbase/cursor.h"
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -20,7 +30,9 @@
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
+#include "shell/connections.h"
 #include "shell/dataservices.h"
+#include "shell/invoice.h"
 #include "shell/runtime.h"
 
 namespace fieldmix {
@@ -49,11 +61,27 @@ const QList<Column>& columns() {
   return c;
 }
 
-struct NoBoxes : moisture::Caller {
-  void show(const QString&, double) override {}
-  void clearCheck2() override { cleared = true; }
-  bool cleared = false;
+const QString kNoServer = QStringLiteral("vexa품질 서버에 연결할 수 없습니다.");
+
+// The batch list's columns: caption, field, width (chk hidden).
+struct LineColumn {
+  const char* caption;
+  const char* field;
+  int width;
 };
+const LineColumn kLineColumns[] = {{"선택", "chk", 0},  {"일자", "date", 70},  {"코드", "sno", 35},   {"규격", "type", 80},
+                                   {"총량", "m3", 40}, {"막차시", "time", 55}, {"막차번", "cno", 35}};
+
+QVariant lineValue(const std::shared_ptr<xb::Cursor>& lines, int recno, const char* field) {
+  const int at = lines->fieldIndex(QString::fromLatin1(field));
+  return at < 0 ? QVariant() : lines->read(recno).values[at];
+}
+
+QDate dateOf(const QVariant& v) {
+  if (v.typeId() == QMetaType::QDate) return v.toDate();
+  if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+  return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
 
 }  // namespace
 
@@ -205,6 +233,52 @@ void HjbhapForm::build() {
     if (on) takeMoisture();
   });
 
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName(QStringLiteral("Pageframe2"));
+  pages_->setGeometry(20, 612, 700, 132);
+  auto* page = new QWidget(pages_);
+  page->setObjectName(QStringLiteral("Page1"));
+  pages_->addTab(page, QStringLiteral("판넬계량데이타"));
+  pyo_ = new QTableWidget(page);
+  pyo_->setObjectName(QStringLiteral("pyo"));
+  pyo_->setGeometry(2, 2, 560, 96);
+  pyo_->setColumnCount(int(std::size(kLineColumns)));
+  QStringList captions;
+  for (const LineColumn& c : kLineColumns) captions << QString::fromUtf8(c.caption);
+  pyo_->setHorizontalHeaderLabels(captions);
+  for (int i = 0; i < int(std::size(kLineColumns)); ++i) {
+    pyo_->setColumnWidth(i, kLineColumns[i].width);
+    pyo_->setColumnHidden(i, kLineColumns[i].width == 0);
+  }
+  pyo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  pyo_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  pyo_->setSelectionMode(QAbstractItemView::SingleSelection);
+  pyo_->setStyleSheet(QStringLiteral("QTableWidget { background: white; } "
+                                     "QTableWidget::item:selected { background: rgb(255,157,255); color: black; }"));
+  pyo_->verticalHeader()->setDefaultSectionSize(18);
+  addMember(pyo_);
+  auto* take = new QPushButton(QStringLiteral("데이타입력"), page);
+  take->setObjectName(QStringLiteral("Command1"));
+  take->setGeometry(570, 30, 110, 32);
+  addMember(take);
+  connect(take, &QPushButton::clicked, this, &HjbhapForm::newFromBatchLine);
+  // A click on the page tab or on the page itself rebuilds the list.
+  connect(pages_->tabBar(), &QTabBar::tabBarClicked, this, [this](int) { queryBatches(); });
+
+  auto* invoice = new QComboBox(this);
+  invoice->setObjectName(QStringLiteral("Combo2"));
+  invoice->addItem(QStringLiteral("송장입력"));
+  invoice->setGeometry(740, 620, 120, 24);
+  addMember(invoice);
+  connect(invoice, &QComboBox::activated, this, [this](int) { enterInvoice(); });
+
+  check4_ = new QCheckBox(QStringLiteral("입도율자동계산"), this);
+  check4_->setObjectName(QStringLiteral("Check4"));
+  check4_->setToolTip(QStringLiteral("여기를 선택하면 특별양식으로만 인쇄 됩니다!!!"));
+  check4_->setGeometry(740, 650, 160, 24);
+  addMember(check4_);
+  connect(check4_, &QCheckBox::clicked, this, [this] { distributeOverlapsOfDocument(); });
+
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(640, 90, 415, 300);
   list->setup();
@@ -214,6 +288,7 @@ void HjbhapForm::build() {
   xb::WorkArea& wa = table();
   plant_->setCurrentIndex(!wa.eof() && wa.get("bp").toDouble() == 1 ? 0 : 1);
   rt().g().declare(QStringLiteral("v_bp"), plant_->currentIndex() + 1);
+  queryBatches();
 }
 
 // The boxes' texts are also publics of the same names, which the report
@@ -239,13 +314,8 @@ void HjbhapForm::화면계산표시() {
   ++recalcs_;
   keptHour_ = wa->get("t_hh").toString();
   keptMinute_ = wa->get("t_mm").toString();
-  const bool noOverlap = wa->get("ad").toDouble() == 1;
-  g.declare(QStringLiteral("입도계산안함"), noOverlap ? 1 : 0);
-  Result r = hsujung(rt(), noOverlap);
-  table();
-  if (!r.message.isEmpty()) ui::message(r.message);
-  if (!r.ok) {
-    ui::message(r.error, QString(), ui::Icon::Stop);
+  Result r;
+  if (!correctShown(rt(), wa->get("ad").toDouble() == 1, r)) {
     refreshForm();
     return;
   }
@@ -256,9 +326,7 @@ void HjbhapForm::화면계산표시() {
     refreshForm();
     return;
   }
-  std::array<double, 10> mult{};
-  for (int k = 0; k < 10; ++k)
-    mult[k] = wa->get(k == 0 ? QStringLiteral("hmult") : QStringLiteral("hmult%1").arg(k)).toDouble();
+  const std::array<double, 10> mult = multipliersOf(*wa);
   const MaterialBoxes b = materialBoxes(r, mult, wa->get("slug").toDouble());
   for (const Column& c : columns()) {
     if (QLabel* l = output(QStringLiteral("Text%1").arg(c.standard))) l->setText(b.standard[c.k]);
@@ -322,21 +390,144 @@ void HjbhapForm::leaveAdmixtureName() {
   화면계산표시();
 }
 
-void HjbhapForm::takeMoisture() {
-  const int minutes = mixingMinutes(keptHour_, keptMinute_);
-  if (minutes < 0) {
-    ui::message(QStringLiteral(" 혼합시간을 XX:XX 형식으로 입력해주세요 "));
-    if (check2_) check2_->setChecked(false);
+void HjbhapForm::takeMoisture() { takeMoistureAt(*this, check2_, mixingMinutes(keptHour_, keptMinute_)); }
+
+void HjbhapForm::queryBatches() {
+  if (!pyo_) return;
+  pyo_->setRowCount(0);
+  lines_.reset();
+  batchQueryFailed_ = false;
+  xb::WorkArea* wa = tableOrNull();
+  QDate day;
+  if (wa && !wa->eof()) day = wa->get("tdate").toDate();
+  vars::Registry& g = rt().g();
+  const int unit = plant_ ? plant_->currentIndex() + 1 : 1;
+  g.declare(QStringLiteral("v_date"), day);
+  g.declare(QStringLiteral("v_bp"), unit);
+  sql::Connection* c = g.exists("nhnd3") ? shell::connection(int(g.number("nhnd3"))) : nullptr;
+  std::shared_ptr<xb::Cursor> lines;
+  try {
+    if (!c) throw sql::Error(QString(), kNoServer);
+    const BatchStatement st =
+        batchListStatement(g.text(QStringLiteral("v_법인코드")), g.text(QStringLiteral("v_공장코드")), day, unit);
+    lines = withSelectionMark(c->query(st.sql, st.params, QStringLiteral("tbp1_dong")), QStringLiteral("tbp1_data"));
+  } catch (const sql::Error&) {
+    batchQueryFailed_ = true;
+    ui::message(kNoServer);
+    rt().session().select(1);
     return;
   }
-  NoBoxes caller;
-  moisture::moistureInForce(rt(), caller, minutes, moisture::logPicker(this));
-  if (check2_) {
-    const QSignalBlocker block(check2_);
-    check2_->setChecked(false);
+  try {
+    moisture::writeWorkTable(lines, rt().workstationFolder() + QStringLiteral("/kdbf/tbp1_data.dbf"));
+  } catch (const xb::Error& e) {
+    ui::message(e.message());
   }
+  lines_ = lines;
+  for (int r = 1; r <= lines->recordCount(); ++r) {
+    pyo_->insertRow(r - 1);
+    for (int k = 0; k < int(std::size(kLineColumns)); ++k) {
+      const QVariant v = lineValue(lines, r, kLineColumns[k].field);
+      QString shown = text::alltrim(v.toString());
+      if (QByteArray(kLineColumns[k].field) == "date" && dateOf(v).isValid())
+        shown = dateOf(v).toString(QStringLiteral("yyyy.MM.dd"));
+      if (QByteArray(kLineColumns[k].field) == "m3") shown = text::alltrim(num::str(v.toDouble(), 8, 2));
+      pyo_->setItem(r - 1, k, new QTableWidgetItem(shown));
+    }
+  }
+  if (pyo_->rowCount() > 0) pyo_->selectRow(0);
+  rt().session().select(1);
+}
+
+void HjbhapForm::newFromBatchLine() {
+  const int at = pyo_ ? pyo_->currentRow() : -1;
+  if (batchQueryFailed_) {
+    ui::message(kNoServer);
+    return;
+  }
+  if (!lines_ || at < 0 || at >= lines_->recordCount()) {
+    ui::message(QStringLiteral("입력할 판넬계량데이타가 없습니다."));
+    return;
+  }
+  if (!ui::yesNo(QStringLiteral("재료량을 입력 합니까?"), QStringLiteral("종료 확인"))) return;
+  const QDate day = dateOf(lineValue(lines_, at + 1, "date"));
+  const double sno = num::val(lineValue(lines_, at + 1, "sno").toString());
+  const QString type = text::alltrim(lineValue(lines_, at + 1, "type").toString());
+
+  xb::WorkArea& wa = table();
+  xb::Store& store = wa.store();
+  if (!store.lockTable()) {
+    ui::message(QStringLiteral("다른 작업자가 서류를 입력하고 있어 새 서류번호를 만들지 못했습니다. 잠시 후 다시 누르세요!"));
+    return;
+  }
+  QString docuno;
+  xb::CommitResult commit;
+  {
+    struct Unlock {
+      xb::Store& s;
+      ~Unlock() { s.unlockTable(); }
+    } unlock{store};
+    // The serial is read under the lock, other workstations' documents included.
+    wa.refresh();
+    const int pos = wa.fieldPos(QStringLiteral("docuno")) - 1;
+    QList<QString> numbers;
+    for (int rec : wa.liveRecnos()) numbers << wa.valueAt(rec, pos).toString();
+    docuno = numberForDate(numbers, day);
+    if (docuno.isEmpty()) {
+      ui::message(QStringLiteral("오늘 입력한 서류가 99개입니다. 하루에 99개까지만 입력할 수 있습니다!"));
+      return;
+    }
+    wa.appendBlank();
+    wa.replace("docuno", docuno);
+    wa.replace("tdate", day);
+    wa.replace("msx", rt().g().exists("mmsx") ? rt().g().text("mmsx") : QStringLiteral("1"));
+    wa.replace("sno", sno);
+    wa.replace("type", type);
+    wa.replace("t_mm", QStringLiteral("00"));
+    wa.replace("t_hh", QStringLiteral("00"));
+    wa.replace("hon", 1);
+    commit = wa.tableUpdateLocked(false);
+  }
+  shell::reportCommit(rt(), 1, commit);
+  table();
+  frame::goToDocument(wa, docuno);
+  rt().g().set(QStringLiteral("현레코드위치"), wa.recno());
+  rt().g().set(QStringLiteral("ddocuno"), docuno);
   화면계산표시();
+  table().goBottom();
+  if (frame::RecordList* l = recordList()) l->reload();
   focusRecordList();
+}
+
+void HjbhapForm::enterInvoice() {
+  shell::출하현황(rt(), this);
+  shell::data_입력(rt(), this, 0);
+}
+
+void HjbhapForm::distributeOverlapsOfDocument() {
+  if (check4_) {
+    const QSignalBlocker block(check4_);
+    check4_->setChecked(true);
+  }
+  xb::WorkArea& wa = table();
+  if (wa.eof()) return;
+  Document d = readDocument(wa);
+  MixRow row;
+  if (xb::WorkArea* mix = rt().session().area(50)) {
+    const double series = num::val(d.msx.trimmed().isEmpty() ? QStringLiteral("1") : d.msx);
+    const double code = d.sno;
+    for (int rec : mix->liveRecnos()) {
+      mix->go(rec);
+      if (num::val(mix->get("msx").toString()) == series && mix->get("code").toDouble() == code) {
+        row = readMixRow(*mix);
+        break;
+      }
+    }
+  }
+  table();
+  d.ov = distributeOverlaps(d.ov, row.o);
+  writeDocument(wa, d, true);
+  refreshForm();
+  화면계산표시();
 }
 
 }  // namespace fieldmix

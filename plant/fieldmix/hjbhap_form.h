@@ -8,6 +8,12 @@
 
 class QComboBox;
 class QCheckBox;
+class QTableWidget;
+class QTabWidget;
+
+namespace xb {
+class Cursor;
+}
 
 namespace fieldmix {
 
@@ -31,6 +37,17 @@ class HjbhapForm : public frame::BaseForm {
   // Check2 ticked: the moisture and overlaps in force at the kept mixing time.
   void takeMoisture();
 
+  // The page "판넬계량데이타": the day's batch lines of the plant unit
+  // shown in Combo4, for the test date of the document on screen.
+  void queryBatches();
+  // "데이타입력": a new document of the current line's mix and date.
+  void newFromBatchLine();
+  // Combo2 "송장입력": a shipment of the shipping data into the document.
+  void enterInvoice();
+  // Check4 "입도율자동계산": the overlaps split automatically, then recalculated.
+  void distributeOverlapsOfDocument();
+  QTableWidget* batchList() const { return pyo_; }
+
   const Result& last() const { return last_; }
   int recalculations() const { return recalcs_; }
 
@@ -48,6 +65,11 @@ class HjbhapForm : public frame::BaseForm {
   QComboBox* plant_ = nullptr;
   QComboBox* admixture_ = nullptr;
   QCheckBox* check2_ = nullptr;
+  QCheckBox* check4_ = nullptr;
+  QTabWidget* pages_ = nullptr;
+  QTableWidget* pyo_ = nullptr;
+  std::shared_ptr<xb::Cursor> lines_;
+  bool batchQueryFailed_ = false;
 };
 
 }  // namespace fieldmix

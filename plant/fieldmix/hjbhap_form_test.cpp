@@ -18,49 +18,10 @@
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/session.h"
 #include "schema/schema.h"
-#include "shell/test_plant.h"
+#include "plant/fieldmix/test_fixture.h"
 
 namespace fieldmix {
 namespace {
-
-using Values = std::map<QString, QVariant>;
-
-void appendTo(const QString& file, const QString& table, const Values& v) {
-  auto t = xb::Container::open(file).openTable(table);
-  xb::Row row = t->blankRow();
-  for (int i = 0; i < t->fields().size(); ++i)
-    if (auto it = v.find(t->fields()[i].name.toLower()); it != v.end()) row.values[i] = it->second;
-  t->append(row);
-}
-
-struct FieldMixPlant : shell::testing::Plant {
-  FieldMixPlant(const QList<Values>& docs) {
-    for (const Values& d : docs) appendTo(kdbf(), "HJBHAP", d);
-    const QString sdbf = schema::containerPath(data(), schema::kMasterContainer);
-    appendTo(sdbf, "HONHWA", {{"code", "0001"}, {"name", "감수제A"}});
-    appendTo(sdbf, "HONHWA", {{"code", "0002"}, {"name", "고성능B"}});
-    start();
-    addMix("1", 7, {{"G25", 1000}, {"SAND", 800}, {"CEMENT", 320}, {"WATER", 160}, {"ADM", 3.2}, {"WC", 50},
-                    {"SA", 44.4}});
-    addMix("1", 8, {{"G19", 1000}, {"SAND", 800}, {"WATER", 160}});  // no G1 nor G2: a mortar to the form
-  }
-  void addMix(const QString& series, double code, const std::map<QString, double>& q) {
-    xb::WorkArea& md = area(50);
-    md.appendBlank();
-    md.replace("MSX", series);
-    md.replace("CODE", code);
-    for (const auto& [f, v] : q) md.replace(f, v);
-    if (md.buffering() != xb::Buffering::None) md.tableUpdate(false);
-  }
-  double stored(int recno, const QString& field) {
-    auto t = xb::Container::open(kdbf()).openTable("HJBHAP");
-    return t->read(recno).values[t->fieldIndex(field)].toDouble();
-  }
-  QString storedText(const QString& file, const QString& table, int recno, const QString& field) {
-    auto t = xb::Container::open(file).openTable(table);
-    return t->read(recno).values[t->fieldIndex(field)].toString().trimmed();
-  }
-};
 
 Values doc(const char* no, double sno, Values more = {}) {
   Values v{{"docuno", no}, {"msx", "1"}, {"sno", sno}, {"hon", 1.0}, {"g1s1", 4.0}, {"s1g1", 6.0},

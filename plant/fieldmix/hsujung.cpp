@@ -3,6 +3,7 @@
 #include <QVariantList>
 
 #include "platform/num/num.h"
+#include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
@@ -117,6 +118,21 @@ Result hsujung(shell::Runtime& rt, bool noOverlap) {
   g.declare(QStringLiteral("mmsx"), d.msx);
   publish(g, r);
   return r;
+}
+
+bool correctShown(shell::Runtime& rt, bool noOverlap, Result& out) {
+  rt.g().declare(QStringLiteral("입도계산안함"), noOverlap ? 1 : 0);
+  out = hsujung(rt, noOverlap);
+  rt.session().select(1);
+  if (!out.message.isEmpty()) ui::message(out.message);
+  if (!out.ok) ui::message(out.error, QString(), ui::Icon::Stop);
+  return out.ok;
+}
+
+std::array<double, 10> multipliersOf(const xb::WorkArea& doc) {
+  std::array<double, 10> mult{};
+  for (int k = 0; k < 10; ++k) mult[size_t(k)] = numOf(doc, multField(k));
+  return mult;
 }
 
 void publish(vars::Registry& g, const Result& r) {

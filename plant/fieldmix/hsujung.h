@@ -30,6 +30,13 @@ MixRow readMixRow(const xb::WorkArea& mix);
 // buffer, not committed. A refused run (see Result::error) changes nothing.
 Result hsujung(shell::Runtime& rt, bool noOverlap);
 
+// A field mix screen's run: 입도계산안함 set from `noOverlap`, hsujung on
+// area 1 (selected again afterwards), its word on a mix without gravel and a
+// refused run told to the user. False for a refused run.
+bool correctShown(shell::Runtime& rt, bool noOverlap, Result& out);
+// hmult, hmult1..hmult9 of the current row.
+std::array<double, 10> multipliersOf(const xb::WorkArea& doc);
+
 // The correction's results as the publics the report layouts print
 // (O_Sibang, H1_Sibang, SANo ... as arrays; SUJUNG_G1, GOL31_IP_DISP,
 // W1_FOM1 ... as values).

@@ -8,7 +8,7 @@
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/session.h"
 #include "schema/schema.h"
-#include "shell/test_plant.h"
+#include "plant/fieldmix/test_fixture.h"
 
 namespace fieldmix {
 namespace {
@@ -16,20 +16,10 @@ namespace {
 struct DriverPlant : shell::testing::Plant {
   QWidget form;
   explicit DriverPlant(const std::map<QString, QVariant>& doc) {
-    auto t = xb::Container::open(kdbf()).openTable("HJBHAP");
-    xb::Row row = t->blankRow();
-    for (int i = 0; i < t->fields().size(); ++i)
-      if (auto it = doc.find(t->fields()[i].name.toLower()); it != doc.end()) row.values[i] = it->second;
-    t->append(row);
+    appendTo(kdbf(), "HJBHAP", doc);
     startWith(form, "HJBHAP");
   }
-  void addMix(const QString& series, double code, const std::map<QString, double>& q) {
-    xb::WorkArea& md = area(50);
-    md.appendBlank();
-    md.replace("MSX", series);
-    md.replace("CODE", code);
-    for (const auto& [f, v] : q) md.replace(f, v);
-  }
+  void addMix(const QString& series, double code, const std::map<QString, double>& q) { addMixRow(area(50), series, code, q); }
 };
 
 TEST(Hsujung, CorrectsTheCurrentDocumentAndLeavesThePublics) {
