@@ -162,3 +162,23 @@ TEST(SengsanScreen, MonthTotalsFillTheWorkTables) {
 
 }  // namespace
 }  // namespace production
+
+namespace production {
+namespace {
+
+// With KVQC_SCREENSHOT=file.png the screen over two days is saved for a look.
+TEST(SengsanScreen, Screenshot) {
+  const QString out = qEnvironmentVariable("KVQC_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "KVQC_SCREENSHOT not set";
+  ProductionPlant p({day("2026120101", 1, 1.2, {{"js", 100.0}, {"is", 20.0}, {"h", 0.5}, {"v", 40.0}}),
+                     day("2026120201", 2, 6, {{"is", 10.0}, {"h", 2.0}, {"v", 160.0}})});
+  auto f = shell::testing::openShown<SengsanForm>(p);
+  ui::ScriptedAnswers quiet;
+  choose(*f, 1);
+  choose(*f, 2);
+  QApplication::processEvents();
+  EXPECT_TRUE(f->grab().save(out));
+}
+
+}  // namespace
+}  // namespace production
