@@ -63,7 +63,6 @@ void registerProductionScreens(shell::Runtime& rt) {
                          nullptr, [r](const QString& from, const QString&, const QString& pdf) {
                            return printMonth(*r, from, pdf);
                          }});
-  registerMonthlyPrinter();
 }
 
 }  // namespace production

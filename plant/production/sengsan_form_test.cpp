@@ -11,10 +11,13 @@
 #include "frame/buttonbar.h"
 #include "frame/recordlist.h"
 #include "plant/fieldmix/test_fixture.h"
+#include "plant/production/monthly_print.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
+#include "platform/xbase/dbf.h"
 #include "platform/xbase/workarea.h"
+#include "schema/schema.h"
 
 namespace production {
 namespace {
@@ -178,6 +181,79 @@ TEST(SengsanScreen, Screenshot) {
   choose(*f, 2);
   QApplication::processEvents();
   EXPECT_TRUE(f->grab().save(out));
+}
+
+}  // namespace
+}  // namespace production
+
+namespace production {
+namespace {
+
+QString seoValue(xb::WorkArea& seo, const QString& key, const char* field) {
+  for (int r : seo.liveRecnos())
+    if (seo.valueAt(r, seo.fieldPos("seo") - 1).toString().trimmed() == key)
+      return seo.valueAt(r, seo.fieldPos(QString::fromLatin1(field)) - 1).toString().trimmed();
+  return QStringLiteral("(none)");
+}
+
+TEST(MonthlyPrint, SettingsRefreshTakesTheSharedRowsAndKeepsTheWorkstationsOwn) {
+  ProductionPlant p({day("2026120101", 1, 1.2)});
+  xb::WorkArea& seo = p.area(40);
+  auto add = [](xb::WorkArea& t, const char* key, int t1) {
+    t.appendBlank();
+    t.replace("seo", QString::fromLatin1(key));
+    t.replace("t1_margin", t1);
+  };
+  add(seo, "SENGSAN", 5);
+  add(seo, "GANG", 7);
+  (void)seo.tableUpdate(true);
+  // No shared table: nothing changes.
+  p.g.declare("PATH2", p.dir.filePath("SHARED"));
+  EXPECT_FALSE(refreshSettings(*p.rt));
+  EXPECT_EQ(seoValue(seo, "SENGSAN", "t1_margin"), "5");
+
+  const schema::TableDef* def = schema::find(QString(), QStringLiteral("SEO"));
+  ASSERT_NE(def, nullptr);
+  schema::create({def}, p.data(), p.dir.filePath("SHARED"));
+  {
+    auto shared = xb::DbfTable::open(schema::workstationTablePath(p.dir.filePath("SHARED"), *def), xb::OpenMode::Exclusive);
+    for (auto [key, t1] : {std::pair{"SENGSAN", 9}, std::pair{"CUNIT", 3}}) {
+      xb::Row r = shared->blankRow();
+      r.values[shared->fieldIndex("SEO")] = QString::fromLatin1(key);
+      r.values[shared->fieldIndex("T1_MARGIN")] = t1;
+      shared->append(r);
+    }
+  }
+  EXPECT_TRUE(refreshSettings(*p.rt));
+  EXPECT_EQ(seoValue(seo, "SENGSAN", "t1_margin"), "9");
+  EXPECT_EQ(seoValue(seo, "CUNIT", "t1_margin"), "3");
+  EXPECT_EQ(seoValue(seo, "GANG", "t1_margin"), "7");  // a key the shared table lacks stays
+  int sengsan = 0;
+  for (int r : seo.liveRecnos()) sengsan += seo.valueAt(r, seo.fieldPos("seo") - 1).toString().trimmed() == "SENGSAN";
+  EXPECT_EQ(sengsan, 1);
+}
+
+TEST(MonthlyPrint, AShortMonthFillsItsPageAndALongOneAddsNoBlankRows) {
+  // Three rows and seven blank ones fill one page; twelve rows print as
+  // twelve, wherever the layout breaks the page.
+  for (const auto& [designations, pages] : {std::pair{3, 1}, std::pair{12, 0}}) {
+    QList<Values> rows;
+    for (int k = 0; k < designations; ++k)
+      rows << day("2026120101", 1, 1, {{"sno", double(k + 1)}, {"type", QStringLiteral("25-%1-150").arg(18 + k)}});
+    ProductionPlant p(rows);
+    for (int k = 0; k < designations; ++k) p.addMix("1", k + 1, {{"G25", 1000}, {"SAND", 800}, {"CEMENT", 300}});
+    auto f = shell::testing::openShown<SengsanForm>(p);
+    ui::ScriptedAnswers quiet;
+    f->생산월보();
+    ASSERT_EQ(p.area(kMonthTotalsArea).reccount(), designations);
+    const QString pdf = p.dir.filePath("month.pdf");
+    const shell::PrintOutcome out = prt_seng(*p.rt, shell::PrintTarget::Pdf, pdf);
+    if (pages) EXPECT_EQ(out.pages, pages) << designations;
+    EXPECT_GE(out.pages, 1);
+    const QString text = shell::testing::pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("25-18-150"))) << designations;
+    EXPECT_EQ(text.contains(QStringLiteral("25-29-150")), designations == 12);
+  }
 }
 
 }  // namespace
