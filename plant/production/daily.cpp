@@ -75,11 +75,14 @@ Figures recalculate(QList<DayRow>& rows, int head, int end) {
 
   // Receipts and consumption to the date: the run of rows from the table's
   // first that are not later than the day.
-  for (int r = 0; r < rows.size() && rows[r].tdate <= day; ++r)
+  const QList<DayRow>& all = rows;
+  for (const DayRow& r : all) {
+    if (!(r.tdate <= day)) break;
     for (int m = 0; m < kMaterials; ++m) {
-      f.toDateReceipts[m] += rows[r].receipt[m];
-      f.toDateConsumption[m] += rows[r].consumption[m];
+      f.toDateReceipts[m] += r.receipt[m];
+      f.toDateConsumption[m] += r.consumption[m];
     }
+  }
 
   // The day's movements are the document's own rows, so two documents of one
   // date each close on what they moved.
@@ -102,8 +105,12 @@ Figures recalculate(QList<DayRow>& rows, int head, int end) {
   f.mh = ratioText(f.production, f.hours);
   f.wh = ratioText(f.power, f.production);
 
-  for (const DayRow& r : rows) {
-    if (r.tdate.year() != day.year() || r.tdate.month() != day.month() || r.tdate > day) continue;
+  // Date bounds rather than year and month parts: the scans run over the
+  // whole table at every recalculation.
+  const QDate monthStart(day.year(), day.month(), 1), yearStart(day.year(), 1, 1);
+  const QDate monthEnd = monthStart.addMonths(1), yearEnd = yearStart.addYears(1);
+  for (const DayRow& r : all) {
+    if (r.tdate < monthStart || r.tdate > day) continue;
     f.monthHours += r.h;
     f.monthPower += r.v;
     f.monthVolume += r.m3;
@@ -114,13 +121,13 @@ Figures recalculate(QList<DayRow>& rows, int head, int end) {
   // The year: from its first row, the consecutive rows of the year up to the
   // day's month (the whole month, also days after the day).
   int first = 0;
-  while (first < rows.size() && rows[first].tdate.year() != day.year()) ++first;
-  for (int r = first; r < rows.size(); ++r) {
-    const QDate d = rows[r].tdate;
-    if (d.year() != day.year() || d.month() > day.month()) break;
-    f.yearHours += rows[r].h;
-    f.yearPower += rows[r].v;
-    f.yearVolume += rows[r].m3;
+  while (first < all.size() && (all[first].tdate < yearStart || all[first].tdate >= yearEnd)) ++first;
+  for (int r = first; r < all.size(); ++r) {
+    const DayRow& row = all[r];
+    if (row.tdate < yearStart || row.tdate >= monthEnd) break;
+    f.yearHours += row.h;
+    f.yearPower += row.v;
+    f.yearVolume += row.m3;
   }
   f.ymh = ratioText(f.yearVolume, f.yearHours);
   f.ywh = ratioText(f.yearPower, f.yearVolume);
