@@ -72,5 +72,6 @@ void addStandardTables(QList<TableDef>& t);
 void addTrialTables(QList<TableDef>& t);
 void addWsachkTables(QList<TableDef>& t);
 void addChartTables(QList<TableDef>& t);
+void addProductionTables(QList<TableDef>& t);
 
 }  // namespace schema

@@ -54,7 +54,8 @@ void tool(QMainWindow* main) {
   for (const QString& family : families) {
     QMenu* menu = nullptr;
     for (const auto& e : entries()) {
-      if (e.family != family) continue;
+      // A print-only entry (a report of another screen) has no menu item.
+      if (e.family != family || !e.open) continue;
       if (!menu) menu = bar->addMenu(family);
       auto open = e.open;
       menu->addAction(e.caption, main, [open, main] { open(main); });

@@ -1,0 +1,167 @@
+// The production reports: the daily report (seven mix rows a page under the
+// day's stock of the fourteen shown materials and the day's, month's and
+// year's figures) and the monthly report (ten total rows a page under the
+// month's stock and figures).
+#include "e2e/layout_parts.h"
+#include "e2e/layouts.h"
+#include "platform/report/frame.h"
+
+namespace e2e {
+
+using report::Align;
+using report::fieldItem;
+using report::textItem;
+
+namespace {
+
+constexpr int kHeaderTop = 28500, kCap = 2200, kLine = 3000;
+
+struct Shown {
+  const char* caption;
+  const char* consumption;
+  const char* suffix;
+  int decimals;
+};
+// The fourteen materials the reports print: aggregates and admixtures with
+// two decimals, binders whole.
+const Shown kShown[] = {
+    {"G1", "OJ", "25", 2},  {"G2", "SJ", "40", 2}, {"G3", "M19", "19", 2}, {"G4", "M13", "13", 2},
+    {"S1", "MJ", "S1", 2},  {"S2", "MS", "S2", 2}, {"S3", "MS1", "S3", 2}, {"C1", "CJ", "C1", 0},
+    {"C2", "CS", "C2", 0},  {"C3", "CC2", "C3", 0}, {"A1", "AJ", "A1", 2}, {"A2", "BJ", "A2", 2},
+    {"A3", "CA3", "A3", 2}, {"A4", "CA4", "A4", 2},
+};
+
+QString num(const QString& expr, int width, int decimals, bool blankRows) {
+  const QString s = QStringLiteral("STR(%1, %2, %3)").arg(expr).arg(width).arg(decimals);
+  return blankRows ? QStringLiteral("IIF(EMPTY(TYPE) .AND. M3 = 0, \"\", %1)").arg(s) : s;
+}
+
+struct Column {
+  QString caption, expr;
+};
+
+// The frame, a stock table of the publics JU/IB/CU/JE, a figures line, and
+// the detail row's columns.
+report::Layout productionLayout(const QString& title, const QString& docno, const QList<QPair<QString, QString>>& stock,
+                                const QList<QPair<QString, QString>>& figures, const QList<Column>& lead) {
+  report::FrameSpec spec;
+  spec.title = title;
+  spec.detailHeight = kLine;
+  spec.docnoExpr = docno;
+  report::FrameGeometry geo;
+  report::Layout l = report::documentFrame(spec, &geo);
+  const int stockH = kCap + int(stock.size()) * kLine, figuresH = 2 * kLine, shift = stockH + figuresH + 600 + kCap;
+  for (report::Item& it : l.items) {
+    if (it.objtype == report::objtype::Band) {
+      if (it.objcode == report::band::PageHeader) it.height += shift;
+      continue;
+    }
+    if (it.vpos >= kHeaderTop) it.vpos += shift;
+  }
+  const int left = geo.left, width = geo.right - geo.left;
+
+  // The stock: a caption column and the fourteen materials.
+  const int capW = 5600, matW = (width - capW) / 14;
+  Grid sg{l, left, {capW}};
+  for (int i = 0; i < 14; ++i) sg.widths << matW;
+  int y = kHeaderTop;
+  cell(l, y, sg.x(0), capW, kCap, true);
+  for (int i = 0; i < 14; ++i) {
+    cell(l, y, sg.x(i + 1), matW, kCap, true);
+    l.items.append(textItem(QString::fromLatin1(kShown[i].caption), y + 400, sg.x(i + 1), matW, kCap - 800, 8,
+                            Align::Center, true));
+  }
+  y += kCap;
+  for (const auto& [caption, prefix] : stock) {
+    cell(l, y, sg.x(0), capW, kLine, true);
+    l.items.append(textItem(caption, y + 700, sg.x(0) + 100, capW - 200, kLine - 1400, 8, Align::Center, true));
+    for (int i = 0; i < 14; ++i) {
+      cell(l, y, sg.x(i + 1), matW, kLine, false);
+      l.items.append(fieldItem(num(prefix + QString::fromLatin1(kShown[i].suffix), 10, kShown[i].decimals, false),
+                               y + 700, sg.x(i + 1) + 60, matW - 120, kLine - 1400, 7, Align::Right));
+    }
+    y += kLine;
+  }
+
+  // The running figures, two lines of caption and value pairs.
+  y += 300;
+  const int pairs = (int(figures.size()) + 1) / 2, pairW = width / pairs, fCap = pairW * 11 / 20;
+  for (int i = 0; i < figures.size(); ++i) {
+    const int x = left + (i % pairs) * pairW, yy = y + (i / pairs) * kLine;
+    cell(l, yy, x, fCap, kLine, true);
+    l.items.append(textItem(figures[i].first, yy + 700, x + 60, fCap - 120, kLine - 1400, 7.5, Align::Center, true));
+    cell(l, yy, x + fCap, pairW - fCap, kLine, false);
+    l.items.append(fieldItem(figures[i].second, yy + 700, x + fCap + 60, pairW - fCap - 120, kLine - 1400, 8,
+                             Align::Right));
+  }
+  y += figuresH + 300;
+
+  // The rows: the leading columns, then the consumption of each material.
+  QList<Column> cols = lead;
+  for (const Shown& s : kShown)
+    cols << Column{QString::fromLatin1(s.caption), num(QString::fromLatin1(s.consumption), 10, s.decimals, true)};
+  const int leadW = lead.size() > 3 ? 4600 : 5400, restW = (width - leadW * int(lead.size())) / 14;
+  Grid g{l, left, {}};
+  for (int i = 0; i < cols.size(); ++i) g.widths << (i < lead.size() ? leadW : restW);
+  for (int i = 0; i < cols.size(); ++i) {
+    cell(l, y, g.x(i), g.span(i, 1), kCap, true);
+    l.items.append(textItem(cols[i].caption, y + 400, g.x(i), g.span(i, 1), kCap - 800, 7.5, Align::Center, true));
+  }
+  const int rowTop = kHeaderTop + shift;
+  for (int i = 0; i < cols.size(); ++i) {
+    cell(l, rowTop, g.x(i), g.span(i, 1), kLine, false);
+    l.items.append(fieldItem(cols[i].expr, rowTop + 700, g.x(i) + 60, g.span(i, 1) - 120, kLine - 1400, 7,
+                             cols[i].caption == QStringLiteral("규 격") ? Align::Left : Align::Right));
+  }
+  return l;
+}
+
+report::Layout sengsanLayout() {
+  return productionLayout(
+      QStringLiteral("생 산 일 보"), QStringLiteral("ALLTRIM(ddocuno)"),
+      {{QStringLiteral("전일재고"), QStringLiteral("JU")},
+       {QStringLiteral("입고누계"), QStringLiteral("IB")},
+       {QStringLiteral("출고누계"), QStringLiteral("CU")},
+       {QStringLiteral("금일재고"), QStringLiteral("JE")}},
+      {{QStringLiteral("운전시간"), QStringLiteral("STR(H1, 8, 2)")},
+       {QStringLiteral("소비전력"), QStringLiteral("STR(V1, 10, 1)")},
+       {QStringLiteral("일 생산량/시간"), QStringLiteral("MH")},
+       {QStringLiteral("일 전력/㎥"), QStringLiteral("WH")},
+       {QStringLiteral("월 생산량"), QStringLiteral("STR(MM3, 10, 2)")},
+       {QStringLiteral("월 생산량/시간"), QStringLiteral("MMH")},
+       {QStringLiteral("월 전력/㎥"), QStringLiteral("WWH")},
+       {QStringLiteral("년 생산량"), QStringLiteral("STR(YM3, 10, 2)")},
+       {QStringLiteral("년 생산량/시간"), QStringLiteral("YMH")},
+       {QStringLiteral("년 전력/㎥"), QStringLiteral("YWH")}},
+      {{QStringLiteral("규 격"), QStringLiteral("ALLTRIM(TYPE)")},
+       {QStringLiteral("생산량"), num(QStringLiteral("M3"), 9, 2, true)},
+       {QStringLiteral("운전시간"), num(QStringLiteral("H"), 7, 2, true)},
+       {QStringLiteral("소비전력"), num(QStringLiteral("V"), 9, 1, true)}});
+}
+
+report::Layout msengsanLayout() {
+  return productionLayout(
+      QStringLiteral("생 산 월 보"), QStringLiteral("ALLTRIM(STR(MO, 2)) + \"월\""),
+      {{QStringLiteral("월초재고"), QStringLiteral("JU")},
+       {QStringLiteral("월 입 고"), QStringLiteral("IB")},
+       {QStringLiteral("월 출 고"), QStringLiteral("CU")},
+       {QStringLiteral("월말재고"), QStringLiteral("JE")}},
+      {{QStringLiteral("운전시간"), QStringLiteral("STR(HH, 8, 2)")},
+       {QStringLiteral("소비전력"), QStringLiteral("STR(VV, 10, 1)")},
+       {QStringLiteral("생 산 량"), QStringLiteral("STR(MM3, 10, 2)")},
+       {QStringLiteral("생산량/시간"), QStringLiteral("MMH")},
+       {QStringLiteral("전력/㎥"), QStringLiteral("WWH")},
+       {QStringLiteral("월"), QStringLiteral("STR(MO, 2)")}},
+      {{QStringLiteral("일 자"), QStringLiteral("IIF(EMPTY(TYPE) .AND. M3 = 0, \"\", DTOC(TDATE))")},
+       {QStringLiteral("규 격"), QStringLiteral("ALLTRIM(TYPE)")},
+       {QStringLiteral("생산량"), num(QStringLiteral("M3"), 10, 2, true)}});
+}
+
+}  // namespace
+
+QList<NamedLayout> productionLayouts() {
+  return {{QStringLiteral("print/SENGSAN.json"), sengsanLayout()},
+          {QStringLiteral("print/MSENGSAN.json"), msengsanLayout()}};
+}
+
+}  // namespace e2e

@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+"""The window-less prints of the production reports over their fixture folder.
+
+usage: print_production.py FORM KVQC FIXTURE WORKDIR
+
+SENGSAN: the two days print a page each, with the day's S1 consumption and
+closing stock (100 + 20 - 0.64 - 3.20 = 116.16 on the first day). MSENGSAN:
+the month of the first document, one total row of its designation and the
+month's closing stock (116.16 + 10 - 5.33 = 120.83). Page 1 is kept as
+page-1.png.
+"""
+import sys
+
+from printcheck import fail, page_image, pdf_pages, print_pdf, workstation
+
+
+def expect(page, texts, what):
+    flat = page.replace(" ", "")
+    for t in texts:
+        if t.replace(" ", "") not in flat:
+            fail("%s: no %r in\n%s" % (what, t, page))
+
+
+def main():
+    form, kvqc, fixture, work = sys.argv[1:5]
+    data, env = workstation(work, fixture)
+    if form == "SENGSAN":
+        pdf = print_pdf(kvqc, "SENGSAN", "2026120101", "2026120201", data, env, work)
+        pages = pdf_pages(pdf)
+        if len(pages) != 2:
+            fail("%d pages for two days" % len(pages))
+        expect(pages[0], ["생 산 일 보", "2026120101", "0.64", "3.20", "360", "116.16", "금일재고"], "day 1")
+        expect(pages[1], ["2026120201", "5.33", "120.83"], "day 2")
+    else:
+        pdf = print_pdf(kvqc, "MSENGSAN", "2026120101", "2026120101", data, env, work)
+        pages = pdf_pages(pdf)
+        if len(pages) != 1:
+            fail("%d pages for one month" % len(pages))
+        expect(pages[0], ["생 산 월 보", "12월", "25-24-150", "17.20", "9.17", "120.83", "월말재고"], "month")
+    page_image(pdf, work, dpi=80)
+    print("ok: %s" % pdf)
+
+
+if __name__ == "__main__":
+    main()
