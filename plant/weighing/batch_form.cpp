@@ -1,7 +1,6 @@
 #include "plant/weighing/batch_form.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QTableView>
 
@@ -36,18 +35,6 @@ const QList<std::pair<const char*, int>>& gridRows() {
   return rows;
 }
 
-// The customer drop-down of the material weighing report shows code and
-// name; the site name stays in its list.
-class TwoColumns : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Show)
-      if (auto* v = qobject_cast<QTableView*>(o)) v->setColumnHidden(2, true);
-    return QObject::eventFilter(o, e);
-  }
-};
-
 }  // namespace
 
 BatchForm::BatchForm(shell::Runtime& rt, const QString& name, const QString& caption, QWidget* parent)
@@ -57,11 +44,9 @@ BatchForm::BatchForm(shell::Runtime& rt, const QString& name, const QString& cap
 }
 
 void BatchForm::buildCommon(const QString& title, bool dong) {
+  twoColumnCustomers_ = !dong;
   frame::buildFormTop(*this, title);
   frame::addHeaderLookups(*this, {QStringLiteral("현장명"), QStringLiteral("시험자"), QStringLiteral("확인자")});
-  if (!dong)
-    if (auto* code = qobject_cast<QComboBox*>(member(QStringLiteral("납품처번호"))))
-      code->view()->installEventFilter(new TwoColumns(code));
   auto* lot = new frame::LotNumberBox(*this, this, frame::LotNumberBox::Kind::Copy);
   lot->setGeometry(430, 118, 200, 26);
   const auto R = recalc;
@@ -146,6 +131,20 @@ void BatchForm::buildGrid(const QList<GridColumn>& columns, int x, int y) {
             ->setBinding({[r, a = c.area] { return r->session().area(a); }, QString::fromLatin1(c.field).arg(k)});
     ry += h + 1;
   }
+}
+
+void BatchForm::initStep() {
+  BaseForm::initStep();
+  // The customer list keeps its site names; this form's drop-down shows code
+  // and name. Queued on a rebuild: after the list has set its columns.
+  auto* code = qobject_cast<QComboBox*>(member(QStringLiteral("납품처번호")));
+  if (!twoColumnCustomers_ || !code) return;
+  auto hideSites = [code] {
+    if (auto* v = qobject_cast<QTableView*>(code->view())) v->setColumnHidden(2, true);
+  };
+  connect(code->model(), &QAbstractItemModel::rowsInserted, code, hideSites, Qt::QueuedConnection);
+  connect(code->model(), &QAbstractItemModel::modelReset, code, hideSites, Qt::QueuedConnection);
+  hideSites();
 }
 
 bool BatchForm::goCurrent() {

@@ -51,7 +51,10 @@ class BatchForm : public frame::BaseForm {
   void releasePublics(const QStringList& names);
   void setDisplay(const QString& member, const QString& text);
 
+  void initStep() override;
+
   DocumentRows documents_;
+  bool twoColumnCustomers_ = false;
 };
 
 }  // namespace weighing
