@@ -21,11 +21,6 @@ namespace {
 
 using frame::BoxDesc;
 
-void recalc(frame::BaseForm& f) {
-  f.rt().session().select(1);
-  f.화면계산표시();
-}
-
 // The material rows of the grid: caption and index.
 const QList<std::pair<const char*, int>>& gridRows() {
   static const QList<std::pair<const char*, int>> rows = {
@@ -35,7 +30,22 @@ const QList<std::pair<const char*, int>>& gridRows() {
   return rows;
 }
 
+const QStringList& arrays() {
+  static const QStringList l{"Sibang", "O_Sibang", "H1_Sibang", "H2_Sibang", "H1_WB", "H2_WB",
+                             "su",     "ge",       "oc",        "er",        "pa"};
+  return l;
+}
+const QStringList& smallArrays() {
+  static const QStringList l{"SANo", "HNo", "JNo", "DANo"};
+  return l;
+}
+
 }  // namespace
+
+void recalculate(frame::BaseForm& f) {
+  f.rt().session().select(1);
+  f.화면계산표시();
+}
 
 BatchForm::BatchForm(shell::Runtime& rt, const QString& name, const QString& caption, QWidget* parent)
     : BaseForm(rt, name, caption, parent) {
@@ -49,7 +59,7 @@ void BatchForm::buildCommon(const QString& title, bool dong) {
   frame::addHeaderLookups(*this, {QStringLiteral("현장명"), QStringLiteral("시험자"), QStringLiteral("확인자")});
   auto* lot = new frame::LotNumberBox(*this, this, frame::LotNumberBox::Kind::Copy);
   lot->setGeometry(430, 118, 200, 26);
-  const auto R = recalc;
+  const auto R = recalculate;
   addBoxes({{.member = "로트크기", .field = "lot", .label = "로트크기", .at = {530, 146, 100, 24}}});
   auto* mix = new frame::MixPicker(*this, this, false, false);
   mix->setGeometry(20, 174, 610, 26);
@@ -120,7 +130,7 @@ void BatchForm::buildGrid(const QList<GridColumn>& columns, int x, int y) {
                 .field = c.area == 1 ? field : QString(),
                 .at = {cx, ry, c.width, h},
                 .readOnly = c.readOnly};
-      if (c.recalculates && !(c.notFirst && k == 1)) d.onLeave = recalc;
+      if (c.recalculates && !(c.notFirst && k == 1)) d.onLeave = recalculate;
       cells << d;
       cx += c.width + 2;
     }
@@ -154,10 +164,26 @@ bool BatchForm::goCurrent() {
   return !wa.eof();
 }
 
-void BatchForm::declareArrays(const QStringList& names, int n) {
-  QVariantList zeros;
-  for (int i = 0; i < n; ++i) zeros << 0.0;
-  for (const QString& p : names) rt().g().declare(p, zeros);
+void BatchForm::declareArrays(int n) {
+  vars::Registry& g = rt().g();
+  auto declare = [&g](const QStringList& names, int size) {
+    QVariantList zeros;
+    for (int i = 0; i < size; ++i) zeros << 0.0;
+    for (const QString& p : names) g.declare(p, zeros);
+  };
+  declare(arrays(), n);
+  declare(smallArrays(), 9);
+  declare({QStringLiteral("a")}, 64);
+  g.declare(QStringLiteral("h_양식"), 1);
+}
+
+QStringList BatchForm::resultPublics() const { return {QStringLiteral("입도계산안함")}; }
+
+void BatchForm::unloadStep() {
+  releasePublics(arrays());
+  releasePublics(smallArrays());
+  releasePublics({QStringLiteral("a")});
+  BaseForm::unloadStep();
 }
 
 void BatchForm::releasePublics(const QStringList& names) {

@@ -25,6 +25,9 @@ struct GridColumn {
   int width = 56;
 };
 
+// Leaving a box that recalculates: the form's table, then 화면계산표시.
+void recalculate(frame::BaseForm& f);
+
 class BatchForm : public frame::BaseForm {
   Q_OBJECT
 
@@ -46,9 +49,12 @@ class BatchForm : public frame::BaseForm {
   virtual QString weighedField(int k) const = 0;
   // Goes to 현레코드위치 in area 1; false when it names no row.
   bool goCurrent();
-  // Declares each public of `names` as a list of `n` zeros.
-  void declareArrays(const QStringList& names, int n);
+  // The correction's working arrays and the check's per-material arrays as
+  // publics of `n` zeros (DONG 50, WCON 25), h_양식 1; released on unload.
+  void declareArrays(int n);
   void releasePublics(const QStringList& names);
+  QStringList resultPublics() const override;
+  void unloadStep() override;
   void setDisplay(const QString& member, const QString& text);
 
   void initStep() override;

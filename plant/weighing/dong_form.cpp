@@ -13,12 +13,6 @@ namespace weighing {
 
 namespace {
 
-const QStringList& arrays50() {
-  static const QStringList l{"Sibang", "O_Sibang", "H1_Sibang", "H2_Sibang", "H1_WB", "H2_WB",
-                             "su",     "ge",       "oc",        "er",        "pa"};
-  return l;
-}
-
 QStringList scalarPublics() {
   QStringList l{QStringLiteral("j_pan"), QStringLiteral("v_cnt")};
   for (int i = 1; i <= 12; ++i) l << QStringLiteral("AAR%1").arg(i);
@@ -38,17 +32,12 @@ void openContainerTable(shell::Runtime& rt, const QString& table, int area) {
 DongForm::DongForm(shell::Runtime& rt, QWidget* parent)
     : BatchForm(rt, QStringLiteral("DONG"), QStringLiteral("동하중"), parent) {}
 
-QStringList DongForm::resultPublics() const { return {QStringLiteral("입도계산안함")}; }
-
 void DongForm::loadStep() {
   vars::Registry& g = rt().g();
-  declareArrays(arrays50(), 50);
-  declareArrays({"a"}, 64);
-  declareArrays({"SANo", "HNo", "JNo", "DANo"}, 9);
+  declareArrays(50);
   for (const QString& p : scalarPublics()) g.declare(p, 0);
   for (int j = 1; j <= 4; ++j) g.declare(QStringLiteral("P_ADCHK%1").arg(j), QStringLiteral("AD"));
   g.declare(QStringLiteral("j_pan"), QString());
-  g.declare(QStringLiteral("h_양식"), 1);
   g.declare(QStringLiteral("특별양식"), 0);
   BaseForm::loadStep();
   openTolerances(rt());
@@ -60,8 +49,6 @@ void DongForm::loadStep() {
 }
 
 void DongForm::unloadStep() {
-  releasePublics(arrays50());
-  releasePublics({"a", "SANo", "HNo", "JNo", "DANo"});
   releasePublics(scalarPublics());
   BatchForm::unloadStep();
 }

@@ -14,7 +14,6 @@ class DongForm : public BatchForm {
   void 화면계산표시() override;
 
  protected:
-  QStringList resultPublics() const override;
   void loadStep() override;
   void unloadStep() override;
   void build() override;

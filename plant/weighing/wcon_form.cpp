@@ -14,40 +14,17 @@ namespace {
 
 using frame::BoxDesc;
 
-const QStringList& arrays25() {
-  static const QStringList l{"Sibang", "O_Sibang", "H1_Sibang", "H2_Sibang", "H1_WB", "H2_WB",
-                             "su",     "er",       "pa",        "oc",        "ge"};
-  return l;
-}
-
-void recalc(frame::BaseForm& f) {
-  f.rt().session().select(1);
-  f.화면계산표시();
-}
-
 }  // namespace
 
 WconForm::WconForm(shell::Runtime& rt, QWidget* parent)
     : BatchForm(rt, QStringLiteral("WCON"), QStringLiteral("재료계량"), parent) {}
 
-QStringList WconForm::resultPublics() const { return {QStringLiteral("입도계산안함")}; }
-
 void WconForm::loadStep() {
-  vars::Registry& g = rt().g();
-  declareArrays(arrays25(), 25);
-  declareArrays({"a"}, 64);
-  declareArrays({"SANo", "HNo", "JNo", "DANo"}, 9);
-  g.declare(QStringLiteral("h_양식"), 1);
+  declareArrays(25);
   BaseForm::loadStep();
   openTolerances(rt());
   openWorkTable(rt(), QStringLiteral("PDBF"), QStringLiteral("WCON"), kPrintRowsArea, QStringLiteral("pwcon"));
   rt().session().select(1);
-}
-
-void WconForm::unloadStep() {
-  releasePublics(arrays25());
-  releasePublics({"a", "SANo", "HNo", "JNo", "DANo"});
-  BatchForm::unloadStep();
 }
 
 void WconForm::build() {
@@ -71,7 +48,7 @@ void WconForm::build() {
   low->setGeometry(320, y + 24, 30, 22);
   auto* high = new QLabel(QStringLiteral("이하"), this);
   high->setGeometry(420, y + 24, 30, 22);
-  const auto R = recalc;
+  const auto R = recalculate;
   addBoxes({
       {.member = "Text37", .field = "dwi", .at = {90, y, 70, 22}},
       {.member = "혼합시간", .field = "t", .at = {90, y + 24, 70, 22}, .onLeave = R, .onClick = R},

@@ -15,9 +15,7 @@ class WconForm : public BatchForm {
   void 화면계산표시() override;
 
  protected:
-  QStringList resultPublics() const override;
   void loadStep() override;
-  void unloadStep() override;
   void build() override;
   bool recalcRecord() override;
   void commitRows() override;
