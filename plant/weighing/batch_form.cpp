@@ -1,5 +1,6 @@
 #include "plant/weighing/batch_form.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QTableView>
@@ -9,10 +10,14 @@
 #include "frame/lookups.h"
 #include "frame/mixbrow.h"
 #include "frame/recordlist.h"
+#include "plant/moisture/browse.h"
+#include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
+#include "shell/invoice.h"
 #include "shell/runtime.h"
 
 namespace weighing {
@@ -41,6 +46,22 @@ const QStringList& smallArrays() {
 }
 
 }  // namespace
+
+const QList<MoistureBox>& moistureBoxes() {
+  static const QList<MoistureBox> boxes = [] {
+    QList<MoistureBox> b;
+    for (int i = 1; i <= 3; ++i) b << MoistureBox{QStringLiteral("S%1표면수").arg(i), QStringLiteral("ps%1").arg(i)};
+    for (int k = 1; k <= 4; ++k) b << MoistureBox{QStringLiteral("G%1표면수").arg(k), QStringLiteral("pg%1").arg(k)};
+    for (int i = 1; i <= 3; ++i)
+      for (int k = 1; k <= 4; ++k)
+        b << MoistureBox{QStringLiteral("S%1G%2").arg(i).arg(k), QStringLiteral("g%1s%2").arg(k).arg(i)};
+    for (int k = 1; k <= 4; ++k)
+      for (int i = 1; i <= 3; ++i)
+        b << MoistureBox{QStringLiteral("G%1S%2").arg(k).arg(i), QStringLiteral("s%1g%2").arg(i).arg(k)};
+    return b;
+  }();
+  return boxes;
+}
 
 void recalculate(frame::BaseForm& f) {
   f.rt().session().select(1);
@@ -97,14 +118,97 @@ void BatchForm::buildCommon(const QString& title, bool dong) {
   addBoxes(mult);
 
   auto* list = new frame::RecordList(*this, this);
-  list->setGeometry(640, 90, 415, 560);
+  list->setGeometry(640, 90, 415, 240);
   list->setup();
   auto* bar = new frame::ButtonBar(*this, this, true);
   bar->setGeometry(20, 748, 1035, 40);
 }
 
+int BatchForm::buildMoisture(int x, int y, bool dong) {
+  auto label = [this](const QString& text, int lx, int ly, int w) {
+    auto* l = new QLabel(text, this);
+    l->setGeometry(lx, ly, w, 20);
+    return l;
+  };
+  const auto R = recalculate;
+  const QList<MoistureBox>& boxes = moistureBoxes();
+  QList<BoxDesc> d;
+  auto add = [&](const MoistureBox& b, int bx, int by) {
+    d << BoxDesc{.member = b.box, .field = b.field, .mask = "99.9", .at = {bx, by, 40, 20}, .onLeave = R};
+  };
+  label(QStringLiteral("모래 표면수값"), x, y, 90);
+  for (int i = 0; i < 3; ++i) {
+    label(QStringLiteral("S%1").arg(i + 1), x + 95 + i * 64, y, 22);
+    add(boxes[i], x + 117 + i * 64, y);
+  }
+  y += 22;
+  label(QStringLiteral("골재표면수값"), x, y, 90);
+  for (int k = 0; k < 4; ++k) {
+    label(QStringLiteral("G%1").arg(k + 1), x + 95 + k * 64, y, 22);
+    add(boxes[3 + k], x + 117 + k * 64, y);
+  }
+  y += 26;
+  label(QStringLiteral("잔류율값"), x, y, 60);
+  for (int k = 0; k < 4; ++k) label(QStringLiteral("G%1").arg(k + 1), x + 70 + k * 44, y, 40)->setAlignment(Qt::AlignCenter);
+  for (int i = 0; i < 3; ++i) {
+    label(QStringLiteral("S%1속").arg(i + 1), x + 20, y + 22 + i * 22, 45);
+    for (int k = 0; k < 4; ++k) add(boxes[7 + i * 4 + k], x + 70 + k * 44, y + 22 + i * 22);
+  }
+  const int px = x + 255;
+  label(QStringLiteral("통과율값"), px, y, 60);
+  for (int i = 0; i < 3; ++i) label(QStringLiteral("S%1").arg(i + 1), px + 60 + i * 34, y, 32)->setAlignment(Qt::AlignCenter);
+  for (int k = 0; k < 4; ++k) {
+    label(QStringLiteral("G%1속").arg(k + 1), px + 10, y + 22 + k * 22, 45);
+    for (int i = 0; i < 3; ++i) {
+      add(boxes[19 + k * 3 + i], px + 60 + i * 34, y + 22 + k * 22);
+      d.last().at.setWidth(32);
+    }
+  }
+  addBoxes(d);
+  y += 22 + 4 * 22 + 6;
+
+  // The basis: the selector over 보정방법 and the word beside it.
+  label(QStringLiteral("표면수보정"), x, y, 70);
+  basis_ = new QComboBox(this);
+  basis_->setObjectName(QStringLiteral("표면수보정"));
+  const QVariantList items = rt().g().get(QStringLiteral("보정방법")).toList();
+  for (const QVariant& v : items) basis_->addItem(v.toString());
+  if (basis_->count() == 0) basis_->addItems({QStringLiteral("1"), QStringLiteral("2")});
+  basis_->setGeometry(x + 72, y, 44, 22);
+  addMember(basis_);
+  connect(basis_, &QComboBox::activated, this, [this](int i) { chooseBasis(i); });
+  addBoxes({{.member = "보정방법", .label = "", .at = {x + 120, y, 50, 22}}});
+  check2_ = new QCheckBox(QStringLiteral("표면수불러오기"), this);
+  check2_->setObjectName(QStringLiteral("Check2"));
+  check2_->setGeometry(x + 190, y, 130, 22);
+  addMember(check2_);
+  connect(check2_, &QCheckBox::clicked, this, [this](bool on) {
+    if (on) takeMoisture();
+  });
+  y += 26;
+
+  // The batching plant and the invoice entry.
+  label(dong ? QStringLiteral("B/P") : QStringLiteral("B/P구분"), x, y, 50);
+  plant_ = new QComboBox(this);
+  plant_->setObjectName(QStringLiteral("Combo4"));
+  plant_->addItems({QStringLiteral("1호기"), QStringLiteral("2호기")});
+  plant_->setGeometry(x + 52, y, 80, 22);
+  addMember(plant_);
+  connect(plant_, &QComboBox::activated, this, [this](int i) { choosePlant(i); });
+  auto* invoice = new QComboBox(this);
+  invoice->setObjectName(QStringLiteral("Combo2"));
+  invoice->addItem(QStringLiteral("송  장 입력"));
+  invoice->setGeometry(x + 150, y, 120, 22);
+  addMember(invoice);
+  connect(invoice, &QComboBox::activated, this, [this] {
+    shell::출하현황(rt(), this);
+    shell::data_입력(rt(), this, 0);
+  });
+  return y + 26;
+}
+
 void BatchForm::buildGrid(const QList<GridColumn>& columns, int x, int y) {
-  const int h = 22;
+  const int h = 20;
   auto* head = new QLabel(QStringLiteral("구분"), this);
   head->setGeometry(x, y, 40, h);
   int cx = x + 42;
@@ -145,6 +249,12 @@ void BatchForm::buildGrid(const QList<GridColumn>& columns, int x, int y) {
 
 void BatchForm::initStep() {
   BaseForm::initStep();
+  connect(this, &BaseForm::refreshed, this, [this] { showBasis(); });
+  showBasis();
+  if (plant_) {
+    xb::WorkArea& wa = table();
+    plant_->setCurrentIndex(!wa.eof() && wa.get("bp").toDouble() == 1 ? 0 : 1);
+  }
   // The customer list keeps its site names; this form's drop-down shows code
   // and name. Queued on a rebuild: after the list has set its columns.
   auto* code = qobject_cast<QComboBox*>(member(QStringLiteral("납품처번호")));
@@ -209,6 +319,67 @@ void BatchForm::refreshForm() {
   // The rows of a renumbered document are found again.
   documents_ = DocumentRows{};
   BaseForm::refreshForm();
+}
+
+void BatchForm::showBasis() {
+  xb::WorkArea* wa = tableOrNull();
+  const double hon = wa && !wa->eof() ? wa->get("hon").toDouble() : 0;
+  if (basis_) basis_->setCurrentIndex(hon == 1 ? 0 : hon == 2 ? 1 : -1);
+  setDisplay(QStringLiteral("보정방법"), hon == 1 ? QStringLiteral("표건") : QStringLiteral("습윤"));
+}
+
+void BatchForm::chooseBasis(int i) {
+  xb::WorkArea& wa = table();
+  if (wa.eof() || i < 0) return;
+  setDisplay(QStringLiteral("보정방법"), i == 0 ? QStringLiteral("표건") : QStringLiteral("습윤"));
+  wa.replace("hon", i + 1);
+  shell::reportCommit(rt(), 1, wa.tableUpdate(false));
+  recalculate(*this);
+}
+
+void BatchForm::choosePlant(int i) {
+  xb::WorkArea& wa = table();
+  if (wa.eof() || i < 0) return;
+  wa.replace("bp", i + 1);
+  shell::reportCommit(rt(), 1, wa.tableUpdate(false));
+  recalculate(*this);
+}
+
+namespace {
+
+// The lookup shows its values in this form's boxes, by name.
+class Boxes : public moisture::Caller {
+ public:
+  Boxes(BatchForm& f, QCheckBox* check) : f_(f), check_(check) {}
+  void show(const QString& box, double value) override {
+    if (frame::InputBox* b = f_.box(box)) b->setText(num::str(value, 4, 1).trimmed());
+  }
+  void clearCheck2() override {
+    if (check_) check_->setChecked(false);
+  }
+
+ private:
+  BatchForm& f_;
+  QCheckBox* check_;
+};
+
+}  // namespace
+
+bool BatchForm::takeMoisture() {
+  xb::WorkArea& wa = table();
+  const int minutes = wa.eof() ? -1 : mixingMinutes(wa.get("ti").toString());
+  if (minutes < 0) {
+    // A time that is no minute of the day must not write zeros over the
+    // typed moisture.
+    if (check2_) check2_->setChecked(false);
+    ui::message(QStringLiteral(" 혼합시간을 XX:XX 형식으로 입력해주세요 "), windowTitle(), ui::Icon::Information);
+    return false;
+  }
+  Boxes caller(*this, check2_);
+  const bool written = moisture::moistureInForce(rt(), caller, minutes, logPicker ? logPicker : moisture::logPicker(this));
+  if (check2_) check2_->setChecked(false);
+  recalculate(*this);
+  return written;
 }
 
 }  // namespace weighing

@@ -5,7 +5,11 @@
 // work tables beside the form's own and the recalculation of every row of a
 // document before it is printed.
 #include "frame/baseform.h"
+#include "plant/moisture/lookup.h"
 #include "plant/weighing/record.h"
+
+class QCheckBox;
+class QComboBox;
 
 namespace weighing {
 
@@ -25,6 +29,14 @@ struct GridColumn {
   int width = 56;
 };
 
+// The moisture and overlap boxes: box name and bound field. A box names the
+// material that holds the part first (box S2G1 shows g1s2: sand S2's part
+// retained on 5 mm, counted as gravel G1).
+struct MoistureBox {
+  QString box, field;
+};
+const QList<MoistureBox>& moistureBoxes();
+
 // Leaving a box that recalculates: the form's table, then 화면계산표시.
 void recalculate(frame::BaseForm& f);
 
@@ -37,10 +49,23 @@ class BatchForm : public frame::BaseForm {
   void beforePrintRows(const QString& docuno) override;
   void refreshForm() override;
 
+  // Check2 "표면수불러오기": the moisture in force at the batch's mixing time
+  // from the day's log, then the recalculation. A mixing time that is no
+  // minute of the day is told and nothing is written. False then.
+  bool takeMoisture();
+  // The basis selector 표면수보정 chose item `i` (0 "1", 1 "2").
+  void chooseBasis(int i);
+  // Combo4: plant 1 or 2 (index 0, 1).
+  void choosePlant(int i);
+  moisture::LogPicker logPicker;  // tests replace it
+
  protected:
   // The header and the parts both forms have; `dong` picks the differences.
   void buildCommon(const QString& title, bool dong);
   void buildGrid(const QList<GridColumn>& columns, int x, int y);
+  // The moisture, overlap and basis block, Check2, the plant and the invoice
+  // entry, from (x, y) in the right column; returns the y under them.
+  int buildMoisture(int x, int y, bool dong);
   // Recalculates the current record of area 1 without showing or committing;
   // true when its volume was 0.
   virtual bool recalcRecord() = 0;
@@ -58,9 +83,13 @@ class BatchForm : public frame::BaseForm {
   void setDisplay(const QString& member, const QString& text);
 
   void initStep() override;
+  void showBasis();  // 표면수보정 and the word box from hon
 
   DocumentRows documents_;
   bool twoColumnCustomers_ = false;
+  QCheckBox* check2_ = nullptr;
+  QComboBox* basis_ = nullptr;
+  QComboBox* plant_ = nullptr;
 };
 
 }  // namespace weighing

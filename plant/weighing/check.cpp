@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "plant/fieldmix/boxes.h"
 #include "platform/num/num.h"
 
 namespace weighing {
@@ -18,6 +19,11 @@ bool isAdmixture(int i) { return i >= 13 && i <= 22; }
 double multOf(const std::array<double, 10>& mult, int i) { return mult[size_t(i - 13)]; }
 
 }  // namespace
+
+int mixingMinutes(const QString& ti) {
+  const QString t = ti.trimmed();
+  return fieldmix::mixingMinutes(t.left(2), t.right(2));
+}
 
 bool hasScreenRow(int i) { return (i >= 1 && i <= 18) || i == 23; }
 

@@ -97,4 +97,9 @@ WconResult checkWcon(const WconInput& in, const Words& w);
 // all three are 0, else good2 within [ut, jt], nogood2 outside.
 QString mixingVerdict(double t, double ut, double jt, const Words& w);
 
+// Minutes after midnight of a mixing time "HH:MM" (its first two and last
+// two characters, "0830" as well); -1 for a time that is no minute of the
+// day: blank, 00:00, an hour above 23 or a minute above 59.
+int mixingMinutes(const QString& ti);
+
 }  // namespace weighing

@@ -280,5 +280,14 @@ TEST(WconCheck, AMortarClearsEveryResult) {
   EXPECT_TRUE(r.adSlots[0].number.isEmpty());
 }
 
+TEST(MixingTime, MinutesOfTheDayOrRefused) {
+  const struct {
+    const char* ti;
+    int minutes;
+  } cases[] = {{"07:05", 425}, {"14:30", 870}, {"13:45", 825}, {"0830", 510}, {" 08:30", 510},
+               {"830", -1},    {"", -1},      {"00:00", -1},  {"24:10", -1}, {"12:60", -1}};
+  for (const auto& c : cases) EXPECT_EQ(mixingMinutes(QString::fromLatin1(c.ti)), c.minutes) << c.ti;
+}
+
 }  // namespace
 }  // namespace weighing

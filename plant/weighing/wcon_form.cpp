@@ -37,23 +37,23 @@ void WconForm::build() {
              {.caption = "상한", .stem = "기준", .field = "gi%1", .recalculates = true},
              {.caption = "하한", .stem = "하한", .field = "al%1", .area = kToleranceArea, .recalculates = true}},
             20, 296);
-  const int y = 296 + 23 * 20 + 4;
+  const int x = 640, y = buildMoisture(x, 340, false) + 4;
   auto* mass = new QLabel(QStringLiteral("혼합질량"), this);
-  mass->setGeometry(20, y, 60, 22);
+  mass->setGeometry(x, y, 60, 22);
   auto* time = new QLabel(QStringLiteral("혼합시간"), this);
-  time->setGeometry(20, y + 24, 60, 22);
+  time->setGeometry(x, y + 24, 60, 22);
   auto* basis = new QLabel(QStringLiteral("(기준치)"), this);
-  basis->setGeometry(200, y, 60, 22);
+  basis->setGeometry(x + 150, y, 60, 22);
   auto* low = new QLabel(QStringLiteral("이상"), this);
-  low->setGeometry(320, y + 24, 30, 22);
+  low->setGeometry(x + 270, y + 24, 30, 22);
   auto* high = new QLabel(QStringLiteral("이하"), this);
-  high->setGeometry(420, y + 24, 30, 22);
+  high->setGeometry(x + 370, y + 24, 30, 22);
   const auto R = recalculate;
   addBoxes({
-      {.member = "Text37", .field = "dwi", .at = {90, y, 70, 22}},
-      {.member = "혼합시간", .field = "t", .at = {90, y + 24, 70, 22}, .onLeave = R, .onClick = R},
-      {.member = "혼합기준1", .field = "ut", .at = {260, y + 24, 56, 22}, .onLeave = R, .onClick = R},
-      {.member = "혼합기준2", .field = "jt", .at = {360, y + 24, 56, 22}, .onLeave = R, .onClick = R},
+      {.member = "Text37", .field = "dwi", .at = {x + 65, y, 70, 22}},
+      {.member = "혼합시간", .field = "t", .at = {x + 65, y + 24, 70, 22}, .onLeave = R, .onClick = R},
+      {.member = "혼합기준1", .field = "ut", .at = {x + 210, y + 24, 56, 22}, .onLeave = R, .onClick = R},
+      {.member = "혼합기준2", .field = "jt", .at = {x + 310, y + 24, 56, 22}, .onLeave = R, .onClick = R},
   });
 }
 
