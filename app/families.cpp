@@ -23,6 +23,7 @@
 #include "plant/inspection/screens.h"
 #include "plant/moisture/screens.h"
 #include "plant/production/screens.h"
+#include "plant/weighing/screens.h"
 #include "shell/runtime.h"
 
 namespace app {
@@ -51,6 +52,7 @@ void registerFamilies(shell::Runtime& rt) {
   trials::registerTrialsScreens(rt);
   charts::registerChartsScreens(rt);
   production::registerProductionScreens(rt);
+  weighing::registerWeighingScreens(rt);
 }
 
 }  // namespace app

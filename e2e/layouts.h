@@ -59,6 +59,8 @@ QList<NamedLayout> trialLayouts();
 QList<NamedLayout> chartLayouts();
 // The production reports (layouts_production.cpp).
 QList<NamedLayout> productionLayouts();
+// The batch weighing records (layouts_weighing.cpp).
+QList<NamedLayout> weighingLayouts();
 
 // Every family's layouts, in one list: the generator writes them and a test
 // checks the committed files against them.

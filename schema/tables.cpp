@@ -198,6 +198,7 @@ QList<TableDef> build() {
   addTrialTables(t);
   addChartTables(t);
   addProductionTables(t);
+  addWeighingTables(t);
 
   const QString W = kWorkstationTables;
   t.push_back({{}, W, "SEO",
