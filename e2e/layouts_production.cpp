@@ -157,11 +157,102 @@ report::Layout msengsanLayout() {
        {QStringLiteral("생산량"), num(QStringLiteral("M3"), 10, 2, true)}});
 }
 
+// The process control log: two batches side by side, each with its mix, the
+// eighteen materials (set, weighed, error, verdict, tolerance), moisture,
+// times and the intermediate check; the right half reads the R_ fields.
+report::Layout gongjungLayout() {
+  report::FrameSpec spec;
+  spec.title = QStringLiteral("공 정 관 리 일 지");
+  spec.docnoExpr = QStringLiteral("ALLTRIM(DOCUNO)");
+  report::FrameGeometry geo;
+  const int kLine = 2450;  // 28 lines between the header and the foot
+  spec.detailHeight = 30 * kLine;
+  report::Layout l = report::documentFrame(spec, &geo);
+  const int left = geo.left, width = geo.right - geo.left, gap = 800, half = (width - gap) / 2;
+  const int top = geo.detailTop + 400;
+  l.items.append(textItem(QStringLiteral("일자"), top, left, 3000, kCap, 8, Align::Left, true));
+  l.items.append(fieldItem(QStringLiteral("ALLTRIM(cal1) + \"년 \" + ALLTRIM(cal2) + \"월 \" + ALLTRIM(cal3) + \"일\""),
+                           top, left + 3000, 12000, kCap, 8));
+  const char* const labels[] = {"G1", "G2", "G3", "G4", "S1", "S2", "S3", "C1", "C2",
+                                "C3", "W1", "W2", "AD1", "AD2", "AD3", "AD4", "AD5", "AD6"};
+  for (int side = 0; side < 2; ++side) {
+    const QString p = side ? QStringLiteral("R_") : QString();
+    const int x0 = left + side * (half + gap);
+    auto f = [&](const QString& name) { return p + name; };
+    auto blankable = [&](const QString& e) {
+      return QStringLiteral("IIF(EMPTY(%1), \"\", %2)").arg(f("DOCUNO"), e);
+    };
+    int y = top + kCap + 300;
+    // The batch.
+    const QList<QPair<QString, QString>> head{
+        {QStringLiteral("배 합 명"), QStringLiteral("ALLTRIM(%1)").arg(f("TYPE"))},
+        {QStringLiteral("납 품 처"), QStringLiteral("ALLTRIM(%1)").arg(f("NAP"))},
+        {QStringLiteral("혼 합 량"), blankable(QStringLiteral("STR(%1, 6, 2)").arg(f("M3")))},
+        {QStringLiteral("차량No"), QStringLiteral("ALLTRIM(%1)").arg(f("CAR1"))}};
+    for (const auto& [cap, expr] : head) {
+      cell(l, y, x0, 5000, kLine, true);
+      l.items.append(textItem(cap, y + 500, x0 + 100, 4800, kLine - 1000, 7.5, Align::Center, true));
+      cell(l, y, x0 + 5000, half - 5000, kLine, false);
+      l.items.append(fieldItem(expr, y + 500, x0 + 5200, half - 5400, kLine - 1000, 8));
+      y += kLine;
+    }
+    y += 300;
+    // The materials.
+    const QStringList caps{QStringLiteral("구 분"), QStringLiteral("설정치"), QStringLiteral("계량치"),
+                           QStringLiteral("오차율"), QStringLiteral("판 정"), QStringLiteral("허용")};
+    const int cw = half / 6;
+    for (int c = 0; c < 6; ++c) {
+      cell(l, y, x0 + c * cw, c == 5 ? half - 5 * cw : cw, kCap, true);
+      l.items.append(textItem(caps[c], y + 400, x0 + c * cw, cw, kCap - 800, 7.5, Align::Center, true));
+    }
+    y += kCap;
+    for (int r = 1; r <= 18; ++r) {
+      const QList<QString> exprs{QString::fromLatin1(labels[r - 1]),
+                                 QStringLiteral("ALLTRIM(%1)").arg(f(QStringLiteral("SIL%1").arg(r))),
+                                 QStringLiteral("ALLTRIM(%1)").arg(f(QStringLiteral("SIR%1").arg(r))),
+                                 QStringLiteral("ALLTRIM(%1)").arg(f(QStringLiteral("OC%1").arg(r))),
+                                 QStringLiteral("ALLTRIM(%1)").arg(f(QStringLiteral("PA%1").arg(r))),
+                                 blankable(QStringLiteral("STR(%1, 5, 1)").arg(f(QStringLiteral("GI%1").arg(r))))};
+      for (int c = 0; c < 6; ++c) {
+        cell(l, y, x0 + c * cw, c == 5 ? half - 5 * cw : cw, kLine, c == 0);
+        report::Item it = c == 0 ? textItem(exprs[c], y + 500, x0 + c * cw, cw, kLine - 1000, 7.5, Align::Center, true)
+                                 : fieldItem(exprs[c], y + 500, x0 + c * cw + 100, cw - 200, kLine - 1000, 7.5,
+                                             c == 4 ? Align::Center : Align::Right);
+        l.items.append(it);
+      }
+      y += kLine;
+    }
+    y += 300;
+    // Moisture, times and the intermediate check.
+    const QList<QPair<QString, QString>> tail{
+        {QStringLiteral("표면수 S1/S2/G1"),
+         blankable(QStringLiteral("STR(%1, 4, 1) + \" / \" + STR(%2, 4, 1) + \" / \" + STR(%3, 4, 1)")
+                       .arg(f("PS1"), f("PS2"), f("PG1")))},
+        {QStringLiteral("혼합시간(초)"),
+         blankable(QStringLiteral("ALLTRIM(%1) + \" ~ \" + ALLTRIM(%2) + \"  \" + ALLTRIM(%3)").arg(f("TI5"), f("SEC1"), f("SEC9")))},
+        {QStringLiteral("운반시간(분)"),
+         blankable(QStringLiteral("ALLTRIM(%1) + \" ~ \" + ALLTRIM(%2) + \"  \" + ALLTRIM(%3)").arg(f("TI9"), f("TI13"), f("TI17")))},
+        {QStringLiteral("슬럼프/공기량"),
+         blankable(QStringLiteral("STR(%1, 5, 1) + \" / \" + STR(%2, 4, 1)").arg(f("SL"), f("AIR")))},
+        {QStringLiteral("염화물/온도"),
+         blankable(QStringLiteral("STR(%1, 6, 4) + \" / \" + STR(%2, 4, 1)").arg(f("YUM"), f("ONDO")))}};
+    for (const auto& [cap, expr] : tail) {
+      cell(l, y, x0, 9000, kLine, true);
+      l.items.append(textItem(cap, y + 500, x0 + 100, 8800, kLine - 1000, 7, Align::Center, true));
+      cell(l, y, x0 + 9000, half - 9000, kLine, false);
+      l.items.append(fieldItem(expr, y + 500, x0 + 9200, half - 9400, kLine - 1000, 7.5));
+      y += kLine;
+    }
+  }
+  return l;
+}
+
 }  // namespace
 
 QList<NamedLayout> productionLayouts() {
   return {{QStringLiteral("print/SENGSAN.json"), sengsanLayout()},
-          {QStringLiteral("print/MSENGSAN.json"), msengsanLayout()}};
+          {QStringLiteral("print/MSENGSAN.json"), msengsanLayout()},
+          {QStringLiteral("print/GONGJUNG.json"), gongjungLayout()}};
 }
 
 }  // namespace e2e

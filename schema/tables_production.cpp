@@ -35,6 +35,39 @@ QList<Field> sengsanFields() {
   return f;
 }
 
+// A process control row: the batch's mix and correction settings, moisture
+// and overlaps, 22 material rows (set, weighed, error, verdict, tolerance),
+// the report's admixture slots and the three pages' fields.
+QList<Field> gongjungFields() {
+  QList<Field> f = testHeader();
+  f += QList<Field>{C("MSX", 2), N("SNO", 6), C("TYPE", 12), N("BP", 1), N("AD", 1), N("HON", 1), N("M3", 6, 2),
+                    N("SLUG", 4, 1)};
+  f += numbered("HMULT", 0, 14, N("", 5, 2));
+  f += QList<Field>{N("WC", 6, 2), N("SA", 6, 2), N("UTW", 8, 1)};
+  f += like(N("", 5, 1), {"PS1", "PS2", "PS3", "PG1", "PG2", "PG3", "PG4"});
+  for (int g = 1; g <= 4; ++g)
+    for (int s = 1; s <= 3; ++s) f.push_back(N(QStringLiteral("G%1S%2").arg(g).arg(s).toUtf8().constData(), 5, 1));
+  for (int s = 1; s <= 3; ++s)
+    for (int g = 1; g <= 4; ++g) f.push_back(N(QStringLiteral("S%1G%2").arg(s).arg(g).toUtf8().constData(), 5, 1));
+  f += numbered("SIL", 1, 22, C("", 6));
+  f += numbered("SIR", 1, 22, C("", 6));
+  f += numbered("OC", 1, 22, C("", 4));
+  f += numbered("PA", 1, 22, C("", 10));
+  f += numbered("GI", 1, 22, N("", 5, 1));
+  f += numbered("AD_CHK", 1, 4, C("", 2));
+  f += numbered("P_SIL", 1, 4, C("", 6));
+  f += numbered("P_SIR", 1, 4, C("", 6));
+  f += numbered("P_OC", 1, 4, C("", 4));
+  f += numbered("P_GI", 1, 4, N("", 5, 1));
+  f += numbered("P_PA", 1, 4, C("", 10));
+  f += QList<Field>{C("TI1", 5),   C("CH1", 4),   C("FM1", 4),   C("FM2", 4),  C("MAN1", 20), C("MAN5", 20),
+                    C("JO1", 60),  C("TYP1", 12), C("NAP1", 50), C("CAR1", 4), C("TI5", 8),   C("SEC1", 8),
+                    C("SEC9", 4),  C("TI9", 5),   C("TI13", 5),  C("TI17", 5), C("TYP2", 12), C("NAP2", 50),
+                    C("CAR2", 4),  C("TI21", 5),  N("ONDO", 4, 1), N("YUM", 6, 4), N("AIR", 4, 1), N("SL", 5, 1),
+                    C("BI1", 60)};
+  return f;
+}
+
 }  // namespace
 
 void addProductionTables(QList<TableDef>& t) {
@@ -44,6 +77,11 @@ void addProductionTables(QList<TableDef>& t) {
                "consumption, closing B..); unit masses U.. N6; MM1 the report month YYYYMM"});
   t.push_back({{}, "PDBF", "SENGSAN", sengsanFields(), {}, "the fields of SENGSAN: the daily report's print rows"});
   t.push_back({{}, "PDBF", "IMPAN", sengsanFields(), {}, "the fields of SENGSAN: the month's rows in mix-code order"});
+  t.push_back({K, {}, "GONGJUNG", gongjungFields(), {},
+               "header as L_CONTROL; SIL/SIR C6 (AD2-AD10 set values 5 wide), OC C4 whole %, PA as wide as the "
+               "verdict words, GI N5.1; times C5 (hh:mm) and C8 (hh:mm:ss), SEC9 C4, TI17 C5"});
+  t.push_back({{}, "PDBF", "GONGJUN", gongjungFields(), {}, "the fields of GONGJUNG: the left-hand print rows"});
+  t.push_back({{}, "PDBF", "GONGJUN1", gongjungFields(), {}, "the fields of GONGJUNG: the right-hand print rows"});
   QList<Field> totals{D("TDATE"), C("TYPE", 12), N("M3", 10, 2)};
   for (const auto& m : kStock) totals.push_back(N(m[2], 12, 2));
   t.push_back({{}, "PDBF", "MPAN", totals, {}, "the month's totals, one row per run of equal designation"});

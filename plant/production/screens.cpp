@@ -7,6 +7,9 @@
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "frame/formmenu.h"
+#include "plant/production/gongjung_form.h"
+#include "plant/production/gongjung_print.h"
 #include "plant/production/monthly_print.h"
 #include "plant/production/sengsan_form.h"
 #include "shell/runtime.h"
@@ -41,6 +44,9 @@ bool printMonth(shell::Runtime& rt, const QString& from, const QString& pdf) {
 }  // namespace
 
 void registerProductionScreens(shell::Runtime& rt) {
+  frame::registerForm<GongjungForm>(rt, QStringLiteral("생산관리"), QStringLiteral("GONGJUNG"),
+                                    QStringLiteral("공정관리"));
+  registerProcessPrinter();
   shell::Runtime* r = &rt;
   // Modeless and maximised: the plant office keeps it open beside the others.
   shell::registerScreen({QStringLiteral("생산관리"), QStringLiteral("SENGSAN"), QStringLiteral("생산일보/월보"),

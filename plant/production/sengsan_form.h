@@ -5,19 +5,13 @@
 // table when another form has taken work area 1 meanwhile.
 #include "frame/baseform.h"
 #include "plant/production/daily.h"
+#include "plant/production/overlap_boxes.h"
 
 namespace production {
 
 inline constexpr int kPrintRowsArea = 7;
 inline constexpr int kMonthCopyArea = 10;
 inline constexpr int kMonthTotalsArea = 11;
-
-// The cross-size and moisture panel's boxes: the box name, as the panel
-// names it, and the field it edits (the names cross).
-struct PanelBox {
-  QString member, field;
-};
-const QList<PanelBox>& overlapPanelBoxes();
 
 class SengsanForm : public frame::BaseForm {
   Q_OBJECT

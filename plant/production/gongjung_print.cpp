@@ -1,0 +1,147 @@
+#include "plant/production/gongjung_print.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+
+#include "plant/production/gongjung_form.h"
+#include "platform/paths/paths.h"
+#include "platform/report/layout.h"
+#include "platform/report/render.h"
+#include "platform/text/text.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
+#include "shell/errors.h"
+#include "shell/formhost.h"
+#include "shell/printdialog.h"
+#include "shell/runtime.h"
+
+namespace production {
+
+namespace {
+
+QString trimmed(const QVariant& v) { return text::alltrim(v.toString()); }
+
+}  // namespace
+
+QList<QPair<int, int>> sideBySide(int rows) {
+  QList<QPair<int, int>> pages;
+  for (int r = 1; r <= rows; r += 2) pages << QPair<int, int>{r, r + 1 <= rows ? r + 1 : 0};
+  if (pages.isEmpty()) pages << QPair<int, int>{0, 0};
+  return pages;
+}
+
+shell::PrintOutcome prt_gong(shell::Runtime& rt, shell::PrintTarget target, const QString& pdfFile) {
+  vars::Registry& g = rt.g();
+  const QString fin = QStringLiteral("GONGJUNG");
+  shell::FormHost* host = shell::formHost(g.get("form_name").value<QObject*>());
+  const QString installed = report::findLayout(shell::layoutsFolder(rt), 1, fin);
+  if (installed.isEmpty())
+    throw shell::Failure(
+        {1, QStringLiteral("인쇄양식 %1 이 없습니다").arg(fin), QStringLiteral("COPY FILE %1").arg(fin), "prt_gong", 1});
+  const QString printDir = paths::lookup(shell::layoutsFolder(rt), {report::formatFolder(1)});
+  QDir().mkpath(printDir);
+  report::Layout copy = report::makeWorkingCopy(installed, QDir(printDir).filePath("PRT_DOCU.json"));
+  if (g.number(QStringLiteral("빈양식인쇄매수")) > 0) report::makeBlankForm(copy, report::blankFormKeepList());
+  report::shiftOffsets(copy, int(g.number("TOP_MARGIN")), int(g.number("HOR_MARGIN")));
+  copy.save(QDir(printDir).filePath("PRT_DOCU.json"));
+
+  xb::WorkArea& doc = shell::usedArea(rt, 1, QStringLiteral("prt_gong"));
+  xb::WorkArea& left = shell::usedArea(rt, kLeftRowsArea, QStringLiteral("prt_gong"));
+  xb::WorkArea& right = shell::usedArea(rt, kRightRowsArea, QStringLiteral("prt_gong"));
+  const QString from = trimmed(g.get("SS_DOCU")), to = trimmed(g.get("LL_DOCU"));
+  const int docField = doc.fieldPos("docuno") - 1;
+  // Every document of the range, each with all its rows wherever they lie.
+  QMap<QString, QList<int>> byNumber;
+  QStringList numbers;
+  for (int r : doc.visibleRecnos()) {
+    const QString d = trimmed(doc.valueAt(r, docField));
+    if (text::compare(d, from) < 0 || text::compare(d, to) > 0) continue;
+    if (!byNumber.contains(d)) numbers << d;
+    byNumber[d] << r;
+  }
+  struct Page {
+    QString number;
+    int first = 0, leftRec = 0, rightRec = 0;
+  };
+  QList<Page> pages;
+  for (const QString& n : numbers) {
+    const QList<int>& rows = byNumber[n];
+    for (const auto& [a, b] : sideBySide(int(rows.size())))
+      pages << Page{n, rows.first(), a ? rows[a - 1] : 0, b ? rows[b - 1] : 0};
+  }
+  shell::PrintOutcome outcome;
+  if (pages.isEmpty()) return outcome;
+
+  QList<xb::Field> fields = doc.fields();
+  for (const xb::Field& f : doc.fields()) {
+    xb::Field r = f;
+    r.name = kRightPrefix + f.name;
+    fields << r;
+  }
+  const xb::Row blank = doc.store().blankRow();
+  QString recalculated;
+  report::CallbackSource source(fields, int(pages.size()), [&](int k) {
+    const Page& p = pages[k];
+    QList<QVariant> row = doc.rowAt(p.leftRec).values;
+    row += p.rightRec ? doc.rowAt(p.rightRec).values : blank.values;
+    // The workstation's print tables hold the page's two rows.
+    left.zap();
+    right.zap();
+    left.appendBlank();
+    right.appendBlank();
+    for (int c = 0; c < doc.fields().size(); ++c) {
+      left.replace(doc.fields()[c].name, row[c]);
+      right.replace(doc.fields()[c].name, row[doc.fields().size() + c]);
+    }
+    return QList<QList<QVariant>>{row};
+  });
+  report::Run run;
+  run.layout = &copy;
+  run.source = &source;
+  run.vars = &g;
+  run.copies = qMax(1, int(g.number("P_COPY")));
+  run.baseFolder = QFileInfo(installed).absolutePath();
+  run.beforeDocument = [&](int k) {
+    // Each document recalculated once before its first page.
+    // Every row of a document recalculated before its first page: a row is
+    // recalculated only when it is current, and each one prints.
+    if (pages[k].number != recalculated) {
+      for (int r : byNumber[pages[k].number]) {
+        doc.go(r);
+        g.set(QStringLiteral("현레코드위치"), r);
+        if (host) host->화면계산표시();
+        rt.session().select(1);
+      }
+      doc.go(pages[k].first);
+      if (host) host->화면계산표시();  // the report values of the document's first row
+      recalculated = pages[k].number;
+    }
+    rt.session().select(1);
+    return true;
+  };
+  report::Outcome out;
+  switch (target) {
+    case shell::PrintTarget::Printer: out = report::printToPrinter(run); break;
+    case shell::PrintTarget::Preview: out = report::preview(run); break;
+    case shell::PrintTarget::Pdf: out = report::printToPdf(run, pdfFile); break;
+  }
+  report::clearResourceCache();
+  rt.session().select(1);
+  if (!numbers.isEmpty()) doc.go(byNumber[numbers.first()].first());
+  return {out.documents, out.pages};
+}
+
+void registerProcessPrinter() {
+  shell::registerRunPrinter(QStringLiteral("GONGJUNG"), [](shell::Runtime& rt, int mode) {
+    const QString pdf = rt.g().exists(QStringLiteral("prt_pdf")) ? rt.g().text(QStringLiteral("prt_pdf")) : QString();
+    if (!pdf.isEmpty())
+      prt_gong(rt, shell::PrintTarget::Pdf, pdf);
+    else
+      prt_gong(rt, mode == 2 ? shell::PrintTarget::Preview : shell::PrintTarget::Printer);
+  });
+}
+
+}  // namespace production
