@@ -1,0 +1,126 @@
+#include "plant/production/gongjung_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+
+#include "frame/boxes.h"
+#include "plant/production/overlap_boxes.h"
+#include "plant/weighing/test_fixture.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+
+namespace production {
+namespace {
+
+using weighing::testing::Values;
+using weighing::testing::WeighingPlant;
+
+// Mix 7 (G1 500, G2 400, S1 800, C1 300, W1 170, AD1 3) for 2 m3.
+Values batch(const char* docuno, Values more = {}) {
+  Values v{{"DOCUNO", docuno}, {"TDATE", QDate(2026, 3, 2)}, {"MSX", "1"}, {"SNO", 7.0}, {"M3", 2.0},
+           {"HON", 1.0},       {"BP", 1.0},                  {"HMULT", 1.0}, {"NAP", "한라건설"}};
+  for (auto& [k, x] : more) v[k] = x;
+  return v;
+}
+
+TEST(GongjungScreen, SetValuesAndVerdictsByTheToleranceBoxes) {
+  WeighingPlant p;
+  p.addRow("GONGJUNG", batch("2026030201", {{"SIR1", "  1021"}, {"SIR5", "  1570"}}));
+  auto f = shell::testing::openShown<GongjungForm>(p);
+  ui::ScriptedAnswers quiet;
+  xb::WorkArea& wa = f->table();
+  EXPECT_EQ(wa.get("sil1").toString(), "  1000");
+  EXPECT_EQ(wa.get("sil5").toString(), "  1600");
+  EXPECT_EQ(wa.get("sil13").toString(), "  6.00");
+  // The workstation's tolerance row starts at zero: 2 % fails.
+  EXPECT_EQ(wa.get("oc1").toString(), "   2");
+  EXPECT_EQ(wa.get("pa1").toString().trimmed(), QStringLiteral("불량"));
+  // Typed tolerances are stored in dong1 and judge at the next recalculation.
+  frame::InputBox* upper1 = f->box(QString::fromLatin1(toleranceBoxes()[1].upper));
+  frame::InputBox* lower5 = f->box(QString::fromLatin1(toleranceBoxes()[5].lower));
+  ASSERT_NE(upper1, nullptr);
+  ASSERT_NE(lower5, nullptr);
+  upper1->setValue("2");
+  lower5->setValue("2");
+  EXPECT_DOUBLE_EQ(p.rt->session().area(8)->get("ar1").toDouble(), 2);
+  EXPECT_EQ(f->table().get("pa1").toString().trimmed(), QStringLiteral("불량"));  // not yet
+  f->화면계산표시();
+  EXPECT_EQ(f->table().get("pa1").toString().trimmed(), QStringLiteral("양호"));
+  EXPECT_EQ(f->table().get("oc5").toString(), "  -2");  // -1.9 % judged by the lower one
+  EXPECT_EQ(f->table().get("pa5").toString().trimmed(), QStringLiteral("양호"));
+  EXPECT_DOUBLE_EQ(f->table().get("gi5").toDouble(), 2);
+  EXPECT_EQ(f->table().get("ad_chk1").toString().trimmed(), "1");
+  EXPECT_TRUE(quiet.seen().isEmpty());
+}
+
+TEST(GongjungScreen, TakeOverFromTheIntermediateCheckAndTheWeighingRecord) {
+  WeighingPlant p;
+  p.addRow("GONGJUNG", batch("2026030201"));
+  p.addRow("CUNIT", {{"DOCUNO", "2026030201"}, {"CNO", "1234"}, {"SL", "7.5"}, {"AIR", 4.5}, {"AVE", 0.02},
+                     {"ON", 21.0}});
+  for (double g1 : {987.6, 1001.0})
+    p.addRow("WCON", {{"DOCUNO", "2026030201"}, {"MSX", "1"}, {"SNO", 7.0}, {"M3", 2.0}, {"G1", g1}, {"AD", 3.456},
+                      {"PS1", 2.5}, {"G1S1", 3.0}, {"S1G1", 4.0}, {"AJ", 1.0}, {"TYPE", "25-24-150"}});
+  p.addRow("WCON", {{"DOCUNO", "2026030299"}, {"G1", 1.0}});
+  auto f = shell::testing::openShown<GongjungForm>(p);
+  ui::ScriptedAnswers quiet;
+  int windows = 0, listed = 0;
+  f->pick = [&](xb::WorkArea& area, const QString&, const QStringList&) {
+    ++windows;
+    listed = int(area.visibleRecnos().size());
+    area.goTop();  // the first of the number
+    return true;
+  };
+  f->data_load();
+  EXPECT_EQ(windows, 1);  // the intermediate check of the number without a window
+  EXPECT_EQ(listed, 2);   // the weighing window lists the number's two rows
+  xb::WorkArea& wa = f->table();
+  EXPECT_EQ(wa.get("car1").toString().trimmed(), "1234");
+  EXPECT_DOUBLE_EQ(wa.get("sl").toDouble(), 7.5);
+  EXPECT_EQ(wa.get("sir1").toString(), "   988");
+  EXPECT_EQ(wa.get("sir13").toString(), "  3.46");
+  EXPECT_EQ(wa.get("ch1").toString(), " 2.5");
+  EXPECT_DOUBLE_EQ(wa.get("ad").toDouble(), 1);  // the batch's switch
+  EXPECT_DOUBLE_EQ(wa.get("bp").toDouble(), 1);  // the plant stays
+  EXPECT_DOUBLE_EQ(wa.get("g1s1").toDouble(), 3);  // like-named
+  // A window closed on no row takes nothing.
+  f->table().replace("sir1", "");
+  f->pick = [](xb::WorkArea&, const QString&, const QStringList&) { return false; };
+  p.g.set("ddocuno", "2026030277");
+  f->data_load();
+  EXPECT_EQ(f->table().get("sir1").toString().trimmed(), "");
+  EXPECT_TRUE(quiet.seen().isEmpty());
+}
+
+TEST(GongjungScreen, CrossedBoxesSwitchesAndAMixWithoutGravel) {
+  WeighingPlant p;
+  p.addMix("1", 9, {{"G19", 900.0}, {"SAND", 800.0}, {"CEMENT", 300.0}, {"WATER", 170.0}});
+  p.addRow("GONGJUNG", batch("2026030201", {{"AD", 1.0}, {"BP", 0.0}}));
+  auto f = shell::testing::openShown<GongjungForm>(p);
+  ui::ScriptedAnswers quiet;
+  for (const PanelBox& b : overlapPanelBoxes()) {
+    frame::InputBox* x = f->box(b.member);
+    ASSERT_NE(x, nullptr) << b.member.toStdString();
+    EXPECT_EQ(x->binding().field.toUpper(), b.field) << b.member.toStdString();
+  }
+  EXPECT_EQ(f->box("s1g1")->binding().field, "g1s1");
+  EXPECT_EQ(f->box("G1S1")->binding().field, "s1g1");
+  auto* grading = qobject_cast<QComboBox*>(f->member("Combo3"));
+  auto* plant = qobject_cast<QComboBox*>(f->member("Combo4"));
+  EXPECT_EQ(grading->currentIndex(), 1);  // the document's switch
+  EXPECT_EQ(plant->currentIndex(), 1);    // bp 0 shows 2호기
+  f->chooseGrading(0);
+  EXPECT_DOUBLE_EQ(f->table().get("ad").toDouble(), 0);
+  // A mix of G3 only is checked too.
+  f->table().replace("sno", 9);
+  f->화면계산표시();
+  EXPECT_EQ(f->table().get("sil3").toString(), "  1800");
+  EXPECT_TRUE(quiet.seen().isEmpty());
+}
+
+}  // namespace
+}  // namespace production
