@@ -32,12 +32,14 @@ void addChartTables(QList<TableDef>& t) {
       rows = d.fields;
       tags = d.tags;
     }
-  t.push_back({K, {}, "XBAR1", rows, tags, "as XBAR"});
+  // The X-R rows keep their subgroup range; the work copies keep either range.
+  rows << N("RR", 6, 2);
+  t.push_back({K, {}, "XBAR1", rows, tags, "as XBAR, and RR N6.2 the subgroup range"});
   t.push_back({K, {}, "GA_XBAR", generatedFields(), {}, "SS281..SS283 N6.1 as XBAR"});
   t.push_back({K, {}, "GA_XBAR1", generatedFields(), {}, "as GA_XBAR"});
   // The workstation's print rows and row copies, made when a chart screen opens them.
   for (const char* name : {"XBAR", "XBAR1", "IM_XBAR", "IM_XBAR1"})
-    t.push_back({{}, "PDBF", name, rows, {}, "the fields of XBAR"});
+    t.push_back({{}, "PDBF", name, rows, {}, "the fields of XBAR1"});
   // The chart screens' work tables: the generator's deviations and entries,
   // the histogram's class counts, and the chart objects of the prints.
   const Field chartObject{QStringLiteral("GEN1"), FieldType::Memo, 4, 0};

@@ -1,5 +1,6 @@
 #include "plant/charts/chart_form.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include "frame/formtop.h"
 #include "frame/recordlist.h"
 #include "plant/charts/sheet_print.h"
+#include "plant/charts/stats_form.h"
 #include "plant/inspection/common.h"
 #include "platform/num/num.h"
 #include "platform/paths/paths.h"
@@ -67,9 +69,19 @@ xb::WorkArea& openWork(shell::Runtime& rt, const QString& name, int area, const 
   }
   xb::Session& s = rt.session();
   if (s.used(area)) s.close(area, true);
-  xb::WorkArea& wa = s.use(path, alias, area, true);
-  wa.zap();
-  return wa;
+  xb::WorkArea* wa = &s.use(path, alias, area, true);
+  // A scratch table of an earlier version lacking a field is made again.
+  for (const xb::Field& f : def->fields)
+    if (!wa->fieldPos(f.name)) {
+      s.close(area, true);
+      QFile::remove(path);
+      schema::create({def}, QString(), folder);
+      path = schema::workstationTablePath(folder, *def);
+      wa = &s.use(path, alias, area, true);
+      break;
+    }
+  wa->zap();
+  return *wa;
 }
 
 const char* const kKindButtons[] = {"슬럼프관리도", "공기량관리도", "조립율관리도", "강 도 관리도"};
@@ -82,14 +94,19 @@ ChartForm::ChartForm(shell::Runtime& rt, Family family, QWidget* parent)
     : BaseForm(rt, variantOf(family).name, QStringLiteral("Quorlan(주)"), parent), v_(variantOf(family)) {
   inspectionKind = 2;
   showSheet = [](ChartForm& f) {
-    prt_xrsd(f.rt(), f, {f.shownDoc().docuno}, shell::PrintTarget::Preview);
+    StatsWindow w(f.rt(), f.shownDoc().family, &f);
+    w.exec();
   };
 }
 
 QStringList ChartForm::resultPublics() const {
   return {"DDOCUNO", "START_DATE", "END_DATE", "GD1", "GD2", "GGY",  "PPJ", "CCJ", "UUL",  "LLL",
           "TTNO",    "GGI",        "GGOPJ",    "MMAN", "HHMAN", "EED", "계수1", "계수2", "NUM", "NUM1",
-          "NUM2",    "KK1",        "GAN",      "J",    "TYPE_CHK", "G1", "G2", "REC_POS", "서류번호체크"};
+          "NUM2",    "KK1",        "GAN",      "J",    "TYPE_CHK", "G1", "G2", "REC_POS", "서류번호체크",
+          // shared with the chart windows
+          "CNT1", "STD_VAL", "SUM_VAL", "AVR_VAL", "RAVR_VAL", "RSUM_VAL", "MAX_VAL", "MIN_VAL", "RMAX_VAL",
+          "RMIN_VAL", "UCL", "LCL", "R_UCL", "CP", "CCP", "구간수", "계급폭", "MIN_GUGAN", "데이타개수", "MAX_DATA",
+          "CNT", "XRS_DATA", "RR_DATA", "his_gra"};
 }
 
 void ChartForm::loadStep() {
@@ -100,11 +117,15 @@ void ChartForm::loadStep() {
   g.set("NUM1", 6);
   g.set("REC_POS", 1);
   g.set("서류번호체크", true);
+  // No capability index before a run with a limit.
+  g.set("CP", QString());
+  g.set("CCP", QString());
   inspection::openContainerTable(rt(), schema::kTestContainer, v_.rowTable, kRowArea, v_.rowAlias,
                                  xb::Buffering::Table)
       .setOrder(QStringLiteral("XRS_IDX"));
   openWork(rt(), v_.printRows, kPrintArea, v_.family == Family::Xrs ? QStringLiteral("P_XBAR") : QStringLiteral("XBAR1"));
   openWork(rt(), v_.rowCopy, kCopyArea, v_.rowCopy);
+  openChartAreas(rt(), v_.family);
   rt().session().select(1);
 }
 
