@@ -142,7 +142,7 @@ report::Layout graph(const QString& title, const QString& rangeCaption, bool his
     l.items.append(fieldItem(head[i].expr, y + 400, x + capW + 300, pairW - capW - 500, kPair - 600, 9));
   }
   int y = kHeaderTop + lines * kPair + 600;
-  const int figW = width / 4, figCap = 5200;
+  const int figW = width / 4, figCap = 6600;
   for (int i = 0; i < figures.size(); ++i) {
     const int x = left + (i % 4) * figW, yy = y + (i / 4) * kPair;
     const bool grade = QString::fromUtf8(figures[i].caption) == QStringLiteral("공정능력");

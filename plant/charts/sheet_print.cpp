@@ -69,6 +69,8 @@ int prt_xrsd(shell::Runtime& rt, ChartForm& form, const QStringList& documents, 
     doc.go(r);
     form.화면계산표시();
     form.작업선택();
+    // The kind's characteristic and unit the choice wrote, into the publics.
+    form.화면계산표시();
     form.데이타정리();
     rows.clear();
     fillPrintRows(print, *s.area(kCopyArea), form.shownDoc().docuno);
