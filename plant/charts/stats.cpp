@@ -67,11 +67,13 @@ void classify(Stats& s, const std::vector<double>& means, int kind) {
   double origin = s.min - w / 2 + halfUnit(kind);
   if (bound(origin) >= bound(s.min)) origin = s.min - halfUnit(kind);
   s.origin = origin;
+  std::vector<double> uppers;
+  for (int q = 1; q < s.classes; ++q) uppers.push_back(bound(s.upper(q)));
   for (double m : means) {
-    int q = 1;
-    while (q < s.classes && bound(m) > bound(s.upper(q))) ++q;
-    // A mean past the last bound (the width rounded down) still lands in the last class.
-    ++s.counts[size_t(q - 1)];
+    // The first class whose upper bound the mean does not pass; a mean past
+    // the last bound (the width rounded down) still lands in the last class.
+    const auto it = std::lower_bound(uppers.begin(), uppers.end(), bound(m));
+    ++s.counts[size_t(it - uppers.begin())];
   }
   s.counted = int(means.size());
   s.maxCount = *std::max_element(s.counts.begin(), s.counts.end());
@@ -177,7 +179,7 @@ QString sheetLine(const QStringList& cells) {
   return out + QStringLiteral("\r\n");
 }
 
-QString rowCell(int row) { return num::str(row, 3, 0).contains(QLatin1Char('*')) ? QString::number(row) : num::str(row, 3, 0); }
+QString rowCell(int row) { return row < 1000 ? num::str(row, 3, 0) : QString::number(row); }
 
 namespace {
 
@@ -194,8 +196,10 @@ QStringList valueCells(const std::vector<double>& v, int n, int p, int kind) {
 }
 
 QStringList repeated(const std::optional<double>& v, int k, int kind) {
+  const QString cell = v ? num::str(*v, 5, valueDecimals(kind)) : QString();
   QStringList out;
-  for (int i = 0; i < k; ++i) out << (v ? num::str(*v, 5, valueDecimals(kind)) : QString());
+  out.reserve(k);
+  for (int i = 0; i < k; ++i) out << cell;
   return out;
 }
 
