@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,8 +21,10 @@
 #include "platform/report/layout.h"
 #include "platform/report/render.h"
 #include "platform/text/text.h"
+#include "platform/xbase/dbf.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
+#include "shell/migration.h"
 #include "shell/printdialog.h"
 #include "shell/printer.h"
 #include "shell/runtime.h"
@@ -73,6 +76,55 @@ int settingsRowOf(Runtime& rt, const QString& finame) {
   return seo.recno();
 }
 
+bool refreshSharedSettings(Runtime& rt, const QString& finame) {
+  vars::Registry& g = rt.g();
+  if (!g.exists("PATH2") || text::alltrim(g.text("PATH2")).isEmpty()) return false;
+  if (g.text("sha_d").trimmed().toUpper().startsWith(QStringLiteral("C:"))) return false;
+  const QString central = paths::lookup(rt.local(g.text("PATH2")), {QStringLiteral("TDBF"), QStringLiteral("SEO.dbf")});
+  if (!QFileInfo::exists(central)) return false;
+  auto shared = xb::DbfTable::open(central, xb::OpenMode::Shared);
+  xb::WorkArea& seo = usedArea(rt, 40, QStringLiteral("인쇄매수"));
+  const QString fin = text::alltrim(finame);
+  const int key = shared->fieldIndex(QStringLiteral("SEO"));
+  bool found = false;
+  for (int r = 1; r <= shared->recordCount() && key >= 0; ++r) {
+    const xb::Row row = shared->read(r);
+    if (!row.deleted && text::alltrim(row.values[key].toString()) == fin) found = true;
+  }
+  if (!found && key >= 0) {
+    for (int r : seo.liveRecnos())
+      if (trimmed(seo.valueAt(r, seo.fieldPos("seo") - 1)).isEmpty()) {
+        seo.go(r);
+        seo.deleteRecord();
+      }
+    seo.goBottom();
+    xb::Row row = shared->blankRow();
+    row.values[key] = fin;
+    for (const char* f : {"PRT_TYPE", "T1_MARGIN", "T2_MARGIN"}) {
+      const int i = shared->fieldIndex(QString::fromLatin1(f));
+      if (i >= 0 && !seo.eof()) row.values[i] = seo.get(QString::fromLatin1(f));
+    }
+    shared->append(row);
+  }
+  // The workstation's rows give way to the shared ones, field by name.
+  for (int r : seo.liveRecnos()) {
+    seo.go(r);
+    seo.deleteRecord();
+  }
+  for (int r = 1; r <= shared->recordCount(); ++r) {
+    const xb::Row from = shared->read(r);
+    if (from.deleted) continue;
+    xb::Row row;
+    for (int p = 1; p <= seo.fieldCount(); ++p) {
+      const int i = shared->fieldIndex(seo.field(p).name);
+      row.values.push_back(i >= 0 ? from.values[i] : xb::blankValue(seo.field(p)));
+    }
+    seo.appendRow(row);
+  }
+  if (seo.buffering() != xb::Buffering::None) reportCommit(rt, 40, seo.tableUpdate(false));
+  return true;
+}
+
 QString keptPrinter(Runtime& rt) {
   QFile f(printerFile(rt));
   if (!f.open(QIODevice::ReadOnly)) return QString();
@@ -96,6 +148,7 @@ SettingsPrintDialog::SettingsPrintDialog(Runtime& rt, DialogSpec spec, QWidget* 
   fin_ = g.exists("finame") ? g.text("finame").trimmed() : QString();
 
   // 1, 2. The settings row and the top offset in force.
+  if (spec_.workbench) refreshSharedSettings(rt_, fin_);
   row_ = settingsRowOf(rt_, fin_);
   xb::WorkArea& seo = usedArea(rt_, 40);
   seo.go(row_);
@@ -128,6 +181,28 @@ SettingsPrintDialog::SettingsPrintDialog(Runtime& rt, DialogSpec spec, QWidget* 
 
   auto* grid = new QGridLayout;
   int r = 0;
+  if (spec_.workbench) {
+    몇번부터 = new QComboBox(this);
+    몇번까지 = new QComboBox(this);
+    몇장씩 = new QComboBox(this);
+    for (QComboBox* c : {몇번부터, 몇번까지, 몇장씩}) c->setEditable(true);
+    const QString docuno = g.exists("ddocuno") ? g.text("ddocuno") : QString();
+    몇번부터->addItem(docuno);
+    몇번까지->addItem(docuno);
+    QVariantList gaeSu;
+    for (int i = 1; i <= 20; ++i) gaeSu << (i <= 10 ? QVariant(QString::number(i)) : QVariant(QString()));
+    g.declare("GAE_SU", gaeSu);
+    for (int i = 1; i <= 10; ++i) 몇장씩->addItem(QString::number(i));
+    몇장씩->setCurrentText("1");
+    connect(몇번부터, &QComboBox::currentTextChanged, this, [this](const QString& t) { 몇번까지->setCurrentText(t); });
+    grid->addWidget(new QLabel(QStringLiteral("인쇄할 서류번호"), this), r++, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("몇번부터"), this), r, 0);
+    grid->addWidget(몇번부터, r++, 1);
+    grid->addWidget(new QLabel(QStringLiteral("몇번까지"), this), r, 0);
+    grid->addWidget(몇번까지, r++, 1);
+    grid->addWidget(new QLabel(QStringLiteral("몇장씩"), this), r, 0);
+    grid->addWidget(몇장씩, r++, 1);
+  }
   grid->addWidget(new QLabel(QStringLiteral("빈 양식 인쇄 매수"), this), r, 0);
   grid->addWidget(빈양식매수, r++, 1);
   grid->addWidget(도트, r, 0);
@@ -258,6 +333,7 @@ void SettingsPrintDialog::leave(QWidget* box) {
   seo.go(row_);
   if (box == 빈양식매수) {
     g.set(QStringLiteral("빈양식인쇄매수"), number(빈양식매수));
+    return;
   } else if (box == Text1) {
     seo.replace("t1_margin", number(Text1));
     g.set("TOP_MARGIN", seo.get("prt_type").toInt() == 1 ? number(Text1) : seo.get("t2_margin").toInt());
@@ -278,7 +354,11 @@ void SettingsPrintDialog::leave(QWidget* box) {
       l.setEnvironment(Edit1->toPlainText());
       l.save(path);
     }
+    return;
+  } else {
+    return;
   }
+  if (spec_.workbench && !g.text("sha_d").trimmed().toUpper().startsWith(QStringLiteral("C:"))) seo_save();
 }
 
 void SettingsPrintDialog::choosePrinter(const QString& name) {

@@ -31,6 +31,12 @@ int settingsRowOf(Runtime& rt, const QString& finame);
 QString keptPrinter(Runtime& rt);
 void keepPrinter(Runtime& rt, const QString& name);
 
+// The shared settings PATH2\TDBF\SEO, when the data folder is not on "C:"
+// and the share holds them: the form's row made there when missing (from the
+// workstation's last row), then the workstation's SEO replaced by the shared
+// rows. False when nothing was refreshed.
+bool refreshSharedSettings(Runtime& rt, const QString& finame);
+
 struct DialogSpec {
   QString objectName;  // 인쇄_시방1, 인쇄_XGRA1, ...
   QString title = QStringLiteral("Form1");
@@ -41,6 +47,9 @@ struct DialogSpec {
   bool printerLabel = true;
   bool closeAfterPrint = true;
   bool startBlankAtPublic = false;  // the blank-form box starts at 빈양식인쇄매수, not 0
+  // The document range and copies shown (none of them read by the print),
+  // the shared settings refreshed at opening and seo_save after each edit.
+  bool workbench = false;
   // The print program, run with 1 ("인 쇄") or 2 ("미리보기").
   std::function<void(Runtime&, int mode)> program;
 };
@@ -63,6 +72,9 @@ class SettingsPrintDialog : public QDialog {
   QPushButton* 미리보기;
   QPushButton* 취소;
   QList<QPushButton*> 프린터설정;
+  QComboBox* 몇번부터 = nullptr;  // workbench members only
+  QComboBox* 몇번까지 = nullptr;
+  QComboBox* 몇장씩 = nullptr;
 
   // Leaving a box, as its focus-out does.
   void leave(QWidget* box);

@@ -13,7 +13,9 @@
 #include "platform/report/frame.h"
 #include "platform/report/layout.h"
 #include "platform/ui/messages.h"
+#include "platform/xbase/dbf.h"
 #include "platform/xbase/workarea.h"
+#include "schema/schema.h"
 #include "shell/dataservices.h"
 #include "shell/test_plant.h"
 
@@ -155,4 +157,50 @@ TEST(SettingsPrintDialog, AnOlderTablesFirstRowStillNamesThePrinter) {
   p.seo().replace("prtmodel", "LQ");
   shell::loadPrinterName(*p.rt);
   EXPECT_EQ(p.g.text("lq1551"), "LQ");
+}
+
+// The workbench members: the shared settings replace the workstation's rows
+// (the form's row made on the share first), the range boxes follow the
+// document shown, and the dialog that stays open prints twice.
+TEST(SettingsPrintDialog, WorkbenchMembersTakeTheSharedSettings) {
+  FamilyPlant p;
+  p.seoRow("CUNIT", 1, 5000, 700, "  300");
+  const QString share = p.dir.filePath("PATH2");
+  QDir().mkpath(share + "/TDBF");
+  {
+    // the shared table, with a row of its own
+    xb::DbfTable::create(share + "/TDBF/SEO.dbf", schema::table("SEO").fields);
+    auto t = xb::DbfTable::open(share + "/TDBF/SEO.dbf", xb::OpenMode::Exclusive);
+    xb::Row r = t->blankRow();
+    r.values[t->fieldIndex("SEO")] = QString("GONGJUNG");
+    r.values[t->fieldIndex("PRTMODEL")] = QString("  900");
+    t->append(r);
+  }
+  p.g.set("PATH2", share);
+  p.g.declare("ddocuno", QString("2026040101"));
+  int runs = 0;
+  shell::DialogSpec spec;
+  spec.objectName = "인쇄_gxgr";
+  spec.workbench = true;
+  spec.startBlankAtPublic = true;
+  spec.closeAfterPrint = false;
+  spec.program = [&](shell::Runtime&, int) { ++runs; };
+  p.g.set("빈양식인쇄매수", 2);
+  shell::SettingsPrintDialog d(*p.rt, spec);
+  EXPECT_EQ(d.빈양식매수->text(), "2");
+  ASSERT_NE(d.몇번부터, nullptr);
+  EXPECT_EQ(d.몇번부터->currentText(), "2026040101");
+  d.몇번부터->setEditText("2026040109");
+  EXPECT_EQ(d.몇번까지->currentText(), "2026040109");
+  EXPECT_TRUE(p.find("GONGJUNG")) << "the shared rows came in";
+  ASSERT_TRUE(p.find("XRSCHART1"));
+  EXPECT_EQ(p.seo().get("prt_type").toInt(), 1) << "made from the workstation's last row";
+  EXPECT_EQ(p.seo().get("t1_margin").toInt(), 5000);
+  EXPECT_FALSE(p.find("CUNIT")) << "the workstation's own rows gave way";
+  auto t = xb::DbfTable::open(share + "/TDBF/SEO.dbf", xb::OpenMode::ReadOnly);
+  EXPECT_EQ(t->recordCount(), 2);
+  d.인쇄->click();
+  d.미리보기->click();
+  EXPECT_EQ(runs, 2);
+  EXPECT_NE(d.result(), QDialog::Accepted);
 }
