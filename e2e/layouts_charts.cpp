@@ -170,6 +170,7 @@ QList<NamedLayout> chartLayouts() {
   return {
       {QStringLiteral("print/xrschart.json"), sheet(QStringLiteral("X - RS 관 리 도  데 이 타"))},
       {QStringLiteral("print/xrschart1.json"), sheet(QStringLiteral("Xbar - R 관 리 도  데 이 타"))},
+      {QStringLiteral("print/ga_xrs.json"), sheet(QStringLiteral("관 리 도  작 성  데 이 타"))},
       {QStringLiteral("print/XRS_GRAPH.json"), graph(QStringLiteral("X - RS 관 리 도"), QStringLiteral("Rs-bar"), false)},
       {QStringLiteral("print/XRS_GRAPH1.json"), graph(QStringLiteral("Xbar - R 관 리 도"), QStringLiteral("R-bar"), false)},
       {QStringLiteral("print/XRS_HISTO.json"), graph(QStringLiteral("X - RS 히 스 토 그 램"), QStringLiteral("Rs-bar"), true)},

@@ -125,6 +125,34 @@ bool refreshSharedSettings(Runtime& rt, const QString& finame) {
   return true;
 }
 
+namespace {
+
+QList<QPair<QString, std::function<void(Runtime&, int)>>>& sheetPrograms() {
+  static QList<QPair<QString, std::function<void(Runtime&, int)>>> p;
+  return p;
+}
+
+}  // namespace
+
+void registerSheetProgram(const QString& prefix, std::function<void(Runtime&, int mode)> program) {
+  for (auto& [k, p] : sheetPrograms())
+    if (k == prefix) {
+      p = std::move(program);
+      return;
+    }
+  sheetPrograms().append({prefix, std::move(program)});
+}
+
+bool runSheetProgram(Runtime& rt, int mode) {
+  const QString fin = rt.g().exists("finame") ? text::alltrim(rt.g().text("finame")) : QString();
+  for (const auto& [prefix, program] : sheetPrograms())
+    if (fin.startsWith(prefix)) {
+      program(rt, mode);
+      return true;
+    }
+  return false;
+}
+
 QString keptPrinter(Runtime& rt) {
   QFile f(printerFile(rt));
   if (!f.open(QIODevice::ReadOnly)) return QString();

@@ -37,6 +37,11 @@ void keepPrinter(Runtime& rt, const QString& name);
 // rows. False when nothing was refreshed.
 bool refreshSharedSettings(Runtime& rt, const QString& finame);
 
+// 인쇄_시방's choice of program by form name: the first registered prefix
+// that the trimmed name begins with. False when none is registered.
+void registerSheetProgram(const QString& prefix, std::function<void(Runtime&, int mode)> program);
+bool runSheetProgram(Runtime& rt, int mode);
+
 struct DialogSpec {
   QString objectName;  // 인쇄_시방1, 인쇄_XGRA1, ...
   QString title = QStringLiteral("Form1");

@@ -148,7 +148,15 @@ bool PdfBook::finish() {
   return ok && pages_ > 0 && QFileInfo(file_).size() > 0;
 }
 
+namespace {
+PdfBook* redirect = nullptr;
+}
+
+IntoBook::IntoBook(PdfBook& book) { redirect = &book; }
+IntoBook::~IntoBook() { redirect = nullptr; }
+
 Output outputFor(int mode, PdfBook* book) {
+  if (!book) book = redirect;
   if (book) return {shell::PrintTarget::Pdf, book};
   return {mode == 2 ? shell::PrintTarget::Preview : shell::PrintTarget::Printer, nullptr};
 }
@@ -186,16 +194,31 @@ report::Layout workingCopy(shell::Runtime& rt, const QString& name, const QStrin
   return copy;
 }
 
+int runRows(shell::Runtime& rt, const report::Layout& layout, const QString& folder, const QList<xb::Field>& fields,
+            const QList<QList<QVariant>>& rows, const Output& out) {
+  report::CallbackSource source(fields, 1, [&rows](int) { return rows; });
+  report::Run run;
+  run.layout = &layout;
+  run.source = &source;
+  run.vars = &rt.g();
+  run.baseFolder = folder;
+  return runTo(run, out).pages;
+}
+
+std::optional<double> publicNumber(shell::Runtime& rt, const char* name) {
+  vars::Registry& g = rt.g();
+  const QString n = QString::fromUtf8(name);
+  const QVariant v = g.exists(n) ? g.get(n) : QVariant();
+  if (!v.isValid() || v.typeId() == QMetaType::QString) return std::nullopt;
+  return v.toDouble();
+}
+
 void setChartTexts(shell::Runtime& rt, int kind, std::optional<double> cl, std::optional<double> ucl,
                    std::optional<double> lcl, std::optional<double> rbar) {
   vars::Registry& g = rt.g();
   const int d = valueDecimals(kind);
   auto text = [d](std::optional<double> v) { return v ? num::str(*v, 8, d).trimmed() : QString(); };
-  auto numberOf = [&g](const char* n) -> std::optional<double> {
-    const QVariant v = g.exists(QString::fromUtf8(n)) ? g.get(QString::fromUtf8(n)) : QVariant();
-    if (!v.isValid() || v.typeId() == QMetaType::QString) return std::nullopt;
-    return v.toDouble();
-  };
+  auto numberOf = [&rt](const char* n) { return publicNumber(rt, n); };
   g.declare(QStringLiteral("XG_CL"), text(cl));
   g.declare(QStringLiteral("XG_UCL"), text(ucl));
   g.declare(QStringLiteral("XG_LCL"), text(lcl));
@@ -245,14 +268,7 @@ int 그래프인쇄(shell::Runtime& rt, Family family, const report::Layout& lay
     g.declare(QStringLiteral("R_CHART"), chartBytes(rTable));
     s.select(kRChartArea);
     rTable.goTop();
-    const QList<QVariant> row = rTable.rowAt(rTable.recno()).values;
-    report::CallbackSource source(rTable.fields(), 1, [&row](int) { return QList<QList<QVariant>>{row}; });
-    report::Run run;
-    run.layout = &layout;
-    run.source = &source;
-    run.vars = &g;
-    run.baseFolder = folder;
-    pages += runTo(run, out).pages;
+    pages += runRows(rt, layout, folder, rTable.fields(), {rTable.rowAt(rTable.recno()).values}, out);
   }
   s.select(kRChartArea);
   return pages;
@@ -272,20 +288,9 @@ int prt_xgra(shell::Runtime& rt, Family family, const Output& out) {
   xb::WorkArea& doc = *s.area(1);
   if (doc.eof()) return 0;
   g.declare(QStringLiteral("H_CHART"), chartBytes(*s.area(kHistoArea)));
-  auto stat = [&g](const char* n) -> std::optional<double> {
-    const QVariant v = g.exists(QString::fromLatin1(n)) ? g.get(QString::fromLatin1(n)) : QVariant();
-    if (!v.isValid() || v.typeId() == QMetaType::QString) return std::nullopt;
-    return v.toDouble();
-  };
-  setChartTexts(rt, kindOfRun(rt), stat("AVR_VAL"), stat("UCL"), stat("LCL"), stat("RAVR_VAL"));
-  const QList<QVariant> row = doc.rowAt(doc.recno()).values;
-  report::CallbackSource source(doc.fields(), 1, [&row](int) { return QList<QList<QVariant>>{row}; });
-  report::Run run;
-  run.layout = &layout;
-  run.source = &source;
-  run.vars = &g;
-  run.baseFolder = folder;
-  const int pages = runTo(run, out).pages;
+  setChartTexts(rt, kindOfRun(rt), publicNumber(rt, "AVR_VAL"), publicNumber(rt, "UCL"), publicNumber(rt, "LCL"),
+                publicNumber(rt, "RAVR_VAL"));
+  const int pages = runRows(rt, layout, folder, doc.fields(), {doc.rowAt(doc.recno()).values}, out);
   s.select(1);
   return pages;
 }

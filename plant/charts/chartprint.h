@@ -21,6 +21,7 @@ class Runtime;
 }
 namespace xb {
 class WorkArea;
+struct Field;
 }
 
 namespace charts {
@@ -66,12 +67,25 @@ struct Output {
   PdfBook* book = nullptr;  // the Pdf target
 };
 Output outputFor(int mode, PdfBook* book);
+// While one lives, the dialogs' prints go into its book (the window-less
+// runs and the tests).
+class IntoBook {
+ public:
+  explicit IntoBook(PdfBook& book);
+  ~IntoBook();
+};
 report::Outcome runTo(const report::Run& run, const Output& out);
 
 // A fresh working copy PRINT\PRT_DOCU of a layout of format 1, with the blank
 // form (빈양식인쇄매수 above 0) and the TOP_MARGIN / HOR_MARGIN shift. The
 // installed layout's folder into *folder.
 report::Layout workingCopy(shell::Runtime& rt, const QString& name, const QString& routine, QString* folder);
+
+// One run of a layout over rows shaped by `fields`; its pages.
+int runRows(shell::Runtime& rt, const report::Layout& layout, const QString& folder, const QList<xb::Field>& fields,
+            const QList<QList<QVariant>>& rows, const Output& out);
+// A public holding a number; empty when it holds a text (a blank statistic).
+std::optional<double> publicNumber(shell::Runtime& rt, const char* name);
 
 // The texts the chart layouts print beside their charts.
 void setChartTexts(shell::Runtime& rt, int kind, std::optional<double> cl, std::optional<double> ucl,

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "plant/charts/chartrows.h"
+#include "plant/charts/print_dialogs.h"
 #include "plant/charts/sheet_print.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
@@ -425,28 +426,9 @@ void StatsWindow::히스토그래프() {
 }
 
 void StatsWindow::openDialog(bool sheet) {
-  vars::Registry& g = rt_.g();
-  const QString form = family_ == Family::Xr ? QStringLiteral("XRSCHART1") : QStringLiteral("XRSCHART");
-  g.set("finame", form);
-  shell::DialogSpec spec;
-  const Family family = family_;
-  if (sheet) {
-    spec.objectName = family == Family::Xr ? QStringLiteral("인쇄_시방1") : QStringLiteral("인쇄_시방");
-    if (family == Family::Xrs) spec.title = QStringLiteral("관리도인쇄");
-    spec.setupButtons = family == Family::Xr ? 2 : 1;
-    spec.program = [family](shell::Runtime& rt, int mode) {
-      if (rt.g().text("finame").trimmed().startsWith(QStringLiteral("XRSCHART")))
-        printFilledSheet(rt, family, outputFor(mode, nullptr));
-    };
-  } else {
-    spec.objectName = family == Family::Xr ? QStringLiteral("인쇄_XGRA1") : QStringLiteral("인쇄_xgra");
-    if (family == Family::Xrs) spec.title = QStringLiteral("관리도인쇄");
-    spec.topTip1 = spec.topTip2 = QStringLiteral("2000씩 증가 하면 10 미리씩 윗여백이 줄어듭니다!!!");
-    if (family == Family::Xrs) spec.footerTip = spec.topTip1;
-    spec.program = [family](shell::Runtime& rt, int mode) { prt_xgra(rt, family, outputFor(mode, nullptr)); };
-  }
+  rt_.g().set("finame", family_ == Family::Xr ? QStringLiteral("XRSCHART1") : QStringLiteral("XRSCHART"));
   if (dialog_) dialog_->close();
-  auto* d = new shell::SettingsPrintDialog(rt_, spec, this);
+  auto* d = new shell::SettingsPrintDialog(rt_, sheet ? sheetDialog(family_) : graphDialog(family_), this);
   d->setAttribute(Qt::WA_DeleteOnClose);
   dialog_ = d;
   d->show();
@@ -534,13 +516,7 @@ int printFilledSheet(shell::Runtime& rt, Family family, const Output& out) {
   QList<QList<QVariant>> rows;
   for (int p : sheetRows(print, g.get("START_DATE").toDate(), g.get("END_DATE").toDate()))
     rows << print.rowAt(p).values;
-  report::CallbackSource source(print.fields(), 1, [&rows](int) { return rows; });
-  report::Run run;
-  run.layout = &layout;
-  run.source = &source;
-  run.vars = &g;
-  run.baseFolder = folder;
-  const int pages = runTo(run, out).pages;
+  const int pages = runRows(rt, layout, folder, print.fields(), rows, out);
   s.select(1);
   return pages;
 }

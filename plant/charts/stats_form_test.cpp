@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "plant/charts/chart_form.h"
+#include "plant/charts/print_dialogs.h"
 #include "plant/charts/stats_form.h"
 #include "plant/inspection/test_fixture.h"
 #include "platform/ui/messages.h"
@@ -221,6 +222,50 @@ TEST(ChartWindow, XrsWindowPrintsItsLimitsAndGrade) {
   EXPECT_TRUE(text.contains(p.g.text("XG_CCP").remove(' ')));
   EXPECT_TRUE(text.contains("2.660"));
   EXPECT_TRUE(text.contains("3.270"));
+}
+
+}  // namespace
+
+namespace {
+
+// The dialogs' print buttons run their programs: the data sheet through the
+// form name's program, the workbench's list and chart page.
+TEST(ChartPrintDialogs, ButtonsRunTheirPrograms) {
+  WindowPlant p(charts::Family::Xr, 4);
+  charts::registerSheetPrograms();
+  charts::StatsWindow w(*p.rt, charts::Family::Xr);
+  const QString pdf = p.out.filePath("dialogs.pdf");
+  charts::PdfBook book(pdf);
+  charts::IntoBook into(book);
+  w.Command6->click();
+  auto* sheet = qobject_cast<shell::SettingsPrintDialog*>(w.lastDialog());
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->프린터설정.size(), 2);
+  sheet->인쇄->click();
+  EXPECT_EQ(book.pages(), 1);
+  w.Command8->click();
+  auto* histo = qobject_cast<shell::SettingsPrintDialog*>(w.lastDialog());
+  ASSERT_NE(histo, nullptr);
+  EXPECT_EQ(histo->Text1->toolTip(), "2000씩 증가 하면 10 미리씩 윗여백이 줄어듭니다!!!");
+  histo->미리보기->click();
+  EXPECT_EQ(book.pages(), 2);
+
+  // The workbench members, reached from no command.
+  p.g.set("finame", "XRSCHART1");
+  shell::SettingsPrintDialog list(*p.rt, charts::gxrsDialog());
+  EXPECT_EQ(list.objectName(), "인쇄_gxrs");
+  ASSERT_NE(list.몇번부터, nullptr);
+  list.인쇄->click();
+  EXPECT_EQ(book.pages(), 3);
+  p.g.set("ddocuno", "2026040102");
+  shell::SettingsPrintDialog page(*p.rt, charts::gxgrDialog());
+  page.인쇄->click();
+  EXPECT_EQ(book.pages(), 4);
+  EXPECT_TRUE(page.isVisible() || page.result() != QDialog::Accepted) << "stays open";
+  ASSERT_TRUE(book.finish());
+  const QString text = shell::testing::pdfText(pdf).remove(' ');
+  EXPECT_TRUE(text.contains("관리도작성데이타")) << text.toStdString();
+  EXPECT_TRUE(text.contains("히스토그램"));
 }
 
 }  // namespace
