@@ -299,9 +299,10 @@ SettingsPrintDialog::SettingsPrintDialog(Runtime& rt, DialogSpec spec, QWidget* 
 }
 
 QString SettingsPrintDialog::layoutPath() const {
-  const QString path = report::findLayout(layoutsFolder(rt_), 1, fin_);
+  const QString name = spec_.layout ? spec_.layout(rt_) : fin_;
+  const QString path = report::findLayout(layoutsFolder(rt_), 1, name);
   if (path.isEmpty())
-    throw report::Error(QStringLiteral("%1: no layout %2").arg(report::formatFolder(1), fin_));
+    throw report::Error(QStringLiteral("%1: no layout %2").arg(report::formatFolder(1), name));
   return path;
 }
 

@@ -55,6 +55,9 @@ struct DialogSpec {
   // The document range and copies shown (none of them read by the print),
   // the shared settings refreshed at opening and seo_save after each edit.
   bool workbench = false;
+  // The layout whose footer band and printer line the dialog sets: the one
+  // its program prints; the form name's own when empty.
+  std::function<QString(Runtime&)> layout;
   // The print program, run with 1 ("인 쇄") or 2 ("미리보기").
   std::function<void(Runtime&, int mode)> program;
 };

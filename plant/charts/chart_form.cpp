@@ -124,6 +124,9 @@ void ChartForm::loadStep() {
                                  xb::Buffering::Table)
       .setOrder(QStringLiteral("XRS_IDX"));
   openWork(rt(), v_.printRows, kPrintArea, v_.family == Family::Xrs ? QStringLiteral("P_XBAR") : QStringLiteral("XBAR1"));
+  // The generated chart data, which no routine writes.
+  const QString generated = v_.family == Family::Xrs ? QStringLiteral("GA_XBAR") : QStringLiteral("GA_XBAR1");
+  inspection::openContainerTable(rt(), schema::kTestContainer, generated, kGeneratedArea, generated, xb::Buffering::None);
   openWork(rt(), v_.rowCopy, kCopyArea, v_.rowCopy);
   openChartAreas(rt(), v_.family);
   rt().session().select(1);

@@ -26,7 +26,7 @@ struct Field;
 
 namespace charts {
 
-inline constexpr int kRowArea = 7, kPrintArea = 8, kCopyArea = 10, kSourceArea = 17;
+inline constexpr int kRowArea = 7, kPrintArea = 8, kGeneratedArea = 9, kCopyArea = 10, kSourceArea = 17;
 inline constexpr int kRaveArea = 11, kGraveArea = 12, kClassArea = 13, kXChartArea = 14, kHistoArea = 15,
                      kRChartArea = 16;
 

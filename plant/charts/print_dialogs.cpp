@@ -33,6 +33,11 @@ shell::DialogSpec graphDialog(Family family) {
     spec.footerTip = kTenMillimetres;
   }
   spec.topTip1 = spec.topTip2 = kTenMillimetres;
+  // The footer and printer of the layout it prints, not of the data sheet's.
+  spec.layout = [family](shell::Runtime& rt) {
+    const bool histogram = rt.g().exists("his_gra") && int(rt.g().number("his_gra")) != 0;
+    return histogram ? histoLayoutName(family) : graphLayoutName(family);
+  };
   spec.program = [family](shell::Runtime& rt, int mode) { prt_xgra(rt, family, outputFor(mode, nullptr)); };
   return spec;
 }

@@ -13,9 +13,13 @@
 #include "plant/charts/print_dialogs.h"
 #include "plant/charts/stats_form.h"
 #include "plant/inspection/test_fixture.h"
+#include "platform/report/layout.h"
+#include "shell/printer.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
+#include "platform/xbase/dbf.h"
 #include "platform/xbase/session.h"
+#include "schema/schema.h"
 #include "platform/xbase/workarea.h"
 
 namespace {
@@ -247,6 +251,16 @@ TEST(ChartPrintDialogs, ButtonsRunTheirPrograms) {
   auto* histo = qobject_cast<shell::SettingsPrintDialog*>(w.lastDialog());
   ASSERT_NE(histo, nullptr);
   EXPECT_EQ(histo->Text1->toolTip(), "2000씩 증가 하면 10 미리씩 윗여백이 줄어듭니다!!!");
+  // Its printer line and footer are the histogram layout's; the data sheet's stay.
+  const QString sheetLayout = report::findLayout(shell::layoutsFolder(*p.rt), 1, "xrschart1");
+  const QString histoLayout = report::findLayout(shell::layoutsFolder(*p.rt), 1, "XRS_HISTO1");
+  const int sheetFooter = report::Layout::load(sheetLayout).footerHeight();
+  histo->choosePrinter("Laser-2");
+  histo->Text4->setText("777");
+  histo->leave(histo->Text4);
+  EXPECT_EQ(report::Layout::load(histoLayout).device(), "Laser-2");
+  EXPECT_EQ(report::Layout::load(histoLayout).footerHeight(), 777);
+  EXPECT_EQ(report::Layout::load(sheetLayout).footerHeight(), sheetFooter);
   histo->미리보기->click();
   EXPECT_EQ(book.pages(), 2);
 
@@ -266,6 +280,35 @@ TEST(ChartPrintDialogs, ButtonsRunTheirPrograms) {
   const QString text = shell::testing::pdfText(pdf).remove(' ');
   EXPECT_TRUE(text.contains("관리도작성데이타")) << text.toStdString();
   EXPECT_TRUE(text.contains("히스토그램"));
+}
+
+}  // namespace
+
+namespace {
+
+// The chart screen opens the work areas of its windows; the limits of the
+// workbench's entries stand until a document is shown.
+TEST(ChartScreenAreas, OpenedAtLoadWithTheEntriesLimits) {
+  InspectionPlant p;
+  const schema::TableDef& grave = schema::table("GRAVE1");
+  schema::create({&grave}, QString(), p.ws());
+  {
+    auto t = xb::DbfTable::open(schema::workstationTablePath(p.ws(), grave), xb::OpenMode::Exclusive);
+    xb::Row r = t->blankRow();
+    r.values[t->fieldIndex("G_UUU")] = 30.0;
+    r.values[t->fieldIndex("G_LLL")] = 20.0;
+    t->append(r);
+  }
+  auto f = openShown<charts::XrChartForm>(p);
+  xb::Session& s = p.rt->session();
+  for (int area : {9, 11, 12, 13, 14, 15, 16}) EXPECT_TRUE(s.used(area)) << area;
+  EXPECT_EQ(s.area(9)->alias(), "GA_XBAR1");
+  EXPECT_EQ(s.area(14)->alias(), "XRGRAPH1");
+  EXPECT_DOUBLE_EQ(p.g.number("UUL"), 30);
+  EXPECT_DOUBLE_EQ(p.g.number("LLL"), 20);
+  // Each chart table holds one row with a chart object of its kind.
+  s.area(15)->goTop();
+  EXPECT_EQ(chart::Chart::load(s.area(15)->get("GEN1").toByteArray()).type, chart::Type::Histogram);
 }
 
 }  // namespace
