@@ -18,6 +18,7 @@
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbf.h"
+#include "platform/xbase/model.h"
 #include "platform/xbase/session.h"
 #include "schema/schema.h"
 #include "platform/xbase/workarea.h"
@@ -309,6 +310,35 @@ TEST(ChartScreenAreas, OpenedAtLoadWithTheEntriesLimits) {
   // Each chart table holds one row with a chart object of its kind.
   s.area(15)->goTop();
   EXPECT_EQ(chart::Chart::load(s.area(15)->get("GEN1").toByteArray()).type, chart::Type::Histogram);
+}
+
+}  // namespace
+
+namespace {
+
+// "자료 삭제": the browse over every document's rows; a row marked there is
+// deleted for good on closing, and the row copy is emptied.
+TEST(ChartWindow, DeleteBrowseCommitsAndEmptiesTheCopy) {
+  WindowPlant p(charts::Family::Xr, 3);
+  charts::StatsWindow w(*p.rt, charts::Family::Xr);
+  int shown = 0;
+  w.onBrowse = [&](QDialog& browse, xb::TableModel& model) {
+    ++shown;
+    EXPECT_EQ(browse.windowTitle(), " >   Xrs 관리 도 DATA       < ");
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), " 서류번호 ");
+    xb::WorkArea& rows = *p.rt->session().area(charts::kRowArea);
+    rows.go(model.recnoAt(0));
+    rows.deleteRecord();
+  };
+  w.Command1->click();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(p.copy().count(), 0);
+  EXPECT_EQ(w.Grid1->rowCount(), 0);
+  auto t = xb::Container::open(p.kdbf()).openTable("XBAR1");
+  int live = 0;
+  for (int i = 1; i <= t->recordCount(); ++i) live += !t->read(i).deleted;
+  EXPECT_EQ(live, 2);
 }
 
 }  // namespace
