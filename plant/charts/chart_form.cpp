@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "frame/boxes.h"
 #include "frame/buttonbar.h"
+#include "frame/docsearch.h"
 #include "frame/formtop.h"
 #include "frame/recordlist.h"
 #include "plant/charts/sheet_print.h"
@@ -153,6 +155,11 @@ void ChartForm::build() {
       {.member = "기간1", .field = "gg1", .label = "기    간", .at = {330, y + 84, 100, 24}, .kind = frame::BoxDesc::Date},
       {.member = "기간2", .field = "gg2", .at = {435, y + 84, 100, 24}, .kind = frame::BoxDesc::Date},
   });
+  // The X-R screen's own header fields take the focus without colouring.
+  if (v_.family == Family::Xr)
+    for (const char* m : {"제품검사", "품질특성", "측정단위", "상한", "하한", "Embossedfield1", "기준", "크기", "간격", "계수1",
+                          "계수2"})
+      if (auto* box = qobject_cast<frame::InputBox*>(member(QString::fromUtf8(m)))) box->setEntryColour(frame::kWhite);
   y += 120;
   auto* kindTitle = new QLabel(QStringLiteral("작업종류선택"), this);
   kindTitle->setGeometry(20, y, 120, 22);
@@ -184,6 +191,22 @@ void ChartForm::build() {
   }
   auto* legend = new QLabel(QStringLiteral("O=관리도 작성 가능!\nX =관리도 작성 불가!"), this);
   legend->setGeometry(470, y + 24, 160, 40);
+  if (v_.instructionLines) {
+    auto* help = new QLabel(QStringLiteral("좌측 강도관리도 단추를 누르면 강도관리도 작업이 선택 됩니다\n"
+                                           "그런다음 관리특성에서 해당작업 예를들면 2.규격별을 선택할 \n"
+                                           "상단 단추를 누르면 해당 데이타를 입력합니다\n"
+                                           "상단의 검사항목에는 25-21-120과 같이 입력하고 작업합니다\n"
+                                           "해당 관리특성의 O,X 표시는 O는 작업가능,X는 작업 불가능을 표시합니다\n"
+                                           "예를들면 강도관리도는 모든 관리특성이 작업 가능 하고 조립율관\n"
+                                           "관리도는 골재별만 가능하고 다른 작업은 불가능 합니다 "),
+                            this);
+    help->setObjectName(QStringLiteral("help"));
+    help->setWordWrap(true);
+    QFont f = help->font();
+    f.setPointSizeF(7);
+    help->setFont(f);
+    help->setGeometry(470, y + 66, 166, 170);
+  }
   int sy = y + 24 + 26 * 7 + 4;
   auto* s1 = new QLabel(QStringLiteral("현재작업은"), this);
   s1->setGeometry(20, sy, 70, 24);
@@ -239,6 +262,26 @@ void ChartForm::build() {
   bar->setGeometry(20, 748, 1035, 40);
   if (v_.maximised) setWindowState(windowState() | Qt::WindowMaximized);
   fillGrid();
+}
+
+void ChartForm::initStep() {
+  // The X-R screen starts without the shared box colouring.
+  if (v_.family == Family::Xrs) {
+    BaseForm::initStep();
+    return;
+  }
+  if (numberField()) numberField()->setFocus(Qt::OtherFocusReason);
+  focusRecordList();
+}
+
+void ChartForm::unloadStep() {
+  // The X-R screen leaves the chart publics defined for the next screen.
+  if (v_.family == Family::Xrs) {
+    BaseForm::unloadStep();
+    return;
+  }
+  vars::Registry& g = rt().g();
+  if (g.exists("work")) g.set("work", 0);
 }
 
 ChartDoc ChartForm::shownDoc() const {

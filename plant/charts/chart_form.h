@@ -56,6 +56,8 @@ class ChartForm : public frame::BaseForm {
   QStringList resultPublics() const override;
   void build() override;
   void loadStep() override;
+  void initStep() override;
+  void unloadStep() override;
 
  private:
   void documentChange();

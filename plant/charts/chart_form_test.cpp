@@ -13,6 +13,7 @@
 #include "plant/charts/sheet_print.h"
 #include "plant/inspection/test_fixture.h"
 #include "frame/boxes.h"
+#include "frame/recordlist.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -157,6 +158,42 @@ TEST(XrChartScreen, PullsEveryInspectionBySamplingDateAndRefusesAnEmptyPrint) {
   EXPECT_EQ(answers.seen()[1].text, charts::kNoData);
   EXPECT_EQ(p.chartRows("XBAR1", "2026040102"), 1) << "rows kept";
   EXPECT_EQ(p.stored("XRSCHART1", "GG2").toDate(), QDate(2026, 3, 9));
+}
+
+}  // namespace
+
+namespace {
+
+// Where the two screens differ beyond their tables: the help lines, the
+// header fields' colouring, the publics left behind, and the record list
+// whose second column (the one a click prepares the rows from) is 품질특성.
+TEST(ChartScreens, TheFamiliesDifferencesAndTheRecordList) {
+  struct Case {
+    charts::Family family;
+    bool help;
+    QColor entry;
+    bool publicsKept;
+  } cases[] = {{charts::Family::Xrs, true, frame::kEntryColour, false}, {charts::Family::Xr, false, frame::kWhite, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.family == charts::Family::Xr ? "X-R" : "X-Rs");
+    ChartPlant p;
+    p.addRow("XRSCHART1", {{"DOCUNO", "2026040102"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 3, 31)}});
+    std::unique_ptr<charts::ChartForm> f;
+    if (c.family == charts::Family::Xr)
+      f = openShown<charts::XrChartForm>(p);
+    else
+      f = openShown<charts::XrsChartForm>(p);
+    EXPECT_EQ(f->findChild<QLabel*>("help") != nullptr, c.help);
+    auto* box = qobject_cast<frame::InputBox*>(f->member("상한"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->entryColour(), c.entry);
+    auto* list = f->findChild<frame::RecordList*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString(), "품질특성");
+    f->reject();
+    EXPECT_EQ(p.g.exists("UUL"), c.publicsKept);
+    EXPECT_EQ(p.g.exists("계수1"), c.publicsKept);
+  }
 }
 
 }  // namespace
