@@ -344,15 +344,7 @@ void SettingsPrintDialog::clickType(bool dotMatrix) {
   seo.replace("t1_margin", after.t1);
   seo.replace("t2_margin", after.t2);
   rt_.g().set("TOP_MARGIN", after.type == 1 ? after.t1 : after.t2);
-  도트->setChecked(dotMatrix);
-  잉크젯->setChecked(!dotMatrix);
-  if (dotMatrix) {
-    Text1->setText(QString::number(after.t1));
-    if (!wasDot) Text2->setText(QString::number(after.t2));
-  } else {
-    Text2->setText(QString::number(after.t2));
-    if (wasDot) Text1->setText(QString::number(after.t1));
-  }
+  showPrinterType(도트, 잉크젯, Text1, Text2, after, wasDot, dotMatrix);
   if (after.footer != s.footer) setFooterHeight(after.footer);
 }
 

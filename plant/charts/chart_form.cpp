@@ -58,32 +58,9 @@ namespace {
 
 void recalc(frame::BaseForm& f) { f.화면계산표시(); }
 
-// A workstation table of the chart screen, made when missing, opened
-// exclusively and emptied.
-xb::WorkArea& openWork(shell::Runtime& rt, const QString& name, int area, const QString& alias) {
-  const schema::TableDef* def = schema::find(QString(), name);
-  if (!def) throw std::logic_error("no definition of PDBF\\" + name.toStdString());
-  const QString folder = rt.workstationFolder();
-  QString path = paths::lookup(folder, {def->folder, def->name + QStringLiteral(".dbf")});
-  if (!QFileInfo::exists(path)) {
-    schema::create({def}, QString(), folder);
-    path = schema::workstationTablePath(folder, *def);
-  }
-  xb::Session& s = rt.session();
-  if (s.used(area)) s.close(area, true);
-  xb::WorkArea* wa = &s.use(path, alias, area, true);
-  // A scratch table of an earlier version lacking a field is made again.
-  for (const xb::Field& f : def->fields)
-    if (!wa->fieldPos(f.name)) {
-      s.close(area, true);
-      QFile::remove(path);
-      schema::create({def}, QString(), folder);
-      path = schema::workstationTablePath(folder, *def);
-      wa = &s.use(path, alias, area, true);
-      break;
-    }
-  wa->zap();
-  return *wa;
+// A workstation table of the chart screen, emptied.
+void openWork(shell::Runtime& rt, const QString& name, int area, const QString& alias) {
+  openWorkTable(rt, name, area, alias).zap();
 }
 
 const char* const kKindButtons[] = {"슬럼프관리도", "공기량관리도", "조립율관리도", "강 도 관리도"};

@@ -32,7 +32,9 @@ namespace {
 
 const QString kGen = QStringLiteral("GEN1");
 
-xb::WorkArea& openWorkTable(shell::Runtime& rt, const QString& name, int area) {
+}  // namespace
+
+xb::WorkArea& openWorkTable(shell::Runtime& rt, const QString& name, int area, const QString& alias) {
   const schema::TableDef* def = schema::find(QString(), name);
   if (!def) throw std::logic_error("no definition of " + name.toStdString());
   const QString folder = rt.workstationFolder();
@@ -43,10 +45,19 @@ xb::WorkArea& openWorkTable(shell::Runtime& rt, const QString& name, int area) {
   }
   xb::Session& s = rt.session();
   if (s.used(area)) s.close(area, true);
-  return s.use(path, name, area, true);
+  const QString as = alias.isEmpty() ? name : alias;
+  xb::WorkArea* wa = &s.use(path, as, area, true);
+  for (const xb::Field& f : def->fields)
+    if (!wa->fieldPos(f.name)) {
+      s.close(area, true);
+      QFile::remove(path);
+      schema::create({def}, QString(), folder);
+      path = schema::workstationTablePath(folder, *def);
+      wa = &s.use(path, as, area, true);
+      break;
+    }
+  return *wa;
 }
-
-}  // namespace
 
 chart::Chart installedChart(ChartObject which) {
   chart::Chart c;

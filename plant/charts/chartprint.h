@@ -34,6 +34,10 @@ inline constexpr int kRaveArea = 11, kGraveArea = 12, kClassArea = 13, kXChartAr
 QString workTable(Family family, const char* base);
 Rules rulesOf(Family family);
 
+// A workstation table of the chart screens, made when missing (and made
+// again when an earlier version lacks a field), opened exclusively.
+xb::WorkArea& openWorkTable(shell::Runtime& rt, const QString& name, int area, const QString& alias = QString());
+
 // Opens areas 11 to 16 of the chart screens, exclusive, the chart tables with
 // one row holding a chart object of their kind; UUL and LLL from GRAVE.
 void openChartAreas(shell::Runtime& rt, Family family);
