@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -136,7 +138,10 @@ void ChartForm::build() {
   if (v_.family == Family::Xr)
     for (const char* m : {"제품검사", "품질특성", "측정단위", "상한", "하한", "Embossedfield1", "기준", "크기", "간격", "계수1",
                           "계수2"})
-      if (auto* box = qobject_cast<frame::InputBox*>(member(QString::fromUtf8(m)))) box->setEntryColour(frame::kWhite);
+      if (auto* box = qobject_cast<frame::InputBox*>(member(QString::fromUtf8(m)))) {
+        box->setEntryColour(frame::kWhite);
+        box->installEventFilter(this);
+      }
   y += 120;
   auto* kindTitle = new QLabel(QStringLiteral("작업종류선택"), this);
   kindTitle->setGeometry(20, y, 120, 22);
@@ -239,6 +244,19 @@ void ChartForm::build() {
   bar->setGeometry(20, 748, 1035, 40);
   if (v_.maximised) setWindowState(windowState() | Qt::WindowMaximized);
   fillGrid();
+}
+
+// A click into an X-R header field selects from the click to the end, after
+// the box's own select-all.
+bool ChartForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress)
+    if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+      const int from = box->cursorPositionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      QTimer::singleShot(0, box, [box, from] {
+        if (box->hasFocus()) box->setSelection(from, int(box->text().size()) - from);
+      });
+    }
+  return BaseForm::eventFilter(watched, event);
 }
 
 void ChartForm::initStep() {

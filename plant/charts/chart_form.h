@@ -57,6 +57,7 @@ class ChartForm : public frame::BaseForm {
   void build() override;
   void loadStep() override;
   void initStep() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void unloadStep() override;
 
  private:

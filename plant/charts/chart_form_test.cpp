@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -187,6 +188,14 @@ TEST(ChartScreens, TheFamiliesDifferencesAndTheRecordList) {
     auto* box = qobject_cast<frame::InputBox*>(f->member("상한"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->entryColour(), c.entry);
+    // A click into the middle: X-R selects from there to the end, X-Rs all.
+    QTest::mouseClick(f->member("하한"), Qt::LeftButton);
+    const QString shown = box->text();  // "0.00"
+    ASSERT_GE(shown.size(), 4);
+    const int third = box->fontMetrics().horizontalAdvance(shown.left(3)) + box->contentsRect().left() + 2;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(third, box->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(box->selectedText(), c.family == charts::Family::Xr ? shown.mid(3) : shown);
     auto* list = f->findChild<frame::RecordList*>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString(), "품질특성");
