@@ -379,7 +379,7 @@ void SettingsPrintDialog::leave(QWidget* box) {
   } else {
     return;
   }
-  if (spec_.workbench && !g.text("sha_d").trimmed().toUpper().startsWith(QStringLiteral("C:"))) seo_save();
+  if (spec_.saveAfterEdits && !g.text("sha_d").trimmed().toUpper().startsWith(QStringLiteral("C:"))) seo_save();
 }
 
 void SettingsPrintDialog::choosePrinter(const QString& name) {

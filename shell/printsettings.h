@@ -52,9 +52,11 @@ struct DialogSpec {
   bool printerLabel = true;
   bool closeAfterPrint = true;
   bool startBlankAtPublic = false;  // the blank-form box starts at 빈양식인쇄매수, not 0
-  // The document range and copies shown (none of them read by the print),
-  // the shared settings refreshed at opening and seo_save after each edit.
+  // The document range and copies shown (none of them read by the print)
+  // and the shared settings refreshed at opening.
   bool workbench = false;
+  // seo_save after a margin, footer or left-offset edit (data folder not on "C:").
+  bool saveAfterEdits = false;
   // The layout whose footer band and printer line the dialog sets: the one
   // its program prints; the form name's own when empty.
   std::function<QString(Runtime&)> layout;

@@ -33,6 +33,7 @@ shell::DialogSpec graphDialog(Family family) {
     spec.footerTip = kTenMillimetres;
   }
   spec.topTip1 = spec.topTip2 = kTenMillimetres;
+  spec.saveAfterEdits = true;
   // The footer and printer of the layout it prints, not of the data sheet's.
   spec.layout = [family](shell::Runtime& rt) {
     const bool histogram = rt.g().exists("his_gra") && int(rt.g().number("his_gra")) != 0;
@@ -48,6 +49,7 @@ shell::DialogSpec gxrsDialog() {
   spec.printerLabel = false;
   spec.startBlankAtPublic = true;
   spec.workbench = true;
+  spec.saveAfterEdits = true;
   spec.topTip1 = spec.topTip2 = spec.footerTip = kTenMillimetres;
   spec.program = [](shell::Runtime& rt, int mode) { prt_gxrsd(rt, outputFor(mode, nullptr)); };
   return spec;
