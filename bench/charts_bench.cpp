@@ -1,12 +1,16 @@
 // A chart document's pull and row preparation over a month of inspection
 // rows (300) and over ten months (3000), with the rows of twenty other
 // chart documents in the row table. Ten times the rows should cost at most
-// about ten times the time.
+// about ten times the time. The statistics, the window's drawing data and
+// the chart-page texts for 62 and 620 points: ten times the points at most
+// twelve times the time.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
 
 #include "plant/charts/chartrows.h"
+#include "plant/charts/drawing.h"
+#include "plant/charts/stats.h"
 #include "platform/xbase/cursor.h"
 #include "platform/xbase/session.h"
 #include "schema/schema.h"
@@ -48,7 +52,36 @@ void PullAndPrepare(benchmark::State& state) {
   state.SetComplexityN(n);
 }
 
+void StatisticsDrawingAndPages(benchmark::State& state) {
+  const int n = int(state.range(0));
+  std::vector<double> means(static_cast<size_t>(n)), ranges(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    means[size_t(i)] = charts::pointValue(charts::kStrength, 1, 24 + i % 7 * 0.3, 25 + i % 5 * 0.2, 23.5 + i % 3);
+    ranges[size_t(i)] = charts::subgroupRange(24 + i % 7 * 0.3, 25 + i % 5 * 0.2, 23.5 + i % 3, 1);
+  }
+  charts::StatsInput in;
+  in.means = means;
+  in.ranges = ranges;
+  in.gesu1 = 1.023;
+  in.gesu2 = 2.574;
+  in.lll = 21;
+  for (auto _ : state) {
+    const charts::Stats st = charts::computeStats(in);
+    const charts::Drawing d = charts::makeDrawing(st, means, ranges, in.gesu1, charts::kStrength);
+    const charts::PageStats ps = charts::pageStats(charts::Rules::Xr, charts::kStrength, means, ranges, in.gesu1);
+    int chars = 0;
+    for (int p = 1; p <= charts::pageCount(n); ++p)
+      chars += int(charts::xChartText(ps, means, p, charts::kStrength).size() +
+                   charts::rChartText(ps, ranges, p, charts::kStrength).size());
+    benchmark::DoNotOptimize(chars);
+    benchmark::DoNotOptimize(d.lines.size());
+    benchmark::DoNotOptimize(charts::histogramText(st, charts::kStrength).size());
+  }
+  state.SetComplexityN(n);
+}
+
 }  // namespace
 
+BENCHMARK(StatisticsDrawingAndPages)->Arg(62)->Arg(620)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(PullAndPrepare)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK_MAIN();

@@ -24,7 +24,7 @@ void add(xb::Store& t, const Values& values) {
 Values chart(const QString& docuno) {
   return {{"DOCUNO", docuno}, {"TDATE", QDate(2026, 4, 1)}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 3, 31)},
           {"GY", "2"},        {"NNUM1", 4},                 {"NNUM2", 7},               {"MAN", "김철수"},
-          {"GESU1", 2.66},    {"GESU2", 3.27}};
+          {"GESU1", 2.66},    {"GESU2", 3.27}, {"LL", 21.0}};
 }
 
 }  // namespace
@@ -70,6 +70,21 @@ int main(int argc, char** argv) {
     }
     add(*open(data, "XRSCHART"), chart("2026040101"));
     add(*open(data, "XRSCHART1"), chart("2026040102"));
+    // 40 subgroups of March: two chart pages; means 24, 25, 26, 27 in turn,
+    // each subgroup spread by 1 either way.
+    Values xr = chart("2026040104");
+    for (auto& [f, v] : xr)
+      if (f == "GESU1") v = 1.02;
+      else if (f == "GESU2") v = 2.57;
+    add(*open(data, "XRSCHART"), chart("2026040103"));
+    add(*open(data, "XRSCHART1"), xr);
+    for (int i = 0; i < 40; ++i) {
+      const double m = 24 + i % 4;
+      const Values values{{"TDATE", QDate(2026, 3, 1 + i % 28)}, {"G", "25-  24-150"}, {"TYPE", "25-24-150"},
+                          {"S281", m}, {"S282", m + 1}, {"S283", m - 1}};
+      add(*xbar, Values{{"DOCUNO", "2026040103"}} + values);
+      add(*xbar1, Values{{"DOCUNO", "2026040104"}} + values);
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kvqc_charts_fixture: %s\n", e.what());
     return 1;

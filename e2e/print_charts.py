@@ -5,14 +5,37 @@ usage: print_charts.py FORM KVQC FIXTURE WORKDIR
 
 XRSCHART charts by the 28-day date, XRSCHART1 by the sampling date; each
 prints the rows of March with their three values and mean, the row dated
-on the last day of the period and none dated the day after. Page 1 is kept
-as page-1.png in WORKDIR.
+on the last day of the period and none dated the day after, then the chart
+page and the histogram. A document of 40 subgroups prints two chart pages
+with its centre line, limits, mean range, coefficients, capability and
+grade. Page 1 is kept as page-1.png in WORKDIR, the first chart page as
+chart-1.png.
 """
+import os
 import sys
 
 from printcheck import fail, lines, page_image, pdf_pages, print_pdf, row, workstation
 
 DOCS = {"XRSCHART": "2026040101", "XRSCHART1": "2026040102"}
+LONG = {"XRSCHART": "2026040103", "XRSCHART1": "2026040104"}
+
+# The 40-subgroup documents: means 24..27 in turn, ranges 2 (X-R) and the
+# moving ranges 0, 1, 1, 1, 3, ... (X-Rs); lower limit 21.
+FIGURES = {
+    "XRSCHART": {"CL": "25.5", "UCL": "29.5", "LCL": "21.5", "Rs-bar": "1.5", "계수1": "2.660", "계수2": "3.270",
+                 "공정능력지수": "1.36", "공정능력": "충분하다"},
+    "XRSCHART1": {"CL": "25.5", "UCL": "27.5", "LCL": "23.5", "R-bar": "2.0", "계수1": "1.020", "계수2": "2.570",
+                  "공정능력지수": "1.34", "공정능력": "충분하다"},
+}
+
+
+def chart_pages(pages):
+    """The chart pages: their statistics, no histogram."""
+    return [p for p in pages if "UCL" in p.replace(" ", "") and "히스토그램" not in p.replace(" ", "")]
+
+
+def histogram_pages(pages):
+    return [p for p in pages if "히스토그램" in p.replace(" ", "")]
 
 # Per form: rows found on one line (blanks removed) and texts that must not print.
 CASES = {
@@ -35,8 +58,8 @@ def main():
     data, env = workstation(work, fixture)
     pdf = print_pdf(kvqc, form, doc, doc, data, env, work)
     pages = pdf_pages(pdf)
-    if len(pages) != 1:
-        fail("%s: %d pages, not 1" % (form, len(pages)))
+    if len(pages) != 3 or len(chart_pages(pages)) != 1 or len(histogram_pages(pages)) != 1:
+        fail("%s: %d pages, not the data sheet, a chart page and the histogram" % (form, len(pages)))
     all_lines = lines(pages[0])
     rows, never = CASES[form]
     for r in rows:
@@ -49,6 +72,19 @@ def main():
     if "압축강도" not in text:
         fail("%s: no quality characteristic" % form)
     page_image(pdf, work)
+
+    long_pdf = print_pdf(kvqc, form, LONG[form], LONG[form], data, env, work, name="long.pdf")
+    pages = pdf_pages(long_pdf)
+    charts = chart_pages(pages)
+    if len(charts) != 2 or len(histogram_pages(pages)) != 1:
+        fail("%s: %d chart pages and %d histograms of 40 rows" % (form, len(charts), len(histogram_pages(pages))))
+    for page in charts + histogram_pages(pages):
+        text = "".join(lines(page))
+        for caption, value in FIGURES[form].items():
+            if caption + value not in text:
+                fail("%s: %s %s not printed\n%s" % (form, caption, value, text))
+    first = pages.index(charts[0]) + 1
+    os.replace(page_image(long_pdf, work, page=first), os.path.join(work, "chart-1.png"))
     print("ok: %s" % form)
 
 

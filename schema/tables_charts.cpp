@@ -32,12 +32,31 @@ void addChartTables(QList<TableDef>& t) {
       rows = d.fields;
       tags = d.tags;
     }
-  t.push_back({K, {}, "XBAR1", rows, tags, "as XBAR"});
+  // The X-R rows keep their subgroup range; the work copies keep either range.
+  rows << N("RR", 6, 2);
+  t.push_back({K, {}, "XBAR1", rows, tags, "as XBAR, and RR N6.2 the subgroup range"});
   t.push_back({K, {}, "GA_XBAR", generatedFields(), {}, "SS281..SS283 N6.1 as XBAR"});
   t.push_back({K, {}, "GA_XBAR1", generatedFields(), {}, "as GA_XBAR"});
   // The workstation's print rows and row copies, made when a chart screen opens them.
   for (const char* name : {"XBAR", "XBAR1", "IM_XBAR", "IM_XBAR1"})
-    t.push_back({{}, "PDBF", name, rows, {}, "the fields of XBAR"});
+    t.push_back({{}, "PDBF", name, rows, {}, "the fields of XBAR1"});
+  // The chart screens' work tables: the generator's deviations and entries,
+  // the histogram's class counts, and the chart objects of the prints.
+  const Field chartObject{QStringLiteral("GEN1"), FieldType::Memo, 4, 0};
+  for (const char* name : {"RAVE", "RAVE1"})
+    t.push_back({{}, "GDBF", name,
+                 {N("RR", 7, 2), N("XAVE", 7, 2), N("XCNT", 5), C("DOCUNO", 10), N("BBN", 6, 2)}, {},
+                 "RR the signed deviation; XAVE XCNT DOCUNO BBN the entries, first row only"});
+  for (const char* name : {"GRAVE", "GRAVE1"})
+    t.push_back({{}, "GDBF", name,
+                 {C("GO_GGY", 20), N("XAVE", 7, 2), N("BBN", 6, 2), N("XCNT", 5), C("DOCUNO", 10), N("G_UUU", 7, 2),
+                  N("G_LLL", 7, 2)},
+                 {},
+                 "one row: the workbench's entries; G_UUU/G_LLL as UL/LL"});
+  for (const char* name : {"GUBSU", "GUBSU1"})
+    t.push_back({{}, "GDBF", name, {N("NO", 5)}, {}, "one row per class: NO the class count"});
+  for (const char* name : {"XRGRAPH", "XRGRAPH1", "HISTO", "HISTO1", "RGRAPH", "RGRAPH1"})
+    t.push_back({{}, "GRDBF", name, {N("NO", 3), chartObject}, {}, "one row: GEN1 the chart object (binary memo)"});
 }
 
 }  // namespace schema

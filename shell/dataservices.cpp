@@ -1,4 +1,5 @@
 #include "shell/dataservices.h"
+#include "shell/printsettings.h"
 
 #include <QApplication>
 #include <QColor>
@@ -169,7 +170,9 @@ void rebuildColumnMap(Runtime& rt) {
 void loadPrinterName(Runtime& rt) {
   xb::WorkArea& seo = areaOrThrow(rt, 40);
   seo.goTop();
-  rt.g().declare(QStringLiteral("lq1551"), seo.eof() ? QString() : trimmedText(seo.get("prtmodel")));
+  // A printer the print dialogs chose is kept apart; an older table's first row still names one.
+  const QString kept = keptPrinter(rt);
+  rt.g().declare(QStringLiteral("lq1551"), !kept.isEmpty() ? kept : seo.eof() ? QString() : trimmedText(seo.get("prtmodel")));
   if (seo.eof()) seo.appendBlank();
 }
 

@@ -24,6 +24,7 @@
 #include "shell/dataservices.h"
 #include "shell/documents.h"
 #include "shell/printer.h"
+#include "shell/printsettings.h"
 #include "shell/runtime.h"
 
 namespace shell {
@@ -66,6 +67,19 @@ PrinterSettings clickPrinterType(PrinterSettings s, bool dotMatrix) {
   return s;
 }
 
+void showPrinterType(QCheckBox* dot, QCheckBox* inkjet, QLineEdit* t1, QLineEdit* t2, const PrinterSettings& after,
+                     bool wasDot, bool dotMatrix) {
+  dot->setChecked(dotMatrix);
+  inkjet->setChecked(!dotMatrix);
+  if (dotMatrix) {
+    t1->setText(QString::number(after.t1));
+    if (!wasDot) t2->setText(QString::number(after.t2));
+  } else {
+    t2->setText(QString::number(after.t2));
+    if (wasDot) t1->setText(QString::number(after.t1));
+  }
+}
+
 void registerRunPrinter(const QString& name, RunPrinter p) { runPrinters().insert(name.toUpper(), std::move(p)); }
 
 PrintDialog::PrintDialog(Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt) {
@@ -81,22 +95,7 @@ PrintDialog::PrintDialog(Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt
   // 2. The form's settings row, keyed by the bare form name.
   xb::WorkArea& seo = settingsArea();
   rt_.session().select(40);
-  if (!seo.locate([&](const xb::WorkArea& a) { return trimmed(a.get("seo")) == fin_; })) {
-    for (int r : seo.liveRecnos())
-      if (trimmed(seo.valueAt(r, seo.fieldPos("seo") - 1)).isEmpty()) {
-        seo.go(r);
-        seo.deleteRecord();
-      }
-    seo.goBottom();
-    const xb::Value type = seo.eof() ? xb::Value(0) : seo.get("prt_type");
-    const xb::Value t1 = seo.eof() ? xb::Value(0) : seo.get("t1_margin");
-    const xb::Value t2 = seo.eof() ? xb::Value(0) : seo.get("t2_margin");
-    seo.appendBlank();
-    seo.replace("seo", fin_);
-    seo.replace("prt_type", type);
-    seo.replace("t1_margin", t1);
-    seo.replace("t2_margin", t2);
-  }
+  settingsRowOf(rt_, fin_);
   settingsRow_ = seo.recno();
   const PrinterSettings ps = settings();
   g.set("TOP_MARGIN", ps.type == 1 ? ps.t1 : ps.t2);
@@ -257,15 +256,7 @@ void PrintDialog::clickType(bool dotMatrix) {
   s.footer = footerHeight();
   const PrinterSettings after = clickPrinterType(s, dotMatrix);
   store(after);
-  도트->setChecked(dotMatrix);
-  잉크젯->setChecked(!dotMatrix);
-  if (dotMatrix) {
-    Text1->setText(QString::number(after.t1));
-    if (!wasDot) Text2->setText(QString::number(after.t2));
-  } else {
-    Text2->setText(QString::number(after.t2));
-    if (wasDot) Text1->setText(QString::number(after.t1));
-  }
+  showPrinterType(도트, 잉크젯, Text1, Text2, after, wasDot, dotMatrix);
   if (after.footer != s.footer) setFooterHeight(after.footer);
 }
 

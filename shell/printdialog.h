@@ -30,6 +30,10 @@ struct PrinterSettings {
 // A click on 도트 (dotMatrix) or 잉크젯: the clicked type wins, a dot-matrix
 // offset of 0 becomes 8000, and a change of type moves the footer by t1 - t2.
 PrinterSettings clickPrinterType(PrinterSettings s, bool dotMatrix);
+// The boxes after such a click: the clicked type ticked, its offset shown,
+// the other offset shown too when the type changed.
+void showPrinterType(QCheckBox* dot, QCheckBox* inkjet, QLineEdit* t1, QLineEdit* t2, const PrinterSettings& after,
+                     bool wasDot, bool dotMatrix);
 
 // Printers other than prt_docu that a form hands its run to (GONGJUNG,
 // HJBHAP); registered by their screens.

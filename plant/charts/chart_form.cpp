@@ -1,15 +1,21 @@
 #include "plant/charts/chart_form.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "frame/boxes.h"
 #include "frame/buttonbar.h"
+#include "frame/docsearch.h"
 #include "frame/formtop.h"
 #include "frame/recordlist.h"
 #include "plant/charts/sheet_print.h"
+#include "plant/charts/stats_form.h"
 #include "plant/inspection/common.h"
 #include "platform/num/num.h"
 #include "platform/paths/paths.h"
@@ -54,22 +60,9 @@ namespace {
 
 void recalc(frame::BaseForm& f) { f.화면계산표시(); }
 
-// A workstation table of the chart screen, made when missing, opened
-// exclusively and emptied.
-xb::WorkArea& openWork(shell::Runtime& rt, const QString& name, int area, const QString& alias) {
-  const schema::TableDef* def = schema::find(QString(), name);
-  if (!def) throw std::logic_error("no definition of PDBF\\" + name.toStdString());
-  const QString folder = rt.workstationFolder();
-  QString path = paths::lookup(folder, {def->folder, def->name + QStringLiteral(".dbf")});
-  if (!QFileInfo::exists(path)) {
-    schema::create({def}, QString(), folder);
-    path = schema::workstationTablePath(folder, *def);
-  }
-  xb::Session& s = rt.session();
-  if (s.used(area)) s.close(area, true);
-  xb::WorkArea& wa = s.use(path, alias, area, true);
-  wa.zap();
-  return wa;
+// A workstation table of the chart screen, emptied.
+void openWork(shell::Runtime& rt, const QString& name, int area, const QString& alias) {
+  openWorkTable(rt, name, area, alias).zap();
 }
 
 const char* const kKindButtons[] = {"슬럼프관리도", "공기량관리도", "조립율관리도", "강 도 관리도"};
@@ -82,14 +75,19 @@ ChartForm::ChartForm(shell::Runtime& rt, Family family, QWidget* parent)
     : BaseForm(rt, variantOf(family).name, QStringLiteral("Quorlan(주)"), parent), v_(variantOf(family)) {
   inspectionKind = 2;
   showSheet = [](ChartForm& f) {
-    prt_xrsd(f.rt(), f, {f.shownDoc().docuno}, shell::PrintTarget::Preview);
+    StatsWindow w(f.rt(), f.shownDoc().family, &f);
+    w.exec();
   };
 }
 
 QStringList ChartForm::resultPublics() const {
   return {"DDOCUNO", "START_DATE", "END_DATE", "GD1", "GD2", "GGY",  "PPJ", "CCJ", "UUL",  "LLL",
           "TTNO",    "GGI",        "GGOPJ",    "MMAN", "HHMAN", "EED", "계수1", "계수2", "NUM", "NUM1",
-          "NUM2",    "KK1",        "GAN",      "J",    "TYPE_CHK", "G1", "G2", "REC_POS", "서류번호체크"};
+          "NUM2",    "KK1",        "GAN",      "J",    "TYPE_CHK", "G1", "G2", "REC_POS", "서류번호체크",
+          // shared with the chart windows
+          "CNT1", "STD_VAL", "SUM_VAL", "AVR_VAL", "RAVR_VAL", "RSUM_VAL", "MAX_VAL", "MIN_VAL", "RMAX_VAL",
+          "RMIN_VAL", "UCL", "LCL", "R_UCL", "CP", "CCP", "구간수", "계급폭", "MIN_GUGAN", "데이타개수", "MAX_DATA",
+          "CNT", "XRS_DATA", "RR_DATA", "his_gra"};
 }
 
 void ChartForm::loadStep() {
@@ -100,11 +98,18 @@ void ChartForm::loadStep() {
   g.set("NUM1", 6);
   g.set("REC_POS", 1);
   g.set("서류번호체크", true);
+  // No capability index before a run with a limit.
+  g.set("CP", QString());
+  g.set("CCP", QString());
   inspection::openContainerTable(rt(), schema::kTestContainer, v_.rowTable, kRowArea, v_.rowAlias,
                                  xb::Buffering::Table)
       .setOrder(QStringLiteral("XRS_IDX"));
   openWork(rt(), v_.printRows, kPrintArea, v_.family == Family::Xrs ? QStringLiteral("P_XBAR") : QStringLiteral("XBAR1"));
+  // The generated chart data, which no routine writes.
+  const QString generated = v_.family == Family::Xrs ? QStringLiteral("GA_XBAR") : QStringLiteral("GA_XBAR1");
+  inspection::openContainerTable(rt(), schema::kTestContainer, generated, kGeneratedArea, generated, xb::Buffering::None);
   openWork(rt(), v_.rowCopy, kCopyArea, v_.rowCopy);
+  openChartAreas(rt(), v_.family);
   rt().session().select(1);
 }
 
@@ -129,6 +134,14 @@ void ChartForm::build() {
       {.member = "기간1", .field = "gg1", .label = "기    간", .at = {330, y + 84, 100, 24}, .kind = frame::BoxDesc::Date},
       {.member = "기간2", .field = "gg2", .at = {435, y + 84, 100, 24}, .kind = frame::BoxDesc::Date},
   });
+  // The X-R screen's own header fields take the focus without colouring.
+  if (v_.family == Family::Xr)
+    for (const char* m : {"제품검사", "품질특성", "측정단위", "상한", "하한", "Embossedfield1", "기준", "크기", "간격", "계수1",
+                          "계수2"})
+      if (auto* box = qobject_cast<frame::InputBox*>(member(QString::fromUtf8(m)))) {
+        box->setEntryColour(frame::kWhite);
+        box->installEventFilter(this);
+      }
   y += 120;
   auto* kindTitle = new QLabel(QStringLiteral("작업종류선택"), this);
   kindTitle->setGeometry(20, y, 120, 22);
@@ -160,6 +173,22 @@ void ChartForm::build() {
   }
   auto* legend = new QLabel(QStringLiteral("O=관리도 작성 가능!\nX =관리도 작성 불가!"), this);
   legend->setGeometry(470, y + 24, 160, 40);
+  if (v_.instructionLines) {
+    auto* help = new QLabel(QStringLiteral("좌측 강도관리도 단추를 누르면 강도관리도 작업이 선택 됩니다\n"
+                                           "그런다음 관리특성에서 해당작업 예를들면 2.규격별을 선택할 \n"
+                                           "상단 단추를 누르면 해당 데이타를 입력합니다\n"
+                                           "상단의 검사항목에는 25-21-120과 같이 입력하고 작업합니다\n"
+                                           "해당 관리특성의 O,X 표시는 O는 작업가능,X는 작업 불가능을 표시합니다\n"
+                                           "예를들면 강도관리도는 모든 관리특성이 작업 가능 하고 조립율관\n"
+                                           "관리도는 골재별만 가능하고 다른 작업은 불가능 합니다 "),
+                            this);
+    help->setObjectName(QStringLiteral("help"));
+    help->setWordWrap(true);
+    QFont f = help->font();
+    f.setPointSizeF(7);
+    help->setFont(f);
+    help->setGeometry(470, y + 66, 166, 170);
+  }
   int sy = y + 24 + 26 * 7 + 4;
   auto* s1 = new QLabel(QStringLiteral("현재작업은"), this);
   s1->setGeometry(20, sy, 70, 24);
@@ -215,6 +244,39 @@ void ChartForm::build() {
   bar->setGeometry(20, 748, 1035, 40);
   if (v_.maximised) setWindowState(windowState() | Qt::WindowMaximized);
   fillGrid();
+}
+
+// A click into an X-R header field selects from the click to the end, after
+// the box's own select-all.
+bool ChartForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress)
+    if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+      const int from = box->cursorPositionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      QTimer::singleShot(0, box, [box, from] {
+        if (box->hasFocus()) box->setSelection(from, int(box->text().size()) - from);
+      });
+    }
+  return BaseForm::eventFilter(watched, event);
+}
+
+void ChartForm::initStep() {
+  // The X-R screen starts without the shared box colouring.
+  if (v_.family == Family::Xrs) {
+    BaseForm::initStep();
+    return;
+  }
+  if (numberField()) numberField()->setFocus(Qt::OtherFocusReason);
+  focusRecordList();
+}
+
+void ChartForm::unloadStep() {
+  // The X-R screen leaves the chart publics defined for the next screen.
+  if (v_.family == Family::Xrs) {
+    BaseForm::unloadStep();
+    return;
+  }
+  vars::Registry& g = rt().g();
+  if (g.exists("work")) g.set("work", 0);
 }
 
 ChartDoc ChartForm::shownDoc() const {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "frame/baseform.h"
+#include "plant/charts/chartprint.h"
 #include "plant/charts/chartrows.h"
 
 class QLabel;
@@ -28,10 +29,6 @@ struct ChartVariant {
 };
 const ChartVariant& variantOf(Family family);
 
-inline constexpr int kRowArea = 7;
-inline constexpr int kPrintArea = 8;
-inline constexpr int kCopyArea = 10;
-inline constexpr int kSourceArea = 17;
 
 class ChartForm : public frame::BaseForm {
   Q_OBJECT
@@ -50,8 +47,7 @@ class ChartForm : public frame::BaseForm {
   // "데이타입력/인쇄": false when refused.
   bool printData();
   ChartDoc shownDoc() const;
-  // What "데이타입력/인쇄" does with the filled print rows: the data sheet's
-  // preview until the chart print window exists.
+  // What "데이타입력/인쇄" does next: the chart's data and print window.
   std::function<void(ChartForm&)> showSheet;
   QString statusKind() const;
   QString statusGrouping() const;
@@ -60,6 +56,9 @@ class ChartForm : public frame::BaseForm {
   QStringList resultPublics() const override;
   void build() override;
   void loadStep() override;
+  void initStep() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void unloadStep() override;
 
  private:
   void documentChange();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -13,6 +14,7 @@
 #include "plant/charts/sheet_print.h"
 #include "plant/inspection/test_fixture.h"
 #include "frame/boxes.h"
+#include "frame/recordlist.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -157,6 +159,50 @@ TEST(XrChartScreen, PullsEveryInspectionBySamplingDateAndRefusesAnEmptyPrint) {
   EXPECT_EQ(answers.seen()[1].text, charts::kNoData);
   EXPECT_EQ(p.chartRows("XBAR1", "2026040102"), 1) << "rows kept";
   EXPECT_EQ(p.stored("XRSCHART1", "GG2").toDate(), QDate(2026, 3, 9));
+}
+
+}  // namespace
+
+namespace {
+
+// Where the two screens differ beyond their tables: the help lines, the
+// header fields' colouring, the publics left behind, and the record list
+// whose second column (the one a click prepares the rows from) is 품질특성.
+TEST(ChartScreens, TheFamiliesDifferencesAndTheRecordList) {
+  struct Case {
+    charts::Family family;
+    bool help;
+    QColor entry;
+    bool publicsKept;
+  } cases[] = {{charts::Family::Xrs, true, frame::kEntryColour, false}, {charts::Family::Xr, false, frame::kWhite, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.family == charts::Family::Xr ? "X-R" : "X-Rs");
+    ChartPlant p;
+    p.addRow("XRSCHART1", {{"DOCUNO", "2026040102"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 3, 31)}});
+    std::unique_ptr<charts::ChartForm> f;
+    if (c.family == charts::Family::Xr)
+      f = openShown<charts::XrChartForm>(p);
+    else
+      f = openShown<charts::XrsChartForm>(p);
+    EXPECT_EQ(f->findChild<QLabel*>("help") != nullptr, c.help);
+    auto* box = qobject_cast<frame::InputBox*>(f->member("상한"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->entryColour(), c.entry);
+    // A click into the middle: X-R selects from there to the end, X-Rs all.
+    QTest::mouseClick(f->member("하한"), Qt::LeftButton);
+    const QString shown = box->text();  // "0.00"
+    ASSERT_GE(shown.size(), 4);
+    const int third = box->fontMetrics().horizontalAdvance(shown.left(3)) + box->contentsRect().left() + 2;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(third, box->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(box->selectedText(), c.family == charts::Family::Xr ? shown.mid(3) : shown);
+    auto* list = f->findChild<frame::RecordList*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString(), "품질특성");
+    f->reject();
+    EXPECT_EQ(p.g.exists("UUL"), c.publicsKept);
+    EXPECT_EQ(p.g.exists("계수1"), c.publicsKept);
+  }
 }
 
 }  // namespace

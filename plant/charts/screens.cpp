@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "plant/charts/chart_form.h"
+#include "plant/charts/print_dialogs.h"
 #include "plant/charts/sheet_print.h"
 #include "shell/runtime.h"
 #include "shell/tool.h"
@@ -31,6 +32,7 @@ void registerChart(shell::Runtime& rt, Family family, const QString& caption) {
 }  // namespace
 
 void registerChartsScreens(shell::Runtime& rt) {
+  registerSheetPrograms();
   registerChart<XrsChartForm>(rt, Family::Xrs, QStringLiteral("X - RS 관리도"));
   registerChart<XrChartForm>(rt, Family::Xr, QStringLiteral("Xbar - R 관리도"));
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "plant/charts/chart_form.h"
+#include "plant/charts/stats_form.h"
 #include "platform/paths/paths.h"
 #include "platform/report/layout.h"
 #include "platform/report/render.h"
@@ -37,24 +38,20 @@ int headerOf(xb::WorkArea& doc, const QString& docuno) {
 
 int prt_xrsd(shell::Runtime& rt, ChartForm& form, const QStringList& documents, shell::PrintTarget target,
              const QString& pdf) {
-  vars::Registry& g = rt.g();
-  const QString name = sheetLayoutName(form.shownDoc().family);
-  const QString installed = report::findLayout(shell::layoutsFolder(rt), 1, name);
-  if (installed.isEmpty())
-    throw shell::Failure({1, QStringLiteral("인쇄양식 %1 이 없습니다").arg(name),
-                          QStringLiteral("COPY FILE PRINT\\%1").arg(name), QStringLiteral("prt_xrsd"), 1});
-  // A fresh working copy each time, so the margin shifts never add up.
-  const QString printDir = paths::lookup(shell::layoutsFolder(rt), {report::formatFolder(1)});
-  QDir().mkpath(printDir);
-  const QString working = QDir(printDir).filePath(QStringLiteral("PRT_DOCU.json"));
-  report::Layout copy = report::makeWorkingCopy(installed, working);
-  auto number = [&g](const char* n) {
-    return g.exists(QString::fromUtf8(n)) ? int(g.number(QString::fromUtf8(n))) : 0;
-  };
-  if (number("빈양식인쇄매수") > 0) report::makeBlankForm(copy);
-  report::shiftOffsets(copy, number("TOP_MARGIN"), number("HOR_MARGIN"));
-  copy.save(working);
+  if (target != shell::PrintTarget::Pdf) return prt_xrsd(rt, form, documents, Output{target, nullptr});
+  PdfBook book(pdf);
+  const int pages = prt_xrsd(rt, form, documents, Output{target, &book});
+  if (!book.finish()) throw report::Error(QStringLiteral("%1: nothing printed").arg(pdf));
+  return pages;
+}
 
+int prt_xrsd(shell::Runtime& rt, ChartForm& form, const QStringList& documents, const Output& out) {
+  vars::Registry& g = rt.g();
+  const Family family = form.shownDoc().family;
+  QString folder;
+  const report::Layout copy =
+      workingCopy(rt, sheetLayoutName(family), family == Family::Xr ? QStringLiteral("prt_xrsd1") : QStringLiteral("prt_xrsd"),
+                  &folder);
   xb::Session& s = rt.session();
   xb::WorkArea& doc = *s.area(1);
   xb::WorkArea& print = *s.area(kPrintArea);
@@ -64,7 +61,7 @@ int prt_xrsd(shell::Runtime& rt, ChartForm& form, const QStringList& documents, 
   run.layout = &copy;
   run.source = &source;
   run.vars = &g;
-  run.baseFolder = QFileInfo(installed).absolutePath();
+  run.baseFolder = folder;
   run.beforeDocument = [&](int k) {
     s.select(1);
     const int r = headerOf(doc, documents[k]);
@@ -72,6 +69,8 @@ int prt_xrsd(shell::Runtime& rt, ChartForm& form, const QStringList& documents, 
     doc.go(r);
     form.화면계산표시();
     form.작업선택();
+    // The kind's characteristic and unit the choice wrote, into the publics.
+    form.화면계산표시();
     form.데이타정리();
     rows.clear();
     fillPrintRows(print, *s.area(kCopyArea), form.shownDoc().docuno);
@@ -80,12 +79,7 @@ int prt_xrsd(shell::Runtime& rt, ChartForm& form, const QStringList& documents, 
     s.select(1);
     return true;
   };
-  report::Outcome o;
-  switch (target) {
-    case shell::PrintTarget::Printer: o = report::printToPrinter(run); break;
-    case shell::PrintTarget::Preview: o = report::preview(run); break;
-    case shell::PrintTarget::Pdf: o = report::printToPdf(run, pdf); break;
-  }
+  const report::Outcome o = runTo(run, out);
   report::clearResourceCache();
   return o.pages;
 }
@@ -105,7 +99,17 @@ bool printSheetsHeadless(shell::Runtime& rt, Family family, const QString& from,
   }
   std::sort(documents.begin(), documents.end());
   if (documents.isEmpty()) return false;
-  return prt_xrsd(rt, *form, documents, shell::PrintTarget::Pdf, pdf) > 0;
+  // One PDF: each document's data sheet, then its window's "그래프표시",
+  // chart pages and histogram.
+  PdfBook book(pdf);
+  const Output out{shell::PrintTarget::Pdf, &book};
+  for (const QString& d : documents) {
+    if (prt_xrsd(rt, *form, {d}, out) == 0) continue;
+    StatsWindow w(rt, family);
+    w.그래프표시();
+    w.printCharts(out);
+  }
+  return book.finish();
 }
 
 }  // namespace charts

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "plant/charts/chartprint.h"
 #include "plant/charts/rows.h"
 #include "shell/printer.h"
 
@@ -22,8 +23,10 @@ QString sheetLayoutName(Family family);
 // preparation) with its print rows filled from the row copy. Returns the pages.
 int prt_xrsd(shell::Runtime& rt, ChartForm& form, const QStringList& documents, shell::PrintTarget target,
              const QString& pdf = QString());
+int prt_xrsd(shell::Runtime& rt, ChartForm& form, const QStringList& documents, const Output& out);
 
-// The window-less print run: the documents of the range, in number order.
+// The window-less print run: the documents of the range, in number order,
+// each with its chart pages and histogram after its data sheet.
 bool printSheetsHeadless(shell::Runtime& rt, Family family, const QString& from, const QString& to,
                          const QString& pdf);
 

@@ -1,0 +1,524 @@
+#include "plant/charts/stats_form.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "plant/charts/chartrows.h"
+#include "plant/charts/print_dialogs.h"
+#include "plant/charts/sheet_print.h"
+#include "platform/num/num.h"
+#include "platform/text/text.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/model.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
+#include "shell/printsettings.h"
+#include "shell/runtime.h"
+
+namespace charts {
+
+namespace {
+
+const char* const kValueFields[] = {"SS281", "SS282", "SS283"};
+
+// The fields the row preparation reads for a kind.
+QStringList sourceFields(int kind) {
+  switch (kind) {
+    case kSlump: return {"S1", "S2", "S3"};
+    case kAir: return {"A1", "A2", "A3"};
+    case kFineness: return {"FM1", "FM2", "FM3"};
+    default: return {"S281", "S282", "S283"};
+  }
+}
+
+QVariant blankOr(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(QString()); }
+
+QString shown(const QVariant& v, int decimals = 3) {
+  if (!v.isValid() || v.typeId() == QMetaType::QString) return v.toString();
+  return num::shortest(num::round(v.toDouble(), decimals));
+}
+
+}  // namespace
+
+// The drawing surface: the whole window, under its controls.
+class StatsCanvas : public QWidget {
+ public:
+  explicit StatsCanvas(StatsWindow& w) : QWidget(&w), w_(w) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0));
+    const Drawing& d = w_.drawing_;
+    for (const DrawnLine& l : d.lines) {
+      p.setPen(l.colour);
+      p.drawLine(l.line);
+    }
+    p.setPen(QPen(colours::xLine, 1.5));
+    for (const QPolygonF& poly : d.xPolyline) p.drawPolyline(poly);
+    p.setPen(QPen(colours::rLine.lighter(250), 1.5));
+    for (const QPolygonF& poly : d.rPolyline) p.drawPolyline(poly);
+    p.setPen(colours::bar);
+    for (const QRectF& r : d.bars) p.drawRect(r);
+    QFont f = p.font();
+    f.setPointSize(8);
+    p.setFont(f);
+    for (const DrawnText& t : d.labels) {
+      p.setPen(t.colour == colours::mid ? QColor(120, 160, 255) : t.colour);
+      p.drawText(t.at + QPointF(0, 10), t.text);
+    }
+    if (!w_.message_.isEmpty()) {
+      p.setPen(QColor(0, 255, 0));  // DISPCOL
+      p.drawText(QPointF(300, 70), w_.message_);
+      p.drawText(QPointF(300, 90), QStringLiteral("ENTER 키를 치십시오"));
+    }
+  }
+
+ private:
+  StatsWindow& w_;
+};
+
+StatsWindow::StatsWindow(shell::Runtime& rt, Family family, QWidget* parent)
+    : QDialog(parent), rt_(rt), family_(family) {
+  setObjectName(family == Family::Xr ? QStringLiteral("관리도인쇄1") : QStringLiteral("관리도인쇄"));
+  setWindowTitle(QStringLiteral("Form1"));
+  setFixedSize(1200, 900);
+  canvas_ = new StatsCanvas(*this);
+  canvas_->setGeometry(0, 0, 1200, 900);
+  canvas_->lower();
+
+  Grid1 = new QTableWidget(this);
+  Grid1->setObjectName(QStringLiteral("Grid1"));
+  Grid1->setColumnCount(8);
+  Grid1->setHorizontalHeaderLabels({QStringLiteral("번호"), QStringLiteral("시험번호"), QStringLiteral("시험일자"),
+                                    QStringLiteral(" 규 격"), QStringLiteral("데이타1"), QStringLiteral("데이타2"),
+                                    QStringLiteral("데이타3"), QStringLiteral("평  균")});
+  Grid1->setGeometry(10, 262, 480, 628);
+  Grid1->verticalHeader()->setVisible(false);
+  Grid1->verticalHeader()->setDefaultSectionSize(22);
+  Grid1->horizontalHeader()->setDefaultSectionSize(58);
+  connect(Grid1, &QTableWidget::cellChanged, this, &StatsWindow::gridEdited);
+
+  const char* const captions[] = {"X 값  합:", "X값 평균:", "U C L:", "L C L:", "R 값  합:",
+                                  "R값 평균:", "U C L:",    "계급수",  "계급폭", "데이타수",
+                                  "표준편차",  "공정능력지수", "공정능력", "최대값", "최소값"};
+  for (int i = 0; i < 15; ++i) {
+    auto* label = new QLabel(QString::fromUtf8(captions[i]), this);
+    label->setGeometry(900, 10 + 26 * i, 90, 24);
+    label->setStyleSheet(QStringLiteral("color: white;"));
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+    box->setGeometry(990, 10 + 26 * i, i == 12 ? 200 : 120, 24);
+    Text << box;
+  }
+  connect(Text[7], &QLineEdit::editingFinished, this, [this] {
+    if (Text[7]->isModified()) {
+      Text[7]->setModified(false);
+      typeClassCount(Text[7]->text());
+    }
+  });
+
+  auto button = [this](const char* name, const char* caption, const char* tip, int i) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), this);
+    b->setObjectName(QString::fromLatin1(name));
+    if (*tip) b->setToolTip(QString::fromUtf8(tip));
+    b->setGeometry(900 + (i % 2) * 148, 420 + (i / 2) * 34, 142, 30);
+    b->setAutoDefault(false);
+    return b;
+  };
+  Command5 = button("Command5", "자료 입력", "자료입력및 조회를 합니다.!!", 0);
+  Command2 = button("Command2", "그래프표시", "자료입력및 조회를 합니다.!!", 1);
+  Command4 = button("Command4", "그래프 인쇄", "관리도 그래프를 인쇄 합니다.!!", 2);
+  Command8 = button("Command8", "히스토그래프인쇄", "관리도 그래프를 인쇄 합니다.!!", 3);
+  Command6 = button("Command6", "자료 인쇄", "자료를 인쇄 합니다.!!", 4);
+  Command1 = button("Command1", "자료 삭제", "자료입력및 조회를 합니다.!!", 5);
+  Command3 = button("Command3", "종  료", "", 6);
+  connect(Command5, &QPushButton::clicked, this, [this] { 자료입력(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { 그래프표시(); });
+  connect(Command4, &QPushButton::clicked, this, [this] {
+    rt_.g().set("his_gra", 0);
+    히스토_데이타(false);
+    그래프작성();
+    openDialog(false);
+  });
+  connect(Command8, &QPushButton::clicked, this, [this] {
+    rt_.g().set("his_gra", 1);
+    히스토_데이타(false);
+    if (rt_.session().area(10)->count() == 0) return;
+    히스토그래프();
+    openDialog(false);
+  });
+  connect(Command6, &QPushButton::clicked, this, [this] {
+    히스토_데이타(false);
+    그래프작성();
+    xb::Session& s = rt_.session();
+    if (fillPrintRows(*s.area(kPrintArea), *s.area(kCopyArea), rt_.g().text("DDOCUNO")) == 0) return;
+    openDialog(true);
+  });
+  connect(Command1, &QPushButton::clicked, this, [this] { 자료삭제(); });
+  connect(Command3, &QPushButton::clicked, this, &QDialog::close);
+  fillGrid();
+}
+
+int StatsWindow::kind() const { return rt_.g().exists("NUM") ? int(rt_.g().number("NUM")) : kStrength; }
+int StatsWindow::decimals() const { return rt_.g().exists("J") ? int(rt_.g().number("J")) : 1; }
+int StatsWindow::grouping() const { return rt_.g().exists("NUM1") ? int(rt_.g().number("NUM1")) : 6; }
+
+void StatsWindow::fillGrid() {
+  filling_ = true;
+  xb::WorkArea& copy = *rt_.session().area(kCopyArea);
+  Grid1->setRowCount(0);
+  // The development rate is computed from the strengths: not typed here.
+  const bool editable = grouping() != 1;
+  for (int r : copy.liveRecnos()) {
+    copy.go(r);
+    const int row = Grid1->rowCount();
+    Grid1->insertRow(row);
+    const QStringList cells = {num::shortest(copy.get("NO").toDouble()), copy.get("DOCUNO").toString().trimmed(),
+                               copy.get("TDATE").toDate().toString(QStringLiteral("yyyy.MM.dd")),
+                               copy.get("G").toString().trimmed(),
+                               num::shortest(copy.get("SS281").toDouble()),
+                               num::shortest(copy.get("SS282").toDouble()),
+                               num::shortest(copy.get("SS283").toDouble()),
+                               num::shortest(copy.get("XXAVE").toDouble())};
+    for (int c = 0; c < cells.size(); ++c) {
+      auto* item = new QTableWidgetItem(cells[c]);
+      if (!(editable && c >= 2 && c <= 6)) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      Grid1->setItem(row, c, item);
+    }
+    Grid1->item(row, 0)->setData(Qt::UserRole, r);
+  }
+  filling_ = false;
+}
+
+// An edit goes into the row copy and into the document's stored row of the
+// same number, in the fields the preparation reads for the kind.
+void StatsWindow::gridEdited(int row, int column) {
+  if (filling_ || column < 2 || column > 6) return;
+  xb::Session& s = rt_.session();
+  xb::WorkArea& copy = *s.area(kCopyArea);
+  xb::WorkArea& rows = *s.area(kRowArea);
+  copy.go(Grid1->item(row, 0)->data(Qt::UserRole).toInt());
+  const QString text = Grid1->item(row, column)->text().trimmed();
+  const int no = int(copy.get("NO").toDouble());
+  const QString docuno = text::alltrim(copy.get("DOCUNO").toString());
+  int stored = 0;
+  for (int r : rows.liveRecnos()) {
+    rows.go(r);
+    if (text::alltrim(rows.get("DOCUNO").toString()) == docuno && int(rows.get("NO").toDouble()) == no) {
+      stored = r;
+      break;
+    }
+  }
+  auto put = [&](const QString& field, const xb::Value& v) {
+    copy.replace(field, v);
+    if (stored) {
+      rows.go(stored);
+      rows.replace(field, v);
+    }
+  };
+  if (column == 2) {
+    put(QStringLiteral("TDATE"), QDate::fromString(text, QStringLiteral("yyyy.MM.dd")));
+  } else if (column == 3) {
+    put(QStringLiteral("G"), text);
+  } else {
+    const double v = num::val(text);
+    put(QString::fromLatin1(kValueFields[column - 4]), v);
+    if (stored) {
+      rows.go(stored);
+      rows.replace(sourceFields(kind())[column - 4], v);
+    }
+  }
+  if (stored) shell::reportCommit(rt_, kRowArea, rows.tableUpdate());
+  s.select(kCopyArea);
+}
+
+void StatsWindow::자료입력() {
+  vars::Registry& g = rt_.g();
+  g.set("FINAME", family_ == Family::Xr ? QStringLiteral("XRSCHART1") : QStringLiteral("XRSCHART"));
+  const QString docuno = g.text("DDOCUNO");
+  xb::Session& s = rt_.session();
+  xb::WorkArea& copy = *s.area(kCopyArea);
+  const int no = copy.count() + 1;
+  copy.appendBlank();
+  copy.replace("DOCUNO", docuno);
+  copy.replace("NO", double(no));
+  // The stored row of the same number, so that what is typed is kept.
+  xb::WorkArea& rows = *s.area(kRowArea);
+  rows.appendBlank();
+  rows.replace("DOCUNO", docuno);
+  rows.replace("NO", double(no));
+  shell::reportCommit(rt_, kRowArea, rows.tableUpdate());
+  s.select(kCopyArea);
+  fillGrid();
+  Grid1->setCurrentCell(Grid1->rowCount() - 1, 4);
+}
+
+void StatsWindow::히스토_데이타(bool recount) {
+  vars::Registry& g = rt_.g();
+  xb::Session& s = rt_.session();
+  xb::WorkArea& doc = *s.area(1);
+  if (!doc.eof()) {
+    g.set("UUL", doc.get("UL").toDouble());
+    g.set("LLL", doc.get("LL").toDouble());
+  }
+  xb::WorkArea& copy = *s.area(kCopyArea);
+  const std::vector<int> recs = copy.liveRecnos();
+  g.set("CNT1", int(recs.size()));
+  if (recs.empty()) return;
+  StatsInput in;
+  in.rules = rulesOf(family_);
+  in.kind = kind();
+  for (int r : recs) {
+    copy.go(r);
+    in.means.push_back(copy.get("XXAVE").toDouble());
+  }
+  if (in.rules == Rules::Xr) {
+    for (int r : recs) {
+      copy.go(r);
+      const double rr = subgroupRange(copy.get("SS281").toDouble(), copy.get("SS282").toDouble(),
+                                      copy.get("SS283").toDouble(), decimals());
+      copy.replace("RR", rr);
+      in.ranges.push_back(rr);
+    }
+  } else {
+    in.ranges = movingRanges(in.means);
+    for (size_t i = 0; i < recs.size(); ++i) {
+      copy.go(recs[i]);
+      copy.replace("RR", in.ranges[i]);
+    }
+  }
+  in.gesu1 = g.exists("계수1") ? g.number("계수1") : 0;
+  in.gesu2 = g.exists("계수2") ? g.number("계수2") : 0;
+  in.uul = g.number("UUL");
+  in.lll = g.number("LLL");
+  const QString classKey = QStringLiteral("구간수");
+  in.classes = recount || !g.exists(classKey) ? 0 : int(g.number(classKey));
+  stats_ = computeStats(in);
+
+  g.set("MAX_VAL", stats_.max);
+  g.set("MIN_VAL", stats_.min);
+  g.set("SUM_VAL", stats_.sum);
+  g.set("AVR_VAL", stats_.avr);
+  g.set("STD_VAL", stats_.std);
+  g.set("RAVR_VAL", blankOr(stats_.ravr));
+  g.set("RSUM_VAL", stats_.rsum);
+  g.set("RMAX_VAL", stats_.rmax);
+  g.set("RMIN_VAL", stats_.rmin);
+  g.set("UCL", blankOr(stats_.ucl));
+  g.set("LCL", blankOr(stats_.lcl));
+  g.set("R_UCL", blankOr(stats_.rucl));
+  g.set(classKey, stats_.classes);
+  g.set(QStringLiteral("계급폭"), blankOr(stats_.width));
+  g.set("MIN_GUGAN", blankOr(stats_.origin));
+  QVariantList cnt;
+  for (int q = 0; q < kMaxClasses; ++q) cnt << (q < int(stats_.counts.size()) ? stats_.counts[size_t(q)] : 0);
+  g.declare("CNT", cnt);
+  g.set(QStringLiteral("데이타개수"), stats_.counted);
+  g.set("MAX_DATA", stats_.maxCount);
+  // Without a limit the index of the last run stands.
+  if (stats_.limitsGiven) {
+    g.set("CP", blankOr(stats_.cp));
+    g.set("CCP", stats_.grade);
+  }
+  xb::WorkArea& classes = *s.area(kClassArea);
+  classes.zap();
+  for (int c : stats_.counts) {
+    classes.appendBlank();
+    classes.replace("NO", c);
+  }
+  showBoxes();
+  s.select(kCopyArea);
+}
+
+void StatsWindow::showBoxes() {
+  vars::Registry& g = rt_.g();
+  auto v = [&g](const QString& n) { return g.exists(n) ? g.get(n) : QVariant(QString()); };
+  const QVariant values[] = {stats_.sum,        v("AVR_VAL"), v("UCL"),         v("LCL"),
+                             stats_.rsum,       v("RAVR_VAL"), v("R_UCL"),      v(QStringLiteral("구간수")),
+                             v(QStringLiteral("계급폭")), v("CNT1"), v("STD_VAL"), v("CP"),
+                             v("CCP"),          v("MAX_VAL"), v("MIN_VAL")};
+  for (int i = 0; i < 15; ++i) {
+    const int d = i == 8 ? widthDecimals(kind()) : i == 11 ? 2 : 3;
+    Text[i]->setText(i == 12 ? values[i].toString() : shown(values[i], d));
+    Text[i]->setModified(false);
+  }
+}
+
+bool StatsWindow::typeClassCount(const QString& text) {
+  const int typed = int(num::val(text));
+  if (!classCountAccepted(typed)) {
+    ui::message(QStringLiteral("계급수는 2 부터 30 까지 입력 하세요!!"), QStringLiteral("Form1"), ui::Icon::Warning);
+    Text[7]->setText(QString::number(stats_.classes));
+    return false;
+  }
+  rt_.g().set(QStringLiteral("구간수"), typed);
+  히스토_데이타(false);
+  그래프작성();
+  return true;
+}
+
+bool StatsWindow::그래프작성() {
+  vars::Registry& g = rt_.g();
+  drawing_ = Drawing{};
+  message_.clear();
+  bool ok = true;
+  if (g.number("UUL") == 0 && g.number("LLL") == 0) {
+    message_ = QStringLiteral("상한값이나 하한값을 입력 하세요!!");
+    ok = false;
+  } else if (text::alltrim(g.text("DDOCUNO")).isEmpty()) {
+    message_ = QStringLiteral("시험번호를 입력 하세요!!");
+    ok = false;
+  }
+  if (ok) {
+    xb::WorkArea& copy = *rt_.session().area(kCopyArea);
+    std::vector<double> points, ranges;
+    const std::vector<int> recs = copy.liveRecnos();
+    for (size_t i = 0; i < recs.size(); ++i) {
+      copy.go(recs[i]);
+      const double a = copy.get("SS281").toDouble(), b = copy.get("SS282").toDouble(),
+                   c = copy.get("SS283").toDouble();
+      const double point = family_ == Family::Xr ? pointValue(kind(), decimals(), a, b, c)
+                                                 : num::round((a + b + c) / 3, decimals());
+      points.push_back(point);
+      copy.replace("NO", double(i + 1));
+      copy.replace("XXAVE", point);
+      if (family_ == Family::Xr) {
+        ranges.push_back(subgroupRange(a, b, c, decimals()));
+        copy.replace("RR", ranges.back());
+      }
+    }
+    if (family_ == Family::Xrs) {
+      ranges = movingRanges(points);
+      for (size_t i = 0; i < recs.size(); ++i) {
+        copy.go(recs[i]);
+        copy.replace("RR", ranges[i]);
+      }
+    }
+    QVariantList xs, rs;
+    for (double p : points) xs << p;
+    for (double r : ranges) rs << r;
+    g.declare("XRS_DATA", xs);
+    g.declare("RR_DATA", rs);
+    drawing_ = makeDrawing(stats_, points, ranges, g.exists("계수1") ? g.number("계수1") : 0, kind());
+    fillGrid();
+  }
+  rt_.session().select(kCopyArea);
+  canvas_->update();
+  return ok;
+}
+
+void StatsWindow::히스토그래프() {
+  xb::Session& s = rt_.session();
+  if (s.area(kCopyArea)->count() == 0) return;
+  storeChartText(*s.area(kHistoArea), ChartObject::Histogram, histogramText(stats_, kind()));
+  s.select(kCopyArea);
+}
+
+void StatsWindow::openDialog(bool sheet) {
+  rt_.g().set("finame", family_ == Family::Xr ? QStringLiteral("XRSCHART1") : QStringLiteral("XRSCHART"));
+  if (dialog_) dialog_->close();
+  auto* d = new shell::SettingsPrintDialog(rt_, sheet ? sheetDialog(family_) : graphDialog(family_), this);
+  d->setAttribute(Qt::WA_DeleteOnClose);
+  dialog_ = d;
+  d->show();
+}
+
+void StatsWindow::자료삭제() {
+  xb::Session& s = rt_.session();
+  xb::WorkArea& rows = *s.area(kRowArea);
+  QDialog browse(this);
+  browse.setWindowTitle(QStringLiteral(" >   Xrs 관리 도 DATA       < "));
+  browse.resize(760, 520);
+  auto* view = new QTableView(&browse);
+  auto* model = new xb::TableModel(&rows, {"DOCUNO", "TDATE", "G", "SS281", "SS282", "SS283"}, view);
+  model->setHeadings({QStringLiteral(" 서류번호 "), QStringLiteral(" 시험일자 "), QStringLiteral(" 규 격 "),
+                      QStringLiteral(" 데이타1 "), QStringLiteral(" 데이타2 "), QStringLiteral(" 데이타3 ")});
+  view->setModel(model);
+  const int widths[] = {12, 10, 10, 8, 8, 8};
+  for (int i = 0; i < 6; ++i) view->setColumnWidth(i, widths[i] * 9 + 10);
+  // Ctrl+T marks the row deleted, as the browse window of the run time does.
+  struct Keys : QObject {
+    xb::WorkArea* rows;
+    xb::TableModel* model;
+    QTableView* view;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() != QEvent::KeyPress) return false;
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (k->key() == Qt::Key_T && (k->modifiers() & Qt::ControlModifier)) {
+        const int r = model->recnoAt(view->currentIndex().row());
+        if (r) {
+          rows->go(r);
+          rows->deleteRecord();
+          model->reload();
+        }
+        return true;
+      }
+      return false;
+    }
+  } keys;
+  keys.rows = &rows;
+  keys.model = model;
+  keys.view = view;
+  view->installEventFilter(&keys);
+  auto* lay = new QVBoxLayout(&browse);
+  lay->addWidget(view);
+  rows.goBottom();
+  if (model->rowCount() > 0) view->setCurrentIndex(model->index(model->rowCount() - 1, 0));
+  if (onBrowse) onBrowse(browse, *model);
+  else browse.exec();
+  shell::reportCommit(rt_, kRowArea, rows.tableUpdate());
+  s.area(kCopyArea)->zap();
+  s.select(kCopyArea);
+  fillGrid();
+}
+
+void StatsWindow::closeEvent(QCloseEvent* e) {
+  rt_.session().select(kRowArea);
+  QDialog::closeEvent(e);
+}
+
+int StatsWindow::printCharts(const Output& out) {
+  vars::Registry& g = rt_.g();
+  int pages = 0;
+  g.set("his_gra", 0);
+  히스토_데이타(false);
+  그래프작성();
+  pages += prt_xgra(rt_, family_, out);
+  g.set("his_gra", 1);
+  히스토_데이타(false);
+  if (rt_.session().area(kCopyArea)->count() > 0) {
+    히스토그래프();
+    pages += prt_xgra(rt_, family_, out);
+  }
+  g.set("his_gra", 0);
+  return pages;
+}
+
+int printFilledSheet(shell::Runtime& rt, Family family, const Output& out) {
+  vars::Registry& g = rt.g();
+  QString folder;
+  const report::Layout layout =
+      workingCopy(rt, sheetLayoutName(family), family == Family::Xr ? QStringLiteral("prt_xrsd1") : QStringLiteral("prt_xrsd"),
+                  &folder);
+  xb::Session& s = rt.session();
+  xb::WorkArea& print = *s.area(kPrintArea);
+  QList<QList<QVariant>> rows;
+  for (int p : sheetRows(print, g.get("START_DATE").toDate(), g.get("END_DATE").toDate()))
+    rows << print.rowAt(p).values;
+  const int pages = runRows(rt, layout, folder, print.fields(), rows, out);
+  s.select(1);
+  return pages;
+}
+
+}  // namespace charts

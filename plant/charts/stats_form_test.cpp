@@ -1,0 +1,344 @@
+// The chart data and print window over a chart document's rows, offscreen:
+// the statistics boxes and the class count, the drawing, the row entry and
+// its storage, the degenerate row sets, and the prints into one PDF.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "plant/charts/chart_form.h"
+#include "plant/charts/print_dialogs.h"
+#include "plant/charts/stats_form.h"
+#include "plant/inspection/test_fixture.h"
+#include "platform/report/layout.h"
+#include "shell/printer.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/dbf.h"
+#include "platform/xbase/model.h"
+#include "platform/xbase/session.h"
+#include "schema/schema.h"
+#include "platform/xbase/workarea.h"
+
+namespace {
+
+using inspection::testing::InspectionPlant;
+using inspection::testing::openShown;
+
+// An X-R or X-Rs strength chart document with `n` subgroups.
+struct WindowPlant : InspectionPlant {
+  QTemporaryDir out;
+  std::unique_ptr<charts::ChartForm> form;
+  WindowPlant(charts::Family family, int n, double ll = 21, bool equal = false) {
+    const bool xr = family == charts::Family::Xr;
+    const QString docuno = xr ? "2026040102" : "2026040101";
+    addRow(xr ? "XRSCHART1" : "XRSCHART",
+           {{"DOCUNO", docuno}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 3, 31)}, {"GY", "2"}, {"NNUM1", 4.0},
+            {"NNUM2", 7.0}, {"LL", ll}, {"GESU1", xr ? 1.02 : 2.66}, {"GESU2", xr ? 2.57 : 3.27}});
+    for (int i = 0; i < n; ++i) {
+      const double base = equal ? 25 : 22 + (i * 7 % 11) * 0.5;
+      addRow(xr ? "XBAR1" : "XBAR", {{"DOCUNO", docuno}, {"TDATE", QDate(2026, 3, 1 + i % 28)}, {"G", "25-24-150"},
+                                     {"S281", base}, {"S282", equal ? base : base + 1.2},
+                                     {"S283", equal ? base : base - 0.4 - 0.2 * (i % 4)}});
+    }
+    if (xr)
+      form = openShown<charts::XrChartForm>(*this);
+    else
+      form = openShown<charts::XrsChartForm>(*this);
+    form->chooseKind(4);
+    form->데이타정리();
+  }
+  xb::WorkArea& copy() { return *rt->session().area(charts::kCopyArea); }
+};
+
+TEST(ChartWindow, ClassCountHoldsUntilGraphShowAndPointsAreWritten) {
+  WindowPlant p(charts::Family::Xr, 16);
+  charts::StatsWindow w(*p.rt, charts::Family::Xr);
+  EXPECT_EQ(w.objectName(), "관리도인쇄1");
+  EXPECT_EQ(w.windowTitle(), "Form1");
+  ASSERT_EQ(w.Grid1->rowCount(), 16);
+  EXPECT_TRUE(w.Text[7]->text().isEmpty()) << "opening computes nothing";
+  w.Command2->click();
+  EXPECT_EQ(w.Text[7]->text(), "4");
+  EXPECT_EQ(w.Text[9]->text(), "16");
+  EXPECT_EQ(w.stats().counted, 16);
+  EXPECT_EQ(p.rt->session().area(charts::kClassArea)->count(), 4);
+  EXPECT_TRUE(w.canvasMessage().isEmpty());
+  ASSERT_EQ(w.drawing().xPolyline.size(), 1u);
+  EXPECT_EQ(w.drawing().xPolyline[0].size(), 16);
+  // Each range on its own row's position, the first at the first point.
+  ASSERT_EQ(w.drawing().rPolyline.size(), 1u);
+  EXPECT_DOUBLE_EQ(w.drawing().rPolyline[0][0].x(), charts::geometry::left);
+  EXPECT_DOUBLE_EQ(w.drawing().rPolyline[0][15].x(), charts::geometry::right);
+
+  // The points written into the row copy: numbers, means, ranges.
+  p.copy().go(1);
+  EXPECT_EQ(p.copy().get("NO").toInt(), 1);
+  EXPECT_DOUBLE_EQ(p.copy().get("XXAVE").toDouble(), 22.3);
+  EXPECT_DOUBLE_EQ(p.copy().get("RR").toDouble(), 1.6);
+
+  // A typed 6 holds for the prints, "그래프표시" goes back to 4.
+  EXPECT_TRUE(w.typeClassCount("6"));
+  EXPECT_EQ(w.stats().classes, 6);
+  w.Command4->click();
+  EXPECT_EQ(w.stats().classes, 6);
+  ASSERT_NE(w.lastDialog(), nullptr);
+  EXPECT_EQ(w.lastDialog()->objectName(), "인쇄_XGRA1");
+  EXPECT_EQ(p.g.number("his_gra"), 0);
+  w.Command2->click();
+  EXPECT_EQ(w.stats().classes, 4);
+
+  ui::ScriptedAnswers answers;
+  for (const char* typed : {"1", "31", ""}) EXPECT_FALSE(w.typeClassCount(QString::fromLatin1(typed))) << typed;
+  ASSERT_EQ(answers.seen().size(), 3u);
+  EXPECT_EQ(w.stats().classes, 4);
+  EXPECT_EQ(w.Text[7]->text(), "4");
+
+  w.Command6->click();
+  ASSERT_NE(w.lastDialog(), nullptr);
+  EXPECT_EQ(w.lastDialog()->objectName(), "인쇄_시방1");
+  EXPECT_EQ(p.rt->session().area(charts::kPrintArea)->count(), 31);
+}
+
+// The panels where they belong: the centre lines red, the histogram bars cyan.
+TEST(ChartWindow, DrawingStandsWhereTheGeometrySaysItIs) {
+  WindowPlant p(charts::Family::Xr, 16);
+  charts::StatsWindow w(*p.rt, charts::Family::Xr);
+  w.show();
+  w.Command2->click();
+  const QImage img = w.grab().toImage();
+  img.save(p.out.filePath("window.png"));
+  // The centre lines, crossed only by the grid and the polylines.
+  for (int y : {80, 201}) {
+    int red = 0;
+    for (int x = 10; x <= 890; ++x) red += img.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_GT(red, 700) << y;
+  }
+  EXPECT_EQ(img.pixelColor(450, 10), QColor(255, 255, 255));
+  EXPECT_EQ(img.pixelColor(450, 250), QColor(255, 255, 255));
+  ASSERT_FALSE(w.drawing().bars.empty());
+  const QRectF bar = w.drawing().bars.front();
+  EXPECT_DOUBLE_EQ(bar.left(), 570);
+  EXPECT_EQ(img.pixelColor(570, int(bar.top())), QColor(0, 255, 255));
+  EXPECT_FALSE(w.drawing().labels.empty());
+}
+
+// Without a limit the boxes are filled, the message is shown and nothing is drawn.
+TEST(ChartWindow, NoLimitTellsOnTheSurfaceAndDrawsNothing) {
+  WindowPlant p(charts::Family::Xr, 9, 0);
+  charts::StatsWindow w(*p.rt, charts::Family::Xr);
+  w.Command2->click();
+  EXPECT_EQ(w.canvasMessage(), "상한값이나 하한값을 입력 하세요!!");
+  EXPECT_TRUE(w.drawing().xPolyline.empty());
+  EXPECT_EQ(w.Text[9]->text(), "9");
+  EXPECT_TRUE(w.Text[11]->text().isEmpty()) << "no index without a limit";
+  w.Command4->click();
+  EXPECT_NE(w.lastDialog(), nullptr) << "the print goes on to its dialog";
+}
+
+// Few rows and equal means print and draw what they can.
+TEST(ChartWindow, DegenerateRowsFailNothing) {
+  struct Case {
+    charts::Family family;
+    int rows;
+    bool equal;
+  } cases[] = {{charts::Family::Xr, 0, false},  {charts::Family::Xr, 1, false}, {charts::Family::Xr, 3, false},
+               {charts::Family::Xr, 6, true},   {charts::Family::Xrs, 1, false}, {charts::Family::Xrs, 5, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rows << " rows" << (c.equal ? ", equal" : ""));
+    WindowPlant p(c.family, c.rows, 21, c.equal);
+    charts::StatsWindow w(*p.rt, c.family);
+    w.Command2->click();
+    w.Command8->click();
+    w.Command6->click();
+    EXPECT_TRUE(w.drawing().bars.empty() || c.rows > 3);
+    if (c.equal) EXPECT_TRUE(w.drawing().xPolyline.empty());
+    charts::PdfBook book(p.out.filePath("charts.pdf"));
+    const int pages = w.printCharts({shell::PrintTarget::Pdf, &book});
+    EXPECT_EQ(pages, c.rows > 0 ? 2 : 1);
+    EXPECT_TRUE(book.finish());
+  }
+}
+
+TEST(ChartWindow, EntriesAndEditsAreStoredInTheDocumentsRows) {
+  WindowPlant p(charts::Family::Xr, 2);
+  charts::StatsWindow w(*p.rt, charts::Family::Xr);
+  w.Command5->click();
+  ASSERT_EQ(w.Grid1->rowCount(), 3);
+  EXPECT_EQ(p.g.text("FINAME"), "XRSCHART1");
+  w.Grid1->item(2, 2)->setText("2026.03.20");
+  w.Grid1->item(2, 4)->setText("30.5");
+  w.Grid1->item(2, 5)->setText("31");
+  w.Grid1->item(0, 4)->setText("28");
+  auto t = xb::Container::open(p.kdbf()).openTable("XBAR1");
+  int found = 0;
+  for (int i = 1; i <= t->recordCount(); ++i) {
+    const xb::Row r = t->read(i);
+    if (r.deleted) continue;
+    auto v = [&](const char* f) { return r.values[t->fieldIndex(f)]; };
+    if (v("NO").toInt() == 3) {
+      ++found;
+      EXPECT_EQ(v("DOCUNO").toString().trimmed(), "2026040102");
+      EXPECT_EQ(v("TDATE").toDate(), QDate(2026, 3, 20));
+      EXPECT_DOUBLE_EQ(v("S281").toDouble(), 30.5);
+      EXPECT_DOUBLE_EQ(v("SS282").toDouble(), 31);
+    }
+    if (v("NO").toInt() == 1) {
+      ++found;
+      EXPECT_DOUBLE_EQ(v("S281").toDouble(), 28);
+    }
+  }
+  EXPECT_EQ(found, 2);
+  // The data sheet prints the typed row.
+  w.Command6->click();
+  charts::PdfBook book(p.out.filePath("sheet.pdf"));
+  EXPECT_GT(charts::printFilledSheet(*p.rt, charts::Family::Xr, {shell::PrintTarget::Pdf, &book}), 0);
+  ASSERT_TRUE(book.finish());
+  EXPECT_TRUE(shell::testing::pdfText(p.out.filePath("sheet.pdf")).contains("2026.03.20"));
+
+  // A development-rate grid takes no typing.
+  p.g.set("NUM1", 1);
+  charts::StatsWindow rate(*p.rt, charts::Family::Xr);
+  EXPECT_FALSE(rate.Grid1->item(0, 4)->flags() & Qt::ItemIsEditable);
+}
+
+// X-Rs: moving ranges, the first 0, the mean range over n - 1 on the chart page.
+TEST(ChartWindow, XrsWindowPrintsItsLimitsAndGrade) {
+  WindowPlant p(charts::Family::Xrs, 40);
+  charts::StatsWindow w(*p.rt, charts::Family::Xrs);
+  EXPECT_EQ(w.objectName(), "관리도인쇄");
+  w.Command2->click();
+  p.copy().go(1);
+  EXPECT_DOUBLE_EQ(p.copy().get("RR").toDouble(), 0);
+  w.Command4->click();
+  ASSERT_NE(w.lastDialog(), nullptr);
+  EXPECT_EQ(w.lastDialog()->objectName(), "인쇄_xgra");
+  EXPECT_EQ(w.lastDialog()->windowTitle(), "관리도인쇄");
+  const QString pdf = p.out.filePath("xrs.pdf");
+  charts::PdfBook book(pdf);
+  EXPECT_EQ(w.printCharts({shell::PrintTarget::Pdf, &book}), 3) << "two chart pages and the histogram";
+  ASSERT_TRUE(book.finish());
+  const QString text = shell::testing::pdfText(pdf).remove(' ');
+  EXPECT_TRUE(text.contains("UCL")) << text.toStdString();
+  EXPECT_TRUE(text.contains(p.g.text("XG_CL")));
+  EXPECT_TRUE(text.contains(p.g.text("XG_CCP").remove(' ')));
+  EXPECT_TRUE(text.contains("2.660"));
+  EXPECT_TRUE(text.contains("3.270"));
+}
+
+}  // namespace
+
+namespace {
+
+// The dialogs' print buttons run their programs: the data sheet through the
+// form name's program, the workbench's list and chart page.
+TEST(ChartPrintDialogs, ButtonsRunTheirPrograms) {
+  WindowPlant p(charts::Family::Xr, 4);
+  charts::registerSheetPrograms();
+  charts::StatsWindow w(*p.rt, charts::Family::Xr);
+  const QString pdf = p.out.filePath("dialogs.pdf");
+  charts::PdfBook book(pdf);
+  charts::IntoBook into(book);
+  w.Command6->click();
+  auto* sheet = qobject_cast<shell::SettingsPrintDialog*>(w.lastDialog());
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->프린터설정.size(), 2);
+  sheet->인쇄->click();
+  EXPECT_EQ(book.pages(), 1);
+  w.Command8->click();
+  auto* histo = qobject_cast<shell::SettingsPrintDialog*>(w.lastDialog());
+  ASSERT_NE(histo, nullptr);
+  EXPECT_EQ(histo->Text1->toolTip(), "2000씩 증가 하면 10 미리씩 윗여백이 줄어듭니다!!!");
+  // Its printer line and footer are the histogram layout's; the data sheet's stay.
+  const QString sheetLayout = report::findLayout(shell::layoutsFolder(*p.rt), 1, "xrschart1");
+  const QString histoLayout = report::findLayout(shell::layoutsFolder(*p.rt), 1, "XRS_HISTO1");
+  const int sheetFooter = report::Layout::load(sheetLayout).footerHeight();
+  histo->choosePrinter("Laser-2");
+  histo->Text4->setText("777");
+  histo->leave(histo->Text4);
+  EXPECT_EQ(report::Layout::load(histoLayout).device(), "Laser-2");
+  EXPECT_EQ(report::Layout::load(histoLayout).footerHeight(), 777);
+  EXPECT_EQ(report::Layout::load(sheetLayout).footerHeight(), sheetFooter);
+  histo->미리보기->click();
+  EXPECT_EQ(book.pages(), 2);
+
+  // The workbench members, reached from no command.
+  p.g.set("finame", "XRSCHART1");
+  shell::SettingsPrintDialog list(*p.rt, charts::gxrsDialog());
+  EXPECT_EQ(list.objectName(), "인쇄_gxrs");
+  ASSERT_NE(list.몇번부터, nullptr);
+  list.인쇄->click();
+  EXPECT_EQ(book.pages(), 3);
+  p.g.set("ddocuno", "2026040102");
+  shell::SettingsPrintDialog page(*p.rt, charts::gxgrDialog());
+  page.인쇄->click();
+  EXPECT_EQ(book.pages(), 4);
+  EXPECT_TRUE(page.isVisible() || page.result() != QDialog::Accepted) << "stays open";
+  ASSERT_TRUE(book.finish());
+  const QString text = shell::testing::pdfText(pdf).remove(' ');
+  EXPECT_TRUE(text.contains("관리도작성데이타")) << text.toStdString();
+  EXPECT_TRUE(text.contains("히스토그램"));
+}
+
+}  // namespace
+
+namespace {
+
+// The chart screen opens the work areas of its windows; the limits of the
+// workbench's entries stand until a document is shown.
+TEST(ChartScreenAreas, OpenedAtLoadWithTheEntriesLimits) {
+  InspectionPlant p;
+  const schema::TableDef& grave = schema::table("GRAVE1");
+  schema::create({&grave}, QString(), p.ws());
+  {
+    auto t = xb::DbfTable::open(schema::workstationTablePath(p.ws(), grave), xb::OpenMode::Exclusive);
+    xb::Row r = t->blankRow();
+    r.values[t->fieldIndex("G_UUU")] = 30.0;
+    r.values[t->fieldIndex("G_LLL")] = 20.0;
+    t->append(r);
+  }
+  auto f = openShown<charts::XrChartForm>(p);
+  xb::Session& s = p.rt->session();
+  for (int area : {9, 11, 12, 13, 14, 15, 16}) EXPECT_TRUE(s.used(area)) << area;
+  EXPECT_EQ(s.area(9)->alias(), "GA_XBAR1");
+  EXPECT_EQ(s.area(14)->alias(), "XRGRAPH1");
+  EXPECT_DOUBLE_EQ(p.g.number("UUL"), 30);
+  EXPECT_DOUBLE_EQ(p.g.number("LLL"), 20);
+  // Each chart table holds one row with a chart object of its kind.
+  s.area(15)->goTop();
+  EXPECT_EQ(chart::Chart::load(s.area(15)->get("GEN1").toByteArray()).type, chart::Type::Histogram);
+}
+
+}  // namespace
+
+namespace {
+
+// "자료 삭제": the browse over every document's rows; a row marked there is
+// deleted for good on closing, and the row copy is emptied.
+TEST(ChartWindow, DeleteBrowseCommitsAndEmptiesTheCopy) {
+  WindowPlant p(charts::Family::Xr, 3);
+  charts::StatsWindow w(*p.rt, charts::Family::Xr);
+  int shown = 0;
+  w.onBrowse = [&](QDialog& browse, xb::TableModel& model) {
+    ++shown;
+    EXPECT_EQ(browse.windowTitle(), " >   Xrs 관리 도 DATA       < ");
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), " 서류번호 ");
+    xb::WorkArea& rows = *p.rt->session().area(charts::kRowArea);
+    rows.go(model.recnoAt(0));
+    rows.deleteRecord();
+  };
+  w.Command1->click();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(p.copy().count(), 0);
+  EXPECT_EQ(w.Grid1->rowCount(), 0);
+  auto t = xb::Container::open(p.kdbf()).openTable("XBAR1");
+  int live = 0;
+  for (int i = 1; i <= t->recordCount(); ++i) live += !t->read(i).deleted;
+  EXPECT_EQ(live, 2);
+}
+
+}  // namespace
