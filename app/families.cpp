@@ -13,6 +13,7 @@
 #include "lab/concrete/screens_fresh.h"
 #include "lab/concrete/screens_gcre.h"
 #include "mix/basis/screens.h"
+#include "mix/reports/screens.h"
 #include "mix/screens.h"
 #include "mix/standard/screens.h"
 #include "mix/trials/screens.h"
@@ -49,6 +50,7 @@ void registerFamilies(shell::Runtime& rt) {
   standard::registerStandardScreens(rt);
   trials::registerTrialsScreens(rt);
   charts::registerChartsScreens(rt);
+  mixreports::registerMixreportsScreens(rt);
 }
 
 }  // namespace app

@@ -57,6 +57,8 @@ QList<NamedLayout> standardLayouts();
 QList<NamedLayout> trialLayouts();
 // The control charts (XRSCHART, XRSCHART1) (layouts_charts.cpp).
 QList<NamedLayout> chartLayouts();
+// The mix reports, mix cost and ERP material codes (layouts_mixreports.cpp).
+QList<NamedLayout> mixReportLayouts();
 
 // Every family's layouts, in one list: the generator writes them and a test
 // checks the committed files against them.

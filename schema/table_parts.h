@@ -71,5 +71,6 @@ void addBasisTables(QList<TableDef>& t);
 void addStandardTables(QList<TableDef>& t);
 void addTrialTables(QList<TableDef>& t);
 void addChartTables(QList<TableDef>& t);
+void addMixReportTables(QList<TableDef>& t);
 
 }  // namespace schema
