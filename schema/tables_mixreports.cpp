@@ -41,7 +41,7 @@ QList<Field> panelFields() {
 
 QList<Field> reportHeader() {
   return {C("DOCUNO", 10), C("TNO", 15),   C("NAP_CODE", 4), C("NAP", 50),  C("H_CODE", 4), C("HMAN", 20),
-          C("MSX", 2),     N("SNO", 4),    C("TYPE", 12),    N("YUM", 6, 3), C("GMC", 60),  C("JUSO", 60),
+          C("MSX", 2),     N("SNO", 4),    C("TYPE", 12),    N("YUM", 6, 4), C("GMC", 60),  C("JUSO", 60),
           C("NDATE", 30),  C("YDATE", 30), C("CONT", 30),    C("CO", 30),    C("GJ", 30),   N("ON1", 4, 1),
           N("ON2", 4, 1),  N("JDAY", 3),   N("PYAIR", 4, 1), N("PYAIR1", 4, 1), N("SPLUS", 4), C("H2O", 20),
           C("BIGO", 200),  N("UWET", 7, 1), N("SANGWC", 6, 2), N("SANGCE", 6, 1)};
