@@ -26,19 +26,9 @@ BaehapForm::BaehapForm(shell::Runtime& rt, QWidget* parent)
 }
 
 void BaehapForm::build() {
-  frame::buildFormTop(*this, QStringLiteral("레미콘 배합 보고서"));
+  buildReportTop(QStringLiteral("현장명"), {QStringLiteral("시험일자")});
   // This list keeps the search field as the user last left it.
   setSearch(nullptr);
-  auto* site = new frame::HeaderLookup(*this, *frame::lookupSpec(QStringLiteral("현장명")), this);
-  site->setGeometry(20, 90, 610, 26);
-  auto* checker = new frame::HeaderLookup(*this, *frame::lookupSpec(QStringLiteral("확인자")), this);
-  checker->setGeometry(20, 118, 400, 26);
-  auto* lot = new frame::LotNumberBox(*this, this);
-  lot->setGeometry(430, 118, 200, 26);
-  auto* mixPicker = new frame::MixPicker(*this, this);
-  mixPicker->setGeometry(20, 146, 610, 26);
-  frame::makeFieldContainer(*this, QStringLiteral("시험일자"), this)->setGeometry(20, 174, 220, 26);
-  frame::makeFieldContainer(*this, QStringLiteral("염화물량"), this)->setGeometry(250, 174, 220, 26);
 
   // The form's own boxes: stored by the next commit, no recalculation.
   struct Own {

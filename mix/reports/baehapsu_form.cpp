@@ -44,18 +44,7 @@ void BaehapsuForm::loadStep() {
 }
 
 void BaehapsuForm::build() {
-  frame::buildFormTop(*this, QStringLiteral("레미콘 배합 보고서"));
-  auto* site = new frame::HeaderLookup(*this, *frame::lookupSpec(QStringLiteral("현장명1")), this);
-  site->setGeometry(20, 90, 610, 26);
-  auto* checker = new frame::HeaderLookup(*this, *frame::lookupSpec(QStringLiteral("확인자")), this);
-  checker->setGeometry(20, 118, 400, 26);
-  auto* lot = new frame::LotNumberBox(*this, this);
-  lot->setGeometry(430, 118, 200, 26);
-  auto* mixPicker = new frame::MixPicker(*this, this);
-  mixPicker->setGeometry(20, 146, 610, 26);
-  frame::makeFieldContainer(*this, QStringLiteral("작성일자"), this)->setGeometry(20, 174, 200, 26);
-  frame::makeFieldContainer(*this, QStringLiteral("발급일자"), this)->setGeometry(225, 174, 200, 26);
-  frame::makeFieldContainer(*this, QStringLiteral("염화물량"), this)->setGeometry(430, 174, 200, 26);
+  buildReportTop(QStringLiteral("현장명1"), {QStringLiteral("작성일자"), QStringLiteral("발급일자")});
 
   const auto R = recalc;
   struct Own {

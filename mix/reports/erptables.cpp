@@ -40,14 +40,24 @@ Field textField(const char* name, const QStringList& values) {
   return {QString::fromLatin1(name), FieldType::Character, std::min(w, 254), 0};
 }
 
-void writeTable(shell::Runtime& rt, const QString& name, const QList<Field>& fields, const QList<QStringList>& rows) {
-  auto c = xb::Cursor::create(name, fields);
-  for (const QStringList& r : rows) {
-    xb::Row row = c->blankRow();
-    for (int i = 0; i < r.size() && i < fields.size(); ++i) row.values[i] = r[i];
-    c->append(row);
+// A list table from its rows: every column a text as wide as its longest value.
+void writeTable(shell::Runtime& rt, const QString& name, std::initializer_list<const char*> names,
+                const QList<QStringList>& rows) {
+  QList<Field> fields;
+  int c = 0;
+  for (const char* n : names) {
+    QStringList values;
+    for (const QStringList& r : rows) values << r.value(c);
+    fields << textField(n, values);
+    ++c;
   }
-  replaceLocalTable(rt, name, *c);
+  auto cursor = xb::Cursor::create(name, fields);
+  for (const QStringList& r : rows) {
+    xb::Row row = cursor->blankRow();
+    for (int i = 0; i < r.size() && i < fields.size(); ++i) row.values[i] = r[i];
+    cursor->append(row);
+  }
+  replaceLocalTable(rt, name, *cursor);
 }
 
 template <class T, class F>
@@ -127,38 +137,21 @@ QList<AdmixtureType> readTypes(shell::Runtime& rt) {
 
 void rebuildPlants(shell::Runtime& rt) {
   QList<QStringList> rows;
-  QStringList codes, names;
-  for (const Plant& p : plantList(readMaterials(rt))) {
-    rows << QStringList{p.code, p.name};
-    codes << p.code;
-    names << p.name;
-  }
-  writeTable(rt, QStringLiteral("gongjang"), {textField("ORG_CODE", codes), textField("ORG_NAME", names)}, rows);
+  for (const Plant& p : plantList(readMaterials(rt))) rows << QStringList{p.code, p.name};
+  writeTable(rt, QStringLiteral("gongjang"), {"ORG_CODE", "ORG_NAME"}, rows);
 }
 
 void rebuildTypes(shell::Runtime& rt) {
   QList<QStringList> rows;
-  QStringList codes, names;
-  for (const AdmixtureType& a : typeList(readTypes(rt))) {
-    rows << QStringList{a.code, a.name};
-    codes << a.code;
-    names << a.name;
-  }
-  writeTable(rt, QStringLiteral("jepum_A"), {textField("H_CODE", codes), textField("CODE_NAME", names)}, rows);
+  for (const AdmixtureType& a : typeList(readTypes(rt))) rows << QStringList{a.code, a.name};
+  writeTable(rt, QStringLiteral("jepum_A"), {"H_CODE", "CODE_NAME"}, rows);
 }
 
 QList<ListedMaterial> rebuildMaterials(shell::Runtime& rt, const QString& plant) {
   const QList<ListedMaterial> list = materialList(readMaterials(rt), plant);
   QList<QStringList> rows;
-  QStringList codes, names, specs;
-  for (const ListedMaterial& m : list) {
-    rows << QStringList{m.code, m.name, m.spec};
-    codes << m.code;
-    names << m.name;
-    specs << m.spec;
-  }
-  writeTable(rt, QStringLiteral("jepum_v"),
-             {textField("MTRL_CODE", codes), textField("MTRL_NAME", names), textField("MAIN_SPEC", specs)}, rows);
+  for (const ListedMaterial& m : list) rows << QStringList{m.code, m.name, m.spec};
+  writeTable(rt, QStringLiteral("jepum_v"), {"MTRL_CODE", "MTRL_NAME", "MAIN_SPEC"}, rows);
   return list;
 }
 

@@ -2,6 +2,11 @@
 
 #include <QLabel>
 
+#include "frame/containers.h"
+#include "frame/formtop.h"
+#include "frame/lookups.h"
+#include "frame/mixbrow.h"
+
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
@@ -26,6 +31,23 @@ QStringList MixReportForm::reportPublics(int binders, bool withAdmixtures) const
 void MixReportForm::loadStep() {
   BaseForm::loadStep();
   publishSlots(rt().g(), {});
+}
+
+void MixReportForm::buildReportTop(const QString& siteClass, const QStringList& dates) {
+  frame::buildFormTop(*this, QStringLiteral("레미콘 배합 보고서"));
+  auto* site = new frame::HeaderLookup(*this, *frame::lookupSpec(siteClass), this);
+  site->setGeometry(20, 90, 610, 26);
+  auto* checker = new frame::HeaderLookup(*this, *frame::lookupSpec(QStringLiteral("확인자")), this);
+  checker->setGeometry(20, 118, 400, 26);
+  auto* lot = new frame::LotNumberBox(*this, this);
+  lot->setGeometry(430, 118, 200, 26);
+  auto* mixPicker = new frame::MixPicker(*this, this);
+  mixPicker->setGeometry(20, 146, 610, 26);
+  int x = 20;
+  for (const QString& c : dates + QStringList{QStringLiteral("염화물량")}) {
+    frame::makeFieldContainer(*this, c, this)->setGeometry(x, 174, 200, 26);
+    x += 205;
+  }
 }
 
 void MixReportForm::addMixBoxes(const QStringList& heads, int x, int y) {

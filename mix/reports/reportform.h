@@ -20,6 +20,10 @@ class MixReportForm : public frame::BaseForm {
   // The report values of both reports (SIC up to `binders`), the slots and the flag.
   QStringList reportPublics(int binders, bool withAdmixtures) const;
   void loadStep() override;
+  // The frame's controls the two reports share, at the top: title, number,
+  // search, the site lookup of `siteClass`, checker, lot number, mix picker,
+  // and the containers of `dates` (then the chloride box) in one row.
+  void buildReportTop(const QString& siteClass, const QStringList& dates);
 
   // The display boxes "G1" .. "SA" in one row from (x, y).
   void addMixBoxes(const QStringList& heads, int x, int y);
