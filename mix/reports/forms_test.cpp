@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <map>
@@ -12,7 +14,10 @@
 #include "mix/reports/baehap_form.h"
 #include "mix/reports/baehapsu_form.h"
 #include "mix/reports/mwonga_form.h"
+#include "platform/sql/connection.h"
 #include "platform/ui/messages.h"
+#include "platform/xbase/dbf.h"
+#include "shell/invoice.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
 #include "shell/test_plant.h"
@@ -175,6 +180,55 @@ TEST(Mwonga, ContinuousEntryAndCosts) {
   EXPECT_EQ(t->read(2).values[t->fieldIndex("docuno")].toString().trimmed(), "2026122601");
   EXPECT_EQ(t->read(2).values[t->fieldIndex("san7")].toString(), " 30,000");
   EXPECT_EQ(f->table().recno(), 2);
+}
+
+TEST(Baehap, AnUnlockedCommitThatFailsIsTold) {
+  ReportPlant p("BAEHAP", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}}});
+  auto f = shell::testing::openShown<BaehapForm>(p);
+  // Another workstation changes the document after this one read it.
+  f->table().replace("gmc", QStringLiteral("여기서 고친 공사명"));
+  {
+    auto t = xb::Container::open(p.kdbf()).openTable("BAEHAP");
+    xb::Row r = t->read(1);
+    r.values[t->fieldIndex("juso")] = QStringLiteral("다른 자리");
+    t->write(1, r);
+  }
+  ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
+  f->화면계산표시();
+  ASSERT_FALSE(answers.seen().isEmpty());
+  EXPECT_NE(p.stored("BAEHAP", 1, "gmc").toString().trimmed(), QStringLiteral("여기서 고친 공사명"));
+}
+
+TEST(Baehapsu, InvoiceEntryFillsTheDocument) {
+  ReportPlant p("BAEHAPSU", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 8.0}}});
+  sql::Connection side(sql::sqliteSettings("side", QDir(p.data()).filePath("shipping.sqlite3")), QString());
+  ASSERT_TRUE(side.open().ok());
+  side.exec("INSERT INTO songjang (법인코드, date, saho, hyun, msx, bcode, bhap) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {"01", QDate(2026, 12, 26), "가나건설", "가나 제1현장", "1", "7", "25-24-150"});
+  auto f = shell::testing::openShown<BaehapsuForm>(p);
+  shell::setInvoicePicker([](xb::WorkArea&) {});  // the first invoice
+  auto* combo = f->findChild<QComboBox*>(QStringLiteral("Combo1"));
+  ASSERT_TRUE(combo);
+  EXPECT_EQ(combo->currentText(), "송장입력");
+  ui::ScriptedAnswers answers;
+  emit combo->activated(0);
+  shell::setInvoicePicker(nullptr);
+  EXPECT_EQ(p.stored("BAEHAPSU", 1, "nap").toString().trimmed(), "가나 제1현장");
+  EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", 1, "sno"), 7);
+  EXPECT_EQ(p.stored("BAEHAPSU", 1, "type").toString().trimmed(), "25-24-150");
+}
+
+TEST(Mwonga, AClickIntoAPriceBoxRecalculatesButAd5s) {
+  ReportPlant p("MWONGA", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}}});
+  auto f = shell::testing::openShown<MwongaForm>(p);
+  ASSERT_EQ(p.stored("MWONGA", 1, "san7").toString(), "      0");
+  f->table().replace("c1g", 100);
+  f->table().replace("ag5", 10);
+  // The clicks alone, without a box left on the way.
+  emit f->box("ag5")->clicked();
+  EXPECT_EQ(p.stored("MWONGA", 1, "san7").toString(), "      0");
+  emit f->box("c2g")->clicked();
+  EXPECT_EQ(p.stored("MWONGA", 1, "san7").toString(), " 30,000");
 }
 
 }  // namespace
