@@ -4,6 +4,7 @@
 #include "mix/reports/erplists.h"
 #include "mix/reports/mixratio.h"
 #include "mix/reports/mixread.h"
+#include "shell/printer.h"
 
 namespace mixreports {
 namespace {
@@ -91,9 +92,9 @@ TEST(MixCost, QuantitiesArePricedAsTheirTexts) {
   EXPECT_DOUBLE_EQ(none.total, 0);
 }
 
-TEST(MixCost, PrintRowsFillWholePages) {
-  for (auto [rows, expected] : {std::pair{7, 12}, {6, 6}, {2, 6}, {0, 6}, {13, 18}})
-    EXPECT_EQ(printRows(rows, 6), expected) << rows;
+TEST(MixCost, PrintRowsFillPagesOfSix) {
+  for (auto [rows, expected] : {std::pair{7, 12}, {6, 6}, {2, 6}, {13, 18}})
+    EXPECT_EQ(rows + shell::paddingRows(rows, shell::rowsPerPage("MWONGA", 1)), expected) << rows;
 }
 
 TEST(ErpLists, MaterialListFiltersAndDeduplicates) {

@@ -50,10 +50,4 @@ CostResult mixCost(const std::array<double, kCostMaterials>& quantities,
   return r;
 }
 
-int printRows(int rows, int page) {
-  if (page <= 0) return rows;
-  const int pages = rows <= 0 ? 1 : (rows + page - 1) / page;
-  return pages * page;
-}
-
 }  // namespace mixreports

@@ -36,7 +36,4 @@ struct CostResult {
 CostResult mixCost(const std::array<double, kCostMaterials>& quantities,
                    const std::array<double, kCostMaterials>& prices, const std::array<double, 6>& unitMass);
 
-// The print rows of a document of `rows` rows: a multiple of `page`, one page at least.
-int printRows(int rows, int page);
-
 }  // namespace mixreports

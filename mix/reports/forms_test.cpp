@@ -10,6 +10,8 @@
 #include <map>
 
 #include "frame/boxes.h"
+#include "frame/docsearch.h"
+#include "frame/recordlist.h"
 #include "frame/panels/materials.h"
 #include "mix/reports/baehap_form.h"
 #include "mix/reports/baehapsu_form.h"
@@ -65,6 +67,8 @@ TEST(Baehap, ReadsTheMixAfreshAndStoresTheDesignatedItems) {
   ReportPlant p("BAEHAP", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 9.0}},
                            {{"docuno", "2026122602"}, {"msx", "01"}, {"sno", 7.0}}});
   auto f = shell::testing::openShown<BaehapForm>(p);
+  // This list leaves the search field as the user typed it.
+  f->findChild<frame::DocSearch*>()->box()->setText("0418");
   // The last document: series "01" finds series 1.
   EXPECT_EQ(shown(*f, "G1"), "1000");
   EXPECT_EQ(shown(*f, "B2"), "20");
@@ -92,8 +96,9 @@ TEST(Baehap, ReadsTheMixAfreshAndStoresTheDesignatedItems) {
   EXPECT_DOUBLE_EQ(f->table().get("uwet").toDouble(), 2340);
 
   // A code the series lacks: zeros shown and stored.
-  f->table().go(1);
-  f->화면계산표시();
+  f->recordList()->setCurrentIndex(f->recordList()->model()->index(0, 0));
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122601");
+  EXPECT_EQ(f->findChild<frame::DocSearch*>()->box()->text(), "0418");
   EXPECT_EQ(shown(*f, "G1"), "0");
   EXPECT_EQ(p.g.text("P_AT1"), "AD");
   EXPECT_DOUBLE_EQ(p.number("BAEHAP", 1, "sangce"), 0);
