@@ -86,6 +86,7 @@ MaterialPanel::MaterialPanel(BaseForm& form, const MaterialPanelDef& def, QWidge
     down->addWidget(l);
   }
   grid->addWidget(side, 1, 0, def.rows, 1);
+  grid->setRowStretch(def.rows + 1, 1);
   for (int c = 0; c < def.columns.size(); ++c) {
     const MaterialColumn& col = def.columns[c];
     auto* head = new QLabel(QString::fromUtf8(col.caption), this);

@@ -49,7 +49,7 @@ void BaehapForm::build() {
       {"gs4", "품명", {110, 382, 150, 22}, true},         {"gs2", "산지", {300, 382, 120, 22}, true},
       {"gbi2", "절건밀도", {490, 382, 50, 22}, false},     {"gbi4", "표건밀도", {600, 382, 50, 22}, false},
       {"jr2", "조립율", {700, 382, 50, 22}, false},        {"jr4", "", {755, 382, 50, 22}, false},
-      {"adj1", "제품명", {110, 408, 150, 22}, true},       {"adj1_1", "종류", {300, 408, 120, 22}, true},
+      {"adj1", "제품명", {130, 408, 130, 22}, true},       {"adj1_1", "종류", {300, 408, 120, 22}, true},
       {"adj2", "제품명", {490, 408, 150, 22}, true},       {"adj2_2", "종류", {690, 408, 120, 22}, true},
       {"on1", "콘크리트온도", {110, 438, 40, 22}, false},  {"on2", "℃∼", {175, 438, 40, 22}, false},
       {"jday", "보증재령", {290, 438, 40, 22}, false},     {"pyair", "공기량", {400, 438, 40, 22}, false},
@@ -70,7 +70,7 @@ void BaehapForm::build() {
         << BoxDesc{.member = "물시멘트비상한치", .label = "W/C비 상한치", .at = {290, 520, 70, 22}}
         << BoxDesc{.member = "단위시멘트량한도", .label = "시멘트량한도", .at = {470, 520, 70, 22}};
   addBoxes(boxes);
-  for (const auto& [row, y] : {std::pair{"잔 골 재", 356}, {"굵은 골재", 382}}) {
+  for (const auto& [row, y] : {std::pair{"잔 골 재", 356}, {"굵은 골재", 382}, {"혼 화 제", 408}}) {
     auto* l = new QLabel(QString::fromUtf8(row), this);
     l->setGeometry(20, y, 60, 22);
   }
@@ -85,6 +85,7 @@ void BaehapForm::build() {
   addMixBoxes({"G1", "G2", "G3", "G4", "S1", "S2", "S3", "C1", "C2", "B1", "B2", "W1", "W2"}, 20, 556);
   addMixBoxes({"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10", "WC", "SA"}, 20, 604);
 
+  fitCaptions(*this);
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(640, 90, 415, 250);
   // The list's own row step: the number into its box, nothing into the search field.

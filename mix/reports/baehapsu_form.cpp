@@ -60,7 +60,7 @@ void BaehapsuForm::build() {
       {"ydate", "배합적용기간", {410, 252, 220, 22}, true, true},
       {"cont", "치기부위", {90, 276, 220, 22}, true, true},
       {"co", "시멘트종류", {410, 276, 220, 22}, true, true},
-      {"gj", "골재종류에의한구분", {130, 300, 180, 22}, true, true},
+      {"gj", "골재종류에의한구분", {150, 300, 160, 22}, true, true},
       {"h2o", "물구분", {410, 300, 220, 22}, true, true},
       {"on1", "콘크리트온도", {110, 328, 40, 22}, false, false},
       {"on2", "℃∼", {175, 328, 40, 22}, false, false},
@@ -85,12 +85,12 @@ void BaehapsuForm::build() {
                    .onLeave = R}
         << BoxDesc{.member = "단위시멘트량한도", .field = "sangce", .label = "시멘트량한도", .at = {470, 406, 70, 22},
                    .onLeave = R}
-        << BoxDesc{.member = "Dpk2", .field = "jdate", .label = "출하일자", .at = {700, 406, 110, 22},
+        << BoxDesc{.member = "Dpk2", .field = "jdate", .label = "출하일자", .at = {800, 406, 110, 22},
                    .kind = BoxDesc::Date};
   addBoxes(boxes);
   keep_ = new QCheckBox(QStringLiteral("지정사항인쇄안함"), this);
   keep_->setObjectName(QStringLiteral("Check1"));
-  keep_->setGeometry(550, 406, 140, 22);
+  keep_->setGeometry(550, 406, 160, 22);
   addMember(keep_);
   connect(keep_, &QCheckBox::clicked, this, [this](bool on) { setKeepDesignated(on); });
 
@@ -124,6 +124,7 @@ void BaehapsuForm::build() {
   addMember(invoice_);
   connect(invoice_, &QComboBox::activated, this, [this] { enterInvoice(); });
 
+  fitCaptions(*this);
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(640, 90, 415, 300);
   list->setup();

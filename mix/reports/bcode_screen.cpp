@@ -24,6 +24,7 @@ QComboBox* list(QWidget* parent, const QString& name, int visible) {
   auto* c = new QComboBox(parent);
   c->setObjectName(name);
   c->setMaxVisibleItems(visible);
+  c->setMinimumWidth(150);
   return c;
 }
 

@@ -10,6 +10,7 @@
 #include "frame/mixbrow.h"
 #include "frame/older.h"
 #include "frame/recordlist.h"
+#include "mix/reports/reportform.h"
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -71,7 +72,7 @@ void MwongaForm::build() {
       {.member = "Dpk1", .field = "jdate", .label = "작성일자", .at = {110, 90, 110, 24}, .kind = BoxDesc::Date},
       {.member = "작성자", .field = "jman", .label = "작성자", .at = {300, 90, 100, 24}, .korean = true},
       {.member = "시멘트강도", .field = "kkgd", .label = "시멘트강도(K=MPa)", .at = {140, 118, 80, 24}},
-      {.member = "골재종류", .field = "kindg", .label = "골재종류(쇄석/자연석)", .at = {400, 118, 100, 24},
+      {.member = "골재종류", .field = "kindg", .label = "골재종류(쇄석/자연석)", .at = {420, 118, 100, 24},
        .korean = true},
   };
   const char* massCaptions[] = {"골재 1", "골재 2", "골재 3", "모 래 1", "모 래 2", "모래 3"};
@@ -111,6 +112,7 @@ void MwongaForm::build() {
   boxes << BoxDesc{.member = "원가", .label = "원가/m3", .at = {110, 380, 80, 24}, .readOnly = true};
   addBoxes(boxes);
 
+  fitCaptions(*this);
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(20, 420, 1035, 320);
   list->setup();

@@ -16,6 +16,15 @@ namespace mixreports {
 
 QString mixText(double v) { return num::shortest(v); }
 
+void fitCaptions(frame::BaseForm& form) {
+  for (QLabel* l : form.findChildren<QLabel*>()) {
+    if (!l->objectName().endsWith(QLatin1String("_caption"))) continue;
+    const int need = l->fontMetrics().horizontalAdvance(l->text()) + 6;
+    const QRect r = l->geometry();
+    if (need > r.width()) l->setGeometry(r.right() + 1 - need, r.y(), need, r.height());
+  }
+}
+
 QStringList MixReportForm::reportPublics(int binders, bool withAdmixtures) const {
   QStringList p{QStringLiteral("WWC"), QStringLiteral("SSA"), QStringLiteral("UUTW")};
   for (int i = 1; i <= 4; ++i) p << QStringLiteral("SIG%1").arg(i);

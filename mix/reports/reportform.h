@@ -38,6 +38,9 @@ class MixReportForm : public frame::BaseForm {
   QStringList heads_;
 };
 
+// Captions longer than the frame's caption cell grow to the left of their box.
+void fitCaptions(frame::BaseForm& form);
+
 // A number of the display boxes, as the mix holds it.
 QString mixText(double v);
 
