@@ -97,6 +97,12 @@ void BaehapForm::build() {
   bar->setGeometry(20, 748, 1035, 40);
 }
 
+// This screen keeps its boxes' own colours (no text_backcol).
+void BaehapForm::initStep() {
+  if (frame::DocNumberField* n = numberField()) n->setFocus(Qt::OtherFocusReason);
+  focusRecordList();
+}
+
 void BaehapForm::화면계산표시() {
   xb::WorkArea* wa = tableOrNull();
   if (!wa) return;

@@ -21,6 +21,7 @@ class BaehapForm : public MixReportForm {
  protected:
   QStringList resultPublics() const override { return reportPublics(4, false); }
   void build() override;
+  void initStep() override;
 
  private:
   QCheckBox* designated_ = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/sql/keyring_testing.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
+#include "platform/xbase/dbf.h"
 #include "schema/schema.h"
 #include "shell/ardel.h"
 #include "shell/test_plant.h"
@@ -72,6 +73,14 @@ TEST(Bcode, RefreshListsThePlantsRawMaterialsAndWritesEveryChoice) {
   s.open();
   EXPECT_EQ(texts(answers.seen()), QStringList{"연결성공!"});
   EXPECT_EQ(p.jepumRows(), 1);  // the empty table got its row
+  {
+    // The view's columns as the copy keeps them: names cut to ten characters.
+    auto copy = xb::DbfTable::open(localTable(*p.rt, kMaterialCopy));
+    EXPECT_EQ(copy->recordCount(), 7);
+    EXPECT_GE(copy->fieldIndex("MTRL_TYPE_"), 0);
+    EXPECT_EQ(copy->fields().size(), 6);
+    EXPECT_FALSE(localTable(*p.rt, kTypeCopy).isEmpty());
+  }
   ASSERT_EQ(readPlants(*p.rt).size(), 2);
   ASSERT_EQ(readTypeList(*p.rt).size(), 2);
   EXPECT_EQ(readTypeList(*p.rt)[1].name, "고성능");
