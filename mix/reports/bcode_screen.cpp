@@ -135,11 +135,20 @@ void BcodeScreen::write(const QList<QPair<QString, QString>>& values) {
     ui::message(QStringLiteral("JEPUM 에 저장할 행이 없습니다."), QString(), ui::Icon::Stop);
     return;
   }
+  // A choice's fields go in together or not at all.
+  const int rec = wa->recno();
+  if (!wa->store().lockRecord(rec)) {
+    ui::message(QStringLiteral("다른 곳에서 품명을 저장하고 있어 저장하지 못했습니다. 다시 선택해 주세요."), QString(),
+                ui::Icon::Stop);
+    showStored();
+    return;
+  }
   try {
     for (const auto& [field, value] : values) wa->replace(field, value);
   } catch (const std::exception&) {
     ui::message(QStringLiteral("JEPUM 에 저장하지 못했습니다. 다시 선택해 주세요."), QString(), ui::Icon::Stop);
   }
+  wa->store().unlockRecord(rec);
   showStored();
 }
 

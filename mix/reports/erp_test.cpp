@@ -158,6 +158,24 @@ TEST(Bcode, AnEmptyViewOrNoServerLeavesTheLastLists) {
   EXPECT_EQ(s.plantBox()->currentText().left(2), "P1");
 }
 
+TEST(Bcode, AChoiceOnARowAnotherWorkstationHoldsIsToldAndNotHalfWritten) {
+  ErpPlant p;
+  p.material("P1", "M100", "시멘트", "1종", kRaw);
+  ui::ScriptedAnswers answers;
+  BcodeScreen s(*p.rt);
+  s.open();
+  s.choosePlant(0);
+  auto other = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("JEPUM");
+  ASSERT_TRUE(other->lockRecord(1, 1));
+  const int before = int(answers.seen().size());
+  s.chooseMaterial("c1", "M100");
+  ASSERT_EQ(answers.seen().size(), before + 1);
+  EXPECT_EQ(answers.seen().last().icon, ui::Icon::Stop);
+  other->unlockRecord(1);
+  EXPECT_EQ(p.jepum("c1_code"), "");
+  EXPECT_EQ(p.jepum("c1_name"), "");
+}
+
 struct RatioPlant : ErpPlant {
   RatioPlant() {
     auto c = side();
