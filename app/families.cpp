@@ -13,6 +13,7 @@
 #include "lab/concrete/screens_fresh.h"
 #include "lab/concrete/screens_gcre.h"
 #include "mix/basis/screens.h"
+#include "mix/reports/screens.h"
 #include "mix/screens.h"
 #include "mix/standard/screens.h"
 #include "mix/trials/screens.h"
@@ -53,6 +54,7 @@ void registerFamilies(shell::Runtime& rt) {
   charts::registerChartsScreens(rt);
   production::registerProductionScreens(rt);
   weighing::registerWeighingScreens(rt);
+  mixreports::registerMixreportsScreens(rt);
 }
 
 }  // namespace app

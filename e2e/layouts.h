@@ -61,6 +61,8 @@ QList<NamedLayout> chartLayouts();
 QList<NamedLayout> productionLayouts();
 // The batch weighing records (layouts_weighing.cpp).
 QList<NamedLayout> weighingLayouts();
+// The mix reports, mix cost and ERP material codes (layouts_mixreports.cpp).
+QList<NamedLayout> mixReportLayouts();
 
 // Every family's layouts, in one list: the generator writes them and a test
 // checks the committed files against them.

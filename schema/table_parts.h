@@ -78,5 +78,6 @@ void addWeighingTables(QList<TableDef>& t);
 // PDATA\DONG): outside the list, so that a start-up never makes them; the
 // forms make them when they open them.
 QList<TableDef> weighingWorkTables();
+void addMixReportTables(QList<TableDef>& t);
 
 }  // namespace schema

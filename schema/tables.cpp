@@ -199,6 +199,7 @@ QList<TableDef> build() {
   addChartTables(t);
   addProductionTables(t);
   addWeighingTables(t);
+  addMixReportTables(t);
 
   const QString W = kWorkstationTables;
   t.push_back({{}, W, "SEO",

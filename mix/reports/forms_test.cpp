@@ -1,0 +1,240 @@
+// The mix reports and the mix cost on a started plant, offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <map>
+
+#include "frame/boxes.h"
+#include "frame/docsearch.h"
+#include "frame/recordlist.h"
+#include "frame/panels/materials.h"
+#include "mix/reports/baehap_form.h"
+#include "mix/reports/baehapsu_form.h"
+#include "mix/reports/mwonga_form.h"
+#include "platform/sql/connection.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/dbf.h"
+#include "shell/invoice.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/dbc.h"
+#include "shell/test_plant.h"
+
+namespace mixreports {
+namespace {
+
+using Values = std::map<QString, QVariant>;
+
+struct ReportPlant : shell::testing::Plant {
+  ReportPlant(const QString& form, const QList<Values>& docs) {
+    for (const Values& d : docs) append(form, d);
+    start();
+    addMix("1", 7, {{"G25", 1000}, {"SAND", 800}, {"CEMENT", 300}, {"CEMENT2", 40}, {"CEMENT3", 10}, {"CEMENT4", 20},
+                    {"WATER", 150}, {"WATER2", 20}, {"ADM2", 5}, {"ADM4", 2}, {"WC", 45}, {"SA", 44.5},
+                    {"UTW", 2340}});
+    addMix("1", 8, {{"CEMENT2", 300}, {"WATER", 150}, {"WATER2", 20}});
+    addMix("2", 7, {{"CEMENT5", 400}, {"WATER", 160}});
+  }
+  void append(const QString& table, const Values& v) {
+    auto t = xb::Container::open(kdbf()).openTable(table);
+    xb::Row row = t->blankRow();
+    for (int i = 0; i < t->fields().size(); ++i)
+      if (auto it = v.find(t->fields()[i].name.toLower()); it != v.end()) row.values[i] = it->second;
+    t->append(row);
+  }
+  void addMix(const QString& series, double code, const std::map<QString, double>& q) {
+    xb::WorkArea& md = area(50);
+    md.appendBlank();
+    md.replace("MSX", series);
+    md.replace("CODE", code);
+    for (const auto& [f, v] : q) md.replace(f, v);
+    if (md.buffering() != xb::Buffering::None) md.tableUpdate(false);
+  }
+  QVariant stored(const QString& table, int recno, const QString& field) {
+    auto t = xb::Container::open(kdbf()).openTable(table);
+    return t->read(recno).values[t->fieldIndex(field)];
+  }
+  double number(const QString& table, int recno, const QString& field) { return stored(table, recno, field).toDouble(); }
+};
+
+QString shown(frame::BaseForm& f, const QString& head) { return f.output("mix_" + head)->text(); }
+
+TEST(Baehap, ReadsTheMixAfreshAndStoresTheDesignatedItems) {
+  ReportPlant p("BAEHAP", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 9.0}},
+                           {{"docuno", "2026122602"}, {"msx", "01"}, {"sno", 7.0}}});
+  auto f = shell::testing::openShown<BaehapForm>(p);
+  // This list leaves the search field as the user typed it.
+  f->findChild<frame::DocSearch*>()->box()->setText("0418");
+  // The last document: series "01" finds series 1.
+  EXPECT_EQ(shown(*f, "G1"), "1000");
+  EXPECT_EQ(shown(*f, "B2"), "20");
+  EXPECT_EQ(shown(*f, "A3"), "5");
+  EXPECT_EQ(p.g.text("P_AT1"), "AD3");
+  EXPECT_DOUBLE_EQ(p.g.number("P_AD1"), 5);
+  EXPECT_EQ(p.g.text("P_AT2"), "AD5");
+  EXPECT_EQ(p.g.text("P_AT3"), "AD");
+  EXPECT_DOUBLE_EQ(p.g.number("P_AD3"), 0);
+  EXPECT_DOUBLE_EQ(p.number("BAEHAP", 2, "uwet"), 2340);
+  EXPECT_DOUBLE_EQ(p.number("BAEHAP", 2, "sangwc"), 45);
+  EXPECT_DOUBLE_EQ(p.number("BAEHAP", 2, "sangce"), 350);  // without B2
+  EXPECT_DOUBLE_EQ(p.number("BAEHAP", 2, "sa"), 44.5);
+  EXPECT_DOUBLE_EQ(p.number("BAEHAP", 2, "use_chk"), 1);
+  EXPECT_EQ(f->box("단위시멘트량한도")->text(), "350");
+
+  // 지정사항: zeros in the record, not committed, until the next recalculation.
+  f->designatedBox()->click();
+  EXPECT_TRUE(f->designatedBox()->isChecked());
+  EXPECT_DOUBLE_EQ(f->table().get("uwet").toDouble(), 0);
+  EXPECT_EQ(f->box("단위중량")->text(), "0");
+  EXPECT_DOUBLE_EQ(p.number("BAEHAP", 2, "uwet"), 2340);
+  f->화면계산표시();
+  EXPECT_FALSE(f->designatedBox()->isChecked());
+  EXPECT_DOUBLE_EQ(f->table().get("uwet").toDouble(), 2340);
+
+  // A code the series lacks: zeros shown and stored.
+  f->recordList()->setCurrentIndex(f->recordList()->model()->index(0, 0));
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122601");
+  EXPECT_EQ(f->findChild<frame::DocSearch*>()->box()->text(), "0418");
+  EXPECT_EQ(shown(*f, "G1"), "0");
+  EXPECT_EQ(p.g.text("P_AT1"), "AD");
+  EXPECT_DOUBLE_EQ(p.number("BAEHAP", 1, "sangce"), 0);
+  EXPECT_DOUBLE_EQ(p.number("BAEHAP", 1, "use_chk"), 1);
+}
+
+TEST(Baehapsu, DesignatedItemsFromWaterAndBinders) {
+  ReportPlant p("BAEHAPSU", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 8.0}, {"sangwc_1", 77.0}},
+                             {{"docuno", "2026122602"}, {"msx", "2"}, {"sno", 7.0}},
+                             {{"docuno", "2026122603"}, {"msx", "1"}, {"sno", 7.0}}});
+  auto f = shell::testing::openShown<BaehapsuForm>(p);
+  EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", 3, "sangwc"), 45.95);  // 170 / 370 x 100 at the field's two decimals
+  EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", 3, "sangwc_2"), 45.95);
+  EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", 3, "sangce"), 300);
+  EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", 3, "sangce1"), 370);
+  EXPECT_EQ(shown(*f, "C5"), "0");
+  EXPECT_DOUBLE_EQ(p.g.number("SIAD3"), 5);
+
+  struct Case {
+    int rec;
+    double sangwc, sangwc1, sangce, sangce1, sangwc_1;
+  };
+  const Case cases[] = {
+      {1, 0, 170.0 / 300 * 100, 0, 300, 77},  // C1 0: sangwc 0, sangwc_1 kept
+      {2, 0, 0, 0, 400, 0},                   // only C5
+  };
+  for (const Case& c : cases) {
+    p.g.set("현레코드위치", c.rec);
+    f->화면계산표시();
+    EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", c.rec, "sangwc"), c.sangwc) << c.rec;
+    EXPECT_NEAR(p.number("BAEHAPSU", c.rec, "sangwc1"), c.sangwc1, 0.01) << c.rec;
+    EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", c.rec, "sangce"), c.sangce) << c.rec;
+    EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", c.rec, "sangce1"), c.sangce1) << c.rec;
+    EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", c.rec, "sangwc_1"), c.sangwc_1) << c.rec;
+  }
+}
+
+TEST(Baehapsu, PanelLeaveCommitsAndTheFlagKeepsTheItems) {
+  ReportPlant p("BAEHAPSU", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}}});
+  auto f = shell::testing::openShown<BaehapsuForm>(p);
+  ASSERT_EQ(f->panels().size(), 5);
+  EXPECT_TRUE(f->panels()[0]->isVisible());
+  EXPECT_FALSE(f->panels()[1]->isVisible());
+  f->showPanel(QStringLiteral("배합잔골"));
+  EXPECT_FALSE(f->panels()[0]->isVisible());
+  frame::InputBox* product = f->panels()[1]->box("jep", 2);
+  frame::InputBox* next = f->panels()[1]->box("jep", 3);
+  product->setFocus();
+  QApplication::processEvents();
+  product->insert(QStringLiteral("부순모래"));
+  next->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(p.stored("BAEHAPSU", 1, "s_jep2").toString().trimmed(), QStringLiteral("부순모래"));
+
+  // Ticked: zeros stored and kept by every recalculation; unticked: from the mix.
+  f->keepBox()->click();
+  EXPECT_DOUBLE_EQ(p.g.number("지정사항"), 1);
+  EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", 1, "uwet"), 0);
+  EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", 1, "sangce1"), 0);
+  f->table().replace("sangce", 123);
+  f->화면계산표시();
+  EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", 1, "sangce"), 123);
+  f->keepBox()->click();
+  EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", 1, "sangce"), 300);
+  EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", 1, "uwet"), 2340);
+}
+
+TEST(Mwonga, ContinuousEntryAndCosts) {
+  ReportPlant p("MWONGA", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}, {"ug1", 1600.0}, {"g1g", 15000.0},
+                            {"c1g", 100.0}, {"ag3", 1000.0}}});
+  auto f = shell::testing::openShown<MwongaForm>(p);
+  EXPECT_EQ(p.stored("MWONGA", 1, "s1").toString(), "1000.0");
+  EXPECT_EQ(p.stored("MWONGA", 1, "san1").toString(), "  9,375");
+  EXPECT_EQ(p.stored("MWONGA", 1, "san4").toString().trimmed(), "");  // unit mass 0
+  EXPECT_EQ(p.stored("MWONGA", 1, "san7").toString(), " 30,000");
+  EXPECT_EQ(p.stored("MWONGA", 1, "s13").toString(), " 5.00");
+  EXPECT_DOUBLE_EQ(p.number("MWONGA", 1, "t_wonga"), 9375 + 30000 + 5000);
+  EXPECT_EQ(f->box("원가")->text(), " 44,375");
+
+  ui::ScriptedAnswers answers;
+  f->continueRows();
+  auto t = xb::Container::open(p.kdbf()).openTable("MWONGA");
+  ASSERT_EQ(t->recordCount(), 2);
+  EXPECT_EQ(t->read(2).values[t->fieldIndex("docuno")].toString().trimmed(), "2026122601");
+  EXPECT_EQ(t->read(2).values[t->fieldIndex("san7")].toString(), " 30,000");
+  EXPECT_EQ(f->table().recno(), 2);
+}
+
+TEST(Baehap, AnUnlockedCommitThatFailsIsTold) {
+  ReportPlant p("BAEHAP", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}}});
+  auto f = shell::testing::openShown<BaehapForm>(p);
+  // Another workstation changes the document after this one read it.
+  f->table().replace("gmc", QStringLiteral("여기서 고친 공사명"));
+  {
+    auto t = xb::Container::open(p.kdbf()).openTable("BAEHAP");
+    xb::Row r = t->read(1);
+    r.values[t->fieldIndex("juso")] = QStringLiteral("다른 자리");
+    t->write(1, r);
+  }
+  ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
+  f->화면계산표시();
+  ASSERT_FALSE(answers.seen().isEmpty());
+  EXPECT_NE(p.stored("BAEHAP", 1, "gmc").toString().trimmed(), QStringLiteral("여기서 고친 공사명"));
+}
+
+TEST(Baehapsu, InvoiceEntryFillsTheDocument) {
+  ReportPlant p("BAEHAPSU", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 8.0}}});
+  sql::Connection side(sql::sqliteSettings("side", QDir(p.data()).filePath("shipping.sqlite3")), QString());
+  ASSERT_TRUE(side.open().ok());
+  side.exec("INSERT INTO songjang (법인코드, date, saho, hyun, msx, bcode, bhap) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {"01", QDate(2026, 12, 26), "가나건설", "가나 제1현장", "1", "7", "25-24-150"});
+  auto f = shell::testing::openShown<BaehapsuForm>(p);
+  shell::setInvoicePicker([](xb::WorkArea&) {});  // the first invoice
+  auto* combo = f->findChild<QComboBox*>(QStringLiteral("Combo1"));
+  ASSERT_TRUE(combo);
+  EXPECT_EQ(combo->currentText(), "송장입력");
+  ui::ScriptedAnswers answers;
+  emit combo->activated(0);
+  shell::setInvoicePicker(nullptr);
+  EXPECT_EQ(p.stored("BAEHAPSU", 1, "nap").toString().trimmed(), "가나 제1현장");
+  EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", 1, "sno"), 7);
+  EXPECT_EQ(p.stored("BAEHAPSU", 1, "type").toString().trimmed(), "25-24-150");
+}
+
+TEST(Mwonga, AClickIntoAPriceBoxRecalculatesButAd5s) {
+  ReportPlant p("MWONGA", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}}});
+  auto f = shell::testing::openShown<MwongaForm>(p);
+  ASSERT_EQ(p.stored("MWONGA", 1, "san7").toString(), "      0");
+  f->table().replace("c1g", 100);
+  f->table().replace("ag5", 10);
+  // The clicks alone, without a box left on the way.
+  emit f->box("ag5")->clicked();
+  EXPECT_EQ(p.stored("MWONGA", 1, "san7").toString(), "      0");
+  emit f->box("c2g")->clicked();
+  EXPECT_EQ(p.stored("MWONGA", 1, "san7").toString(), " 30,000");
+}
+
+}  // namespace
+}  // namespace mixreports
