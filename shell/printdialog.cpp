@@ -330,9 +330,7 @@ void PrintDialog::run(int mode) {
   const int variant = g.exists(QStringLiteral("h_양식")) ? int(g.number(QStringLiteral("h_양식"))) : 0;
   // The form's own printers honour a PDF target too (kvqc --print).
   g.declare(QStringLiteral("prt_pdf"), pdf_);
-  if (own_) {
-    own_(rt_, mode);
-  } else if (fin_ == "GONGJUNG" && runPrinters().contains("GONGJUNG")) {
+  if (fin_ == "GONGJUNG" && runPrinters().contains("GONGJUNG")) {
     runPrinters()["GONGJUNG"](rt_, mode);
   } else if (fin_ == "HJBHAP" && variant >= 1 && variant <= 3 && (mode == 1 || format == 1) &&
              runPrinters().contains("HJBHAP")) {

@@ -65,9 +65,6 @@ class PrintDialog : public QDialog {
 
   // The run the buttons start; tests print to a PDF instead of a printer.
   void setPdfTarget(const QString& file) { pdf_ = file; }
-  // A form's own printer for both buttons instead of the document printer
-  // (the production report's month): mode 1 print, 2 preview.
-  void setRun(RunPrinter p) { own_ = std::move(p); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,7 +85,6 @@ class PrintDialog : public QDialog {
   QString fin_;
   int settingsRow_ = 0;
   QString pdf_;
-  RunPrinter own_;
 };
 using 인쇄대화상자 = PrintDialog;
 

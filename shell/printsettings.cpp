@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -106,8 +107,15 @@ bool refreshSharedSettings(Runtime& rt, const QString& finame) {
     }
     shared->append(row);
   }
-  // The workstation's rows give way to the shared ones, field by name.
+  // The workstation's rows give way to the shared ones of the same keys,
+  // field by name; rows of keys the shared table lacks stay.
+  QSet<QString> keys;
+  for (int r = 1; r <= shared->recordCount() && key >= 0; ++r) {
+    const xb::Row row = shared->read(r);
+    if (!row.deleted) keys.insert(text::alltrim(row.values[key].toString()));
+  }
   for (int r : seo.liveRecnos()) {
+    if (!keys.contains(trimmed(seo.valueAt(r, seo.fieldPos("seo") - 1)))) continue;
     seo.go(r);
     seo.deleteRecord();
   }

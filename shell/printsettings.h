@@ -33,8 +33,9 @@ void keepPrinter(Runtime& rt, const QString& name);
 
 // The shared settings PATH2\TDBF\SEO, when the data folder is not on "C:"
 // and the share holds them: the form's row made there when missing (from the
-// workstation's last row), then the workstation's SEO replaced by the shared
-// rows. False when nothing was refreshed.
+// workstation's last row), then the workstation's rows of the shared keys
+// replaced by the shared rows (its other rows kept). False when nothing was
+// refreshed.
 bool refreshSharedSettings(Runtime& rt, const QString& finame);
 
 // 인쇄_시방's choice of program by form name: the first registered prefix

@@ -196,7 +196,9 @@ TEST(SettingsPrintDialog, WorkbenchMembersTakeTheSharedSettings) {
   ASSERT_TRUE(p.find("XRSCHART1"));
   EXPECT_EQ(p.seo().get("prt_type").toInt(), 1) << "made from the workstation's last row";
   EXPECT_EQ(p.seo().get("t1_margin").toInt(), 5000);
-  EXPECT_FALSE(p.find("CUNIT")) << "the workstation's own rows gave way";
+  // A row of a key the shared table lacks is the workstation's own setting:
+  // it stays (it was lost at every opening).
+  EXPECT_TRUE(p.find("CUNIT")) << "the workstation's own row stays";
   auto t = xb::DbfTable::open(share + "/TDBF/SEO.dbf", xb::OpenMode::ReadOnly);
   EXPECT_EQ(t->recordCount(), 2);
   d.인쇄->click();

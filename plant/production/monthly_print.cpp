@@ -16,7 +16,7 @@
 #include "plant/production/sengsan_form.h"
 #include "shell/dataservices.h"
 #include "shell/errors.h"
-#include "shell/printdialog.h"
+#include "shell/printsettings.h"
 #include "shell/runtime.h"
 
 namespace production {
@@ -60,62 +60,26 @@ shell::PrintOutcome prt_seng(shell::Runtime& rt, shell::PrintTarget target, cons
   return {out.documents, out.pages};
 }
 
-bool refreshSettings(shell::Runtime& rt) {
-  vars::Registry& g = rt.g();
-  const QString root = g.exists("PATH2") ? g.text("PATH2").trimmed() : QString();
-  if (root.isEmpty()) return false;
-  const QString shared = paths::lookup(root, {QStringLiteral("TDBF"), QStringLiteral("seo.dbf")});
-  // An installation without a shared settings table keeps its own.
-  if (!QFileInfo::exists(shared)) return false;
-  const QString folder = paths::lookup(rt.workstationFolder(), {QStringLiteral("IM_TDB")});
-  QDir().mkpath(folder);
-  const QString copy = paths::lookup(folder, {QStringLiteral("im_seo.dbf")});
-  QFile::remove(copy);
-  if (!QFile::copy(shared, copy)) return false;
-  QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-
-  auto im = xb::DbfTable::open(copy, xb::OpenMode::Exclusive);
-  const int key = im->fieldIndex(QStringLiteral("SEO"));
-  QList<xb::Row> rows;
-  QSet<QString> keys;
-  for (int r = 1; r <= im->recordCount(); ++r) {
-    xb::Row row = im->read(r);
-    if (row.deleted) continue;
-    keys.insert(row.values.value(key).toString().trimmed());
-    rows << row;
-  }
-  xb::WorkArea& seo = shell::usedArea(rt, 40, QStringLiteral("인쇄대화상자1"));
-  // The shared rows replace the workstation's of the same keys; rows of keys
-  // the shared table lacks stay.
-  const int pos = seo.fieldPos("seo") - 1;
-  for (int r : seo.liveRecnos())
-    if (keys.contains(seo.valueAt(r, pos).toString().trimmed())) {
-      seo.go(r);
-      seo.deleteRecord();
-    }
-  for (const xb::Row& row : rows) {
-    seo.appendBlank();
-    for (int c = 0; c < im->fields().size(); ++c)
-      if (seo.fieldPos(im->fields()[c].name)) seo.replace(im->fields()[c].name, row.values[c]);
-  }
-  shell::reportCommit(rt, 40, seo.tableUpdateLocked(false));
-  return true;
-}
-
 void openMonthlyPrintDialog(QWidget& form) {
   auto* f = qobject_cast<SengsanForm*>(&form);
   if (!f) return;
   shell::Runtime& rt = f->rt();
-  refreshSettings(rt);
+  // The family's third member: range and copies lists, the shared settings
+  // refreshed, the form's row and layout SENGSAN; both buttons print the month.
+  shell::DialogSpec spec;
+  spec.objectName = QStringLiteral("인쇄대화상자1");
+  spec.title = QStringLiteral("인쇄");
+  spec.workbench = true;
+  spec.topTip1 = QStringLiteral("2000씩 증가 하면 1Cm씩 윗여백이 줄어듭니다!!!");
+  spec.program = [](shell::Runtime& r, int mode) {
+    const QString pdf = r.g().exists(QStringLiteral("prt_pdf")) ? r.g().text(QStringLiteral("prt_pdf")) : QString();
+    if (!pdf.isEmpty())
+      prt_seng(r, shell::PrintTarget::Pdf, pdf);
+    else
+      prt_seng(r, mode == 2 ? shell::PrintTarget::Preview : shell::PrintTarget::Printer);
+  };
   {
-    shell::PrintDialog dlg(rt, &form);
-    dlg.setRun([](shell::Runtime& r, int mode) {
-      const QString pdf = r.g().exists(QStringLiteral("prt_pdf")) ? r.g().text(QStringLiteral("prt_pdf")) : QString();
-      if (!pdf.isEmpty())
-        prt_seng(r, shell::PrintTarget::Pdf, pdf);
-      else
-        prt_seng(r, mode == 2 ? shell::PrintTarget::Preview : shell::PrintTarget::Printer);
-    });
+    shell::SettingsPrintDialog dlg(rt, spec, &form);
     dlg.exec();
   }
   rt.session().select(1);

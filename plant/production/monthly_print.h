@@ -19,12 +19,8 @@ inline constexpr int kMonthRowsPerPage = 10;
 // prt_seng: prints the month totals (area 11) with the report values the
 // monthly totals left.
 shell::PrintOutcome prt_seng(shell::Runtime& rt, shell::PrintTarget target, const QString& pdfFile = {});
-// The workstation's settings table refreshed from the shared one under
-// PATH2 (through IM_TDB\IM_SEO); false, and nothing changed, when the
-// installation has no shared settings table.
-bool refreshSettings(shell::Runtime& rt);
-// 인쇄대화상자1: the document print dialog whose buttons print the month
-// report, over the refreshed settings and the form's row "SENGSAN".
+// 인쇄대화상자1: the print dialog family's member whose buttons print the
+// month report, over the refreshed settings and the form's row "SENGSAN".
 void openMonthlyPrintDialog(QWidget& form);
 
 }  // namespace production

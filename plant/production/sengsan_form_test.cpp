@@ -12,6 +12,7 @@
 #include "frame/recordlist.h"
 #include "plant/fieldmix/test_fixture.h"
 #include "plant/production/monthly_print.h"
+#include "shell/printsettings.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -209,7 +210,7 @@ TEST(MonthlyPrint, SettingsRefreshTakesTheSharedRowsAndKeepsTheWorkstationsOwn) 
   (void)seo.tableUpdate(true);
   // No shared table: nothing changes.
   p.g.declare("PATH2", p.dir.filePath("SHARED"));
-  EXPECT_FALSE(refreshSettings(*p.rt));
+  EXPECT_FALSE(shell::refreshSharedSettings(*p.rt, QStringLiteral("SENGSAN")));
   EXPECT_EQ(seoValue(seo, "SENGSAN", "t1_margin"), "5");
 
   const schema::TableDef* def = schema::find(QString(), QStringLiteral("SEO"));
@@ -224,7 +225,7 @@ TEST(MonthlyPrint, SettingsRefreshTakesTheSharedRowsAndKeepsTheWorkstationsOwn) 
       shared->append(r);
     }
   }
-  EXPECT_TRUE(refreshSettings(*p.rt));
+  EXPECT_TRUE(shell::refreshSharedSettings(*p.rt, QStringLiteral("SENGSAN")));
   EXPECT_EQ(seoValue(seo, "SENGSAN", "t1_margin"), "9");
   EXPECT_EQ(seoValue(seo, "CUNIT", "t1_margin"), "3");
   EXPECT_EQ(seoValue(seo, "GANG", "t1_margin"), "7");  // a key the shared table lacks stays
