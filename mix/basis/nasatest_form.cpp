@@ -1,21 +1,30 @@
 #include "mix/basis/nasatest_form.h"
 
 #include <QButtonGroup>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QFileInfo>
+#include <optional>
 #include <random>
 
+#include "frame/boxes.h"
 #include "frame/buttonbar.h"
 #include "frame/formtop.h"
+#include "frame/globals.h"
 #include "frame/mixbrow.h"
 #include "frame/recordlist.h"
 #include "mix/design_tables.h"
 #include "platform/chart/chart.h"
 #include "platform/num/num.h"
+#include "platform/paths/paths.h"
+#include "platform/xbase/dbf.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
@@ -24,6 +33,7 @@
 #include "schema/schema.h"
 #include "shell/dataservices.h"
 #include "shell/runtime.h"
+#include "shell/tool.h"
 
 namespace basis {
 
@@ -55,6 +65,16 @@ class MeanSpin : public QDoubleSpinBox {
   int batch_;
 };
 
+QString constantName(Constant c) {
+  switch (c) {
+    case Constant::Bunja: return QStringLiteral("분자");
+    case Constant::Bunmo: return QStringLiteral("분모");
+    case Constant::A: return QStringLiteral("목표_A");
+    case Constant::B: return QStringLiteral("목표_B");
+  }
+  return {};
+}
+
 Uniform defaultUniform() {
   auto gen = std::make_shared<std::mt19937>(std::random_device{}());
   return [gen] { return std::uniform_real_distribution<double>(0, 1)(*gen); };
@@ -66,14 +86,18 @@ NasatestForm::NasatestForm(shell::Runtime& rt, QWidget* parent)
     : BaseForm(rt, QStringLiteral("NASATEST"), QStringLiteral("설계과정근거"), parent), uniform_(defaultUniform()) {}
 
 QString NasatestForm::boxText(const QString& name) const {
-  const QLabel* l = values_.value(name);
-  return l ? l->text() : QString();
+  if (const QLabel* l = values_.value(name)) return l->text();
+  const frame::InputBox* b = box(name);
+  return b ? b->text() : QString();
 }
 
 int NasatestForm::formulaOption() const { return civil_ && civil_->isChecked() ? 2 : building_ && building_->isChecked() ? 1 : 0; }
 
 void NasatestForm::showBox(const QString& name, const QString& t) {
-  if (QLabel* l = values_.value(name)) l->setText(t);
+  if (QLabel* l = values_.value(name))
+    l->setText(t);
+  else if (frame::InputBox* b = box(name))
+    b->setText(t);
 }
 
 void NasatestForm::build() {
@@ -139,12 +163,42 @@ void NasatestForm::build() {
       yy += 22;
     }
   }
+  // The formula constants and the base W/C: accepting one re-solves the formula.
+  const std::pair<const char*, Constant> constantBoxes[] = {
+      {"분자", Constant::Bunja}, {"분모", Constant::Bunmo}, {"목표_A", Constant::A}, {"목표_B", Constant::B}};
+  y = 122;
+  for (const auto& [member, which] : constantBoxes) {
+    frame::BoxDesc b;
+    b.member = QString::fromUtf8(member);
+    b.label = b.member;
+    b.at = QRect(700, y, 80, 20);
+    b.onLeave = [which](frame::BaseForm& f) {
+      auto& form = static_cast<NasatestForm&>(f);
+      frame::InputBox* box = form.findChild<frame::InputBox*>(constantName(which));
+      if (box && box->isModified()) form.acceptConstant(which);
+    };
+    boxes << b;
+    y += 22;
+  }
+  {
+    frame::BoxDesc b;
+    b.member = QStringLiteral("기준wc");
+    b.field = QStringLiteral("GIWC");
+    b.mask = QStringLiteral("99.9");
+    b.label = QStringLiteral("기준WC");
+    b.at = QRect(700, y, 80, 20);
+    b.onLeave = [](frame::BaseForm& f) {
+      auto& form = static_cast<NasatestForm&>(f);
+      frame::InputBox* box = form.box(QStringLiteral("기준wc"));
+      if (box && box->isModified()) form.acceptBaseWc();
+    };
+    boxes << b;
+    y += 22;
+  }
   addBoxes(boxes);
 
   // Shown values.
-  const QList<QString> shown{"배합강도", "k강도", "분자", "분모", "목표_A", "목표_B", "기준wc", "하한", "상한",
-                             "Text28", "Text29", "wc"};
-  y = 122;
+  const QList<QString> shown{"배합강도", "k강도", "하한", "상한", "Text28", "Text29", "wc"};
   for (const QString& s : shown) {
     auto* cap = new QLabel(s, this);
     cap->setGeometry(640, y, 60, 20);
@@ -211,8 +265,51 @@ void NasatestForm::build() {
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(800, 90, 255, 440);
   list->setup();
-  auto* bar = new frame::ButtonBar(*this, this, false);
+  // The framework's bar with this form's names: first Command7, previous
+  // Command6, next Command5, last Command4, 저장 Command8; 참고자료 (Command9)
+  // stays hidden.
+  auto* bar = new QWidget(this);
+  bar->setObjectName(QStringLiteral("작업버튼"));
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(2);
+  QList<frame::BarButton> buttons = frame::documentBarButtons(
+      *this, {QStringLiteral("Command7"), QStringLiteral("Command6"), {}, false},
+      [this] { frame::newDocument(*this, true); }, [this] { frame::saveDocument(*this); });
+  for (frame::BarButton& b : buttons) {
+    if (b.name == QStringLiteral("Command3"))
+      b.name = QStringLiteral("Command5");
+    else if (b.caption == QStringLiteral("저장"))
+      b.name = QStringLiteral("Command8");
+    else if (b.caption == QStringLiteral("참고자료"))
+      b.name = QStringLiteral("Command9");
+  }
+  frame::addBarButtons(bar, row, buttons);
+  if (auto* reference = bar->findChild<QWidget*>(QStringLiteral("Command9"))) reference->hide();
   bar->setGeometry(20, 748, 1035, 40);
+  addMember(bar);
+
+  // Design data: the mix tables' own screens; the next recalculation reads
+  // what they changed.
+  const char* const dataCaptions[] = {"설계조건입력", "설계기준값입력", "설계데이타입력"};
+  auto* dataGroup = new QButtonGroup(this);
+  for (int i = 0; i < 3; ++i) {
+    auto* o = new QRadioButton(QString::fromUtf8(dataCaptions[i]), this);
+    o->setObjectName(QStringLiteral("Optiongroup1_%1").arg(i + 1));
+    o->setGeometry(560 + i * 110, 600, 105, 20);
+    dataGroup->addButton(o, i + 1);
+    connect(o, &QRadioButton::clicked, this, [this, i] { openDesignData(i + 1); });
+  }
+  auto* dataButton = new QPushButton(QStringLiteral("설계조건입력"), this);
+  dataButton->setObjectName(QStringLiteral("Command1"));
+  dataButton->setGeometry(560, 626, 105, 24);
+  connect(dataButton, &QPushButton::clicked, this, [this] { openDesignData(0); });
+
+  auto* dateCaption = new QLabel(QStringLiteral("DATE :"), this);
+  dateCaption->setGeometry(850, 60, 50, 20);
+  auto* today = new QLabel(QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")), this);
+  today->setObjectName(QStringLiteral("Label113"));
+  today->setGeometry(900, 60, 100, 20);
 }
 
 void NasatestForm::loadStep() {
@@ -228,7 +325,34 @@ void NasatestForm::loadStep() {
   } catch (const std::exception& e) {
     ui::message(QString::fromUtf8(e.what()), windowTitle(), ui::Icon::Warning);
   }
+  openCompanions();
   r.session().select(1);
+}
+
+namespace {
+
+// A workstation table of the form, made when missing, opened exclusively and
+// holding at least `rows` rows (written in place, never appended by the steps).
+void openWorkstationRows(shell::Runtime& r, const QString& name, const QString& alias, int area, int rows) {
+  const QString path = schema::ensureWorkstationTable(r.workstationFolder(), name);
+  xb::Session& s = r.session();
+  if (s.used(area)) s.close(area, true);
+  xb::WorkArea& wa = s.use(path, alias, area, true);
+  while (wa.reccount() < rows) wa.appendBlank();
+  if (wa.buffering() != xb::Buffering::None) shell::reportCommit(r, area, wa.tableUpdate(false));
+  wa.goTop();
+}
+
+}  // namespace
+
+void NasatestForm::openCompanions() {
+  shell::Runtime& r = rt();
+  try {
+    openWorkstationRows(r, QStringLiteral("GRAPHWC"), QStringLiteral("GRAPHWC"), kChartArea, 10);
+    openWorkstationRows(r, QStringLiteral("NASATEST"), QStringLiteral("NASATEST_P"), kPrintCopyArea, 1);
+  } catch (const std::exception& e) {
+    ui::message(QString::fromUtf8(e.what()), windowTitle(), ui::Icon::Warning);
+  }
 }
 
 void NasatestForm::unloadStep() {
@@ -238,26 +362,72 @@ void NasatestForm::unloadStep() {
   BaseForm::unloadStep();
 }
 
-Constants NasatestForm::constants(const QString& docuno) {
+namespace {
+
+// The document's row of the workstation's own kdbf\nasate1 of earlier
+// versions, where the constants were kept before they moved to the data folder.
+std::optional<Constants> oldWorkstationRow(shell::Runtime& r, const QString& docuno) {
+  const QString path = paths::lookup(r.workstationFolder(), {QStringLiteral("kdbf"), QStringLiteral("nasate1.dbf")});
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return std::nullopt;
+  try {
+    auto t = xb::DbfTable::open(path, xb::OpenMode::ReadOnly);
+    const int d = t->fieldIndex(QStringLiteral("DOCUNO"));
+    if (d < 0) return std::nullopt;
+    auto value = [&](const xb::Row& row, const QString& f) {
+      const int i = t->fieldIndex(f);
+      return i < 0 ? 0.0 : row.values[i].toDouble();
+    };
+    for (int rec = 1; rec <= t->recordCount(); ++rec) {
+      const xb::Row row = t->read(rec);
+      if (row.deleted || row.values[d].toString().trimmed() != docuno) continue;
+      return Constants{value(row, QStringLiteral("분자")), value(row, QStringLiteral("분모")),
+                       value(row, QStringLiteral("토목A")), value(row, QStringLiteral("토목B"))};
+    }
+  } catch (const std::exception&) {
+    // An unreadable old table is as good as none.
+  }
+  return std::nullopt;
+}
+
+void putConstants(xb::WorkArea& wa, const Constants& c) {
+  wa.replace(QStringLiteral("분자"), c.bunja);
+  wa.replace(QStringLiteral("분모"), c.bunmo);
+  wa.replace(QStringLiteral("토목A"), c.a);
+  wa.replace(QStringLiteral("토목B"), c.b);
+}
+
+}  // namespace
+
+xb::WorkArea* NasatestForm::constantsRow(const QString& docuno) {
   shell::Runtime& r = rt();
   xb::WorkArea* wa = r.session().area(kConstantsArea);
-  if (!wa) return {};
+  if (!wa) return nullptr;
   const QString key = docuno.trimmed();
-  if (!wa->locate([&](const xb::WorkArea& a) { return a.get("DOCUNO").toString().trimmed() == key; })) {
-    // A new document starts with the constants of the last one added.
-    xb::Row last;
-    bool have = false;
-    wa->goBottom();
-    if (!wa->eof()) {
-      last = wa->rowAt(wa->recno());
-      have = true;
-    }
-    wa->appendBlank();
-    if (have) wa->replaceRow(last);
-    wa->replace("DOCUNO", key);
-    // Shared by every workstation: written under the table's lock.
-    shell::reportCommit(r, kConstantsArea, wa->tableUpdateLocked(false));
+  if (wa->locate([&](const xb::WorkArea& a) { return a.get("DOCUNO").toString().trimmed() == key; })) return wa;
+  const std::optional<Constants> old = oldWorkstationRow(r, key);
+  // Otherwise a new document starts with the constants of the last one added.
+  xb::Row last;
+  bool have = false;
+  wa->goBottom();
+  if (!wa->eof()) {
+    last = wa->rowAt(wa->recno());
+    have = true;
   }
+  wa->appendBlank();
+  if (old)
+    putConstants(*wa, *old);
+  else if (have)
+    wa->replaceRow(last);
+  wa->replace("DOCUNO", key);
+  // Shared by every workstation: written under the table's lock.
+  shell::reportCommit(r, kConstantsArea, wa->tableUpdateLocked(false));
+  wa->locate([&](const xb::WorkArea& a) { return a.get("DOCUNO").toString().trimmed() == key; });
+  return wa;
+}
+
+Constants NasatestForm::constants(const QString& docuno) {
+  xb::WorkArea* wa = constantsRow(docuno);
+  if (!wa || wa->eof()) return {};
   Constants c;
   c.bunja = num(*wa, QStringLiteral("분자"));
   c.bunmo = num(*wa, QStringLiteral("분모"));
@@ -440,7 +610,13 @@ void NasatestForm::화면계산표시() {
     doc->replace(n("GUWA", k), spec[i].wa), doc->replace(n("GUCE", k), spec[i].cement);
     if (dataM_) doc->replace(n("GUSL", k), spec[i].slump);
   }
+  writePrintCopy();
+  r.session().select(1);
+  doc = &table();
   for (auto it = lines_.begin(); it != lines_.end(); ++it) g.declare(it.key(), it.value());
+
+  // The series of the series box is the program's current one after every pass.
+  g.set(QStringLiteral("msx"), g.exists(QStringLiteral("MMSX")) ? g.text(QStringLiteral("MMSX")) : series);
 
   chartRows();
   const auto f = means();
@@ -472,6 +648,14 @@ void NasatestForm::화면계산표시() {
     ch.format.yTitle = QStringLiteral("압축강도 (N/mm²)");
     chartObject_ = QString::fromUtf8(ch.store());
     g.declare(QStringLiteral("WC_CHART"), chartObject_);
+    if (xb::WorkArea* rows = r.session().area(kChartArea)) {
+      rows->goTop();
+      if (!rows->eof()) {
+        rows->replace("GEN1", chartObject_);
+        if (rows->buffering() != xb::Buffering::None) shell::reportCommit(r, kChartArea, rows->tableUpdate(false));
+      }
+      r.session().select(1);
+    }
     delete chartView_;
     chartView_ = chart::makeView(ch, this);
     chartView_->setObjectName(QStringLiteral("Oleboundcontrol1"));
@@ -504,6 +688,19 @@ void NasatestForm::chartRows() {
   const auto f = means();
   const std::array<double, 3> w{num(*doc, "WC1"), num(*doc, "WC2"), num(*doc, "WC3")};
   frame_ = chartFrame(w, f, num(*doc, "MOSTR"), num(*doc, "CHWC"));
+  // The chart rows: batches 1 to 3 and the target, rewritten in place.
+  if (xb::WorkArea* rows = rt().session().area(kChartArea)) {
+    const double rr[] = {f[0], f[1], f[2], num(*doc, "MOSTR")};
+    const double wc[] = {w[0], w[1], w[2], num(*doc, "CHWC")};
+    rows->goTop();
+    for (int i = 0; i < 4 && !rows->eof(); ++i, rows->skip(1)) {
+      rows->replace("RR", rr[i]);
+      rows->replace("WC", wc[i]);
+    }
+    if (rows->buffering() != xb::Buffering::None) shell::reportCommit(rt(), kChartArea, rows->tableUpdate(false));
+    rows->goTop();
+    rt().session().select(1);
+  }
   doc->replace("MAX_STR", f[0]);
   doc->replace("MIN_STR", f[2]);
   doc->replace("MAX_WC", w[0]);
@@ -536,6 +733,75 @@ void NasatestForm::chooseFormula(int option) {
   }
   r.session().select(1);
   화면계산표시();
+}
+
+void NasatestForm::acceptConstant(Constant accepted) {
+  xb::WorkArea* doc = tableOrNull();
+  if (!doc || doc->eof()) return;
+  shell::Runtime& r = rt();
+  table();
+  // An empty base W/C takes the W/C last computed, and keeps it.
+  double w = num(*doc, "GIWC");
+  if (w == 0) {
+    w = design_.wcp;
+    doc->replace("GIWC", w);
+  }
+  const double f = num(*doc, "MOSTR");
+  const double k = readNum(boxText(QStringLiteral("k강도")));
+  Constants c{readNum(boxText(QStringLiteral("분자"))), readNum(boxText(QStringLiteral("분모"))),
+              readNum(boxText(QStringLiteral("목표_A"))), readNum(boxText(QStringLiteral("목표_B")))};
+  // Without a W/C, or a K for the building pair, there is nothing to solve:
+  // the typed constant is kept as it is.
+  const bool building = accepted == Constant::Bunja || accepted == Constant::Bunmo;
+  if (w > 0 && (!building || k != 0)) c = solveConstant(accepted, c, w, f, k);
+  const QString docuno = text(*doc, "DOCUNO");
+  if (xb::WorkArea* wa = constantsRow(docuno); wa && !wa->eof()) {
+    if (building) {
+      wa->replace(QStringLiteral("분자"), c.bunja);
+      wa->replace(QStringLiteral("분모"), c.bunmo);
+    } else {
+      wa->replace(QStringLiteral("토목A"), c.a);
+      wa->replace(QStringLiteral("토목B"), c.b);
+    }
+    shell::reportCommit(r, kConstantsArea, wa->tableUpdateLocked(false));
+  }
+  r.session().select(1);
+  화면계산표시();
+}
+
+void NasatestForm::acceptBaseWc() {
+  acceptConstant(design_.ggun == 1 ? Constant::Bunja : Constant::A);
+}
+
+void NasatestForm::openDesignData(int option) {
+  // nasa_data has nothing of its own to edit: it is the design conditions' screen.
+  static const char* const screens[] = {"mda", "mda", "pmda", "new_pmda"};
+  if (option < 0 || option > 3) return;
+  const QString name = QString::fromLatin1(screens[option]);
+  if (const shell::ScreenEntry* e = shell::findScreen(name); e && e->open)
+    e->open(nullptr);
+  else
+    frame::openDialog(name);
+  rt().session().select(1);
+}
+
+void NasatestForm::writePrintCopy() {
+  shell::Runtime& r = rt();
+  xb::WorkArea* copy = r.session().area(kPrintCopyArea);
+  xb::WorkArea* doc = tableOrNull();
+  if (!copy || !doc || doc->eof()) return;
+  copy->goTop();
+  // A copy without its row receives nothing.
+  if (copy->eof()) return;
+  copy->replace("DOCUNO", text(*doc, "DOCUNO"));
+  for (int i = 1; i <= 3; ++i) {
+    copy->replace(n("WC", i), num(*doc, n("GUWC", i)));
+    copy->replace(n("WA", i), num(*doc, n("GUWA", i)));
+    copy->replace(n("SA", i), num(*doc, n("GUSA", i)));
+    copy->replace(n("GUSL", i), num(*doc, n("GUSL", i)));
+    copy->replace(n("S1", i), num(*doc, n("S1", i)));
+  }
+  if (copy->buffering() != xb::Buffering::None) shell::reportCommit(r, kPrintCopyArea, copy->tableUpdate(false));
 }
 
 void NasatestForm::setUnit(int unit) {
