@@ -1,10 +1,10 @@
 #include "mix/basis/nasatest_form.h"
 
 #include <QButtonGroup>
-#include <QDate>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -65,6 +65,17 @@ class MeanSpin : public QDoubleSpinBox {
   int batch_;
 };
 
+const char* tipOf(const char* member) {
+  static const std::pair<const char*, const char*> tips[] = {
+      {"Embossedfield5", "토목공식이 입력 되어 있어야 합니다!!!"},
+      {"Text18", "배합강도가 자동으로 입력 된다"},
+      {"Text31", "1배치 슬럼프 변화 범위값을 입력 한다"},
+      {"Text34", "3배치 슬럼프 변화 범위값을 입력 한다"}};
+  for (const auto& [m, t] : tips)
+    if (qstrcmp(m, member) == 0) return t;
+  return "";
+}
+
 QString constantName(Constant c) {
   switch (c) {
     case Constant::Bunja: return QStringLiteral("분자");
@@ -124,6 +135,7 @@ void NasatestForm::build() {
     b.label = QString::fromUtf8(label);
     b.at = QRect(130, y, 60, 20);
     if (re) b.onLeave = recalc;
+    b.tip = QString::fromUtf8(tipOf(member));
     boxes << b;
     y += 22;
   }
@@ -134,6 +146,27 @@ void NasatestForm::build() {
     b.label = QStringLiteral("W/C(조정)=");
     b.at = QRect(130, y, 60, 20);
     b.onLeave = [](frame::BaseForm& f) { static_cast<NasatestForm&>(f).화면계산표시(); };
+    boxes << b;
+  }
+  // The document's texts and the design conditions no formula of this form
+  // reads; accepting most of them recalculates all the same.
+  const QList<std::tuple<const char*, const char*, const char*, const char*, bool>> more{
+      {"수신", "TNO", "", "시험 번호", true},          {"Embossedfield1", "SJEJO", "", "모래산지", false},
+      {"Embossedfield2", "GJEJO", "", "골재산지", false}, {"Embossedfield3", "AJEJO", "", "혼화제종류", false},
+      {"Embossedfield6", "SHUB", "", "잔골재흡수율", true}, {"Embossedfield7", "GHUB", "", "굵은골재흡수율", true},
+      {"Embossedfield10", "MOSLMP", "", "목표슬럼프", true}, {"Embossedfield11", "WCSA", "", "잔골재조립율", true},
+      {"Text33", "GV", "99.9", "W/C오차범위=", true},    {"Text30", "CHWC", "99.9", "W/C(목표)=", false},
+  };
+  for (int i = 0; i < more.size(); ++i) {
+    const auto& [member, field, mask, label, re] = more[i];
+    frame::BoxDesc b;
+    b.member = QString::fromUtf8(member);
+    b.field = QString::fromLatin1(field);
+    b.mask = QString::fromLatin1(mask);
+    b.label = QString::fromUtf8(label);
+    b.korean = i >= 1 && i <= 3;
+    b.at = QRect(100 + (i % 5) * 190, 660 + (i / 5) * 24, i <= 3 ? 110 : 60, 20);
+    if (re) b.onLeave = recalc;
     boxes << b;
   }
   // Batches: volumes, slumps, air and the specimen strengths.
@@ -224,6 +257,29 @@ void NasatestForm::build() {
   }
   for (QLabel* l : std::as_const(values_)) addMember(l);
 
+  // 기준배치: the reference batch, which no computed value depends on.
+  referenceBatch_ = new QComboBox(this);
+  referenceBatch_->setObjectName(QStringLiteral("Combo1"));
+  referenceBatch_->addItems({QStringLiteral("1배치"), QStringLiteral("2배치"), QStringLiteral("3배치")});
+  referenceBatch_->setGeometry(300, 598, 80, 22);
+  auto* referenceCaption = new QLabel(QStringLiteral("기준배치"), this);
+  referenceCaption->setGeometry(240, 600, 58, 20);
+  connect(referenceBatch_, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+    xb::WorkArea* doc = tableOrNull();
+    if (!doc || doc->eof()) return;
+    table();
+    doc->replace("TE1", i + 1);
+    화면계산표시();
+  });
+  connect(this, &BaseForm::refreshed, this, [this] {
+    xb::WorkArea* doc = tableOrNull();
+    if (!doc || doc->eof()) return;
+    const int te1 = int(num(*doc, "TE1"));
+    QSignalBlocker block(referenceBatch_);
+    referenceBatch_->setCurrentIndex(te1 >= 1 && te1 <= 3 ? te1 - 1 : 0);
+  });
+  addMember(referenceBatch_);
+
   // 공식
   building_ = new QRadioButton(QStringLiteral("건축공식"), this);
   building_->setObjectName(QStringLiteral("공식1"));
@@ -305,11 +361,6 @@ void NasatestForm::build() {
   dataButton->setGeometry(560, 626, 105, 24);
   connect(dataButton, &QPushButton::clicked, this, [this] { openDesignData(0); });
 
-  auto* dateCaption = new QLabel(QStringLiteral("DATE :"), this);
-  dateCaption->setGeometry(850, 60, 50, 20);
-  auto* today = new QLabel(QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")), this);
-  today->setObjectName(QStringLiteral("Label113"));
-  today->setGeometry(900, 60, 100, 20);
 }
 
 void NasatestForm::loadStep() {

@@ -14,6 +14,7 @@ class QLabel;
 class QRadioButton;
 class QDoubleSpinBox;
 class QCheckBox;
+class QComboBox;
 
 namespace xb {
 class WorkArea;
@@ -96,6 +97,7 @@ class NasatestForm : public frame::BaseForm {
   std::array<QDoubleSpinBox*, 3> spin_{};
   std::array<QCheckBox*, 3> units_{};
   QCheckBox* generateBox_ = nullptr;
+  QComboBox* referenceBatch_ = nullptr;
   Uniform uniform_;
   int rw_ = 0, rNum_ = 0;
   bool dataM_ = false;

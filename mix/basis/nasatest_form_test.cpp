@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
@@ -293,6 +294,12 @@ TEST(Nasatest, BarListAndDesignDataButtons) {
   auto* save = f->findChild<QPushButton*>("Command8");
   ASSERT_NE(save, nullptr);
   EXPECT_EQ(save->text(), QStringLiteral("저장"));
+  p.rt->session().select(1);
+  f->table().replace("USE_CHK", 1);
+  const double wc1 = f->table().get("WC1").toDouble();
+  save->click();
+  EXPECT_EQ(field(p, "NASATEST", "USE_CHK", 2).toDouble(), 0);
+  EXPECT_EQ(field(p, "NASATEST", "WC1", 2).toDouble(), wc1);
   EXPECT_EQ(f->findChild<QPushButton*>("Command3"), nullptr);
   auto* reference = f->findChild<QPushButton*>("Command9");
   ASSERT_NE(reference, nullptr);
@@ -312,6 +319,33 @@ TEST(Nasatest, BarListAndDesignDataButtons) {
   for (int i = 1; i <= 3; ++i) f->findChild<QRadioButton*>(QStringLiteral("Optiongroup1_%1").arg(i))->click();
   f->findChild<QPushButton*>("Command1")->click();
   EXPECT_EQ(opened, (QStringList{"mda", "pmda", "new_pmda", "mda"}));
+}
+
+TEST(Nasatest, ReferenceBatchAndToleranceChangeNoComputedValue) {
+  BasisPlant p;
+  addDocument(p, "2026122601", 1);
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  f->화면계산표시();
+  auto* combo = f->findChild<QComboBox*>("Combo1");
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->currentIndex(), 0);  // te1 0 shows the first batch
+  const char* computed[] = {"GIWC", "WC1", "SA2", "WA3", "SCE1", "BWA2", "MOCE", "GUWC1", "GUCE3", "MOSTR"};
+  auto snapshot = [&] {
+    QList<double> v;
+    for (const char* c : computed) v << field(p, "NASATEST", c).toDouble();
+    return v;
+  };
+  const QList<double> before = snapshot();
+  combo->setCurrentIndex(2);
+  emit combo->activated(2);
+  EXPECT_EQ(field(p, "NASATEST", "TE1").toDouble(), 3);
+  f->box(QStringLiteral("Text33"))->setValue("2.5");
+  f->화면계산표시();
+  EXPECT_EQ(field(p, "NASATEST", "GV").toDouble(), 2.5);
+  EXPECT_EQ(snapshot(), before);
+  f->refreshForm();
+  EXPECT_EQ(combo->currentIndex(), 2);
 }
 
 }  // namespace
