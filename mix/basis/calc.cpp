@@ -1,4 +1,5 @@
 #include "mix/basis/calc.h"
+#include "mix/basis/numbers.h"
 
 #include <cmath>
 
@@ -8,14 +9,9 @@ namespace basis {
 
 namespace {
 
-double r(double v, int d) { return num::round(v, d); }
-// A quotient whose divisor is 0 (or not finite) is 0, so no NaN reaches a field.
-double safeDiv(double a, double b) {
-  if (b == 0) return 0;
-  const double q = a / b;
-  return std::isfinite(q) ? q : 0;
-}
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+using numbers::blanks;
+using numbers::r;
+using numbers::safeDiv;
 
 }  // namespace
 

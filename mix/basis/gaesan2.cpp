@@ -1,4 +1,5 @@
 #include "mix/basis/gaesan2.h"
+#include "mix/basis/numbers.h"
 
 #include <cmath>
 
@@ -11,12 +12,8 @@ using mix::DesignRow;
 
 namespace {
 
-double r(double v, int d) { return num::round(v, d); }
-double safeDiv(double a, double b) {
-  if (b == 0) return 0;
-  const double q = a / b;
-  return std::isfinite(q) ? q : 0;
-}
+using numbers::r;
+using numbers::safeDiv;
 
 int findMix(const QList<MixRow>& mixes, const QString& code) {
   for (int i = 0; i < mixes.size(); ++i)

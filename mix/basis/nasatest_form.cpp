@@ -65,6 +65,20 @@ class MeanSpin : public QDoubleSpinBox {
   int batch_;
 };
 
+using Leave = std::function<void(frame::BaseForm&)>;
+
+frame::BoxDesc boxOf(const QString& member, const QString& field, const QString& mask, const QString& label,
+                     const QRect& at, Leave leave = {}) {
+  frame::BoxDesc b;
+  b.member = member;
+  b.field = field;
+  b.mask = mask;
+  b.label = label;
+  b.at = at;
+  b.onLeave = std::move(leave);
+  return b;
+}
+
 const char* tipOf(const char* member) {
   static const std::pair<const char*, const char*> tips[] = {
       {"Embossedfield5", "토목공식이 입력 되어 있어야 합니다!!!"},
@@ -117,7 +131,7 @@ void NasatestForm::build() {
   picker_->setGeometry(20, 90, 600, 26);
 
   QList<frame::BoxDesc> boxes;
-  auto recalc = [](frame::BaseForm& f) { f.화면계산표시(); };
+  const Leave recalc = [](frame::BaseForm& f) { f.화면계산표시(); };
   const QList<std::tuple<const char*, const char*, const char*, const char*, bool>> conditions{
       {"Embossedfield5", "PJPC", "", "편 차", true},        {"Embossedfield4", "PYAR", "", "공 기 량", false},
       {"Embossedfield8", "SPYO", "", "잔골재표면수", true},  {"Embossedfield9", "GPYO", "", "굵은골재표면수", true},
@@ -128,26 +142,14 @@ void NasatestForm::build() {
   };
   int y = 122;
   for (const auto& [member, field, mask, label, re] : conditions) {
-    frame::BoxDesc b;
-    b.member = QString::fromLatin1(member);
-    b.field = QString::fromLatin1(field);
-    b.mask = QString::fromLatin1(mask);
-    b.label = QString::fromUtf8(label);
-    b.at = QRect(130, y, 60, 20);
-    if (re) b.onLeave = recalc;
+    frame::BoxDesc b = boxOf(QString::fromLatin1(member), QString::fromLatin1(field), QString::fromLatin1(mask),
+                             QString::fromUtf8(label), QRect(130, y, 60, 20), re ? recalc : Leave{});
     b.tip = QString::fromUtf8(tipOf(member));
     boxes << b;
     y += 22;
   }
-  {
-    frame::BoxDesc b;
-    b.member = QStringLiteral("Text32");
-    b.field = QStringLiteral("TSL");
-    b.label = QStringLiteral("W/C(조정)=");
-    b.at = QRect(130, y, 60, 20);
-    b.onLeave = [](frame::BaseForm& f) { static_cast<NasatestForm&>(f).화면계산표시(); };
-    boxes << b;
-  }
+  boxes << boxOf(QStringLiteral("Text32"), QStringLiteral("TSL"), {}, QStringLiteral("W/C(조정)="), QRect(130, y, 60, 20),
+                 recalc);
   // The document's texts and the design conditions no formula of this form
   // reads; accepting most of them recalculates all the same.
   const QList<std::tuple<const char*, const char*, const char*, const char*, bool>> more{
@@ -159,14 +161,10 @@ void NasatestForm::build() {
   };
   for (int i = 0; i < more.size(); ++i) {
     const auto& [member, field, mask, label, re] = more[i];
-    frame::BoxDesc b;
-    b.member = QString::fromUtf8(member);
-    b.field = QString::fromLatin1(field);
-    b.mask = QString::fromLatin1(mask);
-    b.label = QString::fromUtf8(label);
+    frame::BoxDesc b = boxOf(QString::fromUtf8(member), QString::fromLatin1(field), QString::fromLatin1(mask),
+                             QString::fromUtf8(label), QRect(100 + (i % 5) * 190, 660 + (i / 5) * 24, i <= 3 ? 110 : 60, 20),
+                             re ? recalc : Leave{});
     b.korean = i >= 1 && i <= 3;
-    b.at = QRect(100 + (i % 5) * 190, 660 + (i / 5) * 24, i <= 3 ? 110 : 60, 20);
-    if (re) b.onLeave = recalc;
     boxes << b;
   }
   // Batches: volumes, slumps, air and the specimen strengths.
@@ -178,21 +176,13 @@ void NasatestForm::build() {
                                                   {QStringLiteral("공기%1").arg(i), n("AR", i)}};
     int yy = 300;
     for (const auto& [member, field] : col) {
-      frame::BoxDesc b;
-      b.member = member;
-      b.field = field;
-      b.at = QRect(x, yy, 60, 20);
-      boxes << b;
+      boxes << boxOf(member, field, {}, {}, QRect(x, yy, 60, 20));
       yy += 22;
     }
     for (int j = 1; j <= 3; ++j) {
-      frame::BoxDesc b;
-      b.member = QStringLiteral("Text%1").arg(54 + (i - 1) * 3 + j);
-      b.field = QStringLiteral("S%1%2").arg(i).arg(j);
-      b.at = QRect(x, yy, 60, 20);
       // A typed strength is kept; the recalculation shows the new mean.
-      b.onLeave = recalc;
-      boxes << b;
+      boxes << boxOf(QStringLiteral("Text%1").arg(54 + (i - 1) * 3 + j), QStringLiteral("S%1%2").arg(i).arg(j), {}, {},
+                     QRect(x, yy, 60, 20), recalc);
       yy += 22;
     }
   }
@@ -201,31 +191,21 @@ void NasatestForm::build() {
       {"분자", Constant::Bunja}, {"분모", Constant::Bunmo}, {"목표_A", Constant::A}, {"목표_B", Constant::B}};
   y = 122;
   for (const auto& [member, which] : constantBoxes) {
-    frame::BoxDesc b;
-    b.member = QString::fromUtf8(member);
-    b.label = b.member;
-    b.at = QRect(700, y, 80, 20);
-    b.onLeave = [which](frame::BaseForm& f) {
-      auto& form = static_cast<NasatestForm&>(f);
-      frame::InputBox* box = form.findChild<frame::InputBox*>(constantName(which));
-      if (box && box->isModified()) form.acceptConstant(which);
-    };
-    boxes << b;
+    boxes << boxOf(QString::fromUtf8(member), {}, {}, QString::fromUtf8(member), QRect(700, y, 80, 20),
+                   [which](frame::BaseForm& f) {
+                     auto& form = static_cast<NasatestForm&>(f);
+                     frame::InputBox* box = form.findChild<frame::InputBox*>(constantName(which));
+                     if (box && box->isModified()) form.acceptConstant(which);
+                   });
     y += 22;
   }
   {
-    frame::BoxDesc b;
-    b.member = QStringLiteral("기준wc");
-    b.field = QStringLiteral("GIWC");
-    b.mask = QStringLiteral("99.9");
-    b.label = QStringLiteral("기준WC");
-    b.at = QRect(700, y, 80, 20);
-    b.onLeave = [](frame::BaseForm& f) {
-      auto& form = static_cast<NasatestForm&>(f);
-      frame::InputBox* box = form.box(QStringLiteral("기준wc"));
-      if (box && box->isModified()) form.acceptBaseWc();
-    };
-    boxes << b;
+    boxes << boxOf(QStringLiteral("기준wc"), QStringLiteral("GIWC"), QStringLiteral("99.9"), QStringLiteral("기준WC"),
+                   QRect(700, y, 80, 20), [](frame::BaseForm& f) {
+                     auto& form = static_cast<NasatestForm&>(f);
+                     frame::InputBox* box = form.box(QStringLiteral("기준wc"));
+                     if (box && box->isModified()) form.acceptBaseWc();
+                   });
     y += 22;
   }
   addBoxes(boxes);
