@@ -108,7 +108,9 @@ Uniform defaultUniform() {
 }  // namespace
 
 NasatestForm::NasatestForm(shell::Runtime& rt, QWidget* parent)
-    : BaseForm(rt, QStringLiteral("NASATEST"), QStringLiteral("설계과정근거"), parent), uniform_(defaultUniform()) {}
+    : BaseForm(rt, QStringLiteral("NASATEST"), QStringLiteral("설계과정근거"), parent), uniform_(defaultUniform()) {
+  inspectionKind = 2;
+}
 
 QString NasatestForm::boxText(const QString& name) const {
   if (const QLabel* l = values_.value(name)) return l->text();
@@ -148,8 +150,9 @@ void NasatestForm::build() {
     boxes << b;
     y += 22;
   }
+  // The adjusted W/C only changes the regression text's last line.
   boxes << boxOf(QStringLiteral("Text32"), QStringLiteral("TSL"), {}, QStringLiteral("W/C(조정)="), QRect(130, y, 60, 20),
-                 recalc);
+                 [](frame::BaseForm& f) { static_cast<NasatestForm&>(f).wcCalc(); });
   // The document's texts and the design conditions no formula of this form
   // reads; accepting most of them recalculates all the same.
   const QList<std::tuple<const char*, const char*, const char*, const char*, bool>> more{
@@ -349,6 +352,10 @@ void NasatestForm::loadStep() {
   r.g().declare(QStringLiteral("FT1"), 1.34);
   r.g().declare(QStringLiteral("FT2"), 3.5);
   r.g().declare(QStringLiteral("FT3"), 2.33);
+  r.g().declare(QStringLiteral("NMM"), 1);
+  // These pages come from format 1's folder whatever another dialog chose.
+  r.g().declare(QStringLiteral("인쇄양식"), 1);
+  r.g().declare(QStringLiteral("NPRT_VIEW"), 1);
   try {
     const xb::Container c = xb::Container::open(shell::containerFile(r.dataFolder(), QString::fromLatin1(schema::kTestContainer)));
     r.session().use(std::shared_ptr<xb::Store>(c.openTable(QStringLiteral("NASATE1"), xb::OpenMode::Shared)),
@@ -653,16 +660,7 @@ void NasatestForm::화면계산표시() {
   const auto f = means();
   const std::array<double, 3> w{tw.wc1, tw.wc2, tw.wc3};
   sheet_ = chartDatasheet(w, f, in.chwc, rs.bgado);
-  fit_ = fitStrengthLine(w, f, rs.bgado, num(*doc, "TSL"));
-  showBox(QStringLiteral("Text28"), fit_.A);
-  showBox(QStringLiteral("Text29"), fit_.B);
-  showBox(QStringLiteral("wc"), fit_.wcBox);
-  g.declare(QStringLiteral("기준설명"), basisExplanation());
-  g.declare(QStringLiteral("nn"), fit_.nn);
-  // The pages print the two texts line by line.
-  const QStringList nnLines = fit_.nn.split(QLatin1Char('\r')), gjLines = basisExplanation().split(QLatin1Char('\r'));
-  for (int i = 0; i < 10; ++i) g.declare(QStringLiteral("NNL%1").arg(i + 1), nnLines.value(i));
-  for (int i = 0; i < 12; ++i) g.declare(QStringLiteral("GJL%1").arg(i + 1), gjLines.value(i));
+  wcCalc();
   // The chart object: strength against W/C, trend line through the batches,
   // the guide path at the target with its label.
   {
@@ -711,6 +709,23 @@ void NasatestForm::화면계산표시() {
   // The document goes through the locked save; a refusal is told.
   shell::s_save(r);
   update();
+}
+
+void NasatestForm::wcCalc() {
+  xb::WorkArea* doc = tableOrNull();
+  if (!doc || doc->eof()) return;
+  vars::Registry& g = rt().g();
+  const std::array<double, 3> w{num(*doc, "WC1"), num(*doc, "WC2"), num(*doc, "WC3")};
+  fit_ = fitStrengthLine(w, means(), num(*doc, "MOSTR"), num(*doc, "TSL"));
+  showBox(QStringLiteral("Text28"), fit_.A);
+  showBox(QStringLiteral("Text29"), fit_.B);
+  showBox(QStringLiteral("wc"), fit_.wcBox);
+  g.declare(QStringLiteral("기준설명"), basisExplanation());
+  g.declare(QStringLiteral("nn"), fit_.nn);
+  // The pages print the two texts line by line.
+  const QStringList nnLines = fit_.nn.split(QLatin1Char('\r')), gjLines = basisExplanation().split(QLatin1Char('\r'));
+  for (int i = 0; i < 10; ++i) g.declare(QStringLiteral("NNL%1").arg(i + 1), nnLines.value(i));
+  for (int i = 0; i < 12; ++i) g.declare(QStringLiteral("GJL%1").arg(i + 1), gjLines.value(i));
 }
 
 void NasatestForm::chartRows() {

@@ -44,6 +44,8 @@ class NasatestForm : public frame::BaseForm {
   // Spinner i (1..3) stepped up or down, or left.
   void stepMean(int batch, int direction);
   void setUnit(int unit);  // 1: 1.0, 2: 0.5, 3: 0.05
+  // wc계산: the strength line and its text from the stored batches alone.
+  void wcCalc();
   // The chart points: press picks, release moves the picked batch.
   void pressAt(const QPointF& p);
   void releaseAt(const QPointF& p);

@@ -348,5 +348,29 @@ TEST(Nasatest, ReferenceBatchAndToleranceChangeNoComputedValue) {
   EXPECT_EQ(combo->currentIndex(), 2);
 }
 
+TEST(Nasatest, AdjustedWcRedoesTheRegressionTextOnly) {
+  BasisPlant p;
+  addDocument(p, "2026122601", 1);
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  int draws = 0;
+  f->setUniform([&draws] {
+    ++draws;
+    return 0.5;
+  });
+  f->화면계산표시();
+  ASSERT_GT(draws, 0);  // the printed air contents are drawn at every recalculation
+  const QString before = p.g.text("nn");
+  const QString line = p.g.text("PRT501");
+  draws = 0;
+  f->box(QStringLiteral("Text32"))->setValue("48.5");
+  f->wcCalc();
+  EXPECT_EQ(draws, 0);
+  EXPECT_NE(p.g.text("nn"), before);
+  EXPECT_TRUE(p.g.text("nn").contains("48.5"));
+  EXPECT_EQ(p.g.text("PRT501"), line);
+  EXPECT_EQ(p.g.number(QStringLiteral("인쇄양식")), 1);
+}
+
 }  // namespace
 }  // namespace basis
