@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+
+#include "frame/mixbrow.h"
+#include "platform/num/num.h"
 
 #include "frame/boxes.h"
 #include "frame/recordlist.h"
@@ -370,6 +374,47 @@ TEST(Nasatest, AdjustedWcRedoesTheRegressionTextOnly) {
   EXPECT_TRUE(p.g.text("nn").contains("48.5"));
   EXPECT_EQ(p.g.text("PRT501"), line);
   EXPECT_EQ(p.g.number(QStringLiteral("인쇄양식")), 1);
+}
+
+TEST(Nasatest, MixPickOfAKnownAndAnUnknownCode) {
+  BasisPlant p;
+  addDocument(p, "2026122601", 1);
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  frame::MixPicker* mix = f->picker();
+  int browses = 0;
+  QStringList titles;
+  auto closeBrowse = [&] {
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w && w != f.get()) {
+        ++browses;
+        titles << w->windowTitle();
+        w->close();
+      }
+    });
+  };
+  closeBrowse();
+  mix->code()->setValue("2");
+  mix->codeAccepted();
+  QApplication::processEvents();
+  EXPECT_EQ(browses, 0);
+  EXPECT_EQ(field(p, "NASATEST", "SNO").toDouble(), 2);
+  EXPECT_EQ(field(p, "NASATEST", "TYPE").toString().trimmed(), QStringLiteral("25-  27-150"));
+  EXPECT_DOUBLE_EQ(field(p, "NASATEST", "MOSTR").toDouble(), 29.7);  // recalculated: 27 x 1.1
+
+  // A code the series lacks opens the series' browse; the mix it is left on is taken.
+  closeBrowse();
+  mix->code()->setValue("9");
+  mix->codeAccepted();
+  ASSERT_EQ(browses, 1);
+  EXPECT_TRUE(titles[0].contains(QStringLiteral("1 번 배합재료량 조회")));
+  for (const auto& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  // the browse's row, not the typed code, and the document recalculated for it
+  EXPECT_NE(field(p, "NASATEST", "SNO").toDouble(), 9);
+  const Designation d = parseDesignation(field(p, "NASATEST", "TYPE").toString());
+  EXPECT_DOUBLE_EQ(field(p, "NASATEST", "MOSTR").toDouble(), num::round(d.fck * 1.1, 1));
+  EXPECT_EQ(field(p, "NASATEST", "MSX").toString().trimmed(), QStringLiteral("1"));
 }
 
 }  // namespace
