@@ -1,4 +1,5 @@
 #include "mix/basis/calc.h"
+#include "mix/basis/numbers.h"
 
 #include <cmath>
 
@@ -8,16 +9,11 @@ namespace basis {
 
 namespace {
 
-double r(double v, int d) { return num::round(v, d); }
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+using numbers::blanks;
+using numbers::r;
+using numbers::safeDiv;
 
 }  // namespace
-
-double safeDiv(double a, double b) {
-  if (b == 0) return 0;
-  const double q = a / b;
-  return std::isfinite(q) ? q : 0;
-}
 
 QString fmt(double v, int width, int decimals) { return num::str(v, width, decimals); }
 double readNum(const QString& text) { return num::val(text); }

@@ -4,6 +4,8 @@
 // batches, the specified mix, the strength fit over the specimen batches,
 // the chart frame and the strength scatter. No table, no widget.
 #include <QString>
+
+#include "mix/basis/numbers.h"
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -20,7 +22,7 @@ double asText(double v, int width, int decimals);
 
 // A quotient whose divisor is 0 (or that is not finite) is 0, so no NaN or
 // infinity reaches a field.
-double safeDiv(double a, double b);
+using numbers::safeDiv;
 
 // One uniform draw in [0, 1); injectable so tests can seed it.
 using Uniform = std::function<double()>;

@@ -1,4 +1,5 @@
 #include "mix/basis/gaesan2.h"
+#include "mix/basis/numbers.h"
 
 #include <cmath>
 
@@ -11,7 +12,8 @@ using mix::DesignRow;
 
 namespace {
 
-double r(double v, int d) { return num::round(v, d); }
+using numbers::r;
+using numbers::safeDiv;
 
 int findMix(const QList<MixRow>& mixes, const QString& code) {
   for (int i = 0; i < mixes.size(); ++i)

@@ -1,21 +1,30 @@
 #include "mix/basis/nasatest_form.h"
 
 #include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QFileInfo>
+#include <optional>
 #include <random>
 
+#include "frame/boxes.h"
 #include "frame/buttonbar.h"
 #include "frame/formtop.h"
+#include "frame/globals.h"
 #include "frame/mixbrow.h"
 #include "frame/recordlist.h"
 #include "mix/design_tables.h"
 #include "platform/chart/chart.h"
 #include "platform/num/num.h"
+#include "platform/paths/paths.h"
+#include "platform/xbase/dbf.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
@@ -24,6 +33,7 @@
 #include "schema/schema.h"
 #include "shell/dataservices.h"
 #include "shell/runtime.h"
+#include "shell/tool.h"
 
 namespace basis {
 
@@ -55,6 +65,41 @@ class MeanSpin : public QDoubleSpinBox {
   int batch_;
 };
 
+using Leave = std::function<void(frame::BaseForm&)>;
+
+frame::BoxDesc boxOf(const QString& member, const QString& field, const QString& mask, const QString& label,
+                     const QRect& at, Leave leave = {}) {
+  frame::BoxDesc b;
+  b.member = member;
+  b.field = field;
+  b.mask = mask;
+  b.label = label;
+  b.at = at;
+  b.onLeave = std::move(leave);
+  return b;
+}
+
+const char* tipOf(const char* member) {
+  static const std::pair<const char*, const char*> tips[] = {
+      {"Embossedfield5", "토목공식이 입력 되어 있어야 합니다!!!"},
+      {"Text18", "배합강도가 자동으로 입력 된다"},
+      {"Text31", "1배치 슬럼프 변화 범위값을 입력 한다"},
+      {"Text34", "3배치 슬럼프 변화 범위값을 입력 한다"}};
+  for (const auto& [m, t] : tips)
+    if (qstrcmp(m, member) == 0) return t;
+  return "";
+}
+
+QString constantName(Constant c) {
+  switch (c) {
+    case Constant::Bunja: return QStringLiteral("분자");
+    case Constant::Bunmo: return QStringLiteral("분모");
+    case Constant::A: return QStringLiteral("목표_A");
+    case Constant::B: return QStringLiteral("목표_B");
+  }
+  return {};
+}
+
 Uniform defaultUniform() {
   auto gen = std::make_shared<std::mt19937>(std::random_device{}());
   return [gen] { return std::uniform_real_distribution<double>(0, 1)(*gen); };
@@ -63,17 +108,23 @@ Uniform defaultUniform() {
 }  // namespace
 
 NasatestForm::NasatestForm(shell::Runtime& rt, QWidget* parent)
-    : BaseForm(rt, QStringLiteral("NASATEST"), QStringLiteral("설계과정근거"), parent), uniform_(defaultUniform()) {}
+    : BaseForm(rt, QStringLiteral("NASATEST"), QStringLiteral("설계과정근거"), parent), uniform_(defaultUniform()) {
+  inspectionKind = 2;
+}
 
 QString NasatestForm::boxText(const QString& name) const {
-  const QLabel* l = values_.value(name);
-  return l ? l->text() : QString();
+  if (const QLabel* l = values_.value(name)) return l->text();
+  const frame::InputBox* b = box(name);
+  return b ? b->text() : QString();
 }
 
 int NasatestForm::formulaOption() const { return civil_ && civil_->isChecked() ? 2 : building_ && building_->isChecked() ? 1 : 0; }
 
 void NasatestForm::showBox(const QString& name, const QString& t) {
-  if (QLabel* l = values_.value(name)) l->setText(t);
+  if (QLabel* l = values_.value(name))
+    l->setText(t);
+  else if (frame::InputBox* b = box(name))
+    b->setText(t);
 }
 
 void NasatestForm::build() {
@@ -82,7 +133,7 @@ void NasatestForm::build() {
   picker_->setGeometry(20, 90, 600, 26);
 
   QList<frame::BoxDesc> boxes;
-  auto recalc = [](frame::BaseForm& f) { f.화면계산표시(); };
+  const Leave recalc = [](frame::BaseForm& f) { f.화면계산표시(); };
   const QList<std::tuple<const char*, const char*, const char*, const char*, bool>> conditions{
       {"Embossedfield5", "PJPC", "", "편 차", true},        {"Embossedfield4", "PYAR", "", "공 기 량", false},
       {"Embossedfield8", "SPYO", "", "잔골재표면수", true},  {"Embossedfield9", "GPYO", "", "굵은골재표면수", true},
@@ -93,23 +144,30 @@ void NasatestForm::build() {
   };
   int y = 122;
   for (const auto& [member, field, mask, label, re] : conditions) {
-    frame::BoxDesc b;
-    b.member = QString::fromLatin1(member);
-    b.field = QString::fromLatin1(field);
-    b.mask = QString::fromLatin1(mask);
-    b.label = QString::fromUtf8(label);
-    b.at = QRect(130, y, 60, 20);
-    if (re) b.onLeave = recalc;
+    frame::BoxDesc b = boxOf(QString::fromLatin1(member), QString::fromLatin1(field), QString::fromLatin1(mask),
+                             QString::fromUtf8(label), QRect(130, y, 60, 20), re ? recalc : Leave{});
+    b.tip = QString::fromUtf8(tipOf(member));
     boxes << b;
     y += 22;
   }
-  {
-    frame::BoxDesc b;
-    b.member = QStringLiteral("Text32");
-    b.field = QStringLiteral("TSL");
-    b.label = QStringLiteral("W/C(조정)=");
-    b.at = QRect(130, y, 60, 20);
-    b.onLeave = [](frame::BaseForm& f) { static_cast<NasatestForm&>(f).화면계산표시(); };
+  // The adjusted W/C only changes the regression text's last line.
+  boxes << boxOf(QStringLiteral("Text32"), QStringLiteral("TSL"), {}, QStringLiteral("W/C(조정)="), QRect(130, y, 60, 20),
+                 [](frame::BaseForm& f) { static_cast<NasatestForm&>(f).wcCalc(); });
+  // The document's texts and the design conditions no formula of this form
+  // reads; accepting most of them recalculates all the same.
+  const QList<std::tuple<const char*, const char*, const char*, const char*, bool>> more{
+      {"수신", "TNO", "", "시험 번호", true},          {"Embossedfield1", "SJEJO", "", "모래산지", false},
+      {"Embossedfield2", "GJEJO", "", "골재산지", false}, {"Embossedfield3", "AJEJO", "", "혼화제종류", false},
+      {"Embossedfield6", "SHUB", "", "잔골재흡수율", true}, {"Embossedfield7", "GHUB", "", "굵은골재흡수율", true},
+      {"Embossedfield10", "MOSLMP", "", "목표슬럼프", true}, {"Embossedfield11", "WCSA", "", "잔골재조립율", true},
+      {"Text33", "GV", "99.9", "W/C오차범위=", true},    {"Text30", "CHWC", "99.9", "W/C(목표)=", false},
+  };
+  for (int i = 0; i < more.size(); ++i) {
+    const auto& [member, field, mask, label, re] = more[i];
+    frame::BoxDesc b = boxOf(QString::fromUtf8(member), QString::fromLatin1(field), QString::fromLatin1(mask),
+                             QString::fromUtf8(label), QRect(100 + (i % 5) * 190, 660 + (i / 5) * 24, i <= 3 ? 110 : 60, 20),
+                             re ? recalc : Leave{});
+    b.korean = i >= 1 && i <= 3;
     boxes << b;
   }
   // Batches: volumes, slumps, air and the specimen strengths.
@@ -121,30 +179,42 @@ void NasatestForm::build() {
                                                   {QStringLiteral("공기%1").arg(i), n("AR", i)}};
     int yy = 300;
     for (const auto& [member, field] : col) {
-      frame::BoxDesc b;
-      b.member = member;
-      b.field = field;
-      b.at = QRect(x, yy, 60, 20);
-      boxes << b;
+      boxes << boxOf(member, field, {}, {}, QRect(x, yy, 60, 20));
       yy += 22;
     }
     for (int j = 1; j <= 3; ++j) {
-      frame::BoxDesc b;
-      b.member = QStringLiteral("Text%1").arg(54 + (i - 1) * 3 + j);
-      b.field = QStringLiteral("S%1%2").arg(i).arg(j);
-      b.at = QRect(x, yy, 60, 20);
       // A typed strength is kept; the recalculation shows the new mean.
-      b.onLeave = recalc;
-      boxes << b;
+      boxes << boxOf(QStringLiteral("Text%1").arg(54 + (i - 1) * 3 + j), QStringLiteral("S%1%2").arg(i).arg(j), {}, {},
+                     QRect(x, yy, 60, 20), recalc);
       yy += 22;
     }
+  }
+  // The formula constants and the base W/C: accepting one re-solves the formula.
+  const std::pair<const char*, Constant> constantBoxes[] = {
+      {"분자", Constant::Bunja}, {"분모", Constant::Bunmo}, {"목표_A", Constant::A}, {"목표_B", Constant::B}};
+  y = 122;
+  for (const auto& [member, which] : constantBoxes) {
+    boxes << boxOf(QString::fromUtf8(member), {}, {}, QString::fromUtf8(member), QRect(700, y, 80, 20),
+                   [which](frame::BaseForm& f) {
+                     auto& form = static_cast<NasatestForm&>(f);
+                     frame::InputBox* box = form.findChild<frame::InputBox*>(constantName(which));
+                     if (box && box->isModified()) form.acceptConstant(which);
+                   });
+    y += 22;
+  }
+  {
+    boxes << boxOf(QStringLiteral("기준wc"), QStringLiteral("GIWC"), QStringLiteral("99.9"), QStringLiteral("기준WC"),
+                   QRect(700, y, 80, 20), [](frame::BaseForm& f) {
+                     auto& form = static_cast<NasatestForm&>(f);
+                     frame::InputBox* box = form.box(QStringLiteral("기준wc"));
+                     if (box && box->isModified()) form.acceptBaseWc();
+                   });
+    y += 22;
   }
   addBoxes(boxes);
 
   // Shown values.
-  const QList<QString> shown{"배합강도", "k강도", "분자", "분모", "목표_A", "목표_B", "기준wc", "하한", "상한",
-                             "Text28", "Text29", "wc"};
-  y = 122;
+  const QList<QString> shown{"배합강도", "k강도", "하한", "상한", "Text28", "Text29", "wc"};
   for (const QString& s : shown) {
     auto* cap = new QLabel(s, this);
     cap->setGeometry(640, y, 60, 20);
@@ -169,6 +239,29 @@ void NasatestForm::build() {
     x += 52;
   }
   for (QLabel* l : std::as_const(values_)) addMember(l);
+
+  // 기준배치: the reference batch, which no computed value depends on.
+  referenceBatch_ = new QComboBox(this);
+  referenceBatch_->setObjectName(QStringLiteral("Combo1"));
+  referenceBatch_->addItems({QStringLiteral("1배치"), QStringLiteral("2배치"), QStringLiteral("3배치")});
+  referenceBatch_->setGeometry(300, 598, 80, 22);
+  auto* referenceCaption = new QLabel(QStringLiteral("기준배치"), this);
+  referenceCaption->setGeometry(240, 600, 58, 20);
+  connect(referenceBatch_, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+    xb::WorkArea* doc = tableOrNull();
+    if (!doc || doc->eof()) return;
+    table();
+    doc->replace("TE1", i + 1);
+    화면계산표시();
+  });
+  connect(this, &BaseForm::refreshed, this, [this] {
+    xb::WorkArea* doc = tableOrNull();
+    if (!doc || doc->eof()) return;
+    const int te1 = int(num(*doc, "TE1"));
+    QSignalBlocker block(referenceBatch_);
+    referenceBatch_->setCurrentIndex(te1 >= 1 && te1 <= 3 ? te1 - 1 : 0);
+  });
+  addMember(referenceBatch_);
 
   // 공식
   building_ = new QRadioButton(QStringLiteral("건축공식"), this);
@@ -211,8 +304,46 @@ void NasatestForm::build() {
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(800, 90, 255, 440);
   list->setup();
-  auto* bar = new frame::ButtonBar(*this, this, false);
+  // The framework's bar with this form's names: first Command7, previous
+  // Command6, next Command5, last Command4, 저장 Command8; 참고자료 (Command9)
+  // stays hidden.
+  auto* bar = new QWidget(this);
+  bar->setObjectName(QStringLiteral("작업버튼"));
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(2);
+  QList<frame::BarButton> buttons = frame::documentBarButtons(
+      *this, {QStringLiteral("Command7"), QStringLiteral("Command6"), {}, false},
+      [this] { frame::newDocument(*this, true); }, [this] { frame::saveDocument(*this); });
+  for (frame::BarButton& b : buttons) {
+    if (b.name == QStringLiteral("Command3"))
+      b.name = QStringLiteral("Command5");
+    else if (b.caption == QStringLiteral("저장"))
+      b.name = QStringLiteral("Command8");
+    else if (b.caption == QStringLiteral("참고자료"))
+      b.name = QStringLiteral("Command9");
+  }
+  frame::addBarButtons(bar, row, buttons);
+  if (auto* reference = bar->findChild<QWidget*>(QStringLiteral("Command9"))) reference->hide();
   bar->setGeometry(20, 748, 1035, 40);
+  addMember(bar);
+
+  // Design data: the mix tables' own screens; the next recalculation reads
+  // what they changed.
+  const char* const dataCaptions[] = {"설계조건입력", "설계기준값입력", "설계데이타입력"};
+  auto* dataGroup = new QButtonGroup(this);
+  for (int i = 0; i < 3; ++i) {
+    auto* o = new QRadioButton(QString::fromUtf8(dataCaptions[i]), this);
+    o->setObjectName(QStringLiteral("Optiongroup1_%1").arg(i + 1));
+    o->setGeometry(560 + i * 110, 600, 105, 20);
+    dataGroup->addButton(o, i + 1);
+    connect(o, &QRadioButton::clicked, this, [this, i] { openDesignData(i + 1); });
+  }
+  auto* dataButton = new QPushButton(QStringLiteral("설계조건입력"), this);
+  dataButton->setObjectName(QStringLiteral("Command1"));
+  dataButton->setGeometry(560, 626, 105, 24);
+  connect(dataButton, &QPushButton::clicked, this, [this] { openDesignData(0); });
+
 }
 
 void NasatestForm::loadStep() {
@@ -221,6 +352,10 @@ void NasatestForm::loadStep() {
   r.g().declare(QStringLiteral("FT1"), 1.34);
   r.g().declare(QStringLiteral("FT2"), 3.5);
   r.g().declare(QStringLiteral("FT3"), 2.33);
+  r.g().declare(QStringLiteral("NMM"), 1);
+  // These pages come from format 1's folder whatever another dialog chose.
+  r.g().declare(QStringLiteral("인쇄양식"), 1);
+  r.g().declare(QStringLiteral("NPRT_VIEW"), 1);
   try {
     const xb::Container c = xb::Container::open(shell::containerFile(r.dataFolder(), QString::fromLatin1(schema::kTestContainer)));
     r.session().use(std::shared_ptr<xb::Store>(c.openTable(QStringLiteral("NASATE1"), xb::OpenMode::Shared)),
@@ -228,7 +363,34 @@ void NasatestForm::loadStep() {
   } catch (const std::exception& e) {
     ui::message(QString::fromUtf8(e.what()), windowTitle(), ui::Icon::Warning);
   }
+  openCompanions();
   r.session().select(1);
+}
+
+namespace {
+
+// A workstation table of the form, made when missing, opened exclusively and
+// holding at least `rows` rows (written in place, never appended by the steps).
+void openWorkstationRows(shell::Runtime& r, const QString& name, const QString& alias, int area, int rows) {
+  const QString path = schema::ensureWorkstationTable(r.workstationFolder(), name);
+  xb::Session& s = r.session();
+  if (s.used(area)) s.close(area, true);
+  xb::WorkArea& wa = s.use(path, alias, area, true);
+  while (wa.reccount() < rows) wa.appendBlank();
+  if (wa.buffering() != xb::Buffering::None) shell::reportCommit(r, area, wa.tableUpdate(false));
+  wa.goTop();
+}
+
+}  // namespace
+
+void NasatestForm::openCompanions() {
+  shell::Runtime& r = rt();
+  try {
+    openWorkstationRows(r, QStringLiteral("GRAPHWC"), QStringLiteral("GRAPHWC"), kChartArea, 10);
+    openWorkstationRows(r, QStringLiteral("NASATEST"), QStringLiteral("NASATEST_P"), kPrintCopyArea, 1);
+  } catch (const std::exception& e) {
+    ui::message(QString::fromUtf8(e.what()), windowTitle(), ui::Icon::Warning);
+  }
 }
 
 void NasatestForm::unloadStep() {
@@ -238,26 +400,72 @@ void NasatestForm::unloadStep() {
   BaseForm::unloadStep();
 }
 
-Constants NasatestForm::constants(const QString& docuno) {
+namespace {
+
+// The document's row of the workstation's own kdbf\nasate1 of earlier
+// versions, where the constants were kept before they moved to the data folder.
+std::optional<Constants> oldWorkstationRow(shell::Runtime& r, const QString& docuno) {
+  const QString path = paths::lookup(r.workstationFolder(), {QStringLiteral("kdbf"), QStringLiteral("nasate1.dbf")});
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return std::nullopt;
+  try {
+    auto t = xb::DbfTable::open(path, xb::OpenMode::ReadOnly);
+    const int d = t->fieldIndex(QStringLiteral("DOCUNO"));
+    if (d < 0) return std::nullopt;
+    auto value = [&](const xb::Row& row, const QString& f) {
+      const int i = t->fieldIndex(f);
+      return i < 0 ? 0.0 : row.values[i].toDouble();
+    };
+    for (int rec = 1; rec <= t->recordCount(); ++rec) {
+      const xb::Row row = t->read(rec);
+      if (row.deleted || row.values[d].toString().trimmed() != docuno) continue;
+      return Constants{value(row, QStringLiteral("분자")), value(row, QStringLiteral("분모")),
+                       value(row, QStringLiteral("토목A")), value(row, QStringLiteral("토목B"))};
+    }
+  } catch (const std::exception&) {
+    // An unreadable old table is as good as none.
+  }
+  return std::nullopt;
+}
+
+void putConstants(xb::WorkArea& wa, const Constants& c) {
+  wa.replace(QStringLiteral("분자"), c.bunja);
+  wa.replace(QStringLiteral("분모"), c.bunmo);
+  wa.replace(QStringLiteral("토목A"), c.a);
+  wa.replace(QStringLiteral("토목B"), c.b);
+}
+
+}  // namespace
+
+xb::WorkArea* NasatestForm::constantsRow(const QString& docuno) {
   shell::Runtime& r = rt();
   xb::WorkArea* wa = r.session().area(kConstantsArea);
-  if (!wa) return {};
+  if (!wa) return nullptr;
   const QString key = docuno.trimmed();
-  if (!wa->locate([&](const xb::WorkArea& a) { return a.get("DOCUNO").toString().trimmed() == key; })) {
-    // A new document starts with the constants of the last one added.
-    xb::Row last;
-    bool have = false;
-    wa->goBottom();
-    if (!wa->eof()) {
-      last = wa->rowAt(wa->recno());
-      have = true;
-    }
-    wa->appendBlank();
-    if (have) wa->replaceRow(last);
-    wa->replace("DOCUNO", key);
-    // Shared by every workstation: written under the table's lock.
-    shell::reportCommit(r, kConstantsArea, wa->tableUpdateLocked(false));
+  if (wa->locate([&](const xb::WorkArea& a) { return a.get("DOCUNO").toString().trimmed() == key; })) return wa;
+  const std::optional<Constants> old = oldWorkstationRow(r, key);
+  // Otherwise a new document starts with the constants of the last one added.
+  xb::Row last;
+  bool have = false;
+  wa->goBottom();
+  if (!wa->eof()) {
+    last = wa->rowAt(wa->recno());
+    have = true;
   }
+  wa->appendBlank();
+  if (old)
+    putConstants(*wa, *old);
+  else if (have)
+    wa->replaceRow(last);
+  wa->replace("DOCUNO", key);
+  // Shared by every workstation: written under the table's lock.
+  shell::reportCommit(r, kConstantsArea, wa->tableUpdateLocked(false));
+  wa->locate([&](const xb::WorkArea& a) { return a.get("DOCUNO").toString().trimmed() == key; });
+  return wa;
+}
+
+Constants NasatestForm::constants(const QString& docuno) {
+  xb::WorkArea* wa = constantsRow(docuno);
+  if (!wa || wa->eof()) return {};
   Constants c;
   c.bunja = num(*wa, QStringLiteral("분자"));
   c.bunmo = num(*wa, QStringLiteral("분모"));
@@ -440,22 +648,19 @@ void NasatestForm::화면계산표시() {
     doc->replace(n("GUWA", k), spec[i].wa), doc->replace(n("GUCE", k), spec[i].cement);
     if (dataM_) doc->replace(n("GUSL", k), spec[i].slump);
   }
+  writePrintCopy();
+  r.session().select(1);
+  doc = &table();
   for (auto it = lines_.begin(); it != lines_.end(); ++it) g.declare(it.key(), it.value());
+
+  // The series of the series box is the program's current one after every pass.
+  g.set(QStringLiteral("msx"), g.exists(QStringLiteral("MMSX")) ? g.text(QStringLiteral("MMSX")) : series);
 
   chartRows();
   const auto f = means();
   const std::array<double, 3> w{tw.wc1, tw.wc2, tw.wc3};
   sheet_ = chartDatasheet(w, f, in.chwc, rs.bgado);
-  fit_ = fitStrengthLine(w, f, rs.bgado, num(*doc, "TSL"));
-  showBox(QStringLiteral("Text28"), fit_.A);
-  showBox(QStringLiteral("Text29"), fit_.B);
-  showBox(QStringLiteral("wc"), fit_.wcBox);
-  g.declare(QStringLiteral("기준설명"), basisExplanation());
-  g.declare(QStringLiteral("nn"), fit_.nn);
-  // The pages print the two texts line by line.
-  const QStringList nnLines = fit_.nn.split(QLatin1Char('\r')), gjLines = basisExplanation().split(QLatin1Char('\r'));
-  for (int i = 0; i < 10; ++i) g.declare(QStringLiteral("NNL%1").arg(i + 1), nnLines.value(i));
-  for (int i = 0; i < 12; ++i) g.declare(QStringLiteral("GJL%1").arg(i + 1), gjLines.value(i));
+  wcCalc();
   // The chart object: strength against W/C, trend line through the batches,
   // the guide path at the target with its label.
   {
@@ -472,6 +677,14 @@ void NasatestForm::화면계산표시() {
     ch.format.yTitle = QStringLiteral("압축강도 (N/mm²)");
     chartObject_ = QString::fromUtf8(ch.store());
     g.declare(QStringLiteral("WC_CHART"), chartObject_);
+    if (xb::WorkArea* rows = r.session().area(kChartArea)) {
+      rows->goTop();
+      if (!rows->eof()) {
+        rows->replace("GEN1", chartObject_);
+        if (rows->buffering() != xb::Buffering::None) shell::reportCommit(r, kChartArea, rows->tableUpdate(false));
+      }
+      r.session().select(1);
+    }
     delete chartView_;
     chartView_ = chart::makeView(ch, this);
     chartView_->setObjectName(QStringLiteral("Oleboundcontrol1"));
@@ -498,12 +711,42 @@ void NasatestForm::화면계산표시() {
   update();
 }
 
+void NasatestForm::wcCalc() {
+  xb::WorkArea* doc = tableOrNull();
+  if (!doc || doc->eof()) return;
+  vars::Registry& g = rt().g();
+  const std::array<double, 3> w{num(*doc, "WC1"), num(*doc, "WC2"), num(*doc, "WC3")};
+  fit_ = fitStrengthLine(w, means(), num(*doc, "MOSTR"), num(*doc, "TSL"));
+  showBox(QStringLiteral("Text28"), fit_.A);
+  showBox(QStringLiteral("Text29"), fit_.B);
+  showBox(QStringLiteral("wc"), fit_.wcBox);
+  g.declare(QStringLiteral("기준설명"), basisExplanation());
+  g.declare(QStringLiteral("nn"), fit_.nn);
+  // The pages print the two texts line by line.
+  const QStringList nnLines = fit_.nn.split(QLatin1Char('\r')), gjLines = basisExplanation().split(QLatin1Char('\r'));
+  for (int i = 0; i < 10; ++i) g.declare(QStringLiteral("NNL%1").arg(i + 1), nnLines.value(i));
+  for (int i = 0; i < 12; ++i) g.declare(QStringLiteral("GJL%1").arg(i + 1), gjLines.value(i));
+}
+
 void NasatestForm::chartRows() {
   xb::WorkArea* doc = tableOrNull();
   if (!doc || doc->eof()) return;
   const auto f = means();
   const std::array<double, 3> w{num(*doc, "WC1"), num(*doc, "WC2"), num(*doc, "WC3")};
   frame_ = chartFrame(w, f, num(*doc, "MOSTR"), num(*doc, "CHWC"));
+  // The chart rows: batches 1 to 3 and the target, rewritten in place.
+  if (xb::WorkArea* rows = rt().session().area(kChartArea)) {
+    const double rr[] = {f[0], f[1], f[2], num(*doc, "MOSTR")};
+    const double wc[] = {w[0], w[1], w[2], num(*doc, "CHWC")};
+    rows->goTop();
+    for (int i = 0; i < 4 && !rows->eof(); ++i, rows->skip(1)) {
+      rows->replace("RR", rr[i]);
+      rows->replace("WC", wc[i]);
+    }
+    if (rows->buffering() != xb::Buffering::None) shell::reportCommit(rt(), kChartArea, rows->tableUpdate(false));
+    rows->goTop();
+    rt().session().select(1);
+  }
   doc->replace("MAX_STR", f[0]);
   doc->replace("MIN_STR", f[2]);
   doc->replace("MAX_WC", w[0]);
@@ -536,6 +779,75 @@ void NasatestForm::chooseFormula(int option) {
   }
   r.session().select(1);
   화면계산표시();
+}
+
+void NasatestForm::acceptConstant(Constant accepted) {
+  xb::WorkArea* doc = tableOrNull();
+  if (!doc || doc->eof()) return;
+  shell::Runtime& r = rt();
+  table();
+  // An empty base W/C takes the W/C last computed, and keeps it.
+  double w = num(*doc, "GIWC");
+  if (w == 0) {
+    w = design_.wcp;
+    doc->replace("GIWC", w);
+  }
+  const double f = num(*doc, "MOSTR");
+  const double k = readNum(boxText(QStringLiteral("k강도")));
+  Constants c{readNum(boxText(QStringLiteral("분자"))), readNum(boxText(QStringLiteral("분모"))),
+              readNum(boxText(QStringLiteral("목표_A"))), readNum(boxText(QStringLiteral("목표_B")))};
+  // Without a W/C, or a K for the building pair, there is nothing to solve:
+  // the typed constant is kept as it is.
+  const bool building = accepted == Constant::Bunja || accepted == Constant::Bunmo;
+  if (w > 0 && (!building || k != 0)) c = solveConstant(accepted, c, w, f, k);
+  const QString docuno = text(*doc, "DOCUNO");
+  if (xb::WorkArea* wa = constantsRow(docuno); wa && !wa->eof()) {
+    if (building) {
+      wa->replace(QStringLiteral("분자"), c.bunja);
+      wa->replace(QStringLiteral("분모"), c.bunmo);
+    } else {
+      wa->replace(QStringLiteral("토목A"), c.a);
+      wa->replace(QStringLiteral("토목B"), c.b);
+    }
+    shell::reportCommit(r, kConstantsArea, wa->tableUpdateLocked(false));
+  }
+  r.session().select(1);
+  화면계산표시();
+}
+
+void NasatestForm::acceptBaseWc() {
+  acceptConstant(design_.ggun == 1 ? Constant::Bunja : Constant::A);
+}
+
+void NasatestForm::openDesignData(int option) {
+  // nasa_data has nothing of its own to edit: it is the design conditions' screen.
+  static const char* const screens[] = {"mda", "mda", "pmda", "new_pmda"};
+  if (option < 0 || option > 3) return;
+  const QString name = QString::fromLatin1(screens[option]);
+  if (const shell::ScreenEntry* e = shell::findScreen(name); e && e->open)
+    e->open(nullptr);
+  else
+    frame::openDialog(name);
+  rt().session().select(1);
+}
+
+void NasatestForm::writePrintCopy() {
+  shell::Runtime& r = rt();
+  xb::WorkArea* copy = r.session().area(kPrintCopyArea);
+  xb::WorkArea* doc = tableOrNull();
+  if (!copy || !doc || doc->eof()) return;
+  copy->goTop();
+  // A copy without its row receives nothing.
+  if (copy->eof()) return;
+  copy->replace("DOCUNO", text(*doc, "DOCUNO"));
+  for (int i = 1; i <= 3; ++i) {
+    copy->replace(n("WC", i), num(*doc, n("GUWC", i)));
+    copy->replace(n("WA", i), num(*doc, n("GUWA", i)));
+    copy->replace(n("SA", i), num(*doc, n("GUSA", i)));
+    copy->replace(n("GUSL", i), num(*doc, n("GUSL", i)));
+    copy->replace(n("S1", i), num(*doc, n("S1", i)));
+  }
+  if (copy->buffering() != xb::Buffering::None) shell::reportCommit(r, kPrintCopyArea, copy->tableUpdate(false));
 }
 
 void NasatestForm::setUnit(int unit) {

@@ -14,6 +14,11 @@ class QLabel;
 class QRadioButton;
 class QDoubleSpinBox;
 class QCheckBox;
+class QComboBox;
+
+namespace xb {
+class WorkArea;
+}
 
 namespace frame {
 class MixPicker;
@@ -22,6 +27,8 @@ class MixPicker;
 namespace basis {
 
 inline constexpr int kConstantsArea = 30;
+inline constexpr int kChartArea = 27;      // PDBF\GRAPHWC, exclusive
+inline constexpr int kPrintCopyArea = 28;  // PDBF\NASATEST, one row
 
 class NasatestForm : public frame::BaseForm {
   Q_OBJECT
@@ -37,9 +44,21 @@ class NasatestForm : public frame::BaseForm {
   // Spinner i (1..3) stepped up or down, or left.
   void stepMean(int batch, int direction);
   void setUnit(int unit);  // 1: 1.0, 2: 0.5, 3: 0.05
+  // wc계산: the strength line and its text from the stored batches alone.
+  void wcCalc();
   // The chart points: press picks, release moves the picked batch.
   void pressAt(const QPointF& p);
   void releaseAt(const QPointF& p);
+
+  // One of the formula boxes 분자, 분모, 목표_A, 목표_B accepted: the other
+  // constant of its formula is solved so the formula gives the base W/C at
+  // the target strength, stored in the document's nasate1 row, and the
+  // document recalculated.
+  void acceptConstant(Constant accepted);
+  // 기준wc accepted: the building formula keeps 분자, the civil one 목표_A.
+  void acceptBaseWc();
+  // Optiongroup1 (1 mda, 2 pmda, 3 new_pmda) and Command1 (nasa_data).
+  void openDesignData(int option);
 
   void setUniform(Uniform u) { uniform_ = std::move(u); }
   QString boxText(const QString& name) const;
@@ -66,6 +85,12 @@ class NasatestForm : public frame::BaseForm {
   void showBox(const QString& name, const QString& text);
   void chartRows();
   Constants constants(const QString& docuno);
+  // The document's nasate1 row made current, appended when missing: from the
+  // workstation's old table when it has the document, else as a copy of the
+  // last row. Null when the table is not open.
+  xb::WorkArea* constantsRow(const QString& docuno);
+  void openCompanions();
+  void writePrintCopy();
   std::array<double, 3> means() const;
 
   frame::MixPicker* picker_ = nullptr;
@@ -74,6 +99,7 @@ class NasatestForm : public frame::BaseForm {
   std::array<QDoubleSpinBox*, 3> spin_{};
   std::array<QCheckBox*, 3> units_{};
   QCheckBox* generateBox_ = nullptr;
+  QComboBox* referenceBatch_ = nullptr;
   Uniform uniform_;
   int rw_ = 0, rNum_ = 0;
   bool dataM_ = false;

@@ -1,9 +1,23 @@
 #include "mix/basis/nasatest_form.h"
+#include "mix/basis/basis_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+
+#include "frame/mixbrow.h"
+#include "platform/num/num.h"
+
+#include "frame/boxes.h"
+#include "frame/recordlist.h"
+#include "platform/xbase/dbf.h"
+#include "platform/xbase/session.h"
+#include "shell/tool.h"
 
 #include "mix/plant_fixture.h"
 #include "platform/ui/messages.h"
@@ -13,66 +27,8 @@
 namespace basis {
 namespace {
 
+using namespace basis::testing;
 using mix::testing::addMixes;
-using mix::testing::MixPlant;
-
-std::unique_ptr<xb::DbfTable> testTable(shell::testing::Plant& p, const char* table) {
-  return xb::Container::open(p.kdbf()).openTable(QString::fromLatin1(table));
-}
-
-void addDocument(shell::testing::Plant& p, const QString& docuno, double sno) {
-  auto t = testTable(p, "NASATEST");
-  xb::Row row = t->blankRow();
-  auto set = [&](const char* f, const QVariant& v) { row.values[t->fieldIndex(QString::fromLatin1(f))] = v; };
-  set("DOCUNO", docuno);
-  set("MSX", "1");
-  set("SNO", sno);
-  set("PYOWA", 175), set("PYOSA", 45), set("CHWC", 50), set("GISA", 45), set("GIWA", 180), set("PYAR", 4.5);
-  for (const char* f : {"MI1", "MI2", "MI3"}) set(f, 30);
-  for (const char* f : {"SU1", "SU2", "SU3"}) set(f, 955);
-  for (const char* f : {"SA1", "SA2", "SA3"}) set(f, 45);
-  for (const char* f : {"WA1", "WA2", "WA3"}) set(f, 180);
-  const double means[] = {35, 30, 25};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) set(QStringLiteral("S%1%2").arg(i + 1).arg(j + 1).toLatin1().constData(), means[i]);
-  t->append(row);
-}
-
-QVariant field(shell::testing::Plant& p, const char* table, const char* name, int recno = 1) {
-  auto t = testTable(p, table);
-  return t->read(recno).values[t->fieldIndex(QString::fromUtf8(name))];
-}
-
-struct BasisPlant : MixPlant {
-  BasisPlant() {
-    addMixes(*this, "1", {{1, "25", 24, 150}, {2, "25", 27, 150}});
-    // A civil formula on file too, so the formula check is satisfied.
-    xb::WorkArea& tew = area(mix::bandArea(mix::Band::TEWCIP));
-    tew.goTop();
-    tew.replace("AA", -20);
-    tew.replace("BB", 25);
-    mix::testing::commit(tew);
-    auto t = testTable(*this, "NASATE1");
-    xb::Row row = t->blankRow();
-    row.values[t->fieldIndex("DOCUNO")] = QStringLiteral("2026010101");
-    row.values[t->fieldIndex(QStringLiteral("분자"))] = 0.61;
-    row.values[t->fieldIndex(QStringLiteral("분모"))] = 0.28;
-    t->append(row);
-  }
-};
-
-std::unique_ptr<NasatestForm> open(BasisPlant& p) {
-  auto f = std::make_unique<NasatestForm>(*p.rt);
-  unsigned seed = 1;
-  f->setUniform([seed]() mutable {
-    seed = seed * 1103515245u + 12345u;
-    return double((seed >> 8) % 10000) / 10000.0;
-  });
-  EXPECT_TRUE(f->openForm());
-  f->show();
-  QApplication::setActiveWindow(f.get());
-  return f;
-}
 
 TEST(Nasatest, RecalculationFillsTheDocumentAndItsConstants) {
   BasisPlant p;
@@ -158,6 +114,307 @@ TEST(Nasatest, DragMovesTheBatchAndGenerationFillsTheBatches) {
   EXPECT_DOUBLE_EQ(field(p, "NASATEST", "SA3").toDouble(), 45);
   EXPECT_DOUBLE_EQ(field(p, "NASATEST", "WA3").toDouble(), 175);
   EXPECT_EQ(field(p, "NASATEST", "BI1").toString().trimmed(), QStringLiteral("불량"));
+}
+
+// The formula boxes, as the form's own worked cases: base W/C 50 at the target
+// strength 30 (fck 26, s 3.0) with K 32.
+TEST(Nasatest, FormulaBoxesReSolveTheOtherConstant) {
+  struct Case {
+    const char* name;
+    bool civil;
+    Constant accepted;
+    const char* box;
+    const char* typed;
+    const char* solvedField;
+    double solved;
+    double giwc;  // the recalculation's W/C of the re-solved formula
+  };
+  const Case cases[] = {
+      {"civil A -20", true, Constant::A, "목표_A", "-20", "토목B", 25.0, 50.0},
+      {"civil B 25", true, Constant::B, "목표_B", "25", "토목A", -20.0, 50.0},
+      {"building 분자 0.61", false, Constant::Bunja, "분자", "0.61", "분모", 0.28, 50.1},
+      {"building 분모 0.28", false, Constant::Bunmo, "분모", "0.28", "분자", 0.61, 50.1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BasisPlant p;
+    addMixes(p, "1", {{3, "25", 26, 150}});
+    addDocument(p, "2026010101", 3, 3.0);
+    ui::ScriptedAnswers answers;
+    auto f = open(p);
+    f->chooseFormula(c.civil ? 2 : 1);
+    EXPECT_DOUBLE_EQ(field(p, "NASATEST", "MOSTR").toDouble(), 30.0);
+    EXPECT_EQ(f->boxText(QStringLiteral("k강도")).trimmed(), QStringLiteral("32.0"));
+    f->table().replace("GIWC", 50);
+    f->refreshForm();
+    f->box(QString::fromUtf8(c.box))->setText(QString::fromLatin1(c.typed));
+    f->acceptConstant(c.accepted);
+    EXPECT_NEAR(field(p, "NASATE1", c.solvedField).toDouble(), c.solved, 1e-9);
+    EXPECT_DOUBLE_EQ(field(p, "NASATEST", "GIWC").toDouble(), c.giwc);
+    EXPECT_EQ(f->box(QStringLiteral("기준wc"))->text().trimmed(), QString::number(c.giwc, 'f', 1));
+  }
+}
+
+TEST(Nasatest, BaseWcBoxKeepsTheFormulaInForceAndAnEmptyOneTakesTheComputedWc) {
+  BasisPlant p;
+  addMixes(p, "1", {{3, "25", 26, 150}});
+  addDocument(p, "2026010101", 3, 3.0);
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  f->chooseFormula(2);
+  f->box(QStringLiteral("목표_A"))->setText("-20");
+  f->table().replace("GIWC", 50);
+  f->acceptBaseWc();  // civil: A kept, B solved
+  EXPECT_DOUBLE_EQ(field(p, "NASATE1", "토목A").toDouble(), -20);
+  EXPECT_DOUBLE_EQ(field(p, "NASATE1", "토목B").toDouble(), 25);
+  EXPECT_DOUBLE_EQ(field(p, "NASATEST", "GIWC").toDouble(), 50.0);
+
+  // An emptied base box solves at the W/C just computed and stores it.
+  f->table().replace("GIWC", 0);
+  f->box(QStringLiteral("목표_A"))->setText("-10");
+  f->acceptConstant(Constant::A);
+  // 2500 / (30.02 + 20) = 49.98 -> 50.0; B = (30 + 10) / 2 = 20
+  EXPECT_DOUBLE_EQ(field(p, "NASATE1", "토목B").toDouble(), 20);
+
+  // Without a K the building pair is stored as typed, nothing solved.
+  xb::WorkArea& dew = p.area(mix::bandArea(mix::Band::DEWCIP));
+  for (dew.goTop(); !dew.eof(); dew.skip(1)) dew.replace("CC", 0);
+  mix::testing::commit(dew);
+  f->chooseFormula(1);
+  ASSERT_EQ(f->design().kkgd1, 0);
+  f->box(QStringLiteral("분자"))->setText("0.7");
+  f->acceptConstant(Constant::Bunja);
+  EXPECT_DOUBLE_EQ(field(p, "NASATE1", "분자").toDouble(), 0.7);
+  EXPECT_DOUBLE_EQ(field(p, "NASATE1", "분모").toDouble(), 0.28);
+}
+
+TEST(Nasatest, NewDocumentTakesItsConstantsFromTheOldWorkstationTable) {
+  BasisPlant p;
+  addDocument(p, "2026122601", 1);
+  addDocument(p, "2026122602", 1);
+  // The workstation's table of earlier versions knows the first document only.
+  const QString dir = QDir(p.rt->workstationFolder()).filePath("kdbf");
+  QDir().mkpath(dir);
+  {
+    const QList<xb::Field> fields{{"DOCUNO", xb::FieldType::Character, 10},
+                                  {QStringLiteral("분자"), xb::FieldType::Numeric, 8, 3},
+                                  {QStringLiteral("분모"), xb::FieldType::Numeric, 8, 3},
+                                  {QStringLiteral("토목A"), xb::FieldType::Numeric, 8, 3},
+                                  {QStringLiteral("토목B"), xb::FieldType::Numeric, 8, 3}};
+    const QString path = QDir(dir).filePath("nasate1.dbf");
+    xb::DbfTable::create(path, fields);
+    auto t = xb::DbfTable::open(path);
+    xb::Row row = t->blankRow();
+    row.values[0] = QStringLiteral("2026122601");
+    row.values[1] = 0.55, row.values[2] = 0.31, row.values[3] = -15, row.values[4] = 22;
+    t->append(row);
+  }
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  for (int rec : {1, 2}) {
+    p.rt->session().select(1);
+    f->table().go(rec);
+    f->화면계산표시();
+  }
+  auto t = testTable(p, "NASATE1");
+  ASSERT_EQ(t->recordCount(), 3);
+  auto rowOf = [&](const char* docuno) {
+    for (int rec = 1; rec <= t->recordCount(); ++rec) {
+      const xb::Row row = t->read(rec);
+      if (row.values[t->fieldIndex("DOCUNO")].toString().trimmed() == QLatin1String(docuno)) return row;
+    }
+    ADD_FAILURE() << docuno;
+    return t->blankRow();
+  };
+  auto value = [&](const xb::Row& row, const char* f) { return row.values[t->fieldIndex(QString::fromUtf8(f))].toDouble(); };
+  // the document the old table knows takes its constants there
+  const xb::Row known = rowOf("2026122601");
+  EXPECT_DOUBLE_EQ(value(known, "분자"), 0.55);
+  EXPECT_DOUBLE_EQ(value(known, "분모"), 0.31);
+  EXPECT_DOUBLE_EQ(value(known, "토목A"), -15);
+  EXPECT_DOUBLE_EQ(value(known, "토목B"), 22);
+  // the other one copies the last row of the shared table
+  EXPECT_DOUBLE_EQ(value(rowOf("2026122602"), "분자"), 0.61);
+}
+
+TEST(Nasatest, RecalculationWritesTheChartRowsThePrintCopyAndTheSeries) {
+  BasisPlant p;
+  addDocument(p, "2026122601", 1);
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  p.g.set("MMSX", QStringLiteral("2"));
+  f->화면계산표시();
+  // the series box's series, not the document's, is current afterwards
+  EXPECT_EQ(p.g.text("msx"), QStringLiteral("2"));
+
+  xb::WorkArea* rows = p.rt->session().area(kChartArea);
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->reccount(), 10);
+  const double rr[] = {35, 30, 25, 26.4}, wc[] = {50.2, 55.2, 60.2, 50};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(rows->rowAt(i + 1).values[rows->fieldPos("RR") - 1].toDouble(), rr[i], 1e-9) << i;
+    EXPECT_NEAR(rows->rowAt(i + 1).values[rows->fieldPos("WC") - 1].toDouble(), wc[i], 1e-9) << i;
+  }
+  EXPECT_EQ(rows->rowAt(1).values[rows->fieldPos("GEN1") - 1].toString(), f->chartObject());
+
+  xb::WorkArea* copy = p.rt->session().area(kPrintCopyArea);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(copy->reccount(), 1);
+  const xb::Row c = copy->rowAt(1);
+  auto at = [&](const char* name) { return c.values[copy->fieldPos(QString::fromLatin1(name)) - 1]; };
+  EXPECT_EQ(at("DOCUNO").toString().trimmed(), QStringLiteral("2026122601"));
+  for (int i = 1; i <= 3; ++i) {
+    const QByteArray k = QByteArray::number(i);
+    EXPECT_DOUBLE_EQ(at("WC" + k).toDouble(), field(p, "NASATEST", "GUWC" + k).toDouble());
+    EXPECT_DOUBLE_EQ(at("WA" + k).toDouble(), field(p, "NASATEST", "GUWA" + k).toDouble());
+    EXPECT_DOUBLE_EQ(at("SA" + k).toDouble(), field(p, "NASATEST", "GUSA" + k).toDouble());
+    EXPECT_DOUBLE_EQ(at("S1" + k).toDouble(), 35);
+  }
+  // closing leaves none of the form's own areas behind
+  f->reject();
+  f.reset();
+  for (int a : {kChartArea, kPrintCopyArea, kConstantsArea}) EXPECT_FALSE(p.rt->session().used(a)) << a;
+}
+
+TEST(Nasatest, BarListAndDesignDataButtons) {
+  BasisPlant p;
+  addDocument(p, "2026122601", 1);
+  addDocument(p, "2026122602", 2);
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  // first, previous, next, last and save under this form's names
+  struct Nav {
+    const char* button;
+    int recno;
+  };
+  const Nav moves[] = {{"Command7", 1}, {"Command5", 2}, {"Command6", 1}, {"Command4", 2}};
+  for (const Nav& m : moves) {
+    auto* b = f->findChild<QPushButton*>(QString::fromLatin1(m.button));
+    ASSERT_NE(b, nullptr) << m.button;
+    b->click();
+    p.rt->session().select(1);
+    EXPECT_EQ(f->table().recno(), m.recno) << m.button;
+  }
+  auto* save = f->findChild<QPushButton*>("Command8");
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->text(), QStringLiteral("저장"));
+  p.rt->session().select(1);
+  f->table().replace("USE_CHK", 1);
+  const double wc1 = f->table().get("WC1").toDouble();
+  save->click();
+  EXPECT_EQ(field(p, "NASATEST", "USE_CHK", 2).toDouble(), 0);
+  EXPECT_EQ(field(p, "NASATEST", "WC1", 2).toDouble(), wc1);
+  EXPECT_EQ(f->findChild<QPushButton*>("Command3"), nullptr);
+  auto* reference = f->findChild<QPushButton*>("Command9");
+  ASSERT_NE(reference, nullptr);
+  EXPECT_TRUE(reference->isHidden());
+
+  const frame::RecordList* list = f->findChild<frame::RecordList*>();
+  ASSERT_NE(list, nullptr);
+  QStringList headings;
+  for (const frame::ListColumn& c : list->columns()) headings << c.heading;
+  EXPECT_EQ(headings, (QStringList{"서류번호", "시험일자", "규격명"}));
+
+  QStringList opened;
+  for (const char* name : {"mda", "pmda", "new_pmda"}) {
+    const QString screen = QString::fromLatin1(name);
+    shell::registerScreen({QStringLiteral("배합설계"), screen, screen, [&opened, screen](QMainWindow*) { opened << screen; }});
+  }
+  for (int i = 1; i <= 3; ++i) f->findChild<QRadioButton*>(QStringLiteral("Optiongroup1_%1").arg(i))->click();
+  f->findChild<QPushButton*>("Command1")->click();
+  EXPECT_EQ(opened, (QStringList{"mda", "pmda", "new_pmda", "mda"}));
+}
+
+TEST(Nasatest, ReferenceBatchAndToleranceChangeNoComputedValue) {
+  BasisPlant p;
+  addDocument(p, "2026122601", 1);
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  f->화면계산표시();
+  auto* combo = f->findChild<QComboBox*>("Combo1");
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->currentIndex(), 0);  // te1 0 shows the first batch
+  const char* computed[] = {"GIWC", "WC1", "SA2", "WA3", "SCE1", "BWA2", "MOCE", "GUWC1", "GUCE3", "MOSTR"};
+  auto snapshot = [&] {
+    QList<double> v;
+    for (const char* c : computed) v << field(p, "NASATEST", c).toDouble();
+    return v;
+  };
+  const QList<double> before = snapshot();
+  combo->setCurrentIndex(2);
+  emit combo->activated(2);
+  EXPECT_EQ(field(p, "NASATEST", "TE1").toDouble(), 3);
+  f->box(QStringLiteral("Text33"))->setValue("2.5");
+  f->화면계산표시();
+  EXPECT_EQ(field(p, "NASATEST", "GV").toDouble(), 2.5);
+  EXPECT_EQ(snapshot(), before);
+  f->refreshForm();
+  EXPECT_EQ(combo->currentIndex(), 2);
+}
+
+TEST(Nasatest, AdjustedWcRedoesTheRegressionTextOnly) {
+  BasisPlant p;
+  addDocument(p, "2026122601", 1);
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  int draws = 0;
+  f->setUniform([&draws] {
+    ++draws;
+    return 0.5;
+  });
+  f->화면계산표시();
+  ASSERT_GT(draws, 0);  // the printed air contents are drawn at every recalculation
+  const QString before = p.g.text("nn");
+  const QString line = p.g.text("PRT501");
+  draws = 0;
+  f->box(QStringLiteral("Text32"))->setValue("48.5");
+  f->wcCalc();
+  EXPECT_EQ(draws, 0);
+  EXPECT_NE(p.g.text("nn"), before);
+  EXPECT_TRUE(p.g.text("nn").contains("48.5"));
+  EXPECT_EQ(p.g.text("PRT501"), line);
+  EXPECT_EQ(p.g.number(QStringLiteral("인쇄양식")), 1);
+}
+
+TEST(Nasatest, MixPickOfAKnownAndAnUnknownCode) {
+  BasisPlant p;
+  addDocument(p, "2026122601", 1);
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  frame::MixPicker* mix = f->picker();
+  int browses = 0;
+  QStringList titles;
+  auto closeBrowse = [&] {
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w && w != f.get()) {
+        ++browses;
+        titles << w->windowTitle();
+        w->close();
+      }
+    });
+  };
+  closeBrowse();
+  mix->code()->setValue("2");
+  mix->codeAccepted();
+  QApplication::processEvents();
+  EXPECT_EQ(browses, 0);
+  EXPECT_EQ(field(p, "NASATEST", "SNO").toDouble(), 2);
+  EXPECT_EQ(field(p, "NASATEST", "TYPE").toString().trimmed(), QStringLiteral("25-  27-150"));
+  EXPECT_DOUBLE_EQ(field(p, "NASATEST", "MOSTR").toDouble(), 29.7);  // recalculated: 27 x 1.1
+
+  // A code the series lacks opens the series' browse; the mix it is left on is taken.
+  closeBrowse();
+  mix->code()->setValue("9");
+  mix->codeAccepted();
+  ASSERT_EQ(browses, 1);
+  EXPECT_TRUE(titles[0].contains(QStringLiteral("1 번 배합재료량 조회")));
+  for (const auto& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  // the browse's row, not the typed code, and the document recalculated for it
+  EXPECT_NE(field(p, "NASATEST", "SNO").toDouble(), 9);
+  const Designation d = parseDesignation(field(p, "NASATEST", "TYPE").toString());
+  EXPECT_DOUBLE_EQ(field(p, "NASATEST", "MOSTR").toDouble(), num::round(d.fck * 1.1, 1));
+  EXPECT_EQ(field(p, "NASATEST", "MSX").toString().trimmed(), QStringLiteral("1"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "mix/basis/report.h"
+#include "mix/basis/numbers.h"
 
 #include <cmath>
 
@@ -9,8 +10,9 @@ namespace basis {
 
 namespace {
 
-double r(double v, int d) { return num::round(v, d); }
-QString sp(int n) { return QString(n, QLatin1Char(' ')); }
+using numbers::r;
+using numbers::safeDiv;
+QString sp(int n) { return numbers::blanks(n); }
 // Volumes of 100 L or more keep their third digit where two are written.
 QString vol2(double v) { return fmt(v, std::abs(v) >= 100 ? 3 : 2); }
 double vol2Value(double v) { return readNum(vol2(v)); }

@@ -5,6 +5,7 @@
 
 #include "mix/basis/nasatest_form.h"
 #include "mix/basis/print.h"
+#include "mix/basis/print_dialogs.h"
 #include "shell/runtime.h"
 #include "shell/tool.h"
 
@@ -12,6 +13,7 @@ namespace basis {
 
 void registerBasisScreens(shell::Runtime& rt) {
   shell::Runtime* r = &rt;
+  registerPrintDialogs(rt);
   // As a test form, with a print of its own: the eleven pages of each document.
   shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("NASATEST"), QStringLiteral("설계과정근거"),
                          [r](QMainWindow* main) {
