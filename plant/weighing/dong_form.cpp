@@ -63,7 +63,7 @@ void DongForm::build() {
              {.caption = "하한", .stem = "하한", .field = "al%1", .area = kToleranceArea},
              {.caption = "판정", .stem = "판정", .field = "pa%1"}},
             20, 296);
-  buildMoisture(640, 340, true);
+  buildPanelPage({640, buildMoisture(640, 340, true) + 4, 415, 170}, true);
   // The weighed aggregates and admixtures take the masks of their places.
   for (int k = 1; k <= 18; ++k) {
     if (k <= 7) box(QStringLiteral("계량"), k)->setMask(QStringLiteral("9999"));
