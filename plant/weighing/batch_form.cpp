@@ -447,8 +447,12 @@ void BatchForm::buildPanelPage(const QRect& at, bool dong) {
   });
   pages_->addTab(page, QStringLiteral("판넬계량데이타"));
   // A click on the page lists its batches again, and only that.
-  connect(pages_, &QTabWidget::tabBarClicked, this, [this](int) { loadPanel(); });
+  connect(pages_, &QTabWidget::tabBarClicked, this, [this](int i) { pageClicked(i); });
   (void)dong;
+}
+
+void BatchForm::pageClicked(int index) {
+  if (pages_ && pages_->widget(index) && pages_->widget(index)->objectName() == u"판넬계량데이타") loadPanel();
 }
 
 void BatchForm::loadPanel() {

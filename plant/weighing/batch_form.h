@@ -89,6 +89,8 @@ class BatchForm : public frame::BaseForm {
   int buildMoisture(int x, int y, bool dong);
   // The page frame Pageframe2 with the panel page, at `at`.
   void buildPanelPage(const QRect& at, bool dong);
+  // A click on page `index` of Pageframe2 lists its rows again.
+  virtual void pageClicked(int index);
   // Recalculates the current record of area 1 without showing or committing;
   // true when its volume was 0.
   virtual bool recalcRecord() = 0;

@@ -40,6 +40,11 @@ struct PanelPlant : WeighingPlant {
   }
 };
 
+// A click on the page "판넬계량데이타" (third in DONG, only in WCON).
+void clickPanelPage(weighing::BatchForm& f) {
+  emit f.pages()->tabBarClicked(f.pages()->indexOf(f.panelList()->parentWidget()));
+}
+
 QStringList column(QTableWidget* list, int c) {
   QStringList out;
   for (int r = 0; r < list->rowCount(); ++r) out << list->item(r, c)->text();
@@ -57,7 +62,7 @@ TEST(PanelPage, ThePlantAtOpeningAndAListThatWaitsForAPageClick) {
   EXPECT_DOUBLE_EQ(p.stored("DONG", "BP").toDouble(), 1);
   EXPECT_EQ(p.text("DONG", "SU1"), "1000") << "recalculated";
   EXPECT_EQ(column(f->panelList(), 5), QStringList{"2001"}) << "the list waits";
-  emit f->pages()->tabBarClicked(0);
+  clickPanelPage(*f);
   EXPECT_EQ(column(f->panelList(), 2), (QStringList{"08:10:00", "09:30:00"})) << "by time";
 }
 
@@ -72,7 +77,7 @@ TEST(PanelPage, TicksLastUntilThePageIsClicked) {
   auto work = xb::DbfTable::open(p.ws() + "/kdbf/tbp1_data.dbf", xb::OpenMode::Shared);
   EXPECT_TRUE(work->read(1).values[0].toBool());
   EXPECT_EQ(work->fields()[0].name, "CHK");
-  emit f->pages()->tabBarClicked(0);
+  clickPanelPage(*f);
   for (int r = 0; r < list->rowCount(); ++r) EXPECT_EQ(list->item(r, 0)->checkState(), Qt::Unchecked);
 }
 
@@ -104,7 +109,7 @@ TEST(PanelPage, TickedBatchesBecomeTheRowsOfANewDocument) {
     ui::ScriptedAnswers no([](const ui::Message&) { return ui::Answer::No; });
     EXPECT_FALSE(f->importPanel());
   }
-  emit f->pages()->tabBarClicked(0);
+  clickPanelPage(*f);
   {
     ui::ScriptedAnswers answers([](const ui::Message& m) {
       return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
@@ -121,7 +126,7 @@ TEST(PanelPage, AFailedQueryIsToldAndLeavesTheListEmpty) {
   ASSERT_EQ(f->panelList()->rowCount(), 2);
   p.g.set("nhnd3", -1);
   ui::ScriptedAnswers answers;
-  emit f->pages()->tabBarClicked(0);
+  clickPanelPage(*f);
   ASSERT_EQ(answers.seen().size(), 1);
   EXPECT_EQ(answers.seen().first().text, "vexa품질 서버에 연결할 수 없습니다.");
   EXPECT_EQ(f->panelList()->rowCount(), 0);
