@@ -14,6 +14,7 @@
 #include "platform/sql/connection.h"
 #include "platform/ui/messages.h"
 #include "shell/connections.h"
+#include "shell/printer.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ struct PanelPlant : WeighingPlant {
 void clickPanelPage(weighing::BatchForm& f) {
   emit f.pages()->tabBarClicked(f.pages()->indexOf(f.panelList()->parentWidget()));
 }
+
+ui::Answer yes(const ui::Message& m) { return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok; }
 
 QStringList column(QTableWidget* list, int c) {
   QStringList out;
@@ -118,6 +121,33 @@ TEST(PanelPage, TickedBatchesBecomeTheRowsOfANewDocument) {
     EXPECT_EQ(answers.seen().last().text, "선택한 자료가 없어 입력하지 않았습니다.");
   }
   EXPECT_EQ(p.rows("DONG"), 3);
+}
+
+TEST(PanelPage, AnImportedDocumentPrintsItsMassesAndTheSetValuesOfItsMoisture) {
+  PanelPlant p(QStringLiteral("DONG"), 1);
+  auto f = openShown<weighing::DongForm>(p);
+  f->tick(0);
+  {
+    ui::ScriptedAnswers answers(yes);
+    ASSERT_TRUE(f->importPanel());
+  }
+  const QString sand = p.text("DONG", "SU5", 2).trimmed();
+  EXPECT_NE(sand, "1600") << "the sand's set value carries its moisture of 4.5 %";
+  p.g.set(QString::fromUtf8("인쇄양식"), 1);
+  p.g.set("P_COPY", 1);
+  p.g.set(QString::fromUtf8("빈양식인쇄매수"), 0);
+  p.g.set("TOP_MARGIN", 0);
+  p.g.set("HOR_MARGIN", 0);
+  p.g.set("SS_DOCU", "2026030202");
+  p.g.set("LL_DOCU", "2026030202");
+  const QString pdf = p.dir.filePath("imported.pdf");
+  ui::ScriptedAnswers quiet;
+  const shell::PrintOutcome out = shell::prt_docu(*p.rt, shell::PrintTarget::Pdf, pdf);
+  EXPECT_EQ(out.pages, 1);
+  const QString text = shell::testing::pdfText(pdf);
+  EXPECT_TRUE(text.contains("2026030202"));
+  EXPECT_TRUE(text.contains("1030")) << "the imported mass of G1";
+  EXPECT_TRUE(text.contains(sand)) << sand.toStdString();
 }
 
 TEST(PanelPage, AFailedQueryIsToldAndLeavesTheListEmpty) {
