@@ -12,7 +12,9 @@
 
 namespace {
 
+using weighing::testing::no;
 using weighing::testing::openShown;
+using weighing::testing::yes;
 using weighing::testing::WeighingPlant;
 
 struct LogPlant : WeighingPlant {
@@ -28,8 +30,6 @@ struct LogPlant : WeighingPlant {
   }
 };
 
-ui::Answer yes(const ui::Message& m) { return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok; }
-ui::Answer no(const ui::Message& m) { return m.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Ok; }
 
 QStringList numbers(QTableWidget* list) {
   QStringList out;

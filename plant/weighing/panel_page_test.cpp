@@ -19,6 +19,7 @@
 namespace {
 
 using weighing::testing::openShown;
+using weighing::testing::yes;
 using weighing::testing::WeighingPlant;
 
 const QDate kDay(2026, 3, 2);
@@ -45,8 +46,6 @@ struct PanelPlant : WeighingPlant {
 void clickPanelPage(weighing::BatchForm& f) {
   emit f.pages()->tabBarClicked(f.pages()->indexOf(f.panelList()->parentWidget()));
 }
-
-ui::Answer yes(const ui::Message& m) { return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok; }
 
 QStringList column(QTableWidget* list, int c) {
   QStringList out;
@@ -90,9 +89,7 @@ TEST(PanelPage, TickedBatchesBecomeTheRowsOfANewDocument) {
   f->tick(0);
   f->tick(1);
   {
-    ui::ScriptedAnswers answers([](const ui::Message& m) {
-      return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
-    });
+    ui::ScriptedAnswers answers(yes);
     ASSERT_TRUE(f->importPanel());
     ASSERT_FALSE(answers.seen().isEmpty());
     EXPECT_EQ(answers.seen().first().text, "계량값을 입력 합니까?");
@@ -109,14 +106,12 @@ TEST(PanelPage, TickedBatchesBecomeTheRowsOfANewDocument) {
 
   // No, or nothing ticked: nothing added.
   {
-    ui::ScriptedAnswers no([](const ui::Message&) { return ui::Answer::No; });
+    ui::ScriptedAnswers no(weighing::testing::no);
     EXPECT_FALSE(f->importPanel());
   }
   clickPanelPage(*f);
   {
-    ui::ScriptedAnswers answers([](const ui::Message& m) {
-      return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
-    });
+    ui::ScriptedAnswers answers(yes);
     EXPECT_FALSE(f->importPanel());
     EXPECT_EQ(answers.seen().last().text, "선택한 자료가 없어 입력하지 않았습니다.");
   }
