@@ -3,19 +3,31 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 
 #include "frame/buttonbar.h"
 #include "frame/formtop.h"
 #include "frame/lookups.h"
 #include "frame/mixbrow.h"
+#include "frame/numbering.h"
 #include "frame/recordlist.h"
 #include "plant/moisture/browse.h"
+#include "plant/moisture/panel.h"
+#include "plant/weighing/import.h"
+#include "platform/sql/connection.h"
+#include "platform/text/text.h"
+#include "platform/xbase/cursor.h"
+#include "platform/xbase/dbf.h"
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "shell/connections.h"
 #include "shell/dataservices.h"
 #include "shell/invoice.h"
 #include "shell/runtime.h"
@@ -75,6 +87,7 @@ BatchForm::BatchForm(shell::Runtime& rt, const QString& name, const QString& cap
 }
 
 void BatchForm::buildCommon(const QString& title, bool dong) {
+  dong_ = dong;
   twoColumnCustomers_ = !dong;
   frame::buildFormTop(*this, title);
   frame::addHeaderLookups(*this, {QStringLiteral("현장명"), QStringLiteral("시험자"), QStringLiteral("확인자")});
@@ -255,6 +268,7 @@ void BatchForm::initStep() {
     xb::WorkArea& wa = table();
     plant_->setCurrentIndex(!wa.eof() && wa.get("bp").toDouble() == 1 ? 0 : 1);
   }
+  loadPanel();
   // The customer list keeps its site names; this form's drop-down shows code
   // and name. Queued on a rebuild: after the list has set its columns.
   auto* code = qobject_cast<QComboBox*>(member(QStringLiteral("납품처번호")));
@@ -380,6 +394,152 @@ bool BatchForm::takeMoisture() {
   if (check2_) check2_->setChecked(false);
   recalculate(*this);
   return written;
+}
+
+}  // namespace weighing
+
+namespace weighing {
+
+namespace {
+
+const QString kNoServer = QStringLiteral("vexa품질 서버에 연결할 수 없습니다.");
+
+// The list's columns: heading and field.
+const QList<std::pair<const char*, const char*>>& panelColumns() {
+  static const QList<std::pair<const char*, const char*>> c = {{"선택", "chk"}, {"일자", "date"}, {"시간", "time"},
+                                                                {"코드", "sno"},  {"규격", "type"}, {"차번", "cno"},
+                                                                {"루베", "m3"}};
+  return c;
+}
+
+QString shownValue(const QVariant& v) {
+  if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy.MM.dd"));
+  return text::alltrim(v.toString());
+}
+
+}  // namespace
+
+void BatchForm::buildPanelPage(const QRect& at, bool dong) {
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName(QStringLiteral("Pageframe2"));
+  pages_->setGeometry(at);
+  auto* page = new QWidget(pages_);
+  page->setObjectName(QStringLiteral("판넬계량데이타"));
+  panelList_ = new QTableWidget(0, int(panelColumns().size()), page);
+  panelList_->setObjectName(QStringLiteral("pyo"));
+  QStringList headings;
+  for (const auto& c : panelColumns()) headings << QString::fromUtf8(c.first);
+  panelList_->setHorizontalHeaderLabels(headings);
+  panelList_->verticalHeader()->hide();
+  panelList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  panelList_->setGeometry(0, 0, at.width() - 90, at.height() - 30);
+  auto* run = new QPushButton(QStringLiteral("데이타입력"), page);
+  run->setObjectName(QStringLiteral("Command1"));
+  run->setGeometry(at.width() - 86, 4, 80, 28);
+  connect(run, &QPushButton::clicked, this, [this] { importPanel(); });
+  connect(panelList_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (item->column() == 0 && item->checkState() == Qt::Checked) tick(item->row());
+  });
+  // A right click in the date column imports as the button does.
+  panelList_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(panelList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    if (panelList_->columnAt(p.x()) == 1) importPanel();
+  });
+  pages_->addTab(page, QStringLiteral("판넬계량데이타"));
+  // A click on the page lists its batches again, and only that.
+  connect(pages_, &QTabWidget::tabBarClicked, this, [this](int i) { pageClicked(i); });
+  (void)dong;
+}
+
+void BatchForm::pageClicked(int index) {
+  if (pages_ && pages_->widget(index) && pages_->widget(index)->objectName() == u"판넬계량데이타") loadPanel();
+}
+
+void BatchForm::loadPanel() {
+  if (!panelList_) return;
+  const QSignalBlocker block(panelList_);
+  panelList_->setRowCount(0);
+  panel_.reset();
+  const QDate date = dateBox(QStringLiteral("Dpk1")) ? dateBox(QStringLiteral("Dpk1"))->date() : QDate();
+  const int plant = plant_ ? plant_->currentIndex() + 1 : 1;
+  vars::Registry& g = rt().g();
+  sql::Connection* c = g.exists("nhnd3") ? shell::connection(int(g.number("nhnd3"))) : nullptr;
+  std::shared_ptr<xb::Cursor> rows;
+  try {
+    if (!c) throw sql::Error(QString(), kNoServer);
+    const moisture::PanelQuery q =
+        moisture::panelQuery(g.text(QStringLiteral("v_법인코드")), g.text(QStringLiteral("v_공장코드")), date, plant);
+    rows = panelRows(c->query(q.sql, q.params, QStringLiteral("tbp1_dong")), dong_);
+  } catch (const sql::Error&) {
+    ui::message(kNoServer, windowTitle(), ui::Icon::Stop);
+    return;
+  }
+  const QString path = rt().workstationFolder() + QStringLiteral("/kdbf/tbp1_data.dbf");
+  try {
+    moisture::writeWorkTable(rows, path);
+    panel_ = xb::DbfTable::open(path, xb::OpenMode::Shared);
+  } catch (const xb::Error& e) {
+    ui::message(e.message(), windowTitle(), ui::Icon::Stop);
+    return;
+  }
+  for (int r = 1; r <= panel_->recordCount(); ++r) {
+    const xb::Row row = panel_->read(r);
+    panelList_->insertRow(r - 1);
+    for (int k = 0; k < panelColumns().size(); ++k) {
+      auto* item = new QTableWidgetItem;
+      if (k == 0) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+      } else {
+        const int at = panel_->fieldIndex(QString::fromLatin1(panelColumns()[k].second));
+        item->setText(at >= 0 ? shownValue(row.values[at]) : QString());
+      }
+      panelList_->setItem(r - 1, k, item);
+    }
+  }
+  if (panelList_->rowCount() > 0) panelList_->setCurrentCell(0, 1);
+}
+
+void BatchForm::tick(int row) {
+  if (!panel_ || row < 0 || row >= panel_->recordCount()) return;
+  xb::Row r = panel_->read(row + 1);
+  r.values[panel_->fieldIndex(QStringLiteral("chk"))] = true;
+  panel_->write(row + 1, r);
+  if (QTableWidgetItem* item = panelList_->item(row, 0)) {
+    const QSignalBlocker block(panelList_);
+    item->setCheckState(Qt::Checked);
+  }
+}
+
+bool BatchForm::importPanel() {
+  const QString question = dong_ ? QStringLiteral("계량값을 입력 합니까?") : QStringLiteral("재료량을 입력 합니까?");
+  if (!ui::yesNo(question, QStringLiteral("종료 확인"), ui::Icon::Question)) return false;
+  xb::WorkArea& wa = table();
+  const int listRow = panelList_ ? panelList_->currentRow() : -1;
+  const QDate date = wa.eof() ? QDate() : wa.get("tdate").toDate();
+  Imported n;
+  if (panel_) n = importBatches(wa, *panel_, date.isValid() ? date : frame::today(), dong_);
+  if (n.dayFull)
+    ui::message(QStringLiteral("오늘 입력한 서류가 99개입니다. 하루에 99개까지만 입력할 수 있습니다!"), windowTitle(),
+                ui::Icon::Warning);
+  if (n.lockRefused)
+    ui::message(QStringLiteral("다른 작업자가 서류를 입력하고 있어 새 서류번호를 만들지 못했습니다. 잠시 후 다시 누르세요!"),
+                windowTitle(), ui::Icon::Warning);
+  if (n.rows == 0) {
+    if (!n.dayFull && !n.lockRefused)
+      ui::message(QStringLiteral("선택한 자료가 없어 입력하지 않았습니다."), windowTitle(), ui::Icon::Information);
+    return false;
+  }
+  shell::reportCommit(rt(), 1, n.commit);
+  rt().g().set(QStringLiteral("현레코드위치"), n.firstRecno);
+  rt().g().set(QStringLiteral("ddocuno"), n.docuno);
+  // Every imported row gets its set values and verdicts.
+  recalcDocument(wa, documents_, n.docuno, [this] { return recalcRecord(); });
+  commitRows();
+  table().goBottom();
+  refreshForm();
+  if (dong_ && listRow >= 0 && panelList_ && listRow < panelList_->rowCount()) panelList_->setCurrentCell(listRow, 1);
+  return true;
 }
 
 }  // namespace weighing

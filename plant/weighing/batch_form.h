@@ -8,8 +8,16 @@
 #include "plant/moisture/lookup.h"
 #include "plant/weighing/record.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
+class QTabWidget;
+class QTableWidget;
+
+namespace xb {
+class Store;
+}
 
 namespace weighing {
 
@@ -59,6 +67,19 @@ class BatchForm : public frame::BaseForm {
   void choosePlant(int i);
   moisture::LogPicker logPicker;  // tests replace it
 
+  // The page "판넬계량데이타": the batches of the shown test date and of the
+  // plant in Combo4 from the batching panels' records, into kdbf\tbp1_data
+  // (ticks cleared). A failed query is told and leaves the list empty.
+  void loadPanel();
+  QTableWidget* panelList() const { return panelList_; }
+  QTabWidget* pages() const { return pages_; }
+  // Ticks row `row` of the list (from 0).
+  void tick(int row);
+  // "데이타입력": after the question, the ticked batches become the batch
+  // rows of one new document of the test date, each recalculated; the last
+  // document is shown. False when nothing was added.
+  bool importPanel();
+
  protected:
   // The header and the parts both forms have; `dong` picks the differences.
   void buildCommon(const QString& title, bool dong);
@@ -66,6 +87,10 @@ class BatchForm : public frame::BaseForm {
   // The moisture, overlap and basis block, Check2, the plant and the invoice
   // entry, from (x, y) in the right column; returns the y under them.
   int buildMoisture(int x, int y, bool dong);
+  // The page frame Pageframe2 with the panel page, at `at`.
+  void buildPanelPage(const QRect& at, bool dong);
+  // A click on page `index` of Pageframe2 lists its rows again.
+  virtual void pageClicked(int index);
   // Recalculates the current record of area 1 without showing or committing;
   // true when its volume was 0.
   virtual bool recalcRecord() = 0;
@@ -90,6 +115,10 @@ class BatchForm : public frame::BaseForm {
   QCheckBox* check2_ = nullptr;
   QComboBox* basis_ = nullptr;
   QComboBox* plant_ = nullptr;
+  QTabWidget* pages_ = nullptr;
+  QTableWidget* panelList_ = nullptr;
+  std::shared_ptr<xb::Store> panel_;  // kdbf\tbp1_data while the page lists it
+  bool dong_ = false;
 };
 
 }  // namespace weighing

@@ -103,6 +103,20 @@ TEST(MoistureBlock, TheBasisSelectorStoresHonAndItsWordFollowsTheRecord) {
   EXPECT_DOUBLE_EQ(p.stored("DONG", "HON").toDouble(), 1);
 }
 
+TEST(MoistureBlock, AMixWithoutASandClearsItsMoistureUnlessTheOverlapsAreOff) {
+  for (double ad : {0.0, 1.0}) {
+    WeighingPlant p;
+    p.addRow("DONG", {{"DOCUNO", "2026030201"}, {"MSX", "1"}, {"SNO", 7.0}, {"M3", 2.0}, {"AD", ad}, {"PS3", 2.0},
+                      {"G1S3", 1.0}, {"G4S3", 1.0}, {"S3G1", 1.0}, {"S3G4", 1.0}, {"PS1", 3.0}});
+    auto f = openShown<weighing::DongForm>(p);
+    f->화면계산표시();
+    const double kept = ad == 1 ? 1.0 : 0.0;
+    EXPECT_DOUBLE_EQ(p.stored("DONG", "PS3").toDouble(), ad == 1 ? 2.0 : 0.0) << "the mix has no S3";
+    for (const char* f3 : {"G1S3", "G4S3", "S3G1", "S3G4"}) EXPECT_DOUBLE_EQ(p.stored("DONG", f3).toDouble(), kept) << f3;
+    EXPECT_DOUBLE_EQ(p.stored("DONG", "PS1").toDouble(), 3.0) << "S1 is in the mix";
+  }
+}
+
 TEST(MoistureBlock, PlantZeroShowsTheSecondAndAChoiceStoresIt) {
   WeighingPlant p;
   p.addRow("WCON", {{"DOCUNO", "2026030201"}, {"MSX", "1"}, {"SNO", 7.0}, {"M3", 2.0}, {"BP", 0.0}});

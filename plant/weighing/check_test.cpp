@@ -1,5 +1,9 @@
 #include "plant/weighing/check.h"
 
+#include "plant/weighing/import.h"
+#include "plant/weighing/record.h"
+#include "schema/schema.h"
+
 #include <gtest/gtest.h>
 
 namespace weighing {
@@ -278,6 +282,35 @@ TEST(WconCheck, AMortarClearsEveryResult) {
   EXPECT_EQ(r.set[8], QString(6, QLatin1Char(' ')));
   EXPECT_TRUE(r.verdict[8].isEmpty());
   EXPECT_TRUE(r.adSlots[0].number.isEmpty());
+}
+
+// Every panel column of the import reaches a field both records have.
+TEST(PanelImport, ColumnsMapOntoFieldsOfBothRecords) {
+  auto has = [](const char* table, const QString& field) {
+    for (const auto& f : schema::table(QString::fromLatin1(table)).fields)
+      if (f.name.compare(field, Qt::CaseInsensitive) == 0) return true;
+    return false;
+  };
+  QStringList dongFields, wconFields;
+  for (const ColumnMap& m : importColumns()) {
+    EXPECT_TRUE(has("DONG", QString::fromLatin1(m.dong))) << m.panel;
+    EXPECT_TRUE(has("WCON", QString::fromLatin1(m.wcon))) << m.panel;
+    dongFields << QString::fromLatin1(m.dong);
+    wconFields << QString::fromLatin1(m.wcon);
+  }
+  EXPECT_EQ(dongFields.removeDuplicates(), 0);
+  EXPECT_EQ(wconFields.removeDuplicates(), 0);
+  // The weighed masses by material index: G1 is go1 and g1, C2 ce2 and fly,
+  // AD1 ae1 and ad; the gravels 3, 4 and AD4 the panels do not weigh.
+  for (const auto& [panel, i] : QList<std::pair<const char*, int>>{{"g1", 1}, {"c2", 9}, {"ad1", 13}, {"w2", 12}}) {
+    auto it = std::find_if(importColumns().begin(), importColumns().end(),
+                           [&](const ColumnMap& m) { return QLatin1String(m.panel) == QLatin1String(panel); });
+    ASSERT_NE(it, importColumns().end()) << panel;
+    EXPECT_EQ(QString::fromLatin1(it->dong), dongWeighedField(i)) << panel;
+    EXPECT_EQ(QString::fromLatin1(it->wcon), wconWeighedField(i)) << panel;
+  }
+  EXPECT_EQ(importZeros(true), (QStringList{dongWeighedField(3), dongWeighedField(4), dongWeighedField(16)}));
+  EXPECT_EQ(importZeros(false), (QStringList{wconWeighedField(3), wconWeighedField(4), wconWeighedField(16)}));
 }
 
 TEST(MixingTime, MinutesOfTheDayOrRefused) {

@@ -1,5 +1,15 @@
 #include "plant/weighing/dong_form.h"
 
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <QCheckBox>
+
+#include "plant/moisture/browse.h"
+#include "platform/num/num.h"
+#include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
@@ -63,7 +73,10 @@ void DongForm::build() {
              {.caption = "하한", .stem = "하한", .field = "al%1", .area = kToleranceArea},
              {.caption = "판정", .stem = "판정", .field = "pa%1"}},
             20, 296);
-  buildMoisture(640, 340, true);
+  buildPanelPage({640, buildMoisture(640, 340, true) + 4, 415, 170}, true);
+  buildLogPage(0);
+  buildLogPage(1);
+  pages()->setCurrentIndex(0);
   // The weighed aggregates and admixtures take the masks of their places.
   for (int k = 1; k <= 18; ++k) {
     if (k <= 7) box(QStringLiteral("계량"), k)->setMask(QStringLiteral("9999"));
@@ -97,6 +110,146 @@ void DongForm::showErrors(const DongResult& r) {
     setDisplay(QStringLiteral("오차%1").arg(k), r.diff[size_t(k)]);
     setDisplay(QStringLiteral("오차율%1").arg(k), r.error[size_t(k)]);
   }
+}
+
+}  // namespace weighing
+
+namespace weighing {
+
+namespace {
+
+struct LogColumn {
+  const char* caption;
+  const char* field;
+};
+const QList<LogColumn>& logColumns(int page) {
+  static const QList<LogColumn> pyo1 = {{"서류번호", "docuno"}, {"일자", "tdate"}, {"TM1", "time1"}, {"표S1", "p1"},
+                                        {"표S2", "p5"},       {"표G1", "gp1"},   {"표G2", "gp5"},   {"S1잔", "jp1"},
+                                        {"S2잔", "jp3"},      {"G1통", "jp5"},   {"G2통", "jp7"}};
+  static const QList<LogColumn> pyo = {{"서류번호", "docuno"}, {"일자", "tdate"}, {"시간1", "time1"},
+                                       {"표면S1", "pps1"},     {"시간2", "time2"}, {"표면S2", "pps2"}};
+  return page == 0 ? pyo1 : pyo;
+}
+
+const char* const kLogPages[] = {"표면수/입도 불러오기", "표면수불러오기"};
+
+}  // namespace
+
+void DongForm::buildLogPage(int page) {
+  auto* w = new QWidget(pages());
+  w->setObjectName(QString::fromUtf8(kLogPages[page]));
+  const QList<LogColumn>& cols = logColumns(page);
+  auto* list = new QTableWidget(0, int(cols.size()), w);
+  list->setObjectName(QStringLiteral("pyo"));
+  QStringList headings;
+  for (const LogColumn& c : cols) headings << QString::fromUtf8(c.caption);
+  list->setHorizontalHeaderLabels(headings);
+  list->verticalHeader()->hide();
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  const QRect at = pages()->geometry();
+  list->setGeometry(0, 0, at.width() - 90, at.height() - 30);
+  auto* run = new QPushButton(QStringLiteral("데이타입력"), w);
+  run->setObjectName(QStringLiteral("Command1"));
+  run->setGeometry(at.width() - 86, 4, 80, 28);
+  connect(run, &QPushButton::clicked, this, [this, page] { importLog(page); });
+  list->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(list, &QWidget::customContextMenuRequested, this, [this, list, page](const QPoint& p) {
+    if (list->columnAt(p.x()) == 0) importLog(page);
+  });
+  logs_[page] = list;
+  pages()->insertTab(page, w, QString::fromUtf8(kLogPages[page]));
+  loadLog(page);
+}
+
+void DongForm::pageClicked(int index) {
+  for (int page = 0; page < 2; ++page)
+    if (pages()->widget(index) && pages()->widget(index)->objectName() == QString::fromUtf8(kLogPages[page])) {
+      loadLog(page);
+      return;
+    }
+  BatchForm::pageClicked(index);
+}
+
+void DongForm::loadLog(int page) {
+  QTableWidget* list = logs_[page];
+  if (!list) return;
+  list->setRowCount(0);
+  xb::WorkArea* doc = tableOrNull();
+  xb::WorkArea* log = rt().session().area(page == 0 ? kLogArea : kOlderLogArea);
+  if (!doc || !log || doc->eof()) return;
+  const QString day = text::left(text::alltrim(doc->get("docuno").toString()), 8);
+  if (day.isEmpty()) return;
+  const int numberAt = log->fieldPos(QStringLiteral("docuno")) - 1;
+  QList<int> rows;
+  for (int r : log->liveRecnos())
+    if (text::alltrim(log->valueAt(r, numberAt).toString()).startsWith(day)) rows << r;
+  std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+    return text::compare(text::alltrim(log->valueAt(a, numberAt).toString()),
+                         text::alltrim(log->valueAt(b, numberAt).toString())) < 0;
+  });
+  const QList<LogColumn>& cols = logColumns(page);
+  for (int i = 0; i < rows.size(); ++i) {
+    list->insertRow(i);
+    for (int k = 0; k < cols.size(); ++k) {
+      const int pos = log->fieldPos(QString::fromLatin1(cols[k].field));
+      const QVariant v = pos > 0 ? log->valueAt(rows[i], pos - 1) : QVariant();
+      const QString shown = v.typeId() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("yyyy.MM.dd"))
+                                                           : text::alltrim(v.toString());
+      auto* item = new QTableWidgetItem(shown);
+      item->setData(Qt::UserRole, rows[i]);
+      list->setItem(i, k, item);
+    }
+  }
+  if (!rows.isEmpty()) list->setCurrentCell(int(rows.size()) - 1, 0);
+}
+
+bool DongForm::importLog(int page) {
+  xb::WorkArea& wa = table();
+  if (wa.eof()) return false;
+  const QString question = QStringLiteral("표면수값을 입력 합니까?");
+  if (page == 0) {
+    const int minutes = mixingMinutes(wa.get("ti").toString());
+    if (minutes < 0) {
+      ui::message(QStringLiteral(" 혼합시간을 XX:XX 형식으로 입력해주세요 "), windowTitle(), ui::Icon::Information);
+      return false;
+    }
+    if (!ui::yesNo(question, QStringLiteral("종료 확인"), ui::Icon::Question)) return false;
+    struct Shown : moisture::Caller {
+      DongForm& f;
+      explicit Shown(DongForm& form) : f(form) {}
+      void show(const QString& box, double value) override {
+        if (frame::InputBox* b = f.box(box)) b->setText(num::str(value, 4, 1).trimmed());
+      }
+      void clearCheck2() override {
+        if (auto* c = f.findChild<QCheckBox*>(QStringLiteral("Check2"))) c->setChecked(false);
+      }
+    } shown(*this);
+    const bool written =
+        moisture::moistureInForce(rt(), shown, minutes, logPicker ? logPicker : moisture::logPicker(this));
+    table();
+    return written;
+  }
+  QTableWidget* list = logs_[1];
+  xb::WorkArea* log = rt().session().area(kOlderLogArea);
+  const int row = list ? list->currentRow() : -1;
+  if (!log || row < 0 || !list->item(row, 0)) return false;
+  const int recno = list->item(row, 0)->data(Qt::UserRole).toInt();
+  const double pps1 = log->valueAt(recno, log->fieldPos(QStringLiteral("pps1")) - 1).toDouble();
+  const double pps2 = log->valueAt(recno, log->fieldPos(QStringLiteral("pps2")) - 1).toDouble();
+  if (!ui::yesNo(question, QStringLiteral("종료 확인"), ui::Icon::Question)) return false;
+  const xb::Value was1 = wa.get("ps1"), was2 = wa.get("ps2");
+  wa.replace("ps1", pps1);
+  wa.replace("ps2", pps2);
+  const xb::CommitResult r = wa.tableUpdateLocked(false);
+  if (r.lockRefused) {
+    // Nothing is stored: the shown document keeps its moisture.
+    wa.replace("ps1", was1);
+    wa.replace("ps2", was2);
+  }
+  const bool ok = shell::reportCommit(rt(), 1, r);
+  BaseForm::refreshForm();
+  return ok && !r.lockRefused;
 }
 
 }  // namespace weighing

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "frame/baseform.h"
+#include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/session.h"
@@ -68,6 +69,12 @@ struct WeighingPlant : shell::testing::Plant {
 };
 
 using shell::testing::openShown;
+
+// Answers of ui::ScriptedAnswers: Yes (or No) to every question, OK to the rest.
+inline ui::Answer yes(const ui::Message& m) {
+  return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+}
+inline ui::Answer no(const ui::Message& m) { return m.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Ok; }
 
 // Types into a box and leaves it for `away`.
 inline void type(frame::BaseForm& f, const QString& box, const QString& text, const QString& away) {

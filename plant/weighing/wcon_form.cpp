@@ -55,6 +55,7 @@ void WconForm::build() {
       {.member = "혼합기준1", .field = "ut", .at = {x + 210, y + 24, 56, 22}, .onLeave = R, .onClick = R},
       {.member = "혼합기준2", .field = "jt", .at = {x + 310, y + 24, 56, 22}, .onLeave = R, .onClick = R},
   });
+  buildPanelPage({x, y + 52, 415, 740 - y - 52}, false);
 }
 
 bool WconForm::recalcRecord() {

@@ -1,0 +1,48 @@
+#pragma once
+// The batching panels' batches of a day as weighing rows: the list the panel
+// page shows (a tick `chk` first, then every column of the panel record) and
+// the import of the ticked batches as the batch rows of one new document.
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <memory>
+
+#include "platform/xbase/store.h"
+#include "platform/xbase/workarea.h"
+
+namespace xb {
+class Cursor;
+}
+
+namespace weighing {
+
+// The panel query's rows with a leading logical `chk`, false (the panel's
+// own `chk` column gives way to it); `byTime` orders them by their time text,
+// else they stay as the server returned them.
+std::shared_ptr<xb::Cursor> panelRows(const std::shared_ptr<xb::Cursor>& result, bool byTime);
+
+// The weighing field a panel column goes to (empty: none), DONG or WCON.
+struct ColumnMap {
+  const char* panel;
+  const char* dong;
+  const char* wcon;
+};
+const QList<ColumnMap>& importColumns();
+// Fields an import sets to 0: gravels 3 and 4, admixture 4.
+QStringList importZeros(bool dong);
+
+struct Imported {
+  int rows = 0;           // batch rows added
+  QString docuno;         // their document number
+  int firstRecno = 0;     // the first of them
+  bool dayFull = false, lockRefused = false;
+  xb::CommitResult commit;
+};
+
+// Appends the ticked rows of `panel` (in its order) to `doc` as the batch
+// rows of one new document numbered for `date` under the table lock, each a
+// copy of the current row with the panel's batch columns written over it,
+// `bp` included. No ticked row adds nothing.
+Imported importBatches(xb::WorkArea& doc, xb::Store& panel, const QDate& date, bool dong);
+
+}  // namespace weighing

@@ -1,0 +1,161 @@
+// The batching panels' page of both weighing screens over the embedded
+// quality database: the plant at opening, the list that waits for a page
+// click, ticks, the order of the rows, the import of ticked batches and a
+// failed query.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "plant/weighing/dong_form.h"
+#include "plant/weighing/test_fixture.h"
+#include "plant/weighing/wcon_form.h"
+#include "platform/sql/connection.h"
+#include "platform/ui/messages.h"
+#include "shell/connections.h"
+#include "shell/printer.h"
+
+namespace {
+
+using weighing::testing::openShown;
+using weighing::testing::yes;
+using weighing::testing::WeighingPlant;
+
+const QDate kDay(2026, 3, 2);
+
+struct PanelPlant : WeighingPlant {
+  void addPanelRow(int bp, const char* time, const char* cno, double g1, const QDate& day = kDay) {
+    sql::Connection* c = shell::connection(int(g.number("nhnd3")));
+    ASSERT_NE(c, nullptr);
+    c->exec("INSERT INTO ds1000000 (법인코드, 공장코드, [date], gubun, bp, chk, [time], sno, msx, cno, type, m3, "
+            "g1, g2, s1, c1, w1, ad1, sms1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {g.text("v_법인코드"), g.text("v_공장코드"), day, 1, bp, 0, QString::fromLatin1(time), "7", "1",
+             QString::fromLatin1(cno), "25-24-150", 2.0, g1, 800.0, 1600.0, 600.0, 340.0, 6.0, 4.5});
+  }
+  PanelPlant(const QString& table, double bp) {
+    addRow(table, {{"DOCUNO", "2026030201"}, {"TDATE", kDay}, {"MSX", "1"}, {"SNO", 7.0}, {"M3", 2.0}, {"BP", bp}});
+    addPanelRow(1, "09:30:00", "1001", 1000);
+    addPanelRow(1, "08:10:00", "1002", 1030);
+    addPanelRow(2, "10:00:00", "2001", 990);
+    addPanelRow(1, "11:00:00", "1003", 1000, kDay.addDays(1));
+  }
+};
+
+// A click on the page "판넬계량데이타" (third in DONG, only in WCON).
+void clickPanelPage(weighing::BatchForm& f) {
+  emit f.pages()->tabBarClicked(f.pages()->indexOf(f.panelList()->parentWidget()));
+}
+
+QStringList column(QTableWidget* list, int c) {
+  QStringList out;
+  for (int r = 0; r < list->rowCount(); ++r) out << list->item(r, c)->text();
+  return out;
+}
+
+TEST(PanelPage, ThePlantAtOpeningAndAListThatWaitsForAPageClick) {
+  PanelPlant p(QStringLiteral("DONG"), 0);
+  auto f = openShown<weighing::DongForm>(p);
+  auto* plant = f->findChild<QComboBox*>("Combo4");
+  EXPECT_EQ(plant->currentText(), "2호기");
+  EXPECT_EQ(column(f->panelList(), 5), QStringList{"2001"});
+  plant->setCurrentIndex(0);
+  f->choosePlant(0);
+  EXPECT_DOUBLE_EQ(p.stored("DONG", "BP").toDouble(), 1);
+  EXPECT_EQ(p.text("DONG", "SU1"), "1000") << "recalculated";
+  EXPECT_EQ(column(f->panelList(), 5), QStringList{"2001"}) << "the list waits";
+  clickPanelPage(*f);
+  EXPECT_EQ(column(f->panelList(), 2), (QStringList{"08:10:00", "09:30:00"})) << "by time";
+}
+
+TEST(PanelPage, TicksLastUntilThePageIsClicked) {
+  PanelPlant p(QStringLiteral("WCON"), 1);
+  auto f = openShown<weighing::WconForm>(p);
+  QTableWidget* list = f->panelList();
+  ASSERT_EQ(list->rowCount(), 2);
+  EXPECT_EQ(column(list, 2), (QStringList{"09:30:00", "08:10:00"})) << "as returned";
+  list->item(0, 0)->setCheckState(Qt::Checked);
+  f->tick(1);
+  auto work = xb::DbfTable::open(p.ws() + "/kdbf/tbp1_data.dbf", xb::OpenMode::Shared);
+  EXPECT_TRUE(work->read(1).values[0].toBool());
+  EXPECT_EQ(work->fields()[0].name, "CHK");
+  clickPanelPage(*f);
+  for (int r = 0; r < list->rowCount(); ++r) EXPECT_EQ(list->item(r, 0)->checkState(), Qt::Unchecked);
+}
+
+TEST(PanelPage, TickedBatchesBecomeTheRowsOfANewDocument) {
+  PanelPlant p(QStringLiteral("DONG"), 1);
+  auto f = openShown<weighing::DongForm>(p);
+  f->tick(0);
+  f->tick(1);
+  {
+    ui::ScriptedAnswers answers(yes);
+    ASSERT_TRUE(f->importPanel());
+    ASSERT_FALSE(answers.seen().isEmpty());
+    EXPECT_EQ(answers.seen().first().text, "계량값을 입력 합니까?");
+  }
+  ASSERT_EQ(p.rows("DONG"), 3);
+  EXPECT_EQ(p.text("DONG", "DOCUNO", 2), "2026030202");
+  EXPECT_EQ(p.text("DONG", "DOCUNO", 3), "2026030202");
+  EXPECT_EQ(p.text("DONG", "TI", 2), "08:10");
+  EXPECT_EQ(p.text("DONG", "CNO", 3), "1001");
+  EXPECT_DOUBLE_EQ(p.stored("DONG", "GO1", 2).toDouble(), 1030);
+  EXPECT_DOUBLE_EQ(p.stored("DONG", "PS1", 2).toDouble(), 4.5);
+  EXPECT_EQ(p.text("DONG", "SU1", 3), "1000") << "recalculated";
+  EXPECT_EQ(f->table().recno(), 3) << "the last document shown";
+
+  // No, or nothing ticked: nothing added.
+  {
+    ui::ScriptedAnswers no(weighing::testing::no);
+    EXPECT_FALSE(f->importPanel());
+  }
+  clickPanelPage(*f);
+  {
+    ui::ScriptedAnswers answers(yes);
+    EXPECT_FALSE(f->importPanel());
+    EXPECT_EQ(answers.seen().last().text, "선택한 자료가 없어 입력하지 않았습니다.");
+  }
+  EXPECT_EQ(p.rows("DONG"), 3);
+}
+
+TEST(PanelPage, AnImportedDocumentPrintsItsMassesAndTheSetValuesOfItsMoisture) {
+  PanelPlant p(QStringLiteral("DONG"), 1);
+  auto f = openShown<weighing::DongForm>(p);
+  f->tick(0);
+  {
+    ui::ScriptedAnswers answers(yes);
+    ASSERT_TRUE(f->importPanel());
+  }
+  const QString sand = p.text("DONG", "SU5", 2).trimmed();
+  EXPECT_NE(sand, "1600") << "the sand's set value carries its moisture of 4.5 %";
+  p.g.set(QString::fromUtf8("인쇄양식"), 1);
+  p.g.set("P_COPY", 1);
+  p.g.set(QString::fromUtf8("빈양식인쇄매수"), 0);
+  p.g.set("TOP_MARGIN", 0);
+  p.g.set("HOR_MARGIN", 0);
+  p.g.set("SS_DOCU", "2026030202");
+  p.g.set("LL_DOCU", "2026030202");
+  const QString pdf = p.dir.filePath("imported.pdf");
+  ui::ScriptedAnswers quiet;
+  const shell::PrintOutcome out = shell::prt_docu(*p.rt, shell::PrintTarget::Pdf, pdf);
+  EXPECT_EQ(out.pages, 1);
+  const QString text = shell::testing::pdfText(pdf);
+  EXPECT_TRUE(text.contains("2026030202"));
+  EXPECT_TRUE(text.contains("1030")) << "the imported mass of G1";
+  EXPECT_TRUE(text.contains(sand)) << sand.toStdString();
+}
+
+TEST(PanelPage, AFailedQueryIsToldAndLeavesTheListEmpty) {
+  PanelPlant p(QStringLiteral("DONG"), 1);
+  auto f = openShown<weighing::DongForm>(p);
+  ASSERT_EQ(f->panelList()->rowCount(), 2);
+  p.g.set("nhnd3", -1);
+  ui::ScriptedAnswers answers;
+  clickPanelPage(*f);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen().first().text, "vexa품질 서버에 연결할 수 없습니다.");
+  EXPECT_EQ(f->panelList()->rowCount(), 0);
+  EXPECT_FALSE(f->importPanel());
+}
+
+}  // namespace
