@@ -3,8 +3,10 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "mix/basis/design_form.h"
 #include "mix/basis/nasatest_form.h"
 #include "mix/basis/print.h"
+#include "platform/ui/messages.h"
 #include "shell/runtime.h"
 #include "shell/tool.h"
 
@@ -26,6 +28,20 @@ void registerBasisScreens(shell::Runtime& rt) {
                          },
                          [r](const QString& from, const QString& to, const QString& pdf) {
                            return printHeadless(*r, from, to, pdf);
+                         }});
+  // The newer design document: modeless and maximised, no print of its own
+  // ("인쇄" writes the workbook).
+  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("new_nasatest"), QStringLiteral("콘크리트 배합설계"),
+                         [r](QMainWindow* main) {
+                           std::unique_ptr<DesignForm> form;
+                           try {
+                             form = std::make_unique<DesignForm>(*r, Uniform{}, DesignForm::StepsFactory{}, main);
+                           } catch (const std::exception& e) {
+                             ui::message(QString::fromUtf8(e.what()), QStringLiteral("콘크리트 배합설계"), ui::Icon::Warning);
+                             return;
+                           }
+                           form->setAttribute(Qt::WA_DeleteOnClose);
+                           form.release()->showMaximized();
                          }});
 }
 
