@@ -533,10 +533,19 @@ QTableView* makeGrid(QWidget* parent, bool appending = false) {
 }  // namespace
 
 DesignForm::DesignForm(shell::Runtime& rt, Uniform u, StepsFactory steps, QWidget* parent)
-    : QWidget(parent, Qt::Window), rt_(rt) {
+    : QWidget(parent, Qt::Window), ownDb_(std::make_unique<DesignDb>(rt)), db_(ownDb_.get()) {
+  init(std::move(u), std::move(steps));
+}
+
+DesignForm::DesignForm(DesignDb& db, Uniform u, StepsFactory steps, QWidget* parent)
+    : QWidget(parent, Qt::Window), db_(&db) {
+  init(std::move(u), std::move(steps));
+}
+
+void DesignForm::init(Uniform u, StepsFactory steps) {
   setObjectName(QStringLiteral("new_nasatest"));
   setWindowTitle(kTitle);
-  db_ = std::make_unique<DesignDb>(rt_);
+  db_->goLast();
   design_ = std::make_unique<Design>(*db_, u ? std::move(u) : defaultUniform());
   steps_ = steps ? steps(*design_) : std::make_unique<DesignRun>(*design_);
   build();
@@ -756,7 +765,7 @@ void DesignForm::build() {
     }
     pages_->addTab(page, u8(titles[i]));
   }
-  connect(pages_->tabBar(), &QTabBar::tabBarClicked, this, [this](int i) {
+  connect(pages_, &QTabWidget::tabBarClicked, this, [this](int i) {
     if (i >= 0) clickPage(i);
   });
   // The tick is not stored: each click, ticking or unticking, generates anew.

@@ -38,6 +38,8 @@ class DesignForm : public QWidget {
   // Opens the container (a failure throws before anything is shown), stands
   // on the last document and computes its required strength and its fit.
   explicit DesignForm(shell::Runtime& rt, Uniform u = {}, StepsFactory steps = {}, QWidget* parent = nullptr);
+  // On documents already open (the run keeps one set of the container's areas).
+  explicit DesignForm(DesignDb& db, Uniform u = {}, StepsFactory steps = {}, QWidget* parent = nullptr);
   ~DesignForm() override;
 
   DesignDb& db() { return *db_; }
@@ -83,8 +85,10 @@ class DesignForm : public QWidget {
   void strengthLeft(int i);
   void applyFont();
 
-  shell::Runtime& rt_;
-  std::unique_ptr<DesignDb> db_;
+  void init(Uniform u, StepsFactory steps);
+
+  std::unique_ptr<DesignDb> ownDb_;
+  DesignDb* db_ = nullptr;
   std::unique_ptr<Design> design_;
   std::unique_ptr<DesignSteps> steps_;
   DesignBar* bar_ = nullptr;

@@ -21,7 +21,7 @@ std::optional<Regression> DesignRun::회기분석(double chosenWb) {
   return d_.회기분석(chosenWb);
 }
 
-std::optional<Regression> DesignRun::그래프표시(double chosenWb) { return 회기분석(chosenWb); }
+std::optional<Regression> DesignRun::그래프표시(double chosenWb) { return DesignRun::회기분석(chosenWb); }
 
 Page4 DesignRun::s2계산() {
   // A first document has no trial rows to load or write: its three come now.
@@ -52,11 +52,10 @@ chart::Chart DesignRun::엑셀() { return basis::엑셀(d_.db()); }
 void DesignRun::강도생성() { d_.강도생성(); }
 
 std::optional<Regression> DesignRun::그래프재작성(const std::array<double, 9>& s, double chosenWb) {
-  if (chosenWb != 0 && !regressionRefusal(d_.db()).isEmpty()) {
-    ui::message(regressionRefusal(d_.db()));
-    return std::nullopt;
-  }
-  return d_.그래프재작성(s, chosenWb);
+  // The typed strengths are stored either way; only the fit waits for three W/B.
+  const QString refused = chosenWb == 0 ? QString() : regressionRefusal(d_.db());
+  if (!refused.isEmpty()) ui::message(refused);
+  return d_.그래프재작성(s, refused.isEmpty() ? chosenWb : 0);
 }
 
 }  // namespace basis
