@@ -142,16 +142,18 @@ class DesignRowsModel : public QAbstractTableModel {
     return true;
   }
 
-  // Re-reads the rows; the same rows are only redrawn, so the grid keeps its focus.
-  void reload() {
+  // Re-reads the rows; the same rows are only redrawn, so the grid keeps its
+  // focus. True when the rows changed.
+  bool reload() {
     const std::vector<int> now = rows_();
     if (now == recs_) {
       if (!recs_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-      return;
+      return false;
     }
     beginResetModel();
     recs_ = now;
     endResetModel();
+    return true;
   }
 
   // A new row of the table under the current document's number.
@@ -526,6 +528,7 @@ QTableView* makeGrid(QWidget* parent, bool appending = false) {
   QTableView* v = appending ? new AppendingView(parent) : new QTableView(parent);
   v->verticalHeader()->setDefaultSectionSize(22);
   v->horizontalHeader()->setStretchLastSection(true);
+  v->horizontalHeader()->setMinimumSectionSize(56);
   v->setSelectionMode(QAbstractItemView::SingleSelection);
   return v;
 }
@@ -615,6 +618,7 @@ void DesignForm::build() {
                            u8(field)},
                           this);
     m->setObjectName(u8(field));
+    if (QByteArray(field) != "비고") m->setMaximumHeight(80);
     memos_.insert(u8(field), m);
   }
 
@@ -641,6 +645,7 @@ void DesignForm::build() {
         }
         if (w) {
           w->setParent(parent);
+          if (qobject_cast<frame::InputBox*>(w)) w->setMaximumWidth(150);
           g->addWidget(w, r, c, cell.rows, cell.cols);
         }
         for (int dr = 0; dr < cell.rows; ++dr)
@@ -802,7 +807,6 @@ void DesignForm::build() {
     strengthRec_ = sm->recAt(now.row());
     run("grdStrength.AfterRowColChange", [this] { runFinalTrial(); });
   });
-  for (QTableView* v : grids_) v->resizeColumnsToContents();
 }
 
 void DesignForm::refresh() {
@@ -821,7 +825,8 @@ void DesignForm::refresh() {
   db_->first(u8(K));
   const xb::WorkArea& k = db_->table(u8(K));
   boxes_.value(QStringLiteral("음수a"))->setText(k.eof() ? QString() : fixed(-num::val(k.get(QStringLiteral("토목A")).toString()), 1));
-  for (auto it = models_.begin(); it != models_.end(); ++it) it.value()->reload();
+  for (auto it = models_.begin(); it != models_.end(); ++it)
+    if (it.value()->reload()) grids_.value(it.key())->resizeColumnsToContents();
   DesignRowsModel* lm = models_.value(QStringLiteral("list"));
   QTableView* list = grids_.value(QStringLiteral("list"));
   const int row = db_->parent().eof() ? -1 : lm->rowOf(db_->parent().recno());

@@ -33,7 +33,7 @@ QString u8(const char* s) { return QString::fromUtf8(s); }
 // Stands in for the chain: each step the screen calls is written down, then run.
 class Recorder : public DesignRun {
  public:
-  Recorder(Design& d, QStringList* log) : DesignRun(d), log_(log) {}
+  Recorder(Design& d, QStringList* log, QString failing = {}) : DesignRun(d), log_(log), failing_(std::move(failing)) {}
   Required 배합강도결정() override { return note("배합강도결정"), DesignRun::배합강도결정(); }
   double wc계산() override { return note("wc계산"), DesignRun::wc계산(); }
   Page3 보정량계산() override { return note("보정량계산"), DesignRun::보정량계산(); }
@@ -54,8 +54,13 @@ class Recorder : public DesignRun {
   }
 
  private:
-  void note(const char* step) { log_->append(u8(step)); }
+  // A step that meets a row another workstation holds fails as the run time does.
+  void note(const char* step) {
+    log_->append(u8(step));
+    if (failing_ == u8(step)) throw xb::Error(QStringLiteral("보정조건"), QStringLiteral("Record 1 is in use by another user"));
+  }
   QStringList* log_;
+  QString failing_;
 };
 
 Uniform seeded(unsigned seed) {
@@ -76,9 +81,9 @@ struct DesignScreen : ::testing::Test {
     p.db.first(u8(table));
     DesignPlant::set(p.db.table(u8(table)), v);
   }
-  void open(unsigned seed = 7) {
-    f = std::make_unique<DesignForm>(p.db, seeded(seed), [this](Design& d) {
-      return std::make_unique<Recorder>(d, &log);
+  void open(unsigned seed = 7, const QString& failing = {}) {
+    f = std::make_unique<DesignForm>(p.db, seeded(seed), [this, failing](Design& d) {
+      return std::make_unique<Recorder>(d, &log, failing);
     });
     log.clear();
   }
@@ -473,6 +478,14 @@ TEST_F(DesignScreen, ARegressionWithoutThreeDifferentWbIsToldAndWritesNoFit) {
   EXPECT_DOUBLE_EQ(storedNum("강도시험결과", 0, "기울기A"), 9.9);
 }
 
+TEST_F(DesignScreen, AWriteRefusedByAnotherWorkstationIsToldAndTheTypedValueStays) {
+  open(7, "보정량계산");
+  type("잔골재조립", "3.2");
+  EXPECT_TRUE(said("Record 1 is in use by another user"));
+  EXPECT_EQ(shown("잔골재조립"), "3.2");
+  EXPECT_DOUBLE_EQ(storedNum("배합기준자료", 0, "잔골재조립"), 3.2);
+}
+
 TEST_F(DesignScreen, PrintWritesTheWorkbook) {
   const QString opened = p.plant.dir.filePath("opened.txt");
   const QString stub = p.plant.dir.filePath("open-stub");
@@ -500,6 +513,7 @@ TEST_F(DesignScreen, PrintWritesTheWorkbook) {
 TEST_F(DesignScreen, Screenshots) {
   const QString out = qEnvironmentVariable("KVQC_SCREENSHOT");
   if (out.isEmpty()) GTEST_SKIP() << "KVQC_SCREENSHOT not set";
+  setFirst("강도시험결과", {{"최종SA", 44.4}, {"W", 176.0}});
   open();
   f->resize(1600, 1000);
   f->show();
