@@ -22,6 +22,8 @@
 #include "platform/paths/paths.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/workarea.h"
+#include "schema/schema.h"
+#include "shell/test_plant.h"
 
 namespace basis {
 namespace {
@@ -527,6 +529,54 @@ TEST_F(DesignScreen, Screenshots) {
     QApplication::processEvents();
     EXPECT_TRUE(f->grab().save(QDir(out).filePath(QStringLiteral("page%1.png").arg(i + 1))));
   }
+}
+
+}  // namespace
+}  // namespace basis
+
+namespace basis {
+namespace {
+
+// A container made before the trial rows had their own S2 field.
+TEST(DesignScreenOlderContainer, ShowsS2EmptyAndReadOnlyAndG2AsStored) {
+  shell::testing::Plant plant;
+  plant.start();
+  ui::ScriptedAnswers answers;
+  const QString dbc = schema::containerPath(plant.data(), schema::kDesignContainer);
+  QFile::remove(dbc);
+  QFile::remove(paths::forceExt(dbc, "dct"));
+  QDir(plant.data() + "/nasatest").removeRecursively();
+  std::vector<schema::TableDef> older;
+  for (const schema::TableDef* d : schema::tablesOf(QString::fromLatin1(schema::kDesignContainer))) {
+    older.push_back(*d);
+    if (d->name == "배치시험결과")
+      older.back().fields.removeIf([](const xb::Field& f) { return f.name == "잔골재2"; });
+  }
+  QList<const schema::TableDef*> defs;
+  for (const schema::TableDef& d : older) defs << &d;
+  ASSERT_FALSE(schema::create(defs, plant.data(), {}).refused());
+
+  DesignDb db(*plant.rt);
+  ASSERT_EQ(db.table("배치시험결과").fieldPos("잔골재2"), 0);
+  xb::WorkArea& parent = db.parent();
+  parent.appendBlank();
+  parent.replace("DOCUNO", QStringLiteral("2026122601"));
+  xb::WorkArea& t = db.table("배치시험결과");
+  for (int b = 1; b <= 3; ++b) {
+    t.appendBlank();
+    t.replace("DOCUNO", QStringLiteral("2026122601"));
+    t.replace("배치순서", double(b));
+    t.replace("부순골재2", 5.0 * b);
+  }
+  db.goLast();
+  DesignForm f(db, [] { return 0.5; });
+  QAbstractItemModel* m = f.grid("trials")->model();
+  ASSERT_EQ(m->rowCount(), 3);
+  EXPECT_EQ(m->data(m->index(1, 10)).toString(), "");
+  EXPECT_FALSE(m->flags(m->index(1, 10)) & Qt::ItemIsEditable);
+  EXPECT_FALSE(m->setData(m->index(1, 10), "3"));
+  EXPECT_EQ(m->data(m->index(1, 12)).toString(), "10.00");
+  EXPECT_TRUE(m->flags(m->index(1, 12)) & Qt::ItemIsEditable);
 }
 
 }  // namespace
