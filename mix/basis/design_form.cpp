@@ -245,162 +245,124 @@ const QStringList kBlock = {QStringLiteral("sl"), QStringLiteral("sa"), QStringL
 }  // namespace
 
 // A box of the screen: its key, the table and field it shows (none: a box the
-// computations fill), its mask and decimals, and what leaving it runs.
+// computations fill), its mask, and what leaving it runs.
 struct DesignForm::BoxRow {
   const char* key;
   const char* table;
   const char* field;
   const char* mask;
   On on;
-  int decimals = 1;  // unbound boxes
 };
 
 namespace {
 
-using Row = std::tuple<const char*, const char*, const char*, const char*, On, int>;
+using Row = std::tuple<const char*, const char*, const char*, const char*, On>;
 
 const std::vector<Row>& boxRows() {
   using O = On;
   static const std::vector<Row> rows = {
       // the header
-      {"골재최대치", P, "골재최대치", "999", O::Nothing, 0},
-      {"설계기준강도", P, "설계기준강도", "", O::RequiredStrength, 0},
-      {"슬럼프", P, "슬럼프", "999", O::RequiredStrength, 0},
+      {"골재최대치", P, "골재최대치", "999", O::Nothing},
+      {"설계기준강도", P, "설계기준강도", "", O::RequiredStrength},
+      {"슬럼프", P, "슬럼프", "999", O::RequiredStrength},
       // page 1
-      {"잔골재율", P, "잔골재율", "", O::PageOneSa, 0},
-      {"물시멘트비", P, "물시멘트비", "", O::Nothing, 0},
-      {"단위수량", P, "단위수량", "", O::Nothing, 0},
-      {"조립율", P, "조립율", "", O::Nothing, 0},
-      {"기준공기량", P, "기준공기량", "", O::Nothing, 0},
-      {"용적공기량", P, "용적공기량", "", O::Nothing, 0},
-      {"설계공기량", P, "설계공기량", "", O::Nothing, 0},
-      {"혼화제사용", P, "혼화제사용", "", O::Nothing, 0},
+      {"잔골재율", P, "잔골재율", "", O::PageOneSa},
+      {"물시멘트비", P, "물시멘트비", "", O::Nothing},
+      {"단위수량", P, "단위수량", "", O::Nothing},
+      {"조립율", P, "조립율", "", O::Nothing},
+      {"기준공기량", P, "기준공기량", "", O::Nothing},
+      {"용적공기량", P, "용적공기량", "", O::Nothing},
+      {"설계공기량", P, "설계공기량", "", O::Nothing},
+      {"혼화제사용", P, "혼화제사용", "", O::Nothing},
       // page 2
-      {"토목A", K, "토목A", "", O::Wc, 0},
-      {"토목B", K, "토목B", "", O::Wc, 0},
-      {"토목A#2", K, "토목A", "", O::Nothing, 0},
-      {"토목B#2", K, "토목B", "", O::Nothing, 0},
-      {"토목B#3", K, "토목B", "", O::Nothing, 0},
-      {"배합강도", K, "배합강도", "", O::Nothing, 0},
-      {"배합강도#2", K, "배합강도", "", O::Nothing, 0},
-      {"음수a", nullptr, nullptr, "", O::Nothing, 1},
-      {"최종물비", K, "최종물비", "", O::Nothing, 0},
-      {"최종물비#2", K, "최종물비", "", O::Nothing, 0},
-      {"SE_WA_YA", K, "SE_WA_YA", "", O::Nothing, 0},
-      {"SE_WA_BO", K, "SE_WA_BO", "", O::Nothing, 0},
-      {"NO_WA_YA", K, "NO_WA_YA", "", O::Nothing, 0},
-      {"NO_WA_BO", K, "NO_WA_BO", "", O::Nothing, 0},
-      {"SE_AIR_YA", K, "SE_AIR_YA", "", O::Nothing, 0},
-      {"SE_AIR_BO", K, "SE_AIR_BO", "", O::Nothing, 0},
-      {"NO_AIR_YA", K, "NO_AIR_YA", "", O::Nothing, 0},
-      {"NO_AIR_BO", K, "NO_AIR_BO", "", O::Nothing, 0},
+      {"토목A", K, "토목A", "", O::Wc},
+      {"토목B", K, "토목B", "", O::Wc},
+      {"토목A#2", K, "토목A", "", O::Nothing},
+      {"토목B#2", K, "토목B", "", O::Nothing},
+      {"토목B#3", K, "토목B", "", O::Nothing},
+      {"배합강도", K, "배합강도", "", O::Nothing},
+      {"배합강도#2", K, "배합강도", "", O::Nothing},
+      {"최종물비", K, "최종물비", "", O::Nothing},
+      {"최종물비#2", K, "최종물비", "", O::Nothing},
+      {"SE_WA_YA", K, "SE_WA_YA", "", O::Nothing},
+      {"SE_WA_BO", K, "SE_WA_BO", "", O::Nothing},
+      {"NO_WA_YA", K, "NO_WA_YA", "", O::Nothing},
+      {"NO_WA_BO", K, "NO_WA_BO", "", O::Nothing},
+      {"SE_AIR_YA", K, "SE_AIR_YA", "", O::Nothing},
+      {"SE_AIR_BO", K, "SE_AIR_BO", "", O::Nothing},
+      {"NO_AIR_YA", K, "NO_AIR_YA", "", O::Nothing},
+      {"NO_AIR_BO", K, "NO_AIR_BO", "", O::Nothing},
       // page 3: reference, mix condition, rules, adjustments, ranges
-      {"조립율#3", P, "조립율", "", O::Corrections, 0},
-      {"물시멘트비#3", P, "물시멘트비", "", O::Corrections, 0},
-      {"기준슬럼프", P, "기준슬럼프", "999", O::Corrections, 0},
-      {"기준공기량#3", P, "기준공기량", "", O::Corrections, 0},
-      {"잔골재율#3", P, "잔골재율", "", O::Corrections, 0},
-      {"잔골재조립", M, "잔골재조립", "", O::Corrections, 0},
-      {"물결합재비", M, "물결합재비", "", O::Corrections, 0},
-      {"조건슬럼프", M, "슬럼프", "999", O::Corrections, 0},
-      {"공기량", M, "공기량", "", O::Corrections, 0},
-      {"잔골재울", M, "잔골재울", "", O::Corrections, 0},
-      {"조립율변동", R, "조립율변동", "", O::Corrections, 0},
-      {"조립율SA", R, "조립율SA", "", O::Corrections, 0},
-      {"WB변동", R, "WB변동", "", O::Corrections, 0},
-      {"SA_변동", R, "SA_변동", "", O::Corrections, 0},
-      {"SLUMP_보정", R, "SLUMP_보정", "", O::Corrections, 0},
-      {"슬럼프WA", R, "슬럼프WA", "", O::Corrections, 0},
-      {"공기량변동", R, "공기량변동", "", O::Corrections, 0},
-      {"공기량변동#2", R, "공기량변동", "", O::Corrections, 0},
-      {"공기량SA", R, "공기량SA", "", O::Corrections, 0},
-      {"공기량WA", R, "공기량WA", "", O::Corrections, 0},
-      {"SPA_SA", R, "SPA_SA", "", O::Corrections, 0},
-      {"잔골재율WA", R, "잔골재율WA", "", O::Corrections, 0},
-      {"SPA_SA#2", R, "SPA_SA", "", O::Corrections, 0},
-      {"굵은골재WA", R, "굵은골재WA", "", O::Corrections, 0},
-      {"부순골재SA", R, "부순골재SA", "", O::Corrections, 0},
-      {"부순골재WA", R, "부순골재WA", "", O::Corrections, 0},
-      {"굵은골재S2", R, "굵은골재S2", "", O::Nothing, 0},
-      {"굵은골재S3", R, "굵은골재S3", "", O::Nothing, 0},
-      {"굵은골재W2", R, "굵은골재W2", "", O::Nothing, 0},
-      {"굵은골재W3", R, "굵은골재W3", "", O::Nothing, 0},
-      {"부순골재S2", R, "부순골재S2", "", O::Nothing, 0},
-      {"부순골재S3", R, "부순골재S3", "", O::Nothing, 0},
-      {"부순골재W2", R, "부순골재W2", "", O::Nothing, 0},
-      {"부순골재W3", R, "부순골재W3", "", O::Nothing, 0},
-      {"dFM", nullptr, nullptr, "", O::Nothing, 1},
-      {"dWB", nullptr, nullptr, "", O::Corrections, 1},
-      {"dAR", nullptr, nullptr, "", O::Corrections, 1},
-      {"wSL", nullptr, nullptr, "", O::Nothing, 1},
-      {"wAR", nullptr, nullptr, "", O::Nothing, 1},
-      {"wSA", nullptr, nullptr, "", O::Nothing, 1},
-      {"sumS", nullptr, nullptr, "", O::Nothing, 1},
-      {"sumW", nullptr, nullptr, "", O::Nothing, 0},
-      {"saCorr", nullptr, nullptr, "", O::Nothing, 1},
-      {"wCorr", nullptr, nullptr, "", O::Nothing, 1},
-      // page 4: the value boxes of the three blocks, their correction cells
-      {"sl1", nullptr, nullptr, "999", O::Trials, 0},
-      {"sl2", nullptr, nullptr, "999", O::Trials, 0},
-      {"sl3", nullptr, nullptr, "999", O::Trials, 0},
-      {"sa1", nullptr, nullptr, "", O::Trials, 1},
-      {"sa2", nullptr, nullptr, "", O::Trials, 1},
-      {"sa3", nullptr, nullptr, "", O::Trials, 1},
-      {"w1", nullptr, nullptr, "", O::Trials, 1},
-      {"w2", nullptr, nullptr, "", O::Trials, 1},
-      {"w3", nullptr, nullptr, "", O::Trials, 1},
-      {"a1", nullptr, nullptr, "", O::Trials, 2},
-      {"a2", nullptr, nullptr, "", O::Trials, 2},
-      {"a3", nullptr, nullptr, "", O::Trials, 2},
-      {"k1", nullptr, nullptr, "", O::Trials, 1},
-      {"k2", nullptr, nullptr, "", O::Trials, 1},
-      {"k3", nullptr, nullptr, "", O::Trials, 1},
-      {"t17", nullptr, nullptr, "", O::Nothing, 1},
-      {"t19", nullptr, nullptr, "", O::Nothing, 1},
-      {"t29", nullptr, nullptr, "", O::Nothing, 1},
-      {"t28", nullptr, nullptr, "", O::Nothing, 1},
-      {"t1", nullptr, nullptr, "", O::Nothing, 1},
-      {"t2", nullptr, nullptr, "", O::Nothing, 1},
-      {"t4", nullptr, nullptr, "", O::Nothing, 1},
-      {"t8", nullptr, nullptr, "", O::Nothing, 1},
-      {"t31", nullptr, nullptr, "", O::Nothing, 1},
-      {"t30", nullptr, nullptr, "", O::Nothing, 1},
-      {"t9", nullptr, nullptr, "", O::Nothing, 1},
-      {"t16", nullptr, nullptr, "", O::Nothing, 1},
-      {"t20", nullptr, nullptr, "", O::Nothing, 1},
-      {"t21", nullptr, nullptr, "", O::Nothing, 1},
-      {"t23", nullptr, nullptr, "", O::Nothing, 1},
-      {"b3airS", nullptr, nullptr, "", O::Nothing, 1},
-      {"b3airW", nullptr, nullptr, "", O::Nothing, 1},
-      {"b3sumW", nullptr, nullptr, "", O::Nothing, 1},
+      {"조립율#3", P, "조립율", "", O::Corrections},
+      {"물시멘트비#3", P, "물시멘트비", "", O::Corrections},
+      {"기준슬럼프", P, "기준슬럼프", "999", O::Corrections},
+      {"기준공기량#3", P, "기준공기량", "", O::Corrections},
+      {"잔골재율#3", P, "잔골재율", "", O::Corrections},
+      {"잔골재조립", M, "잔골재조립", "", O::Corrections},
+      {"물결합재비", M, "물결합재비", "", O::Corrections},
+      {"조건슬럼프", M, "슬럼프", "999", O::Corrections},
+      {"공기량", M, "공기량", "", O::Corrections},
+      {"잔골재울", M, "잔골재울", "", O::Corrections},
+      {"조립율변동", R, "조립율변동", "", O::Corrections},
+      {"조립율SA", R, "조립율SA", "", O::Corrections},
+      {"WB변동", R, "WB변동", "", O::Corrections},
+      {"SA_변동", R, "SA_변동", "", O::Corrections},
+      {"SLUMP_보정", R, "SLUMP_보정", "", O::Corrections},
+      {"슬럼프WA", R, "슬럼프WA", "", O::Corrections},
+      {"공기량변동", R, "공기량변동", "", O::Corrections},
+      {"공기량변동#2", R, "공기량변동", "", O::Corrections},
+      {"공기량SA", R, "공기량SA", "", O::Corrections},
+      {"공기량WA", R, "공기량WA", "", O::Corrections},
+      {"SPA_SA", R, "SPA_SA", "", O::Corrections},
+      {"잔골재율WA", R, "잔골재율WA", "", O::Corrections},
+      {"SPA_SA#2", R, "SPA_SA", "", O::Corrections},
+      {"굵은골재WA", R, "굵은골재WA", "", O::Corrections},
+      {"부순골재SA", R, "부순골재SA", "", O::Corrections},
+      {"부순골재WA", R, "부순골재WA", "", O::Corrections},
+      {"굵은골재S2", R, "굵은골재S2", "", O::Nothing},
+      {"굵은골재S3", R, "굵은골재S3", "", O::Nothing},
+      {"굵은골재W2", R, "굵은골재W2", "", O::Nothing},
+      {"굵은골재W3", R, "굵은골재W3", "", O::Nothing},
+      {"부순골재S2", R, "부순골재S2", "", O::Nothing},
+      {"부순골재S3", R, "부순골재S3", "", O::Nothing},
+      {"부순골재W2", R, "부순골재W2", "", O::Nothing},
+      {"부순골재W3", R, "부순골재W3", "", O::Nothing},
       // page 6
-      {"목표강도", K, "목표강도", "", O::Chart, 0},
-      {"변동폭", K, "변동폭", "", O::Nothing, 0},
-      {"목표WB", K, "최종물비", "", O::Chart, 0},
-      {"배치순서", G, "배치순서", "", O::Nothing, 0},
-      {"최종WB", G, "최종WB", "", O::Nothing, 0},
-      {"최종SA", G, "최종SA", "", O::FinalTrial, 0},
-      {"W", G, "W", "", O::FinalTrial, 0},
-      {"C1", G, "C1", "", O::Nothing, 0},
-      {"C2", G, "C2", "", O::Nothing, 0},
-      {"S1", G, "S1", "", O::Nothing, 0},
-      {"S2", G, "S2", "", O::Nothing, 0},
-      {"G1", G, "G1", "", O::Nothing, 0},
-      {"G2", G, "G2", "", O::Nothing, 0},
-      {"A1", G, "A1", "", O::Nothing, 0},
-      {"A2", G, "A2", "", O::Nothing, 0},
-      {"강도1", nullptr, nullptr, "99.999", O::Specimen, 3},
-      {"강도2", nullptr, nullptr, "99.999", O::Specimen, 3},
-      {"강도3", nullptr, nullptr, "99.999", O::Specimen, 3},
-      {"강도4", nullptr, nullptr, "99.999", O::Specimen, 3},
-      {"강도5", nullptr, nullptr, "99.999", O::Specimen, 3},
-      {"강도6", nullptr, nullptr, "99.999", O::Specimen, 3},
-      {"강도7", nullptr, nullptr, "99.999", O::Specimen, 3},
-      {"강도8", nullptr, nullptr, "99.999", O::Specimen, 3},
-      {"강도9", nullptr, nullptr, "99.999", O::Specimen, 3},
+      {"목표강도", K, "목표강도", "", O::Chart},
+      {"변동폭", K, "변동폭", "", O::Nothing},
+      {"목표WB", K, "최종물비", "", O::Chart},
+      {"배치순서", G, "배치순서", "", O::Nothing},
+      {"최종WB", G, "최종WB", "", O::Nothing},
+      {"최종SA", G, "최종SA", "", O::FinalTrial},
+      {"W", G, "W", "", O::FinalTrial},
+      {"C1", G, "C1", "", O::Nothing},
+      {"C2", G, "C2", "", O::Nothing},
+      {"S1", G, "S1", "", O::Nothing},
+      {"S2", G, "S2", "", O::Nothing},
+      {"G1", G, "G1", "", O::Nothing},
+      {"G2", G, "G2", "", O::Nothing},
+      {"A1", G, "A1", "", O::Nothing},
+      {"A2", G, "A2", "", O::Nothing},
   };
   return rows;
 }
+
+// The boxes the computations fill (page 2's −a, page 3's results, page 4's
+// blocks, page 6's specimens), by what leaving them runs.
+struct Unbound {
+  On on;
+  const char* mask;
+  std::vector<const char*> keys;
+};
+const std::vector<Unbound> kUnbound = {
+    {On::Nothing, "", {"음수a", "dFM", "wSL", "wAR", "wSA", "sumS", "sumW", "saCorr", "wCorr"}},
+    {On::Corrections, "", {"dWB", "dAR"}},
+    {On::Trials, "999", {"sl1", "sl2", "sl3"}},
+    {On::Trials, "", {"sa1", "sa2", "sa3", "w1", "w2", "w3", "a1", "a2", "a3", "k1", "k2", "k3"}},
+    {On::Nothing, "", {"t17", "t19", "t29", "t28", "t1", "t2", "t4", "t8", "t31", "t30", "t9", "t16", "t20", "t21", "t23",
+                       "b3airS", "b3airW", "b3sumW"}},
+    {On::Specimen, "99.999", {"강도1", "강도2", "강도3", "강도4", "강도5", "강도6", "강도7", "강도8", "강도9"}},
+};
 
 // The memos of the pages.
 const std::vector<std::pair<const char*, const char*>> kMemos = {
@@ -412,11 +374,15 @@ const QList<GridCol> kTrialCols = {
     {"플라이애시", "C2", 2},      {"잔골재1", "S1", 2},        {"잔골재2", "S2", 2},          {"부순골재1", "G1", 2},
     {"부순골재2", "G2", 2},       {"혼화제1", "A1", 4},        {"혼화제2", "A2", 4},          {"PAN", "판정"}};
 
-const QList<GridCol> kSpecCols = {
-    {"배치순서", "배치번호", 0},  {"물시멘트비", "물시멘트비", 2}, {"잔골재율", "잔골재율", 1}, {"단위수량", "단위수량", 1},
-    {"SLUMP", "슬럼프", 0},       {"AIR", "공기량", 2},            {"배치용량", "용량", 1},     {"시멘트", "C1", 2},
-    {"플라이애시", "C2", 2},      {"잔골재1", "S1", 2},            {"잔골재2", "S2", 2},        {"굵은골재1", "G1", 2},
-    {"굵은골재2", "G2", 2},       {"혼화제1", "A1", 4},            {"혼화제2", "A2", 4},        {"PANJUNG", "판정"}};
+// The specified mix has the trial grid's headings over fields of its own.
+const QList<GridCol> kSpecCols = [] {
+  QList<GridCol> c = kTrialCols;
+  c[1].field = "물시멘트비";
+  c[11].field = "굵은골재1";
+  c[12].field = "굵은골재2";
+  c[15].field = "PANJUNG";
+  return c;
+}();
 
 const QList<GridCol> kStrengthCols = {
     {"배치순서", "배치번호", 0}, {"WB", "물시멘트비", 2},  {"잔골재율", "잔골재율", 1}, {"단위수량", "단위수량", 1},
@@ -603,12 +569,14 @@ void DesignForm::build() {
   top->setContentsMargins(6, 6, 6, 6);
 
   // The boxes of every page first, so the tables below only place them.
-  for (const auto& [key, table, field, mask, on, decimals] : boxRows()) {
+  auto add = [this](const BoxRow& r) {
     auto* b = new frame::InputBox(this);
-    BoxRow r{key, table, field, mask, on, decimals};
     bindBox(b, r);
-    boxes_.insert(u8(key), b);
-  }
+    boxes_.insert(u8(r.key), b);
+  };
+  for (const auto& [key, table, field, mask, on] : boxRows()) add({key, table, field, mask, on});
+  for (const Unbound& u : kUnbound)
+    for (const char* key : u.keys) add({key, nullptr, nullptr, u.mask, u.on});
   for (const auto& [table, field] : kMemos) {
     const QString t = u8(table);
     auto* m = new MemoBox({[this, t]() -> xb::WorkArea* {

@@ -489,26 +489,12 @@ TEST_F(DesignScreen, AWriteRefusedByAnotherWorkstationIsToldAndTheTypedValueStay
 }
 
 TEST_F(DesignScreen, PrintWritesTheWorkbook) {
-  const QString opened = p.plant.dir.filePath("opened.txt");
-  const QString stub = p.plant.dir.filePath("open-stub");
-  {
-    QFile s(stub);
-    s.open(QIODevice::WriteOnly);
-    s.write(("#!/bin/sh\necho \"$@\" > '" + opened + "'\n").toUtf8());
-    s.close();
-    s.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
-  p.plant.set("sheet/open", stub);
+  const testing::SpreadsheetStub sheet(p);
   open();
   f->bar()->button(1)->click();  // "인쇄"
   const QString book = QDir(paths::lookup(p.plant.ws(), {"MDBF"})).filePath("new_nasatest.xlsx");
   EXPECT_TRUE(QFile::exists(book));
-  QElapsedTimer t;
-  t.start();
-  while (!QFile::exists(opened) && t.elapsed() < 10000) QThread::msleep(20);
-  QFile o(opened);
-  ASSERT_TRUE(o.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromUtf8(o.readAll()).trimmed(), book);
+  EXPECT_EQ(sheet.waitOpened(), book);
 }
 
 // With KVQC_SCREENSHOT=dir each page of the worked document is saved for a look.

@@ -1,6 +1,7 @@
 #include "mix/basis/screens.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 #include "mix/basis/design_form.h"
@@ -33,6 +34,14 @@ void registerBasisScreens(shell::Runtime& rt) {
   // ("인쇄" writes the workbook).
   shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("new_nasatest"), QStringLiteral("콘크리트 배합설계"),
                          [r](QMainWindow* main) {
+                           // One screen holds the container's areas; the menu brings it forward.
+                           static QPointer<DesignForm> open;
+                           if (open) {
+                             open->showMaximized();
+                             open->raise();
+                             open->activateWindow();
+                             return;
+                           }
                            std::unique_ptr<DesignForm> form;
                            try {
                              form = std::make_unique<DesignForm>(*r, Uniform{}, DesignForm::StepsFactory{}, main);
@@ -41,7 +50,8 @@ void registerBasisScreens(shell::Runtime& rt) {
                              return;
                            }
                            form->setAttribute(Qt::WA_DeleteOnClose);
-                           form.release()->showMaximized();
+                           open = form.release();
+                           open->showMaximized();
                          }});
 }
 
