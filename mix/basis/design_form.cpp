@@ -205,10 +205,13 @@ class MemoBox : public QPlainTextEdit {
       if (wa && !wa->eof() && wa->fieldPos(b_.field)) wa->replace(b_.field, toPlainText());
     });
   }
+  // The text is set only when the row holds another, so the cursor stays where the user left it.
   void refresh() {
     xb::WorkArea* wa = b_.area();
+    const QString t = wa && !wa->eof() && wa->fieldPos(b_.field) ? wa->get(b_.field).toString() : QString();
+    if (t == toPlainText()) return;
     loading_ = true;
-    setPlainText(wa && !wa->eof() && wa->fieldPos(b_.field) ? wa->get(b_.field).toString() : QString());
+    setPlainText(t);
     loading_ = false;
   }
 
@@ -785,10 +788,11 @@ void DesignForm::refresh() {
     const std::vector<int> rows = db_->rows(u8(G));
     if (std::find(rows.begin(), rows.end(), strengthRec_) == rows.end()) strengthRec_ = 0;
   }
+  // A box under the focus too: what it holds is stored, and a step may have
+  // overwritten it (a typed target strength goes back to Fcr).
   for (frame::InputBox* b : std::as_const(boxes_))
-    if (b->binding().bound() && !b->hasFocus()) b->refresh();
-  for (QWidget* m : std::as_const(memos_))
-    if (!m->hasFocus()) static_cast<MemoBox*>(m)->refresh();
+    if (b->binding().bound()) b->refresh();
+  for (QWidget* m : std::as_const(memos_)) static_cast<MemoBox*>(m)->refresh();
   // −a follows the text of a in the current document.
   db_->first(u8(K));
   const xb::WorkArea& k = db_->table(u8(K));

@@ -349,6 +349,29 @@ TEST_F(DesignScreen, ATypedTargetStrengthGoesBackToFcrAtAClickOnPageSix) {
   EXPECT_DOUBLE_EQ(storedNum("배합강도결정", 0, "목표강도"), 32.5);
 }
 
+TEST_F(DesignScreen, TypingAndMovingTheFocusAsTheUserDoes) {
+  open();
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  frame::InputBox* fck = box("설계기준강도");
+  fck->setFocus();
+  fck->selectAll();
+  QTest::keyClicks(fck, "30");
+  EXPECT_DOUBLE_EQ(storedNum("설계기준자료", 0, "설계기준강도"), 30);  // stored as typed
+  EXPECT_TRUE(log.isEmpty());
+  box("골재최대치")->setFocus();
+  EXPECT_EQ(log, QStringList{"배합강도결정"});
+  EXPECT_DOUBLE_EQ(shownNum("배합강도"), 38.5);
+  // A typed target strength, the focus still in its box, and a click on a free spot of page 6.
+  f->pages()->setCurrentIndex(5);
+  frame::InputBox* target = box("목표강도");
+  target->setFocus();
+  target->selectAll();
+  QTest::keyClicks(target, "44");
+  QTest::mouseClick(f->pages()->widget(5), Qt::LeftButton, {}, {3, 3});
+  EXPECT_DOUBLE_EQ(shownNum("목표강도"), 38.5);
+}
+
 TEST_F(DesignScreen, TheListRecomputesOnAColumnMoveAndTheBarCopiesAndDeletesNothing) {
   open();
   QTableView* l = f->grid("list");
