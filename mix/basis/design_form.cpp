@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -533,6 +534,10 @@ void DesignForm::init(Uniform u, StepsFactory steps) {
 DesignForm::~DesignForm() = default;
 
 bool DesignForm::run(const char* routine, const std::function<void()>& f) {
+  // A step's message box or refresh moves the focus; what that fires waits for no second run.
+  if (busy_) return false;
+  busy_ = true;
+  const auto done = qScopeGuard([this] { busy_ = false; });
   try {
     f();
     return true;

@@ -104,6 +104,7 @@ class DesignForm : public QWidget {
   std::array<double, 9> strengths_{};  // what the nine boxes held when last loaded or stored
   int strengthRec_ = 0;                // the strength row under the grid's focus
   bool loading_ = false;
+  bool busy_ = false;  // a step is running
 };
 
 }  // namespace basis
