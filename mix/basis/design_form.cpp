@@ -379,7 +379,7 @@ const QList<GridCol> kTrialCols = {
     {"부순골재2", "G2", 2},       {"혼화제1", "A1", 4},        {"혼화제2", "A2", 4},          {"PAN", "판정"}};
 
 // The specified mix has the trial grid's headings over fields of its own.
-const QList<GridCol> kSpecCols = [] {
+const QList<GridCol> kSpecifiedCols = [] {
   QList<GridCol> c = kTrialCols;
   c[1].field = "물시멘트비";
   c[11].field = "굵은골재1";
@@ -634,9 +634,9 @@ void DesignForm::build() {
 
   // Header, list and bar.
   auto* head = new QHBoxLayout;
-  auto* spec = section(QStringLiteral("1.설계규격"), this);
-  place(spec, kHeader);
-  head->addWidget(spec, 2);
+  auto* design = section(QStringLiteral("1.설계규격"), this);
+  place(design, kHeader);
+  head->addWidget(design, 2);
   auto* list = makeGrid(this);
   list->setObjectName(QStringLiteral("list"));
   auto* listModel = new DesignRowsModel(*db_, designParent(), kListCols, [this] { return db_->parent().liveRecnos(); },
@@ -711,7 +711,7 @@ void DesignForm::build() {
       v->addWidget(t, 1);
     } else if (i == 4) {
       v->addWidget(new QLabel(QStringLiteral("8.시방배합의 산출및 시험"), page));
-      v->addWidget(grid(QStringLiteral("spec"), S, kSpecCols, false), 1);
+      v->addWidget(grid(QStringLiteral("specified"), S, kSpecifiedCols, false), 1);
     } else {
       auto* row = new QHBoxLayout;
       auto* left = new QVBoxLayout;
@@ -723,9 +723,9 @@ void DesignForm::build() {
       auto* fin = section(QStringLiteral("최종 시방배합 재료량"), page);
       place(fin, kFinal);
       left->addWidget(fin);
-      auto* spec6 = section(QStringLiteral("강도"), page);
-      place(spec6, kSpecimens);
-      left->addWidget(spec6);
+      auto* specimens = section(QStringLiteral("강도"), page);
+      place(specimens, kSpecimens);
+      left->addWidget(specimens);
       generate_ = new QCheckBox(QStringLiteral("강도생성"), page);
       generate_->setObjectName(QStringLiteral("Check1"));
       left->addWidget(generate_);

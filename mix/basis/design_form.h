@@ -48,7 +48,7 @@ class DesignForm : public QWidget {
   // A box by its key (the field, or the name of an unbound box); null when none.
   frame::InputBox* box(const QString& key) const { return boxes_.value(key); }
   QWidget* memo(const QString& field) const { return memos_.value(field); }
-  // "list", "materials", "trials", "spec", "strength".
+  // "list", "materials", "trials", "specified", "strength".
   QTableView* grid(const QString& key) const { return grids_.value(key); }
   QLabel* regressionLabel() const { return regression_; }
   QCheckBox* generateTick() const { return generate_; }

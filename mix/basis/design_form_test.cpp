@@ -300,7 +300,7 @@ TEST_F(DesignScreen, GeneratedValuesDrawAtTheirEventsOnly) {
   EXPECT_LE(std::abs(mid - whole), 2);
   EXPECT_DOUBLE_EQ(mid - low, 5);
   EXPECT_DOUBLE_EQ(high - mid, 5);
-  EXPECT_EQ(f->grid("spec")->model()->rowCount(), 6);
+  EXPECT_EQ(f->grid("specified")->model()->rowCount(), 6);
 
   // Spread 0: every specimen is a + b * 100 / WB of its row.
   type("변동폭", "0");
