@@ -82,6 +82,8 @@ void addDesignTables(QList<TableDef>& t) {
   batch += like(kg, {"물", "시멘트", "플라이애시", "잔골재1", "부순골재1", "부순골재2"});
   batch += like(adm, {"혼화제1", "혼화제2"});
   batch += C("PAN", 10);
+  // Fine aggregate 2 of a batch has a column of its own; S2 once showed G2's value.
+  batch += N("잔골재2", 9, 2);
   t.push_back({K, {}, "배치시험결과", batch, byDoc, "as the specified mix; slump text 4 (\" 150\")"});
   t.push_back({K, {}, "확인배합산출결과", spec, byDoc, "shaped as the specified mix; copied with each document"});
 }

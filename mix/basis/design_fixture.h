@@ -2,7 +2,10 @@
 // For tests: a plant with the design container open and documents written
 // row by row, field by field.
 #include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QString>
+#include <QThread>
 #include <initializer_list>
 #include <utility>
 
@@ -39,6 +42,29 @@ struct DesignPlant {
   }
   double num(const QString& table, int i, const char* field) { return at(table, i, field).toDouble(); }
   void parentSet(Fields values) { set(db.parent(), values); }
+};
+
+// The spreadsheet program as a script that writes what it was given into a
+// file of the plant; waitOpened() reads it back once the program has run.
+struct SpreadsheetStub {
+  QString opened;
+  SpreadsheetStub(DesignPlant& p, const QString& args = {}) : opened(p.plant.dir.filePath("opened.txt")) {
+    const QString stub = p.plant.dir.filePath("open-stub");
+    QFile f(stub);
+    f.open(QIODevice::WriteOnly);
+    f.write(("#!/bin/sh\necho \"$@\" > '" + opened + "'\n").toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    p.plant.set("sheet/open", args.isEmpty() ? stub : stub + " " + args);
+  }
+  QString waitOpened() const {
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(opened) && t.elapsed() < 10000) QThread::msleep(20);
+    QFile f(opened);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll()).trimmed();
+  }
 };
 
 // The materials of a document as the worked examples use them.

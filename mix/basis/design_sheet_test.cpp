@@ -36,24 +36,8 @@ QJsonObject readBack(const QString& path) {
 struct DesignSheetTest : ::testing::Test {
   DesignPlant p;
   ui::ScriptedAnswers answers;
-  QString opened = p.plant.dir.filePath("opened.txt");
-  DesignSheetTest() {
-    const QString stub = p.plant.dir.filePath("open-stub");
-    QFile f(stub);
-    f.open(QIODevice::WriteOnly);
-    f.write(("#!/bin/sh\necho \"$@\" > '" + opened + "'\n").toUtf8());
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    p.plant.set("sheet/open", stub + " --view");
-  }
-  QString waitOpened() {
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(opened) && t.elapsed() < 10000) QThread::msleep(20);
-    QFile f(opened);
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll()).trimmed();
-  }
+  testing::SpreadsheetStub sheet{p, "--view"};
+  QString waitOpened() { return sheet.waitOpened(); }
   void setRow(const QString& table, int i, testing::Fields v) {
     p.db.table(table).go(p.db.rows(table)[size_t(i)]);
     DesignPlant::set(p.db.table(table), v);
@@ -129,7 +113,7 @@ TEST_F(DesignSheetTest, EveryCellOfTheMapHoldsItsValueAndASecondPrintLeavesNothi
   p.db.goLast();
   Design d2(p.db, [] { return 0.5; });
   d2.배합강도결정();
-  QFile::remove(opened);
+  QFile::remove(sheet.opened);
   엑셀인쇄(d2, Page4{});
   waitOpened();
   const QJsonObject c2 = readBack(path);

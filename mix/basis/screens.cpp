@@ -1,11 +1,14 @@
 #include "mix/basis/screens.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
+#include "mix/basis/design_form.h"
 #include "mix/basis/nasatest_form.h"
 #include "mix/basis/print.h"
 #include "mix/basis/print_dialogs.h"
+#include "platform/ui/messages.h"
 #include "shell/runtime.h"
 #include "shell/tool.h"
 
@@ -28,6 +31,29 @@ void registerBasisScreens(shell::Runtime& rt) {
                          },
                          [r](const QString& from, const QString& to, const QString& pdf) {
                            return printHeadless(*r, from, to, pdf);
+                         }});
+  // The newer design document: modeless and maximised, no print of its own
+  // ("인쇄" writes the workbook).
+  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("new_nasatest"), QStringLiteral("콘크리트 배합설계"),
+                         [r](QMainWindow* main) {
+                           // One screen holds the container's areas; the menu brings it forward.
+                           static QPointer<DesignForm> open;
+                           if (open) {
+                             open->showMaximized();
+                             open->raise();
+                             open->activateWindow();
+                             return;
+                           }
+                           std::unique_ptr<DesignForm> form;
+                           try {
+                             form = std::make_unique<DesignForm>(*r, Uniform{}, DesignForm::StepsFactory{}, main);
+                           } catch (const std::exception& e) {
+                             ui::message(QString::fromUtf8(e.what()), QStringLiteral("콘크리트 배합설계"), ui::Icon::Warning);
+                             return;
+                           }
+                           form->setAttribute(Qt::WA_DeleteOnClose);
+                           open = form.release();
+                           open->showMaximized();
                          }});
 }
 
