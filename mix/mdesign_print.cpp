@@ -173,20 +173,9 @@ bool preparePrint(shell::Runtime& rt, const QString& series) {
 MdesPrint prt_mdes(shell::Runtime& rt, shell::PrintTarget target, const QString& pdf) {
   MdesPrint out;
   vars::Registry& g = rt.g();
-  const QString installed = report::findLayout(shell::layoutsFolder(rt), 1, layoutName());
-  if (installed.isEmpty())
-    throw shell::Failure({1, QStringLiteral("인쇄양식 %1 이 없습니다").arg(layoutName()),
-                          QStringLiteral("COPY FILE PRINT\\MDESIGN"), QStringLiteral("prt_mdes"), 1});
   // 1-2. A fresh working copy each time: the shifts never add up.
-  const QString printDir = paths::lookup(shell::layoutsFolder(rt), {report::formatFolder(1)});
-  QDir().mkpath(printDir);
-  const QString working = QDir(printDir).filePath(QStringLiteral("PRT_DOCU.json"));
-  report::Layout copy = report::makeWorkingCopy(installed, working);
-  if (g.exists(QStringLiteral("빈양식인쇄매수")) && g.number(QStringLiteral("빈양식인쇄매수")) > 0)
-    report::makeBlankForm(copy);
-  auto number = [&g](const char* n) { return g.exists(QString::fromLatin1(n)) ? int(g.number(QString::fromLatin1(n))) : 0; };
-  report::shiftOffsets(copy, number("TOP_MARGIN"), number("HOR_MARGIN"));
-  copy.save(working);
+  QString installedFolder;
+  report::Layout copy = shell::prepareWorkingCopy(rt, layoutName(), QStringLiteral("prt_mdes"), &installedFolder);
   if (!g.exists(QStringLiteral("GONG_PRT"))) g.declare(QStringLiteral("GONG_PRT"), QString());
   // 3-4. One run over the series in the preparation's order.
   xb::WorkArea& md = shell::usedArea(rt, kMixArea, QStringLiteral("prt_mdes"));
@@ -198,13 +187,8 @@ MdesPrint prt_mdes(shell::Runtime& rt, shell::PrintTarget target, const QString&
   run.layout = &copy;
   run.source = &source;
   run.vars = &g;
-  run.baseFolder = QFileInfo(installed).absolutePath();
-  report::Outcome o;
-  switch (target) {
-    case shell::PrintTarget::Printer: o = report::printToPrinter(run); break;
-    case shell::PrintTarget::Preview: o = report::preview(run); break;
-    case shell::PrintTarget::Pdf: o = report::printToPdf(run, pdf); break;
-  }
+  run.baseFolder = installedFolder;
+  const report::Outcome o = shell::runReport(run, target, pdf);
   out.pages = o.pages;
   out.runs = 1;
   // 5. The pointer past the last row, the caches cleared.

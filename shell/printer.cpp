@@ -142,6 +142,35 @@ void installLayouts(const QString& workstationFolder) {
   }
 }
 
+report::Layout prepareWorkingCopy(Runtime& rt, const QString& name, const QString& routine, QString* folder, int format,
+                           const QStringList& keep) {
+  vars::Registry& g = rt.g();
+  const QString installed = report::findLayout(layoutsFolder(rt), format, name);
+  if (installed.isEmpty())
+    throw Failure({1, QStringLiteral("인쇄양식 %1 이 없습니다").arg(name), QStringLiteral("COPY FILE PRINT\\%1").arg(name),
+                   routine, 1});
+  // A fresh copy each time, so the shifts never add up.
+  const QString printDir = paths::lookup(layoutsFolder(rt), {report::formatFolder(1)});
+  QDir().mkpath(printDir);
+  const QString working = QDir(printDir).filePath(QStringLiteral("PRT_DOCU.json"));
+  report::Layout copy = report::makeWorkingCopy(installed, working);
+  auto number = [&g](const char* n) { return g.exists(QString::fromUtf8(n)) ? int(g.number(QString::fromUtf8(n))) : 0; };
+  if (number("빈양식인쇄매수") > 0) report::makeBlankForm(copy, report::blankFormKeepList() + keep);
+  report::shiftOffsets(copy, number("TOP_MARGIN"), number("HOR_MARGIN"));
+  copy.save(working);
+  if (folder) *folder = QFileInfo(installed).absolutePath();
+  return copy;
+}
+
+report::Outcome runReport(const report::Run& run, PrintTarget target, const QString& pdfFile) {
+  switch (target) {
+    case PrintTarget::Printer: return report::printToPrinter(run);  // the program's printer
+    case PrintTarget::Preview: return report::preview(run);
+    case PrintTarget::Pdf: return report::printToPdf(run, pdfFile);
+  }
+  return {};
+}
+
 PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
   vars::Registry& g = rt.g();
   const QString fin = g.text("finame").trimmed();
@@ -149,20 +178,11 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
   FormHost* host = formHost(g.get("form_name").value<QObject*>());
 
   // 1-2. The working copy, never the installed layout.
-  const QString installed = report::findLayout(layoutsFolder(rt), format, fin);
-  if (installed.isEmpty())
-    throw Failure({1, QStringLiteral("인쇄양식 %1 이 없습니다").arg(fin), QStringLiteral("COPY FILE %1").arg(fin), "prt_docu", 1});
-  const QString printDir = paths::lookup(layoutsFolder(rt), {report::formatFolder(1)});
-  QDir().mkpath(printDir);
-  report::Layout copy = report::makeWorkingCopy(installed, QDir(printDir).filePath("PRT_DOCU.json"));
+  QString installedFolder;
+  QStringList keep;
+  if (fin == "GRADE25" || fin == "NEWGR25") keep << "agg";
+  report::Layout copy = prepareWorkingCopy(rt, fin, QStringLiteral("prt_docu"), &installedFolder, format, keep);
   g.declare("foldername", report::formatFolder(format));
-  if (g.number(QStringLiteral("빈양식인쇄매수")) > 0) {
-    QStringList keep = report::blankFormKeepList();
-    if (fin == "GRADE25" || fin == "NEWGR25") keep << "agg";
-    report::makeBlankForm(copy, keep);
-  }
-  report::shiftOffsets(copy, int(g.number("TOP_MARGIN")), int(g.number("HOR_MARGIN")));
-  copy.save(QDir(printDir).filePath("PRT_DOCU.json"));
 
   // 3. The walk, in the table's present order, from the first number of the range.
   xb::WorkArea& doc = area(rt, 1);
@@ -293,7 +313,7 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
   run.source = &source;
   run.vars = &g;
   run.copies = qMax(1, int(g.number("P_COPY")));
-  run.baseFolder = QFileInfo(installed).absolutePath();
+  run.baseFolder = installedFolder;
   run.beforeDocument = [&](int k) {
     recalc(walk[k]);
     if (doc.eof() || endsWalk(walk[k].number)) return false;
@@ -301,12 +321,7 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
     return true;
   };
 
-  report::Outcome out;
-  switch (target) {
-    case PrintTarget::Printer: out = report::printToPrinter(run); break;  // the program's printer
-    case PrintTarget::Preview: out = report::preview(run); break;
-    case PrintTarget::Pdf: out = report::printToPdf(run, pdfFile); break;
-  }
+  const report::Outcome out = runReport(run, target, pdfFile);
   report::clearResourceCache();
 
   // 6. Back to the document shown before the run.

@@ -184,24 +184,8 @@ report::Outcome runTo(const report::Run& run, const Output& out) {
 }
 
 report::Layout workingCopy(shell::Runtime& rt, const QString& name, const QString& routine, QString* folder) {
-  vars::Registry& g = rt.g();
-  const QString installed = report::findLayout(shell::layoutsFolder(rt), 1, name);
-  if (installed.isEmpty())
-    throw shell::Failure({1, QStringLiteral("인쇄양식 %1 이 없습니다").arg(name),
-                          QStringLiteral("COPY FILE PRINT\\%1").arg(name), routine, 1});
-  // A fresh copy each time, so the shifts never add up.
-  const QString printDir = paths::lookup(shell::layoutsFolder(rt), {report::formatFolder(1)});
-  QDir().mkpath(printDir);
-  const QString working = QDir(printDir).filePath(QStringLiteral("PRT_DOCU.json"));
-  report::Layout copy = report::makeWorkingCopy(installed, working);
-  auto number = [&g](const char* n) {
-    return g.exists(QString::fromUtf8(n)) ? int(g.number(QString::fromUtf8(n))) : 0;
-  };
-  if (number("빈양식인쇄매수") > 0) report::makeBlankForm(copy);
-  report::shiftOffsets(copy, number("TOP_MARGIN"), number("HOR_MARGIN"));
-  copy.save(working);
+  report::Layout copy = shell::prepareWorkingCopy(rt, name, routine, folder);
   report::clearResourceCache();
-  if (folder) *folder = QFileInfo(installed).absolutePath();
   return copy;
 }
 

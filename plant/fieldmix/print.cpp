@@ -36,17 +36,9 @@ shell::PrintOutcome prt_hjb(shell::Runtime& rt, shell::PrintTarget target, const
   const int format = int(g.number(QStringLiteral("인쇄양식")));
   shell::FormHost* host = shell::formHost(g.get("form_name").value<QObject*>());
 
-  const QString installed = report::findLayout(shell::layoutsFolder(rt), format, fin);
-  if (installed.isEmpty())
-    throw shell::Failure(
-        {1, QStringLiteral("인쇄양식 %1 이 없습니다").arg(fin), QStringLiteral("COPY FILE %1").arg(fin), "prt_hjb", 1});
-  const QString printDir = paths::lookup(shell::layoutsFolder(rt), {report::formatFolder(1)});
-  QDir().mkpath(printDir);
-  report::Layout copy = report::makeWorkingCopy(installed, QDir(printDir).filePath("PRT_DOCU.json"));
+  QString installedFolder;
+  report::Layout copy = shell::prepareWorkingCopy(rt, fin, QStringLiteral("prt_hjb"), &installedFolder, format);
   g.declare("foldername", report::formatFolder(format));
-  if (g.number(QStringLiteral("빈양식인쇄매수")) > 0) report::makeBlankForm(copy, report::blankFormKeepList());
-  report::shiftOffsets(copy, int(g.number("TOP_MARGIN")), int(g.number("HOR_MARGIN")));
-  copy.save(QDir(printDir).filePath("PRT_DOCU.json"));
 
   xb::WorkArea& doc = shell::usedArea(rt, 1, QStringLiteral("prt_hjb"));
   rt.session().select(1);
@@ -84,7 +76,7 @@ shell::PrintOutcome prt_hjb(shell::Runtime& rt, shell::PrintTarget target, const
     run.source = &source;
     run.vars = &g;
     run.copies = qMax(1, int(g.number("P_COPY")));
-    run.baseFolder = QFileInfo(installed).absolutePath();
+    run.baseFolder = installedFolder;
     run.beforeDocument = [&](int k) {
       doc.go(walk[k].recno);
       if (host) host->화면계산표시();
@@ -92,12 +84,7 @@ shell::PrintOutcome prt_hjb(shell::Runtime& rt, shell::PrintTarget target, const
       doc.go(walk[k].recno);
       return !doc.eof() && !endsWalk(walk[k].number);
     };
-    report::Outcome out;
-    switch (target) {
-      case shell::PrintTarget::Printer: out = report::printToPrinter(run); break;
-      case shell::PrintTarget::Preview: out = report::preview(run); break;
-      case shell::PrintTarget::Pdf: out = report::printToPdf(run, pdfFile); break;
-    }
+    const report::Outcome out = shell::runReport(run, target, pdfFile);
     report::clearResourceCache();
     outcome = {out.documents, out.pages};
   }

@@ -37,16 +37,8 @@ shell::PrintOutcome prt_gong(shell::Runtime& rt, shell::PrintTarget target, cons
   vars::Registry& g = rt.g();
   const QString fin = QStringLiteral("GONGJUNG");
   shell::FormHost* host = shell::formHost(g.get("form_name").value<QObject*>());
-  const QString installed = report::findLayout(shell::layoutsFolder(rt), 1, fin);
-  if (installed.isEmpty())
-    throw shell::Failure(
-        {1, QStringLiteral("인쇄양식 %1 이 없습니다").arg(fin), QStringLiteral("COPY FILE %1").arg(fin), "prt_gong", 1});
-  const QString printDir = paths::lookup(shell::layoutsFolder(rt), {report::formatFolder(1)});
-  QDir().mkpath(printDir);
-  report::Layout copy = report::makeWorkingCopy(installed, QDir(printDir).filePath("PRT_DOCU.json"));
-  if (g.number(QStringLiteral("빈양식인쇄매수")) > 0) report::makeBlankForm(copy, report::blankFormKeepList());
-  report::shiftOffsets(copy, int(g.number("TOP_MARGIN")), int(g.number("HOR_MARGIN")));
-  copy.save(QDir(printDir).filePath("PRT_DOCU.json"));
+  QString installedFolder;
+  report::Layout copy = shell::prepareWorkingCopy(rt, fin, QStringLiteral("prt_gong"), &installedFolder, 1);
 
   xb::WorkArea& doc = shell::usedArea(rt, 1, QStringLiteral("prt_gong"));
   xb::WorkArea& left = shell::usedArea(rt, kLeftRowsArea, QStringLiteral("prt_gong"));
@@ -103,7 +95,7 @@ shell::PrintOutcome prt_gong(shell::Runtime& rt, shell::PrintTarget target, cons
   run.source = &source;
   run.vars = &g;
   run.copies = qMax(1, int(g.number("P_COPY")));
-  run.baseFolder = QFileInfo(installed).absolutePath();
+  run.baseFolder = installedFolder;
   run.beforeDocument = [&](int k) {
     // Each document recalculated once before its first page.
     // Every row of a document recalculated before its first page: a row is
@@ -122,12 +114,7 @@ shell::PrintOutcome prt_gong(shell::Runtime& rt, shell::PrintTarget target, cons
     rt.session().select(1);
     return true;
   };
-  report::Outcome out;
-  switch (target) {
-    case shell::PrintTarget::Printer: out = report::printToPrinter(run); break;
-    case shell::PrintTarget::Preview: out = report::preview(run); break;
-    case shell::PrintTarget::Pdf: out = report::printToPdf(run, pdfFile); break;
-  }
+  const report::Outcome out = shell::runReport(run, target, pdfFile);
   report::clearResourceCache();
   rt.session().select(1);
   if (!numbers.isEmpty()) doc.go(byNumber[numbers.first()].first());

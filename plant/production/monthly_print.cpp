@@ -24,16 +24,8 @@ namespace production {
 shell::PrintOutcome prt_seng(shell::Runtime& rt, shell::PrintTarget target, const QString& pdfFile) {
   vars::Registry& g = rt.g();
   const QString fin = QStringLiteral("MSENGSAN");
-  const QString installed = report::findLayout(shell::layoutsFolder(rt), 1, fin);
-  if (installed.isEmpty())
-    throw shell::Failure(
-        {1, QStringLiteral("인쇄양식 %1 이 없습니다").arg(fin), QStringLiteral("COPY FILE %1").arg(fin), "prt_seng", 1});
-  const QString printDir = paths::lookup(shell::layoutsFolder(rt), {report::formatFolder(1)});
-  QDir().mkpath(printDir);
-  report::Layout copy = report::makeWorkingCopy(installed, QDir(printDir).filePath("PRT_DOCU.json"));
-  if (g.number(QStringLiteral("빈양식인쇄매수")) > 0) report::makeBlankForm(copy, report::blankFormKeepList());
-  report::shiftOffsets(copy, int(g.number("TOP_MARGIN")), int(g.number("HOR_MARGIN")));
-  copy.save(QDir(printDir).filePath("PRT_DOCU.json"));
+  QString installedFolder;
+  report::Layout copy = shell::prepareWorkingCopy(rt, fin, QStringLiteral("prt_seng"), &installedFolder, 1);
 
   xb::WorkArea& totals = shell::usedArea(rt, kMonthTotalsArea, QStringLiteral("prt_seng"));
   QList<QList<QVariant>> rows;
@@ -48,13 +40,8 @@ shell::PrintOutcome prt_seng(shell::Runtime& rt, shell::PrintTarget target, cons
   run.source = &source;
   run.vars = &g;
   run.copies = qMax(1, int(g.number("P_COPY")));
-  run.baseFolder = QFileInfo(installed).absolutePath();
-  report::Outcome out;
-  switch (target) {
-    case shell::PrintTarget::Printer: out = report::printToPrinter(run); break;
-    case shell::PrintTarget::Preview: out = report::preview(run); break;
-    case shell::PrintTarget::Pdf: out = report::printToPdf(run, pdfFile); break;
-  }
+  run.baseFolder = installedFolder;
+  const report::Outcome out = shell::runReport(run, target, pdfFile);
   report::clearResourceCache();
   rt.session().select(1);
   return {out.documents, out.pages};
