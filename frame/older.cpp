@@ -824,18 +824,28 @@ const QList<BContainer>& bContainers() {
 }
 }  // namespace
 
+namespace {
+// Snapshot A has the strength, mass and density containers as B has them.
+bool inLibrary(Library lib, const QString& cls) {
+  static const QStringList a{"강도28", "강도7", "결과중량", "기준중량", "비중"};
+  return lib == Library::B || (lib == Library::A && a.contains(cls));
+}
+}  // namespace
+
 QStringList libraryContainerClasses(Library lib) {
   QStringList out;
-  if (lib == Library::B)
-    for (const BContainer& r : bContainers()) out << QString::fromUtf8(r.cls);
-  else if (lib == Library::Current)
+  if (lib == Library::Current) {
     for (const ContainerDef& d : containerDefs()) out << d.className;
+    return out;
+  }
+  for (const BContainer& r : bContainers())
+    if (inLibrary(lib, QString::fromUtf8(r.cls))) out << QString::fromUtf8(r.cls);
   return out;
 }
 
 const ContainerDef* libraryContainerDef(Library lib, const QString& className) {
   if (lib == Library::Current) return containerDef(className);
-  if (lib != Library::B) return nullptr;
+  if (!inLibrary(lib, className)) return nullptr;
   static const QList<ContainerDef> defs = [] {
     QList<ContainerDef> out;
     for (const BContainer& r : bContainers()) {

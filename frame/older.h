@@ -243,7 +243,9 @@ bool renumberShownDocument(BaseForm& form, const QString& typed);
 
 // The single-value containers as snapshot B has them: the current class's
 // row (its kind, its events) with B's captions, boxes, fields and masks.
-// Null for a class B does not have here (유기불순물 is the panels').
+// Snapshot A has B's strength, mass and density containers (강도28, 강도7,
+// 결과중량, 기준중량, 비중). Null for a class the library does not have here
+// (유기불순물 is the panels').
 const ContainerDef* libraryContainerDef(Library lib, const QString& className);
 QStringList libraryContainerClasses(Library lib);
 
