@@ -1,5 +1,8 @@
 #include "frame/panels/presets.h"
 
+#include "frame/panels/libmaterials.h"
+#include "frame/panels/overlap.h"
+#include "frame/panels/sievepanels.h"
 #include "frame/panels/sieves.h"
 
 namespace frame::panels {
@@ -223,12 +226,19 @@ const PanelPreset* panelPreset(Library lib, const QString& frameClass) {
   return it == t.constEnd() ? nullptr : &it.value();
 }
 
-QString frameClassOf(Library lib, const QString& libraryClass) {
-  if (lib != Library::Current) {
-    if (libraryClass == QStringLiteral("newgr25")) return QStringLiteral("nipdo25");
-    if (libraryClass == QStringLiteral("newgr5")) return QStringLiteral("nipdo5");
-  }
-  return libraryClass;
+GradingPanel* makeLibraryPanel(Library lib, const QString& cls, BaseForm& form, PanelHost& host, QWidget* parent,
+                               const QString& memberName) {
+  const bool earlier = lib != Library::Current;
+  if (cls == (earlier ? "newgr25" : "nipdo25")) return new nipdo25(form, host, lib, parent, memberName);
+  if (cls == (earlier ? "newgr5" : "nipdo5")) return new nipdo5(form, host, lib, parent, memberName);
+  if (cls == "hap") return new hap(form, host, lib, parent, memberName);
+  if (cls == "hap1") return new hap1(form, host, lib, parent, memberName);
+  if (cls == "ipdo1") return new ipdo1(form, host, lib, parent, memberName);
+  if (cls == "ipdo2") return new ipdo2(form, host, lib, parent, memberName);
+  if (!earlier) return nullptr;
+  if (cls == "입도율") return new OverlapPanel(form, host, lib, parent, memberName);
+  if (const MaterialSheet* s = materialSheet(cls)) return new MaterialPanel(form, host, *s, lib, parent, memberName);
+  return nullptr;
 }
 
 }  // namespace frame::panels

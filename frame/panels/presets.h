@@ -58,9 +58,11 @@ struct PanelPreset {
 // ipdo2) in an earlier library; null for the current library.
 const PanelPreset* panelPreset(Library lib, const QString& frameClass);
 
-// The frame class that stands for a library's class name (newgr25 ->
-// nipdo25); the name itself when it is the frame's.
-QString frameClassOf(Library lib, const QString& libraryClass);
+// A panel by the class name the library gives it (newgr25 of A is the
+// frame's nipdo25 under A's preset; 입도율 and the material sheets exist in
+// the earlier libraries only). Null for a class the library does not have.
+GradingPanel* makeLibraryPanel(Library lib, const QString& libraryClass, BaseForm& form, PanelHost& host,
+                               QWidget* parent = nullptr, const QString& memberName = {});
 
 // The property items of the acceptance panels in an earlier library: the
 // eleven coarse items all shown (particle shape on SILJUK and G_IP), the fine

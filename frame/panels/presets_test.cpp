@@ -426,6 +426,32 @@ TEST(LibraryPanels, EveryLeaveOfASheetOrTheOverlapPanelRecalculates) {
     }
 }
 
+// The panels by the names their library gives them.
+TEST(LibraryPanels, MadeByTheLibrarysClassName) {
+  PresetPlant p;
+  ui::ScriptedAnswers answers;
+  auto h = openPreset(p, "배합시멘", Library::B);
+  const struct {
+    Library lib;
+    const char* cls;
+    bool made;
+  } cases[] = {
+      {Library::A, "newgr25", true}, {Library::B, "newgr5", true},  {Library::Current, "nipdo25", true},
+      {Library::Current, "newgr25", false}, {Library::A, "nipdo5", false}, {Library::B, "hap1", true},
+      {Library::A, "입도율", true},  {Library::Current, "입도율", false}, {Library::A, "배합혼화", true},
+      {Library::Current, "배합ad", false}, {Library::B, "ipdo2", true}, {Library::B, "golhap", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(name(c.lib)) + " " + c.cls);
+    std::unique_ptr<GradingPanel> panel(makeLibraryPanel(c.lib, QString::fromUtf8(c.cls), *h, *h, h.get()));
+    EXPECT_EQ(panel != nullptr, c.made);
+    if (panel) {
+      EXPECT_EQ(panel->className(), QString::fromUtf8(c.cls));
+      EXPECT_EQ(panel->library(), c.lib);
+    }
+  }
+}
+
 TEST(PropertyVerdicts, TrialsAveragesAndOrganicGrades) {
   const PropertyRule density{"절건평", "절판", Direction::AtLeast};
   const PropertyRule absorption{"흡평", "흡판", Direction::AtMost};
