@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 
 #include "frame/baseform.h"
 #include "frame/panels/ipdo.h"
+#include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
 #include "shell/test_plant.h"
 
@@ -106,5 +109,23 @@ struct Host : frame::BaseForm, PanelHost {
     place(*this);
   }
 };
+
+// The form of table `table` with what `place` puts on it, open and shown,
+// JONG on the document's kind, no call recorded yet.
+inline std::unique_ptr<Host> openShownHost(PanelPlant& p, const QString& table, std::function<void(Host&)> place) {
+  auto h = std::make_unique<Host>(*p.rt, table, std::move(place));
+  {
+    ui::ScriptedAnswers opening;
+    EXPECT_TRUE(h->openForm());
+    for (const ui::Message& m : opening.seen()) ADD_FAILURE() << m.text.toStdString();
+  }
+  p.area(4).goTop();
+  h->table().goTop();
+  h->refreshForm();
+  h->show();
+  QApplication::setActiveWindow(h.get());
+  h->calls.clear();
+  return h;
+}
 
 }  // namespace

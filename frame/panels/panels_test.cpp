@@ -56,19 +56,7 @@ std::unique_ptr<Host> openHost(PanelPlant& p, const QString& panelClass) {
   };
   const QString key = panelClass == "hap1" ? "hap" : panelClass == "golhap1" ? "golhap" : panelClass;
   const Placing& pl = placings[key];
-  auto h = std::make_unique<Host>(*p.rt, QString::fromLatin1(pl.form), pl.place);
-  {
-    ui::ScriptedAnswers opening;
-    EXPECT_TRUE(h->openForm());
-    for (const ui::Message& m : opening.seen()) ADD_FAILURE() << m.text.toStdString();
-  }
-  p.area(4).goTop();
-  h->table().goTop();
-  h->refreshForm();
-  h->show();
-  QApplication::setActiveWindow(h.get());
-  h->calls.clear();
-  return h;
+  return openShownHost(p, QString::fromLatin1(pl.form), pl.place);
 }
 
 GradingPanel* panelOf(Host& h, const QString& cls) {

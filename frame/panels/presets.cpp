@@ -176,21 +176,22 @@ PanelPreset acceptance(Library lib, bool coarse) {
 
 const QList<PropertyItem>& coarsePropertyItems(Library lib) {
   if (lib == Library::Current) return coarsePropertyItems();
-  // The eleven items, all shown; particle shape judged on the solids
-  // percentage against G_IP.
-  static const QList<PropertyItem> items{
-      {"절대건조밀도", true, "절건1", "JULGUN1", "절건2", "JULGUN2", "기절건", "G_JGUN", "절건평", "절판"},
-      {"표면건조밀도", true, "표건1", "PYOGUN1", "표건2", "PYOGUN2", "기표건", "G_PGUN", "표건평", "표판"},
-      {"진  밀  도", true, "겉보기1", "GUDBOGI1", "겉보기2", "GUDBOGI2", "기겉보", "G_GGUN", "겉평", "겉판"},
-      {"흡 수 율(%)", true, "흡수1", "HUBSU1", "흡수2", "HUBSU2", "기흡수", "G_HUB", "흡평", "흡판"},
-      {"단 위 질 량", true, "단위1", "DANWI1", "단위2", "DANWI2", "기단위", "G_DAN", "단위평", "단위판"},
-      {"0.08mm통과(%)", true, "체통과1", "TONG1", "체통과2", "TONG2", "기통과", "G_TONG", "통과평", "체판"},
-      {"마 모 율(%)", true, "마모1", "MAMO1", "마모2", "MAMO2", "기마모", "G_MA", "마모평", "마모판"},
-      {"입형판정(%)", true, "실적율1", "SILJUK1", "실적율2", "SILJUK2", "기입형", "G_IP", "실평", "실적판"},
-      {"점토덩어리(%)", true, "점토1", "JUMTO1", "점토2", "JUMTO2", "기점토", "G_JUM", "점평", "점토판"},
-      {"안 정 성(%)   ", true, "안정성1", "ANJUNG1", "안정성2", "ANJUNG2", "기안정", "G_AN", "안정평", "안정판"},
-      {"연한석편(%)", true, "석편1", "YUNSUK1", "석편2", "YUNSUK2", "기연석", "G_YUN", "석편평", "석편판"},
-  };
+  // The current items without the particle-shape row of its own: eleven,
+  // all shown, the shape judged on the solids percentage against G_IP.
+  static const QList<PropertyItem> items = [] {
+    const QStringList captions{"절대건조밀도", "표면건조밀도",  "진  밀  도",    "흡 수 율(%)",
+                               "단 위 질 량",  "0.08mm통과(%)", "마 모 율(%)",   "입형판정(%)",
+                               "점토덩어리(%)", "안 정 성(%)   ", "연한석편(%)"};
+    QList<PropertyItem> out;
+    for (PropertyItem it : coarsePropertyItems()) {
+      if (it.field1 == QStringLiteral("ibpan1")) continue;
+      if (it.field1 == QStringLiteral("SILJUK1")) it.fieldStd = QStringLiteral("G_IP");
+      it.caption = captions.value(int(out.size()));
+      it.shown = true;
+      out << it;
+    }
+    return out;
+  }();
   return items;
 }
 

@@ -61,19 +61,7 @@ std::unique_ptr<Host> openPreset(PresetPlant& p, const QString& cls, Library lib
     panel->move(10, 10);
     panel->adjustSize();
   };
-  auto h = std::make_unique<Host>(*p.rt, tables.value(cls, kMixTable), place);
-  {
-    ui::ScriptedAnswers opening;
-    EXPECT_TRUE(h->openForm());
-    for (const ui::Message& m : opening.seen()) ADD_FAILURE() << m.text.toStdString();
-  }
-  p.area(4).goTop();
-  h->table().goTop();
-  h->refreshForm();
-  h->show();
-  QApplication::setActiveWindow(h.get());
-  h->calls.clear();
-  return h;
+  return openShownHost(p, tables.value(cls, kMixTable), place);
 }
 
 GradingPanel* panelNamed(Host& h, const QString& member) {
