@@ -825,10 +825,37 @@ const QList<BContainer>& bContainers() {
 }  // namespace
 
 namespace {
-// Snapshot A has the strength, mass and density containers as B has them.
-bool inLibrary(Library lib, const QString& cls) {
-  static const QStringList a{"강도28", "강도7", "결과중량", "기준중량", "비중"};
-  return lib == Library::B || (lib == Library::A && a.contains(cls));
+// Snapshot A's own rows: its date fields (no calendar there; the frame's date
+// box stands in) and their bare field names.
+const QList<BContainer>& aContainers() {
+  static const QList<BContainer> rows{
+      {"공시체제조일", {"공시체제조일"}, {in("공시체제조일", "kdate", "")}},
+      {"시험일자", {"시험일자"}, {in("시험일자", "tDATE", "")}},
+      {"입고일자", {"입고일자"}, {in("입고일자1", "NDATE", ""), in("입고일자2", "NDATE1", "")}},
+      {"작성일자", {"작성일자"}, {in("작성일자", "jDATE", "")}},
+      {"채취일자", {"채취일자"}, {in("채취일자", "CDATE", "")}},
+  };
+  return rows;
+}
+// Snapshot A's containers in library order: its 25, bp, and the strength,
+// mass and density containers; those it shares with B are B's rows.
+const QStringList& aClasses() {
+  static const QStringList a{"검사원",   "공기량",   "공시체규격", "공시체제조일", "공정관리자", "관리빈도", "로트번호",
+                             "로트크기", "배합비",   "시료번호",   "시험번호",     "시험일자",   "염화물량", "온도",
+                             "용량",     "입고일자", "작성일자",   "종류",         "차량번호",   "채취시간", "채취일자",
+                             "표면수",   "혼합량",   "후로우값",   "희석율",       "bp",         "강도28",   "강도7",
+                             "결과중량", "기준중량", "비중"};
+  return a;
+}
+ContainerDef libraryDef(const BContainer& r) {
+  const QString cls = QString::fromUtf8(r.cls);
+  ContainerDef d;
+  if (const ContainerDef* cur = containerDef(cls)) d = *cur;  // kind, Korean entry, state
+  d.className = cls;
+  d.captions = r.captions;
+  d.inputs = r.inputs;
+  d.event = r.event;
+  return d;
 }
 }  // namespace
 
@@ -836,31 +863,29 @@ QStringList libraryContainerClasses(Library lib) {
   QStringList out;
   if (lib == Library::Current) {
     for (const ContainerDef& d : containerDefs()) out << d.className;
-    return out;
+  } else if (lib == Library::A) {
+    out = aClasses();
+  } else {
+    for (const BContainer& r : bContainers()) out << QString::fromUtf8(r.cls);
   }
-  for (const BContainer& r : bContainers())
-    if (inLibrary(lib, QString::fromUtf8(r.cls))) out << QString::fromUtf8(r.cls);
   return out;
 }
 
 const ContainerDef* libraryContainerDef(Library lib, const QString& className) {
   if (lib == Library::Current) return containerDef(className);
-  if (!inLibrary(lib, className)) return nullptr;
-  static const QList<ContainerDef> defs = [] {
+  static const QList<ContainerDef> b = [] {
     QList<ContainerDef> out;
-    for (const BContainer& r : bContainers()) {
-      const QString cls = QString::fromUtf8(r.cls);
-      ContainerDef d;
-      if (const ContainerDef* cur = containerDef(cls)) d = *cur;  // kind, Korean entry, state
-      d.className = cls;
-      d.captions = r.captions;
-      d.inputs = r.inputs;
-      d.event = r.event;
-      out << d;
-    }
+    for (const BContainer& r : bContainers()) out << libraryDef(r);
     return out;
   }();
-  for (const ContainerDef& d : defs)
+  static const QList<ContainerDef> a = [] {
+    QList<ContainerDef> out;
+    for (const BContainer& r : aContainers()) out << libraryDef(r);
+    for (const ContainerDef& d : b)
+      if (aClasses().contains(d.className)) out << d;
+    return out;
+  }();
+  for (const ContainerDef& d : lib == Library::A ? a : b)
     if (d.className == className) return &d;
   return nullptr;
 }

@@ -243,9 +243,10 @@ bool renumberShownDocument(BaseForm& form, const QString& typed);
 
 // The single-value containers as snapshot B has them: the current class's
 // row (its kind, its events) with B's captions, boxes, fields and masks.
-// Snapshot A has B's strength, mass and density containers (강도28, 강도7,
-// 결과중량, 기준중량, 비중). Null for a class the library does not have here
-// (유기불순물 is the panels').
+// Snapshot A: its 25 containers, bp and the strength, mass and density
+// containers, B's rows where the two agree, its date fields on their bare
+// names without B's calendars. Null for a class the library does not have
+// here (유기불순물 is the panels').
 const ContainerDef* libraryContainerDef(Library lib, const QString& className);
 QStringList libraryContainerClasses(Library lib);
 
