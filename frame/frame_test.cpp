@@ -1795,3 +1795,65 @@ TEST(LibraryPreset, RenumberingRefusesANumberOfTheSameValueAndCommitsANewOne) {
   EXPECT_EQ(cur(*f, "docuno"), "2026122409");
   EXPECT_EQ(p.numbersOnDisk(), (QStringList{"2026122401", "2026122409"}));
 }
+
+// Snapshot A's containers on a form: each box on A's field, bp recalculating
+// whenever it is left, a strength or a receiving date recalculating nothing.
+TEST(LibraryPreset, SnapshotAContainersOnAForm) {
+  SamplePlant p;
+  auto fields = frame::sample::fields();
+  fields << xb::Field{"NDATE", xb::FieldType::Date, 8} << xb::Field{"NDATE1", xb::FieldType::Date, 8}
+         << xb::Field{"BP", xb::FieldType::Numeric, 1} << xb::Field{"CNO", xb::FieldType::Character, 4}
+         << xb::Field{"S21", xb::FieldType::Numeric, 5, 1} << xb::Field{"S22", xb::FieldType::Numeric, 5, 1}
+         << xb::Field{"S23", xb::FieldType::Numeric, 5, 1};
+  xb::Container::open(p.kdbf()).createTable("ACONT", fields);
+  {
+    auto t = xb::Container::open(p.kdbf()).openTable("ACONT");
+    xb::Row r = t->blankRow();
+    r.values[0] = QStringLiteral("2026122401");
+    t->append(r);
+  }
+  SampleForm f(*p.rt, "ACONT");
+  QMap<QString, frame::FieldContainer*> c;
+  f.extraBuild = [&](frame::BaseForm& form) {
+    int y = 420;
+    for (const char* cls : {"입고일자", "bp", "강도28", "차량번호", "슬럼프"}) {
+      ui::ScriptedAnswers missing;
+      frame::FieldContainer* w = frame::makeLibraryContainer(form, frame::Library::A, QString::fromUtf8(cls), &form);
+      if (!w) {
+        // B has it, A does not: said, and nothing placed.
+        EXPECT_EQ(missing.seen().size(), 1) << cls;
+        continue;
+      }
+      w->setGeometry(20, y, 400, 26);
+      y += 28;
+      c.insert(QString::fromUtf8(cls), w);
+    }
+  };
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  QApplication::setActiveWindow(&f);
+  ASSERT_EQ(c.size(), 4);
+
+  frame::DateBox* second = c["입고일자"]->date("입고일자2");
+  ASSERT_NE(second, nullptr);
+  frame::InputBox* truck = c["차량번호"]->input("차량번호");
+  const int before = f.recalcs;
+  second->setValue(QDate(2026, 12, 20));
+  second->setFocus(Qt::TabFocusReason);
+  truck->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f.table().get("NDATE1").toDate(), QDate(2026, 12, 20));
+  frame::InputBox* s282 = c["강도28"]->input("s282");
+  s282->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(s282, "1234");
+  truck->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f.table().get("S22").toDouble(), 123.0);
+  EXPECT_EQ(f.recalcs, before);
+  frame::InputBox* bp = c["bp"]->input("BP");
+  bp->setFocus(Qt::TabFocusReason);
+  truck->setFocus(Qt::TabFocusReason);
+  bp->setFocus(Qt::TabFocusReason);
+  truck->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f.recalcs, before + 2);
+  // The form reaches the inputs by member name.
+  EXPECT_EQ(f.box(QStringLiteral("s283")), c["강도28"]->input("s283"));
+}

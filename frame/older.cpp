@@ -890,4 +890,17 @@ const ContainerDef* libraryContainerDef(Library lib, const QString& className) {
   return nullptr;
 }
 
+FieldContainer* makeLibraryContainer(BaseForm& form, Library lib, const QString& className, QWidget* parent,
+                                     const QString& instance) {
+  const ContainerDef* d = libraryContainerDef(lib, className);
+  if (!d) {
+    ui::message(QStringLiteral("%1 클래스가 없습니다").arg(className), form.windowTitle(), ui::Icon::Warning);
+    return nullptr;
+  }
+  auto* c = new FieldContainer(form, *d, parent ? parent : &form, instance);
+  for (InputBox* b : c->findChildren<InputBox*>()) form.addMember(b);
+  for (DateBox* b : c->findChildren<DateBox*>()) form.addMember(b);
+  return c;
+}
+
 }  // namespace frame

@@ -249,6 +249,11 @@ bool renumberShownDocument(BaseForm& form, const QString& typed);
 // here (유기불순물 is the panels').
 const ContainerDef* libraryContainerDef(Library lib, const QString& className);
 QStringList libraryContainerClasses(Library lib);
+// A container of `lib` on a form, its inputs reachable as the form's members
+// (as makeFieldContainer places the current ones). Null, and the user told,
+// for a class the library does not have.
+FieldContainer* makeLibraryContainer(BaseForm& form, Library lib, const QString& className, QWidget* parent = nullptr,
+                                     const QString& instance = {});
 
 // Columns of `data_show2` after the status and number columns.
 QList<ListColumn> grid2Columns(const QString& finame, const QStringList& tableFields);
