@@ -1857,3 +1857,27 @@ TEST(LibraryPreset, SnapshotAContainersOnAForm) {
   // The form reaches the inputs by member name.
   EXPECT_EQ(f.box(QStringLiteral("s283")), c["강도28"]->input("s283"));
 }
+
+// The title strip by preset: the current one's picture link and "DATE :", the
+// earlier ones' maker label and "DATE"; the day the form opened in Label3.
+TEST(LibraryPreset, TitleStripPerPreset) {
+  SamplePlant p;
+  for (frame::Library lib : {frame::Library::Current, frame::Library::A, frame::Library::B}) {
+    SCOPED_TRACE(int(lib));
+    SampleForm f(*p.rt);
+    frame::TitleStrip* strip = nullptr;
+    f.extraBuild = [&](frame::BaseForm& form) { strip = new frame::TitleStrip(form, lib, &form, "서류상단제목1"); };
+    ASSERT_TRUE(f.openForm());
+    ASSERT_NE(strip, nullptr);
+    auto text = [&](const char* name) {
+      auto* l = strip->findChild<QLabel*>(QString::fromLatin1(name));
+      return l ? l->text() : QStringLiteral("(none)");
+    };
+    const bool current = lib == frame::Library::Current;
+    EXPECT_EQ(text("Label2"), current ? "DATE :" : "DATE");
+    EXPECT_EQ(text("Label3"), QDate::currentDate().toString("yyyy.MM.dd"));
+    EXPECT_EQ(text("Label54"), current ? "(none)" : "Quorlan");
+    EXPECT_EQ(strip->findChild<QLabel*>("Image1") != nullptr, current);
+    EXPECT_EQ(f.member("서류상단제목1"), strip);
+  }
+}

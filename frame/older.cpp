@@ -34,6 +34,18 @@ namespace frame {
 
 TitleStrip::TitleStrip(BaseForm& form, QWidget* parent, const QString& instance) : QWidget(parent) {
   setObjectName(instance);
+  buildCurrent(form);
+}
+
+TitleStrip::TitleStrip(BaseForm& form, Library lib, QWidget* parent, const QString& instance) : QWidget(parent) {
+  setObjectName(instance);
+  if (lib == Library::Current)
+    buildCurrent(form);
+  else
+    buildEarlier(form);
+}
+
+void TitleStrip::buildCurrent(BaseForm& form) {
   site_ = form.rt().installation().value(QStringLiteral("maker/site"));
   auto* lay = new QHBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
@@ -71,6 +83,34 @@ TitleStrip::TitleStrip(BaseForm& form, QWidget* parent, const QString& instance)
   form.addMember(this);
 }
 
+void TitleStrip::buildEarlier(BaseForm& form) {
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  auto* frame = new QFrame(this);
+  frame->setObjectName(QStringLiteral("Shape1"));
+  frame->setFrameShape(QFrame::Box);
+  lay->addWidget(frame);
+  for (const char* shape : {"Shape20", "Shape19", "Shape18"}) {
+    auto* f = new QFrame(this);
+    f->setObjectName(QString::fromLatin1(shape));
+    f->hide();
+  }
+  auto* inner = new QHBoxLayout(frame);
+  inner->setContentsMargins(8, 2, 8, 2);
+  const QList<QPair<const char*, QString>> labels{
+      {"Label54", QStringLiteral("Quorlan")},
+      {"Label2", QStringLiteral("DATE")},
+      {"Label3", QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"))},
+  };
+  for (const auto& [name, text] : labels) {
+    auto* l = new QLabel(text, frame);
+    l->setObjectName(QString::fromLatin1(name));
+    inner->addWidget(l);
+    if (QLatin1String(name) == QLatin1String("Label54")) inner->addStretch();
+  }
+  form.addMember(this);
+}
+
 bool TitleStrip::eventFilter(QObject* o, QEvent* e) {
   if (o == logo_ && e->type() == QEvent::MouseButtonRelease) {
     clickLogo();
@@ -79,7 +119,9 @@ bool TitleStrip::eventFilter(QObject* o, QEvent* e) {
   return QWidget::eventFilter(o, e);
 }
 
-void TitleStrip::clickLogo() { openDialog(QStringLiteral("intnet"), site_); }
+void TitleStrip::clickLogo() {
+  if (logo_) openDialog(QStringLiteral("intnet"), site_);
+}
 
 // ---- 찾기 ----
 

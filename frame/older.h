@@ -123,6 +123,10 @@ class TitleStrip : public QWidget {
 
  public:
   TitleStrip(BaseForm& form, QWidget* parent = nullptr, const QString& instance = QStringLiteral("서류상단제목"));
+  // The earlier libraries' strip: "Quorlan" (Label54), "DATE" (Label2) and
+  // the day the form opened (Label3) in a frame; no picture, nothing to click.
+  TitleStrip(BaseForm& form, Library lib, QWidget* parent = nullptr,
+             const QString& instance = QStringLiteral("서류상단제목"));
   void clickLogo();
   QString site() const { return site_; }
 
@@ -130,8 +134,10 @@ class TitleStrip : public QWidget {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  void buildCurrent(BaseForm& form);
+  void buildEarlier(BaseForm& form);
   QString site_;
-  QLabel* logo_;
+  QLabel* logo_ = nullptr;
 };
 using 서류상단제목 = TitleStrip;
 
