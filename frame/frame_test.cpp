@@ -1881,3 +1881,46 @@ TEST(LibraryPreset, TitleStripPerPreset) {
     EXPECT_EQ(f.member("서류상단제목1"), strip);
   }
 }
+
+// The earlier libraries' number box: the last document when made, the
+// current one's number on a click, a typed number renaming the document in
+// the buffer, and a number another document has refused.
+TEST(LibraryPreset, EarlierNumberBoxRenamesInTheBufferAndRefusesATakenNumber) {
+  SamplePlant p({{"2026122401", "가"}, {"2026122402", "나"}, {"2026122403", "다"}});
+  SampleForm f(*p.rt);
+  frame::EarlierNumberField* field = nullptr;
+  QLineEdit* elsewhere = nullptr;
+  QString madeWith;
+  f.extraBuild = [&](frame::BaseForm& form) {
+    field = new frame::EarlierNumberField(form, &form, "서류번호2");
+    field->setGeometry(20, 420, 300, 24);
+    madeWith = p.g.text("ddocuno").trimmed();
+    elsewhere = new QLineEdit(&form);
+    elsewhere->setGeometry(20, 460, 100, 24);
+  };
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  QApplication::setActiveWindow(&f);
+  EXPECT_EQ(madeWith, "2026122403");
+  EXPECT_EQ(field->box()->toolTip(), QString::fromUtf8("신규 입력은 입력단추를 눌려야만 가능 합니다!!."));
+
+  f.table().goTop();
+  QTest::mouseClick(field->box(), Qt::LeftButton);
+  EXPECT_EQ(field->box()->text().trimmed(), "2026122401");
+  field->box()->selectAll();
+  QTest::keyClicks(field->box(), "2026122409");
+  elsewhere->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f.table().get("docuno").toString().trimmed(), "2026122409");
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122409");
+  EXPECT_EQ(p.numbersOnDisk(), (QStringList{"2026122401", "2026122402", "2026122403"}));  // buffered
+
+  ui::ScriptedAnswers answers;
+  QTest::mouseClick(field->box(), Qt::LeftButton);
+  field->box()->selectAll();
+  QTest::keyClicks(field->box(), "2026122402");
+  elsewhere->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("같은 서류 번호가 있습니다!"));
+  EXPECT_EQ(f.table().get("docuno").toString().trimmed(), "2026122409");
+  EXPECT_EQ(field->box()->text().trimmed(), "2026122409");
+}

@@ -792,6 +792,61 @@ QString ContainerBar::add() {
   return nd.docuno;
 }
 
+EarlierNumberField::EarlierNumberField(BaseForm& form, QWidget* parent, const QString& instance)
+    : QWidget(parent), form_(form) {
+  setObjectName(instance);
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  auto* caption = new QLabel(QStringLiteral("서류번호"), this);
+  caption->setObjectName(QStringLiteral("Label4"));
+  box_ = new InputBox(this);
+  box_->setObjectName(QStringLiteral("서류번호"));
+  box_->setEntryColour(kWhite);
+  box_->setToolTip(QStringLiteral("신규 입력은 입력단추를 눌려야만 가능 합니다!!."));
+  box_->setBinding(form.bindingOf(QStringLiteral("docuno")));
+  lay->addWidget(caption);
+  lay->addWidget(box_, 1);
+  connect(box_, &InputBox::clicked, this, [this] { click(); });
+  connect(box_, &InputBox::entered, this, [this] { before_ = box_->text().trimmed(); });
+  connect(box_, &InputBox::left, this, [this] { leave(); });
+  form.addMember(box_);
+  // Made with the form: the last document.
+  form.rt().session().select(1);
+  if (xb::WorkArea* wa = form.tableOrNull()) {
+    wa->goBottom();
+    form.rt().g().set("ddocuno", wa->eof() ? QString() : wa->get("docuno").toString());
+  }
+  box_->refresh();
+}
+
+void EarlierNumberField::click() {
+  box_->refresh();
+  before_ = box_->text().trimmed();
+  box_->setEnabled(true);
+  box_->setFocus(Qt::MouseFocusReason);
+  form_.refreshForm();
+}
+
+bool EarlierNumberField::leave() {
+  xb::WorkArea* wa = form_.tableOrNull();
+  if (!wa || wa->eof()) return true;
+  const QString typed = box_->text().trimmed();
+  if (typed == before_) return true;
+  const int pos = wa->fieldPos("docuno") - 1;
+  for (int r : wa->liveRecnos())
+    if (r != wa->recno() && wa->valueAt(r, pos).toString().trimmed() == typed) {
+      // Two documents of one number could no longer be told apart.
+      ui::message(QStringLiteral("같은 서류 번호가 있습니다!"));
+      wa->replace("docuno", before_);
+      box_->refresh();
+      return false;
+    }
+  // The routines that find the document by number follow it.
+  form_.rt().g().set("ddocuno", typed);
+  before_ = typed;
+  return true;
+}
+
 bool renumberShownDocument(BaseForm& form, const QString& typed) {
   xb::WorkArea& wa = form.table();
   const QString d = typed.trimmed();

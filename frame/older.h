@@ -241,6 +241,27 @@ class ContainerBar : public QWidget {
 };
 using 작업버튼_pic = ContainerBar;
 
+// `서류번호` of the earlier libraries: "서류번호" and the box on DOCUNO. Made,
+// it shows the last document; a click shows the current one's number; what
+// is typed renames the current document in the table's buffer (the form's
+// recalculation commits it). A number another document has is refused with
+// "같은 서류 번호가 있습니다!" and the old one put back.
+class EarlierNumberField : public QWidget {
+  Q_OBJECT
+
+ public:
+  EarlierNumberField(BaseForm& form, QWidget* parent = nullptr, const QString& instance = QStringLiteral("서류번호"));
+  InputBox* box() const { return box_; }
+  void click();
+  // False when the typed number was refused.
+  bool leave();
+
+ private:
+  BaseForm& form_;
+  InputBox* box_;
+  QString before_;  // the number when the box was entered
+};
+
 // The renumbering of the shown document in B's header: refused with
 // "같은 서류 번호가 있습니다!" when a document (itself included) has a number of
 // the same value; else the document takes the number and the table is
