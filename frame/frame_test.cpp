@@ -1924,3 +1924,34 @@ TEST(LibraryPreset, EarlierNumberBoxRenamesInTheBufferAndRefusesATakenNumber) {
   EXPECT_EQ(f.table().get("docuno").toString().trimmed(), "2026122409");
   EXPECT_EQ(field->box()->text().trimmed(), "2026122409");
 }
+
+// A double click on a code box: the current lookups reorder their list; in
+// the earlier libraries only the checker, tester and site lists do, the
+// supplier's flips R_마우스 and keeps code order.
+TEST(LibraryPreset, DoubleClickReordersOnlyThePeopleListsInTheEarlierLibraries) {
+  for (frame::Library lib : {frame::Library::Current, frame::Library::A, frame::Library::B}) {
+    SCOPED_TRACE(int(lib));
+    SamplePlant p(QList<Doc>{{"2026122401", "A"}});
+    seedList(p, 3, "name", {{"0001", "하동수"}, {"0002", "강민호"}});
+    seedList(p, 2, "goname", {{"0001", "한빛골재"}, {"0002", "가람레미콘"}});
+    SampleForm f(*p.rt);
+    ASSERT_TRUE(f.openForm());
+    auto first = [](frame::HeaderLookup* l) { return l->codeBox()->model()->index(0, 0).data().toString(); };
+    frame::HeaderLookup* tester = lookup(f, "시험자");
+    frame::HeaderLookup* supplier = lookup(f, "납품처");
+    tester->setLibrary(lib);
+    supplier->setLibrary(lib);
+    // After opening: code order, flag 1; the first double click keeps code order.
+    tester->toggleOrder();
+    EXPECT_EQ(p.g.number("R_마우스"), 0);
+    tester->toggleOrder();
+    EXPECT_EQ(first(tester), "0002");  // by name
+    EXPECT_EQ(p.g.number("R_마우스"), 1);
+    supplier->toggleOrder();
+    supplier->toggleOrder();
+    EXPECT_EQ(first(supplier), lib == frame::Library::Current ? "0002" : "0001");
+    EXPECT_EQ(p.g.number("R_마우스"), 1);
+    supplier->toggleOrder();
+    EXPECT_EQ(p.g.number("R_마우스"), 0);
+  }
+}

@@ -341,6 +341,13 @@ void HeaderLookup::newCode() {
 
 void HeaderLookup::toggleOrder() {
   vars::Registry& g = form_.rt().g();
+  // In the earlier libraries only the checker, the tester and the site
+  // reorder their list; the others flip the shared flag and keep the order.
+  static const QStringList reorders{"확인자", "시험자", "현장명"};
+  if (preset_ != Library::Current && !reorders.contains(spec_.className)) {
+    g.set(QStringLiteral("R_마우스"), g.number(QStringLiteral("R_마우스")) == 1 ? 0 : 1);
+    return;
+  }
   if (g.number(QStringLiteral("R_마우스")) == 1) {
     fill(true);
     g.set(QStringLiteral("R_마우스"), 0);

@@ -68,7 +68,9 @@ class HeaderLookup : public QWidget {
   // The lookup as an earlier library has it: a code is matched by its
   // beginning, a choice writes code and name only (no recalculation, no
   // commit), 규격 refuses an unknown code, and new codes follow the preset's
-  // rule. False when the code box keeps the focus.
+  // rule; a double click reorders only the checker's, the tester's and the
+  // site's list (the others flip R_마우스 alone). False when the code box
+  // keeps the focus.
   void setLibrary(Library lib) { preset_ = lib; }
   bool acceptCode(const QString& code);
 
