@@ -1955,3 +1955,41 @@ TEST(LibraryPreset, DoubleClickReordersOnlyThePeopleListsInTheEarlierLibraries) 
     EXPECT_EQ(p.g.number("R_마우스"), 0);
   }
 }
+
+// Del in an earlier people lookup's code box: the entry it last chose leaves
+// the list on disk, the document keeps its code and name; the current lookup
+// deletes nothing.
+TEST(LibraryPreset, DelInAnEarlierLookupDeletesItsLastChosenEntry) {
+  for (frame::Library lib : {frame::Library::Current, frame::Library::A, frame::Library::B}) {
+    SCOPED_TRACE(int(lib));
+    SamplePlant p(QList<Doc>{{"2026122401", "A"}});
+    seedList(p, 3, "name", {{"0001", "하동수"}, {"0002", "강민호"}, {"0003", "이순신"}});
+    SampleForm f(*p.rt);
+    ASSERT_TRUE(f.openForm());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ui::ScriptedAnswers quiet;
+    frame::HeaderLookup* tester = lookup(f, "시험자");
+    tester->setLibrary(lib);
+    if (lib == frame::Library::Current)
+      tester->accept("0002");
+    else
+      ASSERT_TRUE(tester->acceptCode("0002"));
+    EXPECT_EQ(cur(f, "m_code"), "0002");
+    tester->codeBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tester->codeBox(), Qt::Key_Delete);
+    const QStringList all{"0001=하동수", "0002=강민호", "0003=이순신"};
+    if (lib == frame::Library::Current) {
+      EXPECT_EQ(namesOnDisk(p, "MAN", "name"), all);
+    } else {
+      EXPECT_EQ(namesOnDisk(p, "MAN", "name"), (QStringList{"0001=하동수", "0003=이순신"}));
+      EXPECT_EQ(tester->codeBox()->count(), 2);
+      EXPECT_TRUE(tester->nameBox()->hasFocus());
+      // Nothing chosen since: a second Del deletes nothing more.
+      EXPECT_FALSE(tester->deleteEntry());
+    }
+    EXPECT_EQ(cur(f, "m_code"), "0002");
+    EXPECT_EQ(cur(f, "man"), QString::fromUtf8("강민호"));
+    EXPECT_TRUE(quiet.seen().isEmpty());
+  }
+}

@@ -339,6 +339,28 @@ void HeaderLookup::newCode() {
   form_.rt().session().select(1);
 }
 
+bool HeaderLookup::deleteEntry() {
+  static const QStringList deletes{"확인자", "채취자", "시험자", "채취장소", "납품처"};
+  if (preset_ == Library::Current || !deletes.contains(spec_.className)) return false;
+  xb::WorkArea& wa = list();
+  bool gone = false;
+  if (entry_ > 0 && entry_ <= wa.reccount() && !wa.deletedAt(entry_)) {
+    wa.go(entry_);
+    wa.deleteRecord();
+    // The list is read again from its table: the deletion goes there first.
+    gone = commitList();
+    if (!gone) wa.recall();
+  }
+  entry_ = 0;
+  fresh_ = false;
+  fill(true);
+  // The document keeps its code and name.
+  refresh();
+  name_->setFocus(Qt::OtherFocusReason);
+  form_.rt().session().select(1);
+  return gone;
+}
+
 void HeaderLookup::toggleOrder() {
   vars::Registry& g = form_.rt().g();
   // In the earlier libraries only the checker, the tester and the site
@@ -416,6 +438,10 @@ bool HeaderLookup::eventFilter(QObject* o, QEvent* e) {
         if (k->key() == Qt::Key_Insert) {
           newCode();
           if (spec_.typable) return true;
+        }
+        if (k->key() == Qt::Key_Delete && preset_ != Library::Current) {
+          deleteEntry();
+          return true;
         }
         if (spec_.typable) return false;
         // The code box is worked with the mouse: keys move on to the name box.

@@ -73,6 +73,11 @@ class HeaderLookup : public QWidget {
   // keeps the focus.
   void setLibrary(Library lib) { preset_ = lib; }
   bool acceptCode(const QString& code);
+  // Del in the code box of an earlier people, place or supplier lookup: the
+  // entry this lookup last chose or added leaves the list (committed, as the
+  // list is read again); the document keeps its code and name. False when
+  // nothing was deleted.
+  bool deleteEntry();
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
