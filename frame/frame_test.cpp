@@ -1993,3 +1993,63 @@ TEST(LibraryPreset, DelInAnEarlierLookupDeletesItsLastChosenEntry) {
     EXPECT_TRUE(quiet.seen().isEmpty());
   }
 }
+
+// The earlier 규격 under TITLE1: Enter in its name box renames the kind on
+// which JONG stands, Ins adds the next code with the box's text, Del removes
+// that kind's code but never 0001; the current 규격 hands no key on.
+TEST(LibraryPreset, EarlierSpecificationNameBoxKeys) {
+  for (frame::Library lib : {frame::Library::Current, frame::Library::A}) {
+    SCOPED_TRACE(int(lib));
+    SamplePlant p;
+    {
+      QList<xb::Field> fl = frame::sample::fields();
+      fl << xb::Field{"J_CODE", xb::FieldType::Character, 4};
+      xb::Container c = xb::Container::open(p.kdbf());
+      c.createTable("SPECS", fl);
+      auto t = c.openTable("SPECS");
+      xb::Row r = t->blankRow();
+      r.values[0] = QString("2026122401");
+      t->append(r);
+    }
+    seedList(p, 4, "name", {{"0001", "25mm 부순골재"}, {"0002", "잔골재"}});
+    frame::HeaderLookup* spec = nullptr;
+    SampleForm f(*p.rt, "SPECS");
+    f.extraBuild = [&](frame::BaseForm& form) {
+      auto* title = new QWidget(&form);
+      title->setObjectName("TITLE1");
+      title->setGeometry(20, 420, 400, 30);
+      spec = new frame::HeaderLookup(form, *frame::lookupSpec("규격"), title);
+    };
+    ASSERT_TRUE(f.openForm());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    spec->setLibrary(lib);
+    ui::ScriptedAnswers quiet;
+    if (lib == frame::Library::Current)
+      spec->accept("0002");
+    else
+      ASSERT_TRUE(spec->acceptCode("0002"));
+    xb::WorkArea& jong = p.area(4);
+    const bool earlier = lib != frame::Library::Current;
+    if (earlier) ASSERT_EQ(jong.get("code").toString().trimmed(), "0002");
+    jong.go(2);
+    frame::InputBox* name = spec->nameBox();
+    name->setFocus(Qt::TabFocusReason);
+    name->setValue(QString::fromUtf8("부순모래"));  // as typed
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(jong.get("name").toString().trimmed(), earlier ? "부순모래" : "잔골재");
+    QTest::keyClick(name, Qt::Key_Insert);
+    EXPECT_EQ(jong.count(), earlier ? 3 : 2);
+    if (earlier) {
+      EXPECT_EQ(jong.get("code").toString().trimmed(), "0003");
+      EXPECT_EQ(jong.get("name").toString().trimmed(), "부순모래");
+      QTest::keyClick(name, Qt::Key_Delete);  // the new kind goes
+      EXPECT_EQ(jong.count(), 2);
+      jong.goTop();
+      ASSERT_EQ(jong.get("code").toString().trimmed(), "0001");
+      QTest::keyClick(name, Qt::Key_Delete);  // 0001 stays
+      EXPECT_EQ(jong.count(), 2);
+    }
+    EXPECT_TRUE(quiet.seen().isEmpty());
+  }
+}

@@ -110,6 +110,7 @@ HeaderLookup::HeaderLookup(BaseForm& form, const LookupSpec& spec, QWidget* pare
   name_->setObjectName(spec.nameMember);
   name_->setKorean(true);
   name_->setBinding(form.bindingOf(spec.nameField));
+  name_->installEventFilter(this);
   // The supplier's name box of AIR and WASH has the lighter entry colour.
   if (spec.area == 2 && formIsAny(form.finame(), {"AIR", "WASH"})) name_->setEntryColour(QColor(188, 255, 255));
   lay->addWidget(name_, 1);
@@ -270,6 +271,8 @@ bool HeaderLookup::acceptCode(const QString& typed) {
   if (!found) return true;
   entry_ = found;
   fresh_ = false;
+  // The chosen entry is the list's current row (the kinds' limit boxes show it).
+  wa.go(found);
   const QString chosen = trimmed(wa.valueAt(found, wa.fieldPos("code") - 1));
   xb::WorkArea& doc = form_.table();
   code_->setEditText(chosen);
@@ -431,6 +434,29 @@ void HeaderLookup::siteAccepted() {
 }
 
 bool HeaderLookup::eventFilter(QObject* o, QEvent* e) {
+  // The earlier 규격's name box hands Ins, Enter and Del to the code-list
+  // entry; the key is typed into the box as well.
+  if (o == name_) {
+    if (e->type() == QEvent::KeyPress && preset_ != Library::Current && spec_.className == QStringLiteral("규격")) {
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      const int code = key == Qt::Key_Insert                           ? 22
+                       : key == Qt::Key_Return || key == Qt::Key_Enter ? 13
+                       : key == Qt::Key_Delete                         ? 7
+                                                                       : 0;
+      if (code) {
+        shell::Runtime& rt = form_.rt();
+        try {
+          shell::runSteps(spec_.className, {{QStringLiteral("hman_input"), [&] {
+                                               shell::hman_input(rt, code, form_.finame(), spec_.className);
+                                             }}});
+        } catch (const shell::QuitRequested&) {
+        }
+        rt.session().select(1);
+        fill(rt.g().number(QStringLiteral("R_마우스")) == 1);
+      }
+    }
+    return false;
+  }
   if (o == code_ || o == code_->lineEdit()) {
     switch (e->type()) {
       case QEvent::KeyPress: {
