@@ -2023,7 +2023,11 @@ TEST(LibraryPreset, EarlierSpecificationNameBoxKeys) {
     ASSERT_TRUE(f.openForm());
     f.show();
     QApplication::setActiveWindow(&f);
+    const QString currentTip = spec->codeBox()->toolTip();
     spec->setLibrary(lib);
+    EXPECT_EQ(spec->codeBox()->toolTip(),
+              lib == frame::Library::Current ? currentTip
+                                             : QString::fromUtf8("여기에서 더블클릭을 할때마다 코드순 또는 가나다순 으로 표시 됩니다.!!!"));
     ui::ScriptedAnswers quiet;
     if (lib == frame::Library::Current)
       spec->accept("0002");
@@ -2052,4 +2056,14 @@ TEST(LibraryPreset, EarlierSpecificationNameBoxKeys) {
     }
     EXPECT_TRUE(quiet.seen().isEmpty());
   }
+}
+
+// Each library's lookup classes exist as frame lookups.
+TEST(LibraryPreset, LookupClassesPerLibrary) {
+  EXPECT_EQ(frame::libraryLookupClasses(frame::Library::A).size(), 6);
+  EXPECT_EQ(frame::libraryLookupClasses(frame::Library::B).size(), 7);
+  EXPECT_FALSE(frame::libraryLookupClasses(frame::Library::A).contains("현장명"));
+  for (frame::Library lib : {frame::Library::Current, frame::Library::A, frame::Library::B})
+    for (const QString& cls : frame::libraryLookupClasses(lib))
+      EXPECT_NE(frame::lookupSpec(cls), nullptr) << cls.toStdString();
 }

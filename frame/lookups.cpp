@@ -342,6 +342,15 @@ void HeaderLookup::newCode() {
   form_.rt().session().select(1);
 }
 
+void HeaderLookup::setLibrary(Library lib) {
+  preset_ = lib;
+  // The earlier 규격 explains its own boxes.
+  if (lib != Library::Current && spec_.className == QStringLiteral("규격")) {
+    code_->setToolTip(QStringLiteral("여기에서 더블클릭을 할때마다 코드순 또는 가나다순 으로 표시 됩니다.!!!"));
+    name_->setToolTip(QStringLiteral("여기에서 새로 입력하고 엔터키를 치면 수정,INSER=신규입력,DEL=삭제 됩니다.!!!"));
+  }
+}
+
 bool HeaderLookup::deleteEntry() {
   static const QStringList deletes{"확인자", "채취자", "시험자", "채취장소", "납품처"};
   if (preset_ == Library::Current || !deletes.contains(spec_.className)) return false;

@@ -71,7 +71,7 @@ class HeaderLookup : public QWidget {
   // rule; a double click reorders only the checker's, the tester's and the
   // site's list (the others flip R_마우스 alone). False when the code box
   // keeps the focus.
-  void setLibrary(Library lib) { preset_ = lib; }
+  void setLibrary(Library lib);
   bool acceptCode(const QString& code);
   // Del in the code box of an earlier people, place or supplier lookup: the
   // entry this lookup last chose or added leaves the list (committed, as the

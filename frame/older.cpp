@@ -987,6 +987,15 @@ const ContainerDef* libraryContainerDef(Library lib, const QString& className) {
   return nullptr;
 }
 
+QStringList libraryLookupClasses(Library lib) {
+  switch (lib) {
+    case Library::A: return {"규격", "시험자", "채취자", "확인자", "납품처", "채취장소"};
+    case Library::B: return {"확인자", "채취자", "시험자", "채취장소", "납품처", "현장명", "규격"};
+    case Library::Current: break;
+  }
+  return {"납품처", "납품처1", "현장명", "현장명1", "시험자", "채취자", "확인자", "공정자", "채취장소", "규격"};
+}
+
 FieldContainer* makeLibraryContainer(BaseForm& form, Library lib, const QString& className, QWidget* parent,
                                      const QString& instance) {
   const ContainerDef* d = libraryContainerDef(lib, className);

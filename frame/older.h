@@ -276,6 +276,9 @@ bool renumberShownDocument(BaseForm& form, const QString& typed);
 // here (유기불순물 is the panels').
 const ContainerDef* libraryContainerDef(Library lib, const QString& className);
 QStringList libraryContainerClasses(Library lib);
+// The lookup classes of a library (lookupSpec gives each; setLibrary the
+// preset): A's six, B's seven with 현장명; the current library's all.
+QStringList libraryLookupClasses(Library lib);
 // A container of `lib` on a form, its inputs reachable as the form's members
 // (as makeFieldContainer places the current ones). Null, and the user told,
 // for a class the library does not have.
