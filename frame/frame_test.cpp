@@ -2067,3 +2067,78 @@ TEST(LibraryPreset, LookupClassesPerLibrary) {
     for (const QString& cls : frame::libraryLookupClasses(lib))
       EXPECT_NE(frame::lookupSpec(cls), nullptr) << cls.toStdString();
 }
+
+// Snapshot A's header: its members by name, the number box a search from its
+// first click on (the number in full, none found keeps the document, no
+// message), and the tester's double click flipping the flag only.
+TEST(LibraryPreset, SnapshotATitleHeader) {
+  SamplePlant p;
+  {
+    QList<xb::Field> fl = frame::sample::fields();
+    for (const char* c : {"J_CODE", "C_CODE", "SA_CODE"}) fl << xb::Field{c, xb::FieldType::Character, 4};
+    for (const char* c : {"CMAN", "SANJI", "LOT", "TNO"}) fl << xb::Field{c, xb::FieldType::Character, 20};
+    for (const char* c : {"NDATE", "NDATE1", "CDATE"}) fl << xb::Field{c, xb::FieldType::Date, 8};
+    xb::Container c = xb::Container::open(p.kdbf());
+    c.createTable("TITLEDOC", fl);
+    auto t = c.openTable("TITLEDOC");
+    for (const char* n : {"2026122401", "2026122402", "2026122403"}) {
+      xb::Row r = t->blankRow();
+      r.values[0] = QString(n);
+      t->append(r);
+    }
+  }
+  auto onDisk = [&] {
+    auto t = xb::Container::open(p.kdbf()).openTable("TITLEDOC");
+    QStringList out;
+    for (int r = 1; r <= t->recordCount(); ++r) out << t->read(r).values[0].toString().trimmed();
+    return out;
+  };
+  seedList(p, 3, "name", {{"0001", "하동수"}, {"0002", "강민호"}});
+  SampleForm f(*p.rt, "TITLEDOC");
+  frame::EarlierTitle* title = nullptr;
+  QLineEdit* elsewhere = nullptr;
+  f.extraBuild = [&](frame::BaseForm& form) {
+    title = new frame::EarlierTitle(form, &form);
+    title->setGeometry(20, 400, 700, 200);
+    elsewhere = new QLineEdit(&form);
+    elsewhere->setGeometry(20, 620, 100, 24);
+  };
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  QApplication::setActiveWindow(&f);
+  for (const char* m : {"채취자", "채취장소", "시험일자", "입고일자1", "로트번호", "입고일자2", "채취일자", "납품처번호",
+                        "시험자번호", "납품처", "시험자", "로트크기", "확인자", "채취자번호", "확인자번호", "채취장소번호",
+                        "규격", "서류번호", "규격번호"})
+    EXPECT_TRUE(title->memberNames().contains(QString::fromUtf8(m))) << m;
+  EXPECT_EQ(f.member("TITLE1"), title);
+
+  ui::ScriptedAnswers answers;
+  frame::InputBox* number = title->number()->box();
+  f.table().goBottom();
+  QTest::mouseClick(number, Qt::LeftButton);
+  EXPECT_TRUE(title->number()->searching());
+  EXPECT_EQ(number->text(), "2026122403");
+  number->selectAll();
+  QTest::keyClicks(number, "2026122401");
+  elsewhere->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(cur(f, "docuno"), "2026122401");
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122401");
+  EXPECT_EQ(onDisk(), (QStringList{"2026122401", "2026122402", "2026122403"}));  // nothing renamed
+  number->setFocus(Qt::TabFocusReason);
+  number->selectAll();
+  QTest::keyClicks(number, "2026129");  // not a number in full
+  elsewhere->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(cur(f, "docuno"), "2026122401");
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122401");
+  EXPECT_TRUE(answers.seen().isEmpty());
+
+  frame::HeaderLookup* tester = title->lookup("시험자");
+  ASSERT_NE(tester, nullptr);
+  const double flag = p.g.number("R_마우스");
+  tester->toggleOrder();
+  tester->toggleOrder();
+  EXPECT_EQ(tester->codeBox()->model()->index(0, 0).data().toString(), "0001");  // code order kept
+  EXPECT_EQ(p.g.number("R_마우스"), flag);
+  tester->toggleOrder();
+  EXPECT_NE(p.g.number("R_마우스"), flag);
+}

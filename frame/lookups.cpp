@@ -378,7 +378,7 @@ void HeaderLookup::toggleOrder() {
   // In the earlier libraries only the checker, the tester and the site
   // reorder their list; the others flip the shared flag and keep the order.
   static const QStringList reorders{"확인자", "시험자", "현장명"};
-  if (preset_ != Library::Current && !reorders.contains(spec_.className)) {
+  if (flagOnly_ || (preset_ != Library::Current && !reorders.contains(spec_.className))) {
     g.set(QStringLiteral("R_마우스"), g.number(QStringLiteral("R_마우스")) == 1 ? 0 : 1);
     return;
   }

@@ -72,6 +72,9 @@ class HeaderLookup : public QWidget {
   // site's list (the others flip R_마우스 alone). False when the code box
   // keeps the focus.
   void setLibrary(Library lib);
+  // A double click flips R_마우스 only (snapshot A's header keeps even the
+  // tester's and the checker's order).
+  void setOrderFlagOnly(bool on) { flagOnly_ = on; }
   bool acceptCode(const QString& code);
   // Del in the code box of an earlier people, place or supplier lookup: the
   // entry this lookup last chose or added leaves the list (committed, as the
@@ -107,6 +110,7 @@ class HeaderLookup : public QWidget {
   bool filling_ = false;
   Library preset_{};  // Library::Current
   bool refusing_ = false;
+  bool flagOnly_ = false;
 };
 
 // The lot-number box `로트번호` ("로트 번호", bound to TNO).

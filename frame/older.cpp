@@ -1,6 +1,7 @@
 #include "frame/older.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDate>
 #include <QEvent>
 #include <QGridLayout>
@@ -820,6 +821,17 @@ EarlierNumberField::EarlierNumberField(BaseForm& form, QWidget* parent, const QS
 }
 
 void EarlierNumberField::click() {
+  if (searchMode_) {
+    // From now on a search key, no longer the document's number.
+    box_->setBinding({});
+    searching_ = true;
+    xb::WorkArea* wa = form_.tableOrNull();
+    box_->setText(wa && !wa->eof() ? wa->get("docuno").toString().trimmed() : QString());
+    box_->setEnabled(true);
+    box_->setFocus(Qt::MouseFocusReason);
+    form_.refreshForm();
+    return;
+  }
   box_->refresh();
   before_ = box_->text().trimmed();
   box_->setEnabled(true);
@@ -827,7 +839,23 @@ void EarlierNumberField::click() {
   form_.refreshForm();
 }
 
+bool EarlierNumberField::find() {
+  xb::WorkArea& wa = form_.table();
+  const QString typed = box_->text().trimmed();
+  const int here = wa.eof() ? 0 : wa.recno();
+  const bool found = !typed.isEmpty() && wa.locate([&](const xb::WorkArea& a) {
+    return searchStripMatches(Library::A, typed, a.get("docuno").toString());
+  });
+  // None found: the shown document stays (the library left none current).
+  if (!found && here) wa.go(here);
+  form_.rt().g().set("ddocuno", wa.eof() ? QString() : wa.get("docuno").toString());
+  form_.focusRecordList();
+  form_.refreshForm();
+  return found;
+}
+
 bool EarlierNumberField::leave() {
+  if (searching_) return find();
   xb::WorkArea* wa = form_.tableOrNull();
   if (!wa || wa->eof()) return true;
   const QString typed = box_->text().trimmed();
@@ -845,6 +873,70 @@ bool EarlierNumberField::leave() {
   form_.rt().g().set("ddocuno", typed);
   before_ = typed;
   return true;
+}
+
+EarlierTitle::EarlierTitle(BaseForm& form, QWidget* parent, const QString& instance) : QWidget(parent) {
+  setObjectName(instance);
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(2);
+  // The lookups, with the captions of the header.
+  const QList<QPair<const char*, const char*>> rows{{"납품처", "납 품 처"}, {"규격", "규    격"},
+                                                     {"시험자", "시 험 자"}, {"채취자", "채 취 자"},
+                                                     {"확인자", "확 인 자"}, {"채취장소", "채취장소"}};
+  int r = 0;
+  for (const auto& [cls, caption] : rows) {
+    LookupSpec spec = *lookupSpec(QString::fromUtf8(cls));
+    spec.caption = QString::fromUtf8(caption);
+    auto* l = new HeaderLookup(form, spec, this);
+    l->setLibrary(Library::A);
+    // The header's code boxes all carry the lists' tooltip.
+    l->codeBox()->setToolTip(QStringLiteral("좌측더블클릭: 코드순 /가나다순 ,우측클릭/Ins=삽입,현장명공란/Del=삭제!!"));
+    if (spec.className == QStringLiteral("시험자") || spec.className == QStringLiteral("확인자"))
+      l->setOrderFlagOnly(true);
+    lookups_ << l;
+    grid->addWidget(l, r++, 0);
+    form.addMember(l->codeBox());
+    form.addMember(l->nameBox());
+  }
+  // Dates and the lot size go straight into the document.
+  auto plain = [&](const char* caption, const char* member, const char* field, int row, int col) {
+    if (*caption) grid->addWidget(new QLabel(QString::fromUtf8(caption), this), row, col);
+    auto* box = new DateBox(this);
+    box->setObjectName(QString::fromUtf8(member));
+    box->setBinding(form.bindingOf(QString::fromUtf8(field)));
+    grid->addWidget(box, row, col + 1);
+    form.addMember(box);
+  };
+  plain("시험일자", "시험일자", "tdate", 0, 1);
+  plain("입고일자", "입고일자1", "ndate", 1, 1);
+  plain("", "입고일자2", "ndate1", 1, 3);
+  plain("채취일자", "채취일자", "cdate", 2, 1);
+  grid->addWidget(new QLabel(QStringLiteral("로트크기"), this), 3, 1);
+  auto* size = new InputBox(this);
+  size->setObjectName(QStringLiteral("로트크기"));
+  size->setEntryColour(kWhite);
+  size->setBinding(form.bindingOf(QStringLiteral("lot")));
+  grid->addWidget(size, 3, 2);
+  form.addMember(size);
+  // The receiving lots, whatever the kind of test; lot_input commits.
+  auto* lot = new LotNumberBox(form, this, LotNumberBox::Kind::Title);
+  grid->addWidget(lot, 4, 1, 1, 2);
+  number_ = new EarlierNumberField(form, this);
+  number_->searchAfterFirstClick();
+  grid->addWidget(number_, 5, 1, 1, 2);
+  for (QWidget* w : findChildren<QWidget*>())
+    if (!w->objectName().isEmpty() && (qobject_cast<InputBox*>(w) || qobject_cast<DateBox*>(w) ||
+                                       qobject_cast<QComboBox*>(w)))
+      members_ << w->objectName();
+  form.addMember(this);
+}
+
+HeaderLookup* EarlierTitle::lookup(const QString& className) const {
+  for (HeaderLookup* l : lookups_)
+    if (l->spec().className == className) return l;
+  return nullptr;
 }
 
 bool renumberShownDocument(BaseForm& form, const QString& typed) {

@@ -22,6 +22,7 @@ class WorkArea;
 namespace frame {
 
 class BaseForm;
+class HeaderLookup;
 class InputBox;
 
 
@@ -253,13 +254,41 @@ class EarlierNumberField : public QWidget {
   EarlierNumberField(BaseForm& form, QWidget* parent = nullptr, const QString& instance = QStringLiteral("서류번호"));
   InputBox* box() const { return box_; }
   void click();
-  // False when the typed number was refused.
+  // False when the typed number was refused (or, searching, not found).
   bool leave();
+  // Snapshot A's header: the first click detaches the box from DOCUNO and it
+  // finds documents from then on (the number in full; none found keeps the
+  // shown document, without a message); the focus goes to the record list.
+  void searchAfterFirstClick() { searchMode_ = true; }
+  bool searching() const { return searching_; }
 
  private:
+  bool find();
   BaseForm& form_;
   InputBox* box_;
   QString before_;  // the number when the box was entered
+  bool searchMode_ = false, searching_ = false;
+};
+
+// `title` of snapshot A: the whole document header in one container, its
+// members in the library's order: the lookups (code box and name box) of
+// the sampler, sampling place, supplier, tester, checker and specification
+// under A's rules, the dates, the lot number (always the receiving lots) and
+// size, and the number box that turns into a search at its first click. The
+// tester's and the checker's double click only flips R_마우스 here.
+class EarlierTitle : public QWidget {
+  Q_OBJECT
+
+ public:
+  EarlierTitle(BaseForm& form, QWidget* parent = nullptr, const QString& instance = QStringLiteral("TITLE1"));
+  HeaderLookup* lookup(const QString& className) const;
+  EarlierNumberField* number() const { return number_; }
+  QStringList memberNames() const { return members_; }
+
+ private:
+  QList<HeaderLookup*> lookups_;
+  EarlierNumberField* number_ = nullptr;
+  QStringList members_;
 };
 
 // The renumbering of the shown document in B's header: refused with
