@@ -2068,31 +2068,37 @@ TEST(LibraryPreset, LookupClassesPerLibrary) {
       EXPECT_NE(frame::lookupSpec(cls), nullptr) << cls.toStdString();
 }
 
+namespace {
+// A document table with every field of the headers, three documents.
+void makeTitleDocuments(SamplePlant& p) {
+  QList<xb::Field> fl = frame::sample::fields();
+  for (const char* c : {"J_CODE", "C_CODE", "SA_CODE"}) fl << xb::Field{c, xb::FieldType::Character, 4};
+  for (const char* c : {"CMAN", "SANJI", "LOT", "TNO"}) fl << xb::Field{c, xb::FieldType::Character, 20};
+  for (const char* c : {"NDATE", "NDATE1", "CDATE"}) fl << xb::Field{c, xb::FieldType::Date, 8};
+  xb::Container c = xb::Container::open(p.kdbf());
+  c.createTable("TITLEDOC", fl);
+  auto t = c.openTable("TITLEDOC");
+  for (const char* n : {"2026122401", "2026122402", "2026122403"}) {
+    xb::Row r = t->blankRow();
+    r.values[0] = QString(n);
+    t->append(r);
+  }
+}
+QStringList titleNumbersOnDisk(SamplePlant& p) {
+  auto t = xb::Container::open(p.kdbf()).openTable("TITLEDOC");
+  QStringList out;
+  for (int r = 1; r <= t->recordCount(); ++r) out << t->read(r).values[0].toString().trimmed();
+  return out;
+}
+}  // namespace
+
 // Snapshot A's header: its members by name, the number box a search from its
 // first click on (the number in full, none found keeps the document, no
 // message), and the tester's double click flipping the flag only.
 TEST(LibraryPreset, SnapshotATitleHeader) {
   SamplePlant p;
-  {
-    QList<xb::Field> fl = frame::sample::fields();
-    for (const char* c : {"J_CODE", "C_CODE", "SA_CODE"}) fl << xb::Field{c, xb::FieldType::Character, 4};
-    for (const char* c : {"CMAN", "SANJI", "LOT", "TNO"}) fl << xb::Field{c, xb::FieldType::Character, 20};
-    for (const char* c : {"NDATE", "NDATE1", "CDATE"}) fl << xb::Field{c, xb::FieldType::Date, 8};
-    xb::Container c = xb::Container::open(p.kdbf());
-    c.createTable("TITLEDOC", fl);
-    auto t = c.openTable("TITLEDOC");
-    for (const char* n : {"2026122401", "2026122402", "2026122403"}) {
-      xb::Row r = t->blankRow();
-      r.values[0] = QString(n);
-      t->append(r);
-    }
-  }
-  auto onDisk = [&] {
-    auto t = xb::Container::open(p.kdbf()).openTable("TITLEDOC");
-    QStringList out;
-    for (int r = 1; r <= t->recordCount(); ++r) out << t->read(r).values[0].toString().trimmed();
-    return out;
-  };
+  makeTitleDocuments(p);
+  auto onDisk = [&] { return titleNumbersOnDisk(p); };
   seedList(p, 3, "name", {{"0001", "하동수"}, {"0002", "강민호"}});
   SampleForm f(*p.rt, "TITLEDOC");
   frame::EarlierTitle* title = nullptr;
@@ -2141,4 +2147,70 @@ TEST(LibraryPreset, SnapshotATitleHeader) {
   EXPECT_EQ(p.g.number("R_마우스"), flag);
   tester->toggleOrder();
   EXPECT_NE(p.g.number("R_마우스"), flag);
+}
+
+// B's header panel: a choice recalculates, only the supplier's double click
+// reorders, the dates open B's calendars, and the number box renumbers the
+// shown document (refusing a number a document has) once clicked.
+TEST(LibraryPreset, SnapshotBTitleHeader) {
+  SamplePlant p;
+  makeTitleDocuments(p);
+  seedList(p, 3, "name", {{"0001", "하동수"}, {"0002", "강민호"}});
+  seedList(p, 2, "goname", {{"0001", "한빛골재"}, {"0002", "가람레미콘"}});
+  SampleForm f(*p.rt, "TITLEDOC");
+  frame::EarlierTitle* title = nullptr;
+  QLineEdit* elsewhere = nullptr;
+  f.extraBuild = [&](frame::BaseForm& form) {
+    title = new frame::EarlierTitle(form, frame::Library::B, &form);
+    title->setGeometry(20, 380, 900, 260);
+    elsewhere = new QLineEdit(&form);
+    elsewhere->setGeometry(20, 660, 100, 24);
+  };
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  QApplication::setActiveWindow(&f);
+  ui::ScriptedAnswers answers;
+  for (const char* m : {"d2", "D3", "D4", "DAY1", "Command1", "Command4", "Label9", "Label6", "Label12"})
+    EXPECT_NE(title->findChild<QWidget*>(QString::fromLatin1(m)), nullptr) << m;
+
+  frame::HeaderLookup* tester = title->lookup("시험자");
+  const int before = f.recalcs;
+  ASSERT_TRUE(tester->acceptCode("0002"));
+  EXPECT_EQ(f.recalcs, before + 1);
+  EXPECT_EQ(cur(f, "man"), QString::fromUtf8("강민호"));
+
+  auto first = [](frame::HeaderLookup* l) { return l->codeBox()->model()->index(0, 0).data().toString(); };
+  frame::HeaderLookup* supplier = title->lookup("납품처");
+  tester->toggleOrder();
+  tester->toggleOrder();
+  EXPECT_EQ(first(tester), "0001");  // flag only
+  supplier->toggleOrder();
+  supplier->toggleOrder();
+  EXPECT_EQ(first(supplier), "0002");  // by name
+
+  // The calendars share one flag: a second button closes rather than opens.
+  frame::CalendarDates* dates = title->dates();
+  dates->press(0);
+  EXPECT_TRUE(dates->calendar(0)->isVisible());
+  dates->press(3);
+  EXPECT_FALSE(dates->calendar(3)->isVisible());
+  EXPECT_FALSE(dates->open());
+
+  frame::InputBox* number = title->number()->box();
+  f.table().goBottom();
+  QTest::mouseClick(number, Qt::LeftButton);
+  number->selectAll();
+  QTest::keyClicks(number, "2026122409");
+  elsewhere->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(titleNumbersOnDisk(p), (QStringList{"2026122401", "2026122402", "2026122409"}));
+  EXPECT_EQ(cur(f, "docuno"), "2026122409");
+  ASSERT_TRUE(answers.seen().isEmpty());
+  number->setFocus(Qt::TabFocusReason);
+  number->selectAll();
+  QTest::keyClicks(number, "2026122401");
+  elsewhere->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("같은 서류 번호가 있습니다!"));
+  EXPECT_EQ(titleNumbersOnDisk(p), (QStringList{"2026122401", "2026122402", "2026122409"}));
+  EXPECT_EQ(cur(f, "docuno"), "2026122401");  // then found by its beginning
 }

@@ -283,6 +283,10 @@ bool HeaderLookup::acceptCode(const QString& typed) {
   }
   name_->refresh();
   form_.rt().session().select(1);
+  if (recalculates_) {
+    form_.화면계산표시();
+    form_.refreshForm();
+  }
   return true;
 }
 
@@ -378,7 +382,10 @@ void HeaderLookup::toggleOrder() {
   // In the earlier libraries only the checker, the tester and the site
   // reorder their list; the others flip the shared flag and keep the order.
   static const QStringList reorders{"확인자", "시험자", "현장명"};
-  if (flagOnly_ || (preset_ != Library::Current && !reorders.contains(spec_.className))) {
+  const bool flagOnly = doubleClick_ == DoubleClick::FlagOnly ||
+                        (doubleClick_ == DoubleClick::Preset && preset_ != Library::Current &&
+                         !reorders.contains(spec_.className));
+  if (flagOnly) {
     g.set(QStringLiteral("R_마우스"), g.number(QStringLiteral("R_마우스")) == 1 ? 0 : 1);
     return;
   }

@@ -72,9 +72,12 @@ class HeaderLookup : public QWidget {
   // site's list (the others flip R_마우스 alone). False when the code box
   // keeps the focus.
   void setLibrary(Library lib);
-  // A double click flips R_마우스 only (snapshot A's header keeps even the
-  // tester's and the checker's order).
-  void setOrderFlagOnly(bool on) { flagOnly_ = on; }
+  // What a double click does where a header says otherwise than the preset:
+  // A's header flips R_마우스 only, B's header reorders only the suppliers.
+  enum class DoubleClick { Preset, FlagOnly, Reorder };
+  void setDoubleClick(DoubleClick d) { doubleClick_ = d; }
+  // B's header: a choice recalculates and redraws the form.
+  void setRecalculatesOnChoice(bool on) { recalculates_ = on; }
   bool acceptCode(const QString& code);
   // Del in the code box of an earlier people, place or supplier lookup: the
   // entry this lookup last chose or added leaves the list (committed, as the
@@ -110,7 +113,8 @@ class HeaderLookup : public QWidget {
   bool filling_ = false;
   Library preset_{};  // Library::Current
   bool refusing_ = false;
-  bool flagOnly_ = false;
+  DoubleClick doubleClick_ = DoubleClick::Preset;
+  bool recalculates_ = false;
 };
 
 // The lot-number box `로트번호` ("로트 번호", bound to TNO).

@@ -842,6 +842,15 @@ void EarlierNumberField::click() {
 bool EarlierNumberField::find() {
   xb::WorkArea& wa = form_.table();
   const QString typed = box_->text().trimmed();
+  if (searchLib_ == Library::B) {
+    renumberShownDocument(form_, typed);
+    form_.rt().g().set("ddocuno", typed);
+    if (!typed.isEmpty())
+      wa.locate([&](const xb::WorkArea& a) { return a.get("docuno").toString().startsWith(typed); });
+    form_.focusRecordList();
+    form_.refreshForm();
+    return true;
+  }
   const int here = wa.eof() ? 0 : wa.recno();
   const bool found = !typed.isEmpty() && wa.locate([&](const xb::WorkArea& a) {
     return searchStripMatches(Library::A, typed, a.get("docuno").toString());
@@ -875,8 +884,12 @@ bool EarlierNumberField::leave() {
   return true;
 }
 
-EarlierTitle::EarlierTitle(BaseForm& form, QWidget* parent, const QString& instance) : QWidget(parent) {
+EarlierTitle::EarlierTitle(BaseForm& form, QWidget* parent, const QString& instance)
+    : EarlierTitle(form, Library::A, parent, instance) {}
+
+EarlierTitle::EarlierTitle(BaseForm& form, Library lib, QWidget* parent, const QString& instance) : QWidget(parent) {
   setObjectName(instance);
+  const bool b = lib == Library::B;
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(4);
@@ -890,11 +903,20 @@ EarlierTitle::EarlierTitle(BaseForm& form, QWidget* parent, const QString& insta
     LookupSpec spec = *lookupSpec(QString::fromUtf8(cls));
     spec.caption = QString::fromUtf8(caption);
     auto* l = new HeaderLookup(form, spec, this);
-    l->setLibrary(Library::A);
+    l->setLibrary(b ? Library::B : Library::A);
     // The header's code boxes all carry the lists' tooltip.
     l->codeBox()->setToolTip(QStringLiteral("좌측더블클릭: 코드순 /가나다순 ,우측클릭/Ins=삽입,현장명공란/Del=삭제!!"));
-    if (spec.className == QStringLiteral("시험자") || spec.className == QStringLiteral("확인자"))
-      l->setOrderFlagOnly(true);
+    using D = HeaderLookup::DoubleClick;
+    if (b) {
+      l->setDoubleClick(spec.className == QStringLiteral("납품처") ? D::Reorder : D::FlagOnly);
+      l->setRecalculatesOnChoice(true);
+      // B's label names.
+      static const QHash<QString, QString> names{{"납품처", "Label6"}, {"규격", "Label7"},  {"시험자", "Label9"},
+                                                 {"채취자", "Label10"}, {"확인자", "Label3"}, {"채취장소", "Label11"}};
+      if (QLabel* c = l->findChild<QLabel*>(QStringLiteral("Label1"))) c->setObjectName(names.value(spec.className));
+    } else if (spec.className == QStringLiteral("시험자") || spec.className == QStringLiteral("확인자")) {
+      l->setDoubleClick(D::FlagOnly);
+    }
     lookups_ << l;
     grid->addWidget(l, r++, 0);
     form.addMember(l->codeBox());
@@ -909,10 +931,36 @@ EarlierTitle::EarlierTitle(BaseForm& form, QWidget* parent, const QString& insta
     grid->addWidget(box, row, col + 1);
     form.addMember(box);
   };
-  plain("시험일자", "시험일자", "tdate", 0, 1);
-  plain("입고일자", "입고일자1", "ndate", 1, 1);
-  plain("", "입고일자2", "ndate1", 1, 3);
-  plain("채취일자", "채취일자", "cdate", 2, 1);
+  if (b) {
+    // One calendar flag for the four dates.
+    static const DateContainerDef header = [] {
+      DateContainerDef d;
+      d.name = QStringLiteral("title_dates");
+      d.boxes = QStringList{"채취일자", "입고일자1", "입고일자2", "시험일자"};
+      d.fields = QStringList{"CDATE", "NDATE", "NDATE1", "TDATE"};
+      d.calendars = QStringList{"d2", "D3", "D4", "DAY1"};
+      d.buttons = QStringList{"Command1", "Command2", "Command3", "Command4"};
+      d.keepStacking = true;
+      return d;
+    }();
+    const QList<QPair<const char*, const char*>> captions{
+        {"Label1", "채취일자"}, {"Label12", "입고일자"}, {"Label5", "시험일자"}};
+    auto* row = new QHBoxLayout;
+    for (const auto& [name, text] : captions) {
+      auto* l = new QLabel(QString::fromUtf8(text), this);
+      l->setObjectName(QString::fromLatin1(name));
+      row->addWidget(l);
+    }
+    grid->addLayout(row, 0, 1, 1, 3);
+    dates_ = new CalendarDates(form, header, this);
+    grid->addWidget(dates_, 1, 1, 2, 3);
+    for (int i = 0; i < dates_->count(); ++i) form.addMember(dates_->box(i));
+  } else {
+    plain("시험일자", "시험일자", "tdate", 0, 1);
+    plain("입고일자", "입고일자1", "ndate", 1, 1);
+    plain("", "입고일자2", "ndate1", 1, 3);
+    plain("채취일자", "채취일자", "cdate", 2, 1);
+  }
   grid->addWidget(new QLabel(QStringLiteral("로트크기"), this), 3, 1);
   auto* size = new InputBox(this);
   size->setObjectName(QStringLiteral("로트크기"));
@@ -924,7 +972,7 @@ EarlierTitle::EarlierTitle(BaseForm& form, QWidget* parent, const QString& insta
   auto* lot = new LotNumberBox(form, this, LotNumberBox::Kind::Title);
   grid->addWidget(lot, 4, 1, 1, 2);
   number_ = new EarlierNumberField(form, this);
-  number_->searchAfterFirstClick();
+  number_->searchAfterFirstClick(b ? Library::B : Library::A);
   grid->addWidget(number_, 5, 1, 1, 2);
   for (QWidget* w : findChildren<QWidget*>())
     if (!w->objectName().isEmpty() && (qobject_cast<InputBox*>(w) || qobject_cast<DateBox*>(w) ||

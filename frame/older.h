@@ -256,10 +256,15 @@ class EarlierNumberField : public QWidget {
   void click();
   // False when the typed number was refused (or, searching, not found).
   bool leave();
-  // Snapshot A's header: the first click detaches the box from DOCUNO and it
-  // finds documents from then on (the number in full; none found keeps the
-  // shown document, without a message); the focus goes to the record list.
-  void searchAfterFirstClick() { searchMode_ = true; }
+  // The headers' number box: the first click detaches the box from DOCUNO.
+  // A's then finds documents (the number in full; none found keeps the shown
+  // document, without a message); B's renumbers the shown document
+  // (renumberShownDocument), then goes to the first document whose number
+  // begins with the text. The focus goes to the record list.
+  void searchAfterFirstClick(Library lib = Library::A) {
+    searchMode_ = true;
+    searchLib_ = lib;
+  }
   bool searching() const { return searching_; }
 
  private:
@@ -268,6 +273,7 @@ class EarlierNumberField : public QWidget {
   InputBox* box_;
   QString before_;  // the number when the box was entered
   bool searchMode_ = false, searching_ = false;
+  Library searchLib_ = Library::A;
 };
 
 // `title` of snapshot A: the whole document header in one container, its
@@ -281,6 +287,12 @@ class EarlierTitle : public QWidget {
 
  public:
   EarlierTitle(BaseForm& form, QWidget* parent = nullptr, const QString& instance = QStringLiteral("TITLE1"));
+  // B's header panel: B's lookups, each choice recalculating, only the
+  // supplier's double click reordering; the four dates with B's calendars
+  // (Command1-4, d2, D3, D4, DAY1, one flag); B's number box.
+  EarlierTitle(BaseForm& form, Library lib, QWidget* parent = nullptr,
+               const QString& instance = QStringLiteral("TITLE1"));
+  CalendarDates* dates() const { return dates_; }
   HeaderLookup* lookup(const QString& className) const;
   EarlierNumberField* number() const { return number_; }
   QStringList memberNames() const { return members_; }
@@ -288,6 +300,7 @@ class EarlierTitle : public QWidget {
  private:
   QList<HeaderLookup*> lookups_;
   EarlierNumberField* number_ = nullptr;
+  CalendarDates* dates_ = nullptr;
   QStringList members_;
 };
 
