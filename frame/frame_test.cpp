@@ -1994,6 +1994,30 @@ TEST(LibraryPreset, DelInAnEarlierLookupDeletesItsLastChosenEntry) {
   }
 }
 
+namespace {
+// A document table with every field of the headers, three documents.
+void makeTitleDocuments(SamplePlant& p) {
+  QList<xb::Field> fl = frame::sample::fields();
+  for (const char* c : {"J_CODE", "C_CODE", "SA_CODE"}) fl << xb::Field{c, xb::FieldType::Character, 4};
+  for (const char* c : {"CMAN", "SANJI", "LOT", "TNO"}) fl << xb::Field{c, xb::FieldType::Character, 20};
+  for (const char* c : {"NDATE", "NDATE1", "CDATE"}) fl << xb::Field{c, xb::FieldType::Date, 8};
+  xb::Container c = xb::Container::open(p.kdbf());
+  c.createTable("TITLEDOC", fl);
+  auto t = c.openTable("TITLEDOC");
+  for (const char* n : {"2026122401", "2026122402", "2026122403"}) {
+    xb::Row r = t->blankRow();
+    r.values[0] = QString(n);
+    t->append(r);
+  }
+}
+QStringList titleNumbersOnDisk(SamplePlant& p) {
+  auto t = xb::Container::open(p.kdbf()).openTable("TITLEDOC");
+  QStringList out;
+  for (int r = 1; r <= t->recordCount(); ++r) out << t->read(r).values[0].toString().trimmed();
+  return out;
+}
+}  // namespace
+
 // The earlier 규격 under TITLE1: Enter in its name box renames the kind on
 // which JONG stands, Ins adds the next code with the box's text, Del removes
 // that kind's code but never 0001; the current 규격 hands no key on.
@@ -2001,19 +2025,10 @@ TEST(LibraryPreset, EarlierSpecificationNameBoxKeys) {
   for (frame::Library lib : {frame::Library::Current, frame::Library::A}) {
     SCOPED_TRACE(int(lib));
     SamplePlant p;
-    {
-      QList<xb::Field> fl = frame::sample::fields();
-      fl << xb::Field{"J_CODE", xb::FieldType::Character, 4};
-      xb::Container c = xb::Container::open(p.kdbf());
-      c.createTable("SPECS", fl);
-      auto t = c.openTable("SPECS");
-      xb::Row r = t->blankRow();
-      r.values[0] = QString("2026122401");
-      t->append(r);
-    }
+    makeTitleDocuments(p);
     seedList(p, 4, "name", {{"0001", "25mm 부순골재"}, {"0002", "잔골재"}});
     frame::HeaderLookup* spec = nullptr;
-    SampleForm f(*p.rt, "SPECS");
+    SampleForm f(*p.rt, "TITLEDOC");
     f.extraBuild = [&](frame::BaseForm& form) {
       auto* title = new QWidget(&form);
       title->setObjectName("TITLE1");
@@ -2068,29 +2083,6 @@ TEST(LibraryPreset, LookupClassesPerLibrary) {
       EXPECT_NE(frame::lookupSpec(cls), nullptr) << cls.toStdString();
 }
 
-namespace {
-// A document table with every field of the headers, three documents.
-void makeTitleDocuments(SamplePlant& p) {
-  QList<xb::Field> fl = frame::sample::fields();
-  for (const char* c : {"J_CODE", "C_CODE", "SA_CODE"}) fl << xb::Field{c, xb::FieldType::Character, 4};
-  for (const char* c : {"CMAN", "SANJI", "LOT", "TNO"}) fl << xb::Field{c, xb::FieldType::Character, 20};
-  for (const char* c : {"NDATE", "NDATE1", "CDATE"}) fl << xb::Field{c, xb::FieldType::Date, 8};
-  xb::Container c = xb::Container::open(p.kdbf());
-  c.createTable("TITLEDOC", fl);
-  auto t = c.openTable("TITLEDOC");
-  for (const char* n : {"2026122401", "2026122402", "2026122403"}) {
-    xb::Row r = t->blankRow();
-    r.values[0] = QString(n);
-    t->append(r);
-  }
-}
-QStringList titleNumbersOnDisk(SamplePlant& p) {
-  auto t = xb::Container::open(p.kdbf()).openTable("TITLEDOC");
-  QStringList out;
-  for (int r = 1; r <= t->recordCount(); ++r) out << t->read(r).values[0].toString().trimmed();
-  return out;
-}
-}  // namespace
 
 // Snapshot A's header: its members by name, the number box a search from its
 // first click on (the number in full, none found keeps the document, no
