@@ -2206,3 +2206,26 @@ TEST(LibraryPreset, SnapshotBTitleHeader) {
   EXPECT_EQ(titleNumbersOnDisk(p), (QStringList{"2026122401", "2026122402", "2026122409"}));
   EXPECT_EQ(cur(f, "docuno"), "2026122401");  // then found by its beginning
 }
+
+// The earlier mix picker: "배합명", boxes without entry colours; a series
+// accepted is written and recalculated.
+TEST(LibraryPreset, EarlierMixPicker) {
+  SamplePlant p(QList<Doc>{{"2026122401", "A"}});
+  seedMixes(p);
+  auto f = openForm(p);
+  QApplication::setActiveWindow(f.get());
+  frame::MixPicker* mix = f->findChild<frame::MixPicker*>(QString::fromUtf8("배합명"));
+  ASSERT_NE(mix, nullptr);
+  auto* caption = mix->findChild<QLabel*>("Label7");
+  const QString current = caption->text();
+  mix->setLibrary(frame::Library::B);
+  EXPECT_NE(current, caption->text());
+  EXPECT_EQ(caption->text(), QString::fromUtf8("배합명"));
+  mix->code()->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(mix->code()->palette().color(QPalette::Base), QColor(255, 255, 255));
+  const int before = f->recalcs;
+  mix->series()->setCurrentText("2");
+  mix->seriesAccepted();
+  EXPECT_EQ(cur(*f, "msx"), "2");
+  EXPECT_EQ(f->recalcs, before + 1);
+}
