@@ -2229,3 +2229,69 @@ TEST(LibraryPreset, EarlierMixPicker) {
   EXPECT_EQ(cur(*f, "msx"), "2");
   EXPECT_EQ(f->recalcs, before + 1);
 }
+
+// The earlier name boxes: a person is named on Enter, the place when its box
+// is left (and the document takes code and name), the supplier's box edits the
+// supplier's own name; none recalculates or commits the document.
+TEST(LibraryPreset, EarlierNameBoxes) {
+  SamplePlant p;
+  makeTitleDocuments(p);
+  {
+    auto t = xb::Container::open(p.kdbf()).openTable("TITLEDOC");
+    xb::Row r = t->read(3);
+    r.values[t->fieldIndex("NAP_CODE")] = QString("0002");
+    t->write(3, r);
+  }
+  seedList(p, 3, "name", {{"0001", "하동수"}, {"0002", "강민호"}});
+  seedList(p, 2, "goname", {{"0001", "한빛골재"}, {"0002", "가람레미콘"}});
+  seedList(p, 5, "name", {{"0001", "야적장"}, {"0002", "사일로"}});
+  SampleForm f(*p.rt, "TITLEDOC");
+  frame::HeaderLookup* place = nullptr;
+  QLineEdit* elsewhere = nullptr;
+  f.extraBuild = [&](frame::BaseForm& form) {
+    place = new frame::HeaderLookup(form, *frame::lookupSpec("채취장소"), &form);
+    place->setGeometry(20, 420, 400, 26);
+    elsewhere = new QLineEdit(&form);
+    elsewhere->setGeometry(20, 460, 100, 24);
+  };
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  QApplication::setActiveWindow(&f);
+  ui::ScriptedAnswers quiet;
+  frame::HeaderLookup* tester = lookup(f, "시험자");
+  frame::HeaderLookup* supplier = lookup(f, "납품처");
+  f.table().goBottom();
+  for (frame::HeaderLookup* l : {tester, supplier, place}) l->setLibrary(frame::Library::A);
+  const int recalcs = f.recalcs;
+
+  // The supplier's box shows the document's supplier and renames it.
+  EXPECT_EQ(supplier->nameBox()->text().trimmed(), QString::fromUtf8("가람레미콘"));
+  supplier->nameBox()->setFocus(Qt::TabFocusReason);
+  supplier->nameBox()->setValue(QString::fromUtf8("가람산업"));
+  elsewhere->setFocus(Qt::TabFocusReason);
+  p.area(2).go(2);
+  EXPECT_EQ(p.area(2).get("goname").toString().trimmed(), QString::fromUtf8("가람산업"));
+  EXPECT_EQ(cur(f, "nap"), "");  // the document's NAP only on a choice
+
+  // A person: typed into the document, named in the list on Enter.
+  ASSERT_TRUE(tester->acceptCode("0002"));
+  tester->nameBox()->setFocus(Qt::TabFocusReason);
+  tester->nameBox()->setValue(QString::fromUtf8("강민수"));
+  QTest::keyClick(tester->nameBox(), Qt::Key_Return);
+  elsewhere->setFocus(Qt::TabFocusReason);
+  p.area(3).go(2);
+  EXPECT_EQ(p.area(3).get("name").toString().trimmed(), QString::fromUtf8("강민수"));
+  EXPECT_EQ(cur(f, "man"), QString::fromUtf8("강민수"));
+
+  // The place: leaving its name box renames it and ties the document to it.
+  ASSERT_TRUE(place->acceptCode("0001"));
+  f.table().replace("sa_code", QString());
+  place->nameBox()->setFocus(Qt::TabFocusReason);
+  place->nameBox()->setValue(QString::fromUtf8("골재야적장"));
+  elsewhere->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(cur(f, "sa_code"), "0001");
+  EXPECT_EQ(cur(f, "sanji"), QString::fromUtf8("골재야적장"));
+
+  EXPECT_EQ(f.recalcs, recalcs);
+  EXPECT_TRUE(quiet.seen().isEmpty());
+}

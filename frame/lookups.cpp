@@ -244,6 +244,19 @@ void HeaderLookup::refresh() {
   if (!doc) return;
   shownCode_ = doc->eof() ? QString() : trimmed(doc->get(spec_.codeField));
   if (!code_->lineEdit()->hasFocus()) code_->setEditText(shownCode_);
+  if (preset_ != Library::Current && spec_.className == QStringLiteral("납품처") && !name_->hasFocus()) {
+    // The name shown, and edited, is the document's supplier's: with no
+    // supplier of that code the list stands past its end and edits nothing.
+    xb::WorkArea& wa = list();
+    entry_ = entryOf(shownCode_);
+    if (entry_) {
+      wa.go(entry_);
+    } else {
+      wa.goBottom();
+      if (!wa.eof()) wa.skip(1);
+    }
+    name_->refresh();
+  }
 }
 
 bool HeaderLookup::acceptCode(const QString& typed) {
@@ -348,6 +361,13 @@ void HeaderLookup::newCode() {
 
 void HeaderLookup::setLibrary(Library lib) {
   preset_ = lib;
+  // The earlier supplier's name box edits the supplier's name in the list.
+  if (lib != Library::Current && spec_.className == QStringLiteral("납품처")) {
+    shell::Runtime* rt = &form_.rt();
+    const int area = spec_.area;
+    name_->setBinding({[rt, area] { return rt->session().area(area); }, spec_.listName});
+    refresh();
+  }
   // The earlier 규격 explains its own boxes.
   if (lib != Library::Current && spec_.className == QStringLiteral("규격")) {
     code_->setToolTip(QStringLiteral("여기에서 더블클릭을 할때마다 코드순 또는 가나다순 으로 표시 됩니다.!!!"));
@@ -398,7 +418,39 @@ void HeaderLookup::toggleOrder() {
   }
 }
 
+void HeaderLookup::earlierNameKey(int key) {
+  static const QStringList people{"시험자", "채취자", "확인자"};
+  if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !people.contains(spec_.className) || !entry_) return;
+  // Enter names the person this lookup last chose or added.
+  xb::WorkArea& wa = list();
+  wa.go(entry_);
+  wa.replace(spec_.listName, name_->text());
+  fill(true);
+  form_.rt().session().select(1);
+}
+
+void HeaderLookup::earlierNameLeft() {
+  // Only the sampling place renames when its name box is left, and ties the
+  // document to the place; the others name on Enter or edit the list itself.
+  if (spec_.className != QStringLiteral("채취장소") || !entry_) return;
+  xb::WorkArea& wa = list();
+  wa.go(entry_);
+  wa.replace(spec_.listName, name_->text());
+  const QString code = trimmed(wa.get("code")), name = text::rtrim(wa.get(spec_.listName).toString());
+  fill(true);
+  xb::WorkArea& doc = form_.table();
+  if (!doc.eof()) {
+    doc.replace(spec_.codeField, code);
+    doc.replace(spec_.nameField, name);
+  }
+  shownCode_ = code;
+  code_->setEditText(code);
+  form_.rt().session().select(1);
+  form_.refreshForm();
+}
+
 void HeaderLookup::nameAccepted() {
+  if (preset_ != Library::Current) return earlierNameLeft();
   const QString typed = name_->text();
   xb::WorkArea& wa = list();
   xb::WorkArea& doc = form_.table();
@@ -453,6 +505,8 @@ bool HeaderLookup::eventFilter(QObject* o, QEvent* e) {
   // The earlier 규격's name box hands Ins, Enter and Del to the code-list
   // entry; the key is typed into the box as well.
   if (o == name_) {
+    if (e->type() == QEvent::KeyPress && preset_ != Library::Current && spec_.className != QStringLiteral("규격"))
+      earlierNameKey(static_cast<QKeyEvent*>(e)->key());
     if (e->type() == QEvent::KeyPress && preset_ != Library::Current && spec_.className == QStringLiteral("규격")) {
       const int key = static_cast<QKeyEvent*>(e)->key();
       const int code = key == Qt::Key_Insert                           ? 22

@@ -90,6 +90,9 @@ class HeaderLookup : public QWidget {
 
  private:
   void fill(bool byCode, bool again = true);
+  // The earlier libraries' name box: a key, and leaving it.
+  void earlierNameKey(int key);
+  void earlierNameLeft();
   bool commitList();
   void commitDocument();
   xb::WorkArea& list() const;
