@@ -2205,6 +2205,18 @@ TEST(LibraryPreset, SnapshotBTitleHeader) {
   EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("같은 서류 번호가 있습니다!"));
   EXPECT_EQ(titleNumbersOnDisk(p), (QStringList{"2026122401", "2026122402", "2026122409"}));
   EXPECT_EQ(cur(f, "docuno"), "2026122401");  // then found by its beginning
+
+  // Leaving a person's name box names the held person, the document too,
+  // and recalculates.
+  ASSERT_TRUE(tester->acceptCode("0001"));
+  const int recalcs = f.recalcs;
+  tester->nameBox()->setFocus(Qt::TabFocusReason);
+  tester->nameBox()->setValue(QString::fromUtf8("하동민"));
+  elsewhere->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f.recalcs, recalcs + 1);
+  EXPECT_EQ(cur(f, "man"), QString::fromUtf8("하동민"));
+  p.area(3).go(1);
+  EXPECT_EQ(p.area(3).get("name").toString().trimmed(), QString::fromUtf8("하동민"));
 }
 
 // The earlier mix picker: "배합명", boxes without entry colours; a series

@@ -430,6 +430,22 @@ void HeaderLookup::earlierNameKey(int key) {
 }
 
 void HeaderLookup::earlierNameLeft() {
+  if (recalculates_ && spec_.className != QStringLiteral("채취장소")) {
+    // B's header: the held entry takes the name, so does the document, and
+    // the form recalculates. Without a held entry only the document changes.
+    const QString typed = name_->text();
+    xb::WorkArea& wa = list();
+    if (entry_) {
+      wa.go(entry_);
+      wa.replace(spec_.listName, typed);
+    }
+    xb::WorkArea& doc = form_.table();
+    if (!doc.eof()) doc.replace(spec_.nameField, typed);
+    form_.rt().session().select(1);
+    form_.화면계산표시();
+    form_.refreshForm();
+    return;
+  }
   // Only the sampling place renames when its name box is left, and ties the
   // document to the place; the others name on Enter or edit the list itself.
   if (spec_.className != QStringLiteral("채취장소") || !entry_) return;
@@ -446,6 +462,7 @@ void HeaderLookup::earlierNameLeft() {
   shownCode_ = code;
   code_->setEditText(code);
   form_.rt().session().select(1);
+  if (recalculates_) form_.화면계산표시();
   form_.refreshForm();
 }
 
