@@ -2307,3 +2307,24 @@ TEST(LibraryPreset, EarlierNameBoxes) {
   EXPECT_EQ(f.recalcs, recalcs);
   EXPECT_TRUE(quiet.seen().isEmpty());
 }
+
+// New codes in the earlier lookups go by the list, not the library: the
+// supplier's in the width of its last code, the people's in four digits.
+TEST(LibraryPreset, EarlierNewCodesByList) {
+  for (frame::Library lib : {frame::Library::A, frame::Library::B}) {
+    SCOPED_TRACE(int(lib));
+    SamplePlant p(QList<Doc>{{"2026122401", "A"}});
+    seedList(p, 3, "name", {{"19", "하동수"}});
+    seedList(p, 2, "goname", {{"12", "동해"}});
+    SampleForm f(*p.rt);
+    ASSERT_TRUE(f.openForm());
+    frame::HeaderLookup* tester = lookup(f, "시험자");
+    frame::HeaderLookup* supplier = lookup(f, "납품처");
+    tester->setLibrary(lib);
+    supplier->setLibrary(lib);
+    tester->newCode();
+    EXPECT_EQ(namesOnDisk(p, "MAN", "name").last(), "0020=");
+    supplier->newCode();
+    EXPECT_EQ(namesOnDisk(p, "GORAE", "goname").last(), "13=");
+  }
+}

@@ -338,7 +338,10 @@ void HeaderLookup::newCode() {
     QString last;
     for (const QString& c : codes)
       if (!c.trimmed().isEmpty() && (last.isEmpty() || num::val(c) > num::val(last))) last = c.trimmed();
-    code = libraryNextCode(preset_, last);
+    // The supplier lists number in the width of their last code (rule B of
+    // both earlier libraries), the others in four digits.
+    const bool suppliers = spec_.area == 2;
+    code = libraryNextCode(suppliers ? Library::B : Library::A, last);
   }
   if (code.isEmpty()) {
     ui::message(QStringLiteral("코드가 9999까지 모두 쓰여 새 코드를 만들 수 없습니다!"));
