@@ -2092,6 +2092,7 @@ TEST(LibraryPreset, SnapshotATitleHeader) {
   makeTitleDocuments(p);
   auto onDisk = [&] { return titleNumbersOnDisk(p); };
   seedList(p, 3, "name", {{"0001", "하동수"}, {"0002", "강민호"}});
+  seedList(p, 4, "name", {{"0001", "25mm 부순골재"}, {"0002", "잔골재"}});
   SampleForm f(*p.rt, "TITLEDOC");
   frame::EarlierTitle* title = nullptr;
   QLineEdit* elsewhere = nullptr;
@@ -2139,6 +2140,16 @@ TEST(LibraryPreset, SnapshotATitleHeader) {
   EXPECT_EQ(p.g.number("R_마우스"), flag);
   tester->toggleOrder();
   EXPECT_NE(p.g.number("R_마우스"), flag);
+
+  // The specification's name box is the kind's own name.
+  frame::HeaderLookup* spec = title->lookup("규격");
+  ASSERT_TRUE(spec->acceptCode("0002"));
+  EXPECT_EQ(cur(f, "agg"), QString::fromUtf8("잔골재"));
+  spec->nameBox()->setFocus(Qt::TabFocusReason);
+  spec->nameBox()->setValue(QString::fromUtf8("부순모래"));
+  elsewhere->setFocus(Qt::TabFocusReason);
+  p.area(4).go(2);
+  EXPECT_EQ(p.area(4).get("name").toString().trimmed(), QString::fromUtf8("부순모래"));
 }
 
 // B's header panel: a choice recalculates, only the supplier's double click

@@ -244,7 +244,7 @@ void HeaderLookup::refresh() {
   if (!doc) return;
   shownCode_ = doc->eof() ? QString() : trimmed(doc->get(spec_.codeField));
   if (!code_->lineEdit()->hasFocus()) code_->setEditText(shownCode_);
-  if (preset_ != Library::Current && spec_.className == QStringLiteral("납품처") && !name_->hasFocus()) {
+  if (nameOnList_ && !name_->hasFocus()) {
     // The name shown, and edited, is the document's supplier's: with no
     // supplier of that code the list stands past its end and edits nothing.
     xb::WorkArea& wa = list();
@@ -365,17 +365,20 @@ void HeaderLookup::newCode() {
 void HeaderLookup::setLibrary(Library lib) {
   preset_ = lib;
   // The earlier supplier's name box edits the supplier's name in the list.
-  if (lib != Library::Current && spec_.className == QStringLiteral("납품처")) {
-    shell::Runtime* rt = &form_.rt();
-    const int area = spec_.area;
-    name_->setBinding({[rt, area] { return rt->session().area(area); }, spec_.listName});
-    refresh();
-  }
+  if (lib != Library::Current && spec_.className == QStringLiteral("납품처")) bindNameToList();
   // The earlier 규격 explains its own boxes.
   if (lib != Library::Current && spec_.className == QStringLiteral("규격")) {
     code_->setToolTip(QStringLiteral("여기에서 더블클릭을 할때마다 코드순 또는 가나다순 으로 표시 됩니다.!!!"));
     name_->setToolTip(QStringLiteral("여기에서 새로 입력하고 엔터키를 치면 수정,INSER=신규입력,DEL=삭제 됩니다.!!!"));
   }
+}
+
+void HeaderLookup::bindNameToList() {
+  nameOnList_ = true;
+  shell::Runtime* rt = &form_.rt();
+  const int area = spec_.area;
+  name_->setBinding({[rt, area] { return rt->session().area(area); }, spec_.listName});
+  refresh();
 }
 
 bool HeaderLookup::deleteEntry() {

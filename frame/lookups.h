@@ -76,6 +76,10 @@ class HeaderLookup : public QWidget {
   // A's header flips R_마우스 only, B's header reorders only the suppliers.
   enum class DoubleClick { Preset, FlagOnly, Reorder };
   void setDoubleClick(DoubleClick d) { doubleClick_ = d; }
+  // The name box shows, and edits, the name of the list's entry of the
+  // document's code (none: it edits nothing): the earlier supplier, and the
+  // headers' specification.
+  void bindNameToList();
   // B's header: a choice recalculates and redraws the form.
   void setRecalculatesOnChoice(bool on) { recalculates_ = on; }
   bool acceptCode(const QString& code);
@@ -117,6 +121,7 @@ class HeaderLookup : public QWidget {
   Library preset_{};  // Library::Current
   bool refusing_ = false;
   DoubleClick doubleClick_ = DoubleClick::Preset;
+  bool nameOnList_ = false;
   bool recalculates_ = false;
 };
 

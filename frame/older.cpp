@@ -906,6 +906,8 @@ EarlierTitle::EarlierTitle(BaseForm& form, Library lib, QWidget* parent, const Q
     l->setLibrary(b ? Library::B : Library::A);
     // The header's code boxes all carry the lists' tooltip.
     l->codeBox()->setToolTip(QStringLiteral("좌측더블클릭: 코드순 /가나다순 ,우측클릭/Ins=삽입,현장명공란/Del=삭제!!"));
+    // The headers' specification name is the kind's own.
+    if (spec.className == QStringLiteral("규격")) l->bindNameToList();
     using D = HeaderLookup::DoubleClick;
     if (b) {
       l->setDoubleClick(spec.className == QStringLiteral("납품처") ? D::Reorder : D::FlagOnly);
