@@ -2228,6 +2228,13 @@ TEST(LibraryPreset, SnapshotBTitleHeader) {
   EXPECT_EQ(cur(f, "man"), QString::fromUtf8("하동민"));
   p.area(3).go(1);
   EXPECT_EQ(p.area(3).get("name").toString().trimmed(), QString::fromUtf8("하동민"));
+  // The rename waits in the list's buffer; the sampler's choice leaves it
+  // there, the checker's commits the list.
+  EXPECT_EQ(namesOnDisk(p, "MAN", "name").first(), QString::fromUtf8("0001=하동수"));
+  ASSERT_TRUE(title->lookup("채취자")->acceptCode("0002"));
+  EXPECT_EQ(namesOnDisk(p, "MAN", "name").first(), QString::fromUtf8("0001=하동수"));
+  ASSERT_TRUE(title->lookup("확인자")->acceptCode("0002"));
+  EXPECT_EQ(namesOnDisk(p, "MAN", "name").first(), QString::fromUtf8("0001=하동민"));
 }
 
 // The earlier mix picker: "배합명", boxes without entry colours; a series

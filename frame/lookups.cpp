@@ -297,6 +297,11 @@ bool HeaderLookup::acceptCode(const QString& typed) {
   name_->refresh();
   form_.rt().session().select(1);
   if (recalculates_) {
+    // B's header commits the people's (but the sampler's), the places' and
+    // the kinds' list before the document.
+    static const QStringList commits{"시험자", "확인자", "채취장소", "규격"};
+    if (commits.contains(spec_.className)) commitList();
+    form_.rt().session().select(1);
     form_.화면계산표시();
     form_.refreshForm();
   }
