@@ -1795,3 +1795,554 @@ TEST(LibraryPreset, RenumberingRefusesANumberOfTheSameValueAndCommitsANewOne) {
   EXPECT_EQ(cur(*f, "docuno"), "2026122409");
   EXPECT_EQ(p.numbersOnDisk(), (QStringList{"2026122401", "2026122409"}));
 }
+
+// Snapshot A's containers on a form: each box on A's field, bp recalculating
+// whenever it is left, a strength or a receiving date recalculating nothing.
+TEST(LibraryPreset, SnapshotAContainersOnAForm) {
+  SamplePlant p;
+  auto fields = frame::sample::fields();
+  fields << xb::Field{"NDATE", xb::FieldType::Date, 8} << xb::Field{"NDATE1", xb::FieldType::Date, 8}
+         << xb::Field{"BP", xb::FieldType::Numeric, 1} << xb::Field{"CNO", xb::FieldType::Character, 4}
+         << xb::Field{"S21", xb::FieldType::Numeric, 5, 1} << xb::Field{"S22", xb::FieldType::Numeric, 5, 1}
+         << xb::Field{"S23", xb::FieldType::Numeric, 5, 1};
+  xb::Container::open(p.kdbf()).createTable("ACONT", fields);
+  {
+    auto t = xb::Container::open(p.kdbf()).openTable("ACONT");
+    xb::Row r = t->blankRow();
+    r.values[0] = QStringLiteral("2026122401");
+    t->append(r);
+  }
+  SampleForm f(*p.rt, "ACONT");
+  QMap<QString, frame::FieldContainer*> c;
+  f.extraBuild = [&](frame::BaseForm& form) {
+    int y = 420;
+    for (const char* cls : {"입고일자", "bp", "강도28", "차량번호", "슬럼프"}) {
+      ui::ScriptedAnswers missing;
+      frame::FieldContainer* w = frame::makeLibraryContainer(form, frame::Library::A, QString::fromUtf8(cls), &form);
+      if (!w) {
+        // B has it, A does not: said, and nothing placed.
+        EXPECT_EQ(missing.seen().size(), 1) << cls;
+        continue;
+      }
+      w->setGeometry(20, y, 400, 26);
+      y += 28;
+      c.insert(QString::fromUtf8(cls), w);
+    }
+  };
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  QApplication::setActiveWindow(&f);
+  ASSERT_EQ(c.size(), 4);
+
+  frame::DateBox* second = c["입고일자"]->date("입고일자2");
+  ASSERT_NE(second, nullptr);
+  frame::InputBox* truck = c["차량번호"]->input("차량번호");
+  const int before = f.recalcs;
+  second->setValue(QDate(2026, 12, 20));
+  second->setFocus(Qt::TabFocusReason);
+  truck->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f.table().get("NDATE1").toDate(), QDate(2026, 12, 20));
+  frame::InputBox* s282 = c["강도28"]->input("s282");
+  s282->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(s282, "1234");
+  truck->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f.table().get("S22").toDouble(), 123.0);
+  EXPECT_EQ(f.recalcs, before);
+  frame::InputBox* bp = c["bp"]->input("BP");
+  bp->setFocus(Qt::TabFocusReason);
+  truck->setFocus(Qt::TabFocusReason);
+  bp->setFocus(Qt::TabFocusReason);
+  truck->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f.recalcs, before + 2);
+  // The form reaches the inputs by member name.
+  EXPECT_EQ(f.box(QStringLiteral("s283")), c["강도28"]->input("s283"));
+}
+
+// The title strip by preset: the current one's picture link and "DATE :", the
+// earlier ones' maker label and "DATE"; the day the form opened in Label3.
+TEST(LibraryPreset, TitleStripPerPreset) {
+  SamplePlant p;
+  for (frame::Library lib : {frame::Library::Current, frame::Library::A, frame::Library::B}) {
+    SCOPED_TRACE(int(lib));
+    SampleForm f(*p.rt);
+    frame::TitleStrip* strip = nullptr;
+    f.extraBuild = [&](frame::BaseForm& form) { strip = new frame::TitleStrip(form, lib, &form, "서류상단제목1"); };
+    ASSERT_TRUE(f.openForm());
+    ASSERT_NE(strip, nullptr);
+    auto text = [&](const char* name) {
+      auto* l = strip->findChild<QLabel*>(QString::fromLatin1(name));
+      return l ? l->text() : QStringLiteral("(none)");
+    };
+    const bool current = lib == frame::Library::Current;
+    EXPECT_EQ(text("Label2"), current ? "DATE :" : "DATE");
+    EXPECT_EQ(text("Label3"), QDate::currentDate().toString("yyyy.MM.dd"));
+    EXPECT_EQ(text("Label54"), current ? "(none)" : "Quorlan");
+    EXPECT_EQ(strip->findChild<QLabel*>("Image1") != nullptr, current);
+    EXPECT_EQ(f.member("서류상단제목1"), strip);
+  }
+}
+
+// The earlier libraries' number box: the last document when made, the
+// current one's number on a click, a typed number renaming the document in
+// the buffer, and a number another document has refused.
+TEST(LibraryPreset, EarlierNumberBoxRenamesInTheBufferAndRefusesATakenNumber) {
+  SamplePlant p({{"2026122401", "가"}, {"2026122402", "나"}, {"2026122403", "다"}});
+  SampleForm f(*p.rt);
+  frame::EarlierNumberField* field = nullptr;
+  QLineEdit* elsewhere = nullptr;
+  QString madeWith;
+  f.extraBuild = [&](frame::BaseForm& form) {
+    field = new frame::EarlierNumberField(form, &form, "서류번호2");
+    field->setGeometry(20, 420, 300, 24);
+    madeWith = p.g.text("ddocuno").trimmed();
+    elsewhere = new QLineEdit(&form);
+    elsewhere->setGeometry(20, 460, 100, 24);
+  };
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  QApplication::setActiveWindow(&f);
+  EXPECT_EQ(madeWith, "2026122403");
+  EXPECT_EQ(field->box()->toolTip(), QString::fromUtf8("신규 입력은 입력단추를 눌려야만 가능 합니다!!."));
+
+  f.table().goTop();
+  QTest::mouseClick(field->box(), Qt::LeftButton);
+  EXPECT_EQ(field->box()->text().trimmed(), "2026122401");
+  field->box()->selectAll();
+  QTest::keyClicks(field->box(), "2026122409");
+  elsewhere->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f.table().get("docuno").toString().trimmed(), "2026122409");
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122409");
+  EXPECT_EQ(p.numbersOnDisk(), (QStringList{"2026122401", "2026122402", "2026122403"}));  // buffered
+
+  ui::ScriptedAnswers answers;
+  QTest::mouseClick(field->box(), Qt::LeftButton);
+  field->box()->selectAll();
+  QTest::keyClicks(field->box(), "2026122402");
+  elsewhere->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("같은 서류 번호가 있습니다!"));
+  EXPECT_EQ(f.table().get("docuno").toString().trimmed(), "2026122409");
+  EXPECT_EQ(field->box()->text().trimmed(), "2026122409");
+}
+
+// A double click on a code box: the current lookups reorder their list; in
+// the earlier libraries only the checker, tester and site lists do, the
+// supplier's flips R_마우스 and keeps code order.
+TEST(LibraryPreset, DoubleClickReordersOnlyThePeopleListsInTheEarlierLibraries) {
+  for (frame::Library lib : {frame::Library::Current, frame::Library::A, frame::Library::B}) {
+    SCOPED_TRACE(int(lib));
+    SamplePlant p(QList<Doc>{{"2026122401", "A"}});
+    seedList(p, 3, "name", {{"0001", "하동수"}, {"0002", "강민호"}});
+    seedList(p, 2, "goname", {{"0001", "한빛골재"}, {"0002", "가람레미콘"}});
+    SampleForm f(*p.rt);
+    ASSERT_TRUE(f.openForm());
+    auto first = [](frame::HeaderLookup* l) { return l->codeBox()->model()->index(0, 0).data().toString(); };
+    frame::HeaderLookup* tester = lookup(f, "시험자");
+    frame::HeaderLookup* supplier = lookup(f, "납품처");
+    tester->setLibrary(lib);
+    supplier->setLibrary(lib);
+    // After opening: code order, flag 1; the first double click keeps code order.
+    tester->toggleOrder();
+    EXPECT_EQ(p.g.number("R_마우스"), 0);
+    tester->toggleOrder();
+    EXPECT_EQ(first(tester), "0002");  // by name
+    EXPECT_EQ(p.g.number("R_마우스"), 1);
+    supplier->toggleOrder();
+    supplier->toggleOrder();
+    EXPECT_EQ(first(supplier), lib == frame::Library::Current ? "0002" : "0001");
+    EXPECT_EQ(p.g.number("R_마우스"), 1);
+    supplier->toggleOrder();
+    EXPECT_EQ(p.g.number("R_마우스"), 0);
+  }
+}
+
+// Del in an earlier people lookup's code box: the entry it last chose leaves
+// the list on disk, the document keeps its code and name; the current lookup
+// deletes nothing.
+TEST(LibraryPreset, DelInAnEarlierLookupDeletesItsLastChosenEntry) {
+  for (frame::Library lib : {frame::Library::Current, frame::Library::A, frame::Library::B}) {
+    SCOPED_TRACE(int(lib));
+    SamplePlant p(QList<Doc>{{"2026122401", "A"}});
+    seedList(p, 3, "name", {{"0001", "하동수"}, {"0002", "강민호"}, {"0003", "이순신"}});
+    SampleForm f(*p.rt);
+    ASSERT_TRUE(f.openForm());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ui::ScriptedAnswers quiet;
+    frame::HeaderLookup* tester = lookup(f, "시험자");
+    tester->setLibrary(lib);
+    if (lib == frame::Library::Current)
+      tester->accept("0002");
+    else
+      ASSERT_TRUE(tester->acceptCode("0002"));
+    EXPECT_EQ(cur(f, "m_code"), "0002");
+    tester->codeBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tester->codeBox(), Qt::Key_Delete);
+    const QStringList all{"0001=하동수", "0002=강민호", "0003=이순신"};
+    if (lib == frame::Library::Current) {
+      EXPECT_EQ(namesOnDisk(p, "MAN", "name"), all);
+    } else {
+      EXPECT_EQ(namesOnDisk(p, "MAN", "name"), (QStringList{"0001=하동수", "0003=이순신"}));
+      EXPECT_EQ(tester->codeBox()->count(), 2);
+      EXPECT_TRUE(tester->nameBox()->hasFocus());
+      // Nothing chosen since: a second Del deletes nothing more.
+      EXPECT_FALSE(tester->deleteEntry());
+    }
+    EXPECT_EQ(cur(f, "m_code"), "0002");
+    EXPECT_EQ(cur(f, "man"), QString::fromUtf8("강민호"));
+    EXPECT_TRUE(quiet.seen().isEmpty());
+  }
+}
+
+namespace {
+// A document table with every field of the headers, three documents.
+void makeTitleDocuments(SamplePlant& p) {
+  QList<xb::Field> fl = frame::sample::fields();
+  for (const char* c : {"J_CODE", "C_CODE", "SA_CODE"}) fl << xb::Field{c, xb::FieldType::Character, 4};
+  for (const char* c : {"CMAN", "SANJI", "LOT", "TNO"}) fl << xb::Field{c, xb::FieldType::Character, 20};
+  for (const char* c : {"NDATE", "NDATE1", "CDATE"}) fl << xb::Field{c, xb::FieldType::Date, 8};
+  xb::Container c = xb::Container::open(p.kdbf());
+  c.createTable("TITLEDOC", fl);
+  auto t = c.openTable("TITLEDOC");
+  for (const char* n : {"2026122401", "2026122402", "2026122403"}) {
+    xb::Row r = t->blankRow();
+    r.values[0] = QString(n);
+    t->append(r);
+  }
+}
+QStringList titleNumbersOnDisk(SamplePlant& p) {
+  auto t = xb::Container::open(p.kdbf()).openTable("TITLEDOC");
+  QStringList out;
+  for (int r = 1; r <= t->recordCount(); ++r) out << t->read(r).values[0].toString().trimmed();
+  return out;
+}
+}  // namespace
+
+// The earlier 규격 under TITLE1: Enter in its name box renames the kind on
+// which JONG stands, Ins adds the next code with the box's text, Del removes
+// that kind's code but never 0001; the current 규격 hands no key on.
+TEST(LibraryPreset, EarlierSpecificationNameBoxKeys) {
+  for (frame::Library lib : {frame::Library::Current, frame::Library::A}) {
+    SCOPED_TRACE(int(lib));
+    SamplePlant p;
+    makeTitleDocuments(p);
+    seedList(p, 4, "name", {{"0001", "25mm 부순골재"}, {"0002", "잔골재"}});
+    frame::HeaderLookup* spec = nullptr;
+    SampleForm f(*p.rt, "TITLEDOC");
+    f.extraBuild = [&](frame::BaseForm& form) {
+      auto* title = new QWidget(&form);
+      title->setObjectName("TITLE1");
+      title->setGeometry(20, 420, 400, 30);
+      spec = new frame::HeaderLookup(form, *frame::lookupSpec("규격"), title);
+    };
+    ASSERT_TRUE(f.openForm());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    const QString currentTip = spec->codeBox()->toolTip();
+    spec->setLibrary(lib);
+    EXPECT_EQ(spec->codeBox()->toolTip(),
+              lib == frame::Library::Current ? currentTip
+                                             : QString::fromUtf8("여기에서 더블클릭을 할때마다 코드순 또는 가나다순 으로 표시 됩니다.!!!"));
+    ui::ScriptedAnswers quiet;
+    if (lib == frame::Library::Current)
+      spec->accept("0002");
+    else
+      ASSERT_TRUE(spec->acceptCode("0002"));
+    xb::WorkArea& jong = p.area(4);
+    const bool earlier = lib != frame::Library::Current;
+    if (earlier) ASSERT_EQ(jong.get("code").toString().trimmed(), "0002");
+    jong.go(2);
+    frame::InputBox* name = spec->nameBox();
+    name->setFocus(Qt::TabFocusReason);
+    name->setValue(QString::fromUtf8("부순모래"));  // as typed
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(jong.get("name").toString().trimmed(), earlier ? "부순모래" : "잔골재");
+    QTest::keyClick(name, Qt::Key_Insert);
+    EXPECT_EQ(jong.count(), earlier ? 3 : 2);
+    if (earlier) {
+      EXPECT_EQ(jong.get("code").toString().trimmed(), "0003");
+      EXPECT_EQ(jong.get("name").toString().trimmed(), "부순모래");
+      QTest::keyClick(name, Qt::Key_Delete);  // the new kind goes
+      EXPECT_EQ(jong.count(), 2);
+      jong.goTop();
+      ASSERT_EQ(jong.get("code").toString().trimmed(), "0001");
+      QTest::keyClick(name, Qt::Key_Delete);  // 0001 stays
+      EXPECT_EQ(jong.count(), 2);
+    }
+    EXPECT_TRUE(quiet.seen().isEmpty());
+  }
+}
+
+// Each library's lookup classes exist as frame lookups.
+TEST(LibraryPreset, LookupClassesPerLibrary) {
+  EXPECT_EQ(frame::libraryLookupClasses(frame::Library::A).size(), 6);
+  EXPECT_EQ(frame::libraryLookupClasses(frame::Library::B).size(), 7);
+  EXPECT_FALSE(frame::libraryLookupClasses(frame::Library::A).contains("현장명"));
+  for (frame::Library lib : {frame::Library::Current, frame::Library::A, frame::Library::B})
+    for (const QString& cls : frame::libraryLookupClasses(lib))
+      EXPECT_NE(frame::lookupSpec(cls), nullptr) << cls.toStdString();
+}
+
+
+// Snapshot A's header: its members by name, the number box a search from its
+// first click on (the number in full, none found keeps the document, no
+// message), and the tester's double click flipping the flag only.
+TEST(LibraryPreset, SnapshotATitleHeader) {
+  SamplePlant p;
+  makeTitleDocuments(p);
+  auto onDisk = [&] { return titleNumbersOnDisk(p); };
+  seedList(p, 3, "name", {{"0001", "하동수"}, {"0002", "강민호"}});
+  seedList(p, 4, "name", {{"0001", "25mm 부순골재"}, {"0002", "잔골재"}});
+  SampleForm f(*p.rt, "TITLEDOC");
+  frame::EarlierTitle* title = nullptr;
+  QLineEdit* elsewhere = nullptr;
+  f.extraBuild = [&](frame::BaseForm& form) {
+    title = new frame::EarlierTitle(form, &form);
+    title->setGeometry(20, 400, 700, 200);
+    elsewhere = new QLineEdit(&form);
+    elsewhere->setGeometry(20, 620, 100, 24);
+  };
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  QApplication::setActiveWindow(&f);
+  for (const char* m : {"채취자", "채취장소", "시험일자", "입고일자1", "로트번호", "입고일자2", "채취일자", "납품처번호",
+                        "시험자번호", "납품처", "시험자", "로트크기", "확인자", "채취자번호", "확인자번호", "채취장소번호",
+                        "규격", "서류번호", "규격번호"})
+    EXPECT_TRUE(title->memberNames().contains(QString::fromUtf8(m))) << m;
+  EXPECT_EQ(f.member("TITLE1"), title);
+
+  ui::ScriptedAnswers answers;
+  frame::InputBox* number = title->number()->box();
+  f.table().goBottom();
+  QTest::mouseClick(number, Qt::LeftButton);
+  EXPECT_TRUE(title->number()->searching());
+  EXPECT_EQ(number->text(), "2026122403");
+  number->selectAll();
+  QTest::keyClicks(number, "2026122401");
+  elsewhere->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(cur(f, "docuno"), "2026122401");
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122401");
+  EXPECT_EQ(onDisk(), (QStringList{"2026122401", "2026122402", "2026122403"}));  // nothing renamed
+  number->setFocus(Qt::TabFocusReason);
+  number->selectAll();
+  QTest::keyClicks(number, "2026129");  // not a number in full
+  elsewhere->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(cur(f, "docuno"), "2026122401");
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026122401");
+  EXPECT_TRUE(answers.seen().isEmpty());
+
+  frame::HeaderLookup* tester = title->lookup("시험자");
+  ASSERT_NE(tester, nullptr);
+  const double flag = p.g.number("R_마우스");
+  tester->toggleOrder();
+  tester->toggleOrder();
+  EXPECT_EQ(tester->codeBox()->model()->index(0, 0).data().toString(), "0001");  // code order kept
+  EXPECT_EQ(p.g.number("R_마우스"), flag);
+  tester->toggleOrder();
+  EXPECT_NE(p.g.number("R_마우스"), flag);
+
+  // The specification's name box is the kind's own name.
+  frame::HeaderLookup* spec = title->lookup("규격");
+  ASSERT_TRUE(spec->acceptCode("0002"));
+  EXPECT_EQ(cur(f, "agg"), QString::fromUtf8("잔골재"));
+  spec->nameBox()->setFocus(Qt::TabFocusReason);
+  spec->nameBox()->setValue(QString::fromUtf8("부순모래"));
+  elsewhere->setFocus(Qt::TabFocusReason);
+  p.area(4).go(2);
+  EXPECT_EQ(p.area(4).get("name").toString().trimmed(), QString::fromUtf8("부순모래"));
+}
+
+// B's header panel: a choice recalculates, only the supplier's double click
+// reorders, the dates open B's calendars, and the number box renumbers the
+// shown document (refusing a number a document has) once clicked.
+TEST(LibraryPreset, SnapshotBTitleHeader) {
+  SamplePlant p;
+  makeTitleDocuments(p);
+  seedList(p, 3, "name", {{"0001", "하동수"}, {"0002", "강민호"}});
+  seedList(p, 2, "goname", {{"0001", "한빛골재"}, {"0002", "가람레미콘"}});
+  SampleForm f(*p.rt, "TITLEDOC");
+  frame::EarlierTitle* title = nullptr;
+  QLineEdit* elsewhere = nullptr;
+  f.extraBuild = [&](frame::BaseForm& form) {
+    title = new frame::EarlierTitle(form, frame::Library::B, &form);
+    title->setGeometry(20, 380, 900, 260);
+    elsewhere = new QLineEdit(&form);
+    elsewhere->setGeometry(20, 660, 100, 24);
+  };
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  QApplication::setActiveWindow(&f);
+  ui::ScriptedAnswers answers;
+  for (const char* m : {"d2", "D3", "D4", "DAY1", "Command1", "Command4", "Label9", "Label6", "Label12"})
+    EXPECT_NE(title->findChild<QWidget*>(QString::fromLatin1(m)), nullptr) << m;
+
+  frame::HeaderLookup* tester = title->lookup("시험자");
+  const int before = f.recalcs;
+  ASSERT_TRUE(tester->acceptCode("0002"));
+  EXPECT_EQ(f.recalcs, before + 1);
+  EXPECT_EQ(cur(f, "man"), QString::fromUtf8("강민호"));
+
+  auto first = [](frame::HeaderLookup* l) { return l->codeBox()->model()->index(0, 0).data().toString(); };
+  frame::HeaderLookup* supplier = title->lookup("납품처");
+  tester->toggleOrder();
+  tester->toggleOrder();
+  EXPECT_EQ(first(tester), "0001");  // flag only
+  supplier->toggleOrder();
+  supplier->toggleOrder();
+  EXPECT_EQ(first(supplier), "0002");  // by name
+
+  // The calendars share one flag: a second button closes rather than opens.
+  frame::CalendarDates* dates = title->dates();
+  dates->press(0);
+  EXPECT_TRUE(dates->calendar(0)->isVisible());
+  dates->press(3);
+  EXPECT_FALSE(dates->calendar(3)->isVisible());
+  EXPECT_FALSE(dates->open());
+
+  frame::InputBox* number = title->number()->box();
+  f.table().goBottom();
+  QTest::mouseClick(number, Qt::LeftButton);
+  number->selectAll();
+  QTest::keyClicks(number, "2026122409");
+  elsewhere->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(titleNumbersOnDisk(p), (QStringList{"2026122401", "2026122402", "2026122409"}));
+  EXPECT_EQ(cur(f, "docuno"), "2026122409");
+  ASSERT_TRUE(answers.seen().isEmpty());
+  number->setFocus(Qt::TabFocusReason);
+  number->selectAll();
+  QTest::keyClicks(number, "2026122401");
+  elsewhere->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("같은 서류 번호가 있습니다!"));
+  EXPECT_EQ(titleNumbersOnDisk(p), (QStringList{"2026122401", "2026122402", "2026122409"}));
+  EXPECT_EQ(cur(f, "docuno"), "2026122401");  // then found by its beginning
+
+  // Leaving a person's name box names the held person, the document too,
+  // and recalculates.
+  ASSERT_TRUE(tester->acceptCode("0001"));
+  const int recalcs = f.recalcs;
+  tester->nameBox()->setFocus(Qt::TabFocusReason);
+  tester->nameBox()->setValue(QString::fromUtf8("하동민"));
+  elsewhere->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f.recalcs, recalcs + 1);
+  EXPECT_EQ(cur(f, "man"), QString::fromUtf8("하동민"));
+  p.area(3).go(1);
+  EXPECT_EQ(p.area(3).get("name").toString().trimmed(), QString::fromUtf8("하동민"));
+  // The rename waits in the list's buffer; the sampler's choice leaves it
+  // there, the checker's commits the list.
+  EXPECT_EQ(namesOnDisk(p, "MAN", "name").first(), QString::fromUtf8("0001=하동수"));
+  ASSERT_TRUE(title->lookup("채취자")->acceptCode("0002"));
+  EXPECT_EQ(namesOnDisk(p, "MAN", "name").first(), QString::fromUtf8("0001=하동수"));
+  ASSERT_TRUE(title->lookup("확인자")->acceptCode("0002"));
+  EXPECT_EQ(namesOnDisk(p, "MAN", "name").first(), QString::fromUtf8("0001=하동민"));
+}
+
+// The earlier mix picker: "배합명", boxes without entry colours; a series
+// accepted is written and recalculated.
+TEST(LibraryPreset, EarlierMixPicker) {
+  SamplePlant p(QList<Doc>{{"2026122401", "A"}});
+  seedMixes(p);
+  auto f = openForm(p);
+  QApplication::setActiveWindow(f.get());
+  frame::MixPicker* mix = f->findChild<frame::MixPicker*>(QString::fromUtf8("배합명"));
+  ASSERT_NE(mix, nullptr);
+  auto* caption = mix->findChild<QLabel*>("Label7");
+  const QString current = caption->text();
+  mix->setLibrary(frame::Library::B);
+  EXPECT_NE(current, caption->text());
+  EXPECT_EQ(caption->text(), QString::fromUtf8("배합명"));
+  mix->code()->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(mix->code()->palette().color(QPalette::Base), QColor(255, 255, 255));
+  const int before = f->recalcs;
+  mix->series()->setCurrentText("2");
+  mix->seriesAccepted();
+  EXPECT_EQ(cur(*f, "msx"), "2");
+  EXPECT_EQ(f->recalcs, before + 1);
+}
+
+// The earlier name boxes: a person is named on Enter, the place when its box
+// is left (and the document takes code and name), the supplier's box edits the
+// supplier's own name; none recalculates or commits the document.
+TEST(LibraryPreset, EarlierNameBoxes) {
+  SamplePlant p;
+  makeTitleDocuments(p);
+  {
+    auto t = xb::Container::open(p.kdbf()).openTable("TITLEDOC");
+    xb::Row r = t->read(3);
+    r.values[t->fieldIndex("NAP_CODE")] = QString("0002");
+    t->write(3, r);
+  }
+  seedList(p, 3, "name", {{"0001", "하동수"}, {"0002", "강민호"}});
+  seedList(p, 2, "goname", {{"0001", "한빛골재"}, {"0002", "가람레미콘"}});
+  seedList(p, 5, "name", {{"0001", "야적장"}, {"0002", "사일로"}});
+  SampleForm f(*p.rt, "TITLEDOC");
+  frame::HeaderLookup* place = nullptr;
+  QLineEdit* elsewhere = nullptr;
+  f.extraBuild = [&](frame::BaseForm& form) {
+    place = new frame::HeaderLookup(form, *frame::lookupSpec("채취장소"), &form);
+    place->setGeometry(20, 420, 400, 26);
+    elsewhere = new QLineEdit(&form);
+    elsewhere->setGeometry(20, 460, 100, 24);
+  };
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  QApplication::setActiveWindow(&f);
+  ui::ScriptedAnswers quiet;
+  frame::HeaderLookup* tester = lookup(f, "시험자");
+  frame::HeaderLookup* supplier = lookup(f, "납품처");
+  f.table().goBottom();
+  for (frame::HeaderLookup* l : {tester, supplier, place}) l->setLibrary(frame::Library::A);
+  const int recalcs = f.recalcs;
+
+  // The supplier's box shows the document's supplier and renames it.
+  EXPECT_EQ(supplier->nameBox()->text().trimmed(), QString::fromUtf8("가람레미콘"));
+  supplier->nameBox()->setFocus(Qt::TabFocusReason);
+  supplier->nameBox()->setValue(QString::fromUtf8("가람산업"));
+  elsewhere->setFocus(Qt::TabFocusReason);
+  p.area(2).go(2);
+  EXPECT_EQ(p.area(2).get("goname").toString().trimmed(), QString::fromUtf8("가람산업"));
+  EXPECT_EQ(cur(f, "nap"), "");  // the document's NAP only on a choice
+
+  // A person: typed into the document, named in the list on Enter.
+  ASSERT_TRUE(tester->acceptCode("0002"));
+  tester->nameBox()->setFocus(Qt::TabFocusReason);
+  tester->nameBox()->setValue(QString::fromUtf8("강민수"));
+  QTest::keyClick(tester->nameBox(), Qt::Key_Return);
+  elsewhere->setFocus(Qt::TabFocusReason);
+  p.area(3).go(2);
+  EXPECT_EQ(p.area(3).get("name").toString().trimmed(), QString::fromUtf8("강민수"));
+  EXPECT_EQ(cur(f, "man"), QString::fromUtf8("강민수"));
+
+  // The place: leaving its name box renames it and ties the document to it.
+  ASSERT_TRUE(place->acceptCode("0001"));
+  f.table().replace("sa_code", QString());
+  place->nameBox()->setFocus(Qt::TabFocusReason);
+  place->nameBox()->setValue(QString::fromUtf8("골재야적장"));
+  elsewhere->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(cur(f, "sa_code"), "0001");
+  EXPECT_EQ(cur(f, "sanji"), QString::fromUtf8("골재야적장"));
+
+  EXPECT_EQ(f.recalcs, recalcs);
+  EXPECT_TRUE(quiet.seen().isEmpty());
+}
+
+// New codes in the earlier lookups go by the list, not the library: the
+// supplier's in the width of its last code, the people's in four digits.
+TEST(LibraryPreset, EarlierNewCodesByList) {
+  for (frame::Library lib : {frame::Library::A, frame::Library::B}) {
+    SCOPED_TRACE(int(lib));
+    SamplePlant p(QList<Doc>{{"2026122401", "A"}});
+    seedList(p, 3, "name", {{"19", "하동수"}});
+    seedList(p, 2, "goname", {{"12", "동해"}});
+    SampleForm f(*p.rt);
+    ASSERT_TRUE(f.openForm());
+    frame::HeaderLookup* tester = lookup(f, "시험자");
+    frame::HeaderLookup* supplier = lookup(f, "납품처");
+    tester->setLibrary(lib);
+    supplier->setLibrary(lib);
+    tester->newCode();
+    EXPECT_EQ(namesOnDisk(p, "MAN", "name").last(), "0020=");
+    supplier->newCode();
+    EXPECT_EQ(namesOnDisk(p, "GORAE", "goname").last(), "13=");
+  }
+}

@@ -110,6 +110,7 @@ HeaderLookup::HeaderLookup(BaseForm& form, const LookupSpec& spec, QWidget* pare
   name_->setObjectName(spec.nameMember);
   name_->setKorean(true);
   name_->setBinding(form.bindingOf(spec.nameField));
+  name_->installEventFilter(this);
   // The supplier's name box of AIR and WASH has the lighter entry colour.
   if (spec.area == 2 && formIsAny(form.finame(), {"AIR", "WASH"})) name_->setEntryColour(QColor(188, 255, 255));
   lay->addWidget(name_, 1);
@@ -243,6 +244,19 @@ void HeaderLookup::refresh() {
   if (!doc) return;
   shownCode_ = doc->eof() ? QString() : trimmed(doc->get(spec_.codeField));
   if (!code_->lineEdit()->hasFocus()) code_->setEditText(shownCode_);
+  if (nameOnList_ && !name_->hasFocus()) {
+    // The name shown, and edited, is the document's supplier's: with no
+    // supplier of that code the list stands past its end and edits nothing.
+    xb::WorkArea& wa = list();
+    entry_ = entryOf(shownCode_);
+    if (entry_) {
+      wa.go(entry_);
+    } else {
+      wa.goBottom();
+      if (!wa.eof()) wa.skip(1);
+    }
+    name_->refresh();
+  }
 }
 
 bool HeaderLookup::acceptCode(const QString& typed) {
@@ -270,6 +284,8 @@ bool HeaderLookup::acceptCode(const QString& typed) {
   if (!found) return true;
   entry_ = found;
   fresh_ = false;
+  // The chosen entry is the list's current row (the kinds' limit boxes show it).
+  wa.go(found);
   const QString chosen = trimmed(wa.valueAt(found, wa.fieldPos("code") - 1));
   xb::WorkArea& doc = form_.table();
   code_->setEditText(chosen);
@@ -280,6 +296,15 @@ bool HeaderLookup::acceptCode(const QString& typed) {
   }
   name_->refresh();
   form_.rt().session().select(1);
+  if (recalculates_) {
+    // B's header commits the people's (but the sampler's), the places' and
+    // the kinds' list before the document.
+    static const QStringList commits{"시험자", "확인자", "채취장소", "규격"};
+    if (commits.contains(spec_.className)) commitList();
+    form_.rt().session().select(1);
+    form_.화면계산표시();
+    form_.refreshForm();
+  }
   return true;
 }
 
@@ -318,7 +343,10 @@ void HeaderLookup::newCode() {
     QString last;
     for (const QString& c : codes)
       if (!c.trimmed().isEmpty() && (last.isEmpty() || num::val(c) > num::val(last))) last = c.trimmed();
-    code = libraryNextCode(preset_, last);
+    // The supplier lists number in the width of their last code (rule B of
+    // both earlier libraries), the others in four digits.
+    const bool suppliers = spec_.area == 2;
+    code = libraryNextCode(suppliers ? Library::B : Library::A, last);
   }
   if (code.isEmpty()) {
     ui::message(QStringLiteral("코드가 9999까지 모두 쓰여 새 코드를 만들 수 없습니다!"));
@@ -339,8 +367,59 @@ void HeaderLookup::newCode() {
   form_.rt().session().select(1);
 }
 
+void HeaderLookup::setLibrary(Library lib) {
+  preset_ = lib;
+  // The earlier supplier's name box edits the supplier's name in the list.
+  if (lib != Library::Current && spec_.className == QStringLiteral("납품처")) bindNameToList();
+  // The earlier 규격 explains its own boxes.
+  if (lib != Library::Current && spec_.className == QStringLiteral("규격")) {
+    code_->setToolTip(QStringLiteral("여기에서 더블클릭을 할때마다 코드순 또는 가나다순 으로 표시 됩니다.!!!"));
+    name_->setToolTip(QStringLiteral("여기에서 새로 입력하고 엔터키를 치면 수정,INSER=신규입력,DEL=삭제 됩니다.!!!"));
+  }
+}
+
+void HeaderLookup::bindNameToList() {
+  nameOnList_ = true;
+  shell::Runtime* rt = &form_.rt();
+  const int area = spec_.area;
+  name_->setBinding({[rt, area] { return rt->session().area(area); }, spec_.listName});
+  refresh();
+}
+
+bool HeaderLookup::deleteEntry() {
+  static const QStringList deletes{"확인자", "채취자", "시험자", "채취장소", "납품처"};
+  if (preset_ == Library::Current || !deletes.contains(spec_.className)) return false;
+  xb::WorkArea& wa = list();
+  bool gone = false;
+  if (entry_ > 0 && entry_ <= wa.reccount() && !wa.deletedAt(entry_)) {
+    wa.go(entry_);
+    wa.deleteRecord();
+    // The list is read again from its table: the deletion goes there first.
+    gone = commitList();
+    if (!gone) wa.recall();
+  }
+  entry_ = 0;
+  fresh_ = false;
+  fill(true);
+  // The document keeps its code and name.
+  refresh();
+  name_->setFocus(Qt::OtherFocusReason);
+  form_.rt().session().select(1);
+  return gone;
+}
+
 void HeaderLookup::toggleOrder() {
   vars::Registry& g = form_.rt().g();
+  // In the earlier libraries only the checker, the tester and the site
+  // reorder their list; the others flip the shared flag and keep the order.
+  static const QStringList reorders{"확인자", "시험자", "현장명"};
+  const bool flagOnly = doubleClick_ == DoubleClick::FlagOnly ||
+                        (doubleClick_ == DoubleClick::Preset && preset_ != Library::Current &&
+                         !reorders.contains(spec_.className));
+  if (flagOnly) {
+    g.set(QStringLiteral("R_마우스"), g.number(QStringLiteral("R_마우스")) == 1 ? 0 : 1);
+    return;
+  }
   if (g.number(QStringLiteral("R_마우스")) == 1) {
     fill(true);
     g.set(QStringLiteral("R_마우스"), 0);
@@ -350,7 +429,56 @@ void HeaderLookup::toggleOrder() {
   }
 }
 
+void HeaderLookup::earlierNameKey(int key) {
+  static const QStringList people{"시험자", "채취자", "확인자"};
+  if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !people.contains(spec_.className) || !entry_) return;
+  // Enter names the person this lookup last chose or added.
+  xb::WorkArea& wa = list();
+  wa.go(entry_);
+  wa.replace(spec_.listName, name_->text());
+  fill(true);
+  form_.rt().session().select(1);
+}
+
+void HeaderLookup::earlierNameLeft() {
+  if (recalculates_ && spec_.className != QStringLiteral("채취장소")) {
+    // B's header: the held entry takes the name, so does the document, and
+    // the form recalculates. Without a held entry only the document changes.
+    const QString typed = name_->text();
+    xb::WorkArea& wa = list();
+    if (entry_) {
+      wa.go(entry_);
+      wa.replace(spec_.listName, typed);
+    }
+    xb::WorkArea& doc = form_.table();
+    if (!doc.eof()) doc.replace(spec_.nameField, typed);
+    form_.rt().session().select(1);
+    form_.화면계산표시();
+    form_.refreshForm();
+    return;
+  }
+  // Only the sampling place renames when its name box is left, and ties the
+  // document to the place; the others name on Enter or edit the list itself.
+  if (spec_.className != QStringLiteral("채취장소") || !entry_) return;
+  xb::WorkArea& wa = list();
+  wa.go(entry_);
+  wa.replace(spec_.listName, name_->text());
+  const QString code = trimmed(wa.get("code")), name = text::rtrim(wa.get(spec_.listName).toString());
+  fill(true);
+  xb::WorkArea& doc = form_.table();
+  if (!doc.eof()) {
+    doc.replace(spec_.codeField, code);
+    doc.replace(spec_.nameField, name);
+  }
+  shownCode_ = code;
+  code_->setEditText(code);
+  form_.rt().session().select(1);
+  if (recalculates_) form_.화면계산표시();
+  form_.refreshForm();
+}
+
 void HeaderLookup::nameAccepted() {
+  if (preset_ != Library::Current) return earlierNameLeft();
   const QString typed = name_->text();
   xb::WorkArea& wa = list();
   xb::WorkArea& doc = form_.table();
@@ -402,6 +530,31 @@ void HeaderLookup::siteAccepted() {
 }
 
 bool HeaderLookup::eventFilter(QObject* o, QEvent* e) {
+  // The earlier 규격's name box hands Ins, Enter and Del to the code-list
+  // entry; the key is typed into the box as well.
+  if (o == name_) {
+    if (e->type() == QEvent::KeyPress && preset_ != Library::Current && spec_.className != QStringLiteral("규격"))
+      earlierNameKey(static_cast<QKeyEvent*>(e)->key());
+    if (e->type() == QEvent::KeyPress && preset_ != Library::Current && spec_.className == QStringLiteral("규격")) {
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      const int code = key == Qt::Key_Insert                           ? 22
+                       : key == Qt::Key_Return || key == Qt::Key_Enter ? 13
+                       : key == Qt::Key_Delete                         ? 7
+                                                                       : 0;
+      if (code) {
+        shell::Runtime& rt = form_.rt();
+        try {
+          shell::runSteps(spec_.className, {{QStringLiteral("hman_input"), [&] {
+                                               shell::hman_input(rt, code, form_.finame(), spec_.className);
+                                             }}});
+        } catch (const shell::QuitRequested&) {
+        }
+        rt.session().select(1);
+        fill(rt.g().number(QStringLiteral("R_마우스")) == 1);
+      }
+    }
+    return false;
+  }
   if (o == code_ || o == code_->lineEdit()) {
     switch (e->type()) {
       case QEvent::KeyPress: {
@@ -409,6 +562,10 @@ bool HeaderLookup::eventFilter(QObject* o, QEvent* e) {
         if (k->key() == Qt::Key_Insert) {
           newCode();
           if (spec_.typable) return true;
+        }
+        if (k->key() == Qt::Key_Delete && preset_ != Library::Current) {
+          deleteEntry();
+          return true;
         }
         if (spec_.typable) return false;
         // The code box is worked with the mouse: keys move on to the name box.

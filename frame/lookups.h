@@ -68,15 +68,35 @@ class HeaderLookup : public QWidget {
   // The lookup as an earlier library has it: a code is matched by its
   // beginning, a choice writes code and name only (no recalculation, no
   // commit), 규격 refuses an unknown code, and new codes follow the preset's
-  // rule. False when the code box keeps the focus.
-  void setLibrary(Library lib) { preset_ = lib; }
+  // rule; a double click reorders only the checker's, the tester's and the
+  // site's list (the others flip R_마우스 alone). False when the code box
+  // keeps the focus.
+  void setLibrary(Library lib);
+  // What a double click does where a header says otherwise than the preset:
+  // A's header flips R_마우스 only, B's header reorders only the suppliers.
+  enum class DoubleClick { Preset, FlagOnly, Reorder };
+  void setDoubleClick(DoubleClick d) { doubleClick_ = d; }
+  // The name box shows, and edits, the name of the list's entry of the
+  // document's code (none: it edits nothing): the earlier supplier, and the
+  // headers' specification.
+  void bindNameToList();
+  // B's header: a choice recalculates and redraws the form.
+  void setRecalculatesOnChoice(bool on) { recalculates_ = on; }
   bool acceptCode(const QString& code);
+  // Del in the code box of an earlier people, place or supplier lookup: the
+  // entry this lookup last chose or added leaves the list (committed, as the
+  // list is read again); the document keeps its code and name. False when
+  // nothing was deleted.
+  bool deleteEntry();
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void fill(bool byCode, bool again = true);
+  // The earlier libraries' name box: a key, and leaving it.
+  void earlierNameKey(int key);
+  void earlierNameLeft();
   bool commitList();
   void commitDocument();
   xb::WorkArea& list() const;
@@ -100,6 +120,9 @@ class HeaderLookup : public QWidget {
   bool filling_ = false;
   Library preset_{};  // Library::Current
   bool refusing_ = false;
+  DoubleClick doubleClick_ = DoubleClick::Preset;
+  bool nameOnList_ = false;
+  bool recalculates_ = false;
 };
 
 // The lot-number box `로트번호` ("로트 번호", bound to TNO).

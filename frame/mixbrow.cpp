@@ -1,5 +1,7 @@
 #include "frame/mixbrow.h"
 
+#include "frame/recordlist.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -177,7 +179,16 @@ void MixPicker::init() {
   g.set("SSNO", doc && !doc->eof() ? doc->get(snoField_).toDouble() : 0.0);
 }
 
+void MixPicker::setLibrary(Library lib) {
+  ownCommit_ = lib == Library::Current;
+  if (lib == Library::Current) return;
+  if (auto* c = findChild<QLabel*>(QStringLiteral("Label7"))) c->setText(QStringLiteral("배합명"));
+  code_->setEntryColour(kWhite);
+  type_->setEntryColour(kWhite);
+}
+
 void MixPicker::commit() {
+  if (!ownCommit_) return;
   shell::Runtime& rt = form_.rt();
   if (library_ && !second_)
     shell::s_save(rt);

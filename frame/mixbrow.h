@@ -13,6 +13,8 @@ class Runtime;
 
 namespace frame {
 
+enum class Library;  // recordlist.h
+
 class BaseForm;
 
 // `mixbrow`: area 50 selected and filtered to the series in `mmsx`, its
@@ -44,11 +46,15 @@ class MixPicker : public QWidget {
   void init();
   void seriesAccepted();
   void codeAccepted();
+  // The picker of an earlier library: caption "배합명", boxes without entry
+  // colours, and no commit of its own (the form's recalculation commits).
+  void setLibrary(Library lib);
 
  private:
   void commit();
   BaseForm& form_;
   bool second_, library_;
+  bool ownCommit_ = true;
   QString msxField_, snoField_, typeField_;
   QComboBox* series_;
   InputBox* code_;

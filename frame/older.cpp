@@ -1,6 +1,7 @@
 #include "frame/older.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDate>
 #include <QEvent>
 #include <QGridLayout>
@@ -34,6 +35,18 @@ namespace frame {
 
 TitleStrip::TitleStrip(BaseForm& form, QWidget* parent, const QString& instance) : QWidget(parent) {
   setObjectName(instance);
+  buildCurrent(form);
+}
+
+TitleStrip::TitleStrip(BaseForm& form, Library lib, QWidget* parent, const QString& instance) : QWidget(parent) {
+  setObjectName(instance);
+  if (lib == Library::Current)
+    buildCurrent(form);
+  else
+    buildEarlier(form);
+}
+
+void TitleStrip::buildCurrent(BaseForm& form) {
   site_ = form.rt().installation().value(QStringLiteral("maker/site"));
   auto* lay = new QHBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
@@ -71,6 +84,34 @@ TitleStrip::TitleStrip(BaseForm& form, QWidget* parent, const QString& instance)
   form.addMember(this);
 }
 
+void TitleStrip::buildEarlier(BaseForm& form) {
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  auto* frame = new QFrame(this);
+  frame->setObjectName(QStringLiteral("Shape1"));
+  frame->setFrameShape(QFrame::Box);
+  lay->addWidget(frame);
+  for (const char* shape : {"Shape20", "Shape19", "Shape18"}) {
+    auto* f = new QFrame(this);
+    f->setObjectName(QString::fromLatin1(shape));
+    f->hide();
+  }
+  auto* inner = new QHBoxLayout(frame);
+  inner->setContentsMargins(8, 2, 8, 2);
+  const QList<QPair<const char*, QString>> labels{
+      {"Label54", QStringLiteral("Quorlan")},
+      {"Label2", QStringLiteral("DATE")},
+      {"Label3", QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"))},
+  };
+  for (const auto& [name, text] : labels) {
+    auto* l = new QLabel(text, frame);
+    l->setObjectName(QString::fromLatin1(name));
+    inner->addWidget(l);
+    if (QLatin1String(name) == QLatin1String("Label54")) inner->addStretch();
+  }
+  form.addMember(this);
+}
+
 bool TitleStrip::eventFilter(QObject* o, QEvent* e) {
   if (o == logo_ && e->type() == QEvent::MouseButtonRelease) {
     clickLogo();
@@ -79,7 +120,9 @@ bool TitleStrip::eventFilter(QObject* o, QEvent* e) {
   return QWidget::eventFilter(o, e);
 }
 
-void TitleStrip::clickLogo() { openDialog(QStringLiteral("intnet"), site_); }
+void TitleStrip::clickLogo() {
+  if (logo_) openDialog(QStringLiteral("intnet"), site_);
+}
 
 // ---- 찾기 ----
 
@@ -750,6 +793,202 @@ QString ContainerBar::add() {
   return nd.docuno;
 }
 
+EarlierNumberField::EarlierNumberField(BaseForm& form, QWidget* parent, const QString& instance)
+    : QWidget(parent), form_(form) {
+  setObjectName(instance);
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  auto* caption = new QLabel(QStringLiteral("서류번호"), this);
+  caption->setObjectName(QStringLiteral("Label4"));
+  box_ = new InputBox(this);
+  box_->setObjectName(QStringLiteral("서류번호"));
+  box_->setEntryColour(kWhite);
+  box_->setToolTip(QStringLiteral("신규 입력은 입력단추를 눌려야만 가능 합니다!!."));
+  box_->setBinding(form.bindingOf(QStringLiteral("docuno")));
+  lay->addWidget(caption);
+  lay->addWidget(box_, 1);
+  connect(box_, &InputBox::clicked, this, [this] { click(); });
+  connect(box_, &InputBox::entered, this, [this] { before_ = box_->text().trimmed(); });
+  connect(box_, &InputBox::left, this, [this] { leave(); });
+  form.addMember(box_);
+  // Made with the form: the last document.
+  form.rt().session().select(1);
+  if (xb::WorkArea* wa = form.tableOrNull()) {
+    wa->goBottom();
+    form.rt().g().set("ddocuno", wa->eof() ? QString() : wa->get("docuno").toString());
+  }
+  box_->refresh();
+}
+
+void EarlierNumberField::click() {
+  if (searchMode_) {
+    // From now on a search key, no longer the document's number.
+    box_->setBinding({});
+    searching_ = true;
+    xb::WorkArea* wa = form_.tableOrNull();
+    box_->setText(wa && !wa->eof() ? wa->get("docuno").toString().trimmed() : QString());
+    box_->setEnabled(true);
+    box_->setFocus(Qt::MouseFocusReason);
+    form_.refreshForm();
+    return;
+  }
+  box_->refresh();
+  before_ = box_->text().trimmed();
+  box_->setEnabled(true);
+  box_->setFocus(Qt::MouseFocusReason);
+  form_.refreshForm();
+}
+
+bool EarlierNumberField::find() {
+  xb::WorkArea& wa = form_.table();
+  const QString typed = box_->text().trimmed();
+  if (searchLib_ == Library::B) {
+    renumberShownDocument(form_, typed);
+    form_.rt().g().set("ddocuno", typed);
+    if (!typed.isEmpty())
+      wa.locate([&](const xb::WorkArea& a) { return a.get("docuno").toString().startsWith(typed); });
+    form_.focusRecordList();
+    form_.refreshForm();
+    return true;
+  }
+  const int here = wa.eof() ? 0 : wa.recno();
+  const bool found = !typed.isEmpty() && wa.locate([&](const xb::WorkArea& a) {
+    return searchStripMatches(Library::A, typed, a.get("docuno").toString());
+  });
+  // None found: the shown document stays (the library left none current).
+  if (!found && here) wa.go(here);
+  form_.rt().g().set("ddocuno", wa.eof() ? QString() : wa.get("docuno").toString());
+  form_.focusRecordList();
+  form_.refreshForm();
+  return found;
+}
+
+bool EarlierNumberField::leave() {
+  if (searching_) return find();
+  xb::WorkArea* wa = form_.tableOrNull();
+  if (!wa || wa->eof()) return true;
+  const QString typed = box_->text().trimmed();
+  if (typed == before_) return true;
+  const int pos = wa->fieldPos("docuno") - 1;
+  for (int r : wa->liveRecnos())
+    if (r != wa->recno() && wa->valueAt(r, pos).toString().trimmed() == typed) {
+      // Two documents of one number could no longer be told apart.
+      ui::message(QStringLiteral("같은 서류 번호가 있습니다!"));
+      wa->replace("docuno", before_);
+      box_->refresh();
+      return false;
+    }
+  // The routines that find the document by number follow it.
+  form_.rt().g().set("ddocuno", typed);
+  before_ = typed;
+  return true;
+}
+
+EarlierTitle::EarlierTitle(BaseForm& form, QWidget* parent, const QString& instance)
+    : EarlierTitle(form, Library::A, parent, instance) {}
+
+EarlierTitle::EarlierTitle(BaseForm& form, Library lib, QWidget* parent, const QString& instance) : QWidget(parent) {
+  setObjectName(instance);
+  const bool b = lib == Library::B;
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(2);
+  // The lookups, with the captions of the header.
+  const QList<QPair<const char*, const char*>> rows{{"납품처", "납 품 처"}, {"규격", "규    격"},
+                                                     {"시험자", "시 험 자"}, {"채취자", "채 취 자"},
+                                                     {"확인자", "확 인 자"}, {"채취장소", "채취장소"}};
+  int r = 0;
+  for (const auto& [cls, caption] : rows) {
+    LookupSpec spec = *lookupSpec(QString::fromUtf8(cls));
+    spec.caption = QString::fromUtf8(caption);
+    auto* l = new HeaderLookup(form, spec, this);
+    l->setLibrary(b ? Library::B : Library::A);
+    // The header's code boxes all carry the lists' tooltip.
+    l->codeBox()->setToolTip(QStringLiteral("좌측더블클릭: 코드순 /가나다순 ,우측클릭/Ins=삽입,현장명공란/Del=삭제!!"));
+    // The headers' specification name is the kind's own.
+    if (spec.className == QStringLiteral("규격")) l->bindNameToList();
+    using D = HeaderLookup::DoubleClick;
+    if (b) {
+      l->setDoubleClick(spec.className == QStringLiteral("납품처") ? D::Reorder : D::FlagOnly);
+      l->setRecalculatesOnChoice(true);
+      // B's label names.
+      static const QHash<QString, QString> names{{"납품처", "Label6"}, {"규격", "Label7"},  {"시험자", "Label9"},
+                                                 {"채취자", "Label10"}, {"확인자", "Label3"}, {"채취장소", "Label11"}};
+      if (QLabel* c = l->findChild<QLabel*>(QStringLiteral("Label1"))) c->setObjectName(names.value(spec.className));
+    } else if (spec.className == QStringLiteral("시험자") || spec.className == QStringLiteral("확인자")) {
+      l->setDoubleClick(D::FlagOnly);
+    }
+    lookups_ << l;
+    grid->addWidget(l, r++, 0);
+    form.addMember(l->codeBox());
+    form.addMember(l->nameBox());
+  }
+  // Dates and the lot size go straight into the document.
+  auto plain = [&](const char* caption, const char* member, const char* field, int row, int col) {
+    if (*caption) grid->addWidget(new QLabel(QString::fromUtf8(caption), this), row, col);
+    auto* box = new DateBox(this);
+    box->setObjectName(QString::fromUtf8(member));
+    box->setBinding(form.bindingOf(QString::fromUtf8(field)));
+    grid->addWidget(box, row, col + 1);
+    form.addMember(box);
+  };
+  if (b) {
+    // One calendar flag for the four dates.
+    static const DateContainerDef header = [] {
+      DateContainerDef d;
+      d.name = QStringLiteral("title_dates");
+      d.boxes = QStringList{"채취일자", "입고일자1", "입고일자2", "시험일자"};
+      d.fields = QStringList{"CDATE", "NDATE", "NDATE1", "TDATE"};
+      d.calendars = QStringList{"d2", "D3", "D4", "DAY1"};
+      d.buttons = QStringList{"Command1", "Command2", "Command3", "Command4"};
+      d.keepStacking = true;
+      return d;
+    }();
+    const QList<QPair<const char*, const char*>> captions{
+        {"Label1", "채취일자"}, {"Label12", "입고일자"}, {"Label5", "시험일자"}};
+    auto* row = new QHBoxLayout;
+    for (const auto& [name, text] : captions) {
+      auto* l = new QLabel(QString::fromUtf8(text), this);
+      l->setObjectName(QString::fromLatin1(name));
+      row->addWidget(l);
+    }
+    grid->addLayout(row, 0, 1, 1, 3);
+    dates_ = new CalendarDates(form, header, this);
+    grid->addWidget(dates_, 1, 1, 2, 3);
+    for (int i = 0; i < dates_->count(); ++i) form.addMember(dates_->box(i));
+  } else {
+    plain("시험일자", "시험일자", "tdate", 0, 1);
+    plain("입고일자", "입고일자1", "ndate", 1, 1);
+    plain("", "입고일자2", "ndate1", 1, 3);
+    plain("채취일자", "채취일자", "cdate", 2, 1);
+  }
+  grid->addWidget(new QLabel(QStringLiteral("로트크기"), this), 3, 1);
+  auto* size = new InputBox(this);
+  size->setObjectName(QStringLiteral("로트크기"));
+  size->setEntryColour(kWhite);
+  size->setBinding(form.bindingOf(QStringLiteral("lot")));
+  grid->addWidget(size, 3, 2);
+  form.addMember(size);
+  // The receiving lots, whatever the kind of test; lot_input commits.
+  auto* lot = new LotNumberBox(form, this, LotNumberBox::Kind::Title);
+  grid->addWidget(lot, 4, 1, 1, 2);
+  number_ = new EarlierNumberField(form, this);
+  number_->searchAfterFirstClick(b ? Library::B : Library::A);
+  grid->addWidget(number_, 5, 1, 1, 2);
+  for (QWidget* w : findChildren<QWidget*>())
+    if (!w->objectName().isEmpty() && (qobject_cast<InputBox*>(w) || qobject_cast<DateBox*>(w) ||
+                                       qobject_cast<QComboBox*>(w)))
+      members_ << w->objectName();
+  form.addMember(this);
+}
+
+HeaderLookup* EarlierTitle::lookup(const QString& className) const {
+  for (HeaderLookup* l : lookups_)
+    if (l->spec().className == className) return l;
+  return nullptr;
+}
+
 bool renumberShownDocument(BaseForm& form, const QString& typed) {
   xb::WorkArea& wa = form.table();
   const QString d = typed.trimmed();
@@ -824,35 +1063,92 @@ const QList<BContainer>& bContainers() {
 }
 }  // namespace
 
+namespace {
+// Snapshot A's own rows: its date fields (no calendar there; the frame's date
+// box stands in) and their bare field names.
+const QList<BContainer>& aContainers() {
+  static const QList<BContainer> rows{
+      {"공시체제조일", {"공시체제조일"}, {in("공시체제조일", "kdate", "")}},
+      {"시험일자", {"시험일자"}, {in("시험일자", "tDATE", "")}},
+      {"입고일자", {"입고일자"}, {in("입고일자1", "NDATE", ""), in("입고일자2", "NDATE1", "")}},
+      {"작성일자", {"작성일자"}, {in("작성일자", "jDATE", "")}},
+      {"채취일자", {"채취일자"}, {in("채취일자", "CDATE", "")}},
+  };
+  return rows;
+}
+// Snapshot A's containers in library order: its 25, bp, and the strength,
+// mass and density containers; those it shares with B are B's rows.
+const QStringList& aClasses() {
+  static const QStringList a{"검사원",   "공기량",   "공시체규격", "공시체제조일", "공정관리자", "관리빈도", "로트번호",
+                             "로트크기", "배합비",   "시료번호",   "시험번호",     "시험일자",   "염화물량", "온도",
+                             "용량",     "입고일자", "작성일자",   "종류",         "차량번호",   "채취시간", "채취일자",
+                             "표면수",   "혼합량",   "후로우값",   "희석율",       "bp",         "강도28",   "강도7",
+                             "결과중량", "기준중량", "비중"};
+  return a;
+}
+ContainerDef libraryDef(const BContainer& r) {
+  const QString cls = QString::fromUtf8(r.cls);
+  ContainerDef d;
+  if (const ContainerDef* cur = containerDef(cls)) d = *cur;  // kind, Korean entry, state
+  d.className = cls;
+  d.captions = r.captions;
+  d.inputs = r.inputs;
+  d.event = r.event;
+  return d;
+}
+}  // namespace
+
 QStringList libraryContainerClasses(Library lib) {
   QStringList out;
-  if (lib == Library::B)
-    for (const BContainer& r : bContainers()) out << QString::fromUtf8(r.cls);
-  else if (lib == Library::Current)
+  if (lib == Library::Current) {
     for (const ContainerDef& d : containerDefs()) out << d.className;
+  } else if (lib == Library::A) {
+    out = aClasses();
+  } else {
+    for (const BContainer& r : bContainers()) out << QString::fromUtf8(r.cls);
+  }
   return out;
 }
 
 const ContainerDef* libraryContainerDef(Library lib, const QString& className) {
   if (lib == Library::Current) return containerDef(className);
-  if (lib != Library::B) return nullptr;
-  static const QList<ContainerDef> defs = [] {
+  static const QList<ContainerDef> b = [] {
     QList<ContainerDef> out;
-    for (const BContainer& r : bContainers()) {
-      const QString cls = QString::fromUtf8(r.cls);
-      ContainerDef d;
-      if (const ContainerDef* cur = containerDef(cls)) d = *cur;  // kind, Korean entry, state
-      d.className = cls;
-      d.captions = r.captions;
-      d.inputs = r.inputs;
-      d.event = r.event;
-      out << d;
-    }
+    for (const BContainer& r : bContainers()) out << libraryDef(r);
     return out;
   }();
-  for (const ContainerDef& d : defs)
+  static const QList<ContainerDef> a = [] {
+    QList<ContainerDef> out;
+    for (const BContainer& r : aContainers()) out << libraryDef(r);
+    for (const ContainerDef& d : b)
+      if (aClasses().contains(d.className)) out << d;
+    return out;
+  }();
+  for (const ContainerDef& d : lib == Library::A ? a : b)
     if (d.className == className) return &d;
   return nullptr;
+}
+
+QStringList libraryLookupClasses(Library lib) {
+  switch (lib) {
+    case Library::A: return {"규격", "시험자", "채취자", "확인자", "납품처", "채취장소"};
+    case Library::B: return {"확인자", "채취자", "시험자", "채취장소", "납품처", "현장명", "규격"};
+    case Library::Current: break;
+  }
+  return {"납품처", "납품처1", "현장명", "현장명1", "시험자", "채취자", "확인자", "공정자", "채취장소", "규격"};
+}
+
+FieldContainer* makeLibraryContainer(BaseForm& form, Library lib, const QString& className, QWidget* parent,
+                                     const QString& instance) {
+  const ContainerDef* d = libraryContainerDef(lib, className);
+  if (!d) {
+    ui::message(QStringLiteral("%1 클래스가 없습니다").arg(className), form.windowTitle(), ui::Icon::Warning);
+    return nullptr;
+  }
+  auto* c = new FieldContainer(form, *d, parent ? parent : &form, instance);
+  for (InputBox* b : c->findChildren<InputBox*>()) form.addMember(b);
+  for (DateBox* b : c->findChildren<DateBox*>()) form.addMember(b);
+  return c;
 }
 
 }  // namespace frame

@@ -22,6 +22,7 @@ class WorkArea;
 namespace frame {
 
 class BaseForm;
+class HeaderLookup;
 class InputBox;
 
 
@@ -123,6 +124,10 @@ class TitleStrip : public QWidget {
 
  public:
   TitleStrip(BaseForm& form, QWidget* parent = nullptr, const QString& instance = QStringLiteral("서류상단제목"));
+  // The earlier libraries' strip: "Quorlan" (Label54), "DATE" (Label2) and
+  // the day the form opened (Label3) in a frame; no picture, nothing to click.
+  TitleStrip(BaseForm& form, Library lib, QWidget* parent = nullptr,
+             const QString& instance = QStringLiteral("서류상단제목"));
   void clickLogo();
   QString site() const { return site_; }
 
@@ -130,8 +135,10 @@ class TitleStrip : public QWidget {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  void buildCurrent(BaseForm& form);
+  void buildEarlier(BaseForm& form);
   QString site_;
-  QLabel* logo_;
+  QLabel* logo_ = nullptr;
 };
 using 서류상단제목 = TitleStrip;
 
@@ -235,6 +242,68 @@ class ContainerBar : public QWidget {
 };
 using 작업버튼_pic = ContainerBar;
 
+// `서류번호` of the earlier libraries: "서류번호" and the box on DOCUNO. Made,
+// it shows the last document; a click shows the current one's number; what
+// is typed renames the current document in the table's buffer (the form's
+// recalculation commits it). A number another document has is refused with
+// "같은 서류 번호가 있습니다!" and the old one put back.
+class EarlierNumberField : public QWidget {
+  Q_OBJECT
+
+ public:
+  EarlierNumberField(BaseForm& form, QWidget* parent = nullptr, const QString& instance = QStringLiteral("서류번호"));
+  InputBox* box() const { return box_; }
+  void click();
+  // False when the typed number was refused (or, searching, not found).
+  bool leave();
+  // The headers' number box: the first click detaches the box from DOCUNO.
+  // A's then finds documents (the number in full; none found keeps the shown
+  // document, without a message); B's renumbers the shown document
+  // (renumberShownDocument), then goes to the first document whose number
+  // begins with the text. The focus goes to the record list.
+  void searchAfterFirstClick(Library lib = Library::A) {
+    searchMode_ = true;
+    searchLib_ = lib;
+  }
+  bool searching() const { return searching_; }
+
+ private:
+  bool find();
+  BaseForm& form_;
+  InputBox* box_;
+  QString before_;  // the number when the box was entered
+  bool searchMode_ = false, searching_ = false;
+  Library searchLib_ = Library::A;
+};
+
+// `title` of snapshot A: the whole document header in one container, its
+// members in the library's order: the lookups (code box and name box) of
+// the sampler, sampling place, supplier, tester, checker and specification
+// under A's rules, the dates, the lot number (always the receiving lots) and
+// size, and the number box that turns into a search at its first click. The
+// tester's and the checker's double click only flips R_마우스 here.
+class EarlierTitle : public QWidget {
+  Q_OBJECT
+
+ public:
+  EarlierTitle(BaseForm& form, QWidget* parent = nullptr, const QString& instance = QStringLiteral("TITLE1"));
+  // B's header panel: B's lookups, each choice recalculating, only the
+  // supplier's double click reordering; the four dates with B's calendars
+  // (Command1-4, d2, D3, D4, DAY1, one flag); B's number box.
+  EarlierTitle(BaseForm& form, Library lib, QWidget* parent = nullptr,
+               const QString& instance = QStringLiteral("TITLE1"));
+  CalendarDates* dates() const { return dates_; }
+  HeaderLookup* lookup(const QString& className) const;
+  EarlierNumberField* number() const { return number_; }
+  QStringList memberNames() const { return members_; }
+
+ private:
+  QList<HeaderLookup*> lookups_;
+  EarlierNumberField* number_ = nullptr;
+  CalendarDates* dates_ = nullptr;
+  QStringList members_;
+};
+
 // The renumbering of the shown document in B's header: refused with
 // "같은 서류 번호가 있습니다!" when a document (itself included) has a number of
 // the same value; else the document takes the number and the table is
@@ -243,9 +312,20 @@ bool renumberShownDocument(BaseForm& form, const QString& typed);
 
 // The single-value containers as snapshot B has them: the current class's
 // row (its kind, its events) with B's captions, boxes, fields and masks.
-// Null for a class B does not have here (유기불순물 is the panels').
+// Snapshot A: its 25 containers, bp and the strength, mass and density
+// containers, B's rows where the two agree, its date fields on their bare
+// names without B's calendars. Null for a class the library does not have
+// here (유기불순물 is the panels').
 const ContainerDef* libraryContainerDef(Library lib, const QString& className);
 QStringList libraryContainerClasses(Library lib);
+// The lookup classes of a library (lookupSpec gives each; setLibrary the
+// preset): A's six, B's seven with 현장명; the current library's all.
+QStringList libraryLookupClasses(Library lib);
+// A container of `lib` on a form, its inputs reachable as the form's members
+// (as makeFieldContainer places the current ones). Null, and the user told,
+// for a class the library does not have.
+FieldContainer* makeLibraryContainer(BaseForm& form, Library lib, const QString& className, QWidget* parent = nullptr,
+                                     const QString& instance = {});
 
 // Columns of `data_show2` after the status and number columns.
 QList<ListColumn> grid2Columns(const QString& finame, const QStringList& tableFields);

@@ -1,6 +1,7 @@
 // The preset tables of the earlier class libraries, a row per difference.
 #include <gtest/gtest.h>
 
+#include "frame/boxes.h"
 #include "frame/older.h"
 
 namespace frame {
@@ -127,6 +128,8 @@ TEST(LibraryPreset, MakingDateGivesTheSevenAndTwentyEightDayTests) {
   EXPECT_EQ(makingTestDates(QDate()), (QPair<QDate, QDate>{}));
 }
 
+// Snapshot A has B's strength, mass and density containers and no other
+// single-value container here; a strength takes three digits and one decimal.
 }  // namespace
 }  // namespace frame
 
@@ -145,6 +148,8 @@ TEST(LibraryPreset, SearchStripFindsInFullOnAByItsBeginningOnB) {
   };
   for (const Case& c : cases) EXPECT_EQ(searchStripMatches(c.lib, c.typed, c.docuno), c.found) << c.typed;
 }
+// Snapshot A has B's strength, mass and density containers and no other
+// single-value container here; a strength takes three digits and one decimal.
 }  // namespace
 }  // namespace frame
 
@@ -182,6 +187,56 @@ TEST(LibraryPreset, SnapshotBContainersTakeTheirOwnCaptionsFieldsAndMasks) {
   EXPECT_EQ(libraryContainerDef(Library::B, "시험번호")->kind, ContainerDef::TestNumber);
   EXPECT_EQ(libraryContainerDef(Library::B, "유기불순물"), nullptr);
   EXPECT_EQ(libraryContainerDef(Library::Current, "강도7")->captions.value(1), "MPa");  // the current class unchanged
+}
+// Snapshot A: its 25 containers and bp, and B's strength, mass and density
+// containers; a strength takes three digits and one decimal.
+TEST(LibraryPreset, SnapshotAStrengthMassAndDensityContainers) {
+  const QStringList a{"강도28", "강도7", "결과중량", "기준중량", "비중"};
+  const QStringList all = libraryContainerClasses(Library::A);
+  EXPECT_EQ(all.size(), 31);
+  EXPECT_EQ(all.mid(26), a);
+  for (const QString& cls : all) EXPECT_NE(libraryContainerDef(Library::A, cls), nullptr) << cls.toStdString();
+  for (const QString& cls : a) {
+    const ContainerDef* d = libraryContainerDef(Library::A, cls);
+    ASSERT_NE(d, nullptr) << cls.toStdString();
+    EXPECT_EQ(d->captions, libraryContainerDef(Library::B, cls)->captions);
+    EXPECT_EQ(d->event, ContainerDef::None) << "an edit recalculates nothing";
+  }
+  EXPECT_EQ(libraryContainerDef(Library::A, "강도7")->inputs.value(2).field, "S73");
+  EXPECT_EQ(libraryContainerDef(Library::A, "비중")->inputs.value(0).field, "s");
+  EXPECT_EQ(libraryContainerDef(Library::A, "결과중량")->inputs.value(0).field, "");
+  EXPECT_EQ(libraryContainerDef(Library::A, "슬럼프"), nullptr);
+  // A's date fields: the current class's date box on A's field, recalculating
+  // nothing (the current test date writes tdate again when left).
+  struct Date {
+    const char* cls;
+    const char* member;
+    const char* field;
+  } dates[] = {{"시험일자", "시험일자", "tDATE"}, {"입고일자", "입고일자2", "NDATE1"}, {"공시체제조일", "공시체제조일", "kdate"}};
+  for (const Date& d : dates) {
+    const ContainerDef* def = libraryContainerDef(Library::A, QString::fromUtf8(d.cls));
+    EXPECT_EQ(def->kind, ContainerDef::Date) << d.cls;
+    EXPECT_EQ(def->event, ContainerDef::None) << d.cls;
+    bool found = false;
+    for (const ContainerInput& i : def->inputs)
+      if (i.member == QString::fromUtf8(d.member)) found = i.field == QString::fromUtf8(d.field);
+    EXPECT_TRUE(found) << d.cls;
+  }
+  EXPECT_EQ(libraryContainerDef(Library::A, "bp")->event, ContainerDef::Recalculate);
+  EXPECT_EQ(libraryContainerDef(Library::A, "표면수")->kind, ContainerDef::Surface);
+  EXPECT_EQ(libraryContainerDef(Library::A, "시험번호")->kind, ContainerDef::TestNumber);
+  struct Typed {
+    const char* mask;
+    const char* text;
+    bool taken;
+  } typed[] = {{"999.9", "999.9", true}, {"999.9", "1000", false}, {"999.9", "12.34", false},
+               {"XXXXXXXXXX", "ABCDEFGHIJ", true}, {"XXXXXXXXXX", "ABCDEFGHIJK", false}};
+  for (const Typed& t : typed) {
+    MaskValidator v(QString::fromUtf8(t.mask));
+    QString text = QString::fromUtf8(t.text);
+    int pos = int(text.size());
+    EXPECT_EQ(v.validate(text, pos) != QValidator::Invalid, t.taken) << t.mask << " " << t.text;
+  }
 }
 }  // namespace
 }  // namespace frame

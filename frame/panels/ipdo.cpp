@@ -8,6 +8,7 @@
 #include <span>
 
 #include "frame/baseform.h"
+#include "frame/panels/presets.h"
 #include "platform/text/text.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -185,7 +186,10 @@ void AcceptancePanel::routeProperties(const QList<PropertyItem>& items) {
 // ---- ipdo1 ----
 
 ipdo1::ipdo1(BaseForm& form, PanelHost& host, QWidget* parent, const QString& memberName)
-    : AcceptancePanel(form, host, QStringLiteral("ipdo1"), parent, memberName) {
+    : ipdo1(form, host, Library::Current, parent, memberName) {}
+
+ipdo1::ipdo1(BaseForm& form, PanelHost& host, Library lib, QWidget* parent, const QString& memberName)
+    : AcceptancePanel(form, host, QStringLiteral("ipdo1"), parent, memberName, lib) {
   const QString alias = QStringLiteral("grade25");
   auto* lay = new QHBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
@@ -193,11 +197,15 @@ ipdo1::ipdo1(BaseForm& form, PanelHost& host, QWidget* parent, const QString& me
   grading->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   lay->addWidget(grading);
   QWidget* props = nullptr;
-  QGridLayout* g = buildProperties(alias, coarsePropertyItems(), &props);
+  QGridLayout* g = buildProperties(alias, coarsePropertyItems(lib), &props);
   fitColumns(g, kPropertyWidths);
   g->setRowStretch(g->rowCount(), 1);
   lay->addWidget(props, 1);
 
+  if (preset()) {
+    applyPreset();
+    return;
+  }
   addRoutes(kPassing, 1, kRows, Event::Leave, {QStringLiteral("ga_grade25"), true}, true);
   // Every sieve row redraws when left, rows 5 and 6 as well.
   addRoutes(kMass, 1, kRows, Event::Leave, {k골재그래프표시});
@@ -208,7 +216,10 @@ ipdo1::ipdo1(BaseForm& form, PanelHost& host, QWidget* parent, const QString& me
 // ---- ipdo2 ----
 
 ipdo2::ipdo2(BaseForm& form, PanelHost& host, QWidget* parent, const QString& memberName)
-    : AcceptancePanel(form, host, QStringLiteral("ipdo2"), parent, memberName) {
+    : ipdo2(form, host, Library::Current, parent, memberName) {}
+
+ipdo2::ipdo2(BaseForm& form, PanelHost& host, Library lib, QWidget* parent, const QString& memberName)
+    : AcceptancePanel(form, host, QStringLiteral("ipdo2"), parent, memberName, lib) {
   const QString alias = QStringLiteral("GRADE5");
   auto* lay = new QHBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
@@ -217,24 +228,24 @@ ipdo2::ipdo2(BaseForm& form, PanelHost& host, QWidget* parent, const QString& me
   lay->addWidget(grading);
   QWidget* props = nullptr;
   // The property boxes name bare fields: the table of work area 1.
-  QGridLayout* g = buildProperties({}, finePropertyItems(), &props);
+  QGridLayout* g = buildProperties({}, finePropertyItems(lib), &props);
   lay->addWidget(props, 1);
   // The colour row: "표준색보다" and the list after it across the trial and
   // average columns, the standard's two lines under "기준치".
   const int r = g->rowCount();
-  g->addWidget(addCaption(props, QStringLiteral("유 기 불순물")), r, 0);
+  const OrganicCaptions& words = organicCaptions(lib);
+  g->addWidget(addCaption(props, words.lead), r, 0);
   organic_ = new OrganicImpurity(form, host, props, QStringLiteral("유기불순물1"));
   organic_->list()->setToolTip(QStringLiteral("여기에서 더블클릭을 할때마다 코드순 또는 가나다순 으로 표시 됩니다.!!!"));
   remember(organic_);
   auto* colour = new QHBoxLayout;
   colour->setSpacing(3);
-  colour->addWidget(addCaption(props, QStringLiteral("표준색보다")));
+  for (const QString& w : words.beforeList) colour->addWidget(addCaption(props, w));
   colour->addWidget(organic_, 1);
   g->addLayout(colour, r, 1, 1, 3);
   auto* std = new QVBoxLayout;
   std->setSpacing(0);
-  std->addWidget(addCaption(props, QStringLiteral("표준보다")));
-  std->addWidget(addCaption(props, QStringLiteral("연해야한다")));
+  for (const QString& w : words.standard) std->addWidget(addCaption(props, w));
   g->addLayout(std, r, 4);
   auto* verdict = addLabel(QStringLiteral("유기판"), props, {}, kTipCalc);
   verdict->setFrameShape(QFrame::Panel);
@@ -242,6 +253,11 @@ ipdo2::ipdo2(BaseForm& form, PanelHost& host, QWidget* parent, const QString& me
   fitColumns(g, kPropertyWidths);
   g->setRowStretch(r + 1, 1);
 
+  if (preset()) {
+    applyPreset();
+    exposeOnForm();
+    return;
+  }
   addRoutes(kPassing, 1, kRows, Event::Leave, {QStringLiteral("ga_grade5"), true}, true);
   addRoutes(kPassing, 1, kRows, Event::Click, {QStringLiteral("ga_grade5"), true}, true);
   addRoutes(kMass, 1, kRows, Event::Leave, {k골재그래프표시});

@@ -64,12 +64,14 @@ class ipdo1 : public AcceptancePanel {
  public:
   static constexpr int kRows = 10;
   explicit ipdo1(BaseForm& form, PanelHost& host, QWidget* parent = nullptr, const QString& memberName = {});
+  ipdo1(BaseForm& form, PanelHost& host, Library lib, QWidget* parent = nullptr, const QString& memberName = {});
 };
 
 class ipdo2 : public AcceptancePanel {
  public:
   static constexpr int kRows = 8;
   explicit ipdo2(BaseForm& form, PanelHost& host, QWidget* parent = nullptr, const QString& memberName = {});
+  ipdo2(BaseForm& form, PanelHost& host, Library lib, QWidget* parent = nullptr, const QString& memberName = {});
   OrganicImpurity* organic() const { return organic_; }
 
  private:

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "frame/baseform.h"
+#include "frame/panels/presets.h"
 #include "frame/panels/sieves.h"
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
@@ -27,9 +28,17 @@ void ClickLabel::mousePressEvent(QMouseEvent* e) {
 }
 
 GradingPanel::GradingPanel(BaseForm& form, PanelHost& host, const QString& className, QWidget* parent,
-                           const QString& memberName)
-    : QFrame(parent ? parent : &form), form_(form), rt_(form.rt()), host_(host), className_(className) {
-  setObjectName(memberName.isEmpty() ? className : memberName);
+                           const QString& memberName, Library lib)
+    : QFrame(parent ? parent : &form),
+      form_(form),
+      rt_(form.rt()),
+      host_(host),
+      className_(className),
+      lib_(lib),
+      preset_(panelPreset(lib, className)) {
+  if (preset_) className_ = preset_->className;
+  const QString instance = !memberName.isEmpty() ? memberName : preset_ ? preset_->memberName : QString();
+  setObjectName(instance.isEmpty() ? className_ : instance);
   setFrameShape(QFrame::NoFrame);
   form_.addMember(this);
   connect(qApp, &QApplication::focusChanged, this, &GradingPanel::focusMoved);
@@ -51,6 +60,8 @@ void GradingPanel::remember(QWidget* w) {
 
 InputBox* GradingPanel::addBox(const QString& name, QWidget* parent, const Binding& binding, const QString& mask,
                                Colour colour, const QString& tip) {
+  // The earlier libraries' boxes have no entry habit of their own.
+  if (lib_ != Library::Current) colour = Plain;
   InputBox* b = colour == Plain ? new PlainBox(parent) : new InputBox(parent);
   b->setObjectName(name);
   b->setFixedWidth(66);
@@ -94,6 +105,57 @@ void GradingPanel::addRoutes(const QString& stem, int first, int last, Event eve
   for (int k = first; k <= last; ++k) addRoute(stem + QString::number(k), event, call, changedOnly);
 }
 
+void GradingPanel::applyPreset() {
+  if (!preset_) return;
+  auto names = [](const QString& stem, int first, int last) {
+    if (first == 0) return QStringList{stem};
+    QStringList out;
+    for (int k = first; k <= last; ++k) out << stem + QString::number(k);
+    return out;
+  };
+  // Captions are matched by the text the panel gave them, in building order.
+  const QList<QLabel*> labels = findChildren<QLabel*>();
+  for (const CaptionRow& c : preset_->captions) {
+    int seen = 0;
+    for (QLabel* l : labels) {
+      if (l->text() != c.from || qobject_cast<ClickLabel*>(l) || seen++ != c.nth) continue;
+      if (!c.text.isEmpty()) l->setText(c.text);
+      if (c.tip != Tip::Keep) l->setToolTip(tipText(c.tip));
+      if (!c.name.isEmpty()) {
+        // A name the panel gave it goes: the library knows the label by its own.
+        if (const QString was = l->objectName(); !was.isEmpty() && members_.value(was) == l) {
+          members_.remove(was);
+          order_.removeAll(was);
+        }
+        l->setObjectName(c.name);
+        remember(l);
+      }
+      break;
+    }
+  }
+  for (const BindingRow& b : preset_->bindings) {
+    const QStringList boxes = names(b.stem, b.first, b.last);
+    for (int i = 0; i < boxes.size(); ++i)
+      if (InputBox* box = this->box(boxes[i])) {
+        box->setBinding(tableBinding(b.alias, b.first == 0 ? b.field : b.field + QString::number(b.first + i)));
+        box->refresh();
+      }
+  }
+  for (const QString& f : preset_->frames) {
+    // Empty frames and blank labels: nothing writes them.
+    QFrame* frame = f.startsWith(QStringLiteral("Label")) ? new QLabel(this) : new QFrame(this);
+    frame->setObjectName(f);
+    frame->hide();
+    remember(frame);
+  }
+  for (const RouteRow& r : preset_->routes)
+    for (const QString& m : names(r.stem, r.first, r.last)) {
+      const Route route{m, r.event, r.call, r.changedOnly, false, r.then};
+      routes_ << route;
+      wire(route);
+    }
+}
+
 void GradingPanel::wire(const Route& r) {
   QWidget* w = member(r.member);
   auto fire = [this, r] {
@@ -105,12 +167,15 @@ void GradingPanel::wire(const Route& r) {
     if (r.sharedDataOnly && rt_.g().text(QStringLiteral("sha_d")).startsWith(QStringLiteral("C:"), Qt::CaseInsensitive))
       return;
     raise(r.call, r.member);
+    if (!r.then.name.isEmpty()) raise(r.then, r.member);
   };
   if (auto* b = qobject_cast<InputBox*>(w)) {
     if (r.event == Event::Leave)
       connect(b, &InputBox::left, this, fire);
-    else
+    else if (r.event == Event::Click)
       connect(b, &InputBox::clicked, this, fire);
+    else
+      connect(b, &QLineEdit::textEdited, this, fire);
   } else if (auto* l = qobject_cast<ClickLabel*>(w); l && r.event == Event::Click) {
     connect(l, &ClickLabel::clicked, this, fire);
   }

@@ -16,6 +16,7 @@
 
 #include "frame/boxes.h"
 #include "frame/panels/host.h"
+#include "frame/recordlist.h"
 
 namespace shell {
 class Runtime;
@@ -27,7 +28,9 @@ class BaseForm;
 
 namespace frame::panels {
 
-enum class Event { Leave, Click };
+// Typing: each change the user makes to the text (the earlier libraries
+// redraw while a mass is typed).
+enum class Event { Leave, Click, Typing };
 
 struct Route {
   QString member;
@@ -35,7 +38,10 @@ struct Route {
   Call call;
   bool changedOnly = false;     // only after the user changed the value
   bool sharedDataOnly = false;  // not when the data folder is on drive C:
+  Call then = {};               // a second call after the first, when it ran
 };
+
+struct PanelPreset;
 
 // A box without focus colours or selection of its own (percentages passing and
 // the computed columns).
@@ -69,10 +75,14 @@ class GradingPanel : public QFrame {
  public:
   // `memberName` is the name the form gives the panel (`hap1` for a panel of
   // class `hap`); the class name by default.
+  // `lib`: the class library the form was written against; an earlier one
+  // takes the class name, routes, captions and bindings of its preset rows
+  // (frame class names: nipdo25, nipdo5, hap, hap1, ipdo1, ipdo2).
   GradingPanel(BaseForm& form, PanelHost& host, const QString& className, QWidget* parent,
-               const QString& memberName = {});
+               const QString& memberName = {}, Library lib = Library::Current);
 
   QString className() const { return className_; }
+  Library library() const { return lib_; }
   BaseForm& form() const { return form_; }
 
   QWidget* member(const QString& name) const;
@@ -102,6 +112,10 @@ class GradingPanel : public QFrame {
   void addRoute(const QString& member, Event event, const Call& call, bool changedOnly = false,
                 bool sharedDataOnly = false);
   void addRoutes(const QString& stem, int first, int last, Event event, const Call& call, bool changedOnly = false);
+  // The preset of an earlier library; null for the current one.
+  const PanelPreset* preset() const { return preset_; }
+  // The preset's caption, binding and route rows, once every member is built.
+  void applyPreset();
 
   // A field of the table open under `alias`; an empty alias is work area 1.
   Binding tableBinding(const QString& alias, const QString& field) const;
@@ -137,6 +151,8 @@ class GradingPanel : public QFrame {
   QStringList order_;
   QList<Route> routes_;
   bool commitsLimits_ = false;
+  Library lib_ = Library::Current;
+  const PanelPreset* preset_ = nullptr;
   struct Baseline {
     double value = 0;
     bool edited = false;

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 
 #include "frame/baseform.h"
+#include "frame/panels/presets.h"
 
 namespace frame::panels {
 
@@ -19,8 +20,8 @@ const GradingTestDef& nipdo5::def() {
 }
 
 GradingTestPanel::GradingTestPanel(BaseForm& form, PanelHost& host, const GradingTestDef& d, QWidget* parent,
-                                   const QString& memberName)
-    : GradingPanel(form, host, d.className, parent, memberName), rows_(int(d.sieves.size())) {
+                                   const QString& memberName, Library lib)
+    : GradingPanel(form, host, d.className, parent, memberName, lib), rows_(int(d.sieves.size())) {
   setFrameShape(QFrame::Box);
   auto* g = new QGridLayout(this);
   g->setVerticalSpacing(2);
@@ -57,6 +58,11 @@ GradingTestPanel::GradingTestPanel(BaseForm& form, PanelHost& host, const Gradin
   g->setRowStretch(n + 3, 1);
   g->setColumnStretch(7, 1);
 
+  if (preset()) {
+    applyPreset();
+    exposeOnForm();
+    return;
+  }
   addRoutes(kPassing, 1, n, Event::Leave, {d.routine, true}, true);
   // The pan row redraws too, so that a typed pan mass shows at once.
   addRoutes(kMass, 1, n, Event::Leave, {k골재그래프표시});
@@ -91,8 +97,10 @@ const BlendDef& golhap1::def() {
   return d;
 }
 
-BlendPanel::BlendPanel(BaseForm& form, PanelHost& host, const BlendDef& d, QWidget* parent, const QString& memberName)
-    : GradingPanel(form, host, d.className, parent, memberName.isEmpty() ? d.memberName : memberName),
+BlendPanel::BlendPanel(BaseForm& form, PanelHost& host, const BlendDef& d, QWidget* parent, const QString& memberName,
+                       Library lib)
+    : GradingPanel(form, host, d.className, parent,
+                   memberName.isEmpty() && lib == Library::Current ? d.memberName : memberName, lib),
       rows_(int(d.sieves.size())) {
   setFrameShape(QFrame::Box);
   auto* g = new QGridLayout(this);
@@ -122,6 +130,10 @@ BlendPanel::BlendPanel(BaseForm& form, PanelHost& host, const BlendDef& d, QWidg
   g->setRowStretch(n + 2, 1);
   g->setColumnStretch(5, 1);
 
+  if (preset()) {
+    applyPreset();
+    return;
+  }
   addRoutes(kMass, 1, n, Event::Leave, {d.massCall});
   addRoutes(kPassing, 1, n, Event::Leave, {d.gradeCall}, true);
   if (!d.coarse) addRoutes(kPassing, 1, n, Event::Click, {d.gradeCall}, true);

@@ -20,7 +20,7 @@ struct GradingTestDef {
 class GradingTestPanel : public GradingPanel {
  public:
   GradingTestPanel(BaseForm& form, PanelHost& host, const GradingTestDef& def, QWidget* parent,
-                   const QString& memberName);
+                   const QString& memberName, Library lib = Library::Current);
   int rows() const { return rows_; }
 
  private:
@@ -32,6 +32,9 @@ class nipdo25 : public GradingTestPanel {
   static const GradingTestDef& def();
   explicit nipdo25(BaseForm& form, PanelHost& host, QWidget* parent = nullptr, const QString& memberName = {})
       : GradingTestPanel(form, host, def(), parent, memberName) {}
+  // The class of an earlier library (newgr25 there).
+  nipdo25(BaseForm& form, PanelHost& host, Library lib, QWidget* parent = nullptr, const QString& memberName = {})
+      : GradingTestPanel(form, host, def(), parent, memberName, lib) {}
 };
 
 class nipdo5 : public GradingTestPanel {
@@ -39,6 +42,9 @@ class nipdo5 : public GradingTestPanel {
   static const GradingTestDef& def();
   explicit nipdo5(BaseForm& form, PanelHost& host, QWidget* parent = nullptr, const QString& memberName = {})
       : GradingTestPanel(form, host, def(), parent, memberName) {}
+  // The class of an earlier library (newgr5 there).
+  nipdo5(BaseForm& form, PanelHost& host, Library lib, QWidget* parent = nullptr, const QString& memberName = {})
+      : GradingTestPanel(form, host, def(), parent, memberName, lib) {}
 };
 
 // One panel of a combined-grading pair.
@@ -56,7 +62,8 @@ struct BlendDef {
 
 class BlendPanel : public GradingPanel {
  public:
-  BlendPanel(BaseForm& form, PanelHost& host, const BlendDef& def, QWidget* parent, const QString& memberName);
+  BlendPanel(BaseForm& form, PanelHost& host, const BlendDef& def, QWidget* parent, const QString& memberName,
+             Library lib = Library::Current);
   int rows() const { return rows_; }
 
  private:
@@ -68,6 +75,9 @@ class hap : public BlendPanel {
   static const BlendDef& def();
   explicit hap(BaseForm& form, PanelHost& host, QWidget* parent = nullptr, const QString& memberName = {})
       : BlendPanel(form, host, def(), parent, memberName) {}
+  // The class of an earlier library (hap there).
+  hap(BaseForm& form, PanelHost& host, Library lib, QWidget* parent = nullptr, const QString& memberName = {})
+      : BlendPanel(form, host, def(), parent, memberName, lib) {}
 };
 
 class hap1 : public BlendPanel {
@@ -75,6 +85,9 @@ class hap1 : public BlendPanel {
   static const BlendDef& def();
   explicit hap1(BaseForm& form, PanelHost& host, QWidget* parent = nullptr, const QString& memberName = {})
       : BlendPanel(form, host, def(), parent, memberName) {}
+  // The class of an earlier library (hap1 there).
+  hap1(BaseForm& form, PanelHost& host, Library lib, QWidget* parent = nullptr, const QString& memberName = {})
+      : BlendPanel(form, host, def(), parent, memberName, lib) {}
 };
 
 class golhap : public BlendPanel {
