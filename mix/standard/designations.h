@@ -1,0 +1,44 @@
+#pragma once
+// 시방배합인쇄 on the tables: the series' entries stored in MDAT, the trial
+// basis in BCH, the memory files, and every designation row of the series in
+// MDESIGN (work area 50) rewritten from the series computation.
+#include <QString>
+#include <QStringList>
+
+#include "mix/standard/specified.h"
+
+namespace shell {
+class Runtime;
+}
+namespace vars {
+class Registry;
+}
+
+namespace standard {
+
+inline constexpr int kMdesignArea = 50;
+
+// The series' basics: MDAT's row and the sand shares of BCH's row.
+SpecBasics readSpecBasics(shell::Runtime& rt, const QString& series);
+// The series code of the memory files: msx of the series' MDAT row, else the
+// series number.
+QString seriesCode(shell::Runtime& rt, const QString& series);
+
+struct SeriesRun {
+  SeriesResult result;
+  QString fault;             // the series could not be computed: its rows are left
+  QStringList noLine;        // sizes ("20mm") without a strength line: their rows are left
+  QStringList refused;       // rows whose lock was refused ("코드 12 (25- 24-15)")
+  QString memoryError;       // a memory file that could not be written
+  int rows = 0, written = 0; // rows of the series, rows rewritten
+};
+
+// Steps 1 to 10 and every designation row of the series. Every row is
+// computed before any is written; a refused row is told, the others are
+// written. Publishes KS20 .. KC40, AKE20 .. BKE40 and the arrays.
+SeriesRun runSpecified(shell::Runtime& rt, const QString& series, const Entries& e);
+
+// What the screen's status line says after a run; empty when all went.
+QString statusText(const SeriesRun& run);
+
+}  // namespace standard
