@@ -4,7 +4,9 @@
 
 #include "frame/formmenu.h"
 #include "mix/standard/ymda_form.h"
+#include "mix/standard/series_print.h"
 #include "mix/standard/ymdesign_form.h"
+#include "mix/standard/ymixdesign_form.h"
 #include "mix/standard/yn_pmda_form.h"
 #include "mix/standard/ypmda_form.h"
 #include "shell/tool.h"
@@ -25,6 +27,17 @@ void registerStandardScreens(shell::Runtime& rt) {
                            auto* f = new YmdesignForm(*r, main);
                            f->setAttribute(Qt::WA_DeleteOnClose);
                            f->show();
+                         }});
+  // Modeless; its print code MDESIG1 prints series FROM..TO without a window.
+  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("MDESIG1"), QStringLiteral("시방배합 계산 (표준표)"),
+                         [r](QMainWindow* main) {
+                           auto* f = new YmixdesignForm(*r, main);
+                           f->setAttribute(Qt::WA_DeleteOnClose);
+                           f->show();
+                         },
+                         nullptr,
+                         [r](const QString& from, const QString& to, const QString& pdf) {
+                           return printSeriesTables(*r, from, to, pdf);
                          }});
   shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("ypmda"), QStringLiteral("단위수량S/A입력"),
                          [r](QMainWindow* main) {
