@@ -13,6 +13,14 @@ namespace standard::testing {
 struct SpecPlant : shell::testing::Plant {
   SpecPlant() { start(); }
 
+  // A public, declared when the start-up has not.
+  void var(const QString& name, const QVariant& v) {
+    if (g.exists(name))
+      g.set(name, v);
+    else
+      g.declare(name, v);
+  }
+
   void add(int n, const Initial& values, const QString& msx) {
     xb::WorkArea& wa = area(n);
     wa.appendBlank();
