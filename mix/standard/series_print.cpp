@@ -69,6 +69,8 @@ SeriesPrint prt_mdes1(shell::Runtime& rt, shell::PrintTarget target, const QStri
 
   QStringList series = seriesList;
   if (series.isEmpty()) series << publicText(g, "MMSX").trimmed();
+  // The layout may name the series before the first document sets it.
+  put(g, QStringLiteral("MMSX"), series.front());
   const bool table = isMixTable(fin);
   xb::WorkArea& wa = shell::usedArea(rt, table ? kMixArea : kBchArea, QStringLiteral("prt_mdes1"));
   rt.session().select(table ? kMixArea : kBchArea);
