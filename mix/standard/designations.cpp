@@ -13,26 +13,6 @@ namespace standard {
 
 namespace {
 
-double numberAt(const xb::WorkArea& wa, int recno, const QString& field) {
-  const int pos = wa.fieldPos(field);
-  if (!recno || !pos) return 0.0;
-  const xb::Value v = wa.valueAt(recno, pos - 1);
-  // The material texts of BCH are read by their numeric value.
-  return v.typeId() == QMetaType::QString ? num::val(v.toString()) : v.toDouble();
-}
-
-QString textAt(const xb::WorkArea& wa, int recno, const QString& field) {
-  const int pos = wa.fieldPos(field);
-  return recno && pos ? wa.valueAt(recno, pos - 1).toString() : QString();
-}
-
-void put(vars::Registry& g, const QString& name, const QVariant& v) {
-  if (g.exists(name))
-    g.set(name, v);
-  else
-    g.declare(name, v);
-}
-
 QVariantList rowsOf(const MemArray& a) {
   QVariantList out;
   if (!a.cols) return a.cells;
@@ -65,7 +45,7 @@ SpecBasics readSpecBasics(shell::Runtime& rt, const QString& series) {
   b.trial = readBasics(rt, series);
   if (xb::WorkArea* md = area(rt, kMdatArea)) {
     const int r = findRow(*md, series);
-    auto n = [&](const QString& f) { return numberAt(*md, r, f); };
+    auto n = [&](const QString& f) { return fieldNumber(*md, r, f); };
     b.cbij3 = n("CBIJ3"), b.cbij4 = n("CBIJ4"), b.cbij5 = n("CBIJ5"), b.csy = n("CSY"), b.w2pro = n("W2PRO");
     for (int k = 0; k < 15; ++k) {
       b.dosage[k] = n(admixtureField("ADQ", k));
@@ -74,7 +54,7 @@ SpecBasics readSpecBasics(shell::Runtime& rt, const QString& series) {
   }
   if (xb::WorkArea* bch = area(rt, kBchArea)) {
     const int r = findRow(*bch, series);
-    for (int k = 0; k < 3; ++k) b.sandShare[k] = numberAt(*bch, r, QStringLiteral("SY%1").arg(k + 1));
+    for (int k = 0; k < 3; ++k) b.sandShare[k] = fieldNumber(*bch, r, QStringLiteral("SY%1").arg(k + 1));
   }
   return b;
 }
@@ -82,7 +62,7 @@ SpecBasics readSpecBasics(shell::Runtime& rt, const QString& series) {
 QString seriesCode(shell::Runtime& rt, const QString& series) {
   if (xb::WorkArea* md = area(rt, kMdatArea))
     if (const int r = findRow(*md, series)) {
-      const QString code = textAt(*md, r, QStringLiteral("MSX")).trimmed();
+      const QString code = fieldText(*md, r, QStringLiteral("MSX")).trimmed();
       if (!code.isEmpty()) return code;
     }
   return QString::number(seriesNumber(series));
@@ -122,7 +102,7 @@ SeriesRun runSpecified(shell::Runtime& rt, const QString& series, const Entries&
   // Every row is computed before any is written.
   QList<QPair<int, DesignationOut>> outs;
   for (int rec : rows) {
-    const DesignationIn in{textAt(*md, rec, "GMAX"), numberAt(*md, rec, "HCGD"), numberAt(*md, rec, "SLMP")};
+    const DesignationIn in{fieldText(*md, rec, "GMAX"), fieldNumber(*md, rec, "HCGD"), fieldNumber(*md, rec, "SLMP")};
     const DesignationOut o = designation(b, t, res, e, s == 0, in);
     if (o.skip == RowSkip::NoLine) {
       const QString z = sizeText(o.lineSize) + QStringLiteral("mm");
@@ -148,8 +128,8 @@ SeriesRun runSpecified(shell::Runtime& rt, const QString& series, const Entries&
           ++run.written;
         } catch (const xb::Error&) {
           run.refused << QStringLiteral("코드 %1 (%2)")
-                             .arg(numberAt(*md, rec, "CODE"))
-                             .arg(textAt(*md, rec, "TYPE").trimmed());
+                             .arg(fieldNumber(*md, rec, "CODE"))
+                             .arg(fieldText(*md, rec, "TYPE").trimmed());
         }
       }
       md->setBuffering(before);

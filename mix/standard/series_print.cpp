@@ -33,13 +33,6 @@ namespace {
 
 constexpr int kSettingsArea = 40, kMixArea = 50;
 
-void put(vars::Registry& g, const QString& name, const QVariant& v) {
-  if (g.exists(name))
-    g.set(name, v);
-  else
-    g.declare(name, v);
-}
-
 QString publicText(vars::Registry& g, const char* name) {
   return g.exists(QString::fromUtf8(name)) ? g.text(QString::fromUtf8(name)) : QString();
 }

@@ -29,13 +29,6 @@ namespace standard {
 
 namespace {
 
-void put(vars::Registry& g, const QString& name, const QVariant& v) {
-  if (g.exists(name))
-    g.set(name, v);
-  else
-    g.declare(name, v);
-}
-
 const QString kTip = QStringLiteral("첫번째 코드 번호를 입력 하고 엔터를 치세요!!");
 const QString kQuestion = QStringLiteral("작업하시겠습니까? 재료량계산다시됩니다...");
 
