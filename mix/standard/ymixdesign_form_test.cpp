@@ -107,6 +107,9 @@ TEST(Ymixdesign, ASeriesShowsItsFirstMixAndItsFiles) {
   saved.BAI.set(4, 2, QStringLiteral("12  "));
   saved.WWB.set(1, 48.0);
   ASSERT_EQ(saveArrays(memoryFolder(p.data()), "5", saved), QString());
+  xb::WorkArea& trials = p.area(kBchArea);
+  ASSERT_TRUE(goSeries(trials, "5"));
+  trials.replace("TGK2", "52.5");
   YmixdesignForm f(*p.rt);
   typeStrengths(f);
   const QString caption = f.label("wc25")->text();
@@ -119,6 +122,8 @@ TEST(Ymixdesign, ASeriesShowsItsFirstMixAndItsFiles) {
   EXPECT_EQ(f.box("c_wk23")->text(), "보통  ");
   EXPECT_EQ(f.box("l_s2")->text(), "12  ");
   EXPECT_EQ(f.box("Text1")->text(), "48.0");
+  EXPECT_EQ(f.box("wc1")->text(), "52.5");
+  EXPECT_EQ(f.box("wc2")->text(), "52.5");
   EXPECT_EQ(f.label("wc25")->text(), caption);
   xb::WorkArea& bch = p.area(kBchArea);
   EXPECT_EQ(bch.get("MSX").toString().trimmed(), "5");
