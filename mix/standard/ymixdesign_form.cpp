@@ -17,6 +17,7 @@
 #include "mix/standard/memory.h"
 #include "mix/standard/series_print.h"
 #include "mix/standard/series_tables.h"
+#include "mix/standard/transfer.h"
 #include "platform/num/num.h"
 #include "platform/report/render.h"
 #include "platform/ui/messages.h"
@@ -247,7 +248,7 @@ void YmixdesignForm::build() {
     buttons_.insert(b->text(), b);
     bar->addWidget(b);
   }
-  for (const char* c : {"근거인쇄", "규격별인쇄", "재료량 본사서버등록", "동하중용배합전송"})
+  for (const char* c : {"근거인쇄", "규격별인쇄", "재료량 본사서버등록"})
     buttons_.value(QString::fromUtf8(c))->setEnabled(false);
   connect(button(QStringLiteral("계 산")), &QPushButton::clicked, this,
           [this] { ask(QStringLiteral("시방계산"), [this] { compute(); }); });
@@ -261,6 +262,8 @@ void YmixdesignForm::build() {
     restrictMixes();
     frame::mixbrow(rt_);
   });
+  connect(button(QStringLiteral("동하중용배합전송")), &QPushButton::clicked, this,
+          [this] { transferSeries(rt_, shownSeries()); });
   connect(button(QStringLiteral("종 료")), &QPushButton::clicked, this, [this] { close(); });
   v->addLayout(bar);
   resize(1065, 800);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -14,6 +15,7 @@
 #include "mix/standard/spec_plant.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
+#include "platform/xbase/dbf.h"
 #include "platform/xbase/session.h"
 
 namespace standard {
@@ -67,7 +69,7 @@ TEST(Ymixdesign, OpensOnSeriesOneAndItsFirstMix) {
   EXPECT_EQ(f.box("c_st11")->text(), "0.0");
   EXPECT_EQ(f.box("c_wk11")->text(), "      ");
   EXPECT_EQ(f.box("ss1")->text(), "    ");
-  for (const char* b : {"근거인쇄", "규격별인쇄", "재료량 본사서버등록", "동하중용배합전송"})
+  for (const char* b : {"근거인쇄", "규격별인쇄", "재료량 본사서버등록"})
     EXPECT_FALSE(f.button(QString::fromUtf8(b))->isEnabled()) << b;
 }
 
@@ -182,6 +184,18 @@ TEST(Ymixdesign, QuestionsOfTheButtons) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->windowTitle(), "관리도인쇄");
   EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST(Ymixdesign, TheTransferButtonFillsTheSeriesFile) {
+  ScreenPlant p;
+  YmixdesignForm f(*p.rt);
+  f.chooseSeries(f.series()->findText("5"));
+  ui::ScriptedAnswers quiet;
+  f.button("동하중용배합전송")->click();
+  EXPECT_TRUE(quiet.seen().isEmpty());
+  auto t = xb::DbfTable::open(QDir(p.ws()).filePath("MDBF/MDESIGN5.dbf"));
+  ASSERT_EQ(t->recordCount(), 2);
+  EXPECT_DOUBLE_EQ(t->read(1).values[t->fieldIndex("SLMP")].toDouble(), 12);
 }
 
 TEST(Ymixdesign, SettingsSurviveARestart) {
