@@ -14,6 +14,7 @@
 #include "frame/globals.h"
 #include "frame/mixbrow.h"
 #include "frame/mixbrow1.h"
+#include "mix/standard/erp.h"
 #include "mix/standard/memory.h"
 #include "mix/standard/series_print.h"
 #include "mix/standard/series_tables.h"
@@ -24,6 +25,7 @@
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "schema/schema.h"
 #include "shell/runtime.h"
 
 namespace standard {
@@ -65,6 +67,16 @@ YmixdesignForm::YmixdesignForm(shell::Runtime& rt, QWidget* parent) : QDialog(pa
   // Load: this screen always starts on series 1, for the whole program too.
   put(g, QStringLiteral("MMSX"), QStringLiteral("1"));
   put(g, QStringLiteral("msx"), QStringLiteral("1"));
+  // The ERP material codes, by an alias of their own: no other screen's table
+  // in area 30 stands in for them.
+  if (!rt_.session().used(QStringLiteral("JEPUM1"))) {
+    try {
+      rt_.session().use(schema::tablePath(rt_.dataFolder(), schema::table(QStringLiteral("JEPUM"))),
+                        QStringLiteral("JEPUM1"), 30, false, true);
+    } catch (const std::exception&) {
+      // An older data folder without JEPUM: the export says so when it runs.
+    }
+  }
   build();
   frame::text_backcol(this);
   const QString msx = g.text(QStringLiteral("msx")).trimmed();
@@ -248,7 +260,7 @@ void YmixdesignForm::build() {
     buttons_.insert(b->text(), b);
     bar->addWidget(b);
   }
-  for (const char* c : {"근거인쇄", "규격별인쇄", "재료량 본사서버등록"})
+  for (const char* c : {"근거인쇄", "규격별인쇄"})
     buttons_.value(QString::fromUtf8(c))->setEnabled(false);
   connect(button(QStringLiteral("계 산")), &QPushButton::clicked, this,
           [this] { ask(QStringLiteral("시방계산"), [this] { compute(); }); });
@@ -262,6 +274,8 @@ void YmixdesignForm::build() {
     restrictMixes();
     frame::mixbrow(rt_);
   });
+  connect(button(QStringLiteral("재료량 본사서버등록")), &QPushButton::clicked, this,
+          [this] { 재료량본사서버등록(rt_, shownSeries()); });
   connect(button(QStringLiteral("동하중용배합전송")), &QPushButton::clicked, this,
           [this] { transferSeries(rt_, shownSeries()); });
   connect(button(QStringLiteral("종 료")), &QPushButton::clicked, this, [this] { close(); });

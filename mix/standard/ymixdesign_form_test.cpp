@@ -69,7 +69,8 @@ TEST(Ymixdesign, OpensOnSeriesOneAndItsFirstMix) {
   EXPECT_EQ(f.box("c_st11")->text(), "0.0");
   EXPECT_EQ(f.box("c_wk11")->text(), "      ");
   EXPECT_EQ(f.box("ss1")->text(), "    ");
-  for (const char* b : {"근거인쇄", "규격별인쇄", "재료량 본사서버등록"})
+  EXPECT_TRUE(p.rt->session().used("JEPUM1"));
+  for (const char* b : {"근거인쇄", "규격별인쇄"})
     EXPECT_FALSE(f.button(QString::fromUtf8(b))->isEnabled()) << b;
 }
 
