@@ -47,6 +47,7 @@ SpecBasics readSpecBasics(shell::Runtime& rt, const QString& series) {
     const int r = findRow(*md, series);
     auto n = [&](const QString& f) { return fieldNumber(*md, r, f); };
     b.cbij3 = n("CBIJ3"), b.cbij4 = n("CBIJ4"), b.cbij5 = n("CBIJ5"), b.csy = n("CSY"), b.w2pro = n("W2PRO");
+    b.tge1 = n("T_GE1"), b.tge2 = n("T_GE2");
     for (int k = 0; k < 15; ++k) {
       b.dosage[k] = n(admixtureField("ADQ", k));
       b.multiplier[k] = n(admixtureField("MULT", k));

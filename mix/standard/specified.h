@@ -48,6 +48,7 @@ inline const QString kBlank6 = QStringLiteral("      ");
 struct SpecBasics {
   TrialBasics trial;
   double cbij3 = 0, cbij4 = 0, cbij5 = 0, csy = 0, w2pro = 0;
+  double tge1 = 0, tge2 = 0;  // the standard strength-C/W line of the basis report
   std::array<double, 15> dosage{}, multiplier{};  // ADQ1, ADQ2, ADQ3, ADQ, ADQ4..ADQ14 and MULTs alike
   std::array<double, 3> sandShare{};              // SY1..SY3 of BCH
 };
