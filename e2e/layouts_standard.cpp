@@ -56,8 +56,82 @@ report::Layout mdesig1Layout() {
   return l;
 }
 
+// The basis sheet of one designation, printed once on the series' trial row:
+// the designation, the required strength, the W/C, S/A and water derivation
+// texts, the admixtures and the mix itself.
+report::Layout conmix1Layout() {
+  report::FrameSpec spec;
+  spec.title = QStringLiteral("배 합 설 계 근 거");
+  spec.docnoExpr = QStringLiteral("ALLTRIM(MMSX) + \" 번 배합\"");
+  spec.detailHeight = 52000;
+  report::FrameGeometry geo;
+  report::Layout l = report::documentFrame(spec, &geo);
+  const int left = geo.left, width = geo.right - geo.left;
+  int y = geo.detailTop + 600;
+  constexpr int kLine = 1900;
+  auto text = [&](const QString& t, int x, int w, bool bold = false) {
+    l.items.append(report::textItem(t, y, x, w, 1600, 9, report::Align::Left, bold));
+  };
+  auto field = [&](const QString& e, int x, int w) { l.items.append(report::fieldItem(e, y, x, w, 1600, 9)); };
+  y = heading(l, y, left, QStringLiteral("규격"));
+  field(QStringLiteral("ALLTRIM(GGM) + \"-\" + ALLTRIM(HC) + \"-\" + ALLTRIM(SL)"), left + 2000, 20000);
+  y += kLine;
+  y = heading(l, y, left, QStringLiteral("1. 배합강도"));
+  text(QStringLiteral("할증계수"), left + 2000, 7000);
+  field(QStringLiteral("HJ"), left + 9000, 6000);
+  y += kLine;
+  const char* const baeText[] = {"0.85fck + 3s", "fck + 3s/√3", "fck + 1.34s", "(fck - 3.5) + 2.33s"};
+  for (int k = 0; k < 4; ++k) {
+    text(QString::fromUtf8(baeText[k]), left + 2000 + k * (width / 4), 9000);
+    field(QStringLiteral("STR(bae%1, 5, 1)").arg(k + 1), left + 2000 + k * (width / 4) + 9000, 5000);
+  }
+  y += kLine;
+  text(QStringLiteral("배합강도 + 보정"), left + 2000, 9000);
+  field(QStringLiteral("BK"), left + 11000, 6000);
+  y += kLine + 400;
+  y = heading(l, y, left, QStringLiteral("2. 물결합재비"));
+  field(QStringLiteral("ALLTRIM(kkk)"), left + 2000, width - 2000);
+  y += kLine;
+  field(QStringLiteral("ALLTRIM(kkk1)"), left + 2000, width - 2000);
+  y += kLine + 400;
+  y = heading(l, y, left, QStringLiteral("3. 잔골재율 (S/A)"));
+  field(QStringLiteral("ALLTRIM(kkk2)"), left + 2000, width - 2000);
+  y += kLine + 400;
+  y = heading(l, y, left, QStringLiteral("4. 단위수량"));
+  field(QStringLiteral("ALLTRIM(kkk3)"), left + 2000, width - 2000);
+  y += kLine + 400;
+  y = heading(l, y, left, QStringLiteral("5. 혼화제"));
+  for (int k = 1; k <= 4; ++k) {
+    field(QStringLiteral("P_AT%1").arg(k), left + 2000 + (k - 1) * (width / 4), 4000);
+    field(QStringLiteral("STR(P_AD%1, 6, 2)").arg(k), left + 6000 + (k - 1) * (width / 4), 6000);
+  }
+  y += kLine + 400;
+  y = heading(l, y, left, QStringLiteral("6. 시방배합표 (kg/㎥)"));
+  struct Col {
+    const char* caption;
+    const char* expr;
+  };
+  const Col cols[] = {{"W/C", "STR(ctw, 4, 1)"}, {"S/A", "STR(cts, 4, 1)"}, {"W1", "STR(wt, 4, 0)"},
+                      {"W2", "STR(wt1, 4, 0)"},  {"C1", "STR(ct, 4, 0)"},   {"C2", "STR(th, 4, 0)"},
+                      {"C3", "STR(tn, 4, 0)"},   {"S1", "STR(dn, 4, 0)"},   {"S2", "STR(dc, 4, 0)"},
+                      {"S3", "STR(dc1, 4, 0)"},  {"G25", "STR(d2, 4, 0)"},  {"G20", "STR(d3, 4, 0)"},
+                      {"G40", "STR(d4, 4, 0)"},  {"A1", "STR(wad, 6, 2)"},  {"A2", "STR(wad1, 6, 2)"},
+                      {"A3", "STR(wad2, 6, 2)"}, {"A4", "STR(wad3, 6, 2)"}, {"단위질량", "STR(utw1, 5, 0)"}};
+  const int n = int(std::size(cols)), w = width / n;
+  for (int i = 0; i < n; ++i) {
+    const int x = left + i * w;
+    cell(l, y, x, w, 1500, true);
+    l.items.append(report::textItem(QString::fromUtf8(cols[i].caption), y + 300, x, w, 1000, 7, report::Align::Center, true));
+    cell(l, y + 1500, x, w, 1500, false);
+    l.items.append(report::fieldItem(QString::fromLatin1(cols[i].expr), y + 1800, x, w, 1000, 7, report::Align::Center));
+  }
+  return l;
+}
+
 }  // namespace
 
-QList<NamedLayout> standardLayouts() { return {{QStringLiteral("print/MDESIG1.json"), mdesig1Layout()}}; }
+QList<NamedLayout> standardLayouts() {
+  return {{QStringLiteral("print/MDESIG1.json"), mdesig1Layout()}, {QStringLiteral("print/CONMIX1.json"), conmix1Layout()}};
+}
 
 }  // namespace e2e

@@ -2,6 +2,7 @@
 
 #include "mix/standard/memory.h"
 #include "mix/standard/series_tables.h"
+#include "mix/standard/sheet.h"
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -146,6 +147,82 @@ SeriesRun runSpecified(shell::Runtime& rt, const QString& series, const Entries&
                     run.refused.join(QStringLiteral("\r")),
                 QStringLiteral("저장 확인"), ui::Icon::Warning);
   return run;
+}
+
+Entries entriesFrom(const SpecArrays& a, double ssj, double wbbw) {
+  Entries e;
+  e.ssj = ssj, e.wbbw = wbbw;
+  e.wb = a.WWB.num(1), e.rUp = a.WWB.num(2), e.rDown = a.WWB.num(3);
+  for (int k = 1; k <= 4; ++k)
+    for (int c = 0; c < 3; ++c) {
+      e.slumpRows[k - 1][c] = a.BSL.text(k, 2 + c);
+      e.slumpRows[k - 1][3 + c] = a.BSL.text(k, 7 + c);
+    }
+  for (int k = 1; k <= 6; ++k)
+    for (int c = 0; c < 3; ++c) e.wcColumns[k - 1][c] = a.BAI.num(1, k) > 0 ? a.BAI.text(4 + c, k) : kBlank4;
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 4; ++j)
+      e.points[i - 1][j - 1] = {a.SLP.num(i, j), a.ARP.num(i, j), a.YY.num(i, j), a.WKP.text(i, j)};
+  return e;
+}
+
+Entries savedEntries(shell::Runtime& rt, const QString& series) {
+  double ssj = 0, wbbw = 0;
+  if (xb::WorkArea* md = area(rt, kMdatArea)) {
+    const int r = findRow(*md, series);
+    ssj = fieldNumber(*md, r, "SSJ");
+    wbbw = fieldNumber(*md, r, "WBBW");
+  }
+  return entriesFrom(loadArrays(memoryFolder(rt.dataFolder()), seriesCode(rt, series)), ssj, wbbw);
+}
+
+BasisRun prbogo(shell::Runtime& rt, const QString& series, const Entries& e) {
+  BasisRun b;
+  b.run = runSpecified(rt, series, e);
+  b.basics = readSpecBasics(rt, series);
+  b.tables = readTables(rt, series);
+  QList<DesignationRow> rows;
+  if (xb::WorkArea* md = area(rt, kMdesignArea)) {
+    const int s = seriesNumber(series), msx = md->fieldPos(QStringLiteral("MSX"));
+    for (int rec : md->liveRecnos())
+      if (msx && seriesNumber(md->valueAt(rec, msx - 1).toString()) == s)
+        rows << DesignationRow{fieldText(*md, rec, "GMAX"),   fieldNumber(*md, rec, "HCGD"),
+                               fieldNumber(*md, rec, "SLMP"), fieldNumber(*md, rec, "WATER"),
+                               fieldNumber(*md, rec, "WATER2"), fieldNumber(*md, rec, "SA")};
+  }
+  b.values = basisValues(b.basics, b.tables, readCells(rt, series), b.run.result, rows);
+  publishBasis(rt.g(), b.values);
+  return b;
+}
+
+void storeMixPublics(vars::Registry& g, const xb::WorkArea* md) {
+  static const char* const names[][2] = {
+      {"d2", "G25"},     {"d3", "G19"},    {"d4", "G40"},     {"d5", ""},        {"dn", "SAND"},  {"dc", "SAND2"},
+      {"dc1", "SAND3"},  {"ct", "CEMENT"}, {"th", "CEMENT2"}, {"tn", "CEMENT3"}, {"wt", "WATER"}, {"wt1", "WATER2"},
+      {"wad", "ADM"},    {"wad1", "ADM1"}, {"wad2", "ADM2"},  {"wad3", "ADM3"},  {"utw1", "UTW"}, {"cts", "SA"},
+      {"ctw", "WC"}};
+  const bool on = md && !md->eof();
+  for (const auto& n : names) {
+    const QString f = QString::fromLatin1(n[1]);
+    put(g, QString::fromLatin1(n[0]), on && !f.isEmpty() && md->fieldPos(f) ? md->get(f).toDouble() : 0.0);
+  }
+}
+
+SheetRun prepareSheet(shell::Runtime& rt, const QString& series, const Entries& e) {
+  vars::Registry& g = rt.g();
+  SheetIn in;
+  in.mixWc = g.exists(QStringLiteral("ctw")) ? g.number(QStringLiteral("ctw")) : 0.0;
+  in.entries = e;
+  const BasisRun b = prbogo(rt, series, e);
+  // The designation as the run has just written it: the cut positions are its.
+  xb::WorkArea* md = area(rt, kMdesignArea);
+  if (md && !md->eof()) {
+    in.type = md->get("TYPE").toString();
+    in.code = md->get("CODE").toDouble();
+  }
+  const SheetValues s = sheetValues(b.basics, b.tables, b.run.result, b.values, seriesNumber(series) == 0, in);
+  if (s.refused.isEmpty()) publishSheet(g, s);
+  return {b.run, s.refused};
 }
 
 QString statusText(const SeriesRun& run) {

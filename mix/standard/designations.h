@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "mix/standard/basis_values.h"
 #include "mix/standard/specified.h"
 
 namespace shell {
@@ -12,6 +13,9 @@ class Runtime;
 }
 namespace vars {
 class Registry;
+}
+namespace xb {
+class WorkArea;
 }
 
 namespace standard {
@@ -37,6 +41,33 @@ struct SeriesRun {
 // computed before any is written; a refused row is told, the others are
 // written. Publishes KS20 .. KC40, AKE20 .. BKE40 and the arrays.
 SeriesRun runSpecified(shell::Runtime& rt, const QString& series, const Entries& e);
+
+// The entries as the screen shows them after a reset: the settings of the
+// series' MDAT row and the cells of its memory files.
+Entries entriesFrom(const SpecArrays& a, double ssj, double wbbw);
+Entries savedEntries(shell::Runtime& rt, const QString& series);
+
+// prbogo: the series computation, then the design-basis values published.
+struct BasisRun {
+  SeriesRun run;
+  BasisValues values;
+  SpecBasics basics;
+  SeriesTables tables;
+};
+BasisRun prbogo(shell::Runtime& rt, const QString& series, const Entries& e);
+
+// d2 .. ctw: the quantities of the mix the area stands on (zeros past the end
+// or without an area), for the basis sheet.
+void storeMixPublics(vars::Registry& g, const xb::WorkArea* mixes);
+
+// 규격별인쇄 on the tables: the basis values, then the sheet of the mix the
+// area of MDESIGN stands on, published; the refusal text when the size has
+// no strength line (told by the caller).
+struct SheetRun {
+  SeriesRun run;
+  QString refused;
+};
+SheetRun prepareSheet(shell::Runtime& rt, const QString& series, const Entries& e);
 
 // What the screen's status line says after a run; empty when all went.
 QString statusText(const SeriesRun& run);

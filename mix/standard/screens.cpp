@@ -39,6 +39,17 @@ void registerStandardScreens(shell::Runtime& rt) {
                          [r](const QString& from, const QString& to, const QString& pdf) {
                            return printSeriesTables(*r, from, to, pdf);
                          }});
+  // The basis sheet of a series' first mix, FROM..TO without a window.
+  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("CONMIX1"), QStringLiteral("규격별 배합설계 근거 (표준표)"),
+                         [r](QMainWindow* main) {
+                           auto* f = new YmixdesignForm(*r, main);
+                           f->setAttribute(Qt::WA_DeleteOnClose);
+                           f->show();
+                         },
+                         nullptr,
+                         [r](const QString& from, const QString& to, const QString& pdf) {
+                           return printSeriesSheets(*r, from, to, pdf);
+                         }});
   shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("ypmda"), QStringLiteral("단위수량S/A입력"),
                          [r](QMainWindow* main) {
                            auto* f = new YpmdaForm(*r, main);

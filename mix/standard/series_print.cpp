@@ -14,7 +14,10 @@
 #include "frame/globals.h"
 #include "mix/mdesign_print.h"
 #include "mix/standard/factors.h"
+#include "mix/standard/designations.h"
 #include "mix/standard/series_tables.h"
+#include "mix/standard/sheet.h"
+#include "platform/ui/messages.h"
 #include "platform/num/num.h"
 #include "platform/paths/paths.h"
 #include "platform/report/layout.h"
@@ -44,7 +47,8 @@ bool isMixTable(const QString& finame) { return finame.startsWith(QLatin1String(
 
 }  // namespace
 
-SeriesPrint prt_mdes1(shell::Runtime& rt, shell::PrintTarget target, const QString& pdf, const QStringList& seriesList) {
+SeriesPrint prt_mdes1(shell::Runtime& rt, shell::PrintTarget target, const QString& pdf, const QStringList& seriesList,
+                      const std::function<void(const QString&)>& prepare) {
   SeriesPrint out;
   vars::Registry& g = rt.g();
   const QString fin = publicText(g, "FINAME").trimmed();
@@ -80,6 +84,8 @@ SeriesPrint prt_mdes1(shell::Runtime& rt, shell::PrintTarget target, const QStri
   run.beforeDocument = [&](int i) {
     const QString s = series[i];
     put(g, QStringLiteral("MMSX"), s);
+    if (prepare) prepare(s);
+    rt.session().select(table ? kMixArea : kBchArea);
     restrictTo(wa, s);
     wa.goTop();
     if (table) {
@@ -344,16 +350,56 @@ void SeriesPrintDialog::run(int mode) {
   accept();
 }
 
+namespace {
+
+QStringList seriesRange(const QString& from, const QString& to) {
+  int a = seriesNumber(from), b = seriesNumber(to.isEmpty() ? from : to);
+  if (a > b) std::swap(a, b);
+  QStringList out;
+  for (int s = a; s <= b; ++s) out << QString::number(s);
+  return out;
+}
+
+}  // namespace
+
 bool printSeriesTables(shell::Runtime& rt, const QString& from, const QString& to, const QString& pdf) {
   vars::Registry& g = rt.g();
   put(g, QStringLiteral("FINAME"), QStringLiteral("MDESIG1"));
-  int a = seriesNumber(from), b = seriesNumber(to.isEmpty() ? from : to);
-  if (a > b) std::swap(a, b);
-  QStringList series;
-  for (int s = a; s <= b; ++s) series << QString::number(s);
+  const QStringList series = seriesRange(from, to);
   SeriesPrintDialog d(rt);
   shell::gul(rt);
   const SeriesPrint p = prt_mdes1(rt, shell::PrintTarget::Pdf, pdf, series);
+  return p.pages > 0;
+}
+
+
+bool printSeriesSheets(shell::Runtime& rt, const QString& from, const QString& to, const QString& pdf) {
+  vars::Registry& g = rt.g();
+  put(g, QStringLiteral("FINAME"), QStringLiteral("CONMIX1"));
+  // The sheet's names exist before the layout is read.
+  publishSheet(g, SheetValues{});
+  storeMixPublics(g, nullptr);
+  xb::WorkArea* md = area(rt, kMdesignArea);
+  QStringList series;
+  for (const QString& s : seriesRange(from, to)) {
+    if (!md) break;
+    restrictTo(*md, s);
+    md->goTop();
+    if (!md->eof()) series << s;
+  }
+  if (series.isEmpty()) {
+    ui::message(QStringLiteral("해당 범위 데이타가 없습니다!"));
+    return false;
+  }
+  SeriesPrintDialog d(rt);
+  shell::gul(rt);
+  const SeriesPrint p = prt_mdes1(rt, shell::PrintTarget::Pdf, pdf, series, [&](const QString& s) {
+    restrictTo(*md, s);
+    md->goTop();
+    storeMixPublics(g, md);
+    const SheetRun run = prepareSheet(rt, s, savedEntries(rt, s));
+    if (!run.refused.isEmpty()) ui::message(run.refused, QStringLiteral("규격별인쇄"), ui::Icon::Warning);
+  });
   return p.pages > 0;
 }
 

@@ -5,6 +5,7 @@
 // 인쇄_시방 as this screen uses it.
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 #include "shell/printer.h"
 
@@ -26,8 +27,9 @@ struct SeriesPrint {
   int documents = 0, pages = 0;
 };
 // prt_mdes1 over `series` (the public MMSX when empty), one document each.
+// `prepare` runs for each series before its document is read.
 SeriesPrint prt_mdes1(shell::Runtime& rt, shell::PrintTarget target, const QString& pdf = QString(),
-                      const QStringList& series = {});
+                      const QStringList& series = {}, const std::function<void(const QString&)>& prepare = {});
 
 // 인쇄_시방 for FINAME (MDESIG1, CONMIX1, MDESIGN ...): the settings row of
 // FINAME in SEO, the printer type and offsets, the blank-form count.
@@ -71,5 +73,8 @@ using 인쇄_시방 = SeriesPrintDialog;
 
 // The window-less print of MDESIG1 for the series FROM..TO, as "인 쇄" does.
 bool printSeriesTables(shell::Runtime& rt, const QString& from, const QString& to, const QString& pdf);
+// The window-less print of CONMIX1: each series FROM..TO with mixes, its
+// first mix's basis sheet from the series' saved entries, as "규격별인쇄" does.
+bool printSeriesSheets(shell::Runtime& rt, const QString& from, const QString& to, const QString& pdf);
 
 }  // namespace standard

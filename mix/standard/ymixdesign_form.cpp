@@ -45,18 +45,6 @@ QString slumpBox(const char* stem, int block, int k) {
   return QString::fromLatin1(stem) + (block == 0 ? QString::number(k) : QStringLiteral("1%1").arg(k));
 }
 
-// d2 .. ctw: the chosen mix's quantities for the per-designation sheet.
-struct MixPublic {
-  const char* name;
-  const char* field;  // empty: 0
-};
-const MixPublic kMixPublics[] = {
-    {"d2", "G25"},      {"d3", "G19"},     {"d4", "G40"},      {"d5", ""},       {"dn", "SAND"},     {"dc", "SAND2"},
-    {"dc1", "SAND3"},   {"ct", "CEMENT"},  {"th", "CEMENT2"},  {"tn", "CEMENT3"}, {"wt", "WATER"},   {"wt1", "WATER2"},
-    {"wad", "ADM"},     {"wad1", "ADM1"},  {"wad2", "ADM2"},   {"wad3", "ADM3"}, {"utw1", "UTW"},    {"cts", "SA"},
-    {"ctw", "WC"},
-};
-
 }  // namespace
 
 YmixdesignForm::YmixdesignForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt) {
@@ -83,7 +71,7 @@ YmixdesignForm::YmixdesignForm(shell::Runtime& rt, QWidget* parent) : QDialog(pa
   mde_Cbo_->setCurrentText(msx.isEmpty() ? QStringLiteral("1") : msx);
   put(g, QStringLiteral("MMSX"), shownSeries());
   if (xb::WorkArea* bch = area(rt_, kBchArea)) goSeries(*bch, shownSeries());
-  for (const MixPublic& m : kMixPublics) put(g, QString::fromLatin1(m.name), 0.0);
+  storeMixPublics(g, nullptr);
   restrictMixes();
   if (xb::WorkArea* md = area(rt_, kMdesignArea)) md->goTop();
   showMix();
@@ -260,12 +248,14 @@ void YmixdesignForm::build() {
     buttons_.insert(b->text(), b);
     bar->addWidget(b);
   }
-  for (const char* c : {"근거인쇄", "규격별인쇄"})
+  for (const char* c : {"근거인쇄"})
     buttons_.value(QString::fromUtf8(c))->setEnabled(false);
   connect(button(QStringLiteral("계 산")), &QPushButton::clicked, this,
           [this] { ask(QStringLiteral("시방계산"), [this] { compute(); }); });
   connect(button(QStringLiteral("인 쇄")), &QPushButton::clicked, this,
           [this] { ask(QStringLiteral("재료량인쇄"), [this] { print(); }); });
+  connect(button(QStringLiteral("규격별인쇄")), &QPushButton::clicked, this,
+          [this] { ask(QStringLiteral("재료량인쇄"), [this] { printSheet(); }); });
   connect(button(QStringLiteral("조 회")), &QPushButton::clicked, this, [this] {
     restrictMixes();
     frame::mixbrow1(rt_);
@@ -321,6 +311,10 @@ void YmixdesignForm::compute() {
   const QString s = shownSeries();
   put(rt_.g(), QStringLiteral("MMSX"), s);
   run_ = runSpecified(rt_, s, entries());
+  showRun();
+}
+
+void YmixdesignForm::showRun() {
   setBox(QStringLiteral("wc1"), run_.result.trials.tgk[1]);
   setBox(QStringLiteral("wc2"), run_.result.trials.tgk[1]);
   showArrays(run_.result.arrays);
@@ -406,15 +400,7 @@ void YmixdesignForm::showMix() {
   setBox(QStringLiteral("Text5"), on ? md->get("TYPE").toString().trimmed() : QString());
 }
 
-void YmixdesignForm::storeMix() {
-  vars::Registry& g = rt_.g();
-  xb::WorkArea* md = area(rt_, kMdesignArea);
-  const bool on = md && !md->eof();
-  for (const MixPublic& m : kMixPublics) {
-    const QString f = QString::fromLatin1(m.field);
-    put(g, QString::fromLatin1(m.name), on && !f.isEmpty() && md->fieldPos(f) ? md->get(f).toDouble() : 0.0);
-  }
-}
+void YmixdesignForm::storeMix() { storeMixPublics(rt_.g(), area(rt_, kMdesignArea)); }
 
 void YmixdesignForm::codeLeft() {
   restrictMixes();
@@ -452,6 +438,23 @@ void YmixdesignForm::ask(const QString& title, const std::function<void()>& yes)
 void YmixdesignForm::print() {
   put(rt_.g(), QStringLiteral("FINAME"), QStringLiteral("MDESIG1"));
   compute();
+  auto* d = new SeriesPrintDialog(rt_, this);
+  d->setAttribute(Qt::WA_DeleteOnClose);
+  d->show();
+}
+
+void YmixdesignForm::printSheet() {
+  put(rt_.g(), QStringLiteral("FINAME"), QStringLiteral("CONMIX1"));
+  // The code typed but not confirmed counts.
+  codeLeft();
+  put(rt_.g(), QStringLiteral("MMSX"), shownSeries());
+  const SheetRun sheet = prepareSheet(rt_, shownSeries(), entries());
+  run_ = sheet.run;
+  showRun();
+  if (!sheet.refused.isEmpty()) {
+    ui::message(sheet.refused, QStringLiteral("규격별인쇄"), ui::Icon::Warning);
+    return;
+  }
   auto* d = new SeriesPrintDialog(rt_, this);
   d->setAttribute(Qt::WA_DeleteOnClose);
   d->show();

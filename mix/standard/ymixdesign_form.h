@@ -58,6 +58,7 @@ class YmixdesignForm : public QDialog {
   void storeMix();
   void ask(const QString& title, const std::function<void()>& yes);
   void print();
+  void printSheet();
   void finish();
 
   shell::Runtime& rt_;

@@ -70,7 +70,7 @@ TEST(Ymixdesign, OpensOnSeriesOneAndItsFirstMix) {
   EXPECT_EQ(f.box("c_wk11")->text(), "      ");
   EXPECT_EQ(f.box("ss1")->text(), "    ");
   EXPECT_TRUE(p.rt->session().used("JEPUM1"));
-  for (const char* b : {"근거인쇄", "규격별인쇄"})
+  for (const char* b : {"근거인쇄"})
     EXPECT_FALSE(f.button(QString::fromUtf8(b))->isEnabled()) << b;
 }
 
@@ -197,6 +197,28 @@ TEST(Ymixdesign, TheTransferButtonFillsTheSeriesFile) {
   auto t = xb::DbfTable::open(QDir(p.ws()).filePath("MDBF/MDESIGN5.dbf"));
   ASSERT_EQ(t->recordCount(), 2);
   EXPECT_DOUBLE_EQ(t->read(1).values[t->fieldIndex("SLMP")].toDouble(), 12);
+}
+
+TEST(Ymixdesign, TheSheetButtonPreparesTheTypedMixsSheet) {
+  ScreenPlant p;
+  YmixdesignForm f(*p.rt);
+  ui::ScriptedAnswers yes([](const ui::Message& m) {
+    return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+  });
+  // No strengths yet: the 25 mm mix has no line, and the sheet is refused.
+  f.button("규격별인쇄")->click();
+  ASSERT_EQ(yes.seen().size(), 2);
+  EXPECT_TRUE(yes.seen()[1].text.contains("직선식이 없습니다")) << yes.seen()[1].text.toStdString();
+  EXPECT_EQ(f.findChild<QDialog*>("인쇄매수"), nullptr);
+  typeStrengths(f);
+  f.box("Text2")->setText("12");  // typed, not confirmed
+  f.button("규격별인쇄")->click();
+  EXPECT_EQ(p.g.text("FINAME"), "CONMIX1");
+  EXPECT_EQ(f.box("Text5")->text(), "25- 27-15");
+  EXPECT_EQ(p.g.text("HC"), " 27");
+  EXPECT_TRUE(p.g.text("kkk1").startsWith(" 27.0 = ")) << p.g.text("kkk1").toStdString();
+  EXPECT_FALSE(p.g.text("kkk3").isEmpty());
+  ASSERT_NE(f.findChild<QDialog*>("인쇄매수"), nullptr);
 }
 
 TEST(Ymixdesign, SettingsSurviveARestart) {
