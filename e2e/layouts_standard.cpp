@@ -81,11 +81,13 @@ report::Layout conmix1Layout() {
   field(QStringLiteral("HJ"), left + 9000, 6000);
   y += kLine;
   const char* const baeText[] = {"0.85fck + 3s", "fck + 3s/√3", "fck + 1.34s", "(fck - 3.5) + 2.33s"};
+  // Two candidates a line, each caption with room for its longest text.
   for (int k = 0; k < 4; ++k) {
-    text(QString::fromUtf8(baeText[k]), left + 2000 + k * (width / 4), 9000);
-    field(QStringLiteral("STR(bae%1, 5, 1)").arg(k + 1), left + 2000 + k * (width / 4) + 9000, 5000);
+    const int x = left + 2000 + (k % 2) * (width / 2);
+    text(QString::fromUtf8(baeText[k]), x, 13000);
+    field(QStringLiteral("STR(bae%1, 5, 1)").arg(k + 1), x + 13500, 5000);
+    if (k % 2 == 1) y += kLine;
   }
-  y += kLine;
   text(QStringLiteral("배합강도 + 보정"), left + 2000, 9000);
   field(QStringLiteral("BK"), left + 11000, 6000);
   y += kLine + 400;

@@ -1,9 +1,12 @@
-// Writes a data folder for the print run of the standard-table design's mix
-// table: series 3's mixes as a computation leaves them, its series number
-// stored three ways ("3", "03", " 3"), and mixes of series 2 and 4 that the
-// print of series 3 must leave out.
+// Writes a data folder for the print runs of the standard-table design: for
+// the mix table, series 3's mixes as a computation leaves them, its series
+// number stored three ways ("3", "03", " 3"), and mixes of series 2 and 4
+// that the print of series 3 must leave out; for the basis sheet, series 6's
+// design tables, its trials as the screen saved them (two 25 mm strengths)
+// and one mix not computed yet.
 //   kvqc_standard_fixture DIR
 #include "e2e/fixture.h"
+#include "mix/standard/memory.h"
 
 namespace {
 
@@ -51,6 +54,52 @@ int main(int argc, char** argv) {
       for (const auto& [f, x] : v) set(*t, r, f, x);
       t->append(r);
     }
+    // Series 6: the design tables of the worked example.
+    auto row = [&](const char* table, const Values& v) {
+      auto t = open(data, table);
+      xb::Row r = t->blankRow();
+      set(*t, r, QStringLiteral("MSX"), QStringLiteral("6"));
+      for (const auto& [f, x] : v) set(*t, r, f, x);
+      t->append(r);
+    };
+    row("MDAT", numbers({{"KGD1", 32}, {"KSU1", 0.61}, {"KSU2", 0.34}, {"SFM", 2.8}, {"VV", 4.5}, {"VV1", 4.5},
+                         {"SM1", 8}, {"AIR1", -0.5}, {"AIR", 3}, {"SS", 1.2}, {"JAN", 1.5}, {"MUL", 1},
+                         {"AV20", 4.5}, {"AV25", 4.5}, {"AV40", 4.5}, {"ADQ1", 0.8}, {"MULT1", 1}, {"CBIJ", 3.15},
+                         {"HSY", 2.2}, {"SBIJ", 2.6}, {"GBIJ20", 2.6}, {"GBIJ25", 2.65}, {"GBIJ40", 2.65},
+                         {"CSY", 30}, {"SSJ", 0.5}, {"T_GE1", 10}, {"T_GE2", 20}}));
+    Values trials{{"SY1", "60"}, {"SY2", "40"}};
+    for (const char* cell : {"20", "21", "22", "25", "26", "27", "40", "41", "42"}) {
+      trials.push_back({QStringLiteral("AIR") + cell, 4.5});
+      trials.push_back({QStringLiteral("SLM") + cell, 8.0});
+    }
+    row("BCH", trials);
+    const char* sizes[] = {"20", "25", "40"};
+    const double chs[] = {45, 44, 42}, uwat[] = {175, 170, 165};
+    for (int i = 0; i < 3; ++i) {
+      const double z = QString::fromLatin1(sizes[i]).toDouble();
+      row("GSA", {{"SIZE", sizes[i]}, {"HKGD", 24}, {"SL", 8}, {"CHS", chs[i]}});
+      row("GW", {{"GSIZE", sizes[i]}, {"KGD", 24}, {"SLS", 8}, {"UWAT", uwat[i]}});
+      row("HGESU", {{"SIZE", z}, {"HGD", 0}, {"HGD1", 50}, {"HJGS", 1.1}, {"BDSU", 0}});
+      row("FLY_M1", {{"FSIZE", z}, {"FHGD", 0}, {"FHGD1", 50}, {"FHJGS", 20}, {"FHJGS1", 0}});
+    }
+    {
+      xb::Row r = t->blankRow();
+      // As an earlier computation left it, under the designation of an older layout.
+      const Values v{{"MSX", "6"},      {"CODE", 61},       {"GMAX", "25"},      {"HCGD", 24},
+                     {"SLMP", 150},     {"TYPE", "25-24.0-150"}, {"WC", 50.0},   {"SA", 47.0},
+                     {"WATER", 190.0},  {"CEMENT", 304.0},  {"CEMENT2", 76.0},   {"SAND", 465.0},
+                     {"SAND2", 310.0},  {"G25", 890.0},     {"UTW", 2235.0},     {"ADM", 3.04}};
+      for (const auto& [f, x] : v) set(*t, r, f, x);
+      t->append(r);
+    }
+    standard::SpecArrays saved;
+    saved.YY.set(2, 1, 13.3);
+    saved.YY.set(2, 2, 19.3);
+    saved.WWB.set(1, 50.0);
+    saved.WWB.set(2, 1.5);
+    saved.WWB.set(3, 1.0);
+    const QString failed = standard::saveArrays(standard::memoryFolder(data), "6", saved);
+    if (!failed.isEmpty()) throw std::runtime_error(failed.toStdString());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kvqc_standard_fixture: %s\n", e.what());
     return 1;

@@ -1,11 +1,18 @@
 #!/usr/bin/env python3
-"""The window-less print of the standard-table design's mix table.
+"""The window-less prints of the standard-table design.
 
 usage: print_standard.py FORM KVQC FIXTURE WORKDIR
 
-`kvqc --print MDESIG1 3 3` over the fixture prints series 3 (stored as "3",
-"03" and " 3") in designation order, each mix with its masses in whole
-kilograms and its admixtures with two decimals, and no mix of series 2 or 4.
+MDESIG1: `kvqc --print MDESIG1 3 3` over the fixture prints series 3 (stored
+as "3", "03" and " 3") in designation order, each mix with its masses in
+whole kilograms and its admixtures with two decimals, and no mix of series 2
+or 4.
+
+CONMIX1: `kvqc --print CONMIX1 6 6` prints the basis sheet of series 6's first
+mix from the trials its screen saved: the designation as the run rewrote it,
+the required strength, the W/C by formula and by the strength line of the two
+25 mm strengths, the S/A and water derivations and the mix.
+
 Page 1 is written as page-1.png for a look.
 """
 import sys
@@ -24,8 +31,39 @@ WANTED = [
 ]
 
 
+SHEET = [
+    row("배 합 설 계 근 거"),
+    row("6 번 배합"),
+    row("25-24-15"),
+    row("할증계수", "1.10"),
+    row("배합강도+보정", "24.0"),
+    row("F = - ( 10.00) + 20.00C/W or W/C = { 0.61 / [ ( F / K ) + 0.34 ] } 에서 W/C = 56.0 %를 취함."),
+    row("24.0 = -20.24 + 22.14 C/W W/C= 50.0"),
+    row("44.0+( -1.2+ 3.5 )= 47"),
+    row("171+( 0.0+14.3+ 6.0+0.0 ) =190"),
+    row("AD1", "3.04", "AD", "0.00"),
+    row("50.0", "47.0", "190", "0", "304", "76", "0", "465", "310", "0", "890", "0", "0", "3.04"),
+]
+
+
+def sheet(kvqc, fixture, work):
+    data, env = workstation(work, fixture)
+    pdf = print_pdf(kvqc, "CONMIX1", "6", "6", data, env, work)
+    pages = pdf_pages(pdf)
+    if len(pages) != 1:
+        fail("%d pages for one series" % len(pages))
+    joined = "\n".join(lines(pages[0]))
+    for w in SHEET:
+        if w not in joined:
+            fail("%s not printed:\n%s" % (w, joined))
+    page_image(pdf, work, dpi=100)
+    print("ok: %s" % pdf)
+
+
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
+    if form == "CONMIX1":
+        return sheet(kvqc, fixture, work)
     data, env = workstation(work, fixture)
     pdf = print_pdf(kvqc, form, "3", "3", data, env, work)
     pages = pdf_pages(pdf)
