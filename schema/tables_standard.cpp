@@ -115,6 +115,13 @@ void addStandardTables(QList<TableDef>& t) {
   t.push_back({kMasterContainer, {}, "JEPUM", jepum(), {},
                "one row; com_code C10, com_name C40, slot codes C20, names and specifications C60, "
                "admixture type codes C10 and names C40"});
+  // The trial W/C charts of the specified mix screen, one per size: four rows
+  // and the chart object in the first row's binary memo.
+  Field chartObject{QStringLiteral("GEN1"), FieldType::Memo, 4, 0};
+  chartObject.binary = true;
+  for (const char* name : {"GWC1", "GWC2", "GWC3"})
+    t.push_back({{}, "PDBF", name, {N("RR", 6, 1), N("WC", 6, 1), chartObject}, {},
+                 "RR N6.1 (MPa, 999.9), WC N6.1 (%); GEN1 binary memo"});
   // Only the series is read; the copy carries whatever else a row holds.
   t.push_back({M, {}, "MDES", {C("MSX", 2)}, {}, "MSX C2"});
 }
