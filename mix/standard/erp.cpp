@@ -112,6 +112,16 @@ QList<sql::TableDef> bomTables() {
                  {"create_emp_no", "varchar(10)"}, {"update_emp_no", "varchar(10)"}})}};
 }
 
+void prepareBomDatabase(const QString& file) {
+  sql::createSqliteDatabase(file, bomTables());
+  sql::Connection c(sql::sqliteSettings(QStringLiteral("bom"), file), QString());
+  const sql::OpenResult r = c.open();
+  if (!r.ok()) throw sql::Error(QString(), r.message);
+  c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS bom_key ON tml_prdt_bom (org_code, mix_code)"));
+  c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS bom_dtl_key ON tml_prdt_bom_dtl (org_code, mix_code)"));
+  c.close();
+}
+
 ErpExport exportSeries(shell::Runtime& rt, sql::Connection& c, const QString& series, xb::WorkArea& jepum,
                        const QString& designer, const ErpClock& clock) {
   ErpExport out;
@@ -228,7 +238,7 @@ void 재료량본사서버등록(shell::Runtime& rt, const QString& series, cons
   const sql::Settings s = bomSettings(rt);
   if (s.driver == QLatin1String(sql::kSqliteDriver)) {
     try {
-      sql::createSqliteDatabase(s.database, bomTables());
+      prepareBomDatabase(s.database);
     } catch (const sql::Error&) {
       // The connection below says it.
     }

@@ -49,7 +49,7 @@ struct ErpPlant : SpecPlant {
   xb::WorkArea* jepum = nullptr;
   ErpPlant() {
     const QString file = dir.filePath("bom.sqlite3");
-    sql::createSqliteDatabase(file, bomTables());
+    prepareBomDatabase(file);
     conn = std::make_unique<sql::Connection>(sql::sqliteSettings("bom", file), QString());
     EXPECT_TRUE(conn->open().ok());
     c = conn.get();
