@@ -130,10 +130,101 @@ report::Layout conmix1Layout() {
   return l;
 }
 
+// The design basis of a series on one page: the strength table of the nine
+// strengths, the base S/A and water of each size, the three trial
+// corrections, the W/C-wise table, the correlations and the three charts.
+report::Layout ymdesign1Layout() {
+  report::FrameSpec spec;
+  spec.title = QStringLiteral("콘크리트 시방배합 설계내역");
+  spec.docnoExpr = QStringLiteral("ALLTRIM(MMSX) + \" 번 배합\"");
+  spec.detailHeight = 62000;
+  report::FrameGeometry geo;
+  report::Layout l = report::documentFrame(spec, &geo);
+  const int left = geo.left, width = geo.right - geo.left;
+  constexpr int kRow = 1050;
+  int y = geo.detailTop + 300;
+  // A table of captions down the left and expressions in the cells.
+  auto table = [&](const QStringList& heads, const QList<QPair<QString, QStringList>>& rows) {
+    const int n = int(heads.size()), cw = width / (n + 1);
+    cell(l, y, left, cw, kRow, true);
+    for (int c = 0; c < n; ++c) {
+      cell(l, y, left + (c + 1) * cw, cw, kRow, true);
+      l.items.append(report::textItem(heads[c], y + 200, left + (c + 1) * cw, cw, kRow - 300, 6, report::Align::Center, true));
+    }
+    y += kRow;
+    for (const auto& [caption, exprs] : rows) {
+      cell(l, y, left, cw, kRow, true);
+      l.items.append(report::textItem(caption, y + 200, left, cw, kRow - 300, 6, report::Align::Center, true));
+      for (int c = 0; c < n; ++c) {
+        cell(l, y, left + (c + 1) * cw, cw, kRow, false);
+        l.items.append(report::fieldItem(exprs[c], y + 200, left + (c + 1) * cw, cw, kRow - 300, 6, report::Align::Center));
+      }
+      y += kRow;
+    }
+    y += 500;
+  };
+  y = heading(l, y, left, QStringLiteral("1. 배합강도 및 물-시멘트비 (20mm)"));
+  QStringList strengths;
+  for (const char* f : {"15", "18", "21", "24", "27", "30", "35", "40", "16"}) strengths << QString::fromLatin1(f) + " MPa";
+  auto family = [](const char* prefix) {
+    QStringList e;
+    for (int k = 1; k <= 9; ++k) e << QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(k);
+    return e;
+  };
+  table(strengths, {{"표준편차", family("BD")}, {"할증계수", family("HJ")}, {"배합강도", family("BK")},
+                    {"W/C 공식", family("WC")}, {"W/C 표준식", family("WA")}});
+  y = heading(l, y, left, QStringLiteral("2. 골재치수별 기준 잔골재율 및 단위수량"));
+  const QStringList sizeHeads{"기준S/A", "기준W", "W/C", "S/A보정", "S/A", "W보정", "W", "30ℓ W", "30ℓ C"};
+  QList<QPair<QString, QStringList>> base;
+  const char* const idx[] = {"1", "2", "4"};
+  const char* const sizes[] = {"20", "25", "40"};
+  for (int i = 0; i < 3; ++i) {
+    const QString z = QString::fromLatin1(sizes[i]), n = QString::fromLatin1(idx[i]);
+    base.append({z + "mm",
+                 {"STR(CHS" + n + ", 4, 0)", "STR(UWAT" + n + ", 5, 1)", "STR(W" + n + ", 4, 1)", "STR(BSA" + z + ", 5, 1)",
+                  "STR(KS" + z + ", 4, 0)", "STR(BW" + z + ", 5, 1)", "STR(KC" + z + ", 4, 0)", "STR(WA" + z + ", 6, 3)",
+                  "STR(CM" + z + ", 6, 3)"}});
+  }
+  table(sizeHeads, base);
+  y = heading(l, y, left, QStringLiteral("3. 시험배합에 의한 보정"));
+  QList<QPair<QString, QStringList>> trials;
+  for (int i = 0; i < 3; ++i)
+    for (int t = 0; t < 3; ++t) {
+      const QString z = QString::fromLatin1(sizes[i]), z1 = QString::number(QString(z).toInt() + 1);
+      const QString suf = t == 0 ? QString() : QString::number(t);
+      const QString startSa = t == 0 ? "STR(KS" + z + ", 4, 0)" : "STR(KS" + z + suf + ", 4, 0)";
+      const QString startW = t == 0 ? "STR(KC" + z + ", 4, 0)" : "STR(KC" + z + suf + ", 4, 0)";
+      trials.append({z + "mm " + QString::number(t + 1) + "차",
+                     {startSa, startW, "A_" + z + suf, "A_" + z1 + suf, "S_" + z1 + suf, "STR(KS" + z1 + suf + ", 4, 0)",
+                      "STR(KC" + z1 + suf + ", 4, 0)"}});
+    }
+  table({"S/A", "W", "공기 S/A", "공기 W", "슬럼프 W", "보정 S/A", "보정 W"}, trials);
+  y = heading(l, y, left, QStringLiteral("4. W/C 별 S/A 및 단위수량"));
+  QList<QPair<QString, QStringList>> bwp;
+  const char* const bwpRows[] = {"W/C", "S/A", "W", "SL", "AIR", "작업성"};
+  for (int r = 0; r < 6; ++r) {
+    QStringList e;
+    for (int k = 1; k <= 6; ++k) e << QStringLiteral("BWP(%1)").arg(r * 6 + k);
+    bwp.append({QString::fromUtf8(bwpRows[r]), e});
+  }
+  table({"1", "2", "3", "4", "5", "6"}, bwp);
+  y = heading(l, y, left, QStringLiteral("5. 28일강도와 C/W"));
+  table({"20mm", "25mm", "40mm"},
+        {{"직선식", {"\"F = \" + STR(AKE20, 6, 2) + \" + \" + STR(BKE20, 6, 2) + \" C/W\"",
+                    "\"F = \" + STR(AKE25, 6, 2) + \" + \" + STR(BKE25, 6, 2) + \" C/W\"",
+                    "\"F = \" + STR(AKE40, 6, 2) + \" + \" + STR(BKE40, 6, 2) + \" C/W\""}},
+         {"상관계수", {"RXRR", "RXRR1", "RXRR2"}}});
+  const int cw = width / 3, ch = 20000;
+  for (int i = 0; i < 3; ++i) chart(l, y, left + i * cw, cw, ch, QStringLiteral("gen%1").arg(i + 1));
+  return l;
+}
+
 }  // namespace
 
 QList<NamedLayout> standardLayouts() {
-  return {{QStringLiteral("print/MDESIG1.json"), mdesig1Layout()}, {QStringLiteral("print/CONMIX1.json"), conmix1Layout()}};
+  return {{QStringLiteral("print/MDESIG1.json"), mdesig1Layout()},
+          {QStringLiteral("print/CONMIX1.json"), conmix1Layout()},
+          {QStringLiteral("print/YMDESIGN1.json"), ymdesign1Layout()}};
 }
 
 }  // namespace e2e

@@ -8,6 +8,10 @@ as "3", "03" and " 3") in designation order, each mix with its masses in
 whole kilograms and its admixtures with two decimals, and no mix of series 2
 or 4.
 
+YMDESIGN1: `kvqc --print YMDESIGN1 6 6` prints series 6's basis report: the
+strength table (16 MPa last), the base values of each size, the trials, the
+W/C-wise table, the 25 mm line and its correlation (zero strengths counted).
+
 CONMIX1: `kvqc --print CONMIX1 6 6` prints the basis sheet of series 6's first
 mix from the trials its screen saved: the designation as the run rewrote it,
 the required strength, the W/C by formula and by the strength line of the two
@@ -60,10 +64,38 @@ def sheet(kvqc, fixture, work):
     print("ok: %s" % pdf)
 
 
+BASIS = [
+    row("콘크리트 시방배합 설계내역"),
+    row("15 MPa", "18 MPa", "21 MPa", "24 MPa", "27 MPa", "30 MPa", "35 MPa", "40 MPa", "16 MPa"),
+    row("W/C 공식", "75.4", "67.6", "61.2", "56.0", "51.5", "47.7", "42.5", "38.4", "72.6"),
+    row("25mm", "44", "170.0", "56.0", "0.2", "44", "0.0", "170", "5.100", "9.107"),
+    row("25mm 3차", "44", "170", "0.0", "0.0", "0.0", "44", "170"),
+    row("W/C", "41.0", "46.0", "51.0", "56.0", "61.0", "66.0"),
+    row("F = -20.24 + 22.14 C/W"),
+    row("상관계수", "-0.791"),
+]
+
+
+def basis(kvqc, fixture, work):
+    data, env = workstation(work, fixture)
+    pdf = print_pdf(kvqc, "YMDESIGN1", "6", "6", data, env, work)
+    pages = pdf_pages(pdf)
+    if len(pages) != 1:
+        fail("%d pages for one series" % len(pages))
+    joined = "\n".join(lines(pages[0]))
+    for w in BASIS:
+        if w not in joined:
+            fail("%s not printed:\n%s" % (w, joined))
+    page_image(pdf, work, dpi=100)
+    print("ok: %s" % pdf)
+
+
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     if form == "CONMIX1":
         return sheet(kvqc, fixture, work)
+    if form == "YMDESIGN1":
+        return basis(kvqc, fixture, work)
     data, env = workstation(work, fixture)
     pdf = print_pdf(kvqc, form, "3", "3", data, env, work)
     pages = pdf_pages(pdf)

@@ -182,12 +182,10 @@ void publishBasis(vars::Registry& g, const BasisValues& v) {
       put(g, "KC" + s1 + suffix, t.water);
     }
   }
+  // The tables go row by row into one list: the layouts read BWP(n).
   QVariantList bwp;
-  for (const auto& row : v.bwp) {
-    QVariantList cells;
-    for (const QString& c : row) cells << c;
-    bwp << QVariant(cells);
-  }
+  for (const auto& row : v.bwp)
+    for (const QString& c : row) bwp << c;
   put(g, QStringLiteral("BWP"), bwp);
   static const char* const rx[] = {"RXRR", "RXRR1", "RXRR2"};
   for (int i = 0; i < kSizeCount; ++i)
@@ -195,11 +193,8 @@ void publishBasis(vars::Registry& g, const BasisValues& v) {
   static const char* const stt[] = {"STT", "STT1", "STT2"};
   for (int i = 0; i < kSizeCount; ++i) {
     QVariantList table;
-    for (const auto& row : v.stt[i]) {
-      QVariantList cells;
-      for (const QString& c : row) cells << c;
-      table << QVariant(cells);
-    }
+    for (const auto& row : v.stt[i])
+      for (const QString& c : row) table << c;
     put(g, QString::fromLatin1(stt[i]), table);
   }
 }

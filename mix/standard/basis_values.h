@@ -59,7 +59,7 @@ std::optional<double> correlation(const std::array<double, 4>& x, const std::arr
 BasisValues basisValues(const SpecBasics& b, const SeriesTables& t, const TrialCells& cells, const SeriesResult& r,
                         const QList<DesignationRow>& rows);
 // Publishes the values under the names the report pages read (KS20, KS201,
-// A_20, BWP, STT, ...).
+// A_20, ...); the tables BWP, STT, STT1, STT2 as one list each, row by row.
 void publishBasis(vars::Registry& g, const BasisValues& v);
 
 }  // namespace standard

@@ -83,7 +83,8 @@ TEST(StandardBasis, WcTableTextsCorrelationAndWaterTables) {
   vars::Registry g;
   publishBasis(g, v);
   EXPECT_EQ(g.text("STT1"), QString());  // an array
-  EXPECT_EQ(g.get("STT1").toList()[4].toList()[3].toString(), " 180: 45");
+  EXPECT_EQ(g.get("STT1").toList()[4 * 9 + 3].toString(), " 180: 45");
+  EXPECT_EQ(g.get("BWP").toList()[3 * 6 + 1].toString(), "12  ");
   EXPECT_EQ(g.text("RXRR1"), "      ");
   EXPECT_DOUBLE_EQ(g.number("KS262"), v.sizes[1].trials[2].sa);
   EXPECT_EQ(g.text("S_261"), v.sizes[1].trials[1].slumpWater);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "mix/standard/series_tables.h"
 #include "mix/standard/sheet.h"
 #include "mix/standard/trial30.h"
 #include "platform/paths/paths.h"
@@ -64,6 +65,15 @@ void 그래프인쇄(const QString& workstationFolder, const SpecArrays& a) {
       t->write(j, r);
     }
     t->flush();
+  }
+}
+
+void publishCharts(vars::Registry& g, const QString& workstationFolder) {
+  for (int i = 0; i < kSizeCount; ++i) {
+    auto t = xb::DbfTable::open(installTrialChart(workstationFolder, i), xb::OpenMode::ReadOnly);
+    const int gen = t->fieldIndex(QStringLiteral("GEN1"));
+    put(g, QStringLiteral("gen%1").arg(i + 1),
+        t->recordCount() && gen >= 0 ? t->read(1).values[gen].toByteArray() : QByteArray());
   }
 }
 

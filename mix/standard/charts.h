@@ -6,6 +6,10 @@
 
 #include "platform/chart/chart.h"
 
+namespace vars {
+class Registry;
+}
+
 namespace standard {
 
 struct SpecArrays;
@@ -18,5 +22,8 @@ QString installTrialChart(const QString& workstationFolder, int size);
 // Writes YY and WCB of the three sizes into their tables and each datasheet
 // into the chart object. The tables are opened alone; a refusal throws.
 void 그래프인쇄(const QString& workstationFolder, const SpecArrays& a);
+
+// The three chart objects as the publics gen1 .. gen3 of the basis report.
+void publishCharts(vars::Registry& g, const QString& workstationFolder);
 
 }  // namespace standard

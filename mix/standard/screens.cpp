@@ -50,6 +50,17 @@ void registerStandardScreens(shell::Runtime& rt) {
                          [r](const QString& from, const QString& to, const QString& pdf) {
                            return printSeriesSheets(*r, from, to, pdf);
                          }});
+  // The basis report of a series, FROM..TO without a window.
+  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("YMDESIGN1"), QStringLiteral("시방배합 설계내역 (표준표)"),
+                         [r](QMainWindow* main) {
+                           auto* f = new YmixdesignForm(*r, main);
+                           f->setAttribute(Qt::WA_DeleteOnClose);
+                           f->show();
+                         },
+                         nullptr,
+                         [r](const QString& from, const QString& to, const QString& pdf) {
+                           return printSeriesBasis(*r, from, to, pdf);
+                         }});
   shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("ypmda"), QStringLiteral("단위수량S/A입력"),
                          [r](QMainWindow* main) {
                            auto* f = new YpmdaForm(*r, main);

@@ -14,6 +14,7 @@
 #include "frame/globals.h"
 #include "mix/mdesign_print.h"
 #include "mix/standard/factors.h"
+#include "mix/standard/charts.h"
 #include "mix/standard/designations.h"
 #include "mix/standard/series_tables.h"
 #include "mix/standard/sheet.h"
@@ -372,6 +373,25 @@ bool printSeriesTables(shell::Runtime& rt, const QString& from, const QString& t
   return p.pages > 0;
 }
 
+
+void prepareBasisReport(shell::Runtime& rt, const QString& series) {
+  const BasisRun b = prbogo(rt, series, savedEntries(rt, series));
+  그래프인쇄(rt.workstationFolder(), b.run.result.arrays);
+  publishCharts(rt.g(), rt.workstationFolder());
+}
+
+bool printSeriesBasis(shell::Runtime& rt, const QString& from, const QString& to, const QString& pdf) {
+  vars::Registry& g = rt.g();
+  put(g, QStringLiteral("FINAME"), QStringLiteral("YMDESIGN1"));
+  const QStringList series = seriesRange(from, to);
+  // The names the layout reads exist before it is read.
+  prepareBasisReport(rt, series.front());
+  SeriesPrintDialog d(rt);
+  shell::gul(rt);
+  const SeriesPrint p = prt_mdes1(rt, shell::PrintTarget::Pdf, pdf, series,
+                                  [&](const QString& s) { prepareBasisReport(rt, s); });
+  return p.pages > 0;
+}
 
 bool printSeriesSheets(shell::Runtime& rt, const QString& from, const QString& to, const QString& pdf) {
   vars::Registry& g = rt.g();

@@ -76,5 +76,10 @@ bool printSeriesTables(shell::Runtime& rt, const QString& from, const QString& t
 // The window-less print of CONMIX1: each series FROM..TO with mixes, its
 // first mix's basis sheet from the series' saved entries, as "규격별인쇄" does.
 bool printSeriesSheets(shell::Runtime& rt, const QString& from, const QString& to, const QString& pdf);
+// prbogo and 그래프인쇄 for the series from its saved entries, the basis
+// values and charts published for YMDESIGN1.
+void prepareBasisReport(shell::Runtime& rt, const QString& series);
+// The window-less print of YMDESIGN1: each series FROM..TO's basis report.
+bool printSeriesBasis(shell::Runtime& rt, const QString& from, const QString& to, const QString& pdf);
 
 }  // namespace standard

@@ -14,6 +14,7 @@
 #include "frame/globals.h"
 #include "frame/mixbrow.h"
 #include "frame/mixbrow1.h"
+#include "mix/standard/charts.h"
 #include "mix/standard/erp.h"
 #include "mix/standard/memory.h"
 #include "mix/standard/series_print.h"
@@ -248,12 +249,12 @@ void YmixdesignForm::build() {
     buttons_.insert(b->text(), b);
     bar->addWidget(b);
   }
-  for (const char* c : {"근거인쇄"})
-    buttons_.value(QString::fromUtf8(c))->setEnabled(false);
   connect(button(QStringLiteral("계 산")), &QPushButton::clicked, this,
           [this] { ask(QStringLiteral("시방계산"), [this] { compute(); }); });
   connect(button(QStringLiteral("인 쇄")), &QPushButton::clicked, this,
           [this] { ask(QStringLiteral("재료량인쇄"), [this] { print(); }); });
+  connect(button(QStringLiteral("근거인쇄")), &QPushButton::clicked, this,
+          [this] { ask(QStringLiteral("재료량인쇄"), [this] { printBasis(); }); });
   connect(button(QStringLiteral("규격별인쇄")), &QPushButton::clicked, this,
           [this] { ask(QStringLiteral("재료량인쇄"), [this] { printSheet(); }); });
   connect(button(QStringLiteral("조 회")), &QPushButton::clicked, this, [this] {
@@ -438,6 +439,22 @@ void YmixdesignForm::ask(const QString& title, const std::function<void()>& yes)
 void YmixdesignForm::print() {
   put(rt_.g(), QStringLiteral("FINAME"), QStringLiteral("MDESIG1"));
   compute();
+  auto* d = new SeriesPrintDialog(rt_, this);
+  d->setAttribute(Qt::WA_DeleteOnClose);
+  d->show();
+}
+
+void YmixdesignForm::printBasis() {
+  const QString s = shownSeries();
+  put(rt_.g(), QStringLiteral("MMSX"), s);
+  const BasisRun b = prbogo(rt_, s, entries());
+  run_ = b.run;
+  showRun();
+  그래프인쇄(rt_.workstationFolder(), b.run.result.arrays);
+  publishCharts(rt_.g(), rt_.workstationFolder());
+  if (xb::WorkArea* bch = area(rt_, kBchArea)) goSeries(*bch, s);
+  // The basis report's pages through the series print dialog.
+  put(rt_.g(), QStringLiteral("FINAME"), QStringLiteral("YMDESIGN1"));
   auto* d = new SeriesPrintDialog(rt_, this);
   d->setAttribute(Qt::WA_DeleteOnClose);
   d->show();

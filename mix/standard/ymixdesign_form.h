@@ -59,6 +59,7 @@ class YmixdesignForm : public QDialog {
   void ask(const QString& title, const std::function<void()>& yes);
   void print();
   void printSheet();
+  void printBasis();
   void finish();
 
   shell::Runtime& rt_;

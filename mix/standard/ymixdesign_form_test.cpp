@@ -12,6 +12,7 @@
 
 #include "frame/boxes.h"
 #include "mix/standard/memory.h"
+#include "platform/chart/chart.h"
 #include "mix/standard/spec_plant.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -70,8 +71,6 @@ TEST(Ymixdesign, OpensOnSeriesOneAndItsFirstMix) {
   EXPECT_EQ(f.box("c_wk11")->text(), "      ");
   EXPECT_EQ(f.box("ss1")->text(), "    ");
   EXPECT_TRUE(p.rt->session().used("JEPUM1"));
-  for (const char* b : {"근거인쇄"})
-    EXPECT_FALSE(f.button(QString::fromUtf8(b))->isEnabled()) << b;
 }
 
 TEST(Ymixdesign, LeavingAStrengthRewritesTheSeriesRows) {
@@ -218,6 +217,24 @@ TEST(Ymixdesign, TheSheetButtonPreparesTheTypedMixsSheet) {
   EXPECT_EQ(p.g.text("HC"), " 27");
   EXPECT_TRUE(p.g.text("kkk1").startsWith(" 27.0 = ")) << p.g.text("kkk1").toStdString();
   EXPECT_FALSE(p.g.text("kkk3").isEmpty());
+  ASSERT_NE(f.findChild<QDialog*>("인쇄매수"), nullptr);
+}
+
+TEST(Ymixdesign, TheBasisButtonPreparesTheReportAndItsCharts) {
+  ScreenPlant p;
+  YmixdesignForm f(*p.rt);
+  typeStrengths(f);
+  ui::ScriptedAnswers yes([](const ui::Message& m) {
+    return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+  });
+  f.button("근거인쇄")->click();
+  ASSERT_EQ(yes.seen().size(), 1);
+  EXPECT_EQ(yes.seen()[0].title, "재료량인쇄");
+  EXPECT_EQ(p.g.text("FINAME"), "YMDESIGN1");
+  EXPECT_EQ(p.g.text("stitle"), "Ⅰ. 원재료의 품질   ");
+  const chart::Chart c = chart::Chart::load(p.g.get("gen2").toByteArray());
+  EXPECT_TRUE(c.data.contains("\t 13.3\t 19.3\t  0.0\t  0.0")) << c.data.toStdString();
+  EXPECT_EQ(p.area(kBchArea).get("MSX").toString().trimmed(), "1");
   ASSERT_NE(f.findChild<QDialog*>("인쇄매수"), nullptr);
 }
 
