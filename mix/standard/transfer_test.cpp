@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QTableView>
+#include <QTimer>
 #include <QFile>
 #include <QProcess>
 
@@ -105,6 +108,25 @@ TEST(Transfer, AFileHeldElsewhereIsNamedAndLeft) {
   ASSERT_EQ(answers.seen().size(), 1);
   EXPECT_TRUE(answers.seen()[0].text.contains("MDESIGN1.dbf")) << answers.seen()[0].text.toStdString();
   EXPECT_EQ(p.read(1), (QStringList{"1:15.0", "2:8.0"}));
+}
+
+TEST(Transfer, WithChkTxtTheFileIsShownForACheck) {
+  TransferPlant p;
+  QFile chk(QDir(p.ws()).filePath("chk.txt"));
+  ASSERT_TRUE(chk.open(QIODevice::WriteOnly));
+  chk.close();
+  QStringList shown;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    shown << w->objectName() << QString::number(w->findChild<QTableView*>()->model()->rowCount());
+    w->close();
+  });
+  ASSERT_TRUE(transferSeries(*p.rt, "1").ok);
+  EXPECT_EQ(shown, (QStringList{"chk_mdesign", "2"}));
+  // Closed again: the next transfer can hold it alone.
+  QFile::remove(chk.fileName());
+  EXPECT_TRUE(transferSeries(*p.rt, "1").ok);
 }
 
 }  // namespace
