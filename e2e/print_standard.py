@@ -50,14 +50,15 @@ SHEET = [
 ]
 
 
-def sheet(kvqc, fixture, work):
+def single_page(form, wanted, kvqc, fixture, work):
+    """Series 6 of FORM on one page carrying every line of WANTED."""
     data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, "CONMIX1", "6", "6", data, env, work)
+    pdf = print_pdf(kvqc, form, "6", "6", data, env, work)
     pages = pdf_pages(pdf)
     if len(pages) != 1:
         fail("%d pages for one series" % len(pages))
     joined = "\n".join(lines(pages[0]))
-    for w in SHEET:
+    for w in wanted:
         if w not in joined:
             fail("%s not printed:\n%s" % (w, joined))
     page_image(pdf, work, dpi=100)
@@ -76,26 +77,10 @@ BASIS = [
 ]
 
 
-def basis(kvqc, fixture, work):
-    data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, "YMDESIGN1", "6", "6", data, env, work)
-    pages = pdf_pages(pdf)
-    if len(pages) != 1:
-        fail("%d pages for one series" % len(pages))
-    joined = "\n".join(lines(pages[0]))
-    for w in BASIS:
-        if w not in joined:
-            fail("%s not printed:\n%s" % (w, joined))
-    page_image(pdf, work, dpi=100)
-    print("ok: %s" % pdf)
-
-
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
-    if form == "CONMIX1":
-        return sheet(kvqc, fixture, work)
-    if form == "YMDESIGN1":
-        return basis(kvqc, fixture, work)
+    if form in ("CONMIX1", "YMDESIGN1"):
+        return single_page(form, SHEET if form == "CONMIX1" else BASIS, kvqc, fixture, work)
     data, env = workstation(work, fixture)
     pdf = print_pdf(kvqc, form, "3", "3", data, env, work)
     pages = pdf_pages(pdf)
