@@ -110,7 +110,8 @@ void BM_ErpExport(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ErpExport)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+// The same number of days for both sizes: each day adds every mix's lines to the history.
+BENCHMARK(BM_ErpExport)->Arg(50)->Arg(500)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_Transfer(benchmark::State& state) {
   ExportPlant& e = exportWith(int(state.range(0)));

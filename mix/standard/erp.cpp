@@ -117,6 +117,9 @@ void prepareBomDatabase(const QString& file) {
   sql::Connection c(sql::sqliteSettings(QStringLiteral("bom"), file), QString());
   const sql::OpenResult r = c.open();
   if (!r.ok()) throw sql::Error(QString(), r.message);
+  // One transaction per mix: a write-ahead log spares each commit making and
+  // removing a journal file.
+  c.query(QStringLiteral("PRAGMA journal_mode=WAL"));
   c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS bom_key ON tml_prdt_bom (org_code, mix_code)"));
   c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS bom_dtl_key ON tml_prdt_bom_dtl (org_code, mix_code)"));
   c.close();

@@ -54,8 +54,9 @@ struct ErpClock {
 // SQLite file erp_bom.sqlite3 of the data folder, made when missing.
 sql::Settings bomSettings(shell::Runtime& rt);
 QList<sql::TableDef> bomTables();
-// The embedded file with both tables and the indexes on their keys (a mix's
-// lines are found without reading every line of the plant). Throws sql::Error.
+// The embedded file with both tables, the indexes on their keys (a mix's
+// lines are found without reading every line of the plant) and a write-ahead
+// log. Throws sql::Error.
 void prepareBomDatabase(const QString& file);
 
 struct ErpExport {
