@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -236,6 +237,29 @@ TEST(Ymixdesign, TheBasisButtonPreparesTheReportAndItsCharts) {
   EXPECT_TRUE(c.data.contains("\t 13.3\t 19.3\t  0.0\t  0.0")) << c.data.toStdString();
   EXPECT_EQ(p.area(kBchArea).get("MSX").toString().trimmed(), "1");
   ASSERT_NE(f.findChild<QDialog*>("인쇄매수"), nullptr);
+}
+
+TEST(Ymixdesign, ASettingThatCannotBeStoredOnClosingIsTold) {
+  ScreenPlant p;
+  auto f = std::make_unique<YmixdesignForm>(*p.rt);
+  leave(*f, "Text9", "0.7");
+  // Another workstation holds series 1's design row when the screen closes.
+  QProcess holder;
+  holder.start("/usr/bin/python3", {"-c",
+                                    "import fcntl, sys\n"
+                                    "f = open(sys.argv[1], 'r+b')\n"
+                                    "fcntl.lockf(f, fcntl.LOCK_EX | fcntl.LOCK_NB, 1, 0x7FFFFFFE - 1, 0)\n"
+                                    "print('locked', flush=True)\n"
+                                    "sys.stdin.readline()\n",
+                                    schema::tablePath(p.data(), schema::table("MDAT"))});
+  ASSERT_TRUE(holder.waitForReadyRead(10000));
+  ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
+  f->close();
+  f.reset();
+  holder.write("\n");
+  holder.waitForFinished(5000);
+  ASSERT_FALSE(answers.seen().isEmpty());
+  EXPECT_TRUE(p.area(kMdatArea).modified());  // kept for the next save
 }
 
 TEST(Ymixdesign, SettingsSurviveARestart) {
