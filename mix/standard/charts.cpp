@@ -7,6 +7,10 @@
 #include "mix/standard/trial30.h"
 #include "platform/paths/paths.h"
 #include "platform/xbase/dbf.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
+#include "shell/runtime.h"
 #include "schema/schema.h"
 
 namespace standard {
@@ -45,35 +49,41 @@ QString installTrialChart(const QString& workstationFolder, int size) {
   return path;
 }
 
-void 그래프인쇄(const QString& workstationFolder, const SpecArrays& a) {
+void openTrialCharts(shell::Runtime& rt) {
+  xb::Session& s = rt.session();
   for (int i = 0; i < kSizeCount; ++i) {
-    auto t = xb::DbfTable::open(installTrialChart(workstationFolder, i), xb::OpenMode::Exclusive);
-    const int rr = t->fieldIndex(QStringLiteral("RR")), wc = t->fieldIndex(QStringLiteral("WC")),
-              gen = t->fieldIndex(QStringLiteral("GEN1"));
-    std::array<double, 4> w{}, f{};
-    for (int j = 1; j <= 4; ++j) w[j - 1] = a.WCB.num(i + 1, j), f[j - 1] = a.YY.num(i + 1, j);
-    for (int j = 1; j <= 4 && j <= t->recordCount(); ++j) {
-      xb::Row r = t->read(j);
-      r.values[rr] = f[j - 1];
-      r.values[wc] = w[j - 1];
-      if (j == 1 && gen >= 0) {
-        const QByteArray bytes = r.values[gen].toByteArray();
-        chart::Chart c = bytes.isEmpty() ? trialChart(i) : chart::Chart::load(bytes);
-        c.data = chartDatasheet(w, f);
-        r.values[gen] = c.store();
-      }
-      t->write(j, r);
-    }
-    t->flush();
+    const QString alias = tableName(i);
+    if (s.used(alias)) continue;
+    const QString path = installTrialChart(rt.workstationFolder(), i);
+    const int here = s.selected();
+    s.use(path, alias, s.used(27 + i) ? 0 : 27 + i);
+    s.select(here);
   }
 }
 
-void publishCharts(vars::Registry& g, const QString& workstationFolder) {
+void 그래프인쇄(shell::Runtime& rt, const SpecArrays& a) {
+  openTrialCharts(rt);
   for (int i = 0; i < kSizeCount; ++i) {
-    auto t = xb::DbfTable::open(installTrialChart(workstationFolder, i), xb::OpenMode::ReadOnly);
-    const int gen = t->fieldIndex(QStringLiteral("GEN1"));
-    put(g, QStringLiteral("gen%1").arg(i + 1),
-        t->recordCount() && gen >= 0 ? t->read(1).values[gen].toByteArray() : QByteArray());
+    xb::WorkArea* wa = rt.session().area(tableName(i));
+    if (!wa) continue;
+    std::array<double, 4> w{}, f{};
+    for (int j = 1; j <= 4; ++j) w[j - 1] = a.WCB.num(i + 1, j), f[j - 1] = a.YY.num(i + 1, j);
+    // The four rows are the table's first four; the screen adds none.
+    const std::vector<int> rows = wa->liveRecnos();
+    for (int j = 1; j <= 4 && j <= int(rows.size()); ++j) {
+      wa->go(rows[j - 1]);
+      wa->replace(QStringLiteral("RR"), f[j - 1]);
+      wa->replace(QStringLiteral("WC"), w[j - 1]);
+      if (j == 1) {
+        const QByteArray bytes = wa->get(QStringLiteral("GEN1")).toByteArray();
+        chart::Chart c = bytes.isEmpty() ? trialChart(i) : chart::Chart::load(bytes);
+        c.data = chartDatasheet(w, f);
+        wa->replace(QStringLiteral("GEN1"), c.store());
+      }
+    }
+    if (wa->modified()) shell::reportCommit(rt, wa->number(), wa->tableUpdate(false));
+    put(rt.g(), QStringLiteral("gen%1").arg(i + 1),
+        rows.empty() ? QByteArray() : wa->valueAt(rows.front(), wa->fieldPos(QStringLiteral("GEN1")) - 1).toByteArray());
   }
 }
 

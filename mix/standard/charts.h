@@ -6,8 +6,8 @@
 
 #include "platform/chart/chart.h"
 
-namespace vars {
-class Registry;
+namespace shell {
+class Runtime;
 }
 
 namespace standard {
@@ -19,11 +19,13 @@ chart::Chart trialChart(int size);
 // Makes the table with its four rows and chart object when it is missing or
 // empty; an existing table with rows is left as it is. Returns its path.
 QString installTrialChart(const QString& workstationFolder, int size);
-// Writes YY and WCB of the three sizes into their tables and each datasheet
-// into the chart object. The tables are opened alone; a refusal throws.
-void 그래프인쇄(const QString& workstationFolder, const SpecArrays& a);
-
-// The three chart objects as the publics gen1 .. gen3 of the basis report.
-void publishCharts(vars::Registry& g, const QString& workstationFolder);
+// The three tables installed and open, shared, under their aliases GWC1 ..
+// GWC3: in areas 27 .. 29 where those are free, else in free areas, so that
+// no other screen's table stands in for them.
+void openTrialCharts(shell::Runtime& rt);
+// Writes YY and WCB of the three sizes into the open tables' four rows and
+// each datasheet into the chart object, and publishes the chart objects as
+// gen1 .. gen3 for the basis report.
+void 그래프인쇄(shell::Runtime& rt, const SpecArrays& a);
 
 }  // namespace standard

@@ -376,8 +376,7 @@ bool printSeriesTables(shell::Runtime& rt, const QString& from, const QString& t
 
 void prepareBasisReport(shell::Runtime& rt, const QString& series) {
   const BasisRun b = prbogo(rt, series, savedEntries(rt, series));
-  그래프인쇄(rt.workstationFolder(), b.run.result.arrays);
-  publishCharts(rt.g(), rt.workstationFolder());
+  그래프인쇄(rt, b.run.result.arrays);
 }
 
 bool printSeriesBasis(shell::Runtime& rt, const QString& from, const QString& to, const QString& pdf) {

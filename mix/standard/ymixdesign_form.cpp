@@ -58,14 +58,19 @@ YmixdesignForm::YmixdesignForm(shell::Runtime& rt, QWidget* parent) : QDialog(pa
   put(g, QStringLiteral("msx"), QStringLiteral("1"));
   // The ERP material codes, by an alias of their own: no other screen's table
   // in area 30 stands in for them.
-  if (!rt_.session().used(QStringLiteral("JEPUM1"))) {
+  xb::Session& s = rt_.session();
+  const int here = s.selected();
+  if (!s.used(QStringLiteral("JEPUM1"))) {
     try {
-      rt_.session().use(schema::tablePath(rt_.dataFolder(), schema::table(QStringLiteral("JEPUM"))),
-                        QStringLiteral("JEPUM1"), 30, false, true);
+      s.use(schema::tablePath(rt_.dataFolder(), schema::table(QStringLiteral("JEPUM"))), QStringLiteral("JEPUM1"),
+            s.used(30) ? 0 : 30, false, true);
     } catch (const std::exception&) {
       // An older data folder without JEPUM: the export says so when it runs.
     }
   }
+  // The trial charts, by alias as well.
+  openTrialCharts(rt_);
+  s.select(here);
   build();
   frame::text_backcol(this);
   const QString msx = g.text(QStringLiteral("msx")).trimmed();
@@ -450,8 +455,7 @@ void YmixdesignForm::printBasis() {
   const BasisRun b = prbogo(rt_, s, entries());
   run_ = b.run;
   showRun();
-  그래프인쇄(rt_.workstationFolder(), b.run.result.arrays);
-  publishCharts(rt_.g(), rt_.workstationFolder());
+  그래프인쇄(rt_, b.run.result.arrays);
   if (xb::WorkArea* bch = area(rt_, kBchArea)) goSeries(*bch, s);
   // The basis report's pages through the series print dialog.
   put(rt_.g(), QStringLiteral("FINAME"), QStringLiteral("YMDESIGN1"));
