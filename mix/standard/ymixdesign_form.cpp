@@ -68,8 +68,12 @@ YmixdesignForm::YmixdesignForm(shell::Runtime& rt, QWidget* parent) : QDialog(pa
       // An older data folder without JEPUM: the export says so when it runs.
     }
   }
-  // The trial charts, by alias as well.
-  openTrialCharts(rt_);
+  // The trial charts, by alias as well; tables held elsewhere are opened again
+  // (and any refusal told) when the basis report needs them.
+  try {
+    openTrialCharts(rt_);
+  } catch (const std::exception&) {
+  }
   s.select(here);
   build();
   frame::text_backcol(this);
