@@ -2,6 +2,7 @@
 
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
 #include "shell/runtime.h"
@@ -12,15 +13,8 @@ namespace {
 
 const QString kMsx = QStringLiteral("MSX");
 
-double number(const xb::WorkArea& wa, int recno, const QString& field) {
-  const int pos = wa.fieldPos(field);
-  return recno != 0 && pos ? wa.valueAt(recno, pos - 1).toDouble() : 0.0;
-}
-
-QString text(const xb::WorkArea& wa, int recno, const QString& field) {
-  const int pos = wa.fieldPos(field);
-  return recno != 0 && pos ? wa.valueAt(recno, pos - 1).toString() : QString();
-}
+double number(const xb::WorkArea& wa, int recno, const QString& field) { return fieldNumber(wa, recno, field); }
+QString text(const xb::WorkArea& wa, int recno, const QString& field) { return fieldText(wa, recno, field); }
 
 // Visible rows under the series restriction, in stored order.
 std::vector<int> seriesRows(const xb::WorkArea& wa, const QString& series) {
@@ -34,6 +28,18 @@ std::vector<int> seriesRows(const xb::WorkArea& wa, const QString& series) {
 }
 
 }  // namespace
+
+double fieldNumber(const xb::WorkArea& wa, int recno, const QString& field) {
+  const int pos = wa.fieldPos(field);
+  if (!recno || !pos) return 0.0;
+  const xb::Value v = wa.valueAt(recno, pos - 1);
+  return v.typeId() == QMetaType::QString ? num::val(v.toString()) : v.toDouble();
+}
+
+QString fieldText(const xb::WorkArea& wa, int recno, const QString& field) {
+  const int pos = wa.fieldPos(field);
+  return recno && pos ? wa.valueAt(recno, pos - 1).toString() : QString();
+}
 
 xb::WorkArea* area(shell::Runtime& rt, int n) { return rt.session().area(n); }
 
@@ -128,6 +134,13 @@ SeriesTables readTables(shell::Runtime& rt, const QString& series) {
       t.fly << BandRow{number(*wa, r, "FSIZE"), number(*wa, r, "FHGD"), number(*wa, r, "FHGD1"),
                        number(*wa, r, "FHJGS"), number(*wa, r, "FHJGS1")};
   return t;
+}
+
+void put(vars::Registry& g, const QString& name, const QVariant& v) {
+  if (g.exists(name))
+    g.set(name, v);
+  else
+    g.declare(name, v);
 }
 
 QString cellField(const char* prefix, int trial, int size) {

@@ -13,6 +13,9 @@
 namespace shell {
 class Runtime;
 }
+namespace vars {
+class Registry;
+}
 namespace xb {
 class WorkArea;
 }
@@ -23,6 +26,11 @@ inline constexpr int kMdatArea = 63, kBchArea = 64, kGsaArea = 65, kGwArea = 66,
                      kMdesArea = 69;
 
 xb::WorkArea* area(shell::Runtime& rt, int n);
+
+// A field of a row by record number, 0 or empty when there is none; a text
+// field (the material texts of BCH) is read by its numeric value.
+double fieldNumber(const xb::WorkArea& wa, int recno, const QString& field);
+QString fieldText(const xb::WorkArea& wa, int recno, const QString& field);
 
 // The first live row (entry order, any filter ignored, pending appends
 // included) of the series and, when `sizeField` is given, of that size text.
@@ -52,6 +60,9 @@ void restrictTo(xb::WorkArea& wa, const QString& series);
 TrialBasics readBasics(shell::Runtime& rt, const QString& series);
 SeriesTables readTables(shell::Runtime& rt, const QString& series);
 TrialCells readCells(shell::Runtime& rt, const QString& series);
+
+// A public of the screens: set when it exists, declared when not.
+void put(vars::Registry& g, const QString& name, const QVariant& v);
 
 // Field names of a trial cell: AIR20, SLM20, WK_20, WKS20 ...
 QString cellField(const char* prefix, int trial, int size);

@@ -21,13 +21,6 @@ namespace standard {
 
 namespace {
 
-void put(vars::Registry& g, const QString& name, const QVariant& v) {
-  if (g.exists(name))
-    g.set(name, v);
-  else
-    g.declare(name, v);
-}
-
 const char* const kResultColumns[] = {"wc", "sa", "w", "c", "f", "s", "g", "ad"};
 const char* const kResultHeadings[] = {"W/C", "S/A", "W", "C", "F", "S", "G", "AD"};
 const char* const kGroupHeadings[] = {"", "1차 시험에 의한 결과", "2차 시험에 의한 결과", "3차 시험에 의한 결과"};

@@ -1,0 +1,222 @@
+#include "mix/standard/erp.h"
+
+#include <gtest/gtest.h>
+
+#include "mix/standard/spec_plant.h"
+#include "platform/sql/connection.h"
+#include "platform/sql/sqlite.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/cursor.h"
+#include "platform/xbase/session.h"
+
+namespace standard {
+namespace {
+
+using testing::SpecPlant;
+
+TEST(Erp, ProductCodesAndTexts) {
+  struct Case {
+    const char* gmax;
+    double hcgd, slmp;
+    bool zero;
+    const char* code;
+    const char* spec;
+  };
+  const Case cases[] = {
+      {"25", 24, 150, false, "R25024150", "25-24-15"}, {"20", 30, 80, false, "R20030080", "20-30-08"},
+      {"25", 24, 80, false, "R25024080", "25-24-08"},  {"25", 4.5, 25, true, "H25450025", "25-4.50-2.50"},
+      {"05", 24, 30, false, "N030", "레미콘 몰탈1:3"},  {"05", 24, 0, false, "NS024", "레미콘 몰탈 24"},
+  };
+  for (const Case& c : cases) {
+    const auto p = productCode(QString::fromLatin1(c.gmax), c.hcgd, c.slmp, c.zero);
+    ASSERT_TRUE(p) << c.code;
+    EXPECT_EQ(p->code, QString::fromUtf8(c.code));
+    EXPECT_EQ(p->spec, QString::fromUtf8(c.spec));
+  }
+  EXPECT_FALSE(productCode("M1", 24, 150, false));
+  EXPECT_FALSE(productCode("01", 24, 150, false));
+  EXPECT_EQ(mixCode(7), "0007");
+  EXPECT_EQ(mixCode(9999), "9999");
+  EXPECT_EQ(mixCode(12000), "");
+  EXPECT_EQ(employeeText(" 홍길동님 "), "홍길동");
+  EXPECT_EQ(employeeText("A홍길동"), "A홍길");
+  EXPECT_EQ(employeeText("kim"), "kim");
+}
+
+struct ErpPlant : SpecPlant {
+  sql::Connection* c = nullptr;
+  std::unique_ptr<sql::Connection> conn;
+  xb::WorkArea* jepum = nullptr;
+  ErpPlant() {
+    const QString file = dir.filePath("bom.sqlite3");
+    prepareBomDatabase(file);
+    conn = std::make_unique<sql::Connection>(sql::sqliteSettings("bom", file), QString());
+    EXPECT_TRUE(conn->open().ok());
+    c = conn.get();
+    jepum = &rt->session().use(schema::tablePath(data(), schema::table("JEPUM")), "JEPUM1", 30);
+    jepum->appendBlank();
+    jepum->replace("com_code", "P01");
+    for (const ErpSlot& s : erpSlots()) jepum->replace(QString::fromLatin1(s.code), QString::fromLatin1(s.code).toUpper());
+    jepum->replace("a1_gcode", "AE");
+    jepum->replace("a1_gname", "감수제");
+    jepum->replace("a2_gcode", "SP");
+    jepum->replace("a2_gname", "고성능");
+  }
+  void mixWith(const QString& msx, int code, const Initial& q, const QString& ks = {}) {
+    mix(msx, code, "25", 24, 150);
+    xb::WorkArea& md = area(50);
+    md.goBottom();
+    for (const auto& [f, v] : q) md.replace(f, v);
+    md.replace("KS_GU", ks);
+  }
+  ErpExport send(QDate day, int hour = 9, int minute = 5) {
+    ErpClock clock{day, [=] { return QTime(hour, minute); }};
+    return exportSeries(*rt, *c, "1", *jepum, "홍길동님", clock);
+  }
+  // "column|column|..." of each row.
+  QStringList rows(const QString& sql, const QVariantList& params = {}) {
+    auto cur = c->query(sql, params);
+    QStringList out;
+    for (int r = 1; r <= cur->recordCount(); ++r) {
+      QStringList cells;
+      for (const QVariant& v : cur->read(r).values) cells << v.toString().trimmed();
+      out << cells.join('|');
+    }
+    return out;
+  }
+  QStringList lines(const char* mix) {
+    return rows("SELECT mtrl_code, start_date, end_date, mix_rat, update_date_time FROM tml_prdt_bom_dtl "
+                "WHERE mix_code = ? ORDER BY mtrl_code, start_date",
+                {QString::fromLatin1(mix)});
+  }
+};
+
+const QDate kDay(2026, 12, 24);
+
+TEST(Erp, FirstExportThenALaterDayThenTheSameDayAgain) {
+  ErpPlant p;
+  p.mixWith("1", 7, {{"G25", 900.0}, {"SAND", 800.0}, {"WATER", 170.0}, {"ADM1", 3.456}, {"CEMENT4", 9.0}, {"ADM10", 1.0}},
+            "KS'F \"2\"");
+  p.mixWith("2", 8, {{"G25", 1.0}});
+  ui::ScriptedAnswers quiet;
+  ErpExport e = p.send(kDay);
+  ASSERT_TRUE(e.done()) << e.refused.toStdString() << e.failed.toStdString();
+  EXPECT_EQ(e.sent, QStringList{"0007"});
+  EXPECT_EQ(p.rows("SELECT org_code, mix_code, prod_code, mix_spec, mtrl_code, cpnd_type_code, cpnd_name, site_mix_type, "
+                   "ks_spec_yn, use_yn, create_date_time, update_date_time, create_emp_no, update_emp_no FROM tml_prdt_bom"),
+            QStringList{"P01|0007|R25024150|25-24-15|A2_CODE|SP|고성능|1|KS'F \"2\"|Y|202612240905|202612240905|홍길동|홍길동"});
+  EXPECT_EQ(p.lines("0007"), (QStringList{"A2_CODE|20261224|99991231|3.46|202612240905",
+                                          "G1_CODE|20261224|99991231|900|202612240905",
+                                          "S1_CODE|20261224|99991231|800|202612240905",
+                                          "W1_CODE|20261224|99991231|170|202612240905"}));
+
+  // The next day: the sand changes, the admixture goes to 0.
+  xb::WorkArea& md = p.area(50);
+  md.goTop();
+  md.replace("SAND", 810.0);
+  md.replace("ADM1", 0.0);
+  ASSERT_TRUE(p.send(kDay.addDays(1), 10, 30).done());
+  EXPECT_EQ(p.lines("0007").join("\n").toStdString(), QStringList({"A2_CODE|20261224|20261224|3.46|202612241030",
+                                          "G1_CODE|20261224|20261224|900|202612241030",
+                                          "G1_CODE|20261225|99991231|900|202612251030",
+                                          "S1_CODE|20261224|20261224|800|202612241030",
+                                          "S1_CODE|20261225|99991231|810|202612251030",
+                                          "W1_CODE|20261224|20261224|170|202612241030",
+                                          "W1_CODE|20261225|99991231|170|202612251030"}).join("\n").toStdString());
+  EXPECT_EQ(p.rows("SELECT create_date_time, update_date_time, mtrl_code, cpnd_name FROM tml_prdt_bom"),
+            QStringList{"202612240905|202612251030||"});
+  // Once more that day: that day's lines are the second run's only.
+  md.replace("WATER", 175.0);
+  ASSERT_TRUE(p.send(kDay.addDays(1), 11, 0).done());
+  EXPECT_EQ(p.lines("0007").size(), 7);
+  EXPECT_TRUE(p.lines("0007").contains("W1_CODE|20261225|99991231|175|202612251100"));
+  EXPECT_TRUE(p.lines("0007").contains("A2_CODE|20261224|20261224|3.46|202612241030"));
+}
+
+TEST(Erp, TenAdmixturesEndWithTheTenthCode) {
+  ErpPlant p;
+  Initial q;
+  for (int i = 0; i < 10; ++i) q << QPair<QString, QVariant>(i ? QStringLiteral("ADM%1").arg(i) : "ADM", 1.0 + i);
+  p.mixWith("1", 12, q);
+  ui::ScriptedAnswers quiet;
+  ASSERT_TRUE(p.send(kDay).done());
+  const QStringList l = p.rows("SELECT mtrl_code FROM tml_prdt_bom_dtl ORDER BY mix_rat");
+  EXPECT_EQ(l.size(), 10);
+  EXPECT_EQ(l.last(), "A10_CODE");
+  EXPECT_EQ(p.rows("SELECT mtrl_code, cpnd_type_code FROM tml_prdt_bom"), QStringList{"A1_CODE|AE"});
+}
+
+TEST(Erp, MissingCodesStopTheExportBeforeAnythingIsSent) {
+  ErpPlant p;
+  p.mixWith("1", 1, {{"G25", 900.0}, {"SAND3", 5.0}});
+  p.mixWith("1", 2, {{"G25", 900.0}});
+  p.mix("1", 3, "M1", 24, 150);
+  p.jepum->replace("s3_code", "");
+  ui::ScriptedAnswers answers;
+  const ErpExport e = p.send(kDay);
+  EXPECT_FALSE(e.done());
+  EXPECT_TRUE(e.refused.contains("코드 1: s3_code")) << e.refused.toStdString();
+  EXPECT_EQ(e.skipped.size(), 1);
+  EXPECT_EQ(answers.seen().size(), 2);
+  EXPECT_TRUE(p.rows("SELECT mix_code FROM tml_prdt_bom").isEmpty());
+}
+
+TEST(Erp, AFailingMixIsRolledBackAndNamed) {
+  ErpPlant p;
+  p.mixWith("1", 1, {{"G25", 900.0}});
+  p.mixWith("1", 2, {{"G25", 901.0}, {"SAND", 700.0}});
+  p.mixWith("1", 3, {{"G25", 902.0}});
+  p.c->exec("CREATE TRIGGER refuse BEFORE INSERT ON tml_prdt_bom_dtl WHEN NEW.mix_code = '0002' AND "
+            "NEW.mtrl_code = 'S1_CODE' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  ui::ScriptedAnswers answers;
+  const ErpExport e = p.send(kDay);
+  EXPECT_EQ(e.failed, "0002");
+  EXPECT_EQ(e.sent, QStringList{"0001"});
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_TRUE(answers.seen()[0].text.contains("0002"));
+  EXPECT_TRUE(answers.seen()[0].text.contains("이미 보낸 배합: 0001"));
+  EXPECT_EQ(p.rows("SELECT mix_code FROM tml_prdt_bom ORDER BY mix_code"), QStringList{"0001"});
+  EXPECT_EQ(p.rows("SELECT mix_code FROM tml_prdt_bom_dtl"), QStringList{"0001"});
+}
+
+TEST(Erp, TheButtonsQuestionConnectionAndMessages) {
+  ErpPlant p;
+  p.mixWith("1", 1, {{"G25", 900.0}});
+  QStringList seen;
+  auto answer = [&](ui::Answer a) {
+    return [&seen, a](const ui::Message& m) {
+      seen << m.title + ":" + m.text;
+      return m.buttons == ui::Buttons::YesNo ? a : ui::Answer::Ok;
+    };
+  };
+  {
+    ui::ScriptedAnswers no(answer(ui::Answer::No));
+    재료량본사서버등록(*p.rt, "1", {kDay});
+  }
+  EXPECT_EQ(seen, QStringList{"본사서버재료량등록:사용재료별 품명선택하신후 작업해주세요!!! 작업하시겠습니까? "});
+  seen.clear();
+  {
+    ui::ScriptedAnswers yes(answer(ui::Answer::Yes));
+    재료량본사서버등록(*p.rt, "1", {kDay});
+  }
+  ASSERT_EQ(seen.size(), 3);
+  EXPECT_EQ(seen[1], ":연결성공!!!");
+  EXPECT_EQ(seen[2], ":작업완료");
+  // The embedded default file of the data folder got the mix.
+  sql::Connection c(bomSettings(*p.rt), QString());
+  ASSERT_TRUE(c.open().ok());
+  EXPECT_EQ(c.query("SELECT mix_code FROM tml_prdt_bom")->recordCount(), 1);
+  // A data source that cannot be reached.
+  p.set("sql/bom/Driver", "NoSuchDriver");
+  p.set("sql/bom/Server", "erp.example");
+  seen.clear();
+  {
+    ui::ScriptedAnswers yes(answer(ui::Answer::Yes));
+    재료량본사서버등록(*p.rt, "1", {kDay});
+  }
+  ASSERT_EQ(seen.size(), 2);
+  EXPECT_EQ(seen[1], "SQL Connect Error:서버에 연결할 수 없습니다.");
+}
+
+}  // namespace
+}  // namespace standard

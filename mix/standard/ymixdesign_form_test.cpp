@@ -1,0 +1,291 @@
+#include "mix/standard/ymixdesign_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+#include "frame/boxes.h"
+#include "mix/standard/memory.h"
+#include "platform/chart/chart.h"
+#include "mix/standard/spec_plant.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/dbf.h"
+#include "platform/xbase/session.h"
+
+namespace standard {
+namespace {
+
+using testing::SpecPlant;
+
+struct ScreenPlant : SpecPlant {
+  ScreenPlant() {
+    seed("1");
+    seed("5");
+    mix("1", 11, "25", 24, 150, "first of 1");
+    mix("1", 12, "25", 27, 150);
+    mix("5", 51, "25", 24, 120, "first of 5");
+    mix("5", 52, "25", 21, 150, "second of 5");
+    g.set("msx", "5");
+  }
+};
+
+void leave(YmixdesignForm& f, const QString& name, const QString& text) {
+  frame::InputBox* b = f.box(name);
+  ASSERT_NE(b, nullptr) << name.toStdString();
+  b->setText(text);
+  emit b->left();
+}
+
+// The 25 mm strengths of two points on F = -20 + 22 C/W (W/C 66 and 56).
+void typeStrengths(YmixdesignForm& f) {
+  leave(f, "Text1", "50");
+  leave(f, "Text3", "1.5");
+  leave(f, "Text6", "1");
+  leave(f, "Text9", "0.5");
+  leave(f, "c_st21", "13.3");
+  leave(f, "c_st22", "19.3");
+}
+
+TEST(Ymixdesign, OpensOnSeriesOneAndItsFirstMix) {
+  ScreenPlant p;
+  YmixdesignForm f(*p.rt);
+  EXPECT_EQ(f.windowTitle(), "조 회");
+  EXPECT_FALSE(f.isModal());
+  EXPECT_EQ(f.shownSeries(), "1");
+  EXPECT_EQ(p.g.text("msx"), "1");
+  EXPECT_EQ(p.g.text("MMSX"), "1");
+  EXPECT_EQ(f.box("Text2")->text(), "11");
+  EXPECT_EQ(f.box("Text5")->text(), "first of 1");
+  EXPECT_EQ(f.box("Text9")->toolTip(), "첫번째 코드 번호를 입력 하고 엔터를 치세요!!");
+  EXPECT_DOUBLE_EQ(p.g.number("PRT_JONG"), 1);
+  // A series never computed: zeros, blanks and the basis its trials left (none yet).
+  EXPECT_EQ(f.box("wc1")->text().trimmed(), "");
+  EXPECT_EQ(f.box("c_st11")->text(), "0.0");
+  EXPECT_EQ(f.box("c_wk11")->text(), "      ");
+  EXPECT_EQ(f.box("ss1")->text(), "    ");
+  EXPECT_TRUE(p.rt->session().used("JEPUM1"));
+}
+
+TEST(Ymixdesign, LeavingAStrengthRewritesTheSeriesRows) {
+  ScreenPlant p;
+  YmixdesignForm f(*p.rt);
+  typeStrengths(f);
+  EXPECT_EQ(f.label("wc25")->text(), " 25mm : F = -20.24 +  22.14 C/W");
+  EXPECT_EQ(f.lastRun().written, 2);
+  const QStringList rows = p.readMixes();
+  EXPECT_TRUE(rows[0].startsWith("1|11|25- 24-15|150.0|")) << rows[0].toStdString();
+  EXPECT_TRUE(rows[1].startsWith("1|12|25- 27-15|150.0|")) << rows[1].toStdString();
+  EXPECT_TRUE(rows[2].startsWith("5|51|first of 5|120.0|99.9")) << rows[2].toStdString();
+  EXPECT_EQ(f.box("wc1")->text(), "56.0");
+  EXPECT_EQ(f.box("c_wc1")->text(), "66.0");  // the 40 mm series
+  EXPECT_EQ(f.box("c_cw1")->text(), "1.515");
+  // Every mix of the series is 25 mm: no size is without its line.
+  EXPECT_EQ(f.label("status")->text(), "");
+
+  // A shown cell starts nothing; a W/C cell of the W/C block recomputes and is set again.
+  const QStringList before = p.readMixes();
+  leave(f, "w1", "999");
+  leave(f, "b_w11", "1");
+  EXPECT_EQ(f.box("w1")->text(), "999");
+  EXPECT_EQ(p.readMixes(), before);
+  leave(f, "l_wc1", "10");
+  EXPECT_EQ(f.box("l_wc1")->text(), "41.0");
+  EXPECT_EQ(f.box("w1")->text(), "170");
+}
+
+TEST(Ymixdesign, ASeriesShowsItsFirstMixAndItsFiles) {
+  ScreenPlant p;
+  SpecArrays saved;
+  saved.YY.set(1, 1, 33.3);
+  saved.WKP.set(2, 3, QStringLiteral("보통  "));
+  saved.BAI.set(1, 2, 41.0);
+  saved.BAI.set(4, 2, QStringLiteral("12  "));
+  saved.WWB.set(1, 48.0);
+  ASSERT_EQ(saveArrays(memoryFolder(p.data()), "5", saved), QString());
+  xb::WorkArea& trials = p.area(kBchArea);
+  ASSERT_TRUE(goSeries(trials, "5"));
+  trials.replace("TGK2", "52.5");
+  YmixdesignForm f(*p.rt);
+  typeStrengths(f);
+  const QString caption = f.label("wc25")->text();
+  f.chooseSeries(f.series()->findText("5"));
+  EXPECT_EQ(p.g.text("MMSX"), "5");
+  EXPECT_EQ(f.box("Text2")->text(), "51");
+  EXPECT_EQ(f.box("Text5")->text(), "first of 5");
+  EXPECT_EQ(f.box("c_st11")->text(), "33.3");
+  EXPECT_EQ(f.box("c_st21")->text(), "0.0");  // not series 1's typing
+  EXPECT_EQ(f.box("c_wk23")->text(), "보통  ");
+  EXPECT_EQ(f.box("l_s2")->text(), "12  ");
+  EXPECT_EQ(f.box("Text1")->text(), "48.0");
+  EXPECT_EQ(f.box("wc1")->text(), "52.5");
+  EXPECT_EQ(f.box("wc2")->text(), "52.5");
+  EXPECT_EQ(f.label("wc25")->text(), caption);
+  xb::WorkArea& bch = p.area(kBchArea);
+  EXPECT_EQ(bch.get("MSX").toString().trimmed(), "5");
+}
+
+TEST(Ymixdesign, AnUnknownCodeOpensTheMixListAndTakesItsRow) {
+  ScreenPlant p;
+  YmixdesignForm f(*p.rt);
+  f.chooseSeries(f.series()->findText("5"));
+  QStringList opened;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    opened << w->objectName();
+    auto* view = w->findChild<QTableView*>();
+    view->setCurrentIndex(view->model()->index(2, 0));  // after the list's new row: code 52
+    w->close();
+  });
+  f.box("Text2")->setText("77");
+  f.codeLeft();
+  EXPECT_EQ(opened, QStringList{"mixbrow"});
+  EXPECT_EQ(f.box("Text2")->text(), "52");
+  EXPECT_EQ(f.box("Text5")->text(), "second of 5");
+  EXPECT_DOUBLE_EQ(p.g.number("ctw"), 99.9);
+  f.box("Text2")->setText("51");
+  f.codeLeft();
+  EXPECT_EQ(f.box("Text5")->text(), "first of 5");
+}
+
+TEST(Ymixdesign, QuestionsOfTheButtons) {
+  ScreenPlant p;
+  YmixdesignForm f(*p.rt);
+  typeStrengths(f);
+  QList<ui::Message> asked;
+  {
+    ui::ScriptedAnswers no([&](const ui::Message& m) {
+      asked << m;
+      return ui::Answer::No;
+    });
+    leave(f, "c_st22", "0");  // the line is gone: the rows stay as they are
+    EXPECT_TRUE(f.label("status")->text().startsWith("25mm : ")) << f.label("status")->text().toStdString();
+    f.button("계 산")->click();
+    f.button("인 쇄")->click();
+  }
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].text, "작업하시겠습니까? 재료량계산다시됩니다...");
+  EXPECT_EQ(asked[0].title, "시방계산");
+  EXPECT_EQ(asked[0].icon, ui::Icon::Question);
+  EXPECT_EQ(asked[0].buttons, ui::Buttons::YesNo);
+  EXPECT_EQ(asked[1].title, "재료량인쇄");
+  EXPECT_FALSE(p.g.exists("FINAME") && p.g.text("FINAME") == "MDESIG1");
+  ui::ScriptedAnswers yes([](const ui::Message&) { return ui::Answer::Yes; });
+  f.button("인 쇄")->click();
+  EXPECT_EQ(p.g.text("FINAME"), "MDESIG1");
+  auto* dialog = f.findChild<QDialog*>("인쇄매수");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "관리도인쇄");
+  EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST(Ymixdesign, TheTransferButtonFillsTheSeriesFile) {
+  ScreenPlant p;
+  YmixdesignForm f(*p.rt);
+  f.chooseSeries(f.series()->findText("5"));
+  ui::ScriptedAnswers quiet;
+  f.button("동하중용배합전송")->click();
+  EXPECT_TRUE(quiet.seen().isEmpty());
+  auto t = xb::DbfTable::open(QDir(p.ws()).filePath("MDBF/MDESIGN5.dbf"));
+  ASSERT_EQ(t->recordCount(), 2);
+  EXPECT_DOUBLE_EQ(t->read(1).values[t->fieldIndex("SLMP")].toDouble(), 12);
+}
+
+TEST(Ymixdesign, TheSheetButtonPreparesTheTypedMixsSheet) {
+  ScreenPlant p;
+  YmixdesignForm f(*p.rt);
+  ui::ScriptedAnswers yes([](const ui::Message& m) {
+    return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+  });
+  // No strengths yet: the 25 mm mix has no line, and the sheet is refused.
+  f.button("규격별인쇄")->click();
+  ASSERT_EQ(yes.seen().size(), 2);
+  EXPECT_TRUE(yes.seen()[1].text.contains("직선식이 없습니다")) << yes.seen()[1].text.toStdString();
+  EXPECT_EQ(f.findChild<QDialog*>("인쇄매수"), nullptr);
+  typeStrengths(f);
+  f.box("Text2")->setText("12");  // typed, not confirmed
+  f.button("규격별인쇄")->click();
+  EXPECT_EQ(p.g.text("FINAME"), "CONMIX1");
+  EXPECT_EQ(f.box("Text5")->text(), "25- 27-15");
+  EXPECT_EQ(p.g.text("HC"), " 27");
+  EXPECT_TRUE(p.g.text("kkk1").startsWith(" 27.0 = ")) << p.g.text("kkk1").toStdString();
+  EXPECT_FALSE(p.g.text("kkk3").isEmpty());
+  ASSERT_NE(f.findChild<QDialog*>("인쇄매수"), nullptr);
+}
+
+TEST(Ymixdesign, TheBasisButtonPreparesTheReportAndItsCharts) {
+  ScreenPlant p;
+  YmixdesignForm f(*p.rt);
+  typeStrengths(f);
+  ui::ScriptedAnswers yes([](const ui::Message& m) {
+    return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+  });
+  f.button("근거인쇄")->click();
+  ASSERT_EQ(yes.seen().size(), 1);
+  EXPECT_EQ(yes.seen()[0].title, "재료량인쇄");
+  EXPECT_EQ(p.g.text("FINAME"), "YMDESIGN1");
+  EXPECT_EQ(p.g.text("stitle"), "Ⅰ. 원재료의 품질   ");
+  const chart::Chart c = chart::Chart::load(p.g.get("gen2").toByteArray());
+  EXPECT_TRUE(c.data.contains("\t 13.3\t 19.3\t  0.0\t  0.0")) << c.data.toStdString();
+  EXPECT_EQ(p.area(kBchArea).get("MSX").toString().trimmed(), "1");
+  ASSERT_NE(f.findChild<QDialog*>("인쇄매수"), nullptr);
+}
+
+TEST(Ymixdesign, ASettingThatCannotBeStoredOnClosingIsTold) {
+  ScreenPlant p;
+  auto f = std::make_unique<YmixdesignForm>(*p.rt);
+  leave(*f, "Text9", "0.7");
+  // Another workstation holds series 1's design row when the screen closes.
+  QProcess holder;
+  holder.start("/usr/bin/python3", {"-c",
+                                    "import fcntl, sys\n"
+                                    "f = open(sys.argv[1], 'r+b')\n"
+                                    "fcntl.lockf(f, fcntl.LOCK_EX | fcntl.LOCK_NB, 1, 0x7FFFFFFE - 1, 0)\n"
+                                    "print('locked', flush=True)\n"
+                                    "sys.stdin.readline()\n",
+                                    schema::tablePath(p.data(), schema::table("MDAT"))});
+  ASSERT_TRUE(holder.waitForReadyRead(10000));
+  ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
+  f->close();
+  f.reset();
+  holder.write("\n");
+  holder.waitForFinished(5000);
+  ASSERT_FALSE(answers.seen().isEmpty());
+  EXPECT_TRUE(p.area(kMdatArea).modified());  // kept for the next save
+}
+
+TEST(Ymixdesign, SettingsSurviveARestart) {
+  vars::Registry g2;  // the second run's registry, outliving the plant
+  auto p = std::make_unique<ScreenPlant>();
+  {
+    YmixdesignForm f(*p->rt);
+    leave(f, "Text9", "0.7");
+    leave(f, "Text78", "3.5");
+    leave(f, "Text1", "52");
+    leave(f, "c_wk32", "양호");
+    f.close();
+  }
+  // The next start of the program on the same folders.
+  shell::disconnectAll(*p->rt);
+  p->rt->session().closeAll();
+  p->rt = std::make_unique<shell::Runtime>(std::make_unique<shell::Installation>(p->dir.filePath("kvqc.ini")), &g2);
+  shell::setRuntime(p->rt.get());
+  p->start();
+  YmixdesignForm f(*p->rt);
+  EXPECT_EQ(f.box("Text9")->text(), "0.70");
+  EXPECT_EQ(f.box("Text78")->text(), "3.5");
+  EXPECT_EQ(f.box("Text1")->text(), "52.0");
+  EXPECT_EQ(f.box("c_wk32")->text(), "양호");
+  EXPECT_EQ(f.box("wc1")->text(), "56.0");
+}
+
+}  // namespace
+}  // namespace standard
