@@ -22,6 +22,7 @@
 #include "plant/fieldmix/screens.h"
 #include "plant/inspection/screens.h"
 #include "plant/moisture/screens.h"
+#include "plant/weighing/screens.h"
 #include "shell/runtime.h"
 
 namespace app {
@@ -49,6 +50,7 @@ void registerFamilies(shell::Runtime& rt) {
   standard::registerStandardScreens(rt);
   trials::registerTrialsScreens(rt);
   charts::registerChartsScreens(rt);
+  weighing::registerWeighingScreens(rt);
 }
 
 }  // namespace app

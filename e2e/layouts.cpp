@@ -281,7 +281,7 @@ QList<NamedLayout> aggregateLayouts() {
 QList<NamedLayout> allLayouts() {
   QList<NamedLayout> all;
   for (const auto& family : {aggregateLayouts, aggregateDensityLayouts, concreteLayouts, binderLayouts, admixtureLayouts, mixLayouts, freshConcreteLayouts, soundnessLayouts, deleteriousLayouts, ashLayouts, moistureLayouts, registerLayouts, phonebookLayouts,
-                             inspectionLayouts, washingLayouts, blendLayouts, equipmentLayouts, fieldMixLayouts, basisLayouts, standardLayouts, trialLayouts, chartLayouts})
+                             inspectionLayouts, washingLayouts, blendLayouts, equipmentLayouts, fieldMixLayouts, basisLayouts, standardLayouts, trialLayouts, chartLayouts, weighingLayouts})
     all += family();
   return all;
 }

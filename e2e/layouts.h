@@ -57,6 +57,8 @@ QList<NamedLayout> standardLayouts();
 QList<NamedLayout> trialLayouts();
 // The control charts (XRSCHART, XRSCHART1) (layouts_charts.cpp).
 QList<NamedLayout> chartLayouts();
+// The batch weighing records (layouts_weighing.cpp).
+QList<NamedLayout> weighingLayouts();
 
 // Every family's layouts, in one list: the generator writes them and a test
 // checks the committed files against them.

@@ -72,5 +72,10 @@ void addStandardTables(QList<TableDef>& t);
 void addTrialTables(QList<TableDef>& t);
 void addWsachkTables(QList<TableDef>& t);
 void addChartTables(QList<TableDef>& t);
+void addWeighingTables(QList<TableDef>& t);
+// The weighing forms' workstation tables (KDBF\DONG, PDBF\DONG, PDBF\WCON,
+// PDATA\DONG): outside the list, so that a start-up never makes them; the
+// forms make them when they open them.
+QList<TableDef> weighingWorkTables();
 
 }  // namespace schema

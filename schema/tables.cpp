@@ -197,6 +197,7 @@ QList<TableDef> build() {
   addStandardTables(t);
   addTrialTables(t);
   addChartTables(t);
+  addWeighingTables(t);
 
   const QString W = kWorkstationTables;
   t.push_back({{}, W, "SEO",

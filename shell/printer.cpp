@@ -35,17 +35,33 @@ bool inTextRange(const QString& d, const QString& from, const QString& to) {
 
 xb::WorkArea& area(Runtime& rt, int n) { return usedArea(rt, n, QStringLiteral("prt_docu")); }
 
-// The stored rows of the form's table with that document number (what other
-// workstations see: edits not yet committed are not among them).
-QList<xb::Row> storedRows(Runtime& rt, const QString& table, const QString& p) {
-  const xb::Container c = xb::Container::open(containerFile(rt.dataFolder(), QString::fromLatin1(schema::kTestContainer)));
-  auto t = c.openTable(table, xb::OpenMode::ReadOnly);
-  const int f = t->fieldIndex("docuno");
-  QList<xb::Row> out;
-  for (int r = 1; r <= t->recordCount(); ++r)
-    if (!t->isDeleted(r) && trimmed(t->readField(r, f)) == p) out << t->read(r);
-  return out;
-}
+// The stored rows of the form's table with a document number (what other
+// workstations see: edits not yet committed are not among them). The rows of
+// each number are noted in one pass over the table, and rows stored later
+// (a commit in the middle of the run) are added as they appear, so that
+// printing many documents does not read the whole table for each.
+class StoredRows {
+ public:
+  StoredRows(Runtime& rt, const QString& table) : rt_(rt), table_(table) {}
+  QList<xb::Row> of(const QString& p) {
+    const xb::Container c =
+        xb::Container::open(containerFile(rt_.dataFolder(), QString::fromLatin1(schema::kTestContainer)));
+    auto t = c.openTable(table_, xb::OpenMode::ReadOnly);
+    const int f = t->fieldIndex("docuno");
+    for (int r = seen_ + 1; r <= t->recordCount(); ++r) byNumber_[trimmed(t->readField(r, f))] << r;
+    seen_ = qMax(seen_, t->recordCount());
+    QList<xb::Row> out;
+    for (int r : byNumber_.value(p))
+      if (r <= t->recordCount() && !t->isDeleted(r) && trimmed(t->readField(r, f)) == p) out << t->read(r);
+    return out;
+  }
+
+ private:
+  Runtime& rt_;
+  QString table_;
+  QHash<QString, QList<int>> byNumber_;
+  int seen_ = 0;
+};
 
 void clearArea(xb::WorkArea& wa) {
   for (int r : wa.liveRecnos()) {
@@ -199,6 +215,7 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
     rt.session().select(1);
   };
 
+  StoredRows stored(rt, fin);
   auto fillPrintRows = [&](const Document& d) {
     xb::WorkArea& rows = area(rt, 7);
     int n = 0;
@@ -222,19 +239,19 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
         host->beforePrintRows(d.number);
         rt.session().select(1);
       }
-      const QList<xb::Row> stored = storedRows(rt, fin, d.number);
+      const QList<xb::Row> rowsOfDocument = stored.of(d.number);
       if (fin == "RCHK3" && rt.session().used(9)) {
         xb::WorkArea& second = *rt.session().area(9);
         clearArea(second);
         const int cno1 = doc.fieldPos("cno1") - 1;
-        for (const xb::Row& row : stored) {
+        for (const xb::Row& row : rowsOfDocument) {
           if (cno1 < 0 || text::alltrim(row.values[cno1].toString()).isEmpty()) continue;
           appendByName(second, doc.fields(), row);
         }
       }
       clearArea(rows);
-      for (const xb::Row& row : stored) appendByName(rows, doc.fields(), row);
-      n = int(stored.size());
+      for (const xb::Row& row : rowsOfDocument) appendByName(rows, doc.fields(), row);
+      n = int(rowsOfDocument.size());
     }
     if (fin == "DONG") dongVerdicts(rt, rows);
     int s = rowsPerPage(fin, format);

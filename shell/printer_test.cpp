@@ -181,8 +181,13 @@ TEST(DocumentPrinter, DongVerdictsCompareWholeWordsAndPadTheRows) {
                                 {"S_PA", FieldType::Character, 6},    {"J_PA", FieldType::Character, 6},
                                 {"CNTNUM", FieldType::Numeric, 3}};
   {
+    // The data folder's own DONG, made again with the fields of this test.
     xb::Container c = xb::Container::open(p.kdbf());
-    c.createTable("DONG", fields);
+    const QString path = c.tablePath("DONG");
+    QFile::remove(path);
+    xb::CreateOptions opt;
+    opt.containerPath = p.kdbf();
+    xb::DbfTable::create(path, fields, opt);
     auto t = c.openTable("DONG");
     // Document 01: five rows, one of them holding the fail word; 02: a part of
     // the fail word only, which is no fail; 03: four rows, no document verdict.

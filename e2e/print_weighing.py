@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""The window-less print of the batch weighing records over their fixture.
+
+usage: print_weighing.py FORM KVQC FIXTURE WORKDIR
+
+Every batch row is stored without its set values and verdicts: what the
+pages show comes from the print's own recalculation of every row.
+DONG 2026030201..05: documents of 3, 5 and 7 rows print 5, 5 and 10 lines
+(one page, one page, two pages), the document's verdict on rows 5 and 7 only
+(the seven-row document holds a failed batch); a document whose third row
+was stored after the next document prints once with its three rows.
+WCON 2026030201..02: documents of 1 and 3 rows print 2 and 4 lines (one and
+two pages). Page 1 is kept as page-1.png in WORKDIR.
+"""
+import re
+import sys
+
+from printcheck import fail, lines, page_image, pdf_pages, print_pdf, row, workstation
+
+# A batch row is found by its truck (DONG) or its mixing time (WCON, whose
+# truck is not shown).
+ROW_MARK = {"DONG": re.compile(r"가\d{4}"), "WCON": re.compile(r"08:1\d")}
+
+# Per form: the range, and per page its document number, the batch rows
+# on it and the document's verdict printed on it ("" none).
+CASES = {
+    "DONG": ("2026030201", "2026030205", [
+        ("2026030201", ["가1001", "가1002", "가1003"], ""),
+        ("2026030202", ["가1004", "가1005", "가1006", "가1007", "가1008"], "합격"),
+        ("2026030203", ["가1009", "가1010", "가1011", "가1012", "가1013"], ""),
+        ("2026030203", ["가1014", "가1015"], "불합격"),
+        ("2026030204", ["가1016", "가1017", "가1019"], ""),
+        ("2026030205", ["가1018"], ""),
+    ]),
+    "WCON": ("2026030201", "2026030202", [
+        ("2026030201", ["08:11"], None),
+        ("2026030202", ["08:11", "08:12"], None),
+        ("2026030202", ["08:13"], None),
+    ]),
+}
+
+# Lines found on the pages (blanks removed): set values and verdicts.
+ROWS = {
+    "DONG": [row("설정", "1000", "800", "0", "0", "1600"), row("판정", "양호", "양호"), row("1030"), row("불량")],
+    "WCON": [row("설정", "1000", "800"), row("374"), row("6.00"), row("불량"), row("양호")],
+}
+
+
+def main():
+    form, kvqc, fixture, work = sys.argv[1:5]
+    data, env = workstation(work, fixture)
+    first, last, expected = CASES[form]
+    pdf = print_pdf(kvqc, form, first, last, data, env, work)
+    pages = pdf_pages(pdf)
+    if len(pages) != len(expected):
+        fail("%s: %d pages, not %d" % (form, len(pages), len(expected)))
+    for n, (page, (docuno, trucks, verdict)) in enumerate(zip(pages, expected)):
+        text = page.replace(" ", "")
+        if ("서류번호:" + docuno) not in text:
+            fail("%s: page %d is not of %s" % (form, n + 1, docuno))
+        found = ROW_MARK[form].findall(text)
+        if found != trucks:
+            fail("%s: page %d holds the rows %s, not %s" % (form, n + 1, found, trucks))
+        if verdict is not None:
+            overall = "불합격" if "불합격" in text else ("합격" if "합격" in text else "")
+            if overall != verdict:
+                fail("%s: page %d has the verdict '%s', not '%s'" % (form, n + 1, overall, verdict))
+    all_lines = [l for p in pages for l in lines(p)]
+    for r in ROWS[form]:
+        if not any(r in l for l in all_lines):
+            fail("%s: no line holds %s" % (form, r))
+    if form == "WCON" and "불합격" not in "".join(lines(pages[1])):
+        fail("WCON: the three-row document's failed batch gives no overall fail")
+    page_image(pdf, work)
+    print("ok: %s" % form)
+
+
+if __name__ == "__main__":
+    main()

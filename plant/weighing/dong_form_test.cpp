@@ -1,0 +1,138 @@
+// The dynamic-load screen over a fresh data folder: the mix pick, a weighed
+// mass typed and left, limits that wait for the next recalculation, the
+// continuous entry, the volume of 0, a refused commit and the recalculation
+// of every batch row before printing.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "plant/weighing/dong_form.h"
+#include "plant/weighing/test_fixture.h"
+#include "platform/ui/messages.h"
+
+namespace {
+
+using weighing::testing::openShown;
+using weighing::testing::type;
+using weighing::testing::WeighingPlant;
+
+const QString kAway = QStringLiteral("서류날짜");
+
+struct DongPlant : WeighingPlant {
+  DongPlant() { addBatch("DONG", "2026030201", 1030); }
+};
+
+TEST(DongScreen, AMixPickedByCodeSetsTheBatchsValues) {
+  WeighingPlant p;
+  p.addRow("DONG", {{"DOCUNO", "2026030201"}, {"MSX", "1"}, {"M3", 2.0}, {"GO1", 1000.0}});
+  auto f = openShown<weighing::DongForm>(p);
+  EXPECT_EQ(f->windowTitle(), "동하중");
+  EXPECT_EQ(p.rt->g().number("PRT_JONG"), 2);
+  type(*f, "순번", "7", kAway);
+  EXPECT_EQ(p.stored("DONG", "SNO").toDouble(), 7);
+  EXPECT_FALSE(p.text("DONG", "TYPE").trimmed().isEmpty());
+  const struct {
+    const char* field;
+    const char* text;
+  } set[] = {{"SU1", "1000"}, {"SU2", " 800"}, {"SU5", "1600"}, {"SU8", "  600"}, {"SU11", " 340.0"}, {"SU13", " 6.00"}};
+  for (const auto& s : set) EXPECT_EQ(p.text("DONG", s.field), s.text) << s.field;
+  EXPECT_EQ(p.text("DONG", "PA1").trimmed(), p.good2());
+  EXPECT_EQ(p.text("DONG", "PA2").trimmed(), p.nogood2()) << "nothing weighed";
+  EXPECT_TRUE(p.text("DONG", "PA3").trimmed().isEmpty()) << "not in the mix";
+  EXPECT_EQ(p.text("DONG", "AD_CHK1").trimmed(), "1");
+  EXPECT_EQ(p.rt->g().text("P_ADCHK1"), "AD1");
+}
+
+TEST(DongScreen, AWeighedMassIsJudgedAndTheLimitsWaitForTheNextRecalculation) {
+  DongPlant p;
+  auto f = openShown<weighing::DongForm>(p);
+  type(*f, "상한1", "3", kAway);
+  EXPECT_EQ(p.stored("DONG", "PA1").toString().trimmed(), p.nogood2()) << "the limit alone recalculates nothing";
+  type(*f, "계량1", "1030", kAway);
+  EXPECT_EQ(p.stored("DONG", "GO1").toDouble(), 1030);
+  EXPECT_EQ(p.text("DONG", "PA1").trimmed(), p.good2());
+  EXPECT_EQ(f->box("오차1")->text(), "  30");
+  EXPECT_EQ(f->box("오차율1")->text(), "    3");
+  type(*f, "상한1", "2", kAway);
+  EXPECT_EQ(p.text("DONG", "PA1").trimmed(), p.good2());
+  type(*f, "계량1", "1030", kAway);
+  EXPECT_EQ(p.text("DONG", "PA1").trimmed(), p.nogood2());
+  // The date is written and recalculates nothing.
+  p.setLimit("ar1", 3);
+  f->dateBox("Dpk1")->setDate(QDate(2026, 3, 3));
+  QApplication::processEvents();
+  EXPECT_EQ(p.text("DONG", "PA1").trimmed(), p.nogood2());
+}
+
+TEST(DongScreen, RecalculatingTwiceGivesTheSameRecord) {
+  DongPlant p;
+  auto f = openShown<weighing::DongForm>(p);
+  f->화면계산표시();
+  auto t = xb::Container::open(p.kdbf()).openTable("DONG");
+  const xb::Row first = t->read(1);
+  f->화면계산표시();
+  EXPECT_EQ(t->readFresh(1).values, first.values);
+  EXPECT_FALSE(f->table().modified());
+}
+
+TEST(DongScreen, AVolumeOfZeroIsToldAndSixIsStored) {
+  WeighingPlant p;
+  p.addRow("DONG", {{"DOCUNO", "2026030201"}, {"MSX", "1"}, {"SNO", 7.0}, {"M3", 0.0}});
+  weighing::DongForm f(*p.rt);
+  ui::ScriptedAnswers answers;
+  ASSERT_TRUE(f.openForm());  // the list's first row step recalculates
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen().first().text, "m3값이 0입니다!");
+  EXPECT_EQ(p.stored("DONG", "M3").toDouble(), 6);
+  EXPECT_EQ(p.text("DONG", "SU1"), "3000");
+}
+
+TEST(DongScreen, ContinuousEntryAddsARowToTheDocument) {
+  DongPlant p;
+  auto f = openShown<weighing::DongForm>(p);
+  auto* more = f->findChild<QPushButton*>("Command1");
+  ASSERT_NE(more, nullptr);
+  EXPECT_EQ(more->text(), "연속입력");
+  more->click();
+  QApplication::processEvents();
+  ASSERT_EQ(p.rows("DONG"), 2);
+  EXPECT_EQ(p.text("DONG", "DOCUNO", 2), "2026030201");
+  EXPECT_EQ(p.stored("DONG", "GO1", 2).toDouble(), 1030);
+  EXPECT_EQ(f->table().recno(), 2);
+  EXPECT_FALSE(f->findChild<QPushButton*>("Command6")->isVisible());
+}
+
+TEST(DongScreen, ARefusedCommitIsToldAndTheMassStaysBuffered) {
+  DongPlant p;
+  auto f = openShown<weighing::DongForm>(p);
+  auto other = xb::Container::open(p.kdbf()).openTable("DONG");
+  ASSERT_TRUE(other->lockTable(1));
+  {
+    ui::ScriptedAnswers answers;
+    type(*f, "계량1", "990", kAway);
+    ASSERT_FALSE(answers.seen().isEmpty());
+    EXPECT_TRUE(answers.seen().first().text.contains("저장하지 못했습니다"));
+  }
+  other->unlockTable();
+  EXPECT_EQ(p.stored("DONG", "GO1").toDouble(), 1030);
+  EXPECT_EQ(f->table().get("GO1").toDouble(), 990);
+  f->화면계산표시();
+  EXPECT_EQ(p.stored("DONG", "GO1").toDouble(), 990);
+}
+
+TEST(DongScreen, PrintingRecalculatesEveryRowOfTheDocument) {
+  DongPlant p;
+  p.addBatch("DONG", "2026030201", 1100);
+  p.addBatch("DONG", "2026030202", 1000);
+  p.addBatch("DONG", "2026030201", 1000);  // added later, apart from the others
+  auto f = openShown<weighing::DongForm>(p);
+  p.setLimit("ar1", 2);
+  f->beforePrintRows("2026030201");
+  EXPECT_EQ(p.text("DONG", "PA1", 1).trimmed(), p.nogood2());
+  EXPECT_EQ(p.text("DONG", "PA1", 2).trimmed(), p.nogood2());
+  EXPECT_EQ(p.text("DONG", "PA1", 4).trimmed(), p.good2());
+  EXPECT_TRUE(p.text("DONG", "SU1", 3).trimmed().isEmpty()) << "another document";
+  EXPECT_FALSE(f->table().modified());
+}
+
+}  // namespace
