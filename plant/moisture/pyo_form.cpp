@@ -326,13 +326,21 @@ void PyoForm::buildList(Page page) {
       s.select(1);
       return;
     }
+    // The list's own unticked chk goes first, in place of the panel's mark.
     QList<xb::Field> fields{{QStringLiteral("CHK"), xb::FieldType::Logical, 1, 0}};
-    fields += fetched->fields();
+    QList<int> kept;
+    for (int i = 0; i < fetched->fields().size(); ++i)
+      if (fetched->fields()[i].name.compare(QLatin1String("chk"), Qt::CaseInsensitive) != 0) {
+        fields << fetched->fields()[i];
+        kept << i;
+      }
     auto rows = xb::Cursor::create(QStringLiteral("tbp1_data"), fields);
     for (int r = 1; r <= fetched->recordCount(); ++r) {
       if (fetched->isDeleted(r)) continue;
-      xb::Row row = fetched->read(r);
-      row.values.prepend(false);
+      const xb::Row in = fetched->read(r);
+      xb::Row row;
+      row.values << false;
+      for (int i : kept) row.values << in.values[i];
       rows->append(row);
     }
     rows_[page] = rows;
