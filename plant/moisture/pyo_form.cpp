@@ -270,6 +270,20 @@ void PyoForm::buildPages() {
     });
     lists_[p] = t;
   }
+  QTableWidget* panel = lists_[Panel];
+  connect(panel, &QTableWidget::itemChanged, this, [this, panel](QTableWidgetItem* it) {
+    // A tick sets chk again, never clears it.
+    if (it->column() != 0 || !rows_[Panel] || it->row() >= rows_[Panel]->recordCount()) return;
+    if (it->flags().testFlag(Qt::ItemIsUserCheckable) == false) return;
+    xb::Row row = rows_[Panel]->read(it->row() + 1);
+    if (row.values[0].toBool() && it->checkState() == Qt::Checked) return;
+    row.values[0] = true;
+    rows_[Panel]->write(it->row() + 1, row);
+    if (it->checkState() != Qt::Checked) {
+      const QSignalBlocker b(panel);
+      it->setCheckState(Qt::Checked);
+    }
+  });
   connect(pf2_->tabBar(), &QTabBar::tabBarClicked, this, [this](int i) {
     if (i >= 0) buildList(Page(i));
   });
@@ -278,6 +292,7 @@ void PyoForm::buildPages() {
 void PyoForm::fillList(Page page, const QStringList& columns) {
   QTableWidget* t = lists_[page];
   const std::shared_ptr<xb::Cursor>& rows = rows_[page];
+  const QSignalBlocker quiet(t);
   t->setRowCount(0);
   if (!rows) return;
   t->setRowCount(rows->recordCount());
@@ -370,18 +385,6 @@ void PyoForm::buildList(Page page) {
       {"jdate", "nap", "hjang", "type", "time", "ps1", "ps2", "ps3", "pg1", "pg2", "pg3", "pg4"},
       {"", "tdate", "ti", "type", "ps1", "ps2", "ps3", "pg1", "pg2", "pg3", "pg4"}};
   fillList(page, columns[page]);
-  if (page == Panel)
-    connect(t, &QTableWidget::itemChanged, this, [this, t](QTableWidgetItem* it) {
-      // A tick sets chk again, never clears it.
-      if (it->column() != 0 || !rows_[Panel] || it->row() >= rows_[Panel]->recordCount()) return;
-      xb::Row row = rows_[Panel]->read(it->row() + 1);
-      row.values[0] = true;
-      rows_[Panel]->write(it->row() + 1, row);
-      if (it->checkState() != Qt::Checked) {
-        const QSignalBlocker b(t);
-        it->setCheckState(Qt::Checked);
-      }
-    }, Qt::UniqueConnection);
 }
 
 void PyoForm::importRow(Page page) {
@@ -468,7 +471,7 @@ void PyoForm::importCustomer() {
     }
   }
   s.select(1);
-  if (frame::InputBox* b = box(QStringLiteral("납품처번호"))) b->setValue(code);
+  // The supplier code box shows it from the record at the redraw.
   wa->replace(QStringLiteral("nap_code"), code);
   wa->replace(QStringLiteral("nap"), customer);
   shell::s_save(rt());

@@ -291,7 +291,9 @@ TEST(PyoScreen, TheCustomerImportTakesAWholeNameOrAppendsAPartner) {
   EXPECT_EQ(gorae->read(3).values[gorae->fieldIndex("goname")].toString().trimmed(), "한빛건설");
   EXPECT_EQ(gorae->read(3).values[gorae->fieldIndex("hyname")].toString().trimmed(), "1공구");
   EXPECT_EQ(p.stored("nap_code").toString().trimmed(), "0013");
-  EXPECT_EQ(f.box("납품처번호")->text().trimmed(), "0013");
+  auto* codeBox = qobject_cast<QComboBox*>(f.member("납품처번호"));
+  ASSERT_NE(codeBox, nullptr);
+  EXPECT_EQ(codeBox->currentText().trimmed(), "0013");
   // An empty customer name is refused.
   const int seen = int(yes.seen().size());
   f.list(PyoForm::FieldMix)->setCurrentCell(2, 0);
