@@ -392,17 +392,25 @@ void PyoForm::importRow(Page page) {
   else importMoisture(page);
 }
 
-void PyoForm::importMoisture(Page page) {
+bool PyoForm::currentListRow(Page page, xb::Row* row) {
   QTableWidget* t = lists_[page];
   const std::shared_ptr<xb::Cursor>& rows = rows_[page];
   const int at = t ? t->currentRow() : -1;
-  if (!rows || at < 0 || at >= rows->recordCount()) return;
+  if (!rows || at < 0 || at >= rows->recordCount()) return false;
   xb::WorkArea* wa = tableOrNull();
-  if (!wa) return;
+  if (!wa) return false;
   table();
-  if (wa->eof()) return;
+  if (wa->eof()) return false;
+  *row = rows->read(at + 1);
+  return true;
+}
+
+void PyoForm::importMoisture(Page page) {
+  xb::Row row;
+  if (!currentListRow(page, &row)) return;
   if (!ui::yesNo(QStringLiteral("표면수를 입력 합니까?"), kAskTitle)) return;
-  const xb::Row row = rows->read(at + 1);
+  xb::WorkArea* wa = &table();
+  const std::shared_ptr<xb::Cursor>& rows = rows_[page];
   auto value = [&](const char* column) {
     const int i = rows->fieldIndex(QString::fromLatin1(column));
     return i >= 0 ? row.values[i].toDouble() : 0.0;
@@ -420,16 +428,11 @@ void PyoForm::importMoisture(Page page) {
 }
 
 void PyoForm::importCustomer() {
-  QTableWidget* t = lists_[FieldMix];
-  const std::shared_ptr<xb::Cursor>& rows = rows_[FieldMix];
-  const int at = t ? t->currentRow() : -1;
-  if (!rows || at < 0 || at >= rows->recordCount()) return;
-  xb::WorkArea* wa = tableOrNull();
-  if (!wa) return;
-  table();
-  if (wa->eof()) return;
+  xb::Row row;
+  if (!currentListRow(FieldMix, &row)) return;
   if (!ui::yesNo(QStringLiteral("현장명을 입력 합니까?"), kAskTitle)) return;
-  const xb::Row row = rows->read(at + 1);
+  xb::WorkArea* wa = &table();
+  const std::shared_ptr<xb::Cursor>& rows = rows_[FieldMix];
   const QString customer = text::alltrim(row.values[rows->fieldIndex(QStringLiteral("nap"))].toString());
   const QString site = text::alltrim(row.values[rows->fieldIndex(QStringLiteral("hjang"))].toString());
   if (customer.isEmpty()) {

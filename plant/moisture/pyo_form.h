@@ -15,6 +15,7 @@ class QTableWidget;
 
 namespace xb {
 class Cursor;
+struct Row;
 }
 
 namespace moisture {
@@ -58,6 +59,8 @@ class PyoForm : public frame::BaseForm {
   void buildPages();
   void showReading(int i, const ReadingResult& r);
   void showPair(int pair, const PairResult& r);
+  // The current row of a page's list, while a document is on screen.
+  bool currentListRow(Page page, xb::Row* row);
   void importMoisture(Page page);
   void importCustomer();
   void fillList(Page page, const QStringList& columns);

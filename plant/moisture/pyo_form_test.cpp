@@ -22,6 +22,7 @@
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
 #include "shell/connections.h"
+#include "plant/moisture/screen_fixture.h"
 #include "shell/test_plant.h"
 
 namespace moisture {
@@ -34,20 +35,10 @@ Draw fixed(QList<double> values) {
   return [values, at] { return values[std::min<int>((*at)++, values.size() - 1)]; };
 }
 
-struct SandPlant : shell::testing::Plant {
-  std::unique_ptr<PyoForm> form;
+// The remark runs nothing on leaving; the number box hands the focus to the list.
+struct SandPlant : testing::ScreenPlant<PyoForm> {
+  SandPlant() : ScreenPlant(QStringLiteral("비고")) {}
 
-  SandPlant() { start(); }
-
-  PyoForm& open() {
-    form = std::make_unique<PyoForm>(*rt);
-    ui::ScriptedAnswers opening;
-    EXPECT_TRUE(form->openForm());
-    for (const ui::Message& m : opening.seen()) ADD_FAILURE() << m.text.toStdString();
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    return *form;
-  }
   void addRow(const QString& table, const Values& values, const QString& container = "KVQC_KDBF") {
     auto t = xb::Container::open(schema::containerPath(data(), container)).openTable(table);
     xb::Row row = t->blankRow();
@@ -61,20 +52,6 @@ struct SandPlant : shell::testing::Plant {
   QVariant stored(const QString& field, int recno = 1) {
     auto t = openTable("PYO");
     return t->read(recno).values[t->fieldIndex(field)];
-  }
-  // Into a box, typing `text` over its content, and out to the remark (which
-  // runs nothing; the number box hands the focus to the list).
-  void type(const QString& box, const QString& text) {
-    frame::InputBox* b = form->box(box);
-    ASSERT_NE(b, nullptr) << box.toStdString();
-    b->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    if (!text.isNull()) {
-      b->selectAll();
-      QTest::keyClicks(b, text);
-    }
-    form->box(QStringLiteral("비고"))->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
   }
   QString shown(const QString& box) { return form->box(box)->text().trimmed(); }
   QString cell(PyoForm::Page p, int row, int col) {

@@ -17,39 +17,20 @@
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
+#include "plant/moisture/screen_fixture.h"
 #include "shell/test_plant.h"
 
 namespace moisture {
 namespace {
 
-struct CheckPlant : shell::testing::Plant {
-  std::unique_ptr<PyochkForm> form;
-  CheckPlant() { start(); }
-  PyochkForm& open() {
-    form = std::make_unique<PyochkForm>(*rt);
-    ui::ScriptedAnswers opening;
-    EXPECT_TRUE(form->openForm());
-    for (const ui::Message& m : opening.seen()) ADD_FAILURE() << m.text.toStdString();
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    return *form;
-  }
+struct CheckPlant : testing::ScreenPlant<PyochkForm> {
+  CheckPlant() : ScreenPlant(QStringLiteral("로트크기")) {}
   void addCheck(const QString& docuno, QList<double> masses) {
     auto t = xb::Container::open(kdbf()).openTable("PYOCHK");
     xb::Row r = t->blankRow();
     r.values[t->fieldIndex("docuno")] = docuno;
     for (int k = 0; k < masses.size(); ++k) r.values[t->fieldIndex(QStringLiteral("ss%1").arg(k + 1))] = masses[k];
     t->append(r);
-  }
-  void type(const QString& box, const QString& text) {
-    frame::InputBox* b = form->box(box);
-    ASSERT_NE(b, nullptr) << box.toStdString();
-    b->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    b->selectAll();
-    QTest::keyClicks(b, text);
-    form->box(QStringLiteral("로트크기"))->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
   }
   QString chartTablePath() const { return schema::workstationTablePath(ws(), schema::table("PYOCHK1")); }
   // Row 1 of the chart table, read after the screen let it go.
