@@ -33,7 +33,6 @@ namespace moisture {
 namespace {
 
 constexpr int kFieldMixArea = 20, kDynamicLoadArea = 21, kPartnerArea = 2;
-const QString kNoServer = QStringLiteral("vexa품질 서버에 연결할 수 없습니다.");
 const QString kAskTitle = QStringLiteral("종료 확인");
 const QColor kCurrentRow(255, 157, 255);
 
@@ -328,16 +327,9 @@ void PyoForm::buildList(Page page) {
   xb::Session& s = rt().session();
   const QString ws = rt().workstationFolder();
   if (page == Panel) {
-    vars::Registry& g = rt().g();
-    sql::Connection* c = g.exists("nhnd3") ? shell::connection(int(g.number("nhnd3"))) : nullptr;
-    std::shared_ptr<xb::Cursor> fetched;
-    try {
-      if (!c) throw sql::Error(QString(), kNoServer);
-      const PanelQuery q = panelQuery(g.text(QStringLiteral("v_법인코드")), g.text(QStringLiteral("v_공장코드")), date,
-                                      unit_ ? unit_->currentIndex() + 1 : 1);
-      fetched = c->query(q.sql, q.params, QStringLiteral("tbp1_dong"));
-    } catch (const sql::Error&) {
-      ui::message(kNoServer);
+    const std::shared_ptr<xb::Cursor> fetched =
+        fetchPanelRows(rt(), date, unit_ ? unit_->currentIndex() + 1 : 1, QStringLiteral("tbp1_dong"));
+    if (!fetched) {
       s.select(1);
       return;
     }
