@@ -291,9 +291,12 @@ void PyoForm::buildPages() {
 void PyoForm::fillList(Page page, const QStringList& columns) {
   QTableWidget* t = lists_[page];
   const std::shared_ptr<xb::Cursor>& rows = rows_[page];
-  const QSignalBlocker quiet(t);
-  t->setRowCount(0);
+  {
+    const QSignalBlocker quiet(t);
+    t->setRowCount(0);
+  }
   if (!rows) return;
+  QSignalBlocker quiet(t);
   t->setRowCount(rows->recordCount());
   for (int r = 1; r <= rows->recordCount(); ++r) {
     const xb::Row row = rows->read(r);
@@ -314,6 +317,8 @@ void PyoForm::fillList(Page page, const QStringList& columns) {
       t->setItem(r - 1, c, item);
     }
   }
+  quiet.unblock();
+  // The first row current, and painted.
   if (rows->recordCount() > 0) t->setCurrentCell(0, columns.size() > 1 ? 1 : 0);
 }
 

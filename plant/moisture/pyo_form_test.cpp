@@ -212,6 +212,13 @@ TEST(PyoScreen, TheMonthPagesListOnlyTheLogsMonthAndTheDynamicLoadImportLeavesTh
   EXPECT_EQ(p.cell(PyoForm::FieldMix, 0, 1), "대한");
   EXPECT_EQ(p.cell(PyoForm::FieldMix, 1, 1), "한빛건설");
   EXPECT_EQ(p.cell(PyoForm::FieldMix, 1, 4), "0930");
+  // The current row is painted, the others white.
+  QTableWidget* mix = f.list(PyoForm::FieldMix);
+  const QColor pink(255, 157, 255), white(Qt::white);
+  EXPECT_EQ(mix->item(0, 2)->background().color(), pink);
+  mix->setCurrentCell(1, 0);
+  EXPECT_EQ(mix->item(0, 2)->background().color(), white);
+  EXPECT_EQ(mix->item(1, 2)->background().color(), pink);
   ASSERT_EQ(f.list(PyoForm::DynamicLoad)->rowCount(), 1);
   EXPECT_EQ(p.cell(PyoForm::DynamicLoad, 0, 2), "13:40");
   EXPECT_EQ(xb::DbfTable::open(p.ws() + "/kdbf/t_hjb.dbf")->recordCount(), 2);
