@@ -273,12 +273,15 @@ void PyoForm::buildPages() {
   connect(panel, &QTableWidget::itemChanged, this, [this, panel](QTableWidgetItem* it) {
     // A tick sets chk again, never clears it.
     if (it->column() != 0 || !rows_[Panel] || it->row() >= rows_[Panel]->recordCount()) return;
-    if (it->flags().testFlag(Qt::ItemIsUserCheckable) == false) return;
+    if (!it->flags().testFlag(Qt::ItemIsUserCheckable)) return;
     xb::Row row = rows_[Panel]->read(it->row() + 1);
-    if (row.values[0].toBool() && it->checkState() == Qt::Checked) return;
-    row.values[0] = true;
-    rows_[Panel]->write(it->row() + 1, row);
-    if (it->checkState() != Qt::Checked) {
+    const bool ticked = it->checkState() == Qt::Checked, stored = row.values[0].toBool();
+    // Only a change of the tick counts (painting the row changes the item too).
+    if (ticked == stored) return;
+    if (ticked) {
+      row.values[0] = true;
+      rows_[Panel]->write(it->row() + 1, row);
+    } else {
       const QSignalBlocker b(panel);
       it->setCheckState(Qt::Checked);
     }

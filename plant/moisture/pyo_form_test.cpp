@@ -158,6 +158,14 @@ TEST(PyoScreen, ThePanelPageListsTheDaysRowsInTheDatabasesOrderAndImportsAllFour
   ASSERT_EQ(work->recordCount(), 2);
   EXPECT_EQ(work->fields()[0].name, "CHK");
   EXPECT_FALSE(work->read(1).values[0].toBool());
+  // A tick sets the row's chk; taking it off leaves it set.
+  QTableWidgetItem* tick = f.list(PyoForm::Panel)->item(0, 0);
+  EXPECT_EQ(tick->checkState(), Qt::Unchecked);
+  tick->setCheckState(Qt::Checked);
+  EXPECT_TRUE(f.listRows(PyoForm::Panel)->read(1).values[0].toBool());
+  tick->setCheckState(Qt::Unchecked);
+  EXPECT_EQ(tick->checkState(), Qt::Checked);
+  EXPECT_FALSE(f.listRows(PyoForm::Panel)->read(2).values[0].toBool());
 
   f.list(PyoForm::Panel)->setCurrentCell(1, 1);
   {
@@ -304,6 +312,24 @@ TEST(PyoScreen, ANewPartnerUnderAnotherWorkstationsLockIsToldAndLeavesNoRow) {
   EXPECT_EQ(p.openTable("GORAE", "KVQC_SDBF")->recordCount(), 0);
   EXPECT_FALSE(p.rt->session().area(2)->modified());
   EXPECT_EQ(p.stored("nap").toString().trimmed(), "");
+}
+
+}  // namespace
+}  // namespace moisture
+
+namespace moisture {
+namespace {
+
+// A picture of each screen for a look: KVQC_SCREENSHOT=DIR.
+TEST(SandScreens, Screenshot) {
+  const QString out = qEnvironmentVariable("KVQC_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "KVQC_SCREENSHOT not set";
+  SandPlant p;
+  addBatch(p, QDate(2026, 3, 16), 1, "08:00", {4.1, 4.2, 4.3, 4.4});
+  p.addRow("PYO", kPair);
+  PyoForm& f = p.open();
+  QApplication::processEvents();
+  EXPECT_TRUE(f.grab().save(out + "/pyo.png"));
 }
 
 }  // namespace

@@ -93,3 +93,19 @@ TEST(PyochkScreen, AMissingOrEmptyChartTableIsInstalled) {
 
 }  // namespace
 }  // namespace moisture
+
+namespace moisture {
+namespace {
+
+TEST(PyochkScreen, Screenshot) {
+  const QString out = qEnvironmentVariable("KVQC_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "KVQC_SCREENSHOT not set";
+  CheckPlant p;
+  p.addCheck("2026031501", {512.3, 530.25, 548.1, 566});
+  PyochkForm& f = p.open();
+  QApplication::processEvents();
+  EXPECT_TRUE(f.grab().save(out + "/pyochk.png"));
+}
+
+}  // namespace
+}  // namespace moisture
