@@ -130,6 +130,26 @@ TEST(PyoScreen, ATypedMeanRegeneratesThePairAndPassingThroughKeepsTheMasses) {
   EXPECT_DOUBLE_EQ(p.stored("bx3").toDouble(), 450.0);
 }
 
+TEST(PyoScreen, AReverseEntryUnderAnotherWorkstationsLockIsToldAndKeepsItsMasses) {
+  SandPlant p;
+  p.addRow("PYO", kPair);
+  PyoForm& f = p.open();
+  f.draw = fixed({0.5});
+  auto other = p.openTable("PYO");
+  ASSERT_TRUE(other->lockTable(1));
+  ui::ScriptedAnswers answers;
+  p.type(PyoForm::meanBox(1), "3.5");
+  other->unlockTable();
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_DOUBLE_EQ(p.stored("cx1").toDouble(), 1000.0);
+  // The regenerated masses wait in the buffer for the next commit.
+  EXPECT_TRUE(f.table().modified());
+  EXPECT_DOUBLE_EQ(f.table().get("bx1").toDouble(), 515.0);
+  f.화면계산표시();
+  EXPECT_DOUBLE_EQ(p.stored("bx1").toDouble(), 515.0);
+  EXPECT_EQ(p.shown(PyoForm::meanBox(1)), "3.5");
+}
+
 // Batch rows of the quality database's embedded default.
 void addBatch(SandPlant& p, const QDate& date, int bp, const char* time, QList<double> sms) {
   sql::Connection* c = shell::connection(int(p.g.number("nhnd3")));
