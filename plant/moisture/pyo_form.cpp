@@ -363,6 +363,8 @@ void PyoForm::buildList(Page page) {
     const int area = page == FieldMix ? kFieldMixArea : kDynamicLoadArea;
     xb::WorkArea* src = s.area(area);
     if (src) {
+      // Rows other workstations added since the form opened are listed too.
+      src->refresh();
       try {
         rows_[page] = page == FieldMix ? fieldMixMonth(src->store(), date) : dynamicLoadMonth(src->store(), date);
       } catch (const xb::Error& e) {

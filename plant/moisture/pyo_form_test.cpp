@@ -265,6 +265,10 @@ TEST(PyoScreen, TheMonthPagesListOnlyTheLogsMonthAndTheDynamicLoadImportLeavesTh
   }
   const double want[] = {6.1, 6.1, 6.2, 6.2, 6.3, 6.3, 1.7, 1.8};
   for (int i = 1; i <= 8; ++i) EXPECT_DOUBLE_EQ(p.stored(QStringLiteral("ps%1").arg(i)).toDouble(), want[i - 1]) << i;
+  // A record another workstation adds shows when the page is built again.
+  p.addRow("DONG", {{"docuno", "2026032501"}, {"tdate", QDate(2026, 3, 25)}, {"ti", "10:00"}});
+  f.buildList(PyoForm::DynamicLoad);
+  EXPECT_EQ(f.list(PyoForm::DynamicLoad)->rowCount(), 2);
   // Going to the document again puts the computed P1 back.
   f.화면계산표시();
   EXPECT_DOUBLE_EQ(p.stored("ps1").toDouble(), 2.6);
