@@ -447,6 +447,8 @@ void PyoForm::importCustomer() {
     s.select(1);
     return;
   }
+  // Partners other workstations added count too, for the match and the next code.
+  gorae->refresh();
   QString code;
   if (const int found = partnerOf(*gorae, customer)) {
     gorae->go(found);

@@ -319,6 +319,19 @@ TEST(PyoScreen, TheCustomerImportTakesAWholeNameOrAppendsAPartner) {
   EXPECT_EQ(p.stored("nap_code").toString().trimmed(), "0013");
 }
 
+TEST(PyoScreen, APartnerAnotherWorkstationAddedIsFoundNotAddedAgain) {
+  SandPlant p;
+  p.addRow("HJBHAP", {{"docuno", "2026031501"}, {"jdate", QDate(2026, 3, 15)}, {"nap", "새거래처"}});
+  p.addRow("PYO", kPair);
+  PyoForm& f = p.open();
+  p.addRow("GORAE", {{"code", "0005"}, {"goname", "새거래처"}}, "KVQC_SDBF");
+  f.list(PyoForm::FieldMix)->setCurrentCell(0, 0);
+  ui::ScriptedAnswers yes([](const ui::Message&) { return ui::Answer::Yes; });
+  f.importRow(PyoForm::FieldMix);
+  EXPECT_EQ(p.stored("nap_code").toString().trimmed(), "0005");
+  EXPECT_EQ(p.openTable("GORAE", "KVQC_SDBF")->recordCount(), 1);
+}
+
 TEST(PyoScreen, ANewPartnerUnderAnotherWorkstationsLockIsToldAndLeavesNoRow) {
   SandPlant p;
   p.addRow("HJBHAP", {{"docuno", "2026031501"}, {"jdate", QDate(2026, 3, 15)}, {"nap", "새거래처"}});
