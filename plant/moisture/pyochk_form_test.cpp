@@ -91,6 +91,20 @@ TEST(PyochkScreen, AMissingOrEmptyChartTableIsInstalled) {
   }
 }
 
+TEST(PyochkScreen, AChartTableHeldElsewhereIsReportedAndTheScreenStaysShut) {
+  CheckPlant p;
+  p.addCheck("2026031501", {1, 2, 3, 4});
+  installCheckTable(p.ws());
+  auto held = xb::DbfTable::open(p.chartTablePath(), xb::OpenMode::Exclusive);
+  PyochkForm f(*p.rt);
+  ui::ScriptedAnswers answers([](const ui::Message& m) {
+    return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+  });
+  EXPECT_FALSE(f.openForm());
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_TRUE(answers.seen()[0].text.contains("PYOCHK1", Qt::CaseInsensitive)) << answers.seen()[0].text.toStdString();
+}
+
 }  // namespace
 }  // namespace moisture
 
