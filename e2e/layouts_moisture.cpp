@@ -2,6 +2,9 @@
 // then each slot's time, readings and results - sand D, E and moisture,
 // gravel SSD mass and moisture, the 5 mm overlap masses and rates - and the
 // remarks. The results are the report variables of the recalculation.
+// The older sand log PYO: the eight container readings with D, E, P1, P2,
+// each pair's R and X, the rapid meter and the densities. The sand moisture
+// check PYOCHK: the four masses and their chart.
 #include "e2e/layout_parts.h"
 #include "e2e/layouts.h"
 #include "platform/report/frame.h"
@@ -138,8 +141,103 @@ report::Layout pyo1Layout() {
   return s.l;
 }
 
+QString trimmed(const QString& expr) { return QStringLiteral("ALLTRIM(%1)").arg(expr); }
+QString stored(const char* prefix, int n, int w, int d) {
+  return QStringLiteral("ALLTRIM(STR(%1, %2, %3))").arg(slotField(prefix, n)).arg(w).arg(d);
+}
+
+report::Layout pyoLayout() {
+  Sheet s(QStringLiteral("잔골재 표면수 측정일지"));
+  s.y = testHeader(s.l, s.y, s.left, s.width, false) + 1000;
+  s.y = heading(s.l, s.y, s.left, QStringLiteral("1. 표면수 측정 (용기법)"));
+  const int capW = 12500, h = 1700, slotW = (s.width - capW) / 8;
+  block(s, QStringLiteral("   구         분"), 8, {{"S1", 2}, {"S2", 2}, {"S3", 2}, {"S4", 2}},
+        {{"시료", [](int n) { return QStringLiteral("\"X%1\"").arg(2 - n % 2); }},
+         {"측정시간", [](int n) { return trimmed(slotField("TIME", n)); }},
+         {"A.용기+표시선 물질량(g)", [](int n) { return stored("AX", n, 7, 1); }},
+         {"B.시료의 질량(g)", [](int n) { return stored("BX", n, 7, 1); }},
+         {"C.용기+표시선물+시료(g)", [](int n) { return stored("CX", n, 7, 1); }},
+         {"D. Vs = A + B - C(g)", [](int n) { return trimmed(slotField("CDX", n)); }},
+         {"E. Vd = B / 밀도", [](int n) { return trimmed(slotField("CEX", n)); }},
+         {"P1=(D-E)/(B-D)x100(%)", [](int n) { return trimmed(slotField("CFX", n)); }},
+         {"P2=(D-E)/(B-E)x100(%)", [](int n) { return trimmed(slotField("CGX", n)); }}});
+  // Each pair's error and mean under its two readings.
+  s.y -= 900;
+  const int top = s.y;
+  for (const auto& [caption, variable] : {std::pair{"P1:시험 오차 (R)", "CRR"}, std::pair{"P1:평 균  치 (X)", "CAV"}}) {
+    s.caption(s.y, s.left, capW, h, QString::fromUtf8(caption), 7.5);
+    for (int k = 1; k <= 4; ++k) s.value(s.y, s.left + capW + (k - 1) * 2 * slotW, 2 * slotW, h, trimmed(slotField(variable, k)));
+    s.y += h;
+  }
+  s.frameAround(top, s.y);
+  s.y += 900;
+
+  s.y = heading(s.l, s.y, s.left, QStringLiteral("2. J.신속표면측정기"));
+  {
+    const int w = (s.width - capW) / 4, mtop = s.y;
+    s.caption(s.y, s.left, capW, h, QString(), 7.5);
+    s.caption(s.y, s.left + capW, 2 * w, h, QStringLiteral("오  전"));
+    s.caption(s.y, s.left + capW + 2 * w, 2 * w, h, QStringLiteral("오  후"));
+    s.y += h;
+    s.caption(s.y, s.left, capW, h, QStringLiteral("측정시간"), 7.5);
+    s.value(s.y, s.left + capW, 2 * w, h, trimmed("DX1"));
+    s.value(s.y, s.left + capW + 2 * w, 2 * w, h, trimmed("DX2"));
+    s.y += h;
+    s.caption(s.y, s.left, capW, h, QStringLiteral("K.측 정 치"), 7.5);
+    for (int k = 1; k <= 4; ++k) s.value(s.y, s.left + capW + (k - 1) * w, w, h, stored("EX", k, 6, 2));
+    s.y += h;
+    for (const auto& [caption, variable] : {std::pair{"L.시험오차", "CLX"}, std::pair{"M.평균치", "CMX"}}) {
+      s.caption(s.y, s.left, capW, h, QString::fromUtf8(caption), 7.5);
+      s.value(s.y, s.left + capW, 2 * w, h, trimmed(slotField(variable, 1)));
+      s.value(s.y, s.left + capW + 2 * w, 2 * w, h, trimmed(slotField(variable, 2)));
+      s.y += h;
+    }
+    s.frameAround(mtop, s.y);
+    s.y += 900;
+  }
+  {
+    const int w = (s.width - capW) / 3, dtop = s.y;
+    s.caption(s.y, s.left, capW, h, QStringLiteral("잔골재 밀도"), 7.5);
+    for (int k = 1; k <= 3; ++k)
+      s.value(s.y, s.left + capW + (k - 1) * w, w, h,
+              QStringLiteral("\"S%1: \" + ALLTRIM(SS%1)").arg(k));
+    s.y += h;
+    s.frameAround(dtop, s.y);
+    s.y += 900;
+  }
+  const int bh = 2400;
+  s.caption(s.y, s.left, capW, bh, QStringLiteral("비     고"), 8.5);
+  s.value(s.y, s.left + capW, s.width - capW, bh, trimmed("BIGO"), Align::Left, 8.5);
+  s.frameAround(s.y, s.y + bh);
+  return s.l;
+}
+
+report::Layout pyochkLayout() {
+  Sheet s(QStringLiteral("모 래  표 면 수 측 정"));
+  s.y = testHeader(s.l, s.y, s.left, s.width, false) + 1000;
+  s.y = heading(s.l, s.y, s.left, QStringLiteral("1. 표면수별 [시료 + 물] 질량"));
+  const int capW = 16000, h = 2000, w = (s.width - capW) / 4, top = s.y;
+  s.caption(s.y, s.left, capW, h, QStringLiteral("표  면  수(%)"), 9);
+  const int moistures[4] = {3, 6, 9, 12};
+  for (int k = 0; k < 4; ++k) s.caption(s.y, s.left + capW + k * w, w, h, QStringLiteral("표 면 수 %1%").arg(moistures[k]), 9);
+  s.y += h;
+  s.caption(s.y, s.left, capW, h, QStringLiteral("[시료 + 물] 질 량   (g)"), 9);
+  for (int k = 1; k <= 4; ++k) s.value(s.y, s.left + capW + (k - 1) * w, w, h, stored("SS", k, 7, 2), Align::Center, 9);
+  s.y += h;
+  s.frameAround(top, s.y);
+  s.y += 1000;
+  s.y = heading(s.l, s.y, s.left, QStringLiteral("2. 표면수 - 시료+물의 중량  (g)"));
+  const int bottom = s.geo.detailTop + s.spec.detailHeight - 2000;
+  chart(s.l, s.y, s.left, s.width, bottom - s.y, QStringLiteral("gen1"));
+  return s.l;
+}
+
 }  // namespace
 
-QList<NamedLayout> moistureLayouts() { return {{QStringLiteral("print/PYO1.json"), pyo1Layout()}}; }
+QList<NamedLayout> moistureLayouts() {
+  return {{QStringLiteral("print/PYO1.json"), pyo1Layout()},
+          {QStringLiteral("print/PYO.json"), pyoLayout()},
+          {QStringLiteral("print/PYOCHK.json"), pyochkLayout()}};
+}
 
 }  // namespace e2e

@@ -1,4 +1,5 @@
-// The tables of the surface moisture log.
+// The tables of the surface moisture logs and of the sand moisture check.
+// (PYO, the older sand log, sits with the weighing records that list it.)
 #include "schema/table_parts.h"
 
 namespace schema {
@@ -36,6 +37,17 @@ void addMoistureTables(QList<TableDef>& t) {
                "draws to), densities N5.2, moisture and rates N6.1 (the results are kept to one decimal); HON N1 "
                "(1 SSD basis, 2 wet); BIGO C100"});
   t.push_back({K, {}, "PYO11", {C("DOCUNO", 10), D("TDATE")}, {}, "one row per log document, by DOCUNO"});
+
+  // The sand moisture check: the masses at 3, 6, 9 and 12 % surface moisture.
+  t.push_back({K, {}, "PYOCHK", testHeader() + like(N("", 7, 2), {"SS1", "SS2", "SS3", "SS4"}), {},
+               "header as L_CONTROL; SS1..SS4 N7.2 (mask 9999.99), grams of sample and water"});
+  // Its chart: one row, the document charted and two chart objects.
+  Field chartObject{QStringLiteral("GEN1"), FieldType::Memo, 4, 0};
+  chartObject.binary = true;
+  Field second = chartObject;
+  second.name = QStringLiteral("GEN2");
+  t.push_back({{}, "GRDBF", "PYOCHK1", {C("DOCUNO", 10), chartObject, second}, {},
+               "one row: DOCUNO of the charted document; GEN1, GEN2 binary memos holding the chart objects"});
 }
 
 }  // namespace schema

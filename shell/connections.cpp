@@ -47,7 +47,8 @@ QList<sql::ColumnDef> batchColumns() {
                {"ad3", "numeric(8,2)"},    {"ad4", "numeric(8,2)"},    {"sms1", "numeric(5,2)"},
                {"sms2", "numeric(5,2)"},   {"sms3", "numeric(5,2)"},   {"smg1", "numeric(5,2)"},
                {"smg2", "numeric(5,2)"},   {"s1g1", "numeric(5,2)"},   {"s2g2", "numeric(5,2)"},
-               {"s3g3", "numeric(5,2)"},   {"g1s1", "numeric(5,2)"},   {"g2s2", "numeric(5,2)"}});
+               {"s3g3", "numeric(5,2)"},   {"g1s1", "numeric(5,2)"},   {"g2s2", "numeric(5,2)"},
+               {"sms4", "numeric(5,2)"},   {"smg3", "numeric(5,2)"}});
 }
 
 }  // namespace

@@ -4,9 +4,14 @@
 #include <QFileInfo>
 #include <map>
 
+#include "platform/sql/connection.h"
 #include "platform/text/text.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
 #include "platform/xbase/cursor.h"
 #include "platform/xbase/dbf.h"
+#include "shell/connections.h"
+#include "shell/runtime.h"
 
 namespace moisture {
 
@@ -14,6 +19,20 @@ PanelQuery panelQuery(const QString& corporation, const QString& plant, const QD
   return {QStringLiteral("SELECT * FROM ds1000000 WHERE 법인코드 = ? AND 공장코드 = ? AND [date] = ? "
                          "AND gubun = ? AND bp = ?"),
           {corporation, plant, date, 1, unit}};
+}
+
+std::shared_ptr<xb::Cursor> fetchPanelRows(shell::Runtime& rt, const QDate& date, int unit, const QString& name) {
+  const QString noServer = QStringLiteral("vexa품질 서버에 연결할 수 없습니다.");
+  vars::Registry& g = rt.g();
+  sql::Connection* c = g.exists("nhnd3") ? shell::connection(int(g.number("nhnd3"))) : nullptr;
+  try {
+    if (!c) throw sql::Error(QString(), noServer);
+    const PanelQuery q = panelQuery(g.text(QStringLiteral("v_법인코드")), g.text(QStringLiteral("v_공장코드")), date, unit);
+    return c->query(q.sql, q.params, name);
+  } catch (const sql::Error&) {
+    ui::message(noServer);
+    return nullptr;
+  }
 }
 
 std::shared_ptr<xb::Cursor> byTime(const std::shared_ptr<xb::Cursor>& rows, const QString& name) {

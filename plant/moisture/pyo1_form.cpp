@@ -39,7 +39,6 @@ namespace moisture {
 namespace {
 
 constexpr int kCoarseArea = 28, kFineArea = 29;
-const QString kNoServer = QStringLiteral("vexa품질 서버에 연결할 수 없습니다.");
 
 // The entry fields by family, slot 1 first: Embossedfield numbers.
 struct EntryRow {
@@ -531,19 +530,10 @@ void Pyo1Form::queryPanel(int page) {
   xb::WorkArea* wa = tableOrNull();
   QDate date;
   if (wa && !wa->eof()) date = wa->get(QStringLiteral("tdate")).toDate();
-  vars::Registry& g = rt().g();
-  sql::Connection* c = g.exists("nhnd3") ? shell::connection(int(g.number("nhnd3"))) : nullptr;
-  std::shared_ptr<xb::Cursor> rows;
-  try {
-    if (!c) throw sql::Error(QString(), kNoServer);
-    const PanelQuery q = panelQuery(g.text(QStringLiteral("v_법인코드")), g.text(QStringLiteral("v_공장코드")), date,
-                                    unit_ ? unit_->currentIndex() + 1 : 1);
-    rows = byTime(c->query(q.sql, q.params, page == 0 ? "tbp1_dong" : "tbp1_dong1"),
-                  page == 0 ? "tbp1_data" : "tbp1_data1");
-  } catch (const sql::Error&) {
-    ui::message(kNoServer);
-    return;
-  }
+  const std::shared_ptr<xb::Cursor> fetched =
+      fetchPanelRows(rt(), date, unit_ ? unit_->currentIndex() + 1 : 1, page == 0 ? "tbp1_dong" : "tbp1_dong1");
+  if (!fetched) return;
+  const std::shared_ptr<xb::Cursor> rows = byTime(fetched, page == 0 ? "tbp1_data" : "tbp1_data1");
   try {
     writeWorkTable(rows, rt().workstationFolder() + (page == 0 ? "/kdbf/tbp1_data.dbf" : "/kdbf/tbp1_data1.dbf"));
   } catch (const xb::Error& e) {
