@@ -72,22 +72,6 @@ QList<Field> bch() {
 
 // JEPUM: the plant's ERP code and, per material slot, the ERP material code,
 // name and specification; per admixture slot the ERP admixture type.
-QList<Field> jepum() {
-  QList<Field> f{C("COM_CODE", 10), C("COM_NAME", 40)};
-  QStringList slotNames;
-  for (const char* g : {"G1", "G2", "G3", "G4", "S1", "S2", "S3", "C1", "C2", "C3", "W1", "W2"}) slotNames << g;
-  for (int i = 1; i <= 10; ++i) slotNames << QStringLiteral("A%1").arg(i);
-  for (const QString& slot : slotNames) {
-    const QByteArray s = slot.toLatin1();
-    f += QList<Field>{C((s + "_CODE").constData(), 20), C((s + "_NAME").constData(), 60),
-                      C((s + "_SPEC").constData(), 60)};
-  }
-  for (int i = 1; i <= 10; ++i) {
-    const QByteArray a = "A" + QByteArray::number(i);
-    f += QList<Field>{C((a + "_GCODE").constData(), 10), C((a + "_GNAME").constData(), 40)};
-  }
-  return f;
-}
 
 }  // namespace
 
@@ -112,9 +96,7 @@ void addStandardTables(QList<TableDef>& t) {
                QList<Field>{C("MSX", 2), N("SIZE", 3), N("HGD", 6, 2), N("HGD1", 6, 2)} +
                    like(coef(), {"HJGS", "BDSU"}),
                {}, "SIZE N3 (mm), band N6.2, HJGS BDSU N8.3"});
-  t.push_back({kMasterContainer, {}, "JEPUM", jepum(), {},
-               "one row; com_code C10, com_name C40, slot codes C20, names and specifications C60, "
-               "admixture type codes C10 and names C40"});
+  // JEPUM, which the export reads, is the mix reports' table (tables_mixreports.cpp).
   // The trial W/C charts of the specified mix screen, one per size: four rows
   // and the chart object in the first row's binary memo.
   Field chartObject{QStringLiteral("GEN1"), FieldType::Memo, 4, 0};

@@ -30,6 +30,7 @@
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
 #include "shell/documents.h"
+#include "shell/printsettings.h"
 #include "shell/runtime.h"
 
 namespace basis {
@@ -223,25 +224,9 @@ PageSetDialog::PageSetDialog(shell::Runtime& rt, QWidget* parent) : QDialog(pare
   g.declare(QStringLiteral("GAE_SU"), gaeSu);
 
   // 2, 3. The page's own row, keyed by its exact name.
+  row_ = shell::settingsRowOf(rt_, name_);
   xb::WorkArea& seo = seoArea(rt_);
   rt_.session().select(40);
-  if (!seo.locate([&](const xb::WorkArea& a) { return trimmed(a.get("seo")) == name_; })) {
-    for (int r : seo.liveRecnos())
-      if (trimmed(seo.valueAt(r, seo.fieldPos("seo") - 1)).isEmpty()) {
-        seo.go(r);
-        seo.deleteRecord();
-      }
-    seo.goBottom();
-    const xb::Value type = seo.eof() ? xb::Value(0) : seo.get("prt_type");
-    const xb::Value t1 = seo.eof() ? xb::Value(0) : seo.get("t1_margin");
-    const xb::Value t2 = seo.eof() ? xb::Value(0) : seo.get("t2_margin");
-    seo.appendBlank();
-    seo.replace("seo", name_);
-    seo.replace("prt_type", type);
-    seo.replace("t1_margin", t1);
-    seo.replace("t2_margin", t2);
-  }
-  row_ = seo.recno();
   topMargin();
 
   // The controls.

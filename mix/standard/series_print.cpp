@@ -29,6 +29,7 @@
 #include "shell/dataservices.h"
 #include "shell/errors.h"
 #include "shell/printdialog.h"
+#include "shell/printsettings.h"
 #include "shell/runtime.h"
 
 namespace standard {
@@ -121,27 +122,9 @@ SeriesPrintDialog::SeriesPrintDialog(shell::Runtime& rt, QWidget* parent) : QDia
   vars::Registry& g = rt_.g();
   fin_ = publicText(g, "FINAME").trimmed();
   // 1. The settings row of the print code, made from the last row when none.
+  row_ = shell::settingsRowOf(rt_, fin_);
   xb::WorkArea& seo = shell::usedArea(rt_, kSettingsArea, QStringLiteral("인쇄_시방"));
   rt_.session().select(kSettingsArea);
-  auto key = [](const xb::WorkArea& a) { return a.get("seo").toString().trimmed(); };
-  if (!seo.locate([&](const xb::WorkArea& a) { return key(a) == fin_; })) {
-    for (int r : seo.liveRecnos())
-      if (seo.valueAt(r, seo.fieldPos("seo") - 1).toString().trimmed().isEmpty()) {
-        seo.go(r);
-        seo.deleteRecord();
-      }
-    seo.goBottom();
-    const xb::Value type = seo.eof() ? xb::Value(0) : seo.get("prt_type");
-    const xb::Value t1 = seo.eof() ? xb::Value(0) : seo.get("t1_margin");
-    const xb::Value t2 = seo.eof() ? xb::Value(0) : seo.get("t2_margin");
-    seo.appendBlank();
-    seo.replace("seo", fin_);
-    seo.replace("prt_type", type);
-    seo.replace("t1_margin", t1);
-    seo.replace("t2_margin", t2);
-    shell::reportCommit(rt_, kSettingsArea, seo.tableUpdate(false));
-  }
-  row_ = seo.recno();
   setTopMargin();
   QVariantList gaeSu(20, QString());
   for (int i = 1; i <= 10; ++i) gaeSu[i - 1] = QString::number(i);
