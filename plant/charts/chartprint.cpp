@@ -1,12 +1,14 @@
 #include "plant/charts/chartprint.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "plant/charts/bench_calc.h"
 #include "platform/chart/chart.h"
 #include "platform/num/num.h"
 #include "platform/paths/paths.h"
@@ -183,6 +185,53 @@ report::Outcome runTo(const report::Run& run, const Output& out) {
   return {};
 }
 
+namespace {
+
+// GEN_NOTICE at the top of the page header, so that it stands on every page.
+void addGeneratedNotice(report::Layout& layout) {
+  int start = 0, firstBand = -1;
+  for (const report::Item& i : layout.items) {
+    if (i.objtype != report::objtype::Band) continue;
+    if (i.objcode == report::band::PageHeader) {
+      firstBand = start;
+      break;
+    }
+    if (firstBand < 0 && i.objcode == report::band::Title) firstBand = start;
+    start += i.height;
+  }
+  report::Item notice;
+  notice.objtype = report::objtype::Field;
+  notice.expr = QStringLiteral("GEN_NOTICE");
+  notice.vpos = std::max(firstBand, 0) + 80;
+  notice.hpos = 3000;
+  notice.height = 1900;
+  notice.width = 40000;
+  notice.fontsize = 11;
+  notice.bold = true;
+  layout.items.push_back(notice);
+}
+
+}  // namespace
+
+bool holdsGenerated(shell::Runtime& rt) {
+  xb::WorkArea* copy = rt.session().area(kCopyArea);
+  if (!copy || !copy->fieldPos(QStringLiteral("GENERATED"))) return false;
+  for (int r : copy->liveRecnos()) {
+    copy->go(r);
+    if (copy->get("GENERATED").toBool()) return true;
+  }
+  return false;
+}
+
+void noteGenerated(shell::Runtime& rt) {
+  const QString text = holdsGenerated(rt) ? kGeneratedNotice : QString();
+  vars::Registry& g = rt.g();
+  if (g.exists(QStringLiteral("GEN_NOTICE")))
+    g.set(QStringLiteral("GEN_NOTICE"), text);
+  else
+    g.declare(QStringLiteral("GEN_NOTICE"), text);
+}
+
 report::Layout workingCopy(shell::Runtime& rt, const QString& name, const QString& routine, QString* folder) {
   vars::Registry& g = rt.g();
   const QString installed = report::findLayout(shell::layoutsFolder(rt), 1, name);
@@ -199,6 +248,8 @@ report::Layout workingCopy(shell::Runtime& rt, const QString& name, const QStrin
   };
   if (number("빈양식인쇄매수") > 0) report::makeBlankForm(copy);
   report::shiftOffsets(copy, number("TOP_MARGIN"), number("HOR_MARGIN"));
+  addGeneratedNotice(copy);
+  noteGenerated(rt);
   copy.save(working);
   report::clearResourceCache();
   if (folder) *folder = QFileInfo(installed).absolutePath();
