@@ -285,7 +285,10 @@ Workbench* ChartForm::openWorkbench() {
     bench_ = new Workbench(rt(), v_.family, this);
     bench_->setAttribute(Qt::WA_DeleteOnClose);
     // "종  료" leaves the header on the workbench's document.
-    connect(bench_, &QDialog::finished, this, [this] { refreshForm(); });
+    connect(bench_, &QDialog::finished, this, [this] {
+      bench_ = nullptr;
+      refreshForm();
+    });
   }
   bench_->show();
   bench_->raise();

@@ -219,7 +219,7 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
   auto button = [this](const char* caption, const char* tip, int i) {
     auto* b = new QPushButton(QString::fromUtf8(caption), this);
     if (*tip) b->setToolTip(QString::fromUtf8(tip));
-    b->setGeometry(820 + i * 96, 300, 92, 30);
+    b->setGeometry(530 + i * 96, 180, 92, 28);
     b->setAutoDefault(false);
     return b;
   };
