@@ -7,17 +7,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QTableView>
 #include <QTableWidget>
-#include <QVBoxLayout>
 #include <cmath>
 
 #include "plant/charts/chartprint.h"
+#include "plant/charts/row_grid.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
-#include "platform/xbase/model.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
@@ -46,17 +44,16 @@ QString groupCaption(Family family, int nnum2) {
   return QString::fromUtf8(captions[nnum2 - 1]);
 }
 
-// The fields a handed-over row's readings go into by kind.
-QStringList readingFields(int kind) {
-  switch (kind) {
-    case kSlump: return {"S1", "S2", "S3"};
-    case kAir: return {"A1", "A2", "A3"};
-    case kFineness: return {"FM1", "FM2", "FM3"};
-    default: return {"S281", "S282", "S283"};
-  }
-}
-
 bool generatedRow(const xb::WorkArea& a) { return a.fieldPos(kGenerated) && a.get(kGenerated).toBool(); }
+
+// A row's readings and value as the workbench made them: no measurement.
+void writeGenerated(xb::WorkArea& copy, const BenchRow& r) {
+  copy.replace("SS281", r.ss281);
+  copy.replace("SS282", r.ss282);
+  copy.replace("SS283", r.ss283);
+  copy.replace("XXAVE", r.xxave);
+  copy.replace(kGenerated, true);
+}
 
 // A public set, declared first when the chart screen does not declare it.
 void put(vars::Registry& g, const QString& name, const QVariant& v) {
@@ -204,15 +201,8 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
   });
   connect(Text[17], &QLineEdit::returnPressed, this, [this] { markRange(); });
 
-  Grid1 = new QTableWidget(this);
-  Grid1->setObjectName(QStringLiteral("Grid1"));
-  Grid1->setColumnCount(8);
-  Grid1->setHorizontalHeaderLabels({QStringLiteral("번호"), QStringLiteral("시험번호"), QStringLiteral("시험일자"),
-                                    QStringLiteral(" 규 격"), QStringLiteral("데이타1"), QStringLiteral("데이타2"),
-                                    QStringLiteral("데이타3"), QStringLiteral("평  균")});
+  Grid1 = makeRowGrid(this);
   Grid1->setGeometry(10, 190, 500, 580);
-  Grid1->verticalHeader()->setVisible(false);
-  Grid1->verticalHeader()->setDefaultSectionSize(22);
   Grid1->horizontalHeader()->setDefaultSectionSize(60);
   connect(Grid1, &QTableWidget::cellChanged, this, &Workbench::gridEdited);
 
@@ -319,22 +309,11 @@ BenchEntries Workbench::entries() const {
 void Workbench::fillGrid() {
   filling_ = true;
   xb::WorkArea& copy = *rt_.session().area(kCopyArea);
-  Grid1->setRowCount(0);
+  fillRowGrid(*Grid1, copy, [](int) { return true; });
   bool generated = false;
   for (int r : copy.liveRecnos()) {
     copy.go(r);
     generated = generated || generatedRow(copy);
-    const int row = Grid1->rowCount();
-    Grid1->insertRow(row);
-    const QStringList cells = {num::shortest(copy.get("NO").toDouble()), copy.get("DOCUNO").toString().trimmed(),
-                               copy.get("TDATE").toDate().toString(QStringLiteral("yyyy.MM.dd")),
-                               copy.get("G").toString().trimmed(),
-                               num::shortest(copy.get("SS281").toDouble()),
-                               num::shortest(copy.get("SS282").toDouble()),
-                               num::shortest(copy.get("SS283").toDouble()),
-                               num::shortest(copy.get("XXAVE").toDouble())};
-    for (int c = 0; c < cells.size(); ++c) Grid1->setItem(row, c, new QTableWidgetItem(cells[c]));
-    Grid1->item(row, 0)->setData(Qt::UserRole, r);
   }
   notice->setVisible(generated);
   filling_ = false;
@@ -424,23 +403,21 @@ void Workbench::데이타만듬() {
     copy.replace("DOCUNO", e.docuno);
     copy.replace("TDATE", start);
     copy.replace("G", e.designation);
-    copy.replace("SS281", r.ss281);
-    copy.replace("SS282", r.ss282);
-    copy.replace("SS283", r.ss283);
-    copy.replace("XXAVE", r.xxave);
-    copy.replace(kGenerated, true);
+    writeGenerated(copy, r);
   }
-  히스토데이타(true);
+  redraw(true);
+  Grid1->setFocus(Qt::OtherFocusReason);
+}
+
+void Workbench::redraw(bool recount) {
+  히스토데이타(recount);
   관리도그래프작성();
   fillGrid();
-  Grid1->setFocus(Qt::OtherFocusReason);
 }
 
 void Workbench::그래프표시() {
   takeEntries();
-  히스토데이타(true);
-  관리도그래프작성();
-  fillGrid();
+  redraw(true);
 }
 
 void Workbench::typeClassCount(const QString& text) {
@@ -451,16 +428,10 @@ void Workbench::typeClassCount(const QString& text) {
     return;
   }
   typedClasses_ = n;
-  히스토데이타(false);
-  관리도그래프작성();
-  fillGrid();
+  redraw(false);
 }
 
-void Workbench::markRange() {
-  히스토데이타(true);
-  관리도그래프작성();
-  fillGrid();
-}
+void Workbench::markRange() { redraw(true); }
 
 bool Workbench::eventFilter(QObject* watched, QEvent* e) {
   if (watched == Text[17] && e->type() == QEvent::MouseButtonDblClick) {
@@ -592,16 +563,10 @@ void Workbench::pressAt(QPointF at) {
   if (chosen) {
     const BenchRow row = editPoint(kind(), decimals(), p.v, uniform);
     copy.go(chosen);
-    copy.replace("SS281", row.ss281);
-    copy.replace("SS282", row.ss282);
-    copy.replace("SS283", row.ss283);
-    copy.replace("XXAVE", row.xxave);
     // A moved point is no measurement any more.
-    copy.replace(kGenerated, true);
+    writeGenerated(copy, row);
   }
-  히스토데이타(true);
-  관리도그래프작성();
-  fillGrid();
+  redraw(true);
   if (chosen)
     for (int r = 0; r < Grid1->rowCount(); ++r)
       if (Grid1->item(r, 0)->data(Qt::UserRole).toInt() == chosen) Grid1->setCurrentCell(r, 0);
@@ -638,7 +603,7 @@ void Workbench::데이타넘김() {
         if (text::alltrim(stored.get("DOCUNO").toString()) == docuno && generatedRow(stored)) stored.deleteRecord();
       }
     xb::WorkArea& copy = *s.area(kCopyArea);
-    const QStringList into = readingFields(kind());
+    const QStringList into = kindFields(kind());
     const QString designation = g.exists("GO_GGY") ? g.text("GO_GGY") : QString();
     const QDate start = g.exists("GD1") ? g.get("GD1").toDate() : QDate();
     for (int r : copy.liveRecnos()) {
@@ -660,27 +625,8 @@ void Workbench::데이타넘김() {
 }
 
 void Workbench::데이타삭제() {
-  xb::Session& s = rt_.session();
-  xb::WorkArea& rows = *s.area(kGeneratedArea);
-  QDialog browse(this);
-  browse.setWindowTitle(QStringLiteral(" >   Xrs 관리 도 DATA       < "));
-  browse.resize(760, 520);
-  auto* view = new QTableView(&browse);
-  auto* model = new xb::TableModel(&rows, {"DOCUNO", "TDATE", "G", "SS281", "SS282", "SS283"}, view);
-  model->setHeadings({QStringLiteral(" 서류번호 "), QStringLiteral(" 시험일자 "), QStringLiteral(" 규 격 "),
-                      QStringLiteral(" 데이타1 "), QStringLiteral(" 데이타2 "), QStringLiteral(" 데이타3 ")});
-  view->setModel(model);
-  const int widths[] = {12, 10, 10, 8, 8, 8};
-  for (int i = 0; i < 6; ++i) view->setColumnWidth(i, widths[i] * 9 + 10);
-  auto* lay = new QVBoxLayout(&browse);
-  lay->addWidget(view);
-  rows.goBottom();
-  if (model->rowCount() > 0) view->setCurrentIndex(model->index(model->rowCount() - 1, 0));
-  if (onBrowse)
-    onBrowse(browse, *model);
-  else
-    browse.exec();
-  const int left = view->currentIndex().isValid() ? model->recnoAt(view->currentIndex().row()) : 0;
+  xb::WorkArea& rows = *rt_.session().area(kGeneratedArea);
+  const int left = browseChartRows(this, rows, nullptr, onBrowse);
   const ui::Answer a = ui::show({QStringLiteral("삭제"), QStringLiteral("삭제하시겠습니까?"), ui::Icon::Question,
                                  ui::Buttons::YesNoCancel, ui::Answer::No});
   if (a != ui::Answer::Yes || !left) return;

@@ -85,6 +85,8 @@ class Workbench : public QDialog {
   std::vector<BenchRow> rows() const;
   void 히스토데이타(bool recount);
   void 관리도그래프작성();
+  // Statistics, chart and list again.
+  void redraw(bool recount);
   bool tell(const std::optional<EntryProblem>& p);
   void showResults();
 
