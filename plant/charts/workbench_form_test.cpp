@@ -154,6 +154,30 @@ TEST(ChartWorkbench, XrsHandOverReplacesOnlyGeneratedRows) {
   EXPECT_EQ(p.chartRows("XBAR").generated, 3);
 }
 
+TEST(ChartWorkbench, FinenessRowsCarryTheirReadingsWhereTheChartReadsThem) {
+  BenchPlant p;
+  auto f = openShown<charts::XrsChartForm>(p);
+  p.rt->g().set("NUM", charts::kFineness);
+  charts::Workbench* w = openBench(*f);
+  EXPECT_EQ(w->Label1->text(), "조립율 관리도");
+  fill(*w, QStringLiteral("4"));
+  enter(*w, 2, QStringLiteral("2.8"));
+  enter(*w, 14, QStringLiteral("2.3"));
+  w->makeButton->click();
+  w->handOverButton->click();
+  auto t = xb::Container::open(p.kdbf()).openTable("XBAR");
+  int carried = 0;
+  for (int i = 1; i <= t->recordCount(); ++i) {
+    const xb::Row r = t->read(i);
+    if (r.deleted || !r.values[t->fieldIndex("GENERATED")].toBool()) continue;
+    const double fm = r.values[t->fieldIndex("FM1")].toDouble();
+    EXPECT_NEAR(fm, 2.8, 1.0);
+    EXPECT_DOUBLE_EQ(r.values[t->fieldIndex("S281")].toDouble(), 0);
+    ++carried;
+  }
+  EXPECT_EQ(carried, 4);
+}
+
 TEST(ChartWorkbench, EntriesAreCheckedBeforeAnythingIsGenerated) {
   BenchPlant p;
   auto f = openShown<charts::XrChartForm>(p);
