@@ -3,11 +3,14 @@
 // chart documents in the row table. Ten times the rows should cost at most
 // about ten times the time. The statistics, the window's drawing data and
 // the chart-page texts for 62 and 620 points: ten times the points at most
-// twelve times the time.
+// twelve times the time. The workbench's generation, statistics and drawing
+// data for 70 and 700 subgroups of both workbenches: ten times the subgroups
+// at most twelve times the time.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
 
+#include "plant/charts/bench_calc.h"
 #include "plant/charts/chartrows.h"
 #include "plant/charts/drawing.h"
 #include "plant/charts/stats.h"
@@ -82,6 +85,37 @@ void StatisticsDrawingAndPages(benchmark::State& state) {
 
 }  // namespace
 
+void WorkbenchRun(benchmark::State& state) {
+  const int n = int(state.range(0));
+  const charts::Family family = state.range(1) ? charts::Family::Xr : charts::Family::Xrs;
+  charts::GenerationInput in;
+  in.family = family;
+  in.kind = charts::kStrength;
+  in.mean = 27;
+  in.cv = 10;
+  in.count = n;
+  in.gesu1 = 1.02;
+  unsigned x = 7;
+  const charts::Uniform u = [&x] {
+    x = x * 1103515245u + 12345u;
+    return double((x >> 8) & 0xFFFF) / 65536.0;
+  };
+  charts::BenchStatsInput si;
+  si.family = family;
+  si.gesu1 = family == charts::Family::Xr ? 1.02 : 2.66;
+  si.lll = 21;
+  for (auto _ : state) {
+    const charts::Generation g = charts::generate(in, u);
+    const charts::BenchStats st = charts::benchStats(si, g.rows);
+    std::vector<double> points;
+    for (const charts::BenchRow& r : g.rows) points.push_back(charts::chartPoint(family, in.kind, 1, r));
+    const charts::BenchDrawing d = charts::benchDrawing(st.s, points, si.gesu1, in.kind, 25, 27);
+    benchmark::DoNotOptimize(d.lines.size());
+  }
+  state.SetComplexityN(n);
+}
+
+BENCHMARK(WorkbenchRun)->Args({70, 0})->Args({700, 0})->Args({70, 1})->Args({700, 1})->Unit(benchmark::kMicrosecond);
 BENCHMARK(StatisticsDrawingAndPages)->Arg(62)->Arg(620)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(PullAndPrepare)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK_MAIN();

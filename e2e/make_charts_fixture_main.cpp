@@ -85,6 +85,21 @@ int main(int argc, char** argv) {
       add(*xbar, Values{{"DOCUNO", "2026040103"}} + values);
       add(*xbar1, Values{{"DOCUNO", "2026040104"}} + values);
     }
+    // A document of rows the chart workbench generated: every page says so.
+    add(*open(data, "XRSCHART"), chart("2026040105"));
+    add(*open(data, "XRSCHART1"), xr.isEmpty() ? chart("2026040105") : [&] {
+      Values v = xr;
+      for (auto& [f, x] : v)
+        if (f == "DOCUNO") x = QStringLiteral("2026040105");
+      return v;
+    }());
+    for (int i = 0; i < 8; ++i) {
+      const double m = 25 + i % 3;
+      const Values values{{"TDATE", QDate(2026, 3, 1)}, {"G", "25-  24-150"}, {"TYPE", "25-24-150"},
+                          {"S281", m}, {"S282", m + 0.5}, {"S283", m - 0.5}, {"GENERATED", true}};
+      add(*xbar, Values{{"DOCUNO", "2026040105"}} + values);
+      add(*xbar1, Values{{"DOCUNO", "2026040105"}} + values);
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kvqc_charts_fixture: %s\n", e.what());
     return 1;

@@ -8,8 +8,9 @@ prints the rows of March with their three values and mean, the row dated
 on the last day of the period and none dated the day after, then the chart
 page and the histogram. A document of 40 subgroups prints two chart pages
 with its centre line, limits, mean range, coefficients, capability and
-grade. Page 1 is kept as page-1.png in WORKDIR, the first chart page as
-chart-1.png.
+grade. A document of generated rows carries the notice on every page, the
+others on none. Page 1 is kept as page-1.png in WORKDIR, the first chart
+page as chart-1.png, page 1 of the generated document as generated-1.png.
 """
 import os
 import sys
@@ -18,6 +19,12 @@ from printcheck import fail, lines, page_image, pdf_pages, print_pdf, row, works
 
 DOCS = {"XRSCHART": "2026040101", "XRSCHART1": "2026040102"}
 LONG = {"XRSCHART": "2026040103", "XRSCHART1": "2026040104"}
+GENERATED = "2026040105"
+NOTICE = "생성데이타(측정값아님)"
+
+
+def noticed(page):
+    return NOTICE in page.replace(" ", "")
 
 # The 40-subgroup documents: means 24..27 in turn, ranges 2 (X-R) and the
 # moving ranges 0, 1, 1, 1, 3, ... (X-Rs); lower limit 21.
@@ -72,12 +79,22 @@ def main():
     if "압축강도" not in text:
         fail("%s: no quality characteristic" % form)
     page_image(pdf, work)
+    if any(noticed(p) for p in pages):
+        fail("%s: the notice of generated rows on a document of measured rows" % form)
+
+    gen_pdf = print_pdf(kvqc, form, GENERATED, GENERATED, data, env, work, name="generated.pdf")
+    pages = pdf_pages(gen_pdf)
+    if len(pages) < 3 or not all(noticed(p) for p in pages):
+        fail("%s: %d pages of generated rows, %d with the notice" % (form, len(pages), sum(noticed(p) for p in pages)))
+    os.replace(page_image(gen_pdf, work), os.path.join(work, "generated-1.png"))
 
     long_pdf = print_pdf(kvqc, form, LONG[form], LONG[form], data, env, work, name="long.pdf")
     pages = pdf_pages(long_pdf)
     charts = chart_pages(pages)
     if len(charts) != 2 or len(histogram_pages(pages)) != 1:
         fail("%s: %d chart pages and %d histograms of 40 rows" % (form, len(charts), len(histogram_pages(pages))))
+    if any(noticed(p) for p in pages):
+        fail("%s: the notice of generated rows on the long document" % form)
     for page in charts + histogram_pages(pages):
         text = "".join(lines(page))
         for caption, value in FIGURES[form].items():

@@ -49,7 +49,9 @@ QList<Field> xbarFields() {
          numbered("S28", 1, 3, strength()) + QList<Field>{N("SL", 5, 1)} + numbered("S", 1, 3, N("", 5, 1)) +
          QList<Field>{N("AIR", 4, 1)} + numbered("A", 1, 3, air()) + numbered("FM", 1, 3, N("", 5, 2)) +
          QList<Field>{N("XAVE", 5, 1)} + numbered("SS28", 1, 3, N("", 6, 1)) +
-         QList<Field>{N("XXAVE", 6, 2), N("NO", 4)};
+         QList<Field>{N("XXAVE", 6, 2), N("NO", 4),
+                      // Rows the chart workbench made or moved; no reading of them was measured.
+                      {QStringLiteral("GENERATED"), FieldType::Logical, 1, 0}};
 }
 
 }  // namespace
@@ -80,7 +82,8 @@ void addInspectionTables(QList<TableDef>& t) {
                "specimen) N5.1; AV7, AV281..AV283 C5; PRD_DATE C10 (9999.99.99); BALDATE C5; HON N5.1"});
   t.push_back({K, {}, "RCHK3", rchk3Fields(), {}, "as RCHK without the loads, with SH4/Z4 N4.1; CNO1 C4"});
   t.push_back({K, {}, "XBAR", xbarFields(), {{QStringLiteral("XRS_IDX"), QStringLiteral("DOCUNO+DTOS(TDATE)+G")}},
-               "the chart rows the inspections read by TDATE: S1..S3 N5.1 mm, A1..A3 N4.1, SS281..SS283 N6.1"});
+               "the chart rows the inspections read by TDATE: S1..S3 N5.1 mm, A1..A3 N4.1, SS281..SS283 N6.1; "
+               "GENERATED L: made by the chart workbench, never offered to an inspection"});
   // The workstation's print rows, made when a form opens them.
   for (const TableDef& d : QList<TableDef>(t))
     if (d.container == K && d.name == u"RCHK") t.push_back({{}, "PDBF", "RCHK", d.fields, {}, "the fields of RCHK"});

@@ -16,6 +16,7 @@
 #include "frame/recordlist.h"
 #include "plant/charts/sheet_print.h"
 #include "plant/charts/stats_form.h"
+#include "plant/charts/workbench_form.h"
 #include "plant/inspection/common.h"
 #include "platform/num/num.h"
 #include "platform/paths/paths.h"
@@ -220,8 +221,8 @@ void ChartForm::build() {
           &QPushButton::clicked, this, [this] { pullFrom(QStringLiteral("RCHK2")); });
   connect(button("Command12", QStringLiteral("데이타입력/인쇄"), QStringLiteral("데이타 조회및 인쇄를 실행 합니다!!!"), 250, sy),
           &QPushButton::clicked, this, [this] { printData(); });
-  // The workbench comes with the next part of the charts.
-  button("Command17", QStringLiteral("HELP"), QStringLiteral("관리도 데이타를 작성 합니다!!!"), 365, sy)->setVisible(false);
+  connect(button("Command17", QStringLiteral("HELP"), QStringLiteral("관리도 데이타를 작성 합니다!!!"), 365, sy),
+          &QPushButton::clicked, this, [this] { openWorkbench(); });
 
   grid_ = new QTableWidget(this);
   grid_->setObjectName(QStringLiteral("Grid1"));
@@ -277,6 +278,21 @@ void ChartForm::unloadStep() {
   }
   vars::Registry& g = rt().g();
   if (g.exists("work")) g.set("work", 0);
+}
+
+Workbench* ChartForm::openWorkbench() {
+  if (!bench_) {
+    bench_ = new Workbench(rt(), v_.family, this);
+    bench_->setAttribute(Qt::WA_DeleteOnClose);
+    // "종  료" leaves the header on the workbench's document.
+    connect(bench_, &QDialog::finished, this, [this] {
+      bench_ = nullptr;
+      refreshForm();
+    });
+  }
+  bench_->show();
+  bench_->raise();
+  return bench_;
 }
 
 ChartDoc ChartForm::shownDoc() const {

@@ -1,6 +1,7 @@
 #pragma once
 // XRSCHART and XRSCHART1, the X-Rs and X-R control chart documents: one
 // screen, the differences between the two held in a table of settings.
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -9,6 +10,9 @@
 #include "plant/charts/chartrows.h"
 
 class QLabel;
+namespace charts {
+class Workbench;
+}
 class QTableWidget;
 
 namespace charts {
@@ -47,6 +51,8 @@ class ChartForm : public frame::BaseForm {
   // "데이타입력/인쇄": false when refused.
   bool printData();
   ChartDoc shownDoc() const;
+  // "HELP": the chart workbench, modeless over this screen.
+  Workbench* openWorkbench();
   // What "데이타입력/인쇄" does next: the chart's data and print window.
   std::function<void(ChartForm&)> showSheet;
   QString statusKind() const;
@@ -71,6 +77,7 @@ class ChartForm : public frame::BaseForm {
   QLabel* text2_ = nullptr;
   QTableWidget* grid_ = nullptr;
   bool filling_ = false;
+  QPointer<Workbench> bench_;
 };
 
 class XrsChartForm : public ChartForm {

@@ -1,12 +1,14 @@
 #include "plant/charts/chartprint.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "plant/charts/bench_calc.h"
 #include "platform/chart/chart.h"
 #include "platform/num/num.h"
 #include "platform/paths/paths.h"
@@ -183,8 +185,58 @@ report::Outcome runTo(const report::Run& run, const Output& out) {
   return {};
 }
 
+namespace {
+
+// GEN_NOTICE at the top of the page header, so that it stands on every page.
+void addGeneratedNotice(report::Layout& layout) {
+  int start = 0, firstBand = -1;
+  for (const report::Item& i : layout.items) {
+    if (i.objtype != report::objtype::Band) continue;
+    if (i.objcode == report::band::PageHeader) {
+      firstBand = start;
+      break;
+    }
+    if (firstBand < 0 && i.objcode == report::band::Title) firstBand = start;
+    start += i.height;
+  }
+  report::Item notice;
+  notice.objtype = report::objtype::Field;
+  notice.expr = QStringLiteral("GEN_NOTICE");
+  notice.vpos = std::max(firstBand, 0) + 80;
+  notice.hpos = 3000;
+  notice.height = 1900;
+  notice.width = 40000;
+  notice.fontsize = 11;
+  notice.bold = true;
+  layout.items.push_back(notice);
+}
+
+}  // namespace
+
+bool holdsGenerated(shell::Runtime& rt) {
+  xb::WorkArea* copy = rt.session().area(kCopyArea);
+  if (!copy || !copy->fieldPos(QStringLiteral("GENERATED"))) return false;
+  for (int r : copy->liveRecnos()) {
+    copy->go(r);
+    if (copy->get("GENERATED").toBool()) return true;
+  }
+  return false;
+}
+
+void noteGenerated(shell::Runtime& rt) {
+  const QString text = holdsGenerated(rt) ? kGeneratedNotice : QString();
+  vars::Registry& g = rt.g();
+  if (g.exists(QStringLiteral("GEN_NOTICE")))
+    g.set(QStringLiteral("GEN_NOTICE"), text);
+  else
+    g.declare(QStringLiteral("GEN_NOTICE"), text);
+}
+
 report::Layout workingCopy(shell::Runtime& rt, const QString& name, const QString& routine, QString* folder) {
   report::Layout copy = shell::prepareWorkingCopy(rt, name, routine, folder);
+  addGeneratedNotice(copy);
+  noteGenerated(rt);
+  copy.save(QDir(paths::lookup(shell::layoutsFolder(rt), {report::formatFolder(1)})).filePath(QStringLiteral("PRT_DOCU.json")));
   report::clearResourceCache();
   return copy;
 }

@@ -85,6 +85,12 @@ report::Outcome runTo(const report::Run& run, const Output& out);
 // installed layout's folder into *folder.
 report::Layout workingCopy(shell::Runtime& rt, const QString& name, const QString& routine, QString* folder);
 
+// Whether the row copy of area 10 holds rows the chart workbench generated.
+bool holdsGenerated(shell::Runtime& rt);
+// GEN_NOTICE, which every chart print shows at the top of each page: the
+// notice of generated rows for the row copy as it stands, else blank.
+void noteGenerated(shell::Runtime& rt);
+
 // One run of a layout over rows shaped by `fields`; its pages.
 int runRows(shell::Runtime& rt, const report::Layout& layout, const QString& folder, const QList<xb::Field>& fields,
             const QList<QList<QVariant>>& rows, const Output& out);

@@ -105,6 +105,15 @@ std::optional<PullKeys> pullRow(const PullSpec& spec, const QString& type, const
   return PullKeys{d, g};
 }
 
+QStringList kindFields(int kind) {
+  switch (kind) {
+    case 1: return {"S1", "S2", "S3"};
+    case 2: return {"A1", "A2", "A3"};
+    case 3: return {"FM1", "FM2", "FM3"};
+    default: return {"S281", "S282", "S283"};
+  }
+}
+
 double designStrength(const QString& g) { return num::val(text::substr(g, 4, 4)); }
 
 void prepareRow(ChartValues& r, Family family, int nnum1, int nnum2) {

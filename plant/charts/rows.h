@@ -6,6 +6,7 @@
 // places where X-Rs (XRSCHART/XBAR) and X-R (XRSCHART1/XBAR1) differ.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace charts {
@@ -89,6 +90,10 @@ struct ChartValues {
   double ss281 = 0, ss282 = 0, ss283 = 0;
   double xxave = 0;
 };
+
+// The fields of a chart row holding a kind's three readings: the ones the
+// preparation reads and the hand-over writes.
+QStringList kindFields(int kind);
 
 // Design strength of a chart row: the number in positions 4 to 7 of g.
 double designStrength(const QString& g);

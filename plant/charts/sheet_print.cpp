@@ -74,6 +74,7 @@ int prt_xrsd(shell::Runtime& rt, ChartForm& form, const QStringList& documents, 
     form.데이타정리();
     rows.clear();
     fillPrintRows(print, *s.area(kCopyArea), form.shownDoc().docuno);
+    noteGenerated(rt);
     const ChartDoc d = form.shownDoc();
     for (int p : sheetRows(print, d.from, d.to)) rows << print.rowAt(p).values;
     s.select(1);

@@ -13,6 +13,7 @@
 
 #include "plant/charts/chartrows.h"
 #include "plant/charts/print_dialogs.h"
+#include "plant/charts/row_grid.h"
 #include "plant/charts/sheet_print.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
@@ -30,16 +31,6 @@ namespace charts {
 namespace {
 
 const char* const kValueFields[] = {"SS281", "SS282", "SS283"};
-
-// The fields the row preparation reads for a kind.
-QStringList sourceFields(int kind) {
-  switch (kind) {
-    case kSlump: return {"S1", "S2", "S3"};
-    case kAir: return {"A1", "A2", "A3"};
-    case kFineness: return {"FM1", "FM2", "FM3"};
-    default: return {"S281", "S282", "S283"};
-  }
-}
 
 QVariant blankOr(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(QString()); }
 
@@ -97,15 +88,8 @@ StatsWindow::StatsWindow(shell::Runtime& rt, Family family, QWidget* parent)
   canvas_->setGeometry(0, 0, 1200, 900);
   canvas_->lower();
 
-  Grid1 = new QTableWidget(this);
-  Grid1->setObjectName(QStringLiteral("Grid1"));
-  Grid1->setColumnCount(8);
-  Grid1->setHorizontalHeaderLabels({QStringLiteral("번호"), QStringLiteral("시험번호"), QStringLiteral("시험일자"),
-                                    QStringLiteral(" 규 격"), QStringLiteral("데이타1"), QStringLiteral("데이타2"),
-                                    QStringLiteral("데이타3"), QStringLiteral("평  균")});
+  Grid1 = makeRowGrid(this);
   Grid1->setGeometry(10, 262, 480, 628);
-  Grid1->verticalHeader()->setVisible(false);
-  Grid1->verticalHeader()->setDefaultSectionSize(22);
   Grid1->horizontalHeader()->setDefaultSectionSize(58);
   connect(Grid1, &QTableWidget::cellChanged, this, &StatsWindow::gridEdited);
 
@@ -176,28 +160,9 @@ int StatsWindow::grouping() const { return rt_.g().exists("NUM1") ? int(rt_.g().
 
 void StatsWindow::fillGrid() {
   filling_ = true;
-  xb::WorkArea& copy = *rt_.session().area(kCopyArea);
-  Grid1->setRowCount(0);
   // The development rate is computed from the strengths: not typed here.
   const bool editable = grouping() != 1;
-  for (int r : copy.liveRecnos()) {
-    copy.go(r);
-    const int row = Grid1->rowCount();
-    Grid1->insertRow(row);
-    const QStringList cells = {num::shortest(copy.get("NO").toDouble()), copy.get("DOCUNO").toString().trimmed(),
-                               copy.get("TDATE").toDate().toString(QStringLiteral("yyyy.MM.dd")),
-                               copy.get("G").toString().trimmed(),
-                               num::shortest(copy.get("SS281").toDouble()),
-                               num::shortest(copy.get("SS282").toDouble()),
-                               num::shortest(copy.get("SS283").toDouble()),
-                               num::shortest(copy.get("XXAVE").toDouble())};
-    for (int c = 0; c < cells.size(); ++c) {
-      auto* item = new QTableWidgetItem(cells[c]);
-      if (!(editable && c >= 2 && c <= 6)) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-      Grid1->setItem(row, c, item);
-    }
-    Grid1->item(row, 0)->setData(Qt::UserRole, r);
-  }
+  fillRowGrid(*Grid1, *rt_.session().area(kCopyArea), [editable](int c) { return editable && c >= 2 && c <= 6; });
   filling_ = false;
 }
 
@@ -236,7 +201,7 @@ void StatsWindow::gridEdited(int row, int column) {
     put(QString::fromLatin1(kValueFields[column - 4]), v);
     if (stored) {
       rows.go(stored);
-      rows.replace(sourceFields(kind())[column - 4], v);
+      rows.replace(kindFields(kind())[column - 4], v);
     }
   }
   if (stored) shell::reportCommit(rt_, kRowArea, rows.tableUpdate());
@@ -437,21 +402,12 @@ void StatsWindow::openDialog(bool sheet) {
 void StatsWindow::자료삭제() {
   xb::Session& s = rt_.session();
   xb::WorkArea& rows = *s.area(kRowArea);
-  QDialog browse(this);
-  browse.setWindowTitle(QStringLiteral(" >   Xrs 관리 도 DATA       < "));
-  browse.resize(760, 520);
-  auto* view = new QTableView(&browse);
-  auto* model = new xb::TableModel(&rows, {"DOCUNO", "TDATE", "G", "SS281", "SS282", "SS283"}, view);
-  model->setHeadings({QStringLiteral(" 서류번호 "), QStringLiteral(" 시험일자 "), QStringLiteral(" 규 격 "),
-                      QStringLiteral(" 데이타1 "), QStringLiteral(" 데이타2 "), QStringLiteral(" 데이타3 ")});
-  view->setModel(model);
-  const int widths[] = {12, 10, 10, 8, 8, 8};
-  for (int i = 0; i < 6; ++i) view->setColumnWidth(i, widths[i] * 9 + 10);
   // Ctrl+T marks the row deleted, as the browse window of the run time does.
   struct Keys : QObject {
     xb::WorkArea* rows;
     xb::TableModel* model;
     QTableView* view;
+    Keys(xb::WorkArea* r, xb::TableModel* m, QTableView* v) : QObject(v), rows(r), model(m), view(v) {}
     bool eventFilter(QObject*, QEvent* e) override {
       if (e->type() != QEvent::KeyPress) return false;
       auto* k = static_cast<QKeyEvent*>(e);
@@ -466,17 +422,10 @@ void StatsWindow::자료삭제() {
       }
       return false;
     }
-  } keys;
-  keys.rows = &rows;
-  keys.model = model;
-  keys.view = view;
-  view->installEventFilter(&keys);
-  auto* lay = new QVBoxLayout(&browse);
-  lay->addWidget(view);
-  rows.goBottom();
-  if (model->rowCount() > 0) view->setCurrentIndex(model->index(model->rowCount() - 1, 0));
-  if (onBrowse) onBrowse(browse, *model);
-  else browse.exec();
+  };
+  browseChartRows(
+      this, rows, [&rows](QTableView& view, xb::TableModel& model) { view.installEventFilter(new Keys(&rows, &model, &view)); },
+      onBrowse);
   shell::reportCommit(rt_, kRowArea, rows.tableUpdate());
   s.area(kCopyArea)->zap();
   s.select(kCopyArea);

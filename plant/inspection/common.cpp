@@ -33,6 +33,10 @@ xb::WorkArea& openContainerTable(shell::Runtime& rt, const QString& container, c
   return wa;
 }
 
+bool measuredChartRow(const xb::WorkArea& a) {
+  return !a.fieldPos(QStringLiteral("GENERATED")) || !a.get("GENERATED").toBool();
+}
+
 xb::WorkArea& openPrintRows(shell::Runtime& rt, const QString& name) {
   xb::WorkArea& rows = shell::openPrintRows(rt, name, kPrintRowsArea);
   rows.zap();

@@ -35,6 +35,9 @@ xb::WorkArea& openContainerTable(shell::Runtime& rt, const QString& container, c
 // The workstation's print rows PDBF\<name>, made when missing, opened
 // exclusively in area 7 and emptied.
 xb::WorkArea& openPrintRows(shell::Runtime& rt, const QString& name);
+// A chart row an inspection may take readings from: not one the chart
+// workbench generated or moved.
+bool measuredChartRow(const xb::WorkArea& a);
 
 // A column of a pick list: field, heading, width in characters.
 struct PickColumn {

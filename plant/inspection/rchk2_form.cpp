@@ -340,7 +340,7 @@ bool Rchk2Form::chartImport(bool air) {
   const char* const airs[3] = {"a1", "a2", "a3"};
   const char* const* fields = air ? airs : slump;
   s.select(kChartArea);
-  xbar->setFilter([d](const xb::WorkArea& a) { return d.isValid() && a.get("tdate").toDate() == d; });
+  xbar->setFilter([d](const xb::WorkArea& a) { return d.isValid() && a.get("tdate").toDate() == d && measuredChartRow(a); });
   xbar->goTop();
   QList<PickColumn> columns{{"docuno", "서류번호", 12}, {"tdate", "일자", 10}, {"g", "규격", 12}};
   if (air)

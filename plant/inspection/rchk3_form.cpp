@@ -318,7 +318,8 @@ bool Rchk3Form::chartImport(int kind) {
   const int area = kImportArea + 1;  // closed again below
   xb::WorkArea& xbar = openContainerTable(rt(), schema::kTestContainer, QStringLiteral("XBAR"), area,
                                           QStringLiteral("XBAR_I"), xb::Buffering::None);
-  // The whole table, from the first row of the sampling date.
+  // The whole table, from the first row of the sampling date; generated rows are no readings.
+  xbar.setFilter(measuredChartRow);
   if (!xbar.locate([d](const xb::WorkArea& a) { return d.isValid() && a.get("tdate").toDate() == d; })) xbar.goTop();
   QList<PickColumn> columns{{"docuno", "서류번호", 12}, {"tdate", "일자", 10}, {"g", "규격", 12}};
   for (int i = 0; i < 3; ++i) columns.push_back({triples[kind][i], headings[kind][i], 10});

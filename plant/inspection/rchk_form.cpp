@@ -311,7 +311,7 @@ bool RchkForm::chartImport(int kind) {
                                         " >   관리도 공기량 데이타 [종료:Esc키]  < ",
                                         " >   관리도 슬럼프 데이타 [종료:Esc키]  < "};
   s.select(kChartArea);
-  xbar->setFilter([d](const xb::WorkArea& a) { return d.isValid() && a.get("tdate").toDate() == d; });
+  xbar->setFilter([d](const xb::WorkArea& a) { return d.isValid() && a.get("tdate").toDate() == d && measuredChartRow(a); });
   xbar->goTop();
   QList<PickColumn> columns{{"docuno", "서류번호", 12}, {"tdate", "일자", 10}, {"g", "규격", 12}};
   for (int i = 0; i < 3; ++i) columns.push_back({triples[kind][i], headings[kind][i], 10});

@@ -38,13 +38,16 @@ Answer onScreen(const Message& m) {
     case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
   }
   box.setDefaultButton(toButton(m.defaultAnswer));
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;
-    default: return m.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    default: return m.buttons == Buttons::YesNo ? Answer::No : m.buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::Ok;
   }
 }
 

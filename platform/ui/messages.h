@@ -10,7 +10,7 @@ class QWidget;
 namespace ui {
 
 enum class Icon { None, Information, Warning, Stop, Question };
-enum class Buttons { Ok, YesNo, OkCancel };
+enum class Buttons { Ok, YesNo, OkCancel, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
 struct Message {

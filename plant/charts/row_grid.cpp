@@ -1,0 +1,73 @@
+#include "plant/charts/row_grid.h"
+
+#include <QDialog>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/num/num.h"
+#include "platform/xbase/model.h"
+#include "platform/xbase/workarea.h"
+
+namespace charts {
+
+QTableWidget* makeRowGrid(QWidget* parent) {
+  auto* grid = new QTableWidget(parent);
+  grid->setObjectName(QStringLiteral("Grid1"));
+  grid->setColumnCount(8);
+  grid->setHorizontalHeaderLabels({QStringLiteral("번호"), QStringLiteral("시험번호"), QStringLiteral("시험일자"),
+                                   QStringLiteral(" 규 격"), QStringLiteral("데이타1"), QStringLiteral("데이타2"),
+                                   QStringLiteral("데이타3"), QStringLiteral("평  균")});
+  grid->verticalHeader()->setVisible(false);
+  grid->verticalHeader()->setDefaultSectionSize(22);
+  return grid;
+}
+
+void fillRowGrid(QTableWidget& grid, xb::WorkArea& copy, const std::function<bool(int column)>& editable) {
+  grid.setRowCount(0);
+  for (int r : copy.liveRecnos()) {
+    copy.go(r);
+    const int row = grid.rowCount();
+    grid.insertRow(row);
+    const QStringList cells = {num::shortest(copy.get("NO").toDouble()), copy.get("DOCUNO").toString().trimmed(),
+                               copy.get("TDATE").toDate().toString(QStringLiteral("yyyy.MM.dd")),
+                               copy.get("G").toString().trimmed(),
+                               num::shortest(copy.get("SS281").toDouble()),
+                               num::shortest(copy.get("SS282").toDouble()),
+                               num::shortest(copy.get("SS283").toDouble()),
+                               num::shortest(copy.get("XXAVE").toDouble())};
+    for (int c = 0; c < cells.size(); ++c) {
+      auto* item = new QTableWidgetItem(cells[c]);
+      if (!editable(c)) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      grid.setItem(row, c, item);
+    }
+    grid.item(row, 0)->setData(Qt::UserRole, r);
+  }
+}
+
+int browseChartRows(QWidget* parent, xb::WorkArea& rows, const std::function<void(QTableView&, xb::TableModel&)>& setup,
+                    const std::function<void(QDialog&, xb::TableModel&)>& onBrowse) {
+  QDialog browse(parent);
+  browse.setWindowTitle(QStringLiteral(" >   Xrs 관리 도 DATA       < "));
+  browse.resize(760, 520);
+  auto* view = new QTableView(&browse);
+  auto* model = new xb::TableModel(&rows, {"DOCUNO", "TDATE", "G", "SS281", "SS282", "SS283"}, view);
+  model->setHeadings({QStringLiteral(" 서류번호 "), QStringLiteral(" 시험일자 "), QStringLiteral(" 규 격 "),
+                      QStringLiteral(" 데이타1 "), QStringLiteral(" 데이타2 "), QStringLiteral(" 데이타3 ")});
+  view->setModel(model);
+  const int widths[] = {12, 10, 10, 8, 8, 8};
+  for (int i = 0; i < 6; ++i) view->setColumnWidth(i, widths[i] * 9 + 10);
+  if (setup) setup(*view, *model);
+  auto* lay = new QVBoxLayout(&browse);
+  lay->addWidget(view);
+  rows.goBottom();
+  if (model->rowCount() > 0) view->setCurrentIndex(model->index(model->rowCount() - 1, 0));
+  if (onBrowse)
+    onBrowse(browse, *model);
+  else
+    browse.exec();
+  return view->currentIndex().isValid() ? model->recnoAt(view->currentIndex().row()) : 0;
+}
+
+}  // namespace charts

@@ -1,0 +1,28 @@
+#pragma once
+// What the chart windows share of their widgets: the row list over the row
+// copy and the browse window of stored chart rows.
+#include <functional>
+
+class QDialog;
+class QTableView;
+class QTableWidget;
+class QWidget;
+namespace xb {
+class TableModel;
+class WorkArea;
+}  // namespace xb
+
+namespace charts {
+
+// Grid1: 번호, 시험번호, 시험일자, 규격, the three readings and the mean.
+QTableWidget* makeRowGrid(QWidget* parent);
+// The rows of the copy; each row's record number in column 0's user data.
+void fillRowGrid(QTableWidget& grid, xb::WorkArea& copy, const std::function<bool(int column)>& editable);
+
+// " >   Xrs 관리 도 DATA       < " over `rows`, opened on the last row;
+// `setup` may add to the view before it shows. `onBrowse` replaces the modal
+// run (tests). Returns the record the browse was left on, 0 for none.
+int browseChartRows(QWidget* parent, xb::WorkArea& rows, const std::function<void(QTableView&, xb::TableModel&)>& setup,
+                    const std::function<void(QDialog&, xb::TableModel&)>& onBrowse);
+
+}  // namespace charts
