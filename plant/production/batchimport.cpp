@@ -306,6 +306,26 @@ bool settle(const QString& work, const QString& finalPath) {
   return QFile::rename(work, finalPath);
 }
 
+// The template copied under the working name, emptied, filled and flushed,
+// then renamed to the final name; any failure removes the working file.
+Fetch fromTemplate(const QString& tmpl, const QString& finalPath, const std::function<void(xb::DbfTable&)>& fill) {
+  const QString work = workingName(finalPath);
+  try {
+    if (!copyFile(tmpl, work)) return Fetch::Failed;
+    {
+      auto to = xb::DbfTable::open(work, xb::OpenMode::Exclusive);
+      to->zap();
+      fill(*to);
+      to->flush();
+    }
+    if (!settle(work, finalPath)) throw xb::Error(finalPath, QStringLiteral("cannot be written"));
+  } catch (const std::exception&) {
+    QFile::remove(work);
+    return Fetch::Failed;
+  }
+  return Fetch::Done;
+}
+
 }  // namespace
 
 Fetch fetchBatchTable(const Folders& f, const QDate& day) {
@@ -322,37 +342,24 @@ Fetch fetchInvoiceTable(const Folders& f, const QDate& day) {
   if (src.isEmpty()) return Fetch::SourceMissing;
   const QString tmpl = existing(f.localInvoice, QStringLiteral("SO000000.DBF"));
   if (tmpl.isEmpty()) return Fetch::Failed;
-  const QString finalPath = target(f.localInvoice, name);
-  const QString work = workingName(finalPath);
-  try {
-    if (!copyFile(tmpl, work)) return Fetch::Failed;
-    {
-      auto from = xb::DbfTable::open(src, xb::OpenMode::ReadOnly);
-      auto to = xb::DbfTable::open(work, xb::OpenMode::Exclusive);
-      to->zap();
-      QList<int> map;  // source field of each target field, -1 none
-      for (const xb::Field& tf : to->fields()) {
-        int k = -1;
-        for (int i = 0; i < from->fields().size(); ++i)
-          if (from->fields()[i].name.compare(tf.name, Qt::CaseInsensitive) == 0) k = i;
-        map << k;
-      }
-      for (int r = 1; r <= from->recordCount(); ++r) {
-        if (from->isDeleted(r)) continue;
-        const xb::Row s = from->read(r);
-        xb::Row row = to->blankRow();
-        for (int i = 0; i < map.size(); ++i)
-          if (map[i] >= 0) row.values[i] = s.values[map[i]];
-        to->append(row);
-      }
-      to->flush();
+  return fromTemplate(tmpl, target(f.localInvoice, name), [&](xb::DbfTable& to) {
+    auto from = xb::DbfTable::open(src, xb::OpenMode::ReadOnly);
+    QList<int> map;  // source field of each target field, -1 none
+    for (const xb::Field& tf : to.fields()) {
+      int k = -1;
+      for (int i = 0; i < from->fields().size(); ++i)
+        if (from->fields()[i].name.compare(tf.name, Qt::CaseInsensitive) == 0) k = i;
+      map << k;
     }
-    if (!settle(work, finalPath)) throw xb::Error(finalPath, QStringLiteral("cannot be written"));
-  } catch (const std::exception&) {
-    QFile::remove(work);
-    return Fetch::Failed;
-  }
-  return Fetch::Done;
+    for (int r = 1; r <= from->recordCount(); ++r) {
+      if (from->isDeleted(r)) continue;
+      const xb::Row s = from->read(r);
+      xb::Row row = to.blankRow();
+      for (int i = 0; i < map.size(); ++i)
+        if (map[i] >= 0) row.values[i] = s.values[map[i]];
+      to.append(row);
+    }
+  });
 }
 
 Fetch fetchBatchText(const Folders& f, const QDate& day, const std::function<bool(qint64)>& step) {
@@ -372,25 +379,12 @@ Fetch fetchBatchText(const Folders& f, const QDate& day, const std::function<boo
     if (!cleaned.open(QIODevice::WriteOnly) || cleaned.write(c.text) != c.text.size() || !cleaned.commit())
       return Fetch::Failed;
   }
-  const QString finalPath = target(f.localData, QStringLiteral("DA%1.DBF").arg(yymmdd(day)));
-  const QString work = workingName(finalPath);
-  try {
-    if (!copyFile(tmpl, work)) return Fetch::Failed;
-    {
-      auto to = xb::DbfTable::open(work, xb::OpenMode::Exclusive);
-      to->zap();
-      for (const xb::Row& r : fixedWidthRows(c.text, to->fields())) {
-        const int n = to->append(r);
-        if (r.deleted) to->setDeleted(n, true);
-      }
-      to->flush();
+  return fromTemplate(tmpl, target(f.localData, QStringLiteral("DA%1.DBF").arg(yymmdd(day))), [&](xb::DbfTable& to) {
+    for (const xb::Row& r : fixedWidthRows(c.text, to.fields())) {
+      const int n = to.append(r);
+      if (r.deleted) to.setDeleted(n, true);
     }
-    if (!settle(work, finalPath)) throw xb::Error(finalPath, QStringLiteral("cannot be written"));
-  } catch (const std::exception&) {
-    QFile::remove(work);
-    return Fetch::Failed;
-  }
-  return Fetch::Done;
+  });
 }
 
 }  // namespace production::batchimport

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "frame/numbering.h"
+#include "plant/production/batchimport_testing.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -22,7 +23,7 @@ namespace production {
 namespace {
 
 using xb::FieldType;
-using Values = std::map<QString, QVariant>;
+using batchimport::testing::Values;
 
 const QList<xb::Field> kBatch{{"BNO", FieldType::Numeric, 3},  {"TIME", FieldType::Character, 5},
                               {"SNO", FieldType::Numeric, 3},  {"MSX", FieldType::Character, 2},
@@ -36,15 +37,7 @@ const QList<xb::Field> kInvoice{{"DATE", FieldType::Date, 8},        {"TIME", Fi
                                 {"HYUN", FieldType::Character, 20},  {"OTHER", FieldType::Character, 3}};
 
 void table(const QString& path, const QList<xb::Field>& fields, const QList<Values>& rows) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  xb::DbfTable::create(path, fields);
-  auto t = xb::DbfTable::open(path);
-  for (const Values& v : rows) {
-    xb::Row r = t->blankRow();
-    for (int i = 0; i < fields.size(); ++i)
-      if (auto it = v.find(fields[i].name); it != v.end()) r.values[i] = it->second;
-    t->append(r);
-  }
+  batchimport::testing::writeTable(path, fields, rows);
 }
 
 // A plant whose share holds the shipping system's files of 2001-07-04 and of

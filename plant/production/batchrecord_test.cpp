@@ -7,6 +7,7 @@
 #include <map>
 
 #include "frame/numbering.h"
+#include "plant/production/batchimport_testing.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
@@ -19,7 +20,7 @@ namespace production::batchimport {
 namespace {
 
 using xb::FieldType;
-using Values = std::map<QString, QVariant>;
+using testing::Values;
 
 const QList<xb::Field>& batchFields() {
   static const QList<xb::Field> f{
@@ -62,24 +63,11 @@ struct ImportPlant : shell::testing::Plant {
 
   QString table(const QString& name, const QList<xb::Field>& fields, const QList<Values>& rows) {
     const QString path = dir.filePath(name + ".DBF");
-    xb::DbfTable::create(path, fields);
-    auto t = xb::DbfTable::open(path);
-    for (const Values& v : rows) {
-      xb::Row r = t->blankRow();
-      for (int i = 0; i < fields.size(); ++i)
-        if (auto it = v.find(fields[i].name); it != v.end()) r.values[i] = it->second;
-      t->append(r);
-    }
+    testing::writeTable(path, fields, rows);
     return path;
   }
   void mix(const QString& series, const QList<Values>& rows) {
-    auto t = xb::DbfTable::open(ws() + "/MDBF/MDESIGN" + series + ".DBF");
-    for (const Values& v : rows) {
-      xb::Row r = t->blankRow();
-      for (int i = 0; i < mixFields().size(); ++i)
-        if (auto it = v.find(mixFields()[i].name); it != v.end()) r.values[i] = it->second;
-      t->append(r);
-    }
+    testing::appendRows(ws() + "/MDBF/MDESIGN" + series + ".DBF", rows);
   }
   // The batch and invoice in scratch areas, on their first rows.
   RecordInput input(const Values& batch, const Values& invoice, int room = 1, const QString& box = "1") {
