@@ -6,10 +6,14 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QTableWidget>
 #include <map>
 
 #include "frame/numbering.h"
+#include "plant/production/gongjung_form.h"
+#include "plant/weighing/test_fixture.h"
 #include "plant/production/batchimport_testing.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
@@ -207,6 +211,22 @@ TEST(BatchImportScreen, OtherHostGetsCustomerAndMixAndWsachkSetsRoomTwo) {
   p.g.set("finame", "WSACHK");
   BatchImportForm w(*p.rt);
   EXPECT_EQ(p.g.number("qc_bp"), 2);
+}
+
+TEST(BatchImportScreen, OpensFromTheProcessControlReport) {
+  weighing::testing::WeighingPlant p;
+  auto host = shell::testing::openShown<GongjungForm>(p);
+  auto* button = host->findChild<QPushButton*>("BatchImport");
+  ASSERT_NE(button, nullptr);
+  QString seen;
+  QTimer::singleShot(0, [&] {
+    auto* f = qobject_cast<BatchImportForm*>(QApplication::activeModalWidget());
+    if (!f) return;
+    seen = f->Command2->text() + "|" + p.g.text("finame");
+    f->Command1->click();
+  });
+  button->click();
+  EXPECT_EQ(seen, QStringLiteral("데이타 입력|GONGJUNG"));
 }
 
 }  // namespace
