@@ -184,6 +184,12 @@ TEST(BatchImportScreen, FetchConvertSortSearchLinkAndMakeARecord) {
   EXPECT_EQ(cell(f.Grid1, 0, 2), "08:00");
   EXPECT_EQ(cell(f.Grid1, 1, 2), "08:10");
   EXPECT_EQ(p.g.number("qc_bp"), 2);
+  // Closing closes the form's tables; the room setting stays.
+  ASSERT_NE(p.rt->session().areaOf("B_DATA"), 0);
+  f.Command1->click();
+  EXPECT_EQ(p.rt->session().areaOf("B_DATA"), 0);
+  EXPECT_EQ(p.rt->session().areaOf("CHUL"), 0);
+  EXPECT_EQ(p.g.number("qc_bp"), 2);
 }
 
 TEST(BatchImportScreen, OtherHostGetsCustomerAndMixAndWsachkSetsRoomTwo) {
