@@ -120,6 +120,7 @@ BatchImportForm::BatchImportForm(shell::Runtime& rt, QWidget* parent) : QDialog(
   Grid3 = grid(this, "Grid3");
   Grid3->setGeometry(130, 370, 925, 310);
   for (QTableWidget* g : {Grid1, Grid3}) {
+    g->installEventFilter(this);
     g->setToolTip(kSortTip);
     g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
   }
@@ -231,6 +232,22 @@ void BatchImportForm::reject() {
 
 bool BatchImportForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Option1 && event->type() == QEvent::FocusIn) rt_.g().set("qc_bp", 1);
+  if ((watched == Grid1 || watched == Grid3) && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
+    List& l = watched == Grid1 ? batches_ : invoices_;
+    if (xb::WorkArea* wa = area(l); wa && l.grid->currentRow() == l.grid->rowCount() - 1) {
+      // Moving below the last row adds an empty row to the local copy.
+      wa->appendBlank();
+      wa->commitRow();
+      l.rows.push_back(wa->recno());
+      if (&l == &batches_)
+        showBatches();
+      else
+        showInvoices();
+      place(l, int(l.rows.size()) - 1);
+      return true;
+    }
+  }
   if (watched == Text2 || watched == Text3) {
     auto* box = static_cast<QLineEdit*>(watched);
     if (event->type() == QEvent::FocusIn) box->setStyleSheet(QStringLiteral("background: rgb(0,255,0);"));

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTableWidget>
 #include <map>
@@ -155,6 +156,17 @@ TEST(BatchImportScreen, FetchConvertSortSearchLinkAndMakeARecord) {
   f.Grid1->setCurrentCell(timeRow(f.Grid1, 2, "09:40"), 1);
   f.l_time1();
   EXPECT_EQ(cell(f.Grid3, f.Grid3->currentRow(), 2), "09:40");
+
+  // An edited cell goes into the local copy; moving below the last row adds one.
+  f.Grid3->item(f.Grid3->currentRow(), 11)->setText(QStringLiteral("고친곳"));
+  EXPECT_EQ(p.area(p.rt->session().areaOf("CHUL")).valueAt(f.invoiceRecno(), 10).toString().trimmed(),  // HYUN
+            QStringLiteral("고친곳"));
+  f.Grid3->setCurrentCell(f.Grid3->rowCount() - 1, 1);
+  QTest::keyClick(f.Grid3, Qt::Key_Down);
+  EXPECT_EQ(f.Grid3->rowCount(), 4);
+  EXPECT_EQ(xb::DbfTable::open(p.dir.filePath("c/KVCHUL/RCHUL/SODBF/SO010704.DBF"))->recordCount(), 4);
+  f.Grid1->setCurrentCell(timeRow(f.Grid1, 2, "09:40"), 1);
+  f.l_time1();
 
   // The record, found committed in the host's table.
   const int before = p.stored("GONGJUNG")->recordCount();
