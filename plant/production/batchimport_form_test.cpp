@@ -231,6 +231,22 @@ TEST(BatchImportScreen, OtherHostGetsCustomerAndMixAndWsachkSetsRoomTwo) {
   EXPECT_EQ(p.g.number("qc_bp"), 2);
 }
 
+TEST(BatchImportScreen, Screenshot) {
+  const QString out = qEnvironmentVariable("KVQC_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "KVQC_SCREENSHOT not set";
+  SharePlant p("GONGJUNG");
+  ui::ScriptedAnswers yes([](const ui::Message& m) {
+    return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+  });
+  BatchImportForm f(*p.rt);
+  f.chooseDay(0);
+  f.chooseDay(0);
+  f.sortInvoices(2);
+  f.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(f.grab().save(out));
+}
+
 TEST(BatchImportScreen, OpensFromTheProcessControlReport) {
   weighing::testing::WeighingPlant p;
   auto host = shell::testing::openShown<GongjungForm>(p);
