@@ -165,6 +165,7 @@ Made weighingRecord(shell::Runtime& rt, const RecordInput& in, const HostLayout&
   const QString path = mixFilePath(rt, series);
   if (path.isEmpty()) {
     noMixFile(series);
+    designation = inv.spec;  // no file to name the mix: the invoice's specification stays
   } else {
     MixFile md(rt, path);
     if (find(*md, [&] { return int(md->get("CODE").toDouble()) == code; })) {
