@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "frame/buttonbar.h"
@@ -14,6 +15,7 @@
 #include "plant/fieldmix/hsujung.h"
 #include "plant/moisture/browse.h"
 #include "plant/moisture/lookup.h"
+#include "plant/production/batchimport_form.h"
 #include "plant/production/overlap_boxes.h"
 #include "plant/weighing/record.h"
 #include "platform/num/num.h"
@@ -258,6 +260,14 @@ void GongjungForm::build() {
   addMember(check2_);
   connect(check2_, &QCheckBox::clicked, this, [this](bool on) {
     if (on) takeMoisture();
+  });
+  auto* import = new QPushButton(QStringLiteral("생산자료 입력"), this);
+  import->setObjectName(QStringLiteral("BatchImport"));
+  import->setGeometry(430, 680, 120, 24);
+  addMember(import);
+  connect(import, &QPushButton::clicked, this, [this] {
+    BatchImportForm(rt(), this).exec();
+    refreshForm();
   });
 
   auto* list = new frame::RecordList(*this, this);

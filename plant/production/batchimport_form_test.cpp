@@ -1,0 +1,267 @@
+#include "plant/production/batchimport_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTableWidget>
+#include <map>
+
+#include "frame/numbering.h"
+#include "plant/production/gongjung_form.h"
+#include "plant/weighing/test_fixture.h"
+#include "plant/production/batchimport_testing.h"
+#include "platform/text/text.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/dbf.h"
+#include "platform/xbase/session.h"
+#include "shell/test_plant.h"
+
+namespace production {
+namespace {
+
+using xb::FieldType;
+using batchimport::testing::Values;
+
+const QList<xb::Field> kBatch{{"BNO", FieldType::Numeric, 3},  {"TIME", FieldType::Character, 5},
+                              {"SNO", FieldType::Numeric, 3},  {"MSX", FieldType::Character, 2},
+                              {"M3", FieldType::Numeric, 4, 1}, {"C1", FieldType::Numeric, 6, 1},
+                              {"AD1", FieldType::Numeric, 6, 2}};
+const QList<xb::Field> kInvoice{{"DATE", FieldType::Date, 8},        {"TIME", FieldType::Character, 4},
+                                {"CHEK_CONT", FieldType::Character, 6}, {"BCODE", FieldType::Character, 5},
+                                {"CNO", FieldType::Character, 6},    {"LUBE", FieldType::Numeric, 5, 1},
+                                {"NAME", FieldType::Character, 8},   {"BNO", FieldType::Numeric, 3},
+                                {"BHAP", FieldType::Character, 12},  {"SAHO", FieldType::Character, 20},
+                                {"HYUN", FieldType::Character, 20},  {"OTHER", FieldType::Character, 3}};
+
+void table(const QString& path, const QList<xb::Field>& fields, const QList<Values>& rows) {
+  batchimport::testing::writeTable(path, fields, rows);
+}
+
+// A plant whose share holds the shipping system's files of 2001-07-04 and of
+// "today", 2001-07-05, and whose drive C holds the templates.
+struct SharePlant : shell::testing::Plant {
+  QWidget host;
+  explicit SharePlant(const QString& form) {
+    frame::setToday(QDate(2001, 7, 5));
+    set("drives/C", dir.filePath("c"));
+    rt->paths() = paths::Mapper(rt->installation().settings());
+    const QString share = data() + "/KVCHUL";
+    const Values inv{{"DATE", QDate(2001, 7, 4)}, {"BCODE", "1025"}, {"BHAP", "25-240-15"}};
+    auto invoice = [&](const char* time, const QString& saho, const QString& hyun) {
+      Values v = inv;
+      v["TIME"] = time;
+      v["SAHO"] = saho;
+      v["HYUN"] = hyun;
+      return v;
+    };
+    table(share + "/RCHUL/SODBF/SO010704.DBF", kInvoice,
+          {invoice("0940", QStringLiteral("대한"), QStringLiteral("부산")),
+           invoice("0935", QStringLiteral("민국"), QStringLiteral("서울")),
+           invoice("0800", QStringLiteral("민국"), QStringLiteral("대구"))});
+    table(share + "/RCHUL/SODBF/SO010705.DBF", kInvoice, {});
+    table(share + "/chul_sup/pdata/DS010704.DBF", kBatch,
+          {{{"BNO", 3.0}, {"TIME", "09:40"}, {"SNO", 7.0}, {"M3", 2.0}, {"C1", 350.6}, {"AD1", 2.35}},
+           {{"BNO", 1.0}, {"TIME", "09:30"}, {"SNO", 7.0}, {"MSX", "1"}},
+           {{"BNO", 2.0}, {"TIME", "09:35"}, {"SNO", 7.0}, {"MSX", "1"}}});
+    QFile dat(share + "/chul_sup/pdata/da010704.dat");
+    dat.open(QIODevice::WriteOnly);
+    dat.write("  508:00 15 1\r\n" + QByteArray("abcdef  608:10 16 1 // ") + text::toCp949(QStringLiteral("비고")) +
+              "\r\n a//\r\n  708:20 17 1");
+    dat.close();
+    table(dir.filePath("c/KVCHUL/chul_sup/data/DA000000.DBF"), kBatch.mid(0, 4), {});
+    table(dir.filePath("c/KVCHUL/RCHUL/SODBF/SO000000.DBF"), kInvoice, {});
+    table(ws() + "/MDBF/MDESIGN1.DBF",
+          {{"CODE", FieldType::Numeric, 4}, {"GMAX", FieldType::Character, 3}, {"HCGD", FieldType::Numeric, 5, 1},
+           {"SLMP", FieldType::Numeric, 5, 1}, {"TYPE", FieldType::Character, 15}},
+          {{{"CODE", 1007.0}, {"TYPE", "25-24-15"}}, {{"CODE", 5.0}, {"GMAX", "25"}, {"HCGD", 240.0}, {"SLMP", 15.0}}});
+    startWith(host, form);
+    rt->g().set("finame", form);
+  }
+  ~SharePlant() { frame::setToday(QDate()); }
+  std::unique_ptr<xb::DbfTable> stored(const QString& name) { return xb::Container::open(kdbf()).openTable(name); }
+};
+
+QString cell(QTableWidget* g, int row, int col) {
+  const QTableWidgetItem* it = g->item(row, col);
+  return it ? it->text() : QString();
+}
+
+int timeRow(QTableWidget* g, int col, const QString& t) {
+  for (int r = 0; r < g->rowCount(); ++r)
+    if (cell(g, r, col).trimmed() == t) return r;
+  return -1;
+}
+
+TEST(BatchImportScreen, FetchConvertSortSearchLinkAndMakeARecord) {
+  SharePlant p("GONGJUNG");
+  ui::ScriptedAnswers boxes([](const ui::Message& m) {
+    return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+  });
+  BatchImportForm f(*p.rt);
+  // The newest day is today's: both loaders refuse.
+  ASSERT_EQ(boxes.seen().size(), 2);
+  for (const ui::Message& m : boxes.seen()) {
+    EXPECT_EQ(m.text, QStringLiteral("금일 작업은 안됨니다. !!!\n(지난일자만 가능함)"));
+    EXPECT_EQ(m.title, QStringLiteral("작업일자 확인"));
+    EXPECT_EQ(m.icon, ui::Icon::Stop);
+  }
+  ASSERT_EQ(f.Grid2->rowCount(), 2);
+  EXPECT_EQ(cell(f.Grid2, 0, 0), "2001/07/04");
+  EXPECT_EQ(f.Grid1->rowCount(), 0);
+  EXPECT_EQ(f.Grid3->rowCount(), 0);
+
+  // Yes to both fetches: the invoices show at once, the batches at the next choice.
+  f.chooseDay(0);
+  ASSERT_EQ(boxes.seen().size(), 4);
+  EXPECT_EQ(boxes.seen()[2].text,
+            QStringLiteral("QC실에 2001.07.04일자 출하 데이타가 없습니다!!\n출하실 데이타를 읽어 올까요?"));
+  EXPECT_EQ(boxes.seen()[3].text,
+            QStringLiteral("QC실에 2001.07.04일자 생산 데이타(DBF)가 없습니다!!\n생산실 데이타를 읽어 올까요?"));
+  EXPECT_EQ(f.Grid3->rowCount(), 3);
+  EXPECT_EQ(f.Grid3->columnCount(), 12);
+  EXPECT_EQ(f.Grid1->rowCount(), 0);
+  f.chooseDay(0);
+  EXPECT_EQ(boxes.seen().size(), 4);
+  ASSERT_EQ(f.Grid1->rowCount(), 3);
+  EXPECT_EQ(f.Grid1->horizontalHeaderItem(0)->text(), QStringLiteral("번호"));
+  EXPECT_EQ(cell(f.Grid1, 0, 2), "09:30");             // time order
+  EXPECT_EQ(cell(f.Grid1, 2, 3), QStringLiteral("1-  7"));  // blank MSX took the series box
+  EXPECT_EQ(cell(f.Grid3, 0, 2), "09:40");
+  EXPECT_EQ(cell(f.Grid3, 0, 1), " 7- 4");
+
+  // A heading sorts and marks its column.
+  f.sortInvoices(2);
+  EXPECT_EQ(cell(f.Grid3, 0, 2), "08:00");
+  EXPECT_EQ(f.Grid3->item(0, 2)->background().color(), QColor(Qt::yellow));
+  EXPECT_TRUE(f.Grid3->horizontalHeaderItem(2)->font().bold());
+  f.sortBatches(1);
+  EXPECT_EQ(cell(f.Grid1, 0, 1).trimmed(), "1");
+
+  // A search by site in time order, then the invoice's batch by time.
+  f.searchInvoices("HYUN", 2, QStringLiteral("서울"));
+  EXPECT_EQ(cell(f.Grid3, f.Grid3->currentRow(), 2), "09:35");
+  f.l_time();
+  EXPECT_EQ(cell(f.Grid1, f.Grid1->currentRow(), 2), "09:35");
+  f.searchInvoices("HYUN", 2, QStringLiteral("없는곳"));
+  EXPECT_EQ(f.invoiceRecno(), 0);
+  // From the 09:40 batch to the first invoice at or after it.
+  f.Grid1->setCurrentCell(timeRow(f.Grid1, 2, "09:40"), 1);
+  f.l_time1();
+  EXPECT_EQ(cell(f.Grid3, f.Grid3->currentRow(), 2), "09:40");
+
+  // An edited cell goes into the local copy; moving below the last row adds one.
+  f.Grid3->item(f.Grid3->currentRow(), 11)->setText(QStringLiteral("고친곳"));
+  EXPECT_EQ(p.area(p.rt->session().areaOf("CHUL")).valueAt(f.invoiceRecno(), 10).toString().trimmed(),  // HYUN
+            QStringLiteral("고친곳"));
+  f.Grid3->setCurrentCell(f.Grid3->rowCount() - 1, 1);
+  QTest::keyClick(f.Grid3, Qt::Key_Down);
+  EXPECT_EQ(f.Grid3->rowCount(), 4);
+  EXPECT_EQ(xb::DbfTable::open(p.dir.filePath("c/KVCHUL/RCHUL/SODBF/SO010704.DBF"))->recordCount(), 4);
+  f.Grid1->setCurrentCell(timeRow(f.Grid1, 2, "09:40"), 1);
+  f.l_time1();
+
+  // The record, found committed in the host's table.
+  const int before = p.stored("GONGJUNG")->recordCount();
+  f.makeRecord();
+  EXPECT_EQ(f.MSG->text(), QStringLiteral(" 1 개 데이타 입력"));
+  auto t = p.stored("GONGJUNG");
+  ASSERT_EQ(t->recordCount(), before + 1);
+  const xb::Row r = t->read(t->recordCount());
+  auto value = [&](const char* name) {
+    for (int i = 0; i < t->fields().size(); ++i)
+      if (t->fields()[i].name.compare(name, Qt::CaseInsensitive) == 0) return r.values[i];
+    return QVariant();
+  };
+  EXPECT_EQ(value("docuno").toString().trimmed(), "2001070401");
+  EXPECT_EQ(value("sir8").toString(), "   351");
+  EXPECT_EQ(value("sir13").toString(), "  2.35");
+  EXPECT_EQ(value("type").toString().trimmed(), "25-24-15");
+
+  // The production room's text: converted on Yes, shown at the next choice.
+  f.chooseRoom(2);
+  EXPECT_EQ(boxes.seen().last().text,
+            QStringLiteral("QC실에 2001.07.04일자 생산 데이타(DAT)가 없습니다!!\n생산실 데이타를 읽어 올까요?"));
+  EXPECT_TRUE(f.MSG->text().startsWith(QStringLiteral("현재 :")));
+  EXPECT_EQ(f.Grid1->rowCount(), 0);
+  f.chooseDay(0);
+  ASSERT_EQ(f.Grid1->rowCount(), 2);  // the short "//" line is hidden, the last line never came
+  EXPECT_EQ(cell(f.Grid1, 0, 2), "08:00");
+  EXPECT_EQ(cell(f.Grid1, 1, 2), "08:10");
+  EXPECT_EQ(p.g.number("qc_bp"), 2);
+  // Closing closes the form's tables; the room setting stays.
+  ASSERT_NE(p.rt->session().areaOf("B_DATA"), 0);
+  f.Command1->click();
+  EXPECT_EQ(p.rt->session().areaOf("B_DATA"), 0);
+  EXPECT_EQ(p.rt->session().areaOf("CHUL"), 0);
+  EXPECT_EQ(p.g.number("qc_bp"), 2);
+}
+
+TEST(BatchImportScreen, OtherHostGetsCustomerAndMixAndWsachkSetsRoomTwo) {
+  SharePlant p("CUNIT");
+  ui::ScriptedAnswers boxes([](const ui::Message& m) {
+    return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+  });
+  p.g.set("qc_bp", 1);
+  BatchImportForm f(*p.rt);
+  f.chooseDay(0);
+  f.searchInvoices("SAHO", 1, QStringLiteral("대한"));
+  ASSERT_NE(f.invoiceRecno(), 0);
+  f.makeRecord();
+  auto t = p.stored("CUNIT");
+  const xb::Row r = t->read(t->recordCount());
+  auto value = [&](const char* name) {
+    for (int i = 0; i < t->fields().size(); ++i)
+      if (t->fields()[i].name.compare(name, Qt::CaseInsensitive) == 0) return r.values[i];
+    return QVariant();
+  };
+  EXPECT_EQ(value("NAP").toString().trimmed(), QStringLiteral("대한부산"));
+  EXPECT_EQ(value("SNO").toDouble(), 5);
+  EXPECT_FALSE(value("NAP_CODE").toString().trimmed().isEmpty());
+  EXPECT_EQ(p.g.number("qc_bp"), 1);
+  p.g.set("finame", "WSACHK");
+  BatchImportForm w(*p.rt);
+  EXPECT_EQ(p.g.number("qc_bp"), 2);
+}
+
+TEST(BatchImportScreen, Screenshot) {
+  const QString out = qEnvironmentVariable("KVQC_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "KVQC_SCREENSHOT not set";
+  SharePlant p("GONGJUNG");
+  ui::ScriptedAnswers yes([](const ui::Message& m) {
+    return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+  });
+  BatchImportForm f(*p.rt);
+  f.chooseDay(0);
+  f.chooseDay(0);
+  f.sortInvoices(2);
+  f.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(f.grab().save(out));
+}
+
+TEST(BatchImportScreen, OpensFromTheProcessControlReport) {
+  weighing::testing::WeighingPlant p;
+  auto host = shell::testing::openShown<GongjungForm>(p);
+  auto* button = host->findChild<QPushButton*>("BatchImport");
+  ASSERT_NE(button, nullptr);
+  QString seen;
+  QTimer::singleShot(0, [&] {
+    auto* f = qobject_cast<BatchImportForm*>(QApplication::activeModalWidget());
+    if (!f) return;
+    seen = f->Command2->text() + "|" + p.g.text("finame");
+    f->Command1->click();
+  });
+  button->click();
+  EXPECT_EQ(seen, QStringLiteral("데이타 입력|GONGJUNG"));
+}
+
+}  // namespace
+}  // namespace production
