@@ -90,7 +90,7 @@ QString materialBoxName(const MaterialSheet& s, const QString& stem, int slot) {
   return n ? QStringLiteral("Embossedfield%1").arg(n) : QString();
 }
 
-MaterialPanel::MaterialPanel(BaseForm& form, PanelHost& host, const MaterialSheet& s, Library lib, QWidget* parent,
+LibraryMaterialPanel::LibraryMaterialPanel(BaseForm& form, PanelHost& host, const MaterialSheet& s, Library lib, QWidget* parent,
                              const QString& memberName)
     : GradingPanel(form, host, s.className, parent, memberName, lib), sheet_(s) {
   setFrameShape(QFrame::Box);

@@ -32,10 +32,10 @@ const MaterialSheet* materialSheet(const QString& className);
 // The member name of the box on `stem` of product `slot`.
 QString materialBoxName(const MaterialSheet& s, const QString& stem, int slot);
 
-class MaterialPanel : public GradingPanel {
+class LibraryMaterialPanel : public GradingPanel {
  public:
   // `lib` A or B; B's headings and title labels bear the library's names.
-  MaterialPanel(BaseForm& form, PanelHost& host, const MaterialSheet& sheet, Library lib, QWidget* parent = nullptr,
+  LibraryMaterialPanel(BaseForm& form, PanelHost& host, const MaterialSheet& sheet, Library lib, QWidget* parent = nullptr,
                 const QString& memberName = {});
   const MaterialSheet& sheet() const { return sheet_; }
 

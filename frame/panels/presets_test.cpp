@@ -52,7 +52,7 @@ std::unique_ptr<Host> openPreset(PresetPlant& p, const QString& cls, Library lib
     if (cls == "ipdo1") panel = new ipdo1(h, h, lib, &h);
     if (cls == "ipdo2") panel = new ipdo2(h, h, lib, &h);
     if (cls == "입도율") panel = new OverlapPanel(h, h, lib, &h);
-    if (const MaterialSheet* s = materialSheet(cls)) panel = new MaterialPanel(h, h, *s, lib, &h);
+    if (const MaterialSheet* s = materialSheet(cls)) panel = new LibraryMaterialPanel(h, h, *s, lib, &h);
     if (cls == "hap") {
       (new hap(h, h, lib, &h))->setGeometry(10, 10, 500, 400);
       (new hap1(h, h, lib, &h))->setGeometry(520, 10, 500, 400);
