@@ -8,7 +8,7 @@
 
 namespace frame::panels {
 
-struct MaterialColumn {
+struct SheetColumn {
   QString heading, stem;
   QString label;  // B's member name of the heading
 };
@@ -17,7 +17,7 @@ struct MaterialSheet {
   QString className;  // the library's class name
   QString group;      // field prefix letter
   int products;
-  QList<MaterialColumn> columns;
+  QList<SheetColumn> columns;
   QStringList title;        // the side title, a label per syllable
   QStringList titleLabels;  // B's names of those labels
   QString firstName;        // the row-1 product-name box

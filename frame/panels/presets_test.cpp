@@ -27,7 +27,7 @@ struct PresetPlant : PanelPlant {
     QList<xb::Field> fields{{"DOCUNO", FieldType::Character, 10}};
     for (const MaterialSheet& s : materialSheets())
       for (int slot = 1; slot <= s.products; ++slot)
-        for (const MaterialColumn& col : s.columns)
+        for (const SheetColumn& col : s.columns)
           fields.push_back({s.group + "_" + col.stem + QString::number(slot), FieldType::Character, 12});
     for (const OverlapBox& b : overlapBoxes()) fields.push_back({b.field, FieldType::Numeric, 4, 1});
     c.createTable(kMixTable, fields);
@@ -362,7 +362,7 @@ TEST(LibraryPanels, MaterialSheetsBindEachBoxToItsProductsField) {
     SCOPED_TRACE(s.className.toStdString());
     QSet<QString> names;
     for (int slot = 1; slot <= s.products; ++slot)
-      for (const MaterialColumn& c : s.columns) {
+      for (const SheetColumn& c : s.columns) {
         const QString n = materialBoxName(s, c.stem, slot);
         EXPECT_FALSE(n.isEmpty()) << c.stem.toStdString() << slot;
         EXPECT_FALSE(names.contains(n)) << n.toStdString();
