@@ -58,6 +58,7 @@ class InputBox : public QLineEdit {
   void setEntryColour(const QColor& c) { entry_ = c; }
   QColor entryColour() const { return entry_; }
   void setKorean(bool on) { korean_ = on; }
+  bool korean() const { return korean_; }
 
   // Reads the bound field of the current row (nothing is written).
   void refresh();

@@ -2,6 +2,9 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -2344,5 +2347,116 @@ TEST(LibraryPreset, EarlierNewCodesByList) {
     EXPECT_EQ(namesOnDisk(p, "MAN", "name").last(), "0020=");
     supplier->newCode();
     EXPECT_EQ(namesOnDisk(p, "GORAE", "goname").last(), "13=");
+  }
+}
+
+// The base form per preset: the earlier ones are "Form1" until the hosting
+// form names itself, hold an empty borderless Container1, and B's shows in
+// its normal state; the current base form is left as it is.
+TEST(LibraryPreset, BaseFormPerPreset) {
+  struct Case {
+    frame::Library lib;
+    const char* unnamed;  // the caption of a form that gives none
+    bool container1, normal;
+  };
+  const Case cases[] = {{frame::Library::Current, "", false, false},
+                        {frame::Library::A, "Form1", true, false},
+                        {frame::Library::B, "Form1", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.lib));
+    SamplePlant p(QList<Doc>{{"2026122401", "A"}});
+    frame::BaseForm bare(*p.rt, "BARE", QString());
+    bare.setWindowState(Qt::WindowMaximized);
+    frame::applyLibraryForm(bare, c.lib);
+    EXPECT_EQ(bare.windowTitle(), QString::fromUtf8(c.unnamed));
+    EXPECT_EQ(bare.windowState() == Qt::WindowMaximized, !c.normal);
+
+    // On the sample form: its own caption stays; the form opens and runs.
+    SampleForm f(*p.rt);
+    frame::applyLibraryForm(f, c.lib);
+    frame::applyLibraryForm(f, c.lib);  // once is enough: still one Container1
+    ASSERT_TRUE(f.openForm());
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8("시료 질량 감소 시험"));
+    EXPECT_TRUE(f.isModal());
+    const QList<QFrame*> own = f.findChildren<QFrame*>("Container1", Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(int(own.size()), c.container1 ? 1 : 0);
+    if (c.container1) {
+      QFrame* container = own.first();
+      EXPECT_EQ(f.member("Container1"), container);
+      EXPECT_EQ(container->frameShape(), QFrame::NoFrame);
+      EXPECT_TRUE(container->findChildren<QWidget*>().isEmpty());
+    }
+    EXPECT_EQ(cur(f, "docuno"), "2026122401");
+  }
+}
+
+// B's 현장명 on its own: the suppliers by code and name (no sites), Hangul in
+// the name box, which edits the supplier's own name; Ins and the other keys
+// of the code box do nothing (the focus stays), a right click makes the next
+// code in the width of the last. The current 현장명 adds on Ins.
+TEST(LibraryPreset, SnapshotBSiteLookup) {
+  struct Case {
+    frame::Library lib;
+    QStringList afterIns;
+    int columns;
+  };
+  const Case cases[] = {
+      {frame::Library::Current, {QString::fromUtf8("12=동해"), "0013="}, 3},
+      {frame::Library::B, {QString::fromUtf8("12=동해")}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.lib));
+    SamplePlant p(QList<Doc>{{"2026122401", "A"}});
+    seedList(p, 2, "goname", {{"12", "동해"}});
+    SampleForm f(*p.rt);
+    frame::HeaderLookup* site = nullptr;
+    f.extraBuild = [&](frame::BaseForm& form) {
+      site = new frame::HeaderLookup(form, *frame::lookupSpec(QString::fromUtf8("현장명")), &form, "현장명2");
+      site->setGeometry(20, 420, 400, 24);
+    };
+    ASSERT_TRUE(f.openForm());
+    site->setLibrary(c.lib);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    EXPECT_TRUE(site->nameBox()->korean());
+    EXPECT_EQ(site->codeBox()->model()->columnCount(), c.columns);
+
+    site->codeBox()->lineEdit()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(site->codeBox()->lineEdit(), Qt::Key_Insert);
+    EXPECT_EQ(namesOnDisk(p, "GORAE", "goname"), c.afterIns);
+    if (c.lib != frame::Library::B) continue;
+    QTest::keyClick(site->codeBox()->lineEdit(), Qt::Key_Delete);
+    EXPECT_TRUE(site->codeBox()->lineEdit()->hasFocus());
+    EXPECT_EQ(namesOnDisk(p, "GORAE", "goname"), c.afterIns);
+
+    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(2, 2));
+    QApplication::sendEvent(site->codeBox(), &right);
+    EXPECT_EQ(namesOnDisk(p, "GORAE", "goname"), (QStringList{QString::fromUtf8("12=동해"), "13="}));
+
+    // The name box shows and edits the chosen supplier's own name.
+    ASSERT_TRUE(site->acceptCode("12"));
+    EXPECT_EQ(cur(f, "nap_code"), "12");
+    EXPECT_EQ(site->nameBox()->text().trimmed(), QString::fromUtf8("동해"));
+  }
+}
+
+// B's header lists the suppliers by name when it is made; a choice lists
+// them by code again.
+TEST(LibraryPreset, SnapshotBHeaderListsSuppliersByNameAtFirst) {
+  for (frame::Library lib : {frame::Library::A, frame::Library::B}) {
+    SCOPED_TRACE(int(lib));
+    SamplePlant p;
+    makeTitleDocuments(p);
+    seedList(p, 2, "goname", {{"0001", "한빛골재"}, {"0002", "가람레미콘"}, {"0003", "나래건설"}});
+    SampleForm f(*p.rt, "TITLEDOC");
+    frame::EarlierTitle* title = nullptr;
+    f.extraBuild = [&](frame::BaseForm& form) { title = new frame::EarlierTitle(form, lib, &form); };
+    ASSERT_TRUE(f.openForm());
+    frame::HeaderLookup* supplier = title->lookup("납품처");
+    const bool b = lib == frame::Library::B;
+    EXPECT_EQ(supplier->listedCodes(), b ? QStringList({"0002", "0003", "0001"}) : QStringList({"0001", "0002", "0003"}));
+    ASSERT_TRUE(supplier->acceptCode("0003"));
+    EXPECT_EQ(supplier->listedCodes(), QStringList({"0001", "0002", "0003"}));
+    EXPECT_EQ(cur(f, "nap"), QString::fromUtf8("나래건설"));
   }
 }

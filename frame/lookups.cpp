@@ -266,6 +266,10 @@ bool HeaderLookup::acceptCode(const QString& typed) {
   }
   const QString code = typed.trimmed();
   xb::WorkArea& wa = list();
+  if (byNameUntilUsed_) {
+    byNameUntilUsed_ = false;
+    fill(true);
+  }
   int found = 0;
   // An empty code chooses nothing (by its beginning it would take the first entry).
   if (!code.isEmpty()) {
@@ -369,13 +373,25 @@ void HeaderLookup::newCode() {
 
 void HeaderLookup::setLibrary(Library lib) {
   preset_ = lib;
-  // The earlier supplier's name box edits the supplier's name in the list.
-  if (lib != Library::Current && spec_.className == QStringLiteral("납품처")) bindNameToList();
+  if (const LibraryLookupRow* row = libraryLookupRow(lib, spec_.className)) {
+    keysIgnored_ = row->keysIgnored;
+    if (row->hangulName) name_->setKorean(true);
+    if (row->hidesSites && spec_.site) {
+      spec_.site = false;
+      fill(true, false);
+    }
+    if (row->nameOnList) bindNameToList();
+  }
   // The earlier 규격 explains its own boxes.
   if (lib != Library::Current && spec_.className == QStringLiteral("규격")) {
     code_->setToolTip(QStringLiteral("여기에서 더블클릭을 할때마다 코드순 또는 가나다순 으로 표시 됩니다.!!!"));
     name_->setToolTip(QStringLiteral("여기에서 새로 입력하고 엔터키를 치면 수정,INSER=신규입력,DEL=삭제 됩니다.!!!"));
   }
+}
+
+void HeaderLookup::showByNameUntilUsed() {
+  fill(false, false);
+  byNameUntilUsed_ = true;
 }
 
 void HeaderLookup::bindNameToList() {
@@ -559,6 +575,12 @@ bool HeaderLookup::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (byNameUntilUsed_) {
+          byNameUntilUsed_ = false;
+          fill(true);
+        }
+        // A code box without a key handler: the keys edit the box only.
+        if (keysIgnored_) return false;
         if (k->key() == Qt::Key_Insert) {
           newCode();
           if (spec_.typable) return true;

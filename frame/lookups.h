@@ -80,6 +80,9 @@ class HeaderLookup : public QWidget {
   // document's code (none: it edits nothing): the earlier supplier, and the
   // headers' specification.
   void bindNameToList();
+  // B's header: the supplier drop-down lists by name when the header is
+  // made; the next choice or key in the code box lists by code again.
+  void showByNameUntilUsed();
   // B's header: a choice recalculates and redraws the form.
   void setRecalculatesOnChoice(bool on) { recalculates_ = on; }
   bool acceptCode(const QString& code);
@@ -123,6 +126,8 @@ class HeaderLookup : public QWidget {
   DoubleClick doubleClick_ = DoubleClick::Preset;
   bool nameOnList_ = false;
   bool recalculates_ = false;
+  bool keysIgnored_ = false;
+  bool byNameUntilUsed_ = false;
 };
 
 // The lot-number box `로트번호` ("로트 번호", bound to TNO).

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -895,13 +896,19 @@ EarlierTitle::EarlierTitle(BaseForm& form, Library lib, QWidget* parent, const Q
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(2);
   // The lookups, with the captions of the header.
-  const QList<QPair<const char*, const char*>> rows{{"납품처", "납 품 처"}, {"규격", "규    격"},
-                                                     {"시험자", "시 험 자"}, {"채취자", "채 취 자"},
-                                                     {"확인자", "확 인 자"}, {"채취장소", "채취장소"}};
+  struct Row {
+    const char* cls;
+    const char* caption;
+    const char* bLabel;  // B's name of the caption
+    bool bByName;        // B lists it by name when the header is made
+  };
+  static const Row rows[] = {{"납품처", "납 품 처", "Label6", true},  {"규격", "규    격", "Label7", false},
+                             {"시험자", "시 험 자", "Label9", false}, {"채취자", "채 취 자", "Label10", false},
+                             {"확인자", "확 인 자", "Label3", false}, {"채취장소", "채취장소", "Label11", false}};
   int r = 0;
-  for (const auto& [cls, caption] : rows) {
-    LookupSpec spec = *lookupSpec(QString::fromUtf8(cls));
-    spec.caption = QString::fromUtf8(caption);
+  for (const Row& row : rows) {
+    LookupSpec spec = *lookupSpec(QString::fromUtf8(row.cls));
+    spec.caption = QString::fromUtf8(row.caption);
     auto* l = new HeaderLookup(form, spec, this);
     l->setLibrary(b ? Library::B : Library::A);
     // The header's code boxes all carry the lists' tooltip.
@@ -912,10 +919,8 @@ EarlierTitle::EarlierTitle(BaseForm& form, Library lib, QWidget* parent, const Q
     if (b) {
       l->setDoubleClick(spec.className == QStringLiteral("납품처") ? D::Reorder : D::FlagOnly);
       l->setRecalculatesOnChoice(true);
-      // B's label names.
-      static const QHash<QString, QString> names{{"납품처", "Label6"}, {"규격", "Label7"},  {"시험자", "Label9"},
-                                                 {"채취자", "Label10"}, {"확인자", "Label3"}, {"채취장소", "Label11"}};
-      if (QLabel* c = l->findChild<QLabel*>(QStringLiteral("Label1"))) c->setObjectName(names.value(spec.className));
+      if (QLabel* c = l->findChild<QLabel*>(QStringLiteral("Label1"))) c->setObjectName(QString::fromLatin1(row.bLabel));
+      if (row.bByName) l->showByNameUntilUsed();
     } else if (spec.className == QStringLiteral("시험자") || spec.className == QStringLiteral("확인자")) {
       l->setDoubleClick(D::FlagOnly);
     }
@@ -1126,6 +1131,47 @@ const ContainerDef* libraryContainerDef(Library lib, const QString& className) {
   }();
   for (const ContainerDef& d : lib == Library::A ? a : b)
     if (d.className == className) return &d;
+  return nullptr;
+}
+
+LibraryFormRow libraryFormRow(Library lib) {
+  switch (lib) {
+    case Library::A: return {QStringLiteral("Form1"), true, false, false};
+    case Library::B: return {QStringLiteral("Form1"), true, true, true};
+    case Library::Current: break;
+  }
+  return {};
+}
+
+void applyLibraryForm(BaseForm& form, Library lib) {
+  const LibraryFormRow row = libraryFormRow(lib);
+  if (!row.caption.isEmpty() && form.windowTitle().isEmpty()) form.setWindowTitle(row.caption);
+  // The form's own, beside any control's inner container of that name.
+  if (row.container1 && !form.findChild<QFrame*>(QStringLiteral("Container1"), Qt::FindDirectChildrenOnly)) {
+    auto* c = new QFrame(&form);
+    c->setObjectName(QStringLiteral("Container1"));
+    c->setFrameShape(QFrame::NoFrame);
+    form.addMember(c);
+  }
+  if (row.normalState) form.setWindowState(form.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized |
+                                                                   Qt::WindowFullScreen));
+}
+
+const LibraryLookupRow* libraryLookupRow(Library lib, const QString& className) {
+  struct Row {
+    Library lib;
+    const char* cls;
+    LibraryLookupRow row;
+  };
+  static const Row rows[] = {
+      {Library::A, "납품처", {false, true, false, false}},
+      {Library::B, "납품처", {false, true, false, false}},
+      // B's 현장명: the supplier list by code and name, Hangul in its name box,
+      // a code box whose keys do nothing (Ins adds no code; a right click does).
+      {Library::B, "현장명", {true, true, true, true}},
+  };
+  for (const Row& r : rows)
+    if (r.lib == lib && className == QString::fromUtf8(r.cls)) return &r.row;
   return nullptr;
 }
 

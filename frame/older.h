@@ -38,6 +38,33 @@ QList<LibraryBarRow> libraryBarRows(Library lib, const QString& bar);
 // copy the document on screen.
 bool analysisBarCopiesShown(Library lib);
 
+// The base form `기초폼` as a library has it. The earlier ones are captioned
+// "Form1" until the hosting form names itself and hold an empty borderless
+// `Container1`; B's form is a child window of the main window, shown in its
+// normal state and as wide as it likes.
+struct LibraryFormRow {
+  QString caption;  // empty: the form's own caption only
+  bool container1 = false;
+  bool childWindow = false;
+  bool normalState = false;
+};
+LibraryFormRow libraryFormRow(Library lib);
+// Applied once the form is constructed (before it is shown): what the row says.
+void applyLibraryForm(BaseForm& form, Library lib);
+
+// The earlier lookups' own rows, by class: whether Ins and the other keys of
+// the code box do anything (B's 현장명: its key handler is empty, the keys
+// stay in the box), whether the name box edits the list's own name, whether
+// the list leaves out the sites, whether the name box switches to Hangul entry.
+struct LibraryLookupRow {
+  bool keysIgnored = false;
+  bool nameOnList = false;
+  bool hidesSites = false;
+  bool hangulName = false;
+};
+// Null: the class keeps the frame's own behaviour under the preset.
+const LibraryLookupRow* libraryLookupRow(Library lib, const QString& className);
+
 // The next master code after `last` (the highest code of the list). Current
 // and A: last + 1 in four digits; B: the width of the last code (suppliers).
 // An empty list starts at "0001".
