@@ -18,18 +18,18 @@ const QHash<QString, int>& commonNumbers() {
   return n;
 }
 
-MaterialColumn col(const char* heading, const char* stem, const char* label) {
+SheetColumn col(const char* heading, const char* stem, const char* label) {
   return {QString::fromUtf8(heading), QString::fromLatin1(stem), QString::fromLatin1(label)};
 }
 
-QList<MaterialColumn> leading() {
+QList<SheetColumn> leading() {
   return {col("제 품 명", "jep", "Label50"), col("종    류", "jon", "Label51"), col("제조국명", "na", "Label53"),
           col("도시명", "ci", "Label54"), col("생산공장명", "fac", "Label55")};
 }
-const MaterialColumn kChloride = col("염화물량", "yum", "Label1");
-const MaterialColumn kOther = col("기   타", "bi", "Label49");
-const MaterialColumn kSurfaceDry = col("표건", "pm", "Label4");
-const MaterialColumn kOvenDry = col("절건", "jm", "Label6");
+const SheetColumn kChloride = col("염화물량", "yum", "Label1");
+const SheetColumn kOther = col("기   타", "bi", "Label49");
+const SheetColumn kSurfaceDry = col("표건", "pm", "Label4");
+const SheetColumn kOvenDry = col("절건", "jm", "Label6");
 
 // The fourth product's boxes of the sheets that have four.
 QHash<QString, int> fourth(bool density, const char* densityStem) {
@@ -47,26 +47,26 @@ QHash<QString, int> operator+(QHash<QString, int> a, const QHash<QString, int>& 
 const QList<MaterialSheet>& materialSheets() {
   static const QList<MaterialSheet> sheets{
       {"배합시멘", "c", 3,
-       leading() + QList<MaterialColumn>{col("밀  도", "mil", "Label4"), kChloride, col("기       타", "bi", "Label49")},
+       leading() + QList<SheetColumn>{col("밀  도", "mil", "Label4"), kChloride, col("기       타", "bi", "Label49")},
        {"시", "멘", "트"}, {"Label44", "Label2", "Label3"}, "시멘트제조사명", "비중", "mil",
        // The third density box stands for slot 3 as every other column's does.
        {{"mil2", 7}, {"mil3", 13}}},
       {"배합잔골", "s", 4,
-       leading() + QList<MaterialColumn>{kSurfaceDry, kOvenDry, col("조립", "fm", "Label5"), kChloride, kOther},
+       leading() + QList<SheetColumn>{kSurfaceDry, kOvenDry, col("조립", "fm", "Label5"), kChloride, kOther},
        {"잔", "골", "재"}, {"Label44", "Label2", "Label3"}, "잔골재제조사명", "잔골재비중", "pm",
        QHash<QString, int>{{"fm1", 1},  {"pm2", 7},  {"pm3", 13}, {"fm2", 18}, {"fm3", 19},
                            {"jm1", 20}, {"jm2", 21}, {"jm3", 22}, {"fm4", 37}, {"jm4", 38}} +
            fourth(true, "pm")},
       {"배합골재", "g", 3,
-       leading() + QList<MaterialColumn>{kSurfaceDry, kOvenDry, col("실적", "sil", "Label5"), kChloride, kOther},
+       leading() + QList<SheetColumn>{kSurfaceDry, kOvenDry, col("실적", "sil", "Label5"), kChloride, kOther},
        {"굵", "은", "골", "재"}, {"Label7", "Label44", "Label2", "Label3"}, "골재제조사명", "골재비중", "pm",
        {{"sil1", 1}, {"pm2", 7}, {"pm3", 13}, {"sil2", 18}, {"sil3", 19}, {"jm1", 20}, {"jm2", 21}, {"jm3", 22}}},
-      {"배합ad", "a", 4, leading() + QList<MaterialColumn>{kSurfaceDry, kOvenDry, kChloride, kOther},
+      {"배합ad", "a", 4, leading() + QList<SheetColumn>{kSurfaceDry, kOvenDry, kChloride, kOther},
        {"혼", "화", "제"}, {"Label44", "Label2", "Label3"}, "혼화제제조사명", "혼화제비중", "pm",
        QHash<QString, int>{{"pm2", 7}, {"pm3", 13}, {"jm1", 20}, {"jm2", 21}, {"jm3", 22}, {"jm4", 38}} +
            fourth(true, "pm")},
       {"배합혼화", "f", 4,
-       leading() + QList<MaterialColumn>{col("밀 도", "mil", "Label6"), col("혼화재특성", "rem", "Label4"), kChloride,
+       leading() + QList<SheetColumn>{col("밀 도", "mil", "Label6"), col("혼화재특성", "rem", "Label4"), kChloride,
                                          kOther},
        {"혼", "화", "재"}, {"Label44", "Label2", "Label3"}, "혼화재제조사명", {}, {},
        QHash<QString, int>{{"rem3", 1},  {"rem2", 7},  {"rem1", 13}, {"rem4", 18},
@@ -90,7 +90,7 @@ QString materialBoxName(const MaterialSheet& s, const QString& stem, int slot) {
   return n ? QStringLiteral("Embossedfield%1").arg(n) : QString();
 }
 
-MaterialPanel::MaterialPanel(BaseForm& form, PanelHost& host, const MaterialSheet& s, Library lib, QWidget* parent,
+MaterialSheetPanel::MaterialSheetPanel(BaseForm& form, PanelHost& host, const MaterialSheet& s, Library lib, QWidget* parent,
                              const QString& memberName)
     : GradingPanel(form, host, s.className, parent, memberName, lib), sheet_(s) {
   setFrameShape(QFrame::Box);

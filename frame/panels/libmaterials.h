@@ -8,7 +8,7 @@
 
 namespace frame::panels {
 
-struct MaterialColumn {
+struct SheetColumn {
   QString heading, stem;
   QString label;  // B's member name of the heading
 };
@@ -17,7 +17,7 @@ struct MaterialSheet {
   QString className;  // the library's class name
   QString group;      // field prefix letter
   int products;
-  QList<MaterialColumn> columns;
+  QList<SheetColumn> columns;
   QStringList title;        // the side title, a label per syllable
   QStringList titleLabels;  // B's names of those labels
   QString firstName;        // the row-1 product-name box
@@ -32,10 +32,10 @@ const MaterialSheet* materialSheet(const QString& className);
 // The member name of the box on `stem` of product `slot`.
 QString materialBoxName(const MaterialSheet& s, const QString& stem, int slot);
 
-class MaterialPanel : public GradingPanel {
+class MaterialSheetPanel : public GradingPanel {
  public:
   // `lib` A or B; B's headings and title labels bear the library's names.
-  MaterialPanel(BaseForm& form, PanelHost& host, const MaterialSheet& sheet, Library lib, QWidget* parent = nullptr,
+  MaterialSheetPanel(BaseForm& form, PanelHost& host, const MaterialSheet& sheet, Library lib, QWidget* parent = nullptr,
                 const QString& memberName = {});
   const MaterialSheet& sheet() const { return sheet_; }
 

@@ -238,7 +238,7 @@ GradingPanel* makeLibraryPanel(Library lib, const QString& cls, BaseForm& form, 
   if (cls == "ipdo2") return new ipdo2(form, host, lib, parent, memberName);
   if (!earlier) return nullptr;
   if (cls == "입도율") return new OverlapPanel(form, host, lib, parent, memberName);
-  if (const MaterialSheet* s = materialSheet(cls)) return new MaterialPanel(form, host, *s, lib, parent, memberName);
+  if (const MaterialSheet* s = materialSheet(cls)) return new MaterialSheetPanel(form, host, *s, lib, parent, memberName);
   return nullptr;
 }
 

@@ -27,7 +27,7 @@ struct PresetPlant : PanelPlant {
     QList<xb::Field> fields{{"DOCUNO", FieldType::Character, 10}};
     for (const MaterialSheet& s : materialSheets())
       for (int slot = 1; slot <= s.products; ++slot)
-        for (const MaterialColumn& col : s.columns)
+        for (const SheetColumn& col : s.columns)
           fields.push_back({s.group + "_" + col.stem + QString::number(slot), FieldType::Character, 12});
     for (const OverlapBox& b : overlapBoxes()) fields.push_back({b.field, FieldType::Numeric, 4, 1});
     c.createTable(kMixTable, fields);
@@ -52,7 +52,7 @@ std::unique_ptr<Host> openPreset(PresetPlant& p, const QString& cls, Library lib
     if (cls == "ipdo1") panel = new ipdo1(h, h, lib, &h);
     if (cls == "ipdo2") panel = new ipdo2(h, h, lib, &h);
     if (cls == "입도율") panel = new OverlapPanel(h, h, lib, &h);
-    if (const MaterialSheet* s = materialSheet(cls)) panel = new MaterialPanel(h, h, *s, lib, &h);
+    if (const MaterialSheet* s = materialSheet(cls)) panel = new MaterialSheetPanel(h, h, *s, lib, &h);
     if (cls == "hap") {
       (new hap(h, h, lib, &h))->setGeometry(10, 10, 500, 400);
       (new hap1(h, h, lib, &h))->setGeometry(520, 10, 500, 400);
@@ -362,7 +362,7 @@ TEST(LibraryPanels, MaterialSheetsBindEachBoxToItsProductsField) {
     SCOPED_TRACE(s.className.toStdString());
     QSet<QString> names;
     for (int slot = 1; slot <= s.products; ++slot)
-      for (const MaterialColumn& c : s.columns) {
+      for (const SheetColumn& c : s.columns) {
         const QString n = materialBoxName(s, c.stem, slot);
         EXPECT_FALSE(n.isEmpty()) << c.stem.toStdString() << slot;
         EXPECT_FALSE(names.contains(n)) << n.toStdString();
