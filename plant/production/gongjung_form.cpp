@@ -475,13 +475,20 @@ void GongjungForm::chooseImport(int index) {
     refreshForm();
     return;
   }
-  // The batch of the document's plant.
+  // The batch of the document's plant (a plant never set counts as 1, and
+  // is stored so), not the one the plant box happens to show.
   xb::WorkArea& wa = table();
-  if (!wa.eof() && wa.get("bp").toDouble() == 0) {
+  if (wa.eof()) return;
+  if (wa.get("bp").toDouble() == 0) {
     wa.replace("bp", 1);
     shell::s_save(rt());
   }
-  ui::message(QStringLiteral("동하중 입력은 아직 준비되지 않았습니다."), windowTitle(), ui::Icon::Warning);
+  const int plant = wa.get("bp").toDouble() == 2 ? 2 : 1;
+  if (plant_) plant_->setCurrentIndex(plant - 1);
+  shell::동하중입력(rt(), this, plant);
+  if (shell::batchLeft(rt())) shell::data_입력(rt(), this, 1);
+  table();
+  refreshForm();
 }
 
 }  // namespace production
