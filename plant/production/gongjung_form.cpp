@@ -15,7 +15,6 @@
 #include "plant/fieldmix/hsujung.h"
 #include "plant/moisture/browse.h"
 #include "plant/moisture/lookup.h"
-#include "plant/production/batchimport_form.h"
 #include "plant/production/overlap_boxes.h"
 #include "plant/weighing/record.h"
 #include "platform/num/num.h"
@@ -29,6 +28,7 @@
 #include "shell/dataservices.h"
 #include "shell/invoice.h"
 #include "shell/runtime.h"
+#include "shell/tool.h"
 
 namespace production {
 
@@ -266,7 +266,7 @@ void GongjungForm::build() {
   import->setGeometry(430, 680, 120, 24);
   addMember(import);
   connect(import, &QPushButton::clicked, this, [this] {
-    BatchImportForm(rt(), this).exec();
+    shell::runOver(QString::fromUtf8(shell::kBatchImportScreen), this);
     refreshForm();
   });
 
