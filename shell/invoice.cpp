@@ -93,32 +93,6 @@ constexpr int kMassRows = 22;
 
 QString batchFile(Runtime& rt) { return schema::ensureWorkstationTable(rt.workstationFolder(), QStringLiteral("GUBUN2")); }
 
-// A table in the lowest free area, closed again (and the area selected
-// before selected) on leaving.
-class Scratch {
- public:
-  Scratch(Runtime& rt, std::shared_ptr<xb::Store> store, const QString& alias) : rt_(rt), before_(rt.session().selected()) {
-    area_ = &rt.session().use(std::move(store), alias, 0);
-  }
-  Scratch(Runtime& rt, const QString& path, const QString& alias) : rt_(rt), before_(rt.session().selected()) {
-    area_ = &rt.session().use(path, alias, 0, /*exclusive=*/true);
-  }
-  ~Scratch() {
-    try {
-      rt_.session().close(area_->number());
-    } catch (const std::exception&) {
-    }
-    rt_.session().select(before_);
-  }
-  xb::WorkArea& operator*() { return *area_; }
-  xb::WorkArea* operator->() { return area_; }
-
- private:
-  Runtime& rt_;
-  int before_;
-  xb::WorkArea* area_;
-};
-
 void writeBatch(xb::WorkArea& file, const xb::WorkArea& batch) {
   file.zap();
   if (batch.eof()) return;
@@ -142,7 +116,7 @@ void 동하중입력(Runtime& rt, QWidget* form, int plant) {
   const QString name = plant == 2 ? QStringLiteral("bp2_adata") : QStringLiteral("bp1_adata");
   xb::WorkArea* doc = s.area(1);
   const QDate day = doc && !doc->eof() ? doc->get("tdate").toDate() : QDate();
-  Scratch file(rt, batchFile(rt), QStringLiteral("gubun2"));
+  ScratchArea file(rt, batchFile(rt), QStringLiteral("gubun2"), /*exclusive=*/true);
   file->zap();
   std::shared_ptr<sql::View> day_batches;
   try {
@@ -164,7 +138,7 @@ void 동하중입력(Runtime& rt, QWidget* form, int plant) {
                 QStringLiteral("동하중입력"), ui::Icon::Warning);
     return;
   }
-  Scratch batches(rt, day_batches, name + QStringLiteral("_day"));
+  ScratchArea batches(rt, day_batches, name + QStringLiteral("_day"));
   batches->goTop();
   if (batchPicker())
     batchPicker()(*batches);
@@ -176,7 +150,7 @@ void 동하중입력(Runtime& rt, QWidget* form, int plant) {
 
 bool batchLeft(Runtime& rt) {
   const QString path = batchFile(rt);
-  Scratch file(rt, path, QStringLiteral("gubun2"));
+  ScratchArea file(rt, path, QStringLiteral("gubun2"), /*exclusive=*/true);
   file->goTop();
   return !file->eof();
 }
@@ -211,7 +185,7 @@ void enterBatch(Runtime& rt, QWidget* form) {
   if (!doc || doc->eof()) return;
   std::array<double, kMassRows + 1> kg{};
   {
-    Scratch file(rt, batchFile(rt), QStringLiteral("gubun2"));
+    ScratchArea file(rt, batchFile(rt), QStringLiteral("gubun2"), /*exclusive=*/true);
     file->goTop();
     if (file->eof()) return;
     for (int row = 1; row <= kMassRows; ++row) {
