@@ -85,6 +85,13 @@ void addProductionTables(QList<TableDef>& t) {
   QList<Field> totals{D("TDATE"), C("TYPE", 12), N("M3", 10, 2)};
   for (const auto& m : kStock) totals.push_back(N(m[2], 12, 2));
   t.push_back({{}, "PDBF", "MPAN", totals, {}, "the month's totals, one row per run of equal designation"});
+  QList<Field> batch{C("SAHO", 40), C("법인코드", 4), D("DATE"), C("TIME", 8), N("BP", 1), C("SNO", 10),
+                     C("CNO", 10), C("TYPE", 30), C("MSX", 10), N("M3", 6, 2)};
+  batch += like(N("", 8, 1), {"G1", "G2", "G3", "G4", "S1", "S2", "S3", "C1", "C2", "C3", "W1", "W2"});
+  batch += like(N("", 8, 2), {"AD1", "AD2", "AD3", "AD4", "AD5", "AD6", "AD7", "AD8", "AD9", "AD10"});
+  t.push_back({{}, "KDBF", "GUBUN2", batch, {},
+               "the batch chosen for the process control report, alone; SAHO first, then the batching view's "
+               "columns (weighed kg N8.1, admixtures N8.2)"});
 }
 
 }  // namespace schema

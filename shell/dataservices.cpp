@@ -82,6 +82,24 @@ xb::WorkArea& openPrintRows(Runtime& rt, const QString& table, int area) {
   return s.use(path, table + QStringLiteral("_P"), area, true);
 }
 
+ScratchArea::ScratchArea(Runtime& rt, const QString& path, const QString& alias, bool exclusive)
+    : rt_(rt), before_(rt.session().selected()) {
+  area_ = &rt.session().use(path, alias, 0, exclusive);
+}
+
+ScratchArea::ScratchArea(Runtime& rt, std::shared_ptr<xb::Store> store, const QString& alias)
+    : rt_(rt), before_(rt.session().selected()) {
+  area_ = &rt.session().use(std::move(store), alias, 0);
+}
+
+ScratchArea::~ScratchArea() {
+  try {
+    rt_.session().close(area_->number());
+  } catch (const std::exception&) {
+  }
+  rt_.session().select(before_);
+}
+
 QString containerFile(const QString& dataFolder, const QString& container) {
   return paths::lookup(dataFolder, {container + QStringLiteral(".dbc")});
 }

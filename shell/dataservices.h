@@ -4,11 +4,13 @@
 // gul for the approval boxes and hman_input for the code lists.
 #include <QList>
 #include <QString>
+#include <memory>
 
 class QWidget;
 
 namespace xb {
 struct CommitResult;
+class Store;
 class WorkArea;
 }
 
@@ -19,6 +21,24 @@ class Runtime;
 // A container's file in a data folder, its name found whatever its case (the
 // plant's folders name them in upper case, a fresh one in lower case).
 QString containerFile(const QString& dataFolder, const QString& container);
+
+// A table of a routine's own in the lowest free work area, closed again on
+// leaving, and the area selected before selected again.
+class ScratchArea {
+ public:
+  ScratchArea(Runtime& rt, const QString& path, const QString& alias, bool exclusive = false);
+  ScratchArea(Runtime& rt, std::shared_ptr<xb::Store> store, const QString& alias);
+  ~ScratchArea();
+  ScratchArea(const ScratchArea&) = delete;
+  ScratchArea& operator=(const ScratchArea&) = delete;
+  xb::WorkArea& operator*() { return *area_; }
+  xb::WorkArea* operator->() { return area_; }
+
+ private:
+  Runtime& rt_;
+  int before_;
+  xb::WorkArea* area_ = nullptr;
+};
 
 // The index tags the schema gives a container's table, kept by the area
 // (the plant's .cdx files are not read).

@@ -1,8 +1,10 @@
 #include "shell/tool.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <memory>
 
 #include "shell/startwindows.h"
 
@@ -14,6 +16,15 @@ QList<ScreenEntry>& entries() {
   return e;
 }
 }  // namespace
+
+bool runOver(const QString& name, QWidget* host) {
+  const ScreenEntry* e = findScreen(name);
+  if (!e || !e->create) return false;
+  std::unique_ptr<QDialog> screen(e->create(host));
+  if (!screen) return false;
+  screen->exec();
+  return true;
+}
 
 QStringList menuFamilies() {
   return {QStringLiteral("골재시험"), QStringLiteral("시멘트·혼화제·물"), QStringLiteral("콘크리트시험"),

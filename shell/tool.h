@@ -27,6 +27,13 @@ struct ScreenEntry {
 // The entry of a screen by name (case-insensitive); null when none.
 const ScreenEntry* findScreen(const QString& name);
 
+// The batching data import: no menu item, made over the test form that opens it.
+inline constexpr const char* kBatchImportScreen = "생산자료입력";
+
+// Makes the screen `name` over `host` (its `create`) and runs it modally;
+// false when no such screen is registered or it did not open.
+bool runOver(const QString& name, QWidget* host);
+
 // Families in menu order; a screen of another family gets a menu of its own
 // before "도구".
 QStringList menuFamilies();

@@ -31,6 +31,7 @@
 #include "shell/connections.h"
 #include "shell/dataservices.h"
 #include "shell/runtime.h"
+#include "shell/tool.h"
 
 namespace trials {
 
@@ -227,6 +228,15 @@ void WsachkForm::buildPage1(QWidget* page) {
   auto recalc = [](frame::BaseForm& f) { f.화면계산표시(); };
   QList<BoxDesc> boxes{
       {.member = "Dpk1", .field = "tdate", .label = "시험 일자", .at = {100, 8, 110, 24}, .kind = BoxDesc::Date}};
+
+  auto* import = new QPushButton(QStringLiteral("생산자료 입력"), page);
+  import->setObjectName(QStringLiteral("BatchImport"));
+  import->setGeometry(220, 8, 120, 24);
+  addMember(import);
+  connect(import, &QPushButton::clicked, this, [this] {
+    shell::runOver(QString::fromUtf8(shell::kBatchImportScreen), this);
+    refreshForm();
+  });
 
   auto* mix = new frame::MixPicker(*this, page, false, false);
   mix->setGeometry(10, 36, 330, 26);

@@ -1,4 +1,6 @@
 #include "plant/production/batchimport_form.h"
+#include "plant/production/screens.h"
+#include "shell/tool.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +251,12 @@ TEST(BatchImportScreen, Screenshot) {
 
 TEST(BatchImportScreen, OpensFromTheProcessControlReport) {
   weighing::testing::WeighingPlant p;
+  // The only registration in this binary: the entries keep the runtime they got.
+  registerProductionScreens(*p.rt);
+  const shell::ScreenEntry* entry = shell::findScreen(QString::fromUtf8(shell::kBatchImportScreen));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FALSE(entry->open);                    // no menu item
+  EXPECT_EQ(entry->create(nullptr), nullptr);  // nothing to import into without a host
   auto host = shell::testing::openShown<GongjungForm>(p);
   auto* button = host->findChild<QPushButton*>("BatchImport");
   ASSERT_NE(button, nullptr);

@@ -90,28 +90,6 @@ QString mixFilePath(shell::Runtime& rt, const QString& series) {
   return existing(mdbf, QStringLiteral("MDESIGN%1.DBF").arg(series));
 }
 
-// A mix file in a scratch area, closed again on leaving.
-class MixFile {
- public:
-  MixFile(shell::Runtime& rt, const QString& path) : rt_(rt), previous_(rt.session().selected()) {
-    area_ = &rt.session().use(path, QStringLiteral("MDES_IMP"), 0);
-  }
-  ~MixFile() {
-    try {
-      rt_.session().close(area_->number());
-    } catch (const std::exception&) {
-    }
-    rt_.session().select(previous_);
-  }
-  xb::WorkArea& operator*() { return *area_; }
-  xb::WorkArea* operator->() { return area_; }
-
- private:
-  shell::Runtime& rt_;
-  int previous_;
-  xb::WorkArea* area_;
-};
-
 // The browse's title names the series in mmsx, a public of the mix screens.
 void setPublic(shell::Runtime& rt, const QString& name, const QVariant& v) {
   if (rt.g().exists(name))
@@ -167,7 +145,7 @@ Made weighingRecord(shell::Runtime& rt, const RecordInput& in, const HostLayout&
     noMixFile(series);
     designation = inv.spec;  // no file to name the mix: the invoice's specification stays
   } else {
-    MixFile md(rt, path);
+    shell::ScratchArea md(rt, path, QStringLiteral("MDES_IMP"));
     if (find(*md, [&] { return int(md->get("CODE").toDouble()) == code; })) {
       designation = md->get("TYPE").toString();
     } else {
@@ -242,7 +220,7 @@ Made customerRecord(shell::Runtime& rt, const RecordInput& in, Opening& opening)
   if (path.isEmpty()) {
     noMixFile(inv.series);
   } else {
-    MixFile md(rt, path);
+    shell::ScratchArea md(rt, path, QStringLiteral("MDES_IMP"));
     const bool found = find(*md, [&] {
       return text::alltrim(md->get("GMAX").toString()) == inv.gmax && md->get("HCGD").toDouble() == inv.strength &&
              md->get("SLMP").toDouble() == inv.slump;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/num/num.h"
+#include "shell/invoice.h"
 
 namespace production {
 
@@ -42,7 +43,7 @@ QString setText(int row, double value) {
   return row == 13 ? num::str(value, 6, 2) : num::str(value, 5, 2);
 }
 
-QString weighedText(int row, double value) { return row <= 12 ? num::str(value, 6, 0) : num::str(value, 6, 2); }
+QString weighedText(int row, double value) { return shell::batchMassText(row, value); }
 
 Judgement judge(const QString& set, const QString& weighed, double upper, double lower) {
   Judgement j;

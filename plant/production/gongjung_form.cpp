@@ -15,7 +15,6 @@
 #include "plant/fieldmix/hsujung.h"
 #include "plant/moisture/browse.h"
 #include "plant/moisture/lookup.h"
-#include "plant/production/batchimport_form.h"
 #include "plant/production/overlap_boxes.h"
 #include "plant/weighing/record.h"
 #include "platform/num/num.h"
@@ -29,6 +28,7 @@
 #include "shell/dataservices.h"
 #include "shell/invoice.h"
 #include "shell/runtime.h"
+#include "shell/tool.h"
 
 namespace production {
 
@@ -266,7 +266,7 @@ void GongjungForm::build() {
   import->setGeometry(430, 680, 120, 24);
   addMember(import);
   connect(import, &QPushButton::clicked, this, [this] {
-    BatchImportForm(rt(), this).exec();
+    shell::runOver(QString::fromUtf8(shell::kBatchImportScreen), this);
     refreshForm();
   });
 
@@ -475,13 +475,20 @@ void GongjungForm::chooseImport(int index) {
     refreshForm();
     return;
   }
-  // The batch of the document's plant.
+  // The batch of the document's plant (a plant never set counts as 1, and
+  // is stored so), not the one the plant box happens to show.
   xb::WorkArea& wa = table();
-  if (!wa.eof() && wa.get("bp").toDouble() == 0) {
+  if (wa.eof()) return;
+  if (wa.get("bp").toDouble() == 0) {
     wa.replace("bp", 1);
     shell::s_save(rt());
   }
-  ui::message(QStringLiteral("동하중 입력은 아직 준비되지 않았습니다."), windowTitle(), ui::Icon::Warning);
+  const int plant = wa.get("bp").toDouble() == 2 ? 2 : 1;
+  if (plant_) plant_->setCurrentIndex(plant - 1);
+  shell::동하중입력(rt(), this, plant);
+  if (shell::batchLeft(rt())) shell::data_입력(rt(), this, 1);
+  table();
+  refreshForm();
 }
 
 }  // namespace production

@@ -4,14 +4,20 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 
 #include "frame/boxes.h"
 #include "plant/production/overlap_boxes.h"
 #include "plant/weighing/test_fixture.h"
+#include "platform/sql/connection.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
+#include "platform/xbase/dbf.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "schema/schema.h"
+#include "shell/invoice.h"
 
 namespace production {
 namespace {
@@ -119,6 +125,74 @@ TEST(GongjungScreen, CrossedBoxesSwitchesAndAMixWithoutGravel) {
   f->table().replace("sno", 9);
   f->화면계산표시();
   EXPECT_EQ(f->table().get("sil3").toString(), "  1800");
+  EXPECT_TRUE(quiet.seen().isEmpty());
+}
+
+// The batching views' tables of the embedded shipping database, written as
+// the shipping office would.
+struct BatchingPlant : WeighingPlant {
+  BatchingPlant() : side(sql::sqliteSettings("batching-side", QDir(data()).filePath("shipping.sqlite3")), QString()) {
+    EXPECT_TRUE(side.open().ok());
+  }
+  ~BatchingPlant() { shell::setBatchPicker(nullptr); }
+  void batch(const char* table, const char* corporation, const QDate& day, const char* time, double g1, double ad1) {
+    side.exec(QStringLiteral("INSERT INTO %1 (법인코드, date, time, sno, cno, m3, g1, s1, c1, w1, ad1) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                  .arg(QString::fromLatin1(table)),
+              {corporation, day, time, "7", "1234", 2.0, g1, 1570.4, 600.0, 340.0, ad1});
+  }
+  sql::Connection side;
+};
+
+TEST(GongjungScreen, BatchEntryTakesTheDocumentPlantsBatchOfItsDay) {
+  BatchingPlant p;
+  const QDate day(2026, 3, 2);
+  p.batch("da1000000", "01", day, "10:20:00", 1021.4, 2.354);
+  p.batch("da1000000", "01", day, "09:10:00", 990.0, 6.0);
+  p.batch("da1000000", "01", day.addDays(1), "09:00:00", 1.0, 1.0);  // another day
+  p.batch("da1000000", "02", day, "09:00:00", 2.0, 2.0);             // another corporation
+  p.batch("da2000000", "01", day, "09:30:00", 3.0, 3.0);             // the other plant
+  p.addRow("GONGJUNG", batch("2026030201", {{"BP", 0.0}, {"SIR7", "   999"}}));
+  auto f = shell::testing::openShown<GongjungForm>(p);
+  ui::ScriptedAnswers quiet;
+  auto* plant = qobject_cast<QComboBox*>(f->member("Combo4"));
+  ASSERT_EQ(plant->currentIndex(), 1);  // a plant never set shows 2호기
+  QStringList listed;
+  shell::setBatchPicker([&](xb::WorkArea& b) {
+    for (b.goTop(); !b.eof(); b.skip(1)) listed << b.get("time").toString().trimmed();
+    b.goTop();
+    b.skip(1);  // the 10:20 batch
+  });
+  f->chooseImport(1);
+  EXPECT_EQ(listed, QStringList({"09:10:00", "10:20:00"}));  // plant 1's of the day, in time order
+  EXPECT_DOUBLE_EQ(p.stored("GONGJUNG", "BP").toDouble(), 1);
+  EXPECT_EQ(plant->currentIndex(), 0);
+  const QString file = schema::ensureWorkstationTable(p.rt->workstationFolder(), "GUBUN2");
+  {
+    auto t = xb::DbfTable::open(file);
+    ASSERT_EQ(t->recordCount(), 1);
+    EXPECT_GE(t->fieldIndex("SAHO"), 0);
+    EXPECT_DOUBLE_EQ(t->read(1).values[t->fieldIndex("G1")].toDouble(), 1021.4);
+  }
+  // The take-over's formats, committed; a material the batch lacks weighed nothing.
+  const struct {
+    const char* field;
+    const char* text;
+  } cases[] = {{"SIR1", "  1021"}, {"SIR5", "  1570"}, {"SIR8", "   600"}, {"SIR11", "   340"},
+               {"SIR13", "  2.35"}, {"SIR7", "     0"}, {"SIR14", "  0.00"}, {"SIR22", "  0.00"}};
+  for (const auto& c : cases) EXPECT_EQ(p.text("GONGJUNG", c.field), c.text) << c.field;
+  EXPECT_TRUE(quiet.seen().isEmpty());
+
+  // Closed on no batch: the file is left empty and nothing is entered.
+  p.area(1).replace("bp", 2);
+  shell::setBatchPicker([&](xb::WorkArea& b) {
+    listed.clear();
+    for (b.goTop(); !b.eof(); b.skip(1)) listed << b.get("time").toString().trimmed();
+  });
+  f->chooseImport(1);
+  EXPECT_EQ(listed, QStringList({"09:30:00"}));  // the document's plant 2
+  EXPECT_EQ(xb::DbfTable::open(file)->recordCount(), 0);
+  EXPECT_EQ(p.text("GONGJUNG", "SIR1"), "  1021");
   EXPECT_TRUE(quiet.seen().isEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
 #include "frame/formmenu.h"
+#include "plant/production/batchimport_form.h"
 #include "plant/production/gongjung_form.h"
 #include "plant/production/gongjung_print.h"
 #include "plant/production/monthly_print.h"
@@ -64,6 +65,13 @@ void registerProductionScreens(shell::Runtime& rt) {
                            auto form = std::make_unique<SengsanForm>(*r, parent);
                            if (!form->openForm()) return nullptr;
                            return form.release();
+                         }});
+  // Opened from its host test forms only; without a host (a window-less run)
+  // there is nothing to import into.
+  shell::registerScreen({QStringLiteral("생산관리"), QString::fromUtf8(shell::kBatchImportScreen),
+                         QStringLiteral("생산자료 입력"), nullptr, [r](QWidget* host) -> QDialog* {
+                           if (!host) return nullptr;
+                           return new BatchImportForm(*r, host);
                          }});
   shell::registerScreen({QStringLiteral("생산관리"), QStringLiteral("MSENGSAN"), QStringLiteral("생산월보"), nullptr,
                          nullptr, [r](const QString& from, const QString&, const QString& pdf) {

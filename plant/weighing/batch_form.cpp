@@ -31,6 +31,7 @@
 #include "shell/dataservices.h"
 #include "shell/invoice.h"
 #include "shell/runtime.h"
+#include "shell/tool.h"
 
 namespace weighing {
 
@@ -216,6 +217,14 @@ int BatchForm::buildMoisture(int x, int y, bool dong) {
   connect(invoice, &QComboBox::activated, this, [this] {
     shell::출하현황(rt(), this);
     shell::data_입력(rt(), this, 0);
+  });
+  auto* import = new QPushButton(QStringLiteral("생산자료 입력"), this);
+  import->setObjectName(QStringLiteral("BatchImport"));
+  import->setGeometry(x + 280, y, 110, 22);
+  addMember(import);
+  connect(import, &QPushButton::clicked, this, [this] {
+    shell::runOver(QString::fromUtf8(shell::kBatchImportScreen), this);
+    refreshForm();
   });
   return y + 26;
 }

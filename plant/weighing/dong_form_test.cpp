@@ -4,11 +4,14 @@
 // of every batch row before printing.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QPushButton>
+#include <QTimer>
 
 #include "plant/weighing/dong_form.h"
 #include "plant/weighing/test_fixture.h"
 #include "platform/ui/messages.h"
+#include "shell/tool.h"
 
 namespace {
 
@@ -85,6 +88,31 @@ TEST(DongScreen, AVolumeOfZeroIsToldAndSixIsStored) {
   EXPECT_EQ(answers.seen().first().text, "m3값이 0입니다!");
   EXPECT_EQ(p.stored("DONG", "M3").toDouble(), 6);
   EXPECT_EQ(p.text("DONG", "SU1"), "3000");
+}
+
+// The batching import lies in a family above this one: the button reaches it
+// through its screen entry, made over the form and run modally.
+TEST(DongScreen, TheBatchImportButtonOpensTheImportOverTheForm) {
+  DongPlant p;
+  auto f = openShown<weighing::DongForm>(p);
+  QWidget* host = nullptr;
+  bool ran = false;
+  shell::registerScreen({QStringLiteral("생산관리"), QString::fromUtf8(shell::kBatchImportScreen), {}, nullptr,
+                         [&](QWidget* parent) -> QDialog* {
+                           host = parent;
+                           auto* d = new QDialog(parent);
+                           QTimer::singleShot(0, d, [d, &ran] {
+                             ran = d->isModal() && d->isVisible();
+                             d->accept();
+                           });
+                           return d;
+                         }});
+  auto* button = f->findChild<QPushButton*>("BatchImport");
+  ASSERT_NE(button, nullptr);
+  button->click();
+  EXPECT_EQ(host, f.get());
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(f->findChildren<QDialog*>().isEmpty());  // gone after it closed
 }
 
 TEST(DongScreen, ContinuousEntryAddsARowToTheDocument) {
