@@ -16,7 +16,7 @@
 #include "platform/sql/connection.h"
 #include "platform/sql/sqlite.h"
 #include "platform/xbase/session.h"
-#include "mix/standard/spec_plant.h"
+#include "mix/standard/series_plant.h"
 #include "platform/ui/messages.h"
 
 namespace {

@@ -2144,7 +2144,7 @@ TEST(LibraryPreset, SnapshotATitleHeader) {
   tester->toggleOrder();
   EXPECT_NE(p.g.number("R_마우스"), flag);
 
-  // The specification's name box is the kind's own name.
+  // The 규격 lookup's name box is the kind's own name.
   frame::HeaderLookup* spec = title->lookup("규격");
   ASSERT_TRUE(spec->acceptCode("0002"));
   EXPECT_EQ(cur(f, "agg"), QString::fromUtf8("잔골재"));

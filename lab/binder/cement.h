@@ -1,6 +1,6 @@
 #pragma once
 // The cement acceptance report (CEREPORT) without widgets: the limit set by
-// the specification name, the three mean strengths, the eleven item verdicts
+// the 규격 name, the three mean strengths, the eleven item verdicts
 // and the document's verdict. Nothing here is stored; the record keeps the
 // typed values only.
 #include <QList>
@@ -24,7 +24,7 @@ struct CementLimits {
   QString cap3, cap7, cap28, capSurface, capAutoclave, capSo3, capMgo;
 };
 
-// Slag cement when the specification name holds "고로" anywhere.
+// Slag cement when the 규격 name holds "고로" anywhere.
 CementLimits cementLimits(const QString& agg);
 
 // The mean of three specimen texts: always over 3, rounded to one decimal,

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "mix/standard/specified.h"
+#include "mix/standard/series_mix.h"
 
 namespace vars {
 class Registry;

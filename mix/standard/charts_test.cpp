@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "mix/standard/spec_plant.h"
-#include "mix/standard/specified.h"
+#include "mix/standard/series_plant.h"
+#include "mix/standard/series_mix.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/session.h"
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "mix/standard/basis_values.h"
-#include "mix/standard/specified.h"
+#include "mix/standard/series_mix.h"
 
 namespace shell {
 class Runtime;

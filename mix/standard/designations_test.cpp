@@ -5,7 +5,7 @@
 #include <QFile>
 
 #include "mix/standard/memory.h"
-#include "mix/standard/spec_plant.h"
+#include "mix/standard/series_plant.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 

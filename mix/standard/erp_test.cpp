@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mix/standard/spec_plant.h"
+#include "mix/standard/series_plant.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/sqlite.h"
 #include "platform/ui/messages.h"

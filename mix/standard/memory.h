@@ -7,7 +7,7 @@
 // was saved. Each file is written under a temporary name and renamed.
 #include <QString>
 
-#include "mix/standard/specified.h"
+#include "mix/standard/series_mix.h"
 
 namespace standard {
 

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "frame/boxes.h"
-#include "mix/standard/spec_plant.h"
+#include "mix/standard/series_plant.h"
 #include "platform/report/frame.h"
 #include "platform/report/layout.h"
 #include "platform/vars/vars.h"

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QProcess>
 
-#include "mix/standard/spec_plant.h"
+#include "mix/standard/series_plant.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbf.h"
 

@@ -14,7 +14,7 @@
 #include "frame/boxes.h"
 #include "mix/standard/memory.h"
 #include "platform/chart/chart.h"
-#include "mix/standard/spec_plant.h"
+#include "mix/standard/series_plant.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbf.h"

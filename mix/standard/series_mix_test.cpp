@@ -1,4 +1,4 @@
-#include "mix/standard/specified.h"
+#include "mix/standard/series_mix.h"
 
 #include <gtest/gtest.h>
 
