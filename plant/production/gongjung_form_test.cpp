@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "frame/boxes.h"
+#include "plant/production/gongjung_print.h"
 #include "plant/production/overlap_boxes.h"
 #include "plant/weighing/test_fixture.h"
 #include "platform/sql/connection.h"
@@ -194,6 +195,26 @@ TEST(GongjungScreen, BatchEntryTakesTheDocumentPlantsBatchOfItsDay) {
   EXPECT_EQ(xb::DbfTable::open(file)->recordCount(), 0);
   EXPECT_EQ(p.text("GONGJUNG", "SIR1"), "  1021");
   EXPECT_TRUE(quiet.seen().isEmpty());
+}
+
+}  // namespace
+}  // namespace production
+
+namespace production {
+namespace {
+
+TEST(GongjungPrint, ARangeWithoutDocumentsIsToldAndPrintsNothing) {
+  WeighingPlant p;
+  p.addRow("GONGJUNG", batch("2026030201"));
+  auto f = shell::testing::openShown<GongjungForm>(p);
+  ui::ScriptedAnswers answers;
+  p.g.set("SS_DOCU", "2026040101");
+  p.g.set("LL_DOCU", "2026040199");
+  p.g.set("인쇄양식", 1);
+  const shell::PrintOutcome out = prt_gong(*p.rt, shell::PrintTarget::Pdf, p.dir.filePath("none.pdf"));
+  EXPECT_EQ(out.pages, 0);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_TRUE(answers.seen().first().text.contains(QStringLiteral("인쇄할 서류가 없습니다")));
 }
 
 }  // namespace

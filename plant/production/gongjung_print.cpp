@@ -9,6 +9,7 @@
 #include "platform/report/layout.h"
 #include "platform/report/render.h"
 #include "platform/text/text.h"
+#include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
@@ -65,7 +66,12 @@ shell::PrintOutcome prt_gong(shell::Runtime& rt, shell::PrintTarget target, cons
       pages << Page{n, rows.first(), a ? rows[a - 1] : 0, b ? rows[b - 1] : 0};
   }
   shell::PrintOutcome outcome;
-  if (pages.isEmpty()) return outcome;
+  if (pages.isEmpty()) {
+    // As the document printer says it: a range without documents prints nothing.
+    ui::message(QStringLiteral("%1 부터 %2 까지 인쇄할 서류가 없습니다.").arg(from, to), QStringLiteral("인쇄"),
+                ui::Icon::Information);
+    return outcome;
+  }
 
   QList<xb::Field> fields = doc.fields();
   for (const xb::Field& f : doc.fields()) {
