@@ -42,18 +42,9 @@ struct Table {
   void close() { g.l.items.append(boxItem(top, g.left, g.width(), y - top, kRule)); }
 };
 
-struct Document {
-  report::FrameGeometry geo;
-  report::Layout l;
-  int left = 0, width = 0, y = 0;
-  explicit Document(const QString& title) {
-    report::FrameSpec spec;
-    spec.title = title;
-    spec.detailHeight = 73000;
-    l = report::documentFrame(spec, &geo);
-    left = geo.left;
-    width = geo.right - geo.left;
-    y = testHeader(l, geo.detailTop + 600, left, width, false);
+struct Document : FramePage {
+  explicit Document(const QString& title) : FramePage(title, 73000) {
+    y = testHeader(l, y, left, width, false);
   }
 };
 
@@ -226,21 +217,11 @@ report::Layout slagLayout() {
 constexpr int kHeaderTop = 28500, kCaptionRow = 3400, kLotBand = 7000, kLine = 4600;
 
 report::Layout gangLayout() {
-  report::FrameSpec spec;
-  spec.title = QStringLiteral("플라이애시 수분 및 강열감량시험");
-  spec.detailHeight = kLine;
-  // Every page of a document, blank lines and all, carries its number.
-  spec.docnoExpr = QStringLiteral("ALLTRIM(ddocuno)");
-  report::FrameGeometry geo;
-  report::Layout l = report::documentFrame(spec, &geo);
   const int shift = kCaptionRow + kLotBand;
-  for (report::Item& it : l.items) {
-    if (it.objtype == report::objtype::Band) {
-      if (it.objcode == report::band::PageHeader) it.height += shift;
-      continue;
-    }
-    if (it.vpos >= kHeaderTop) it.vpos += shift;
-  }
+  report::FrameGeometry geo;
+  // Every page of a document, blank lines and all, carries its number.
+  report::Layout l = rowFrame(QStringLiteral("플라이애시 수분 및 강열감량시험"), kLine,
+                              QStringLiteral("ALLTRIM(ddocuno)"), kHeaderTop, shift, geo);
   const int left = geo.left, width = geo.right - geo.left;
 
   // The lot, from the document's first row.

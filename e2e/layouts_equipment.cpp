@@ -43,19 +43,8 @@ struct Table {
   void close() { g.l.items.append(boxItem(top, g.left, g.width(), y - top, kRule)); }
 };
 
-struct Document {
-  report::FrameGeometry geo;
-  report::Layout l;
-  int left = 0, width = 0, y = 0;
-  explicit Document(const QString& title, int detailHeight = 73000) {
-    report::FrameSpec spec;
-    spec.title = title;
-    spec.detailHeight = detailHeight;
-    l = report::documentFrame(spec, &geo);
-    left = geo.left;
-    width = geo.right - geo.left;
-    y = geo.detailTop + 600;
-  }
+struct Document : FramePage {
+  explicit Document(const QString& title, int detailHeight = 73000) : FramePage(title, detailHeight) {}
   // Caption and value pairs, three to a line.
   int header(const QList<QPair<const char*, QString>>& pairs) {
     const int pairW = width / 3, capW = 5200, lineH = 1900;
@@ -134,20 +123,10 @@ report::Layout misungLayout() {
 constexpr int kHeaderTop = 28500, kCaptionRow = 2600, kLotBand = 4200, kTruckLine = 3840;
 
 report::Layout mtruckLayout() {
-  report::FrameSpec spec;
-  spec.title = QStringLiteral("레미콘 트럭 성능검사");
-  spec.detailHeight = kTruckLine;
-  spec.docnoExpr = QStringLiteral("ALLTRIM(ddocuno)");
-  report::FrameGeometry geo;
-  report::Layout l = report::documentFrame(spec, &geo);
   const int shift = kCaptionRow + kLotBand;
-  for (report::Item& it : l.items) {
-    if (it.objtype == report::objtype::Band) {
-      if (it.objcode == report::band::PageHeader) it.height += shift;
-      continue;
-    }
-    if (it.vpos >= kHeaderTop) it.vpos += shift;
-  }
+  report::FrameGeometry geo;
+  report::Layout l = rowFrame(QStringLiteral("레미콘 트럭 성능검사"), kTruckLine, QStringLiteral("ALLTRIM(ddocuno)"),
+                              kHeaderTop, shift, geo);
   const int left = geo.left, width = geo.right - geo.left;
   const QList<QPair<const char*, QString>> lot{{"현 장 명", "ALLTRIM(NAP)"},
                                                {"배 합 명", "ALLTRIM(TYPE)"},
