@@ -5,7 +5,10 @@
 #include <QString>
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
+class QLabel;
+class QVariant;
 class QWidget;
 
 namespace shell {
@@ -64,5 +67,33 @@ bool findMix(shell::Runtime& rt, const QString& series, double code);
 frame::HeaderLookup* addAdmixturePicker(frame::BaseForm& form, QWidget* parent, int x, int y);
 // HONHWA's products (code, name) in code order.
 QList<std::pair<QString, QString>> admixtureProducts(shell::Runtime& rt);
+
+// A field written only when its value changes: an unchanged row stays unmodified.
+void putChanged(xb::WorkArea& wa, const QString& field, const QVariant& v);
+
+// The screens' plain caption and their import check boxes (a click runs `run`).
+QLabel* addLabel(QWidget* parent, const QString& text, int x, int y, int w);
+QCheckBox* addImportCheck(frame::BaseForm& form, const char* member, const QString& text, int x, int y, int w,
+                          std::function<void()> run);
+
+// The B/P selector Combo4 (the row's plant, saved and recalculated at once)
+// and the shipment entry Combo2 on the line at `y`.
+struct ShipmentLine {
+  int labelW, plantX, plantW, entryLabelX, entryLabelW, entryX, entryW;
+  bool loadEntry;    // a second entry, 동하중 입력, that does nothing
+  bool takeSeries;   // the mix series shown is the one the invoice takes
+};
+void addShipmentLine(frame::BaseForm& form, int y, const ShipmentLine& at);
+
+// 7 and 28 days after the sampling date, when there is one.
+void fillTestDates(frame::BaseForm& form);
+// Every row of the document `docuno` recalculated, the pointer kept.
+void recalcDocument(frame::BaseForm& form, const QString& docuno, const std::function<void(xb::WorkArea&)>& recalc);
+
+// The intermediate inspection of CUNIT for the document `number`, else the
+// one chosen from the list. False when none.
+bool findIntermediate(xb::WorkArea& cunit, const QString& number, const PickList& pick);
+// Its slump, air, chloride and temperature into sample fields ending in `suffix`.
+void takeIntermediate(xb::WorkArea& doc, const xb::WorkArea& cunit, const QString& suffix);
 
 }  // namespace inspection
