@@ -5,6 +5,7 @@
 
 #include "frame/buttonbar.h"
 #include "frame/docsearch.h"
+#include "frame/formtop.h"
 #include "frame/lookups.h"
 #include "frame/mixbrow.h"
 #include "frame/older.h"
@@ -54,24 +55,10 @@ void FreshForm::build() {
 }
 
 QLabel* FreshForm::caption(const QString& text, const QRect& at, bool head, int align) {
-  auto* l = new QLabel(text, this);
-  l->setGeometry(at);
-  l->setAlignment(align ? Qt::Alignment(align) : Qt::AlignCenter);
-  l->setFrameShape(QFrame::Box);
-  if (head) {
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, QColor(210, 220, 235));
-    l->setPalette(p);
-  }
-  return l;
+  return frame::sheetCaption(this, text, at, head, align);
 }
 
-QLabel* FreshForm::unit(const QString& text, const QRect& at) {
-  auto* l = new QLabel(text, this);
-  l->setGeometry(at);
-  return l;
-}
+QLabel* FreshForm::unit(const QString& text, const QRect& at) { return frame::sheetUnit(this, text, at); }
 
 void FreshForm::lookup(const char* className, int x, int y, int w, const char* captionText) {
   frame::LookupSpec spec = *frame::lookupSpec(QString::fromUtf8(className));

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "shell/dataservices.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -32,9 +34,7 @@ inline constexpr int kChartArea = 9;
 inline constexpr int kImportArea = 20;
 inline constexpr int kMixArea = 50;
 
-// A container table opened again in `area` under `alias`, with its tags.
-xb::WorkArea& openContainerTable(shell::Runtime& rt, const QString& container, const QString& table, int area,
-                                 const QString& alias, xb::Buffering buffering);
+using shell::openContainerTable;
 // The workstation's print rows PDBF\<name>, made when missing, opened
 // exclusively in area 7 and emptied.
 xb::WorkArea& openPrintRows(shell::Runtime& rt, const QString& name);
