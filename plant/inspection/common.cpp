@@ -28,6 +28,14 @@
 
 namespace inspection {
 
+void openProductTables(shell::Runtime& rt, const QString& name) {
+  openPrintRows(rt, name);
+  openContainerTable(rt, schema::kMasterContainer, QStringLiteral("HONHWA"), kAdmixtureArea, QStringLiteral("HONHWA"),
+                     xb::Buffering::Table);
+  openContainerTable(rt, schema::kTestContainer, QStringLiteral("XBAR"), kChartArea, QStringLiteral("XBAR"),
+                     xb::Buffering::None);
+}
+
 bool measuredChartRow(const xb::WorkArea& a) {
   return !a.fieldPos(QStringLiteral("GENERATED")) || !a.get("GENERATED").toBool();
 }
@@ -199,6 +207,27 @@ void takeIntermediate(xb::WorkArea& doc, const xb::WorkArea& cunit, const QStrin
   // Nothing writes ave: its 0 must not replace a typed chloride.
   if (cunit.get("ave").toDouble() != 0) doc.replace("yum" + suffix, cunit.get("ave"));
   doc.replace("ondo" + suffix, cunit.get("on"));
+}
+
+bool importIntermediate(frame::BaseForm& form, const PickList& pick, const QString& suffix) {
+  xb::WorkArea& doc = form.table();
+  if (doc.eof()) return false;
+  xb::WorkArea& cunit = openContainerTable(form.rt(), schema::kTestContainer, QStringLiteral("CUNIT"), kImportArea,
+                                           QStringLiteral("CUNIT_I"), xb::Buffering::None);
+  const bool found = findIntermediate(cunit, text::alltrim(doc.get("docuno").toString()), pick);
+  form.table();
+  if (!found || cunit.eof()) {
+    tellNothingChosen(form.windowTitle());
+    return false;
+  }
+  takeIntermediate(doc, cunit, suffix);
+  return true;
+}
+
+bool pickRow(const PickList& override, QWidget* parent, xb::WorkArea& wa, const QString& title,
+             const QList<PickColumn>& columns) {
+  if (override) return override(wa, title, columns);
+  return showPickList(parent, wa, title, columns);
 }
 
 }  // namespace inspection

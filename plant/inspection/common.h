@@ -38,6 +38,9 @@ using shell::openContainerTable;
 // The workstation's print rows PDBF\<name>, made when missing, opened
 // exclusively in area 7 and emptied.
 xb::WorkArea& openPrintRows(shell::Runtime& rt, const QString& name);
+// The print rows `name`, the admixtures HONHWA (area 8, buffered) and the
+// chart rows XBAR (area 9) of the product inspections.
+void openProductTables(shell::Runtime& rt, const QString& name);
 // A chart row an inspection may take readings from: not one the chart
 // workbench generated or moved.
 bool measuredChartRow(const xb::WorkArea& a);
@@ -95,5 +98,10 @@ void recalcDocument(frame::BaseForm& form, const QString& docuno, const std::fun
 bool findIntermediate(xb::WorkArea& cunit, const QString& number, const PickList& pick);
 // Its slump, air, chloride and temperature into sample fields ending in `suffix`.
 void takeIntermediate(xb::WorkArea& doc, const xb::WorkArea& cunit, const QString& suffix);
+// Both on the form's row, CUNIT opened again for it; told when none was chosen.
+bool importIntermediate(frame::BaseForm& form, const PickList& pick, const QString& suffix);
+// The list window, or `override` when one is set (the tests' choice).
+bool pickRow(const PickList& override, QWidget* parent, xb::WorkArea& wa, const QString& title,
+             const QList<PickColumn>& columns);
 
 }  // namespace inspection

@@ -46,11 +46,7 @@ QStringList Rchk2Form::resultPublics() const {
 
 void Rchk2Form::loadStep() {
   BaseForm::loadStep();
-  openPrintRows(rt(), QStringLiteral("RCHK2"));
-  openContainerTable(rt(), schema::kMasterContainer, QStringLiteral("HONHWA"), kAdmixtureArea, QStringLiteral("HONHWA"),
-                     xb::Buffering::Table);
-  openContainerTable(rt(), schema::kTestContainer, QStringLiteral("XBAR"), kChartArea, QStringLiteral("XBAR"),
-                     xb::Buffering::None);
+  openProductTables(rt(), QStringLiteral("RCHK2"));
   rt().session().select(1);
 }
 
@@ -218,25 +214,12 @@ int Rchk2Form::chosenSample() const {
 }
 
 bool Rchk2Form::pick(xb::WorkArea& wa, const QString& title, const QList<PickColumn>& columns) {
-  if (pickList) return pickList(wa, title, columns);
-  return showPickList(this, wa, title, columns);
+  return pickRow(pickList, this, wa, title, columns);
 }
 
 bool Rchk2Form::data_load() {
-  xb::WorkArea& doc = table();
-  if (doc.eof()) return false;
-  xb::WorkArea& cunit = openContainerTable(rt(), schema::kTestContainer, QStringLiteral("CUNIT"), kImportArea,
-                                           QStringLiteral("CUNIT_I"), xb::Buffering::None);
-  const bool found = findIntermediate(cunit, text::alltrim(doc.get("docuno").toString()),
-                                      [this](auto& wa, const auto& title, const auto& columns) {
-                                        return pick(wa, title, columns);
-                                      });
-  table();
-  if (!found || cunit.eof()) {
-    tellNothingChosen(windowTitle());
-    return false;
-  }
-  takeIntermediate(doc, cunit, sampleField("", chosenSample()));
+  const auto chooser = [this](auto& wa, const auto& title, const auto& columns) { return pick(wa, title, columns); };
+  if (!importIntermediate(*this, chooser, sampleField("", chosenSample()))) return false;
   shell::s_save(rt());
   ui::message(kDone, windowTitle(), ui::Icon::Information);
   refreshForm();

@@ -201,25 +201,12 @@ void Rchk3Form::beforePrintRows(const QString& docuno) {
 }
 
 bool Rchk3Form::pick(xb::WorkArea& wa, const QString& title, const QList<PickColumn>& columns) {
-  if (pickList) return pickList(wa, title, columns);
-  return showPickList(this, wa, title, columns);
+  return pickRow(pickList, this, wa, title, columns);
 }
 
 bool Rchk3Form::data_load() {
-  xb::WorkArea& doc = table();
-  if (doc.eof()) return false;
-  xb::WorkArea& cunit = openContainerTable(rt(), schema::kTestContainer, QStringLiteral("CUNIT"), kImportArea,
-                                           QStringLiteral("CUNIT_I"), xb::Buffering::None);
-  const bool found = findIntermediate(cunit, text::alltrim(doc.get("docuno").toString()),
-                                      [this](auto& wa, const auto& title, const auto& columns) {
-                                        return pick(wa, title, columns);
-                                      });
-  table();
-  if (!found || cunit.eof()) {
-    tellNothingChosen(windowTitle());
-    return false;
-  }
-  takeIntermediate(doc, cunit, QString());
+  const auto chooser = [this](auto& wa, const auto& title, const auto& columns) { return pick(wa, title, columns); };
+  if (!importIntermediate(*this, chooser, QString())) return false;
   refreshForm();
   return true;
 }

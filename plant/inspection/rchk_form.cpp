@@ -73,11 +73,7 @@ RchkForm::RchkForm(shell::Runtime& rt, QWidget* parent)
 
 void RchkForm::loadStep() {
   BaseForm::loadStep();
-  openPrintRows(rt(), QStringLiteral("RCHK"));
-  openContainerTable(rt(), schema::kMasterContainer, QStringLiteral("HONHWA"), kAdmixtureArea, QStringLiteral("HONHWA"),
-                     xb::Buffering::Table);
-  openContainerTable(rt(), schema::kTestContainer, QStringLiteral("XBAR"), kChartArea, QStringLiteral("XBAR"),
-                     xb::Buffering::None);
+  openProductTables(rt(), QStringLiteral("RCHK"));
   openContainerTable(rt(), schema::kTestContainer, QStringLiteral("CUNIT"), kImportArea, QStringLiteral("CUNIT_I"),
                      xb::Buffering::None);
   rt().session().select(1);
@@ -210,8 +206,7 @@ void RchkForm::beforePrintRows(const QString& docuno) {
 }
 
 bool RchkForm::pick(xb::WorkArea& wa, const QString& title, const QList<PickColumn>& columns) {
-  if (pickList) return pickList(wa, title, columns);
-  return showPickList(this, wa, title, columns);
+  return pickRow(pickList, this, wa, title, columns);
 }
 
 bool RchkForm::data_load() {
