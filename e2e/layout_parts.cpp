@@ -137,4 +137,19 @@ void captionTable(FramePage& s, QList<int> widths, const QStringList& heads, con
   s.y += 1000;
 }
 
+void CellTable::row(int h, const QList<TableCell>& cells) {
+  for (const TableCell& c : cells) {
+    const int x = g.x(c.col), w = g.span(c.col, c.span), inset = h / insetDiv;
+    cell(g.l, y, x, w, h, c.kind == TableCell::Caption);
+    if (c.kind == TableCell::Caption)
+      g.l.items.append(textItem(c.text, y + inset, x + pad, w - 2 * pad, h - 2 * inset, pt, Align::Center, true));
+    else {
+      report::Item v = fieldItem(c.text, y + inset, x + pad, w - 2 * pad, h - 2 * inset, pt + 0.5, Align::Center);
+      v.bold = c.kind == TableCell::Verdict;
+      g.l.items.append(v);
+    }
+  }
+  y += h;
+}
+
 }  // namespace e2e

@@ -100,4 +100,23 @@ void growPageHeader(report::Layout& l, int from, int by);
 report::Layout rowFrame(const QString& title, int rowHeight, const QString& docno, int headerTop, int grow,
                         report::FrameGeometry& geo);
 
+// A cell of a ruled table row over `span` columns from `col`: a caption
+// (shaded, bold), a figure or a verdict (a bold figure).
+struct TableCell {
+  enum Kind { Caption, Figure, Verdict };
+  int col, span;
+  Kind kind;
+  QString text;  // a caption, or the expression of a figure or verdict
+};
+// Rows of such cells, the texts h / insetDiv in from the top and bottom and
+// `pad` from the sides, captions at `pt`, figures half a point larger.
+struct CellTable {
+  Grid g;
+  int top, y;
+  double pt = 8.5;
+  int insetDiv = 4, pad = 100;
+  void row(int h, const QList<TableCell>& cells);
+  void close() { g.l.items.append(report::boxItem(top, g.left, g.width(), y - top, kRule)); }
+};
+
 }  // namespace e2e

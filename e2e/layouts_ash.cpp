@@ -15,32 +15,8 @@ using report::textItem;
 
 namespace {
 
-struct Cell {
-  enum Kind { Caption, Figure, Verdict };
-  int col, span;
-  Kind kind;
-  QString text;  // a caption, or the expression of a figure or verdict
-};
-
-struct Table {
-  Grid g;
-  int top, y;
-  void row(int h, const QList<Cell>& cells) {
-    for (const Cell& c : cells) {
-      const int x = g.x(c.col), w = g.span(c.col, c.span), inset = h / 4;
-      cell(g.l, y, x, w, h, c.kind == Cell::Caption);
-      if (c.kind == Cell::Caption)
-        g.l.items.append(textItem(c.text, y + inset, x + 100, w - 200, h - 2 * inset, 8.5, Align::Center, true));
-      else {
-        report::Item v = fieldItem(c.text, y + inset, x + 100, w - 200, h - 2 * inset, 9, Align::Center);
-        v.bold = c.kind == Cell::Verdict;
-        g.l.items.append(v);
-      }
-    }
-    y += h;
-  }
-  void close() { g.l.items.append(boxItem(top, g.left, g.width(), y - top, kRule)); }
-};
+using Cell = TableCell;
+using Table = CellTable;
 
 struct Document : FramePage {
   explicit Document(const QString& title) : FramePage(title, 73000) {

@@ -15,33 +15,8 @@ using report::textItem;
 
 namespace {
 
-struct Cell {
-  enum Kind { Caption, Figure, Verdict };
-  int col, span;
-  Kind kind;
-  QString text;  // a caption, or the expression of a figure or verdict
-};
-
-struct Table {
-  Grid g;
-  int top, y;
-  double pt = 8.5;
-  void row(int h, const QList<Cell>& cells) {
-    for (const Cell& c : cells) {
-      const int x = g.x(c.col), w = g.span(c.col, c.span), inset = h / 5;
-      cell(g.l, y, x, w, h, c.kind == Cell::Caption);
-      if (c.kind == Cell::Caption)
-        g.l.items.append(textItem(c.text, y + inset, x + 60, w - 120, h - 2 * inset, pt, Align::Center, true));
-      else {
-        report::Item v = fieldItem(c.text, y + inset, x + 60, w - 120, h - 2 * inset, pt + 0.5, Align::Center);
-        v.bold = c.kind == Cell::Verdict;
-        g.l.items.append(v);
-      }
-    }
-    y += h;
-  }
-  void close() { g.l.items.append(boxItem(top, g.left, g.width(), y - top, kRule)); }
-};
+using Cell = TableCell;
+using Table = CellTable;
 
 struct Document : FramePage {
   explicit Document(const QString& title, int detailHeight = 73000) : FramePage(title, detailHeight) {}
@@ -62,7 +37,7 @@ struct Document : FramePage {
 QString typed(const QString& f) { return QStringLiteral("IIF(%1 = 0, \"\", TRANSFORM(%1, \"\"))").arg(f); }
 
 Table table(Document& d, QList<int> widths) {
-  Table t{{d.l, d.left, widths}, d.y, d.y};
+  Table t{{d.l, d.left, widths}, d.y, d.y, 8.5, 5, 60};
   t.g.widths.last() += d.width - t.g.width();
   return t;
 }
