@@ -17,17 +17,22 @@
 
 namespace frame {
 
-void buildFormTop(BaseForm& form, const QString& title, int titleLeft, int titleWidth) {
-  auto* strip = new TitleStrip(form, &form);
-  strip->setGeometry(10, 6, 1045, 44);
-  auto* label = new QLabel(title, &form);
+QLabel* titleLabel(QWidget* parent, const QString& text, const QRect& at) {
+  auto* label = new QLabel(text, parent);
   label->setObjectName(QStringLiteral("Label1"));
   QFont tf = label->font();
   tf.setPointSize(16);
   tf.setBold(true);
   label->setFont(tf);
   label->setAlignment(Qt::AlignCenter);
-  label->setGeometry(titleLeft, 10, titleWidth, 36);
+  label->setGeometry(at);
+  return label;
+}
+
+void buildFormTop(BaseForm& form, const QString& title, int titleLeft, int titleWidth) {
+  auto* strip = new TitleStrip(form, &form);
+  strip->setGeometry(10, 6, 1045, 44);
+  auto* label = titleLabel(&form, title, {titleLeft, 10, titleWidth, 36});
   form.addMember(label);
 
   auto* number = new DocNumberField(form, &form);

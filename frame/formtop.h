@@ -49,4 +49,7 @@ QLabel* sheetUnit(QWidget* parent, const QString& text, const QRect& at);
 // false when there is none.
 bool onDocumentRow(BaseForm& form);
 
+// A form's title: Label1 in 16 point bold, centred at `at`.
+QLabel* titleLabel(QWidget* parent, const QString& text, const QRect& at);
+
 }  // namespace frame

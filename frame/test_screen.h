@@ -9,7 +9,9 @@
 
 #include "frame/baseform.h"
 #include "frame/boxes.h"
+#include "frame/buttonbar.h"
 #include "frame/recordlist.h"
+#include "shell/test_plant.h"
 
 namespace frame::testing {
 
@@ -48,6 +50,16 @@ inline QString label(BaseForm& f, const QString& member) {
     return {};
   }
   return l->text();
+}
+
+// A form opened on an empty table, shown, and a first document made with "입력".
+template <class F>
+std::unique_ptr<F> openNew(shell::testing::Plant& p) {
+  auto f = shell::testing::openShown<F>(p);
+  EXPECT_TRUE(f->table().eof());
+  f->template findChild<ButtonBar*>()->button(QStringLiteral("작업"))->click();
+  EXPECT_FALSE(f->table().eof());
+  return f;
 }
 
 }  // namespace frame::testing

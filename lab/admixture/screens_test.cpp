@@ -67,15 +67,7 @@ struct Plant : shell::testing::Plant {
 
 template <class F>
 std::unique_ptr<F> openNew(Plant& p) {
-  auto f = std::make_unique<F>(*p.rt);
-  ui::ScriptedAnswers opening;
-  EXPECT_TRUE(f->openForm());
-  for (const ui::Message& m : opening.seen()) ADD_FAILURE() << m.text.toStdString();
-  f->show();
-  QApplication::setActiveWindow(f.get());
-  EXPECT_TRUE(f->table().eof());
-  f->template findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
-  EXPECT_FALSE(f->table().eof());
+  auto f = frame::testing::openNew<F>(p);
   EXPECT_EQ(f->table().get("DOCUNO").toString().trimmed(), QDate::currentDate().toString("yyyyMMdd") + "01");
   return f;
 }

@@ -30,14 +30,7 @@ FreshForm::FreshForm(shell::Runtime& rt, const QString& name, const QString& cap
 void FreshForm::build() {
   auto* strip = new frame::TitleStrip(*this, this);
   strip->setGeometry(10, 6, 1045, 44);
-  auto* title = new QLabel(property("screenTitle").toString(), this);
-  title->setObjectName(QStringLiteral("Label1"));
-  QFont tf = title->font();
-  tf.setPointSize(16);
-  tf.setBold(true);
-  title->setFont(tf);
-  title->setAlignment(Qt::AlignCenter);
-  title->setGeometry(240, 10, 585, 36);
+  auto* title = frame::titleLabel(this, property("screenTitle").toString(), {240, 10, 585, 36});
   addMember(title);
 
   auto* number = new frame::DocNumberField(*this, this);

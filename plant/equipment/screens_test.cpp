@@ -55,14 +55,7 @@ struct Plant : shell::testing::Plant {
   }
 };
 
-template <class F>
-std::unique_ptr<F> openNew(Plant& p) {
-  auto f = shell::testing::openShown<F>(p);
-  EXPECT_TRUE(f->table().eof());
-  f->template findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
-  EXPECT_FALSE(f->table().eof());
-  return f;
-}
+using frame::testing::openNew;
 
 TEST(MisungScreen, WorkedExampleAndTheSaveButtonsUseChk) {
   Plant p;
