@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include "frame/baseform.h"
@@ -40,6 +41,20 @@ inline void type(BaseForm& f, const QString& member, const QString& text) {
   else
     b->insert(text);
   leave(f);
+}
+
+// Types into a member (a line edit's text replaced) and leaves it for `away`.
+inline void type(BaseForm& f, const QString& box, const QString& text, const QString& away) {
+  QWidget* b = f.member(box);
+  ASSERT_NE(b, nullptr) << box.toStdString();
+  b->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  if (auto* line = qobject_cast<QLineEdit*>(b)) line->selectAll();
+  QTest::keyClicks(b, text);
+  QWidget* to = f.member(away);
+  EXPECT_NE(to, nullptr) << away.toStdString();
+  if (to) to->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
 }
 
 // The text of a result label; a label the form lacks fails the test.

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "frame/baseform.h"
+#include "frame/test_screen.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
 #include "schema/schema.h"
@@ -53,15 +54,6 @@ struct ConcretePlant : shell::testing::Plant {
 using shell::testing::openShown;
 
 // Types into a box and leaves it for `away`.
-inline void type(frame::BaseForm& f, const QString& box, const QString& text, const QString& away) {
-  QWidget* b = f.member(box);
-  ASSERT_NE(b, nullptr) << box.toStdString();
-  b->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-  if (auto* line = qobject_cast<QLineEdit*>(b)) line->selectAll();
-  QTest::keyClicks(b, text);
-  f.member(away)->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-}
+using frame::testing::type;
 
 }  // namespace concrete::testing

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "frame/baseform.h"
+#include "frame/test_screen.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
@@ -54,17 +55,6 @@ struct InspectionPlant : shell::testing::Plant {
 using shell::testing::openShown;
 
 // Types into a box and leaves it for `away`.
-inline void type(frame::BaseForm& f, const QString& box, const QString& text, const QString& away) {
-  QWidget* b = f.member(box);
-  ASSERT_NE(b, nullptr) << box.toStdString();
-  b->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-  if (auto* line = qobject_cast<QLineEdit*>(b)) line->selectAll();
-  QTest::keyClicks(b, text);
-  QWidget* to = f.member(away);
-  EXPECT_NE(to, nullptr) << away.toStdString();
-  if (to) to->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-}
+using frame::testing::type;
 
 }  // namespace inspection::testing

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "frame/baseform.h"
+#include "frame/test_screen.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
@@ -77,17 +78,6 @@ inline ui::Answer yes(const ui::Message& m) {
 inline ui::Answer no(const ui::Message& m) { return m.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Ok; }
 
 // Types into a box and leaves it for `away`.
-inline void type(frame::BaseForm& f, const QString& box, const QString& text, const QString& away) {
-  QWidget* b = f.member(box);
-  ASSERT_NE(b, nullptr) << box.toStdString();
-  b->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-  if (auto* line = qobject_cast<QLineEdit*>(b)) line->selectAll();
-  QTest::keyClicks(b, text);
-  QWidget* to = f.member(away);
-  EXPECT_NE(to, nullptr) << away.toStdString();
-  if (to) to->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-}
+using frame::testing::type;
 
 }  // namespace weighing::testing
