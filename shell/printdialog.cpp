@@ -102,6 +102,16 @@ void showPrinterType(QCheckBox* dot, QCheckBox* inkjet, QLineEdit* t1, QLineEdit
 
 void registerRunPrinter(const QString& name, RunPrinter p) { runPrinters().insert(name.toUpper(), std::move(p)); }
 
+void registerRangePrinter(const QString& name, RangePrinter print) {
+  registerRunPrinter(name, [print = std::move(print)](Runtime& rt, int mode) {
+    const QString pdf = rt.g().exists(QStringLiteral("prt_pdf")) ? rt.g().text(QStringLiteral("prt_pdf")) : QString();
+    if (!pdf.isEmpty())
+      print(rt, PrintTarget::Pdf, pdf);
+    else
+      print(rt, mode == 2 ? PrintTarget::Preview : PrintTarget::Printer, QString());
+  });
+}
+
 PrintDialog::PrintDialog(Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt) {
   vars::Registry& g = rt_.g();
   fin_ = g.text("finame").trimmed();

@@ -19,6 +19,7 @@ class WorkArea;
 namespace shell {
 
 class Runtime;
+enum class PrintTarget;
 
 // The printer type and offsets of a settings row, and the page-footer height
 // of the form's layout in PRINT.
@@ -49,6 +50,10 @@ int addRangeRows(QGridLayout* grid, QWidget* parent, QWidget* from, QWidget* to,
 // HJBHAP); registered by their screens.
 using RunPrinter = std::function<void(Runtime&, int mode)>;
 void registerRunPrinter(const QString& name, RunPrinter p);
+// Such a printer of a whole range, `print(rt, target, pdf)`: into the PDF the
+// public prt_pdf names when set, else previewed (mode 2) or printed.
+using RangePrinter = std::function<void(Runtime&, PrintTarget target, const QString& pdf)>;
+void registerRangePrinter(const QString& name, RangePrinter print);
 
 class PrintDialog : public QDialog {
   Q_OBJECT

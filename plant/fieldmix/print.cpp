@@ -100,12 +100,8 @@ shell::PrintOutcome prt_hjb(shell::Runtime& rt, shell::PrintTarget target, const
 }
 
 void registerFieldMixPrinter() {
-  shell::registerRunPrinter(QStringLiteral("HJBHAP"), [](shell::Runtime& rt, int mode) {
-    const QString pdf = rt.g().exists(QStringLiteral("prt_pdf")) ? rt.g().text(QStringLiteral("prt_pdf")) : QString();
-    if (!pdf.isEmpty())
-      prt_hjb(rt, shell::PrintTarget::Pdf, pdf);
-    else
-      prt_hjb(rt, mode == 2 ? shell::PrintTarget::Preview : shell::PrintTarget::Printer);
+  shell::registerRangePrinter(QStringLiteral("HJBHAP"), [](shell::Runtime& rt, shell::PrintTarget target, const QString& pdf) {
+    prt_hjb(rt, target, pdf);
   });
 }
 

@@ -128,12 +128,8 @@ shell::PrintOutcome prt_gong(shell::Runtime& rt, shell::PrintTarget target, cons
 }
 
 void registerProcessPrinter() {
-  shell::registerRunPrinter(QStringLiteral("GONGJUNG"), [](shell::Runtime& rt, int mode) {
-    const QString pdf = rt.g().exists(QStringLiteral("prt_pdf")) ? rt.g().text(QStringLiteral("prt_pdf")) : QString();
-    if (!pdf.isEmpty())
-      prt_gong(rt, shell::PrintTarget::Pdf, pdf);
-    else
-      prt_gong(rt, mode == 2 ? shell::PrintTarget::Preview : shell::PrintTarget::Printer);
+  shell::registerRangePrinter(QStringLiteral("GONGJUNG"), [](shell::Runtime& rt, shell::PrintTarget target, const QString& pdf) {
+    prt_gong(rt, target, pdf);
   });
 }
 
