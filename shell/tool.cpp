@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <memory>
 
+#include "shell/errors.h"
 #include "shell/startwindows.h"
 
 namespace shell {
@@ -69,7 +70,17 @@ void tool(QMainWindow* main) {
       if (e.family != family || !e.open) continue;
       if (!menu) menu = bar->addMenu(family);
       auto open = e.open;
-      menu->addAction(e.caption, main, [open, main] { open(main); });
+      const QString name = e.name;
+      menu->addAction(e.caption, main, [open, main, name] {
+        // A failure a screen did not catch goes to the error box: it must not
+        // leave the event loop and end the program with the user's work.
+        try {
+          open(main);
+        } catch (const QuitRequested&) {
+        } catch (...) {
+          err_chk(describe(std::current_exception(), QStringLiteral("tool"), name, 0));
+        }
+      });
     }
   }
   bar->addAction(QStringLiteral("종료"), qApp, [] { QCoreApplication::exit(0); });
