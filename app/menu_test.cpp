@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 #include "app/families.h"
 #include "platform/ui/messages.h"
 #include "shell/mainwindow.h"
+#include "shell/startwindows.h"
 #include "shell/test_plant.h"
 #include "shell/tool.h"
 
@@ -73,7 +75,6 @@ class MainMenu : public ::testing::Test {
     window_ = new shell::MainWindow;
     ui::ScriptedAnswers quiet;
     shell::StartupHooks hooks;
-    hooks.showStartWindows = false;
     shell::Startup(*plant_->rt, window_, hooks).run();
   }
   static void TearDownTestSuite() {
@@ -190,6 +191,16 @@ TEST_F(MainMenu, EveryItemIsARegisteredScreenThatOpens) {
   }
   for (const char* printOnly : {"MDESIG1", "CONMIX1", "MSENGSAN"})
     EXPECT_FALSE(menu.contains(QString::fromLatin1(printOnly).toLower())) << printOnly;
+}
+
+// The splash is the start-up's own, shown before the menu is installed.
+TEST_F(MainMenu, StartShowsTheSplashBesideTheMenu) {
+  const shell::SplashWindow* splash = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* s = qobject_cast<shell::SplashWindow*>(w)) splash = s;
+  ASSERT_TRUE(splash);
+  EXPECT_TRUE(splash->lines().startsWith(QStringLiteral("Quorlan\nTMQ (LAN버젼) 시스템\nTEL :")));
+  EXPECT_FALSE(items().contains(QStringLiteral("splash")));
 }
 
 }  // namespace
