@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 #include "app/families.h"
 #include "platform/ui/messages.h"
@@ -67,27 +69,38 @@ TEST(EveryMenuEntry, OpensAndClosesOnAFreshDataFolder) {
   // The conversion ends the program when it has run; here the run goes on.
   shell::QuitHandler oldQuit = shell::setQuitHandler([] {});
 
-  int chosen = 0;
-  for (QAction* top : main.menuBar()->actions()) {
-    if (!top->menu()) continue;  // "종료"
-    for (QAction* entry : top->menu()->actions()) {
-      SCOPED_TRACE((top->text() + QStringLiteral(" > ") + entry->text()).toStdString());
-      QList<ui::Message> errors;
-      ui::ScriptedAnswers answers([&errors](const ui::Message& m) {
-        // The global error handler's box: a failure nobody tested for. Yes
-        // goes on, as the user would to keep the program.
-        if (m.title != kErrorBox) return m.defaultAnswer;
-        errors << m;
-        return ui::Answer::Yes;
-      });
-      {
-        ModalCloser closer;
-        entry->trigger();
-      }
-      closeLeftWindows(&main);
-      ++chosen;
-      for (const ui::Message& m : errors) ADD_FAILURE() << m.text.toStdString();
+  // The items in menu order, sections' items with them.
+  QList<std::pair<QString, QAction*>> items;
+  std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator()) continue;
+      if (a->menu())
+        walk(a->menu(), path + QStringLiteral(" > ") + a->text());
+      else
+        items.push_back({path + QStringLiteral(" > ") + a->text(), a});
     }
+  };
+  for (QAction* top : main.menuBar()->actions())
+    if (top->menu()) walk(top->menu(), top->text());  // not "종료"
+
+  int chosen = 0;
+  for (const auto& [path, entry] : items) {
+    SCOPED_TRACE(path.toStdString());
+    QList<ui::Message> errors;
+    ui::ScriptedAnswers answers([&errors](const ui::Message& m) {
+      // The global error handler's box: a failure nobody tested for. Yes
+      // goes on, as the user would to keep the program.
+      if (m.title != kErrorBox) return m.defaultAnswer;
+      errors << m;
+      return ui::Answer::Yes;
+    });
+    {
+      ModalCloser closer;
+      entry->trigger();
+    }
+    closeLeftWindows(&main);
+    ++chosen;
+    for (const ui::Message& m : errors) ADD_FAILURE() << m.text.toStdString();
   }
   EXPECT_GT(chosen, 50);
   start.shutdown();
