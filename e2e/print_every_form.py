@@ -33,8 +33,9 @@ WINDOW_ONLY = {
 }
 
 # Names `kvqc --print` must refuse: a page layout, a layout printed only from a
-# window, a screen that is no form, a screen made only over a host form, nothing.
-NOT_FORMS = ["NASATEST1", "XRS_GRAPH", "GA_XRS", "errorchk", "생산자료입력", "NOSUCHFORM"]
+# window, a screen that is no form, a screen made only over a host form, the
+# lot list of the specimens (a dialog of no layout), nothing.
+NOT_FORMS = ["NASATEST1", "XRS_GRAPH", "GA_XRS", "errorchk", "생산자료입력", "공시체1", "NOSUCHFORM"]
 
 
 def main():
