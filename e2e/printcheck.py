@@ -1,7 +1,8 @@
 """What every window-less print check shares: a workstation over a fixture
 data folder, the `kvqc --print` run, the PDF's pages as text with the blanks
-removed (pdftotext drops the narrow blanks between Hangul syllables), and
-page images."""
+removed (pdftotext drops the narrow blanks between Hangul syllables), every
+page's title and number, the documents' rows, and page images with their
+rules and curves."""
 import collections
 import os
 import shutil
