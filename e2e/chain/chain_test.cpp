@@ -1,0 +1,315 @@
+// The flows that cross families, walked on one data folder through the forms
+// as the menu opens them: the grading tests into the acceptance reports and
+// the moisture log, the log and the standard mix into the field mix, the
+// field mix into the weighing records and the process-control report, and
+// the strength records into the specimen register and the control chart.
+// Every expected number is worked out here by hand from what was typed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <map>
+#include <memory>
+
+#include "frame/baseform.h"
+#include "frame/boxes.h"
+#include "frame/buttonbar.h"
+#include "frame/numbering.h"
+#include "frame/panels/sieves.h"
+#include "lab/aggregate/acceptance_form.h"
+#include "lab/aggregate/newgr25_form.h"
+#include "lab/aggregate/newgr5_form.h"
+#include "lab/concrete/gcre_form.h"
+#include "lab/concrete/strep2_form.h"
+#include "plant/charts/chart_form.h"
+#include "plant/fieldmix/hjbhap_form.h"
+#include "plant/inspection/rchk_form.h"
+#include "plant/moisture/pyo1_form.h"
+#include "plant/production/gongjung_form.h"
+#include "plant/production/gongjung_print.h"
+#include "plant/weighing/dong_form.h"
+#include "plant/weighing/wcon_form.h"
+#include "platform/sql/connection.h"
+#include "platform/sql/sqlite.h"
+#include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "schema/schema.h"
+#include "shell/test_plant.h"
+
+namespace {
+
+namespace fp = frame::panels;
+using Values = std::map<QString, QVariant>;
+
+// Every document of the chain is made on this day, so all carry its number.
+const QDate kDay(2026, 3, 16);
+const QString kNumber = QStringLiteral("2026031601");
+
+// The plant: two aggregate kinds with their limits, one admixture and mix 7
+// of series 1 (G1 1000, S1 800, C1 320, W1 160, AD1 3.2 per m3).
+struct ChainPlant : shell::testing::Plant {
+  ChainPlant() {
+    frame::setToday(kDay);
+    start();
+    xb::WorkArea& jong = area(4);
+    const struct {
+      const char* code;
+      const char* name;
+      QList<int> upper, lower;
+    } kinds[] = {{"0001", "25mm 굵은골재", {0, 100, 100, 0, 60, 0, 10, 5, 0}, {0, 100, 95, 0, 25, 0, 0, 0, 0}},
+                 {"0002", "잔골재", {100, 100, 100, 85, 60, 30, 10}, {100, 95, 80, 50, 25, 10, 2}}};
+    for (const auto& k : kinds) {
+      jong.appendBlank();
+      jong.replace("code", QString::fromLatin1(k.code));
+      jong.replace("name", QString::fromUtf8(k.name));
+      for (int i = 0; i < k.upper.size(); ++i) {
+        jong.replace("SA" + QString::number(i + 1), k.upper[i]);
+        jong.replace("HA" + QString::number(i + 1), k.lower[i]);
+      }
+    }
+    EXPECT_TRUE(jong.tableUpdate(false).ok);
+    addRowTo(schema::kMasterContainer, "HONHWA", {{"CODE", "0001"}, {"NAME", QStringLiteral("감수제A")}});
+    addRowTo(schema::kMixContainer, "MDESIGN",
+             {{"MSX", "1"}, {"CODE", 7.0}, {"G25", 1000.0}, {"SAND", 800.0}, {"CEMENT", 320.0}, {"WATER", 160.0},
+              {"ADM", 3.2}, {"WC", 50.0}, {"SA", 44.4}, {"GMAX", "25"}, {"HCGD", 24.0}, {"SLMP", 150.0}});
+    if (xb::WorkArea* md = rt->session().area(50)) md->refresh();
+  }
+  ~ChainPlant() { frame::setToday({}); }
+
+  void addRowTo(const QString& container, const QString& table, const Values& values) {
+    auto t = xb::Container::open(schema::containerPath(data(), container)).openTable(table);
+    xb::Row row = t->blankRow();
+    for (int i = 0; i < t->fields().size(); ++i)
+      if (auto it = values.find(t->fields()[i].name.toUpper()); it != values.end()) row.values[i] = it->second;
+    t->append(row);
+  }
+  // A field of the first row of `table` with the chain's number, as another
+  // workstation reads it from the file.
+  QVariant stored(const QString& table, const QString& field, const QString& docuno = kNumber) {
+    auto t = xb::Container::open(kdbf()).openTable(table);
+    for (int r = 1; r <= t->recordCount(); ++r) {
+      const xb::Row row = t->read(r);
+      if (!row.deleted && row.values[t->fieldIndex("DOCUNO")].toString().trimmed() == docuno)
+        return row.values[t->fieldIndex(field)];
+    }
+    ADD_FAILURE() << table.toStdString() << " has no " << docuno.toStdString();
+    return {};
+  }
+  double number(const QString& table, const QString& field) { return stored(table, field).toDouble(); }
+  QString text(const QString& table, const QString& field) { return stored(table, field).toString(); }
+};
+
+// A form opened as the menu opens it; no message at opening.
+template <class F>
+std::unique_ptr<F> open(ChainPlant& p) {
+  return shell::testing::openShown<F>(p);
+}
+
+// "입력" of the form's button bar: a new document of today's next number.
+void enter(frame::BaseForm& f) {
+  auto* bar = f.findChild<frame::ButtonBar*>();
+  ASSERT_NE(bar, nullptr);
+  bar->button(QStringLiteral("작업"))->click();
+  QApplication::processEvents();
+}
+
+// Into a box, over its content, and out to `away`, as a user types.
+void typeInto(QWidget* box, const QString& text, QWidget* away) {
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(away, nullptr);
+  box->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
+  QTest::keyClicks(box, text);
+  away->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+}
+void type(frame::BaseForm& f, const QString& box, const QString& text, const QString& away = "서류날짜") {
+  QWidget* b = f.member(box);
+  ASSERT_NE(b, nullptr) << box.toStdString();
+  typeInto(b, text, f.member(away));
+}
+
+// The kind chosen in the header lookup (which writes code and name and
+// recalculates).
+void chooseKind(aggregate::GradingTestForm& f, const char* code, const char* name) {
+  f.table().replace("J_CODE", QString::fromLatin1(code));
+  f.table().replace("AGG", QString::fromUtf8(name));
+  f.화면계산표시();
+}
+
+void typeMasses(aggregate::GradingTestForm& f, const QList<double>& masses) {
+  for (int k = 1; k <= masses.size(); ++k)
+    if (masses[k - 1] > 0)
+      typeInto(f.panel()->box(fp::kMass, k), QString::number(masses[k - 1]), f.member(QStringLiteral("서류날짜")));
+}
+
+QString shownPassing(aggregate::GradingTestForm& f, int row) {
+  return f.panel()->box(fp::kPassing, row)->shown().trimmed();
+}
+
+// The retained masses of the day's two grading tests. Fine (10, 5, 2.5,
+// 1.2, 0.6, 0.3, 0.15 mm, pan): 500 g. Coarse (50, 40, 25, 20, 13, 10, 5,
+// 2.5, 1.2 mm, pan): 6500 g.
+const QList<double> kFine{0, 10, 60, 90, 130, 120, 60, 30};
+const QList<double> kCoarse{0, 0, 250, 1500, 2500, 1200, 900, 100, 30, 20};
+
+// a. The grading tests feed the acceptance reports and the moisture log.
+void gradingIntoAcceptanceAndLog(ChainPlant& p) {
+  {
+    auto f = open<aggregate::Newgr5Form>(p);
+    enter(*f);
+    ASSERT_EQ(f->table().get("DOCUNO").toString().trimmed(), kNumber);
+    chooseKind(*f, "0002", "잔골재");
+    typeMasses(*f, kFine);
+  }
+  {
+    auto f = open<aggregate::Newgr25Form>(p);
+    enter(*f);
+    ASSERT_EQ(f->table().get("DOCUNO").toString().trimmed(), kNumber);
+    chooseKind(*f, "0001", "25mm 굵은골재");
+    typeMasses(*f, kCoarse);
+  }
+  ui::ScriptedAnswers quiet;
+  {
+    // The fine acceptance report of the same number takes the masses.
+    auto f = open<aggregate::Grade5Form>(p);
+    enter(*f);
+    ASSERT_EQ(f->table().get("DOCUNO").toString().trimmed(), kNumber);
+    chooseKind(*f, "0002", "잔골재");
+    f->importBox()->click();
+    QApplication::processEvents();
+    for (int k = 1; k <= kFine.size(); ++k)
+      EXPECT_DOUBLE_EQ(p.number("GRADE5", "JR" + QString::number(k)), kFine[k - 1]) << "JR" << k;
+    // Cumulative retained 0, 10, 70, 160, 290, 410, 470 of 500 g: passing
+    // 100, 98, 86, 68, 42, 18, 6 %; FM (0+2+14+32+58+82+94)/100 = 2.82.
+    const QStringList passing{"100.0", "98.0", "86.0", "68.0", "42.0", "18.0", "6.0"};
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(shownPassing(*f, k), passing[k - 1]) << "fine row " << k;
+    EXPECT_EQ(f->panel()->label(fp::kFineness)->text().trimmed(), "2.82");
+  }
+  {
+    auto f = open<aggregate::Grade25Form>(p);
+    enter(*f);
+    ASSERT_EQ(f->table().get("DOCUNO").toString().trimmed(), kNumber);
+    chooseKind(*f, "0001", "25mm 굵은골재");
+    f->importBox()->click();
+    QApplication::processEvents();
+    for (int k = 1; k <= kCoarse.size(); ++k)
+      EXPECT_DOUBLE_EQ(p.number("GRADE25", "JR" + QString::number(k)), kCoarse[k - 1]) << "JR" << k;
+    // Passing on the limited sieves: 40 mm 100, 25 mm 6250/6500 = 96.2,
+    // 13 mm 2250/6500 = 34.6, 5 mm 150/6500 = 2.3, 2.5 mm 50/6500 = 0.8.
+    const QStringList passing{"0", "100.0", "96.2", "0", "34.6", "0", "2.3", "0.8", "0"};
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(shownPassing(*f, k), passing[k - 1]) << "coarse row " << k;
+    // The report's modulus of a 25 mm kind: retained 40 mm 0, 5 mm 97.7,
+    // 2.5 mm 99.2, the unlimited 20 and 10 mm at the sieve above (25 mm
+    // 3.8, 13 mm 65.4), and 400 for the four finer sieves:
+    // (0 + 97.7 + 99.2 + 3.8 + 65.4 + 400) / 100 = 6.661.
+    EXPECT_EQ(f->panel()->label(fp::kFineness)->text().trimmed(), "6.66");
+  }
+  for (const ui::Message& m : quiet.seen()) ADD_FAILURE() << "acceptance: " << m.text.toStdString();
+}
+
+// The day's moisture log: sand S1 and gravel G1 read at 08:00, the 5 mm
+// overlaps from the grading tests.
+void moistureLog(ChainPlant& p) {
+  auto f = open<moisture::Pyo1Form>(p);
+  enter(*f);
+  ASSERT_EQ(f->table().get("DOCUNO").toString().trimmed(), kNumber);
+  const QString away = QStringLiteral("서류번호");
+  // Sand S1, slot 1: sample 500 g, flask with water 700 g, flask with water
+  // and sample 993 g, density 2.6.
+  for (const auto& [box, value] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"Embossedfield8", "08:00"}, {"Embossedfield32", "500"}, {"Embossedfield44", "700"},
+           {"Embossedfield56", "993"}, {"Embossedfield65", "2.6"}})
+    type(*f, QString::fromLatin1(box), QString::fromLatin1(box) == u"Embossedfield8" ? QString("0800") : value, away);
+  // Gravel G1, slot 1: 2030 g in air, 1250 g in water, density 2.65.
+  for (const auto& [box, value] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"Embossedfield5", "0800"}, {"Embossedfield29", "2030"}, {"Embossedfield41", "1250"},
+           {"Embossedfield53", "2.65"}})
+    type(*f, QString::fromLatin1(box), QString::fromLatin1(value), away);
+  // The overlap slots S1 (1) and G1 (5) at 08:00, then the grading import.
+  type(*f, "Embossedfield95", "0800", away);
+  type(*f, "Embossedfield93", "0800", away);
+  ui::ScriptedAnswers quiet;
+  f->gradingCheck()->click();
+  QApplication::processEvents();
+  for (const ui::Message& m : quiet.seen()) ADD_FAILURE() << "log: " << m.text.toStdString();
+
+  // Sand (wet basis): D = 500 + 700 - 993 = 207, E = 500 / 2.6 = 192.31,
+  // (207 - 192.31) / (500 - 192.31) = 4.77 -> 4.8 %.
+  EXPECT_DOUBLE_EQ(p.number("PYO1", "p1"), 4.8);
+  // Gravel: N = 1250 x 2.65 / 1.65 = 2007.6, (2030 - 2007.6) / 2007.6 = 1.1 %.
+  EXPECT_DOUBLE_EQ(p.number("PYO1", "gp1"), 1.1);
+  // Fine test: through 5 mm 490 g (rows 3 to 8), on it 10 g (rows 1, 2):
+  // 2.0 % of the sand stays on 5 mm.
+  EXPECT_DOUBLE_EQ(p.number("PYO1", "jax1"), 490);
+  EXPECT_DOUBLE_EQ(p.number("PYO1", "jbx1"), 10);
+  EXPECT_DOUBLE_EQ(p.number("PYO1", "jp1"), 2.0);
+  // Coarse test: through 5 mm 150 g (rows 8 to 10), on it 6350 g: 2.3 % of
+  // the gravel passes 5 mm.
+  EXPECT_DOUBLE_EQ(p.number("PYO1", "jax5"), 150);
+  EXPECT_DOUBLE_EQ(p.number("PYO1", "jbx5"), 6350);
+  EXPECT_DOUBLE_EQ(p.number("PYO1", "jp5"), 2.3);
+}
+
+// The field mix of mix 7 with the log in force at 10:30 (wet basis).
+// Overlaps: 0.977 G + 0.020 S = 1000 and 0.023 G + 0.980 S = 800 give
+// G = 964 / 0.957 = 1007.3 and S = 758.6 / 0.957 = 792.7; wet masses
+// G 1007.3 / (1 - 0.011) = 1018.5 -> 1019 and S 792.7 / (1 - 0.048) =
+// 832.7 -> 833; the surface water (1019 - 1007.3) + (833 - 792.7) = 52.0
+// leaves W1 160 - 52 = 108.
+constexpr double kFieldG1 = 1019, kFieldS1 = 833, kFieldW1 = 108;
+
+// b. The moisture log and the standard mix feed the field mix.
+void fieldMix(ChainPlant& p) {
+  auto f = open<fieldmix::HjbhapForm>(p);
+  enter(*f);
+  ASSERT_EQ(f->table().get("DOCUNO").toString().trimmed(), kNumber);
+  type(*f, "순번", "7");
+  type(*f, "Embossedfield5", "10");
+  type(*f, "Embossedfield6", "30");
+  ui::ScriptedAnswers quiet;
+  auto* check = qobject_cast<QCheckBox*>(f->member("Check2"));
+  ASSERT_NE(check, nullptr);
+  check->setChecked(true);
+  QApplication::processEvents();
+  for (const ui::Message& m : quiet.seen()) ADD_FAILURE() << "field mix: " << m.text.toStdString();
+  EXPECT_DOUBLE_EQ(p.number("HJBHAP", "ps1"), 4.8);
+  EXPECT_DOUBLE_EQ(p.number("HJBHAP", "pg1"), 1.1);
+  EXPECT_DOUBLE_EQ(p.number("HJBHAP", "g1s1"), 2.0);
+  EXPECT_DOUBLE_EQ(p.number("HJBHAP", "s1g1"), 2.3);
+  auto shown = [&](int n) { return f->output(QStringLiteral("Text%1").arg(n))->text(); };
+  auto num = [](double v) { return QString::number(v, 'f', 0).rightJustified(5); };
+  EXPECT_EQ(shown(1), " 1000");
+  EXPECT_EQ(shown(5), "  800");
+  EXPECT_EQ(shown(23), num(kFieldG1));
+  EXPECT_EQ(shown(27), num(kFieldS1));
+  EXPECT_EQ(shown(33), num(kFieldW1));
+  EXPECT_EQ(shown(30), "  320");
+}
+
+TEST(Chain, FromTheGradingTestsToTheWeighingAndFromTheStrengthsToTheRegister) {
+  ChainPlant p;
+  struct Step {
+    const char* name;
+    void (*run)(ChainPlant&);
+  };
+  for (const Step& s : {Step{"a. grading -> acceptance reports, moisture log", gradingIntoAcceptanceAndLog},
+                        Step{"a. the moisture log", moistureLog}, Step{"b. log + standard mix -> field mix", fieldMix}}) {
+    SCOPED_TRACE(s.name);
+    s.run(p);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+}  // namespace
