@@ -46,6 +46,9 @@
 #include "schema/schema.h"
 #include "shell/test_plant.h"
 
+// Texts in a failure, readable.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 namespace fp = frame::panels;
@@ -97,6 +100,10 @@ struct ChainPlant : shell::testing::Plant {
   // workstation reads it from the file.
   QVariant stored(const QString& table, const QString& field, const QString& docuno = kNumber) {
     auto t = xb::Container::open(kdbf()).openTable(table);
+    if (t->fieldIndex(field) < 0) {
+      ADD_FAILURE() << table.toStdString() << " has no field " << field.toStdString();
+      return {};
+    }
     for (int r = 1; r <= t->recordCount(); ++r) {
       const xb::Row row = t->read(r);
       if (!row.deleted && row.values[t->fieldIndex("DOCUNO")].toString().trimmed() == docuno)
@@ -106,7 +113,12 @@ struct ChainPlant : shell::testing::Plant {
     return {};
   }
   double number(const QString& table, const QString& field) { return stored(table, field).toDouble(); }
-  QString text(const QString& table, const QString& field) { return stored(table, field).toString(); }
+  // A text field without its padding.
+  QString text(const QString& table, const QString& field) {
+    QString t = stored(table, field).toString();
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    return t;
+  }
 };
 
 // A form opened as the menu opens it; no message at opening.
@@ -298,6 +310,144 @@ void fieldMix(ChainPlant& p) {
   EXPECT_EQ(shown(30), "  320");
 }
 
+
+// What a step's messages were, as failures: none is expected.
+void noMessages(const ui::ScriptedAnswers& seen, const char* where) {
+  for (const ui::Message& m : seen.seen()) ADD_FAILURE() << where << ": " << m.text.toStdString();
+}
+
+// A weighing record of mix 7, 2 m3 mixed at 10:30, its moisture and overlaps
+// taken from the log through "표면수불러오기".
+template <class F>
+std::unique_ptr<F> weighingRecord(ChainPlant& p, const char* table) {
+  auto f = open<F>(p);
+  {
+    // A new record has no volume yet: the form says so and takes 6 m3.
+    ui::ScriptedAnswers opening;
+    enter(*f);
+    for (const ui::Message& m : opening.seen())
+      if (m.text != QStringLiteral("m3값이 0입니다!")) ADD_FAILURE() << table << ": " << m.text.toStdString();
+  }
+  EXPECT_EQ(f->table().get("DOCUNO").toString().trimmed(), kNumber);
+  ui::ScriptedAnswers quiet;
+  type(*f, "용량", "2.00");
+  type(*f, "혼합시각", "1030");
+  type(*f, "순번", "7");
+  auto* check = f->template findChild<QCheckBox*>("Check2");
+  EXPECT_NE(check, nullptr);
+  if (check) check->click();
+  QApplication::processEvents();
+  noMessages(quiet, table);
+  EXPECT_DOUBLE_EQ(p.number(table, "ps1"), 4.8);
+  EXPECT_DOUBLE_EQ(p.number(table, "pg1"), 1.1);
+  EXPECT_DOUBLE_EQ(p.number(table, "g1s1"), 2.0);
+  EXPECT_DOUBLE_EQ(p.number(table, "s1g1"), 2.3);
+  return f;
+}
+
+// c. The field mix feeds the weighing records: set values are the field
+// mix times 2 m3 (G1 2038, S1 1666, W1 216, C1 640, AD1 6.40).
+void weighing(ChainPlant& p) {
+  {
+    auto f = weighingRecord<weighing::DongForm>(p, "DONG");
+    if (::testing::Test::HasFailure()) return;
+    const struct {
+      const char* field;
+      const char* text;
+    } set[] = {{"SU1", "2038"}, {"SU5", "1666"}, {"SU8", "  640"}, {"SU11", " 216.0"}, {"SU13", " 6.40"}};
+    for (const auto& s : set) EXPECT_EQ(p.text("DONG", s.field), s.text) << s.field;
+    // A weighed G1 of 2079 is 2 % over.
+    type(*f, "계량1", "2079");
+    EXPECT_DOUBLE_EQ(p.number("DONG", "GO1"), 2079);
+  }
+  {
+    auto f = weighingRecord<weighing::WconForm>(p, "WCON");
+    const struct {
+      const char* field;
+      const char* text;
+    } set[] = {{"SS1", "  2038"}, {"SS5", "  1666"}, {"SS8", "   640"}, {"SS11", "   216"}, {"SS13", "  6.40"}};
+    for (const auto& s : set) EXPECT_EQ(p.text("WCON", s.field), s.text) << s.field;
+    type(*f, "계량1", "2079");
+    type(*f, "계량5", "1650");
+    EXPECT_DOUBLE_EQ(p.number("WCON", "G1"), 2079);
+    EXPECT_DOUBLE_EQ(p.number("WCON", "S"), 1650);
+  }
+}
+
+// c. The weighing record and the field mix feed the process-control report:
+// the take-over brings the batch (mix, volume, moisture, weighed masses),
+// the recalculation sets the field mix times 2 m3 beside them, and the
+// document prints after the moisture lookup.
+void processControl(ChainPlant& p) {
+  auto f = open<production::GongjungForm>(p);
+  ui::ScriptedAnswers quiet;
+  enter(*f);
+  ASSERT_EQ(f->table().get("DOCUNO").toString().trimmed(), kNumber);
+  QStringList windows;
+  f->pick = [&](xb::WorkArea& area, const QString& title, const QStringList&) {
+    windows << title.trimmed();
+    // No intermediate check was made: that window is closed; the weighing
+    // window lists the number's one record.
+    if (!title.contains(QStringLiteral("재료계량"))) return false;
+    area.goTop();
+    return !area.eof();
+  };
+  auto* take = qobject_cast<QCheckBox*>(f->member("Check1"));
+  ASSERT_NE(take, nullptr);
+  take->click();
+  QApplication::processEvents();
+  EXPECT_EQ(windows, (QStringList{QStringLiteral(">    중간검사성적서    <"), QStringLiteral(">    재료계량성적서    <")}));
+  EXPECT_DOUBLE_EQ(p.number("GONGJUNG", "hon"), p.number("WCON", "hon"));
+  noMessages(quiet, "GONGJUNG take-over");
+  EXPECT_DOUBLE_EQ(p.number("GONGJUNG", "sno"), 7);
+  EXPECT_DOUBLE_EQ(p.number("GONGJUNG", "m3"), 2);
+  EXPECT_DOUBLE_EQ(p.number("GONGJUNG", "ps1"), 4.8);
+  EXPECT_DOUBLE_EQ(p.number("GONGJUNG", "pg1"), 1.1);
+  EXPECT_DOUBLE_EQ(p.number("GONGJUNG", "g1s1"), 2.0);
+  EXPECT_DOUBLE_EQ(p.number("GONGJUNG", "s1g1"), 2.3);
+  // Weighed, as the weighing record holds them.
+  EXPECT_EQ(p.text("GONGJUNG", "sir1"), "  2079");
+  EXPECT_EQ(p.text("GONGJUNG", "sir5"), "  1650");
+  // Set: this report corrects pair by pair in whole kilograms. The one pair
+  // G1-S1 gives G 1007, S 793; wet G 1007 / 0.989 = 1018.2 -> 1018, S
+  // 793 / 0.952 = 833.0 -> 833; surface water 11 + 40 = 51, W1 109; times
+  // 2 m3 (the weighing records' general form had G1 2038).
+  EXPECT_EQ(p.text("GONGJUNG", "sil1"), "  2036");
+  EXPECT_EQ(p.text("GONGJUNG", "sil5"), "  1666");
+  EXPECT_EQ(p.text("GONGJUNG", "sil8"), "   640");
+  EXPECT_EQ(p.text("GONGJUNG", "sil11"), "   218");
+  EXPECT_EQ(p.text("GONGJUNG", "sil13"), "  6.40");
+  // Errors: (2079 - 2036) / 2036 = 2.1 % and (1650 - 1666) / 1666 = -1.0 %.
+  EXPECT_EQ(p.text("GONGJUNG", "oc1"), "   2");
+  EXPECT_EQ(p.text("GONGJUNG", "oc5"), "  -1");
+
+  // The moisture in force at the mixing time 10:30, then the print.
+  type(*f, "Text1", "1030");
+  auto* check = qobject_cast<QCheckBox*>(f->member("Check2"));
+  ASSERT_NE(check, nullptr);
+  check->click();
+  QApplication::processEvents();
+  noMessages(quiet, "GONGJUNG moisture");
+  EXPECT_DOUBLE_EQ(p.number("GONGJUNG", "ps1"), 4.8);
+  EXPECT_DOUBLE_EQ(p.number("GONGJUNG", "s1g1"), 2.3);
+  // The crossed boxes: G1S1 shows the gravel's passing share, s1g1 the sand's retained one.
+  EXPECT_EQ(f->box("G1S1")->text().trimmed(), "2.3");
+  EXPECT_EQ(f->box("s1g1")->text().trimmed(), "2.0");
+  EXPECT_EQ(p.text("GONGJUNG", "sil1"), "  2036");
+  p.g.set("SS_DOCU", kNumber);
+  p.g.set("LL_DOCU", kNumber);
+  p.g.set("인쇄양식", 1);
+  const QString pdf = p.dir.filePath("gongjung.pdf");
+  const shell::PrintOutcome out = production::prt_gong(*p.rt, shell::PrintTarget::Pdf, pdf);
+  noMessages(quiet, "GONGJUNG print");
+  EXPECT_EQ(out.pages, 1);
+  const QString printed = shell::testing::pdfText(pdf);
+  EXPECT_TRUE(printed.contains(QStringLiteral("2036"))) << printed.toStdString();
+  EXPECT_TRUE(printed.contains(QStringLiteral("2079")));
+  // The day's log is still whole: the print's work table is not the log.
+  EXPECT_DOUBLE_EQ(p.number("PYO1", "p1"), 4.8);
+}
+
 TEST(Chain, FromTheGradingTestsToTheWeighingAndFromTheStrengthsToTheRegister) {
   ChainPlant p;
   struct Step {
@@ -305,7 +455,9 @@ TEST(Chain, FromTheGradingTestsToTheWeighingAndFromTheStrengthsToTheRegister) {
     void (*run)(ChainPlant&);
   };
   for (const Step& s : {Step{"a. grading -> acceptance reports, moisture log", gradingIntoAcceptanceAndLog},
-                        Step{"a. the moisture log", moistureLog}, Step{"b. log + standard mix -> field mix", fieldMix}}) {
+                        Step{"a. the moisture log", moistureLog}, Step{"b. log + standard mix -> field mix", fieldMix},
+                        Step{"c. field mix -> weighing records", weighing},
+                        Step{"c. weighing + field mix -> process control", processControl}}) {
     SCOPED_TRACE(s.name);
     s.run(p);
     if (::testing::Test::HasFatalFailure()) return;
