@@ -448,6 +448,135 @@ void processControl(ChainPlant& p) {
   EXPECT_DOUBLE_EQ(p.number("PYO1", "p1"), 4.8);
 }
 
+// The shipping database's specimen register rows of the chain's number, as
+// the server holds them.
+struct RegisterRow {
+  double str281 = 0, str282 = 0, str283 = 0, str71 = 0, cair = 0;
+};
+QList<RegisterRow> registerRows(ChainPlant& p) {
+  sql::Connection side(sql::sqliteSettings("chain-side", QDir(p.data()).filePath("shipping.sqlite3")), QString());
+  EXPECT_TRUE(side.open().ok());
+  QList<RegisterRow> out;
+  auto r = side.query("SELECT str281, str282, str283, str71, cair FROM 공시체대장 WHERE docuno = ? ORDER BY str281",
+                      {kNumber});
+  for (int i = 1; r && i <= r->recordCount(); ++i) {
+    const xb::Row row = r->read(i);
+    out << RegisterRow{row.values[0].toDouble(), row.values[1].toDouble(), row.values[2].toDouble(),
+                       row.values[3].toDouble(), row.values[4].toDouble()};
+  }
+  return out;
+}
+
+// d. The strength records: the product inspection of the chain's day with
+// its 7- and 28-day strengths, and the second strength certificate.
+void strengthRecords(ChainPlant& p) {
+  ui::ScriptedAnswers quiet;
+  {
+    auto f = open<inspection::RchkForm>(p);
+    enter(*f);
+    ASSERT_EQ(f->table().get("DOCUNO").toString().trimmed(), kNumber);
+    f->dateBox("Dpk1")->setValue(kDay);
+    type(*f, "순번", "7");
+    type(*f, "공기량", "4.5");
+    const struct {
+      const char* box;
+      const char* typed;
+    } strengths[] = {{"강도71", "18.0"},  {"강도72", "18.6"},  {"강도73", "19.2"},
+                     {"강도281", "24.5"}, {"강도282", "25.0"}, {"강도283", "26.1"}};
+    for (const auto& t : strengths) type(*f, QString::fromUtf8(t.box), QString::fromLatin1(t.typed));
+    EXPECT_DOUBLE_EQ(p.number("RCHK", "S281"), 24.5);
+    EXPECT_DOUBLE_EQ(p.number("RCHK", "S283"), 26.1);
+    // (24.5 + 25.0 + 26.1) / 3 = 25.2; tested 28 days after sampling.
+    EXPECT_EQ(p.text("RCHK", "AV28"), " 25.2");
+    EXPECT_EQ(p.stored("RCHK", "DATE28").toDate(), kDay.addDays(28));
+  }
+  {
+    auto f = open<concrete::Strep2OnlyForm>(p);
+    enter(*f);
+    ASSERT_EQ(f->table().get("DOCUNO").toString().trimmed(), kNumber);
+    f->dateBox("시료채취일")->setValue(kDay);
+    type(*f, "순번", "7");
+    for (const auto& [box, typed] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"s71", "20.1"}, {"s281", "30.5"}, {"s282", "31.0"}, {"s283", "29.8"}})
+      type(*f, QString::fromLatin1(box), QString::fromLatin1(typed));
+    // The strengths wait for the next commit; the slump box recalculates.
+    type(*f, "슬럼2", "25");
+    EXPECT_DOUBLE_EQ(p.number("STREP2", "S21"), 30.5);
+    EXPECT_DOUBLE_EQ(p.number("STREP2", "S23"), 29.8);
+  }
+  noMessages(quiet, "strength records");
+
+  // The specimen register takes both documents' strengths.
+  {
+    auto f = open<concrete::GcreForm>(p);
+    QApplication::processEvents();
+    ui::ScriptedAnswers yes([](const ui::Message&) { return ui::Answer::Yes; });
+    EXPECT_EQ(f->copyDocument(concrete::RegisterSource::Inspection), 1);
+    EXPECT_EQ(f->copyDocument(concrete::RegisterSource::Strength), 1);
+    const QList<RegisterRow> rows = registerRows(p);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_DOUBLE_EQ(rows[0].str281, 24.5);
+    EXPECT_DOUBLE_EQ(rows[0].str282, 25.0);
+    EXPECT_DOUBLE_EQ(rows[0].str283, 26.1);
+    EXPECT_DOUBLE_EQ(rows[0].str71, 18.0);
+    EXPECT_DOUBLE_EQ(rows[0].cair, 4.5);
+    EXPECT_DOUBLE_EQ(rows[1].str281, 30.5);
+    EXPECT_DOUBLE_EQ(rows[1].str282, 31.0);
+    EXPECT_DOUBLE_EQ(rows[1].str283, 29.8);
+    EXPECT_DOUBLE_EQ(rows[1].str71, 20.1);
+  }
+
+  // The strength control chart of April (by the 28-day date) pulls the
+  // inspection: one row with its three strengths and their mean.
+  {
+    auto f = open<charts::XrsChartForm>(p);
+    f->showSheet = nullptr;
+    enter(*f);
+    ASSERT_EQ(f->table().get("DOCUNO").toString().trimmed(), kNumber);
+    f->dateBox("기간1")->setValue(QDate(2026, 4, 1));
+    f->dateBox("기간2")->setValue(QDate(2026, 4, 30));
+    qobject_cast<QPushButton*>(f->member("Command16"))->click();  // strength
+    qobject_cast<QPushButton*>(f->member("Command9"))->click();   // by design strength
+    type(*f, "제품검사", "24");
+    qobject_cast<QPushButton*>(f->member("Command7"))->click();   // from the product inspection
+    QApplication::processEvents();
+    noMessages(quiet, "chart");
+    auto t = xb::Container::open(p.kdbf()).openTable("XBAR");
+    int rows = 0;
+    for (int i = 1; i <= t->recordCount(); ++i) {
+      const xb::Row r = t->read(i);
+      if (r.deleted || r.values[t->fieldIndex("DOCUNO")].toString().trimmed() != kNumber) continue;
+      ++rows;
+      EXPECT_DOUBLE_EQ(r.values[t->fieldIndex("S281")].toDouble(), 24.5);
+      EXPECT_DOUBLE_EQ(r.values[t->fieldIndex("S282")].toDouble(), 25.0);
+      EXPECT_DOUBLE_EQ(r.values[t->fieldIndex("S283")].toDouble(), 26.1);
+      EXPECT_DOUBLE_EQ(r.values[t->fieldIndex("XAVE")].toDouble(), 25.2);
+      EXPECT_EQ(r.values[t->fieldIndex("TDATE")].toDate(), kDay.addDays(28));
+    }
+    EXPECT_EQ(rows, 1);
+    auto* grid = qobject_cast<QTableWidget*>(f->member("Grid1"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 4)->text(), "24.5");
+    EXPECT_EQ(grid->item(0, 7)->text(), "25.2");
+  }
+  // The certificate opens again after the register, and the X-R chart pulls
+  // the second inspection table after the certificate.
+  open<concrete::Strep2OnlyForm>(p);
+  {
+    auto f = open<charts::XrChartForm>(p);
+    f->showSheet = nullptr;
+    enter(*f);
+    f->dateBox("기간1")->setValue(QDate(2026, 3, 1));
+    f->dateBox("기간2")->setValue(QDate(2026, 3, 31));
+    qobject_cast<QPushButton*>(f->member("Command16"))->click();
+    qobject_cast<QPushButton*>(f->member("Command8"))->click();  // RCHK2: none of the period
+    QApplication::processEvents();
+  }
+  for (const ui::Message& m : quiet.seen())
+    if (m.text != charts::kNoData) ADD_FAILURE() << m.text.toStdString();
+}
+
 TEST(Chain, FromTheGradingTestsToTheWeighingAndFromTheStrengthsToTheRegister) {
   ChainPlant p;
   struct Step {
@@ -457,7 +586,8 @@ TEST(Chain, FromTheGradingTestsToTheWeighingAndFromTheStrengthsToTheRegister) {
   for (const Step& s : {Step{"a. grading -> acceptance reports, moisture log", gradingIntoAcceptanceAndLog},
                         Step{"a. the moisture log", moistureLog}, Step{"b. log + standard mix -> field mix", fieldMix},
                         Step{"c. field mix -> weighing records", weighing},
-                        Step{"c. weighing + field mix -> process control", processControl}}) {
+                        Step{"c. weighing + field mix -> process control", processControl},
+                        Step{"d. strength records -> register, control chart", strengthRecords}}) {
     SCOPED_TRACE(s.name);
     s.run(p);
     if (::testing::Test::HasFatalFailure()) return;
