@@ -342,6 +342,11 @@ std::unique_ptr<F> weighingRecord(ChainPlant& p, const char* table) {
   EXPECT_DOUBLE_EQ(p.number(table, "pg1"), 1.1);
   EXPECT_DOUBLE_EQ(p.number(table, "g1s1"), 2.0);
   EXPECT_DOUBLE_EQ(p.number(table, "s1g1"), 2.3);
+  // Shown in the crossed boxes: G1S1 the gravel's passing share, S1G1 the
+  // sand's retained one.
+  EXPECT_EQ(f->box("G1S1")->text().trimmed(), "2.3") << table;
+  EXPECT_EQ(f->box("S1G1")->text().trimmed(), "2.0") << table;
+  EXPECT_EQ(f->box("S1표면수")->text().trimmed(), "4.8") << table;
   return f;
 }
 
@@ -592,6 +597,12 @@ TEST(Chain, FromTheGradingTestsToTheWeighingAndFromTheStrengthsToTheRegister) {
     s.run(p);
     if (::testing::Test::HasFatalFailure()) return;
   }
+}
+
+// The design basis reads no strength record: its specimen strengths and the
+// plant's standard deviation are typed into the document.
+TEST(Chain, StrengthRecordsIntoTheDesignBasis) {
+  GTEST_SKIP() << "NASATEST takes no strength record; its strengths and deviation are typed";
 }
 
 }  // namespace
