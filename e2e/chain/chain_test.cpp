@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTest>
 #include <map>
@@ -582,6 +584,54 @@ void strengthRecords(ChainPlant& p) {
     if (m.text != charts::kNoData) ADD_FAILURE() << m.text.toStdString();
 }
 
+// The window-less print of the chain's documents, as `kvqc --print` runs on
+// the same data folder from a workstation of its own: each document is
+// recalculated there and must print the numbers the forms showed.
+QString printed(ChainPlant& p, const QString& form) {
+  const QString ws = p.dir.filePath("LKVQC2");
+  QDir().mkpath(ws);
+  const QString ini = p.dir.filePath("print.ini");
+  QSettings s(ini, QSettings::IniFormat);
+  s.setValue("folders/workstation", ws);
+  s.setValue("folders/share", p.data());
+  s.sync();
+  const QString pdf = p.dir.filePath(form + ".pdf");
+  QProcess run;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("KVQC_SETTINGS", ini);
+  env.insert("HOME", p.dir.path());
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  run.setProcessEnvironment(env);
+  run.setWorkingDirectory(p.dir.path());
+  run.start(QStringLiteral(KVQC_PROGRAM), {"--print", form, kNumber, kNumber, "--pdf", pdf, "--data", p.data()});
+  EXPECT_TRUE(run.waitForFinished(90000)) << form.toStdString();
+  EXPECT_EQ(run.exitCode(), 0) << form.toStdString() << ": " << run.readAllStandardError().toStdString();
+  return shell::testing::pdfText(pdf);
+}
+
+void windowlessPrints(ChainPlant& p) {
+  const struct {
+    const char* form;
+    QStringList texts;
+  } prints[] = {
+      {"GRADE5", {"2.82", "98.0", "86.0"}},
+      {"GRADE25", {"6.66", "96.2", "34.6"}},
+      {"PYO1", {"4.8", "1.1", "2.3"}},
+      {"HJBHAP", {"1019", "833", "108"}},
+      {"DONG", {"2038", "1666", "2079"}},
+      {"WCON", {"2038", "1666", "1650"}},
+      {"GONGJUNG", {"2036", "2079"}},
+      {"RCHK", {"24.5", "26.1", "25.2"}},
+      {"STREP2", {"30.5", "29.8"}},
+      {"XRSCHART", {"24.5", "25.2"}},
+  };
+  for (const auto& pr : prints) {
+    const QString text = printed(p, QString::fromLatin1(pr.form));
+    EXPECT_TRUE(text.contains(kNumber)) << pr.form << "\n" << text.toStdString();
+    for (const QString& t : pr.texts) EXPECT_TRUE(text.contains(t)) << pr.form << ": " << t.toStdString();
+  }
+}
+
 TEST(Chain, FromTheGradingTestsToTheWeighingAndFromTheStrengthsToTheRegister) {
   ChainPlant p;
   struct Step {
@@ -592,7 +642,8 @@ TEST(Chain, FromTheGradingTestsToTheWeighingAndFromTheStrengthsToTheRegister) {
                         Step{"a. the moisture log", moistureLog}, Step{"b. log + standard mix -> field mix", fieldMix},
                         Step{"c. field mix -> weighing records", weighing},
                         Step{"c. weighing + field mix -> process control", processControl},
-                        Step{"d. strength records -> register, control chart", strengthRecords}}) {
+                        Step{"d. strength records -> register, control chart", strengthRecords},
+                        Step{"kvqc --print of every document of the chain", windowlessPrints}}) {
     SCOPED_TRACE(s.name);
     s.run(p);
     if (::testing::Test::HasFatalFailure()) return;
