@@ -276,6 +276,15 @@ void moistureLog(ChainPlant& p) {
   EXPECT_DOUBLE_EQ(p.number("PYO1", "jp5"), 2.3);
 }
 
+// What the log holds in force at 10:30, as a batch record took it over:
+// S1 4.8 %, G1 1.1 %, S1 retained on 5 mm 2.0 %, G1 passing it 2.3 %.
+void expectLogInForce(ChainPlant& p, const QString& table) {
+  SCOPED_TRACE(table.toStdString());
+  for (const auto& [field, value] : std::initializer_list<std::pair<const char*, double>>{
+           {"ps1", 4.8}, {"pg1", 1.1}, {"g1s1", 2.0}, {"s1g1", 2.3}})
+    EXPECT_DOUBLE_EQ(p.number(table, QString::fromLatin1(field)), value) << field;
+}
+
 // The field mix of mix 7 with the log in force at 10:30 (wet basis).
 // Overlaps: 0.977 G + 0.020 S = 1000 and 0.023 G + 0.980 S = 800 give
 // G = 964 / 0.957 = 1007.3 and S = 758.6 / 0.957 = 792.7; wet masses
@@ -298,10 +307,7 @@ void fieldMix(ChainPlant& p) {
   check->setChecked(true);
   QApplication::processEvents();
   for (const ui::Message& m : quiet.seen()) ADD_FAILURE() << "field mix: " << m.text.toStdString();
-  EXPECT_DOUBLE_EQ(p.number("HJBHAP", "ps1"), 4.8);
-  EXPECT_DOUBLE_EQ(p.number("HJBHAP", "pg1"), 1.1);
-  EXPECT_DOUBLE_EQ(p.number("HJBHAP", "g1s1"), 2.0);
-  EXPECT_DOUBLE_EQ(p.number("HJBHAP", "s1g1"), 2.3);
+  expectLogInForce(p, "HJBHAP");
   auto shown = [&](int n) { return f->output(QStringLiteral("Text%1").arg(n))->text(); };
   auto num = [](double v) { return QString::number(v, 'f', 0).rightJustified(5); };
   EXPECT_EQ(shown(1), " 1000");
@@ -340,10 +346,7 @@ std::unique_ptr<F> weighingRecord(ChainPlant& p, const char* table) {
   if (check) check->click();
   QApplication::processEvents();
   noMessages(quiet, table);
-  EXPECT_DOUBLE_EQ(p.number(table, "ps1"), 4.8);
-  EXPECT_DOUBLE_EQ(p.number(table, "pg1"), 1.1);
-  EXPECT_DOUBLE_EQ(p.number(table, "g1s1"), 2.0);
-  EXPECT_DOUBLE_EQ(p.number(table, "s1g1"), 2.3);
+  expectLogInForce(p, QString::fromLatin1(table));
   // Shown in the crossed boxes: G1S1 the gravel's passing share, S1G1 the
   // sand's retained one.
   EXPECT_EQ(f->box("G1S1")->text().trimmed(), "2.3") << table;
@@ -408,10 +411,7 @@ void processControl(ChainPlant& p) {
   noMessages(quiet, "GONGJUNG take-over");
   EXPECT_DOUBLE_EQ(p.number("GONGJUNG", "sno"), 7);
   EXPECT_DOUBLE_EQ(p.number("GONGJUNG", "m3"), 2);
-  EXPECT_DOUBLE_EQ(p.number("GONGJUNG", "ps1"), 4.8);
-  EXPECT_DOUBLE_EQ(p.number("GONGJUNG", "pg1"), 1.1);
-  EXPECT_DOUBLE_EQ(p.number("GONGJUNG", "g1s1"), 2.0);
-  EXPECT_DOUBLE_EQ(p.number("GONGJUNG", "s1g1"), 2.3);
+  expectLogInForce(p, "GONGJUNG");
   // Weighed, as the weighing record holds them.
   EXPECT_EQ(p.text("GONGJUNG", "sir1"), "  2079");
   EXPECT_EQ(p.text("GONGJUNG", "sir5"), "  1650");
@@ -435,8 +435,7 @@ void processControl(ChainPlant& p) {
   check->click();
   QApplication::processEvents();
   noMessages(quiet, "GONGJUNG moisture");
-  EXPECT_DOUBLE_EQ(p.number("GONGJUNG", "ps1"), 4.8);
-  EXPECT_DOUBLE_EQ(p.number("GONGJUNG", "s1g1"), 2.3);
+  expectLogInForce(p, "GONGJUNG");
   // The crossed boxes: G1S1 shows the gravel's passing share, s1g1 the sand's retained one.
   EXPECT_EQ(f->box("G1S1")->text().trimmed(), "2.3");
   EXPECT_EQ(f->box("s1g1")->text().trimmed(), "2.0");
@@ -520,17 +519,17 @@ void strengthRecords(ChainPlant& p) {
     ui::ScriptedAnswers yes([](const ui::Message&) { return ui::Answer::Yes; });
     EXPECT_EQ(f->copyDocument(concrete::RegisterSource::Inspection), 1);
     EXPECT_EQ(f->copyDocument(concrete::RegisterSource::Strength), 1);
+    // The inspection's row, then the certificate's (by 28-day strength).
     const QList<RegisterRow> rows = registerRows(p);
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_DOUBLE_EQ(rows[0].str281, 24.5);
-    EXPECT_DOUBLE_EQ(rows[0].str282, 25.0);
-    EXPECT_DOUBLE_EQ(rows[0].str283, 26.1);
-    EXPECT_DOUBLE_EQ(rows[0].str71, 18.0);
-    EXPECT_DOUBLE_EQ(rows[0].cair, 4.5);
-    EXPECT_DOUBLE_EQ(rows[1].str281, 30.5);
-    EXPECT_DOUBLE_EQ(rows[1].str282, 31.0);
-    EXPECT_DOUBLE_EQ(rows[1].str283, 29.8);
-    EXPECT_DOUBLE_EQ(rows[1].str71, 20.1);
+    const QList<RegisterRow> expected{{24.5, 25.0, 26.1, 18.0, 4.5}, {30.5, 31.0, 29.8, 20.1, 0}};
+    ASSERT_EQ(rows.size(), expected.size());
+    for (int i = 0; i < rows.size(); ++i) {
+      EXPECT_DOUBLE_EQ(rows[i].str281, expected[i].str281) << i;
+      EXPECT_DOUBLE_EQ(rows[i].str282, expected[i].str282) << i;
+      EXPECT_DOUBLE_EQ(rows[i].str283, expected[i].str283) << i;
+      EXPECT_DOUBLE_EQ(rows[i].str71, expected[i].str71) << i;
+      EXPECT_DOUBLE_EQ(rows[i].cair, expected[i].cair) << i;
+    }
   }
 
   // The strength control chart of April (by the 28-day date) pulls the
