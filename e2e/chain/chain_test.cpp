@@ -243,9 +243,9 @@ void moistureLog(ChainPlant& p) {
   // Sand S1, slot 1: sample 500 g, flask with water 700 g, flask with water
   // and sample 993 g, density 2.6.
   for (const auto& [box, value] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"Embossedfield8", "08:00"}, {"Embossedfield32", "500"}, {"Embossedfield44", "700"},
+           {"Embossedfield8", "0800"}, {"Embossedfield32", "500"}, {"Embossedfield44", "700"},
            {"Embossedfield56", "993"}, {"Embossedfield65", "2.6"}})
-    type(*f, QString::fromLatin1(box), QString::fromLatin1(box) == u"Embossedfield8" ? QString("0800") : value, away);
+    type(*f, QString::fromLatin1(box), QString::fromLatin1(value), away);
   // Gravel G1, slot 1: 2030 g in air, 1250 g in water, density 2.65.
   for (const auto& [box, value] : std::initializer_list<std::pair<const char*, const char*>>{
            {"Embossedfield5", "0800"}, {"Embossedfield29", "2030"}, {"Embossedfield41", "1250"},
