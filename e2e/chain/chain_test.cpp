@@ -231,6 +231,9 @@ void gradingIntoAcceptanceAndLog(ChainPlant& p) {
     EXPECT_EQ(f->panel()->label(fp::kFineness)->text().trimmed(), "6.66");
   }
   for (const ui::Message& m : quiet.seen()) ADD_FAILURE() << "acceptance: " << m.text.toStdString();
+  // The tests the reports read open again afterwards, on the same document.
+  EXPECT_EQ(open<aggregate::Newgr5Form>(p)->table().get("DOCUNO").toString().trimmed(), kNumber);
+  EXPECT_EQ(open<aggregate::Newgr25Form>(p)->table().get("DOCUNO").toString().trimmed(), kNumber);
 }
 
 // The day's moisture log: sand S1 and gravel G1 read at 08:00, the 5 mm
