@@ -28,6 +28,7 @@
 #include "lab/aggregate/acceptance_form.h"
 #include "lab/aggregate/newgr25_form.h"
 #include "lab/aggregate/newgr5_form.h"
+#include "lab/aggregate/test_fixture.h"
 #include "lab/concrete/gcre_form.h"
 #include "lab/concrete/strep2_form.h"
 #include "plant/charts/chart_form.h"
@@ -62,27 +63,11 @@ const QString kNumber = QStringLiteral("2026031601");
 
 // The plant: two aggregate kinds with their limits, one admixture and mix 7
 // of series 1 (G1 1000, S1 800, C1 320, W1 160, AD1 3.2 per m3).
-struct ChainPlant : shell::testing::Plant {
-  ChainPlant() {
+struct ChainPlant : aggregate::testing::KindPlant {
+  ChainPlant()
+      : KindPlant({{"0001", "25mm 굵은골재", {0, 100, 100, 0, 60, 0, 10, 5, 0}, {0, 100, 95, 0, 25, 0, 0, 0, 0}},
+                   {"0002", "잔골재", {100, 100, 100, 85, 60, 30, 10}, {100, 95, 80, 50, 25, 10, 2}}}) {
     frame::setToday(kDay);
-    start();
-    xb::WorkArea& jong = area(4);
-    const struct {
-      const char* code;
-      const char* name;
-      QList<int> upper, lower;
-    } kinds[] = {{"0001", "25mm 굵은골재", {0, 100, 100, 0, 60, 0, 10, 5, 0}, {0, 100, 95, 0, 25, 0, 0, 0, 0}},
-                 {"0002", "잔골재", {100, 100, 100, 85, 60, 30, 10}, {100, 95, 80, 50, 25, 10, 2}}};
-    for (const auto& k : kinds) {
-      jong.appendBlank();
-      jong.replace("code", QString::fromLatin1(k.code));
-      jong.replace("name", QString::fromUtf8(k.name));
-      for (int i = 0; i < k.upper.size(); ++i) {
-        jong.replace("SA" + QString::number(i + 1), k.upper[i]);
-        jong.replace("HA" + QString::number(i + 1), k.lower[i]);
-      }
-    }
-    EXPECT_TRUE(jong.tableUpdate(false).ok);
     addRowTo(schema::kMasterContainer, "HONHWA", {{"CODE", "0001"}, {"NAME", QStringLiteral("감수제A")}});
     addRowTo(schema::kMixContainer, "MDESIGN",
              {{"MSX", "1"}, {"CODE", 7.0}, {"G25", 1000.0}, {"SAND", 800.0}, {"CEMENT", 320.0}, {"WATER", 160.0},
