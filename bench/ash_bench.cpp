@@ -15,17 +15,12 @@ bench::PrintRun& runOf(const QString& table, int n) {
   return bench::printRunOf(
       table, n,
       [sheet](shell::testing::Plant&, xb::Store& t, int n) {
-        QString first, last;
-        for (int i = 0; i < n; ++i) {
-          xb::Row r = t.blankRow();
-          last = sheet ? QStringLiteral("2026122101") : nthDocument(i);
-          if (i == 0) first = last;
-          r.values[t.fieldIndex("DOCUNO")] = last;
-          r.values[t.fieldIndex(sheet ? "WEI1" : "BIJ1")] = 30.0 - i % 3 * 0.1;
-          r.values[t.fieldIndex(sheet ? "CWEI1" : "PYOM1")] = sheet ? 29.7 : 8000.0 + i;
-          t.append(r);
-        }
-        return std::pair{first, last};
+        return bench::appendRows(
+            t, n, [sheet](int i) { return sheet ? QStringLiteral("2026122101") : nthDocument(i); },
+            [&](xb::Row& r, int i) {
+              r.values[t.fieldIndex(sheet ? "WEI1" : "BIJ1")] = 30.0 - i % 3 * 0.1;
+              r.values[t.fieldIndex(sheet ? "CWEI1" : "PYOM1")] = sheet ? 29.7 : 8000.0 + i;
+            });
       },
       [sheet](shell::Runtime& rt) -> std::unique_ptr<frame::BaseForm> {
         if (sheet) return std::make_unique<binder::GangForm>(rt);

@@ -15,18 +15,13 @@ bench::PrintRun& runOf(const QString& table, int n) {
   return bench::printRunOf(
       table, n,
       [sheet](shell::testing::Plant&, xb::Store& t, int n) {
-        QString first, last;
-        for (int i = 0; i < n; ++i) {
-          xb::Row r = t.blankRow();
-          last = sheet ? QStringLiteral("2026122101") : nthDocument(i);
-          if (i == 0) first = last;
-          r.values[t.fieldIndex("DOCUNO")] = last;
-          r.values[t.fieldIndex(sheet ? "S1" : "V1")] = sheet ? 150.0 : 7.0;
-          r.values[t.fieldIndex(sheet ? "S2" : "A1")] = sheet ? 120.0 + i % 20 : 4.5;
-          if (!sheet) r.values[t.fieldIndex("B1")] = 6.2;
-          t.append(r);
-        }
-        return std::pair{first, last};
+        return bench::appendRows(
+            t, n, [sheet](int i) { return sheet ? QStringLiteral("2026122101") : nthDocument(i); },
+            [&](xb::Row& r, int i) {
+              r.values[t.fieldIndex(sheet ? "S1" : "V1")] = sheet ? 150.0 : 7.0;
+              r.values[t.fieldIndex(sheet ? "S2" : "A1")] = sheet ? 120.0 + i % 20 : 4.5;
+              if (!sheet) r.values[t.fieldIndex("B1")] = 6.2;
+            });
       },
       [sheet](shell::Runtime& rt) -> std::unique_ptr<frame::BaseForm> {
         if (sheet) return std::make_unique<equipment::MtruckForm>(rt);

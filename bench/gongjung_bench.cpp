@@ -16,19 +16,8 @@ bench::PrintRun& runOf(int docs) {
   return bench::printRunOf(
       QStringLiteral("GONGJUNG"), docs,
       [](shell::testing::Plant& p, xb::Store& t, int n) {
-        {
-          auto mix = xb::Container::open(schema::containerPath(p.data(), schema::kMixContainer)).openTable("MDESIGN");
-          xb::Row m = mix->blankRow();
-          auto put = [&](const char* f, const QVariant& v) { m.values[mix->fieldIndex(f)] = v; };
-          put("MSX", "1");
-          put("CODE", 7.0);
-          put("G25", 1000.0);
-          put("SAND", 800.0);
-          put("CEMENT", 320.0);
-          put("WATER", 160.0);
-          put("ADM", 3.2);
-          mix->append(m);
-        }
+        bench::appendMix(p, {{"MSX", "1"}, {"CODE", 7.0}, {"G25", 1000.0}, {"SAND", 800.0}, {"CEMENT", 320.0},
+                             {"WATER", 160.0}, {"ADM", 3.2}});
         QString first, last;
         for (int d = 0; d < n; ++d) {
           last = nthDocument(d);

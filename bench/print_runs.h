@@ -15,6 +15,7 @@
 #include "frame/baseform.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
+#include "schema/schema.h"
 #include "shell/printer.h"
 #include "shell/test_plant.h"
 
@@ -81,5 +82,29 @@ inline void printBenchmark(benchmark::State& state, PrintRun& run, const char* w
 
 // The n-th document number of a run of documents (2026000001, ...).
 inline QString nthDocument(int i) { return QStringLiteral("2026%1").arg(i + 1, 6, 10, QLatin1Char('0')); }
+
+// n rows appended to `t`: row i of document `docuno(i)`, its other fields
+// set by `fill`. Returns the first and last document numbers.
+inline std::pair<QString, QString> appendRows(xb::Store& t, int n, const std::function<QString(int i)>& docuno,
+                                              const std::function<void(xb::Row& r, int i)>& fill) {
+  QString first, last;
+  for (int i = 0; i < n; ++i) {
+    xb::Row r = t.blankRow();
+    last = docuno(i);
+    if (i == 0) first = last;
+    r.values[t.fieldIndex("DOCUNO")] = last;
+    fill(r, i);
+    t.append(r);
+  }
+  return {first, last};
+}
+
+// A mix row of the plant's MDESIGN with these fields.
+inline void appendMix(shell::testing::Plant& p, std::initializer_list<std::pair<const char*, QVariant>> fields) {
+  auto mix = xb::Container::open(schema::containerPath(p.data(), schema::kMixContainer)).openTable("MDESIGN");
+  xb::Row m = mix->blankRow();
+  for (const auto& [f, v] : fields) m.values[mix->fieldIndex(f)] = v;
+  mix->append(m);
+}
 
 }  // namespace bench

@@ -21,19 +21,8 @@ bench::PrintRun& runOf(int docs) {
   return bench::printRunOf(
       QStringLiteral("DONG"), docs,
       [](shell::testing::Plant& p, xb::Store& t, int n) {
-        {
-          auto mix = xb::Container::open(schema::containerPath(p.data(), schema::kMixContainer)).openTable("MDESIGN");
-          xb::Row m = mix->blankRow();
-          auto put = [&](const char* f, const QVariant& v) { m.values[mix->fieldIndex(f)] = v; };
-          put("MSX", "1");
-          put("CODE", 7.0);
-          put("G25", 500.0);
-          put("SAND", 800.0);
-          put("CEMENT", 300.0);
-          put("WATER", 170.0);
-          put("ADM", 3.0);
-          mix->append(m);
-        }
+        bench::appendMix(p, {{"MSX", "1"}, {"CODE", 7.0}, {"G25", 500.0}, {"SAND", 800.0}, {"CEMENT", 300.0},
+                             {"WATER", 170.0}, {"ADM", 3.0}});
         QString first, last;
         for (int d = 0; d < n; ++d) {
           last = nthDocument(d);

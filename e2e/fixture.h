@@ -40,6 +40,32 @@ inline void code(xb::Store& t, const QString& field, const QStringList& names) {
 }
 
 using Values = QList<QPair<QString, QVariant>>;
+using Cells = QList<QPair<const char*, QVariant>>;
+
+// One row of `t` holding `values`.
+inline void appendRow(xb::Store& t, const Values& values) {
+  xb::Row r = t.blankRow();
+  for (const auto& [f, v] : values) set(t, r, f, v);
+  t.append(r);
+}
+
+// One row of the table `table` of the data folder holding `values`.
+inline void appendRow(const QString& data, const char* table, const Cells& values) {
+  auto t = open(data, table);
+  xb::Row r = t->blankRow();
+  for (const auto& [f, v] : values) set(*t, r, QString::fromUtf8(f), v);
+  t->append(r);
+}
+
+// Documents of `t`: each number with its values.
+inline void appendDocuments(xb::Store& t, const QList<QPair<QString, Values>>& docs) {
+  for (const auto& [docuno, values] : docs) {
+    xb::Row r = t.blankRow();
+    set(t, r, QStringLiteral("DOCUNO"), docuno);
+    for (const auto& [field, value] : values) set(t, r, field, value);
+    t.append(r);
+  }
+}
 
 // Numeric field values, {{"A7", 600}, ...}.
 inline Values numbers(std::initializer_list<std::pair<const char*, double>> list) {

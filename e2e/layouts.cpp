@@ -129,18 +129,9 @@ const aggregate::Property& propertyOf(aggregate::Report r, const QString& verdic
 
 // The frame of a sieve-analysis document and its header of the test; y
 // stands under the header.
-struct Document {
-  report::FrameSpec spec;
-  report::FrameGeometry geo;
-  report::Layout l;
-  int left = 0, width = 0, y = 0;
-  Document(const QString& title, bool coarse) {
-    spec.title = title;
-    spec.detailHeight = 73000;
-    l = report::documentFrame(spec, &geo);
-    left = geo.left;
-    width = geo.right - geo.left;
-    y = testHeader(l, geo.detailTop + 600, left, width, coarse);
+struct Document : FramePage {
+  Document(const QString& title, bool coarse) : FramePage(title, 73000) {
+    y = testHeader(l, y, left, width, coarse);
   }
 };
 

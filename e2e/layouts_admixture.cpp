@@ -17,19 +17,8 @@ namespace {
 constexpr int kTextH = 1400;
 
 // A page of the frame with the detail band's geometry.
-struct Sheet {
-  report::FrameSpec spec;
-  report::FrameGeometry geo;
-  report::Layout l;
-  int left = 0, width = 0, y = 0;
-  explicit Sheet(const QString& title) {
-    spec.title = title;
-    spec.detailHeight = 73000;
-    l = report::documentFrame(spec, &geo);
-    left = geo.left;
-    width = geo.right - geo.left;
-    y = geo.detailTop + 600;
-  }
+struct Sheet : FramePage {
+  explicit Sheet(const QString& title) : FramePage(title, 73000) {}
 
   // A ruled cell holding a fixed caption (shaded) ...
   void caption(int top, int x, int w, int h, const QString& text, double pt = 9, bool shade = true) {
@@ -44,33 +33,12 @@ struct Sheet {
     it.bold = bold;
     l.items.append(it);
   }
-  void frameAround(int top, int bottom) { l.items.append(boxItem(top, left, width, bottom - top, kRule)); }
-  void note(const QString& text) {
-    l.items.append(textItem(text, y, left, width, 1600, 8));
-    y += 1800;
-  }
 };
 
-struct Pair {
-  QString caption, expr;
-};
+using Pair = CaptionPair;
 
 // Two caption-value pairs a row; returns the top of what follows.
-int info(Sheet& s, const QList<QPair<Pair, Pair>>& rows) {
-  const int h = 2000, capW = 9000, valW = s.width / 2 - capW;
-  const int top = s.y;
-  for (const auto& r : rows) {
-    int x = s.left;
-    for (const Pair& p : {r.first, r.second}) {
-      s.caption(s.y, x, capW, h, p.caption, 9.5);
-      s.value(s.y, x + capW, valW, h, p.expr.isEmpty() ? QStringLiteral("\"\"") : p.expr, Align::Left);
-      x += capW + valW;
-    }
-    s.y += h;
-  }
-  s.frameAround(top, s.y);
-  return s.y += 1000;
-}
+int info(Sheet& s, const QList<QPair<Pair, Pair>>& rows) { return pairRows(s, rows, 9.5); }
 
 // "<year>년 <month>월 <day>일" of the date parts PRE1..PRE3; blank without a date.
 QString dateText(const char* prefix) {

@@ -21,19 +21,10 @@ struct Line {
   QStringList cells;
 };
 
-struct Sheet {
-  report::FrameSpec spec;
-  report::FrameGeometry geo;
-  report::Layout l;
+struct Sheet : FramePage {
   QList<xb::Field> fields;
-  int left = 0, width = 0, y = 0;
-  Sheet(const QString& table, const QString& title) : fields(schema::table(table).fields) {
-    spec.title = title;
-    spec.detailHeight = 73000;
-    l = report::documentFrame(spec, &geo);
-    left = geo.left;
-    width = geo.right - geo.left;
-    y = testHeader(l, geo.detailTop + 600, left, width, false);
+  Sheet(const QString& table, const QString& title) : FramePage(title, 73000), fields(schema::table(table).fields) {
+    y = testHeader(l, y, left, width, false);
   }
   // STR of a field as wide as it is stored.
   QString f(const char* name) const { return figure(fields, QString::fromLatin1(name)); }
@@ -66,10 +57,6 @@ struct Sheet {
     }
     l.items.append(boxItem(top, left, g.width(), y - top, kRule));
     y += 1000;
-  }
-  void note(const QString& text) {
-    l.items.append(textItem(text, y, left, width, 1600, 8));
-    y += 1800;
   }
 };
 

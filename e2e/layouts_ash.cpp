@@ -15,45 +15,12 @@ using report::textItem;
 
 namespace {
 
-struct Cell {
-  enum Kind { Caption, Figure, Verdict };
-  int col, span;
-  Kind kind;
-  QString text;  // a caption, or the expression of a figure or verdict
-};
+using Cell = TableCell;
+using Table = CellTable;
 
-struct Table {
-  Grid g;
-  int top, y;
-  void row(int h, const QList<Cell>& cells) {
-    for (const Cell& c : cells) {
-      const int x = g.x(c.col), w = g.span(c.col, c.span), inset = h / 4;
-      cell(g.l, y, x, w, h, c.kind == Cell::Caption);
-      if (c.kind == Cell::Caption)
-        g.l.items.append(textItem(c.text, y + inset, x + 100, w - 200, h - 2 * inset, 8.5, Align::Center, true));
-      else {
-        report::Item v = fieldItem(c.text, y + inset, x + 100, w - 200, h - 2 * inset, 9, Align::Center);
-        v.bold = c.kind == Cell::Verdict;
-        g.l.items.append(v);
-      }
-    }
-    y += h;
-  }
-  void close() { g.l.items.append(boxItem(top, g.left, g.width(), y - top, kRule)); }
-};
-
-struct Document {
-  report::FrameGeometry geo;
-  report::Layout l;
-  int left = 0, width = 0, y = 0;
-  explicit Document(const QString& title) {
-    report::FrameSpec spec;
-    spec.title = title;
-    spec.detailHeight = 73000;
-    l = report::documentFrame(spec, &geo);
-    left = geo.left;
-    width = geo.right - geo.left;
-    y = testHeader(l, geo.detailTop + 600, left, width, false);
+struct Document : FramePage {
+  explicit Document(const QString& title) : FramePage(title, 73000) {
+    y = testHeader(l, y, left, width, false);
   }
 };
 
@@ -226,21 +193,11 @@ report::Layout slagLayout() {
 constexpr int kHeaderTop = 28500, kCaptionRow = 3400, kLotBand = 7000, kLine = 4600;
 
 report::Layout gangLayout() {
-  report::FrameSpec spec;
-  spec.title = QStringLiteral("플라이애시 수분 및 강열감량시험");
-  spec.detailHeight = kLine;
-  // Every page of a document, blank lines and all, carries its number.
-  spec.docnoExpr = QStringLiteral("ALLTRIM(ddocuno)");
-  report::FrameGeometry geo;
-  report::Layout l = report::documentFrame(spec, &geo);
   const int shift = kCaptionRow + kLotBand;
-  for (report::Item& it : l.items) {
-    if (it.objtype == report::objtype::Band) {
-      if (it.objcode == report::band::PageHeader) it.height += shift;
-      continue;
-    }
-    if (it.vpos >= kHeaderTop) it.vpos += shift;
-  }
+  report::FrameGeometry geo;
+  // Every page of a document, blank lines and all, carries its number.
+  report::Layout l = rowFrame(QStringLiteral("플라이애시 수분 및 강열감량시험"), kLine,
+                              QStringLiteral("ALLTRIM(ddocuno)"), kHeaderTop, shift, geo);
   const int left = geo.left, width = geo.right - geo.left;
 
   // The lot, from the document's first row.

@@ -65,18 +65,8 @@ struct Table {
 };
 
 // The frame and, for the full header, the test-record header block.
-struct Document {
-  report::FrameSpec spec;
-  report::FrameGeometry geo;
-  report::Layout l;
-  int left = 0, width = 0, y = 0;
-  Document(const QString& title, bool header) {
-    spec.title = title;
-    spec.detailHeight = 73000;
-    l = report::documentFrame(spec, &geo);
-    left = geo.left;
-    width = geo.right - geo.left;
-    y = geo.detailTop + 600;
+struct Document : FramePage {
+  Document(const QString& title, bool header) : FramePage(title, 73000) {
     if (header) y = testHeader(l, y, left, width, false);
   }
 };

@@ -46,13 +46,7 @@ QList<Pair> chartHead() {
 
 // The page header grows by `extra` below the frame's top part.
 void growHeader(report::Layout& l, int extra) {
-  for (report::Item& it : l.items) {
-    if (it.objtype == report::objtype::Band) {
-      if (it.objcode == report::band::PageHeader) it.height += extra;
-      continue;
-    }
-    if (it.vpos >= kHeaderTop) it.vpos += extra;
-  }
+  growPageHeader(l, kHeaderTop, extra);
 }
 
 // Caption and value pairs, two to a line, from the header's top.

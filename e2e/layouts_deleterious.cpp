@@ -15,59 +15,16 @@ using report::textItem;
 
 namespace {
 
-// A printed row: its caption, then one expression per further column (empty:
-// an empty cell).
-struct Line {
-  QString caption;
-  QStringList cells;
-};
+using Line = CaptionRow;
 
-struct Sheet {
-  report::FrameSpec spec;
-  report::FrameGeometry geo;
-  report::Layout l;
-  int left = 0, width = 0, y = 0;
-  Sheet(const QString& title, bool coarse) {
-    spec.title = title;
-    spec.detailHeight = 73000;
-    l = report::documentFrame(spec, &geo);
-    left = geo.left;
-    width = geo.right - geo.left;
-    y = testHeader(l, geo.detailTop + 600, left, width, coarse);
+struct Sheet : FramePage {
+  Sheet(const QString& title, bool coarse) : FramePage(title, 73000) {
+    y = testHeader(l, y, left, width, coarse);
   }
   // Headings and rows; the column `bold` (-1: none) prints its figures bold.
   // The first column's width is what the others leave.
   void table(QList<int> widths, const QStringList& heads, const QList<Line>& rows, int bold = -1, int rh = 1800) {
-    int rest = width;
-    for (int i = 1; i < widths.size(); ++i) rest -= widths[i];
-    widths[0] = rest;
-    Grid g{l, left, widths};
-    const int hh = 2200, top = y;
-    for (int c = 0; c < heads.size(); ++c) {
-      cell(l, y, g.x(c), g.widths[c], hh, true);
-      l.items.append(textItem(heads[c], y + 500, g.x(c), g.widths[c], hh - 1000, 9.5, Align::Center, true));
-    }
-    y += hh;
-    for (const Line& r : rows) {
-      cell(l, y, g.x(0), g.widths[0], rh, true);
-      l.items.append(textItem(r.caption, y + 400, g.x(0) + 300, g.widths[0] - 300, rh - 800, 9, Align::Left, true));
-      for (int c = 1; c < widths.size(); ++c) {
-        cell(l, y, g.x(c), g.widths[c], rh, false);
-        const QString e = r.cells.value(c - 1);
-        if (e.isEmpty()) continue;
-        report::Item it = fieldItem(e, y + 400, g.x(c), g.widths[c], rh - 800, 9.5, Align::Center);
-        it.bold = c == bold;
-        l.items.append(it);
-      }
-      y += rh;
-    }
-    l.items.append(boxItem(top, left, g.width(), y - top, kRule));
-    y += 1000;
-  }
-  void section(const QString& text) { y = heading(l, y, left, text); }
-  void note(const QString& text) {
-    l.items.append(textItem(text, y, left, width, 1600, 8));
-    y += 1800;
+    captionTable(*this, widths, heads, rows, bold, rh);
   }
 };
 

@@ -15,47 +15,11 @@ using report::textItem;
 
 namespace {
 
-struct Cell {
-  enum Kind { Caption, Figure, Verdict };
-  int col, span;
-  Kind kind;
-  QString text;  // a caption, or the expression of a figure or verdict
-};
+using Cell = TableCell;
+using Table = CellTable;
 
-struct Table {
-  Grid g;
-  int top, y;
-  double pt = 8.5;
-  void row(int h, const QList<Cell>& cells) {
-    for (const Cell& c : cells) {
-      const int x = g.x(c.col), w = g.span(c.col, c.span), inset = h / 5;
-      cell(g.l, y, x, w, h, c.kind == Cell::Caption);
-      if (c.kind == Cell::Caption)
-        g.l.items.append(textItem(c.text, y + inset, x + 60, w - 120, h - 2 * inset, pt, Align::Center, true));
-      else {
-        report::Item v = fieldItem(c.text, y + inset, x + 60, w - 120, h - 2 * inset, pt + 0.5, Align::Center);
-        v.bold = c.kind == Cell::Verdict;
-        g.l.items.append(v);
-      }
-    }
-    y += h;
-  }
-  void close() { g.l.items.append(boxItem(top, g.left, g.width(), y - top, kRule)); }
-};
-
-struct Document {
-  report::FrameGeometry geo;
-  report::Layout l;
-  int left = 0, width = 0, y = 0;
-  explicit Document(const QString& title, int detailHeight = 73000) {
-    report::FrameSpec spec;
-    spec.title = title;
-    spec.detailHeight = detailHeight;
-    l = report::documentFrame(spec, &geo);
-    left = geo.left;
-    width = geo.right - geo.left;
-    y = geo.detailTop + 600;
-  }
+struct Document : FramePage {
+  explicit Document(const QString& title, int detailHeight = 73000) : FramePage(title, detailHeight) {}
   // Caption and value pairs, three to a line.
   int header(const QList<QPair<const char*, QString>>& pairs) {
     const int pairW = width / 3, capW = 5200, lineH = 1900;
@@ -73,7 +37,7 @@ struct Document {
 QString typed(const QString& f) { return QStringLiteral("IIF(%1 = 0, \"\", TRANSFORM(%1, \"\"))").arg(f); }
 
 Table table(Document& d, QList<int> widths) {
-  Table t{{d.l, d.left, widths}, d.y, d.y};
+  Table t{{d.l, d.left, widths}, d.y, d.y, 8.5, 5, 60};
   t.g.widths.last() += d.width - t.g.width();
   return t;
 }
@@ -134,20 +98,10 @@ report::Layout misungLayout() {
 constexpr int kHeaderTop = 28500, kCaptionRow = 2600, kLotBand = 4200, kTruckLine = 3840;
 
 report::Layout mtruckLayout() {
-  report::FrameSpec spec;
-  spec.title = QStringLiteral("레미콘 트럭 성능검사");
-  spec.detailHeight = kTruckLine;
-  spec.docnoExpr = QStringLiteral("ALLTRIM(ddocuno)");
-  report::FrameGeometry geo;
-  report::Layout l = report::documentFrame(spec, &geo);
   const int shift = kCaptionRow + kLotBand;
-  for (report::Item& it : l.items) {
-    if (it.objtype == report::objtype::Band) {
-      if (it.objcode == report::band::PageHeader) it.height += shift;
-      continue;
-    }
-    if (it.vpos >= kHeaderTop) it.vpos += shift;
-  }
+  report::FrameGeometry geo;
+  report::Layout l = rowFrame(QStringLiteral("레미콘 트럭 성능검사"), kTruckLine, QStringLiteral("ALLTRIM(ddocuno)"),
+                              kHeaderTop, shift, geo);
   const int left = geo.left, width = geo.right - geo.left;
   const QList<QPair<const char*, QString>> lot{{"현 장 명", "ALLTRIM(NAP)"},
                                                {"배 합 명", "ALLTRIM(TYPE)"},

@@ -22,19 +22,8 @@ namespace {
 
 constexpr int kTextH = 1300;
 
-struct Sheet {
-  report::FrameSpec spec;
-  report::FrameGeometry geo;
-  report::Layout l;
-  int left = 0, width = 0, y = 0;
-  Sheet() {
-    spec.title = QStringLiteral("현 장 배 합 설 계 표");
-    spec.detailHeight = 80000;
-    l = report::documentFrame(spec, &geo);
-    left = geo.left;
-    width = geo.right - geo.left;
-    y = geo.detailTop + 400;
-  }
+struct Sheet : FramePage {
+  Sheet() : FramePage(QStringLiteral("현 장 배 합 설 계 표"), 80000, 400) {}
   void caption(int top, int x, int w, int h, const QString& text, double pt = 7.5) {
     cell(l, top, x, w, h, true);
     l.items.append(textItem(text, top + (h - kTextH) / 2, x + 60, w - 120, kTextH, pt, Align::Center, true));
@@ -250,13 +239,7 @@ report::Layout batchLayout() {
   report::FrameGeometry geo;
   report::Layout l = report::documentFrame(spec, &geo);
   const int headerBottom = geo.detailTop;
-  for (report::Item& it : l.items) {
-    if (it.objtype == report::objtype::Band) {
-      if (it.objcode == report::band::PageHeader) it.height += kBatchInfo;
-      continue;
-    }
-    if (it.vpos >= headerBottom) it.vpos += kBatchInfo;
-  }
+  growPageHeader(l, headerBottom, kBatchInfo);
   const int left = geo.left, width = geo.right - geo.left, h = 1700;
   // The document's header, from the page's first row.
   const int infoTop = headerBottom + 300, quarter = width / 4;

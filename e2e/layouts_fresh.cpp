@@ -20,19 +20,8 @@ constexpr int kTextH = 1400;
 QString quoted(const QString& t) { return "\"" + t + "\""; }
 
 // A page of the frame with the detail band's geometry.
-struct Sheet {
-  report::FrameSpec spec;
-  report::FrameGeometry geo;
-  report::Layout l;
-  int left = 0, width = 0, y = 0;
-  explicit Sheet(const QString& title) {
-    spec.title = title;
-    spec.detailHeight = 73000;
-    l = report::documentFrame(spec, &geo);
-    left = geo.left;
-    width = geo.right - geo.left;
-    y = geo.detailTop + 600;
-  }
+struct Sheet : FramePage {
+  explicit Sheet(const QString& title) : FramePage(title, 73000) {}
   void caption(int top, int x, int w, int h, const QString& text, double pt = 8.5, bool shade = true) {
     cell(l, top, x, w, h, shade);
     l.items.append(textItem(text, top + (h - kTextH) / 2, x + 150, w - 300, kTextH, pt, Align::Center, shade));
@@ -41,33 +30,12 @@ struct Sheet {
     cell(l, top, x, w, h, false);
     l.items.append(fieldItem(expr, top + (h - kTextH) / 2, x + 300, w - 600, kTextH, pt, a));
   }
-  void frameAround(int top, int bottom) { l.items.append(boxItem(top, left, width, bottom - top, kRule)); }
-  void note(const QString& text) {
-    l.items.append(textItem(text, y, left, width, 1600, 8));
-    y += 1800;
-  }
 };
 
-struct Pair {
-  QString caption, expr;
-};
+using Pair = CaptionPair;
 
 // Two caption-value pairs a row; returns the top of what follows.
-int info(Sheet& s, const QList<QPair<Pair, Pair>>& rows) {
-  const int h = 2000, capW = 9000, valW = s.width / 2 - capW;
-  const int top = s.y;
-  for (const auto& r : rows) {
-    int x = s.left;
-    for (const Pair& p : {r.first, r.second}) {
-      s.caption(s.y, x, capW, h, p.caption, 9);
-      s.value(s.y, x + capW, valW, h, p.expr.isEmpty() ? quoted("") : p.expr, Align::Left);
-      x += capW + valW;
-    }
-    s.y += h;
-  }
-  s.frameAround(top, s.y);
-  return s.y += 1000;
-}
+int info(Sheet& s, const QList<QPair<Pair, Pair>>& rows) { return pairRows(s, rows, 9); }
 
 // ---- AIR ----
 
@@ -96,13 +64,7 @@ report::Layout airLayout() {
   report::Layout l = report::documentFrame(spec, &geo);
   // The page header grows by the document's site and mix line and the column captions.
   const int grow = kAirInfo + kAirCaptions;
-  for (report::Item& it : l.items) {
-    if (it.objtype == report::objtype::Band) {
-      if (it.objcode == report::band::PageHeader) it.height += grow;
-      continue;
-    }
-    if (it.vpos >= kAirHeaderTop) it.vpos += grow;
-  }
+  growPageHeader(l, kAirHeaderTop, grow);
   const int left = geo.left, width = geo.right - geo.left;
 
   // Site, mix and date of the document (its first row).

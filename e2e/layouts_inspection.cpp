@@ -68,18 +68,8 @@ struct Column {
 
 // Rows of a document: the column captions on every page, one ruled row each.
 report::Layout rows(const QString& title, const QList<Column>& cols) {
-  report::FrameSpec spec;
-  spec.title = title;
-  spec.detailHeight = kRow;
   report::FrameGeometry geo;
-  report::Layout l = report::documentFrame(spec, &geo);
-  for (report::Item& it : l.items) {
-    if (it.objtype == report::objtype::Band) {
-      if (it.objcode == report::band::PageHeader) it.height += kCaptionRow;
-      continue;
-    }
-    if (it.vpos >= kHeaderTop) it.vpos += kCaptionRow;
-  }
+  report::Layout l = rowFrame(title, kRow, QStringLiteral("ALLTRIM(DOCUNO)"), kHeaderTop, kCaptionRow, geo);
   const int left = geo.left, width = geo.right - geo.left;
   int fixed = 0, open = 0;
   for (const Column& c : cols) c.width ? fixed += c.width : ++open;

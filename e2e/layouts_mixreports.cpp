@@ -17,19 +17,8 @@ namespace {
 
 constexpr int kTextH = 1300, kLine = 1600;
 
-struct Sheet {
-  report::FrameSpec spec;
-  report::FrameGeometry geo;
-  report::Layout l;
-  int left = 0, width = 0, y = 0;
-  explicit Sheet(const QString& title) {
-    spec.title = title;
-    spec.detailHeight = 80000;
-    l = report::documentFrame(spec, &geo);
-    left = geo.left;
-    width = geo.right - geo.left;
-    y = geo.detailTop + 400;
-  }
+struct Sheet : FramePage {
+  explicit Sheet(const QString& title) : FramePage(title, 80000, 400) {}
   void caption(int top, int x, int w, const QString& text, double pt = 7) {
     cell(l, top, x, w, kLine, true);
     l.items.append(textItem(text, top + (kLine - kTextH) / 2, x + 40, w - 80, kTextH, pt, Align::Center, true));

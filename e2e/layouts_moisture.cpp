@@ -22,19 +22,8 @@ namespace {
 
 constexpr int kTextH = 1300;
 
-struct Sheet {
-  report::FrameSpec spec;
-  report::FrameGeometry geo;
-  report::Layout l;
-  int left = 0, width = 0, y = 0;
-  explicit Sheet(const QString& title) {
-    spec.title = title;
-    spec.detailHeight = 76000;
-    l = report::documentFrame(spec, &geo);
-    left = geo.left;
-    width = geo.right - geo.left;
-    y = geo.detailTop + 400;
-  }
+struct Sheet : FramePage {
+  explicit Sheet(const QString& title) : FramePage(title, 76000, 400) {}
   void caption(int top, int x, int w, int h, const QString& text, double pt = 8) {
     cell(l, top, x, w, h, true);
     l.items.append(textItem(text, top + (h - kTextH) / 2, x + 100, w - 200, kTextH, pt, Align::Center, true));
@@ -43,7 +32,6 @@ struct Sheet {
     cell(l, top, x, w, h, false);
     l.items.append(fieldItem(expr, top + (h - kTextH) / 2, x + 150, w - 300, kTextH, pt, a));
   }
-  void frameAround(int top, int bottom) { l.items.append(boxItem(top, left, width, bottom - top, kRule)); }
 };
 
 QString slotField(const char* prefix, int n) { return QString::fromLatin1(prefix) + QString::number(n); }

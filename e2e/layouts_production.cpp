@@ -44,20 +44,9 @@ struct Column {
 // the detail row's columns.
 report::Layout productionLayout(const QString& title, const QString& docno, const QList<QPair<QString, QString>>& stock,
                                 const QList<QPair<QString, QString>>& figures, const QList<Column>& lead) {
-  report::FrameSpec spec;
-  spec.title = title;
-  spec.detailHeight = kLine;
-  spec.docnoExpr = docno;
-  report::FrameGeometry geo;
-  report::Layout l = report::documentFrame(spec, &geo);
   const int stockH = kCap + int(stock.size()) * kLine, figuresH = 2 * kLine, shift = stockH + figuresH + 600 + kCap;
-  for (report::Item& it : l.items) {
-    if (it.objtype == report::objtype::Band) {
-      if (it.objcode == report::band::PageHeader) it.height += shift;
-      continue;
-    }
-    if (it.vpos >= kHeaderTop) it.vpos += shift;
-  }
+  report::FrameGeometry geo;
+  report::Layout l = rowFrame(title, kLine, docno, kHeaderTop, shift, geo);
   const int left = geo.left, width = geo.right - geo.left;
 
   // The stock: a caption column and the fourteen materials.

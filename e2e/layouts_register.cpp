@@ -27,18 +27,8 @@ QString date(const char* f) { return QStringLiteral("IIF(EMPTY(%1), \"\", DTOC(%
 QString strength(const char* f) { return QStringLiteral("IIF(%1 > 0, STR(%1, 5, 1), \"\")").arg(QString::fromLatin1(f)); }
 
 report::Layout sheet(const QString& title, const QList<Column>& cols, double pt) {
-  report::FrameSpec spec;
-  spec.title = title;
-  spec.detailHeight = kRow;
   report::FrameGeometry geo;
-  report::Layout l = report::documentFrame(spec, &geo);
-  for (report::Item& it : l.items) {
-    if (it.objtype == report::objtype::Band) {
-      if (it.objcode == report::band::PageHeader) it.height += kCaptionRow;
-      continue;
-    }
-    if (it.vpos >= kHeaderTop) it.vpos += kCaptionRow;
-  }
+  report::Layout l = rowFrame(title, kRow, QStringLiteral("ALLTRIM(DOCUNO)"), kHeaderTop, kCaptionRow, geo);
   const int left = geo.left, width = geo.right - geo.left;
   int fixed = 0;
   for (const Column& c : cols) fixed += c.width;

@@ -25,19 +25,10 @@ struct Line {
   int span = 1;
 };
 
-struct Sheet {
-  report::FrameGeometry geo;
-  report::Layout l;
+struct Sheet : FramePage {
   QList<xb::Field> fields;
-  int left = 0, width = 0, y = 0;
-  Sheet(const QString& table, const QString& title) : fields(schema::table(table).fields) {
-    report::FrameSpec spec;
-    spec.title = title;
-    spec.detailHeight = 73000;
-    l = report::documentFrame(spec, &geo);
-    left = geo.left;
-    width = geo.right - geo.left;
-    y = testHeader(l, geo.detailTop + 600, left, width, false);
+  Sheet(const QString& table, const QString& title) : FramePage(title, 73000), fields(schema::table(table).fields) {
+    y = testHeader(l, y, left, width, false);
   }
   QString f(const QString& name) const { return figure(fields, name); }
 

@@ -20,20 +20,8 @@ QString str(const QString& name, int w, int d) { return QStringLiteral("STR(%1, 
 QString trim(const QString& name) { return QStringLiteral("ALLTRIM(%1)").arg(name); }
 QString q(const QString& s) { return "\"" + s + "\""; }
 
-struct Sheet {
-  report::FrameSpec spec;
-  report::FrameGeometry geo;
-  report::Layout l;
-  int left = 0, width = 0, y = 0;
-  explicit Sheet(const QString& title) {
-    spec.title = title;
-    spec.detailHeight = 76000;
-    l = report::documentFrame(spec, &geo);
-    left = geo.left;
-    width = geo.right - geo.left;
-    y = geo.detailTop + 600;
-  }
-  void section(const QString& text) { y = heading(l, y, left, text); }
+struct Sheet : FramePage {
+  explicit Sheet(const QString& title) : FramePage(title, 76000) {}
   // Rows of cells; the first column takes what the others leave. A cell
   // beginning with "=" is a caption, others expressions.
   void table(QList<int> widths, const QList<QStringList>& rows, int rh = 1700) {
@@ -196,13 +184,7 @@ report::Layout wsachkLayout() {
   report::Layout l = report::documentFrame(spec, &geo);
   // The page header grows by the period, the statistics and the column captions.
   const int top = geo.detailTop, grow = kWsaInfo + kWsaCaptions;
-  for (report::Item& it : l.items) {
-    if (it.objtype == report::objtype::Band) {
-      if (it.objcode == report::band::PageHeader) it.height += grow;
-      continue;
-    }
-    if (it.vpos >= top) it.vpos += grow;
-  }
+  growPageHeader(l, top, grow);
   const int left = geo.left, width = geo.right - geo.left;
   const QString factor = QStringLiteral("IIF(EMPTY(%1), \"\", STR(%1, 7, 4))");
   l.items.append(textItem(QStringLiteral("분석기간"), top + 400, left, 6000, 1600, 8.5, Align::Left, true));

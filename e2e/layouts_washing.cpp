@@ -14,10 +14,7 @@ using report::textItem;
 
 namespace {
 
-struct Line {
-  QString caption;
-  QStringList cells;
-};
+using Line = CaptionRow;
 
 // GULGAE's header: the fields its screen has.
 int correctionHeader(report::Layout& l, int y, int left, int width) {
@@ -43,51 +40,15 @@ int correctionHeader(report::Layout& l, int y, int left, int width) {
   return y + 1000;
 }
 
-struct Sheet {
-  report::FrameSpec spec;
-  report::FrameGeometry geo;
-  report::Layout l;
-  int left = 0, width = 0, y = 0;
+struct Sheet : FramePage {
   enum class Header { Fine, Coarse, Correction };
-  Sheet(const QString& title, Header header) {
-    spec.title = title;
-    spec.detailHeight = 73000;
-    l = report::documentFrame(spec, &geo);
-    left = geo.left;
-    width = geo.right - geo.left;
-    y = header == Header::Correction ? correctionHeader(l, geo.detailTop + 600, left, width)
-                                     : testHeader(l, geo.detailTop + 600, left, width, header == Header::Coarse);
+  Sheet(const QString& title, Header header) : FramePage(title, 73000) {
+    y = header == Header::Correction ? correctionHeader(l, y, left, width)
+                                     : testHeader(l, y, left, width, header == Header::Coarse);
   }
   // The first column's width is what the others leave.
   void table(QList<int> widths, const QStringList& heads, const QList<Line>& rows, int rh = 1800) {
-    int rest = width;
-    for (int i = 1; i < widths.size(); ++i) rest -= widths[i];
-    widths[0] = rest;
-    Grid g{l, left, widths};
-    const int hh = 2200, top = y;
-    for (int c = 0; c < heads.size(); ++c) {
-      cell(l, y, g.x(c), g.widths[c], hh, true);
-      l.items.append(textItem(heads[c], y + 500, g.x(c), g.widths[c], hh - 1000, 9.5, Align::Center, true));
-    }
-    y += hh;
-    for (const Line& r : rows) {
-      cell(l, y, g.x(0), g.widths[0], rh, true);
-      l.items.append(textItem(r.caption, y + 400, g.x(0) + 300, g.widths[0] - 300, rh - 800, 9, Align::Left, true));
-      for (int c = 1; c < widths.size(); ++c) {
-        cell(l, y, g.x(c), g.widths[c], rh, false);
-        const QString e = r.cells.value(c - 1);
-        if (e.isEmpty()) continue;
-        l.items.append(fieldItem(e, y + 400, g.x(c), g.widths[c], rh - 800, 9.5, Align::Center));
-      }
-      y += rh;
-    }
-    l.items.append(boxItem(top, left, g.width(), y - top, kRule));
-    y += 1000;
-  }
-  void section(const QString& text) { y = heading(l, y, left, text); }
-  void note(const QString& text) {
-    l.items.append(textItem(text, y, left, width, 1600, 8));
-    y += 1800;
+    captionTable(*this, widths, heads, rows, -1, rh);
   }
 };
 

@@ -103,19 +103,9 @@ report::Layout batchRows(const QString& title, int rowH, const QList<Column>& le
   const int lines = int(lineCaptions.size()) + 1 + (footer.isEmpty() ? 0 : 2);  // the label line first
   const int kLine = (rowH - 800) / lines;
   const int footH = footer.isEmpty() ? 0 : 2 * kLine + 400;
-  report::FrameSpec spec;
-  spec.title = title;
-  spec.detailHeight = rowH;
-  report::FrameGeometry geo;
-  report::Layout l = report::documentFrame(spec, &geo);
   const int extra = kInfo + kCaption;
-  for (report::Item& it : l.items) {
-    if (it.objtype == report::objtype::Band) {
-      if (it.objcode == report::band::PageHeader) it.height += extra;
-      continue;
-    }
-    if (it.vpos >= kHeaderTop) it.vpos += extra;
-  }
+  report::FrameGeometry geo;
+  report::Layout l = rowFrame(title, rowH, QStringLiteral("ALLTRIM(DOCUNO)"), kHeaderTop, extra, geo);
   const int left = geo.left, width = geo.right - geo.left;
 
   // The document's particulars, from the page's first row.

@@ -24,15 +24,6 @@ Values header(const char* agg) {
           {"CHAE", "당진화력"}};
 }
 
-void documents(xb::Store& t, const QList<QPair<QString, Values>>& docs) {
-  for (const auto& [docuno, values] : docs) {
-    xb::Row r = t.blankRow();
-    set(t, r, "DOCUNO", docuno);
-    for (const auto& [field, value] : values) set(t, r, field, value);
-    t.append(r);
-  }
-}
-
 // Readings of SLAG1 item `item`, three repetitions.
 Values readings(int item, const char* a, const char* b, const char* c) {
   auto f = [item](int r) { return QString("S%1%2").arg(item).arg(r); };
@@ -63,7 +54,7 @@ int main(int argc, char** argv) {
 
     // 01 kind 1, every item passing; 02 kind 2 with the limits met exactly
     // and silica failing; 03 no kind: header and determinations only.
-    documents(*open(data, "FLYAS"),
+    appendDocuments(*open(data, "FLYAS"),
               {{"2026122101", header("플라이애시 1종") +
                                   Values{{"GUBUN", 1},      {"BIJ1", 2.21},   {"BIJ2", 2.24},   {"BUN1", 8.0},
                                          {"BUN2", 9.0},     {"BUN3", 4600.0}, {"BUN4", 4700.0}, {"DANWI1", 106.0},
@@ -79,7 +70,7 @@ int main(int argc, char** argv) {
 
     // 01 kind 1: density exactly 2.80, loss 2.5, flow 95; 02 a stored kind
     // 0 judged as kind 1: a 7-day index of 70 and a loss of 3.5 fail.
-    documents(*open(data, "SLAG1"),
+    appendDocuments(*open(data, "SLAG1"),
               {{"2026122101", header("고로슬래그 미분말 3종") + Values{{"GUBUN", 1}} + readings(1, "56", "", "") +
                                   readings(2, "0.4", "", "") + readings(3, "20.4", "", "") +
                                   readings(4, "30.0", "", "") + readings(5, "28.8", "", "") +
@@ -91,7 +82,7 @@ int main(int argc, char** argv) {
 
     // 01 kind 1: density of two 2.80 passes, 8000 passes, 94.6 shown 95
     // fails; 02 kind 3: 2800 passes, density over three and 0.0201 fail.
-    documents(*open(data, "SLAG"),
+    appendDocuments(*open(data, "SLAG"),
               {{"2026122101", header("고로슬래그 미분말 1종") + Values{{"GUBUN", 1}} + repetitions("BIJ", 2.9, 2.7, 0) +
                                   repetitions("PYOM", 8000, 0, 0) + repetitions("ST7", 94.6, 0, 0) +
                                   repetitions("ST28", 110, 0, 0) + repetitions("ST91", 110, 0, 0) +
@@ -107,6 +98,6 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 14; ++i) rows << qMakePair(QStringLiteral("2026122101"), i == 1 ? gangRow(29.69, 1.0, 0.965, 3.0) : gangRow(29.70, 1.0, 0.965, 5.0));
     for (int i = 0; i < 3; ++i) rows << qMakePair(QStringLiteral("2026122102"), gangRow(29.70, 1.0, 0.965, 3.5));
     rows << qMakePair(QStringLiteral("2026122101"), gangRow(29.40, 2.0, 0.980, 5.0));
-    documents(*open(data, "GANG"), rows);
+    appendDocuments(*open(data, "GANG"), rows);
   });
 }

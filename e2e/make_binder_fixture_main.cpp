@@ -25,15 +25,6 @@ Values header(const char* agg) {
           {"CHAE", "삼척공장"}};
 }
 
-void documents(xb::Store& t, const QList<QPair<QString, Values>>& docs) {
-  for (const auto& [docuno, values] : docs) {
-    xb::Row r = t.blankRow();
-    set(t, r, "DOCUNO", docuno);
-    for (const auto& [field, value] : values) set(t, r, field, value);
-    t.append(r);
-  }
-}
-
 // Specimen texts of one age.
 Values specimens(const char* stem, const char* a, const char* b, const char* c) {
   const QString s = QString::fromLatin1(stem);
@@ -56,7 +47,7 @@ int main(int argc, char** argv) {
                              specimens("STR28", "44.0", "45.0", "46.0");
     const Values times{{"CHO", "150"}, {"JONG", "04:30"}, {"BIPYO", "3350"}, {"OT", "0.05"}, {"GUBUN", 1}, {"WT", "500"}};
     const Values chemistry{{"M", 2.8}, {"C", 3.5}, {"A", 1.2}, {"K", 1.9}};
-    documents(*open(data, "CEREPORT"),
+    appendDocuments(*open(data, "CEREPORT"),
               {{"2026122101", header("보통 포틀랜드 시멘트") + times + strengths + chemistry},
                {"2026122102", header("고로 슬래그 시멘트") + times + specimens("STR3", "10.0", "10.0", "10.0") +
                                   specimens("STR7", "18.0", "18.0", "18.0") + specimens("STR28", "43.0", "43.0", "43.0") +
@@ -68,7 +59,7 @@ int main(int argc, char** argv) {
                        {"H6", 50000.0}, {"H7", 61240.0}, {"H8", 0.0},     {"H9", 0.0}};
     const Values who{{"JONG", "보통 포틀랜드"}, {"HU", 180}, {"TNO", "C-2612-03"}, {"MAN", "김철수"},
                      {"M_CODE", "0001"},       {"NAP", "동해시멘트"}, {"B1", "파손"}};
-    documents(*open(data, "CMPT"), {{"2026122101", who + loads + Values{{"TDATE", QDate(2005, 4, 18)}}},
+    appendDocuments(*open(data, "CMPT"), {{"2026122101", who + loads + Values{{"TDATE", QDate(2005, 4, 18)}}},
                                     {"2026122102", who + loads + Values{{"TDATE", QDate(2004, 12, 30)}}}});
 
     // 01 kind 3 passing everything; 02 kind 1: the same readings fail its
@@ -78,7 +69,7 @@ int main(int argc, char** argv) {
                         Values{{"BIPYO", "3400"}, {"OT", "0.02"},  {"SUWA7", 60.0}, {"SUWA28", 72.0},
                                {"MOLTAL", 8.0},   {"M", 4.0},      {"C", 4.2},      {"K", 1.5},
                                {"HN", 1.0},       {"VGORO", 45.0}, {"WT", "300"}};
-    documents(*open(data, "GOROCMNT"), {{"2026122101", header("고로 슬래그 시멘트") + slag + Values{{"GORO", 3}}},
+    appendDocuments(*open(data, "GOROCMNT"), {{"2026122101", header("고로 슬래그 시멘트") + slag + Values{{"GORO", 3}}},
                                         {"2026122102", header("고로 슬래그 시멘트") + slag + Values{{"GORO", 1}}}});
 
     // 01 the worked calibration and test; 02 volumes exactly 0.0050 apart,
@@ -87,7 +78,7 @@ int main(int argc, char** argv) {
                          {"SGIGON", 0.53},  {"PNAK", 45.0},     {"SNAK", 52.0},      {"PJUM", 0.0001808},
                          {"SJUM", 0.000182}, {"PPYO", 3380.0},  {"GESU", 0.9},       {"SI_ZIL", 2.85},
                          {"ON1", 20.5},     {"ON2", 21.0}};
-    documents(*open(data, "BUNMAL"),
+    appendDocuments(*open(data, "BUNMAL"),
               {{"2026122101", header("보통 포틀랜드 시멘트") + samples +
                                   Values{{"CELL1", 50.0}, {"CELL2", 50.1}, {"SU1", 130.0}, {"SU2", 130.15},
                                          {"CIME1", 52.8}, {"CIME2", 52.9}, {"SCIME1", 82.1}, {"SCIME2", 82.19}}},

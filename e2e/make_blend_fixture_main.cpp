@@ -51,18 +51,7 @@ void documents(xb::Store& t, const QList<Doc>& docs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: kvqc_blend_fixture DIR\n");
-    return 2;
-  }
-  const QString data = QString::fromLocal8Bit(argv[1]);
-  try {
-    const schema::CreateReport rep = schema::createDataFolder(data);
-    if (rep.refused()) {
-      std::fprintf(stderr, "kvqc_blend_fixture: %s already holds a data folder\n", argv[1]);
-      return 1;
-    }
+  return runFixture(argc, argv, "kvqc_blend_fixture", [](const QString& data) {
     code(*open(data, "GORAE"), "GONAME", {"동해골재"});
     code(*open(data, "MAN"), "NAME", {"김철수"});
     code(*open(data, "SANJI"), "NAME", {"제1야적장"});
@@ -93,9 +82,5 @@ int main(int argc, char** argv) {
     documents(*open(data, "HAPSUN25"),
               {{"2026122101", "0002", "25mm", gravel1, {0, 0, 0, 500, 4000, 2000, 2500, 700, 200, 100}, 60, 40},
                {"2026122102", "0002", "25mm", gravel1, {0, 0, 0, 500, 3000, 2500, 3000, 700, 200, 100}, 50, 50}});
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "kvqc_blend_fixture: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -15,12 +15,6 @@ namespace {
 using namespace e2e::fixture;
 using Values = QList<QPair<QString, QVariant>>;
 
-void add(xb::Store& t, const Values& values) {
-  xb::Row r = t.blankRow();
-  for (const auto& [f, v] : values) set(t, r, f, v);
-  t.append(r);
-}
-
 Values chart(const QString& docuno) {
   return {{"DOCUNO", docuno}, {"TDATE", QDate(2026, 4, 1)}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 3, 31)},
           {"GY", "2"},        {"NNUM1", 4},                 {"NNUM2", 7},               {"MAN", "김철수"},
@@ -63,31 +57,31 @@ int main(int argc, char** argv) {
     for (const In& r : rows) {
       const Values values{{"TYPE", r.type}, {"CDATE", r.cdate}, {"DATE28", r.date28},
                           {"S281", r.a},    {"S282", r.b},      {"S283", r.c}};
-      add(*rchk, Values{{"DOCUNO", r.docuno}} + values);
+      appendRow(*rchk, Values{{"DOCUNO", r.docuno}} + values);
       // the rows the two pulls of March made, before their preparation
-      add(*xbar, Values{{"DOCUNO", "2026040101"}, {"TDATE", r.date28}, {"G", r.normal}} + values);
-      add(*xbar1, Values{{"DOCUNO", "2026040102"}, {"TDATE", r.cdate}, {"G", r.type}} + values);
+      appendRow(*xbar, Values{{"DOCUNO", "2026040101"}, {"TDATE", r.date28}, {"G", r.normal}} + values);
+      appendRow(*xbar1, Values{{"DOCUNO", "2026040102"}, {"TDATE", r.cdate}, {"G", r.type}} + values);
     }
-    add(*open(data, "XRSCHART"), chart("2026040101"));
-    add(*open(data, "XRSCHART1"), chart("2026040102"));
+    appendRow(*open(data, "XRSCHART"), chart("2026040101"));
+    appendRow(*open(data, "XRSCHART1"), chart("2026040102"));
     // 40 subgroups of March: two chart pages; means 24, 25, 26, 27 in turn,
     // each subgroup spread by 1 either way.
     Values xr = chart("2026040104");
     for (auto& [f, v] : xr)
       if (f == "GESU1") v = 1.02;
       else if (f == "GESU2") v = 2.57;
-    add(*open(data, "XRSCHART"), chart("2026040103"));
-    add(*open(data, "XRSCHART1"), xr);
+    appendRow(*open(data, "XRSCHART"), chart("2026040103"));
+    appendRow(*open(data, "XRSCHART1"), xr);
     for (int i = 0; i < 40; ++i) {
       const double m = 24 + i % 4;
       const Values values{{"TDATE", QDate(2026, 3, 1 + i % 28)}, {"G", "25-  24-150"}, {"TYPE", "25-24-150"},
                           {"S281", m}, {"S282", m + 1}, {"S283", m - 1}};
-      add(*xbar, Values{{"DOCUNO", "2026040103"}} + values);
-      add(*xbar1, Values{{"DOCUNO", "2026040104"}} + values);
+      appendRow(*xbar, Values{{"DOCUNO", "2026040103"}} + values);
+      appendRow(*xbar1, Values{{"DOCUNO", "2026040104"}} + values);
     }
     // A document of rows the chart workbench generated: every page says so.
-    add(*open(data, "XRSCHART"), chart("2026040105"));
-    add(*open(data, "XRSCHART1"), xr.isEmpty() ? chart("2026040105") : [&] {
+    appendRow(*open(data, "XRSCHART"), chart("2026040105"));
+    appendRow(*open(data, "XRSCHART1"), xr.isEmpty() ? chart("2026040105") : [&] {
       Values v = xr;
       for (auto& [f, x] : v)
         if (f == "DOCUNO") x = QStringLiteral("2026040105");
@@ -97,8 +91,8 @@ int main(int argc, char** argv) {
       const double m = 25 + i % 3;
       const Values values{{"TDATE", QDate(2026, 3, 1)}, {"G", "25-  24-150"}, {"TYPE", "25-24-150"},
                           {"S281", m}, {"S282", m + 0.5}, {"S283", m - 0.5}, {"GENERATED", true}};
-      add(*xbar, Values{{"DOCUNO", "2026040105"}} + values);
-      add(*xbar1, Values{{"DOCUNO", "2026040105"}} + values);
+      appendRow(*xbar, Values{{"DOCUNO", "2026040105"}} + values);
+      appendRow(*xbar1, Values{{"DOCUNO", "2026040105"}} + values);
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kvqc_charts_fixture: %s\n", e.what());

@@ -18,12 +18,6 @@ using Values = QList<QPair<QString, QVariant>>;
 
 const QString kType = QStringLiteral("25-  24-150");
 
-void add(xb::Store& t, const Values& values) {
-  xb::Row r = t.blankRow();
-  for (const auto& [f, v] : values) set(t, r, f, v);
-  t.append(r);
-}
-
 Values header(const QString& docuno) {
   return {{"DOCUNO", docuno},     {"TDATE", QDate(2026, 3, 2)}, {"CDATE", QDate(2026, 3, 2)},
           {"NAP_CODE", "0001"},   {"NAP", "한빛건설 제2공구"},  {"MAN", "김철수"},
@@ -46,11 +40,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "kvqc_inspection_fixture: %s already holds a data folder\n", argv[1]);
       return 1;
     }
-    add(*open(data, "MDESIGN"), {{"MSX", "1"}, {"CODE", 12}, {"UTW", 2350.0}, {"WATER", 170.0}});
+    appendRow(*open(data, "MDESIGN"), {{"MSX", "1"}, {"CODE", 12}, {"UTW", 2350.0}, {"WATER", 170.0}});
     code(*open(data, "HONHWA"), "NAME", {QStringLiteral("고성능감수제"), QStringLiteral("AE제")});
 
     // 5.000 / 25.000 / 8.5 litres: 2353 against 2350, 0.13 %; the truck 21150 kg, 9.0 of 9 m3.
-    add(*open(data, "CUNIT"), header("2026030201") + Values{{"Y", "5.000"},     {"YS", "25.000"},  {"YVOL", 8.5},
+    appendRow(*open(data, "CUNIT"), header("2026030201") + Values{{"Y", "5.000"},     {"YS", "25.000"},  {"YVOL", 8.5},
                                                              {"EE", "1"},        {"ON", 21.5},      {"TIME1", "09:30"},
                                                              {"LOWON", 5.0},     {"HIGHON", 35.0},  {"ON2", 36.0},
                                                              {"TIME2", "10:10"}, {"LOWON2", 5.0},   {"HIGHON2", 35.0},
@@ -74,7 +68,7 @@ int main(int argc, char** argv) {
                                                {"S281", 24.0},
                                                {"S282", 24.0},
                                                {"S283", n == 2 ? 0.0 : 24.0}};
-      add(*rchk, v);
+      appendRow(*rchk, v);
     }
 
     Values three = header("2026030201") + Values{{"SH1", 25}, {"Z2", 4.5}, {"SH2", 1.5}, {"Z3", 0.3},
@@ -85,11 +79,11 @@ int main(int argc, char** argv) {
             << QPair<QString, QVariant>{"YUM" + s, 0.1} << QPair<QString, QVariant>{"ONDO" + s, 20.0};
       for (int i = 1; i <= 3; ++i) three << QPair<QString, QVariant>{QStringLiteral("S28%1%2").arg(k).arg(i), 24.0};
     }
-    add(*open(data, "RCHK2"), three);
+    appendRow(*open(data, "RCHK2"), three);
 
     auto rchk3 = open(data, "RCHK3");
     for (int n = 1; n <= 3; ++n)
-      add(*rchk3, header("2026030201") + Values{{"CTIME", QStringLiteral("%1").arg(900 + n * 100)},
+      appendRow(*rchk3, header("2026030201") + Values{{"CTIME", QStringLiteral("%1").arg(900 + n * 100)},
                                                {"CNO", QStringLiteral("%1").arg(2000 + n)},
                                                {"SL", 150},
                                                {"SH1", 25},

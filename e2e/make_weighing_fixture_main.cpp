@@ -14,12 +14,6 @@ namespace {
 
 using namespace e2e::fixture;
 
-void add(xb::Store& t, const Values& values) {
-  xb::Row r = t.blankRow();
-  for (const auto& [f, v] : values) set(t, r, f, v);
-  t.append(r);
-}
-
 int truck = 1000;
 
 Values batch(const QString& docuno, int n) {
@@ -39,7 +33,7 @@ Values batch(const QString& docuno, int n) {
 
 // A DONG batch weighed as set, but for G1.
 void dong(xb::Store& t, const QString& docuno, int n, double g1 = 1000) {
-  add(t, batch(docuno, n) + Values{{"USE_CHK", n}, {"GO1", g1},   {"GO2", 800},  {"SA1", 1600},
+  appendRow(t, batch(docuno, n) + Values{{"USE_CHK", n}, {"GO1", g1},   {"GO2", 800},  {"SA1", 1600},
                                    {"CE1", 600.0}, {"WA1", 340.0}, {"AE1", 6.0}, {"HMULT", 1.0}});
 }
 
@@ -48,14 +42,14 @@ void wcon(xb::Store& t, const QString& docuno, int n, double g1 = 1000) {
                                        {"W1", 374.0}, {"AD", 6.0}, {"SLUG", 10.0}, {"HMULT", 1.0},
                                        {"T", 60},     {"UT", 30},  {"JT", 90}};
   for (int k : {1, 2, 5, 8, 11, 13}) v.push_back({QStringLiteral("GI%1").arg(k), 2.0});
-  add(t, v);
+  appendRow(t, v);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return runFixture(argc, argv, "kvqc_weighing_fixture", [](const QString& data) {
-    add(*open(data, "MDESIGN"), {{"MSX", "1"},    {"CODE", 7},       {"G25", 500.0},   {"G40", 400.0},
+    appendRow(*open(data, "MDESIGN"), {{"MSX", "1"},    {"CODE", 7},       {"G25", 500.0},   {"G40", 400.0},
                                  {"SAND", 800.0}, {"CEMENT", 300.0}, {"WATER", 170.0}, {"ADM", 3.0},
                                  {"GMAX", "25"},  {"HCGD", 24.0},    {"SLMP", 150.0}});
     auto d = open(data, "DONG");

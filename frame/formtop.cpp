@@ -8,20 +8,31 @@
 #include "frame/docsearch.h"
 #include "frame/lookups.h"
 #include "frame/older.h"
+#include "frame/recordlist.h"
+#include "platform/text/text.h"
+#include "platform/vars/vars.h"
+#include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
+#include "shell/runtime.h"
 
 namespace frame {
 
-void buildFormTop(BaseForm& form, const QString& title, int titleLeft, int titleWidth) {
-  auto* strip = new TitleStrip(form, &form);
-  strip->setGeometry(10, 6, 1045, 44);
-  auto* label = new QLabel(title, &form);
+QLabel* titleLabel(QWidget* parent, const QString& text, const QRect& at) {
+  auto* label = new QLabel(text, parent);
   label->setObjectName(QStringLiteral("Label1"));
   QFont tf = label->font();
   tf.setPointSize(16);
   tf.setBold(true);
   label->setFont(tf);
   label->setAlignment(Qt::AlignCenter);
-  label->setGeometry(titleLeft, 10, titleWidth, 36);
+  label->setGeometry(at);
+  return label;
+}
+
+void buildFormTop(BaseForm& form, const QString& title, int titleLeft, int titleWidth) {
+  auto* strip = new TitleStrip(form, &form);
+  strip->setGeometry(10, 6, 1045, 44);
+  auto* label = titleLabel(&form, title, {titleLeft, 10, titleWidth, 36});
   form.addMember(label);
 
   auto* number = new DocNumberField(form, &form);
@@ -77,6 +88,53 @@ void onRenumber(BaseForm& form, std::function<void(const QString& before, const 
     *entered = after;
     if (!before.isEmpty() && after != before) renumber(before, after);
   });
+}
+
+void renumberRows(BaseForm& form, const QString& before, const QString& after) {
+  xb::WorkArea& wa = form.table();
+  const bool atEnd = wa.eof();
+  const int here = wa.recno();
+  const int pos = wa.fieldPos("docuno") - 1;
+  for (int r : wa.visibleRecnos()) {
+    if (text::alltrim(wa.valueAt(r, pos).toString()) != before) continue;
+    wa.go(r);
+    wa.replace("docuno", after);
+  }
+  if (!atEnd) wa.go(here);
+  shell::reportCommit(form.rt(), 1, wa.tableUpdate(false));
+  form.table();
+  form.rt().g().set("ddocuno", wa.eof() ? QVariant(after) : wa.get("docuno"));
+  if (RecordList* list = form.recordList()) list->reload();
+  form.refreshForm();
+}
+
+QLabel* sheetCaption(QWidget* parent, const QString& text, const QRect& at, bool head, int align) {
+  auto* l = new QLabel(text, parent);
+  l->setGeometry(at);
+  l->setAlignment(align ? Qt::Alignment(align) : Qt::AlignCenter);
+  l->setFrameShape(QFrame::Box);
+  if (head) {
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, QColor(210, 220, 235));
+    l->setPalette(p);
+  }
+  return l;
+}
+
+QLabel* sheetUnit(QWidget* parent, const QString& text, const QRect& at) {
+  auto* l = new QLabel(text, parent);
+  l->setGeometry(at);
+  return l;
+}
+
+bool onDocumentRow(BaseForm& form) {
+  xb::WorkArea* wa = form.tableOrNull();
+  if (!wa) return false;
+  form.table();
+  if (wa->eof()) return false;
+  form.rt().g().set(QStringLiteral("현레코드위치"), wa->recno());
+  return true;
 }
 
 }  // namespace frame

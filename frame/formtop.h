@@ -2,9 +2,13 @@
 // The parts every test form's screen starts with, in the places the forms
 // share: the title strip with the form's title (`Label1`), the document
 // number field and the search strip; and the column of header lookups.
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+class QLabel;
+class QWidget;
 
 namespace frame {
 
@@ -32,5 +36,20 @@ void addDeliveredLotBoxes(BaseForm& form, bool copiedLot = false);
 // `renumber(before, after)` runs when the number box is left holding another
 // number than it was entered with (not for a first number).
 void onRenumber(BaseForm& form, std::function<void(const QString& before, const QString& after)> renumber);
+// The usual renumbering: every row numbered `before` takes `after`, committed
+// (a failure told), and the list and the form show the document again.
+void renumberRows(BaseForm& form, const QString& before, const QString& after);
+
+// The ruled cells of the sheet forms: a caption, shaded when `head`, centred
+// unless `align` says otherwise; and a unit or note beside a box.
+QLabel* sheetCaption(QWidget* parent, const QString& text, const QRect& at, bool head, int align = 0);
+QLabel* sheetUnit(QWidget* parent, const QString& text, const QRect& at);
+
+// Area 1 selected on a document row, its record number kept in 현레코드위치;
+// false when there is none.
+bool onDocumentRow(BaseForm& form);
+
+// A form's title: Label1 in 16 point bold, centred at `at`.
+QLabel* titleLabel(QWidget* parent, const QString& text, const QRect& at);
 
 }  // namespace frame

@@ -14,6 +14,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
+#include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
 #include "shell/approval.h"
@@ -73,6 +74,17 @@ xb::WorkArea& usedArea(Runtime& rt, int n, const QString& routine) {
   xb::WorkArea* wa = rt.session().area(n);
   if (!wa) throw Failure({11, QStringLiteral("%1번 작업영역에 열린 테이블이 없습니다").arg(n), {}, routine, 0});
   return *wa;
+}
+
+xb::WorkArea& openContainerTable(Runtime& rt, const QString& container, const QString& table, int area,
+                                 const QString& alias, xb::Buffering buffering) {
+  const xb::Container c = xb::Container::open(containerFile(rt.dataFolder(), container));
+  std::shared_ptr<xb::Store> store(c.openTable(table, xb::OpenMode::Shared));
+  xb::WorkArea& wa = rt.session().use(store, alias, area, /*again=*/true);
+  addSchemaTags(wa, container, table);
+  wa.setBuffering(buffering);
+  wa.goTop();
+  return wa;
 }
 
 xb::WorkArea& openPrintRows(Runtime& rt, const QString& table, int area) {

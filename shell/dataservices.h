@@ -9,6 +9,7 @@
 class QWidget;
 
 namespace xb {
+enum class Buffering;
 struct CommitResult;
 class Store;
 class WorkArea;
@@ -52,6 +53,11 @@ xb::WorkArea& usedArea(Runtime& rt, int n, const QString& routine = {});
 // missing) opened exclusively in `area` under the alias <table>_P. An earlier
 // opening of the form still holding them is closed first.
 xb::WorkArea& openPrintRows(Runtime& rt, const QString& table, int area);
+
+// A container table opened again in `area` under `alias`, with its tags, on its
+// first row.
+xb::WorkArea& openContainerTable(Runtime& rt, const QString& container, const QString& table, int area,
+                                 const QString& alias, xb::Buffering buffering);
 
 struct SharedArea {
   int area;

@@ -38,18 +38,38 @@ QHash<QString, RunPrinter>& runPrinters() {
 
 QString trimmed(const xb::Value& v) { return text::alltrim(v.toString()); }
 
-// A box of up to n digits.
-QLineEdit* digits(QWidget* parent, int n, const QString& tip = QString()) {
+QLineEdit* digits(QWidget* parent, int n, const QString& tip = QString()) { return digitBox(parent, n, tip); }
+int number(const QLineEdit* e) { return boxNumber(e); }
+
+}  // namespace
+
+QLineEdit* digitBox(QWidget* parent, int n, const QString& tip, const QString& name) {
   auto* e = new QLineEdit(parent);
+  if (!name.isEmpty()) e->setObjectName(name);
   e->setMaxLength(n);
   e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(n)), e));
   e->setToolTip(tip);
   return e;
 }
 
-int number(const QLineEdit* e) { return int(num::val(e->text())); }
+int boxNumber(const QLineEdit* e) { return int(num::val(e->text())); }
 
-}  // namespace
+int addRangeRows(QGridLayout* grid, QWidget* parent, QWidget* from, QWidget* to, QWidget* copies, QWidget* blanks,
+                 QWidget* dot, QWidget* inkjet) {
+  int r = 0;
+  grid->addWidget(new QLabel(QStringLiteral("인쇄할 서류번호"), parent), r++, 0, 1, 4);
+  grid->addWidget(new QLabel(QStringLiteral("몇번부터"), parent), r, 0);
+  grid->addWidget(from, r, 1);
+  grid->addWidget(new QLabel(QStringLiteral("몇번까지"), parent), r, 2);
+  grid->addWidget(to, r++, 3);
+  grid->addWidget(new QLabel(QStringLiteral("몇장씩"), parent), r, 0);
+  grid->addWidget(copies, r, 1);
+  grid->addWidget(new QLabel(QStringLiteral("빈 양식 인쇄 매수"), parent), r, 2);
+  grid->addWidget(blanks, r++, 3);
+  grid->addWidget(dot, r, 0);
+  grid->addWidget(inkjet, r, 1);
+  return r;
+}
 
 PrinterSettings clickPrinterType(PrinterSettings s, bool dotMatrix) {
   const int before = s.type;
@@ -139,18 +159,7 @@ PrintDialog::PrintDialog(Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt
   Command7 = new QPushButton(QStringLiteral("취  소"), this);
   Command9 = new QPushButton(QStringLiteral("프린터설정"), this);
 
-  int row = 0;
-  grid->addWidget(new QLabel(QStringLiteral("인쇄할 서류번호"), this), row++, 0, 1, 4);
-  grid->addWidget(new QLabel(QStringLiteral("몇번부터"), this), row, 0);
-  grid->addWidget(몇번부터, row, 1);
-  grid->addWidget(new QLabel(QStringLiteral("몇번까지"), this), row, 2);
-  grid->addWidget(몇번까지, row++, 3);
-  grid->addWidget(new QLabel(QStringLiteral("몇장씩"), this), row, 0);
-  grid->addWidget(인쇄매수, row, 1);
-  grid->addWidget(new QLabel(QStringLiteral("빈 양식 인쇄 매수"), this), row, 2);
-  grid->addWidget(빈양식매수, row++, 3);
-  grid->addWidget(도트, row, 0);
-  grid->addWidget(잉크젯, row, 1);
+  int row = addRangeRows(grid, this, 몇번부터, 몇번까지, 인쇄매수, 빈양식매수, 도트, 잉크젯);
   grid->addWidget(new QLabel(QStringLiteral("윗여백"), this), row, 2);
   auto* tops = new QHBoxLayout;
   tops->addWidget(Text1);

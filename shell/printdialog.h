@@ -7,6 +7,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -34,6 +35,15 @@ PrinterSettings clickPrinterType(PrinterSettings s, bool dotMatrix);
 // the other offset shown too when the type changed.
 void showPrinterType(QCheckBox* dot, QCheckBox* inkjet, QLineEdit* t1, QLineEdit* t2, const PrinterSettings& after,
                      bool wasDot, bool dotMatrix);
+
+// A box of the print dialogs taking up to n digits (named `name` when given),
+// and the number it holds.
+QLineEdit* digitBox(QWidget* parent, int n, const QString& tip = QString(), const QString& name = QString());
+int boxNumber(const QLineEdit* e);
+// The document range, copies, blank forms and printer type, two pairs a line
+// from the grid's first row; returns the row the type stands on.
+int addRangeRows(QGridLayout* grid, QWidget* parent, QWidget* from, QWidget* to, QWidget* copies, QWidget* blanks,
+                 QWidget* dot, QWidget* inkjet);
 
 // Printers other than prt_docu that a form hands its run to (GONGJUNG,
 // HJBHAP); registered by their screens.

@@ -36,15 +36,8 @@ namespace {
 
 QString trimmed(const xb::Value& v) { return text::alltrim(v.toString()); }
 
-QLineEdit* digits(QWidget* parent, int n, const QString& tip = QString()) {
-  auto* e = new QLineEdit(parent);
-  e->setMaxLength(n);
-  e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(n)), e));
-  e->setToolTip(tip);
-  return e;
-}
-
-int number(const QLineEdit* e) { return int(num::val(e->text())); }
+QLineEdit* digits(QWidget* parent, int n, const QString& tip = QString()) { return digitBox(parent, n, tip); }
+int number(const QLineEdit* e) { return boxNumber(e); }
 
 QString printerFile(Runtime& rt) {
   return QDir(rt.workstationFolder()).filePath(QStringLiteral("TDBF/LQ1551.TXT"));

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -98,6 +99,26 @@ struct Plant {
     rt->session().select(1);
     area(1).goTop();
   }
+
+  // A row of KVQC_KDBF's `table` written as another workstation would: the
+  // document number and the fields `values` names, in either case.
+  void addRow(const QString& table, const QString& docuno, const std::map<QString, QVariant>& values) {
+    auto t = xb::Container::open(kdbf()).openTable(table);
+    xb::Row row = t->blankRow();
+    for (int i = 0; i < t->fields().size(); ++i) {
+      const QString name = t->fields()[i].name;
+      if (name.compare(QLatin1String("DOCUNO"), Qt::CaseInsensitive) == 0) row.values[i] = docuno;
+      for (const auto& [field, value] : values)
+        if (name.compare(field, Qt::CaseInsensitive) == 0) row.values[i] = value;
+    }
+    t->append(row);
+  }
+  // A field as another reader of the table sees it.
+  QVariant stored(const QString& table, const QString& field, int recno = 1) {
+    auto t = xb::Container::open(kdbf()).openTable(table);
+    return t->read(recno).values[t->fieldIndex(field)];
+  }
+  int rows(const QString& table) { return xb::Container::open(kdbf()).openTable(table)->recordCount(); }
 
   xb::WorkArea& area(int n) {
     xb::WorkArea* a = rt->session().area(n);

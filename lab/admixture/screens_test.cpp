@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "frame/buttonbar.h"
+#include "frame/test_screen.h"
 #include "lab/admixture/adrep_form.h"
 #include "lab/admixture/hept_form.h"
 #include "lab/admixture/susu_form.h"
@@ -28,6 +29,10 @@
 
 namespace admixture {
 namespace {
+
+using frame::testing::label;
+using frame::testing::leave;
+using frame::testing::type;
 
 struct Plant : shell::testing::Plant {
   Plant() { start(); }
@@ -62,40 +67,9 @@ struct Plant : shell::testing::Plant {
 
 template <class F>
 std::unique_ptr<F> openNew(Plant& p) {
-  auto f = std::make_unique<F>(*p.rt);
-  ui::ScriptedAnswers opening;
-  EXPECT_TRUE(f->openForm());
-  for (const ui::Message& m : opening.seen()) ADD_FAILURE() << m.text.toStdString();
-  f->show();
-  QApplication::setActiveWindow(f.get());
-  EXPECT_TRUE(f->table().eof());
-  f->template findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
-  EXPECT_FALSE(f->table().eof());
+  auto f = frame::testing::openNew<F>(p);
   EXPECT_EQ(f->table().get("DOCUNO").toString().trimmed(), QDate::currentDate().toString("yyyyMMdd") + "01");
   return f;
-}
-
-// Types into a box and leaves it for the search box.
-void type(frame::BaseForm& f, const QString& member, const QString& text) {
-  frame::InputBox* b = f.box(member);
-  ASSERT_NE(b, nullptr) << member.toStdString();
-  b->setFocus(Qt::TabFocusReason);
-  b->selectAll();
-  if (text.isEmpty())
-    QTest::keyClick(b, Qt::Key_Delete);
-  else
-    QTest::keyClicks(b, text);
-  f.member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-}
-
-QString label(frame::BaseForm& f, const QString& member) {
-  QLabel* l = f.output(member);
-  if (!l) {
-    ADD_FAILURE() << "no label " << member.toStdString();
-    return {};
-  }
-  return l->text();
 }
 
 TEST(HeptScreen, LoadsGiveStoredStrengthsAndTheMixPickSetsTheDocument) {

@@ -48,24 +48,10 @@ void SheetForm::showText(const QString& member, const QString& text) {
 }
 
 QWidget* SheetForm::caption(const QString& text, const QRect& at, bool head, int align) {
-  auto* l = new QLabel(text, this);
-  l->setGeometry(at);
-  l->setAlignment(align ? Qt::Alignment(align) : Qt::AlignCenter);
-  l->setFrameShape(QFrame::Box);
-  if (head) {
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, QColor(210, 220, 235));
-    l->setPalette(p);
-  }
-  return l;
+  return frame::sheetCaption(this, text, at, head, align);
 }
 
-QWidget* SheetForm::unit(const QString& text, const QRect& at) {
-  auto* l = new QLabel(text, this);
-  l->setGeometry(at);
-  return l;
-}
+QWidget* SheetForm::unit(const QString& text, const QRect& at) { return frame::sheetUnit(this, text, at); }
 
 void SheetForm::lookup(const char* className, int x, int y, int w) {
   auto* l = new frame::HeaderLookup(*this, *frame::lookupSpec(QString::fromUtf8(className)), this);

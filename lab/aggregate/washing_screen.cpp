@@ -24,14 +24,7 @@ void WashingForm::buildTop() {
 void SummaryForm::buildTop() {
   auto* strip = new frame::TitleStrip(*this, this, QStringLiteral("서류상단제목1"));
   strip->setGeometry(10, 6, 1045, 44);
-  auto* label = new QLabel(title_, this);
-  label->setObjectName(QStringLiteral("Label1"));
-  QFont tf = label->font();
-  tf.setPointSize(16);
-  tf.setBold(true);
-  label->setFont(tf);
-  label->setAlignment(Qt::AlignCenter);
-  label->setGeometry(260, 10, 545, 36);
+  auto* label = frame::titleLabel(this, title_, {260, 10, 545, 36});
   addMember(label);
   auto* title = new frame::TitleHeader(*this, this, QStringLiteral("TITLE1"));
   title->setGeometry(10, 56, 620, 230);

@@ -12,6 +12,7 @@
 
 #include "frame/globals.h"
 #include "frame/recordlist.h"
+#include "frame/test_screen.h"
 #include "lab/binder/flyas_form.h"
 #include "lab/binder/gang_form.h"
 #include "lab/binder/slag1_form.h"
@@ -25,27 +26,15 @@
 namespace binder {
 namespace {
 
+using frame::testing::label;
+using frame::testing::leave;
+using frame::testing::type;
+
 using Values = std::map<QString, QVariant>;
 
 struct AshPlant : shell::testing::Plant {
   AshPlant() { start(); }
 
-  void addRow(const QString& table, const QString& docuno, const Values& values) {
-    auto t = xb::Container::open(kdbf()).openTable(table);
-    xb::Row row = t->blankRow();
-    for (int i = 0; i < t->fields().size(); ++i) {
-      const QString name = t->fields()[i].name.toUpper();
-      if (name == "DOCUNO") row.values[i] = docuno;
-      if (auto it = values.find(name); it != values.end()) row.values[i] = it->second;
-    }
-    t->append(row);
-  }
-  // A field as another reader of the table sees it.
-  QVariant stored(const QString& table, const QString& field, int recno = 1) {
-    auto t = xb::Container::open(kdbf()).openTable(table);
-    return t->read(recno).values[t->fieldIndex(field)];
-  }
-  int rows(const QString& table) { return xb::Container::open(kdbf()).openTable(table)->recordCount(); }
 };
 
 QStringList texts(const QList<ui::Message>& seen) {
@@ -66,30 +55,6 @@ std::unique_ptr<F> open(shell::testing::Plant& p, QStringList* messages = nullpt
   f->show();
   QApplication::setActiveWindow(f.get());
   return f;
-}
-
-void leave(frame::BaseForm& f) {
-  f.member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-}
-
-void type(frame::BaseForm& f, const QString& member, const QString& text) {
-  frame::InputBox* b = f.box(member);
-  ASSERT_NE(b, nullptr) << member.toStdString();
-  b->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-  b->selectAll();
-  if (text.isEmpty())
-    QTest::keyClick(b, Qt::Key_Delete);
-  else
-    QTest::keyClicks(b, text);
-  leave(f);
-}
-
-QString label(frame::BaseForm& f, const QString& name) {
-  QLabel* l = f.output(name);
-  EXPECT_NE(l, nullptr) << name.toStdString();
-  return l ? l->text() : QString();
 }
 
 void click(frame::BaseForm& f, const char* button) {

@@ -57,14 +57,7 @@ void BinderForm::build() {
   buildSheet();
 }
 
-bool BinderForm::currentDocument() {
-  xb::WorkArea* wa = tableOrNull();
-  if (!wa) return false;
-  table();
-  if (wa->eof()) return false;
-  rt().g().set(QStringLiteral("현레코드위치"), wa->recno());
-  return true;
-}
+bool BinderForm::currentDocument() { return frame::onDocumentRow(*this); }
 
 void BinderForm::commitAndRefresh() {
   shell::s_save(rt());

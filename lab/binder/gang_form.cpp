@@ -103,21 +103,7 @@ void GangForm::화면계산표시() {
 }
 
 void GangForm::renumber(const QString& before, const QString& after) {
-  xb::WorkArea& wa = table();
-  const bool atEnd = wa.eof();
-  const int here = wa.recno();
-  const int pos = wa.fieldPos("docuno") - 1;
-  for (int r : wa.visibleRecnos()) {
-    if (text::alltrim(wa.valueAt(r, pos).toString()) != before) continue;
-    wa.go(r);
-    wa.replace("docuno", after);
-  }
-  if (!atEnd) wa.go(here);
-  shell::reportCommit(rt(), 1, wa.tableUpdate(false));
-  table();
-  rt().g().set("ddocuno", wa.eof() ? QVariant(after) : wa.get("docuno"));
-  if (frame::RecordList* list = recordList()) list->reload();
-  refreshForm();
+  frame::renumberRows(*this, before, after);
 }
 
 }  // namespace binder

@@ -12,6 +12,7 @@
 #include "frame/globals.h"
 #include "frame/lookups.h"
 #include "frame/recordlist.h"
+#include "frame/test_screen.h"
 #include "lab/binder/bunmal_form.h"
 #include "lab/binder/cereport_form.h"
 #include "lab/binder/cmpt_form.h"
@@ -24,58 +25,18 @@
 namespace binder {
 namespace {
 
+using frame::testing::label;
+using frame::testing::leave;
+using frame::testing::type;
+
 using Values = std::map<QString, QVariant>;
 
 struct BinderPlant : shell::testing::Plant {
   BinderPlant() { start(); }
 
-  void addRow(const QString& table, const QString& docuno, const Values& values) {
-    auto t = xb::Container::open(kdbf()).openTable(table);
-    xb::Row row = t->blankRow();
-    for (int i = 0; i < t->fields().size(); ++i) {
-      const QString name = t->fields()[i].name.toUpper();
-      if (name == "DOCUNO") row.values[i] = docuno;
-      if (auto it = values.find(name); it != values.end()) row.values[i] = it->second;
-    }
-    t->append(row);
-  }
-
-  // A field as another reader of the table sees it.
-  QVariant stored(const QString& table, const QString& field, int recno = 1) {
-    auto t = xb::Container::open(kdbf()).openTable(table);
-    return t->read(recno).values[t->fieldIndex(field)];
-  }
-  int rows(const QString& table) { return xb::Container::open(kdbf()).openTable(table)->recordCount(); }
 };
 
 using shell::testing::openShown;
-
-void leave(frame::BaseForm& f) {
-  f.member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-}
-
-void type(frame::BaseForm& f, const QString& member, const QString& text) {
-  frame::InputBox* b = f.box(member);
-  ASSERT_NE(b, nullptr) << member.toStdString();
-  b->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-  b->selectAll();
-  // Hangul is not a key QTest can press: it arrives as committed input.
-  bool ascii = true;
-  for (QChar c : text) ascii = ascii && c.unicode() < 128;
-  if (ascii)
-    QTest::keyClicks(b, text);
-  else
-    b->insert(text);
-  leave(f);
-}
-
-QString label(frame::BaseForm& f, const QString& name) {
-  QLabel* l = f.output(name);
-  EXPECT_NE(l, nullptr) << name.toStdString();
-  return l ? l->text() : QString();
-}
 
 void pressEnter(frame::BaseForm& f) {
   auto* enter = f.findChild<QPushButton*>(QStringLiteral("작업"));

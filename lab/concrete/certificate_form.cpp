@@ -49,16 +49,7 @@ const QList<QPair<const char*, const char*>>& importMap() {
   return m;
 }
 
-xb::WorkArea& openContainerTable(shell::Runtime& rt, const QString& container, const QString& table, int area,
-                                 const QString& alias, xb::Buffering buffering) {
-  const xb::Container c = xb::Container::open(shell::containerFile(rt.dataFolder(), container));
-  std::shared_ptr<xb::Store> store(c.openTable(table, xb::OpenMode::Shared));
-  xb::WorkArea& wa = rt.session().use(store, alias, area, /*again=*/true);
-  shell::addSchemaTags(wa, container, table);
-  wa.setBuffering(buffering);
-  wa.goTop();
-  return wa;
-}
+using shell::openContainerTable;
 
 void recalc(frame::BaseForm& f) { f.화면계산표시(); }
 

@@ -5,6 +5,7 @@
 
 #include "frame/buttonbar.h"
 #include "frame/docsearch.h"
+#include "frame/formtop.h"
 #include "frame/lookups.h"
 #include "frame/mixbrow.h"
 #include "frame/older.h"
@@ -29,14 +30,7 @@ FreshForm::FreshForm(shell::Runtime& rt, const QString& name, const QString& cap
 void FreshForm::build() {
   auto* strip = new frame::TitleStrip(*this, this);
   strip->setGeometry(10, 6, 1045, 44);
-  auto* title = new QLabel(property("screenTitle").toString(), this);
-  title->setObjectName(QStringLiteral("Label1"));
-  QFont tf = title->font();
-  tf.setPointSize(16);
-  tf.setBold(true);
-  title->setFont(tf);
-  title->setAlignment(Qt::AlignCenter);
-  title->setGeometry(240, 10, 585, 36);
+  auto* title = frame::titleLabel(this, property("screenTitle").toString(), {240, 10, 585, 36});
   addMember(title);
 
   auto* number = new frame::DocNumberField(*this, this);
@@ -54,24 +48,10 @@ void FreshForm::build() {
 }
 
 QLabel* FreshForm::caption(const QString& text, const QRect& at, bool head, int align) {
-  auto* l = new QLabel(text, this);
-  l->setGeometry(at);
-  l->setAlignment(align ? Qt::Alignment(align) : Qt::AlignCenter);
-  l->setFrameShape(QFrame::Box);
-  if (head) {
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, QColor(210, 220, 235));
-    l->setPalette(p);
-  }
-  return l;
+  return frame::sheetCaption(this, text, at, head, align);
 }
 
-QLabel* FreshForm::unit(const QString& text, const QRect& at) {
-  auto* l = new QLabel(text, this);
-  l->setGeometry(at);
-  return l;
-}
+QLabel* FreshForm::unit(const QString& text, const QRect& at) { return frame::sheetUnit(this, text, at); }
 
 void FreshForm::lookup(const char* className, int x, int y, int w, const char* captionText) {
   frame::LookupSpec spec = *frame::lookupSpec(QString::fromUtf8(className));

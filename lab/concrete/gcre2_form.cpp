@@ -1,3 +1,4 @@
+#include "frame/formtop.h"
 #include "lab/concrete/gcre2_form.h"
 
 #include <QFileInfo>
@@ -63,14 +64,7 @@ void Gcre2Form::loadStep() {
 void Gcre2Form::build() {
   auto* strip = new frame::TitleStrip(*this, this);
   strip->setGeometry(10, 6, 1045, 44);
-  auto* title = new QLabel(QStringLiteral(" 공 시 체  관 리 대 장 2"), this);
-  title->setObjectName(QStringLiteral("Label1"));
-  QFont tf = title->font();
-  tf.setPointSize(16);
-  tf.setBold(true);
-  title->setFont(tf);
-  title->setAlignment(Qt::AlignCenter);
-  title->setGeometry(260, 10, 545, 36);
+  auto* title = frame::titleLabel(this, QStringLiteral(" 공 시 체  관 리 대 장 2"), {260, 10, 545, 36});
   addMember(title);
 
   auto* number = new frame::DocNumberField(*this, this);

@@ -60,15 +60,9 @@ int openingTopMargin(shell::Runtime& rt) {
 }
 
 QLineEdit* digits(QWidget* parent, const QString& name, int n, const QString& tip = QString()) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  e->setMaxLength(n);
-  e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(n)), e));
-  e->setToolTip(tip);
-  return e;
+  return shell::digitBox(parent, n, tip, name);
 }
-
-int number(const QLineEdit* e) { return int(num::val(e->text())); }
+int number(const QLineEdit* e) { return shell::boxNumber(e); }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
   auto* b = new QPushButton(caption, parent);
@@ -256,18 +250,7 @@ PageSetDialog::PageSetDialog(shell::Runtime& rt, QWidget* parent) : QDialog(pare
   Command9 = button(this, QStringLiteral("Command9"), QStringLiteral("프린터설정"));
 
   auto* grid = new QGridLayout;
-  int r = 0;
-  grid->addWidget(new QLabel(QStringLiteral("인쇄할 서류번호"), this), r++, 0, 1, 4);
-  grid->addWidget(new QLabel(QStringLiteral("몇번부터"), this), r, 0);
-  grid->addWidget(몇번부터, r, 1);
-  grid->addWidget(new QLabel(QStringLiteral("몇번까지"), this), r, 2);
-  grid->addWidget(몇번까지, r++, 3);
-  grid->addWidget(new QLabel(QStringLiteral("몇장씩"), this), r, 0);
-  grid->addWidget(인쇄매수, r, 1);
-  grid->addWidget(new QLabel(QStringLiteral("빈 양식 인쇄 매수"), this), r, 2);
-  grid->addWidget(빈양식매수, r++, 3);
-  grid->addWidget(도트, r, 0);
-  grid->addWidget(잉크젯, r, 1);
+  int r = shell::addRangeRows(grid, this, 몇번부터, 몇번까지, 인쇄매수, 빈양식매수, 도트, 잉크젯);
   auto* tops = new QHBoxLayout;
   tops->addWidget(new QLabel(QStringLiteral("윗여백"), this));
   tops->addWidget(Text1);

@@ -1,3 +1,4 @@
+#include "frame/formtop.h"
 #include "mix/reports/mwonga_form.h"
 
 #include <QComboBox>
@@ -54,14 +55,7 @@ void MwongaForm::loadStep() {
 void MwongaForm::build() {
   auto* strip = new frame::TitleStrip(*this, this);
   strip->setGeometry(10, 6, 1045, 44);
-  auto* title = new QLabel(QStringLiteral("배 합 원 가 계 산"), this);
-  title->setObjectName(QStringLiteral("Label1"));
-  QFont tf = title->font();
-  tf.setPointSize(16);
-  tf.setBold(true);
-  title->setFont(tf);
-  title->setAlignment(Qt::AlignCenter);
-  title->setGeometry(260, 10, 545, 36);
+  auto* title = frame::titleLabel(this, QStringLiteral("배 합 원 가 계 산"), {260, 10, 545, 36});
   auto* search = new frame::DocSearch(*this, this);
   search->setGeometry(640, 58, 415, 26);
 

@@ -10,10 +10,10 @@
 #include <map>
 
 #include "frame/buttonbar.h"
+#include "frame/test_screen.h"
 #include "mix/trials/chain.h"
 #include "mix/trials/satest_form.h"
 #include "mix/trials/stip_form.h"
-#include "mix/trials/screen_testing.h"
 #include "mix/trials/sttest_form.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
@@ -29,22 +29,6 @@ using shell::testing::openShown;
 struct Plant : shell::testing::Plant {
   Plant() { start(); }
 
-  // A row written as another workstation would.
-  void addRow(const QString& table, const QString& docuno, const Values& values) {
-    auto t = xb::Container::open(kdbf()).openTable(table);
-    xb::Row row = t->blankRow();
-    for (int i = 0; i < t->fields().size(); ++i) {
-      const QString name = t->fields()[i].name.toUpper();
-      if (name == "DOCUNO") row.values[i] = docuno;
-      if (auto it = values.find(name); it != values.end()) row.values[i] = it->second;
-    }
-    t->append(row);
-  }
-  // A field as another reader of the table sees it.
-  QVariant stored(const QString& table, const QString& field, int recno = 1) {
-    auto t = xb::Container::open(kdbf()).openTable(table);
-    return t->read(recno).values[t->fieldIndex(field)];
-  }
 };
 
 template <class F>
@@ -58,9 +42,9 @@ std::unique_ptr<F> fresh(Plant& p) {
   return f;
 }
 
-using testing::label;
-using testing::leave;
-using testing::type;
+using frame::testing::label;
+using frame::testing::leave;
+using frame::testing::type;
 
 QString number(frame::BaseForm& f) { return f.table().get("docuno").toString().trimmed(); }
 

@@ -31,14 +31,7 @@ void TrialForm::build() {
   buildSheet();
 }
 
-bool TrialForm::currentDocument() {
-  xb::WorkArea* wa = tableOrNull();
-  if (!wa) return false;
-  table();
-  if (wa->eof()) return false;
-  rt().g().set(QStringLiteral("현레코드위치"), wa->recno());
-  return true;
-}
+bool TrialForm::currentDocument() { return frame::onDocumentRow(*this); }
 
 void TrialForm::commitAndRefresh() {
   shell::s_save(rt());

@@ -15,12 +15,12 @@
 #include <map>
 
 #include "frame/buttonbar.h"
+#include "frame/test_screen.h"
 #include "frame/recordlist.h"
 #include "platform/chart/chart.h"
 #include "platform/report/frame.h"
 #include "platform/vars/vars.h"
 #include "shell/printer.h"
-#include "mix/trials/screen_testing.h"
 #include "mix/trials/wsachk_form.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/sqlite.h"
@@ -87,9 +87,9 @@ struct Plant : shell::testing::Plant {
   sql::Connection side;
 };
 
-using testing::label;
-using testing::leave;
-using testing::type;
+using frame::testing::label;
+using frame::testing::leave;
+using frame::testing::type;
 
 std::unique_ptr<WsachkForm> open(Plant& p) {
   auto f = openShown<WsachkForm>(p);

@@ -22,12 +22,8 @@ EquipmentForm::EquipmentForm(shell::Runtime& rt, const QString& name, const QStr
 }
 
 void EquipmentForm::화면계산표시() {
-  xb::WorkArea* wa = tableOrNull();
-  if (!wa) return;
-  table();
-  if (wa->eof()) return;
-  rt().g().set(QStringLiteral("현레코드위치"), wa->recno());
-  recalculate(*wa);
+  if (!frame::onDocumentRow(*this)) return;
+  recalculate(table());
   BaseForm::화면계산표시();
   refreshForm();
 }
@@ -82,5 +78,26 @@ void EquipmentForm::lotBox(int x, int y, int w) {
 
 QString EquipmentForm::pass() const { return rt().g().text(QStringLiteral("good")); }
 QString EquipmentForm::fail() const { return rt().g().text(QStringLiteral("nogood")); }
+
+int EquipmentForm::testLines(int y, const TestColumns& c, const QList<TestLine>& lines) {
+  QList<frame::BoxDesc> boxes;
+  for (const TestLine& l : lines) {
+    caption(QString::fromUtf8(l.item), {c.xItem, y, c.wItem, c.h});
+    for (int k = 0; k < 2; ++k) {
+      const QString m = QString::fromUtf8(l.members[k]);
+      if (*l.fields[k])
+        boxes.push_back({.member = m, .field = QString::fromLatin1(l.fields[k]),
+                         .mask = k == 0 ? QString::fromLatin1(l.mask) : QString(),
+                         .at = {c.xCol[k] + 2, y + c.insetY, c.wCol - 4, c.h - 2 * c.insetY},
+                         .onLeave = recalc});
+      else
+        result(m, {c.xCol[k], y, c.wCol, c.h});
+    }
+    if (c.xStandard >= 0) caption(QString(), {c.xStandard, y, 120, c.h});
+    y += c.h;
+  }
+  addBoxes(boxes);
+  return y;
+}
 
 }  // namespace equipment

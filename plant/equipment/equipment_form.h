@@ -34,6 +34,23 @@ class EquipmentForm : public frame::BaseForm {
   virtual void recalculate(xb::WorkArea& row) = 0;
 
   QLabel* caption(const QString& text, const QRect& at, bool head = false);
+
+  // A line of the two-test tables: the item's caption, then per test a box
+  // over its field (the mask only on the first test's) or, without a field,
+  // a result label.
+  struct TestLine {
+    const char* item;
+    const char* members[2];
+    const char* fields[2];
+    const char* mask;
+  };
+  struct TestColumns {
+    int xItem, wItem, xCol[2], wCol, h;
+    int insetY;          // of a box inside its cell, above and below (2 at the sides)
+    int xStandard = -1;  // an empty standard cell closes each line
+  };
+  // The lines from `y` down; returns the bottom.
+  int testLines(int y, const TestColumns& c, const QList<TestLine>& lines);
   QLabel* result(const QString& member, const QRect& at);
   void showText(const QString& member, const QString& text);
   void lookup(const char* className, int x, int y, const QString& label = {}, int w = 380);

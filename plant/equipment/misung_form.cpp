@@ -58,13 +58,9 @@ void MisungForm::buildSheet() {
   caption(QStringLiteral("처음 측정치"), {xCol[0], top, wCol, h}, true);
   caption(QStringLiteral("마지막 측정치"), {xCol[1], top, wCol, h}, true);
   caption(QStringLiteral("기준치"), {xStd, top, 120, h}, true);
-  struct Line {
-    const char* item;
-    const char* members[2];
-    const char* fields[2];  // empty: a result label
-    const char* standard;
-  };
-  const Line lines[] = {
+  int y = testLines(top + h, {.xItem = xItem, .wItem = wItem, .xCol = {xCol[0], xCol[1]}, .wCol = wCol, .h = h,
+                              .insetY = 1, .xStandard = xStd},
+                    {
       {"공기량 시험용기 용적(ℓ)", {"용기용적", "용기용적1"}, {"v1", "v2"}, ""},
       {"공   기   량       (％)", {"공기중량", "공기중량1"}, {"a1", "a2"}, ""},
       {"공  기  용  적     (ℓ)", {"공기용적", "공기용적1"}, {"", ""}, ""},
@@ -75,23 +71,7 @@ void MisungForm::buildSheet() {
       {"                         용 적", {"몰탈용적", "몰탈용적1"}, {"", ""}, ""},
       {"모르터의단위용적질량(ℓ)", {"단위용적중량", "단위용적중량1"}, {"", ""}, ""},
       {"단위굵은 골재량     (㎏)", {"굵은골재량", "굵은골재량1"}, {"", ""}, ""},
-  };
-  int y = top + h;
-  QList<BoxDesc> boxes;
-  for (const Line& l : lines) {
-    caption(QString::fromUtf8(l.item), {xItem, y, wItem, h});
-    for (int k = 0; k < 2; ++k) {
-      const QString m = QString::fromUtf8(l.members[k]);
-      if (*l.fields[k])
-        boxes.push_back({.member = m, .field = QString::fromLatin1(l.fields[k]),
-                         .at = {xCol[k] + 2, y + 1, wCol - 4, h - 2}, .onLeave = recalc});
-      else
-        result(m, {xCol[k], y, wCol, h});
-    }
-    caption(QString(), {xStd, y, 120, h});
-    y += h;
-  }
-  addBoxes(boxes);
+  });
   caption(QStringLiteral("단위용적 질량차     (㎏)"), {xItem, y, wItem, h});
   result(QStringLiteral("중량차"), {xCol[0], y, 2 * wCol, h});
   caption(QStringLiteral("0.8 이하"), {xStd, y, 120, h});

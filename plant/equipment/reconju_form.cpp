@@ -38,13 +38,9 @@ void ReconjuForm::buildSheet() {
   caption(QString(), {xItem, top, wItem, h}, true);
   caption(QStringLiteral("1 회 시험"), {xCol[0], top, wCol, h}, true);
   caption(QStringLiteral("2 회 시험"), {xCol[1], top, wCol, h}, true);
-  struct Line {
-    const char* item;
-    const char* members[2];
-    const char* fields[2];
-    const char* mask;
-  };
-  const Line lines[] = {
+  // Truck 2's masses take no mask.
+  testLines(top + h, {.xItem = xItem, .wItem = wItem, .xCol = {xCol[0], xCol[1]}, .wCol = wCol, .h = h, .insetY = 2},
+            {
       {"차  번  호", {"차번호", "차번호1"}, {"cno", "cno1"}, ""},
       {"적   재   량", {"적재량", "적재량1"}, {"guk", "guk1"}, ""},
       {"적재 총질량", {"적재총중량", "적재총질량1"}, {"juktot", "juktot1"}, "99,999.9"},
@@ -54,24 +50,7 @@ void ReconjuForm::buildSheet() {
       {"과    부    족", {"과부족", "과부족1"}, {"", ""}, ""},
       {"과  부  족  율", {"과부족율", "과부족율1"}, {"", ""}, ""},
       {"판          정", {"판정", "판정1"}, {"", ""}, ""},
-  };
-  int y = top + h;
-  QList<BoxDesc> boxes;
-  for (const Line& l : lines) {
-    caption(QString::fromUtf8(l.item), {xItem, y, wItem, h});
-    for (int k = 0; k < 2; ++k) {
-      const QString m = QString::fromUtf8(l.members[k]);
-      if (*l.fields[k])
-        // Truck 2's masses take no mask.
-        boxes.push_back({.member = m, .field = QString::fromLatin1(l.fields[k]),
-                         .mask = k == 0 ? QString::fromLatin1(l.mask) : QString(),
-                         .at = {xCol[k] + 2, y + 2, wCol - 4, h - 4}, .onLeave = recalc});
-      else
-        result(m, {xCol[k], y, wCol, h});
-    }
-    y += h;
-  }
-  addBoxes(boxes);
+  });
 }
 
 void ReconjuForm::recalculate(xb::WorkArea& wa) {

@@ -15,6 +15,7 @@
 #include "frame/buttonbar.h"
 #include "frame/docsearch.h"
 #include "frame/recordlist.h"
+#include "frame/test_screen.h"
 #include "plant/equipment/checks.h"
 #include "plant/equipment/jung_form.h"
 #include "plant/equipment/load_panels.h"
@@ -35,6 +36,10 @@
 namespace equipment {
 namespace {
 
+using frame::testing::label;
+using frame::testing::leave;
+using frame::testing::type;
+
 struct Plant : shell::testing::Plant {
   Plant() { start(); }
 
@@ -50,39 +55,7 @@ struct Plant : shell::testing::Plant {
   }
 };
 
-template <class F>
-std::unique_ptr<F> openNew(Plant& p) {
-  auto f = shell::testing::openShown<F>(p);
-  EXPECT_TRUE(f->table().eof());
-  f->template findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
-  EXPECT_FALSE(f->table().eof());
-  return f;
-}
-
-// Types into a box and leaves it for the search box.
-void type(frame::BaseForm& f, const QString& member, const QString& text) {
-  frame::InputBox* b = f.box(member);
-  ASSERT_NE(b, nullptr) << member.toStdString();
-  b->setFocus(Qt::TabFocusReason);
-  b->selectAll();
-  if (text.isEmpty())
-    QTest::keyClick(b, Qt::Key_Delete);
-  else
-    QTest::keyClicks(b, text);
-  QWidget* away = f.member(QStringLiteral("서류날짜"));
-  if (!away || !away->isVisible()) away = f.recordList();
-  away->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-}
-
-QString label(frame::BaseForm& f, const QString& member) {
-  QLabel* l = f.output(member);
-  if (!l) {
-    ADD_FAILURE() << "no label " << member.toStdString();
-    return {};
-  }
-  return l->text();
-}
+using frame::testing::openNew;
 
 TEST(MisungScreen, WorkedExampleAndTheSaveButtonsUseChk) {
   Plant p;

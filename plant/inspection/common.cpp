@@ -1,8 +1,11 @@
 #include "plant/inspection/common.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -15,22 +18,22 @@
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/session.h"
+#include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
+#include "plant/inspection/results.h"
 #include "schema/schema.h"
 #include "shell/dataservices.h"
+#include "shell/invoice.h"
 #include "shell/runtime.h"
 
 namespace inspection {
 
-xb::WorkArea& openContainerTable(shell::Runtime& rt, const QString& container, const QString& table, int area,
-                                 const QString& alias, xb::Buffering buffering) {
-  const xb::Container c = xb::Container::open(shell::containerFile(rt.dataFolder(), container));
-  std::shared_ptr<xb::Store> store(c.openTable(table, xb::OpenMode::Shared));
-  xb::WorkArea& wa = rt.session().use(store, alias, area, /*again=*/true);
-  shell::addSchemaTags(wa, container, table);
-  wa.setBuffering(buffering);
-  wa.goTop();
-  return wa;
+void openProductTables(shell::Runtime& rt, const QString& name) {
+  openPrintRows(rt, name);
+  openContainerTable(rt, schema::kMasterContainer, QStringLiteral("HONHWA"), kAdmixtureArea, QStringLiteral("HONHWA"),
+                     xb::Buffering::Table);
+  openContainerTable(rt, schema::kTestContainer, QStringLiteral("XBAR"), kChartArea, QStringLiteral("XBAR"),
+                     xb::Buffering::None);
 }
 
 bool measuredChartRow(const xb::WorkArea& a) {
@@ -105,6 +108,126 @@ QList<std::pair<QString, QString>> admixtureProducts(shell::Runtime& rt) {
   for (int r : wa->visibleRecnos()) out.push_back({wa->valueAt(r, code).toString(), wa->valueAt(r, name).toString()});
   std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return out;
+}
+
+void putChanged(xb::WorkArea& wa, const QString& field, const QVariant& v) {
+  if (wa.get(field) != v) wa.replace(field, v);
+}
+
+QLabel* addLabel(QWidget* parent, const QString& text, int x, int y, int w) {
+  auto* l = new QLabel(text, parent);
+  l->setGeometry(x, y, w, 24);
+  return l;
+}
+
+QCheckBox* addImportCheck(frame::BaseForm& form, const char* member, const QString& text, int x, int y, int w,
+                          std::function<void()> run) {
+  auto* c = new QCheckBox(text, &form);
+  c->setObjectName(QString::fromUtf8(member));
+  c->setGeometry(x, y, w, 24);
+  form.addMember(c);
+  QObject::connect(c, &QCheckBox::clicked, &form, [run] { run(); });
+  return c;
+}
+
+void addShipmentLine(frame::BaseForm& form, int y, const ShipmentLine& at) {
+  addLabel(&form, QStringLiteral("B/P구분"), 20, y, at.labelW);
+  auto* plant = new QComboBox(&form);
+  plant->setObjectName(QStringLiteral("Combo4"));
+  plant->addItems({QStringLiteral("1호기"), QStringLiteral("2호기")});
+  plant->setGeometry(at.plantX, y, at.plantW, 24);
+  form.addMember(plant);
+  QObject::connect(plant, &QComboBox::activated, &form, [&form](int i) {
+    xb::WorkArea& wa = form.table();
+    if (wa.eof()) return;
+    wa.replace("bp", i + 1);
+    shell::s_save(form.rt());
+    form.화면계산표시();
+  });
+  addLabel(&form, QStringLiteral("출하데이타 입력"), at.entryLabelX, y, at.entryLabelW);
+  auto* invoice = new QComboBox(&form);
+  invoice->setObjectName(QStringLiteral("Combo2"));
+  invoice->addItem(QStringLiteral("송  장 입력"));
+  if (at.loadEntry) invoice->addItem(QStringLiteral("동하중 입력"));
+  invoice->setGeometry(at.entryX, y, at.entryW, 24);
+  form.addMember(invoice);
+  QObject::connect(invoice, &QComboBox::activated, &form, [&form, takeSeries = at.takeSeries](int i) {
+    if (i != 0) return;
+    if (takeSeries)
+      if (auto* series = qobject_cast<QComboBox*>(form.member(QStringLiteral("mda_Cbo"))))
+        form.rt().g().set("msx", series->currentText());
+    shell::출하현황(form.rt(), &form);
+    shell::data_입력(form.rt(), &form, 0);
+  });
+}
+
+void fillTestDates(frame::BaseForm& form) {
+  xb::WorkArea& wa = form.table();
+  if (wa.eof()) return;
+  const QDate c = wa.get("cdate").toDate();
+  if (!c.isValid()) return;
+  wa.replace("date7", c.addDays(7));
+  wa.replace("date28", c.addDays(28));
+  form.refreshForm();
+}
+
+void recalcDocument(frame::BaseForm& form, const QString& docuno, const std::function<void(xb::WorkArea&)>& recalc) {
+  xb::WorkArea& wa = form.table();
+  const bool atEnd = wa.eof();
+  const int here = wa.recno();
+  const int pos = wa.fieldPos("docuno") - 1;
+  for (int r : wa.visibleRecnos()) {
+    if (text::alltrim(wa.valueAt(r, pos).toString()) != text::alltrim(docuno)) continue;
+    wa.go(r);
+    recalc(wa);
+  }
+  if (atEnd)
+    wa.goBottom(), wa.skip(1);
+  else
+    wa.go(here);
+  if (wa.modified()) shell::s_save(form.rt());
+  form.table();
+}
+
+bool findIntermediate(xb::WorkArea& cunit, const QString& number, const PickList& pick) {
+  if (!number.isEmpty() && cunit.locate([&number](const xb::WorkArea& a) {
+        return text::alltrim(a.get("docuno").toString()) == number;
+      }))
+    return true;
+  cunit.goTop();
+  return !cunit.eof() && pick(cunit, QStringLiteral(" >   중 간 검 사 성 적 서   < "),
+                              {{"docuno", " 서류번호 ", 15}, {"tno", " LOT번호 ", 10}, {"tdate", " 검사일자 ", 10},
+                               {"air", " 공기량 ", 8},     {"sl", " 슬럼프 ", 8},      {"ave", " 염화물량 ", 8},
+                               {"on", "온 도", 8}});
+}
+
+void takeIntermediate(xb::WorkArea& doc, const xb::WorkArea& cunit, const QString& suffix) {
+  doc.replace("sl" + suffix, slumpFromText(cunit.get("sl").toString()));
+  doc.replace("air" + suffix, cunit.get("air"));
+  // Nothing writes ave: its 0 must not replace a typed chloride.
+  if (cunit.get("ave").toDouble() != 0) doc.replace("yum" + suffix, cunit.get("ave"));
+  doc.replace("ondo" + suffix, cunit.get("on"));
+}
+
+bool importIntermediate(frame::BaseForm& form, const PickList& pick, const QString& suffix) {
+  xb::WorkArea& doc = form.table();
+  if (doc.eof()) return false;
+  xb::WorkArea& cunit = openContainerTable(form.rt(), schema::kTestContainer, QStringLiteral("CUNIT"), kImportArea,
+                                           QStringLiteral("CUNIT_I"), xb::Buffering::None);
+  const bool found = findIntermediate(cunit, text::alltrim(doc.get("docuno").toString()), pick);
+  form.table();
+  if (!found || cunit.eof()) {
+    tellNothingChosen(form.windowTitle());
+    return false;
+  }
+  takeIntermediate(doc, cunit, suffix);
+  return true;
+}
+
+bool pickRow(const PickList& override, QWidget* parent, xb::WorkArea& wa, const QString& title,
+             const QList<PickColumn>& columns) {
+  if (override) return override(wa, title, columns);
+  return showPickList(parent, wa, title, columns);
 }
 
 }  // namespace inspection

@@ -5,7 +5,12 @@
 #include <QString>
 #include <functional>
 
+#include "shell/dataservices.h"
+
+class QCheckBox;
 class QComboBox;
+class QLabel;
+class QVariant;
 class QWidget;
 
 namespace shell {
@@ -29,12 +34,13 @@ inline constexpr int kChartArea = 9;
 inline constexpr int kImportArea = 20;
 inline constexpr int kMixArea = 50;
 
-// A container table opened again in `area` under `alias`, with its tags.
-xb::WorkArea& openContainerTable(shell::Runtime& rt, const QString& container, const QString& table, int area,
-                                 const QString& alias, xb::Buffering buffering);
+using shell::openContainerTable;
 // The workstation's print rows PDBF\<name>, made when missing, opened
 // exclusively in area 7 and emptied.
 xb::WorkArea& openPrintRows(shell::Runtime& rt, const QString& name);
+// The print rows `name`, the admixtures HONHWA (area 8, buffered) and the
+// chart rows XBAR (area 9) of the product inspections.
+void openProductTables(shell::Runtime& rt, const QString& name);
 // A chart row an inspection may take readings from: not one the chart
 // workbench generated or moved.
 bool measuredChartRow(const xb::WorkArea& a);
@@ -64,5 +70,38 @@ bool findMix(shell::Runtime& rt, const QString& series, double code);
 frame::HeaderLookup* addAdmixturePicker(frame::BaseForm& form, QWidget* parent, int x, int y);
 // HONHWA's products (code, name) in code order.
 QList<std::pair<QString, QString>> admixtureProducts(shell::Runtime& rt);
+
+// A field written only when its value changes: an unchanged row stays unmodified.
+void putChanged(xb::WorkArea& wa, const QString& field, const QVariant& v);
+
+// The screens' plain caption and their import check boxes (a click runs `run`).
+QLabel* addLabel(QWidget* parent, const QString& text, int x, int y, int w);
+QCheckBox* addImportCheck(frame::BaseForm& form, const char* member, const QString& text, int x, int y, int w,
+                          std::function<void()> run);
+
+// The B/P selector Combo4 (the row's plant, saved and recalculated at once)
+// and the shipment entry Combo2 on the line at `y`.
+struct ShipmentLine {
+  int labelW, plantX, plantW, entryLabelX, entryLabelW, entryX, entryW;
+  bool loadEntry;    // a second entry, 동하중 입력, that does nothing
+  bool takeSeries;   // the mix series shown is the one the invoice takes
+};
+void addShipmentLine(frame::BaseForm& form, int y, const ShipmentLine& at);
+
+// 7 and 28 days after the sampling date, when there is one.
+void fillTestDates(frame::BaseForm& form);
+// Every row of the document `docuno` recalculated, the pointer kept.
+void recalcDocument(frame::BaseForm& form, const QString& docuno, const std::function<void(xb::WorkArea&)>& recalc);
+
+// The intermediate inspection of CUNIT for the document `number`, else the
+// one chosen from the list. False when none.
+bool findIntermediate(xb::WorkArea& cunit, const QString& number, const PickList& pick);
+// Its slump, air, chloride and temperature into sample fields ending in `suffix`.
+void takeIntermediate(xb::WorkArea& doc, const xb::WorkArea& cunit, const QString& suffix);
+// Both on the form's row, CUNIT opened again for it; told when none was chosen.
+bool importIntermediate(frame::BaseForm& form, const PickList& pick, const QString& suffix);
+// The list window, or `override` when one is set (the tests' choice).
+bool pickRow(const PickList& override, QWidget* parent, xb::WorkArea& wa, const QString& title,
+             const QList<PickColumn>& columns);
 
 }  // namespace inspection

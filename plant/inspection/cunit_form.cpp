@@ -49,36 +49,10 @@ void CunitForm::build() {
       {.member = "공기량", .field = "air", .mask = "99.9", .label = "공  기  량", .at = {330, y + 28, 60, 24}},
       {.member = "차량번호", .field = "cno", .mask = "9999", .label = "차량 번호", .at = {520, y + 28, 60, 24}},
   });
-  auto label = [this](const QString& text, int x, int yy, int w = 90) {
-    auto* l = new QLabel(text, this);
-    l->setGeometry(x, yy, w, 24);
-    return l;
-  };
+  auto label = [this](const QString& text, int x, int yy, int w = 90) { return addLabel(this, text, x, yy, w); };
   // The plant selector opens on "1호기" whatever the document holds.
-  label(QStringLiteral("B/P구분"), 20, y + 56);
-  auto* plant = new QComboBox(this);
-  plant->setObjectName(QStringLiteral("Combo4"));
-  plant->addItems({QStringLiteral("1호기"), QStringLiteral("2호기")});
-  plant->setGeometry(110, y + 56, 100, 24);
-  addMember(plant);
-  connect(plant, &QComboBox::activated, this, [this](int i) {
-    xb::WorkArea& wa = table();
-    if (wa.eof()) return;
-    wa.replace("bp", i + 1);
-    shell::s_save(rt());
-    화면계산표시();
-  });
-  label(QStringLiteral("출하데이타 입력"), 330, y + 56, 110);
-  auto* invoice = new QComboBox(this);
-  invoice->setObjectName(QStringLiteral("Combo2"));
-  invoice->addItems({QStringLiteral("송  장 입력"), QStringLiteral("동하중 입력")});
-  invoice->setGeometry(440, y + 56, 150, 24);
-  addMember(invoice);
-  connect(invoice, &QComboBox::activated, this, [this](int i) {
-    if (i != 0) return;
-    shell::출하현황(rt(), this);
-    shell::data_입력(rt(), this, 0);
-  });
+  addShipmentLine(*this, y + 56, {.labelW = 90, .plantX = 110, .plantW = 100, .entryLabelX = 330, .entryLabelW = 110,
+                                   .entryX = 440, .entryW = 150, .loadEntry = true, .takeSeries = false});
 
   const auto R = recalc;
   int top = y + 100;

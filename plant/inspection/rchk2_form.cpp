@@ -25,10 +25,6 @@ namespace {
 using frame::BoxDesc;
 void recalc(frame::BaseForm& f) { f.화면계산표시(); }
 
-void put(xb::WorkArea& wa, const QString& field, const QVariant& v) {
-  if (wa.get(field) != v) wa.replace(field, v);
-}
-
 // Sample 1's fields carry no suffix.
 QString sampleField(const char* base, int k) { return QString::fromLatin1(base) + (k == 0 ? QString() : QString::number(k + 1)); }
 
@@ -50,11 +46,7 @@ QStringList Rchk2Form::resultPublics() const {
 
 void Rchk2Form::loadStep() {
   BaseForm::loadStep();
-  openPrintRows(rt(), QStringLiteral("RCHK2"));
-  openContainerTable(rt(), schema::kMasterContainer, QStringLiteral("HONHWA"), kAdmixtureArea, QStringLiteral("HONHWA"),
-                     xb::Buffering::Table);
-  openContainerTable(rt(), schema::kTestContainer, QStringLiteral("XBAR"), kChartArea, QStringLiteral("XBAR"),
-                     xb::Buffering::None);
+  openProductTables(rt(), QStringLiteral("RCHK2"));
   rt().session().select(1);
 }
 
@@ -90,11 +82,7 @@ void Rchk2Form::build() {
       {.member = "염화물량1", .field = "z3", .mask = "9.9999", .label = "염 화 물 량", .at = {110, y + 56, 60, 24},
        .onLeave = R, .onClick = R},
   });
-  auto label = [this](const QString& text, int x, int yy, int w = 60) {
-    auto* l = new QLabel(text, this);
-    l->setGeometry(x, yy, w, 24);
-    return l;
-  };
+  auto label = [this](const QString& text, int x, int yy, int w = 60) { return addLabel(this, text, x, yy, w); };
   label(QStringLiteral("±"), 165, y, 15);
   label(QStringLiteral("mm이내"), 240, y);
   label(QStringLiteral("±"), 165, y + 28, 15);
@@ -143,13 +131,7 @@ void Rchk2Form::build() {
     samples << BoxDesc{.member = QStringLiteral("강도평균%1").arg(k), .field = QStringLiteral("av28%1").arg(k),
                        .at = {330, top + 28 + 28 * k, 60, 24}, .onLeave = R};
   }
-  const auto dates = [](frame::BaseForm& f) {
-    xb::WorkArea& wa = f.table();
-    if (wa.eof() || !wa.get("cdate").toDate().isValid()) return;
-    wa.replace("date7", wa.get("cdate").toDate().addDays(7));
-    wa.replace("date28", wa.get("cdate").toDate().addDays(28));
-    f.refreshForm();
-  };
+  const auto dates = fillTestDates;
   samples << BoxDesc{.member = "시험7", .field = "date7", .label = "7일강도 시험일", .at = {520, top + 28, 110, 24},
                      .kind = BoxDesc::Date, .onClick = dates}
           << BoxDesc{.member = "시험28", .field = "date28", .label = "28일강도 시험일", .at = {520, top + 56, 110, 24},
@@ -164,12 +146,7 @@ void Rchk2Form::build() {
   which->setGeometry(20, yy, 60, 24);
   addMember(which);
   auto check = [this](const char* member, const QString& text, int x, int y0, int w, std::function<void()> run) {
-    auto* c = new QCheckBox(text, this);
-    c->setObjectName(QString::fromUtf8(member));
-    c->setGeometry(x, y0, w, 24);
-    addMember(c);
-    connect(c, &QCheckBox::clicked, this, [run] { run(); });
-    return c;
+    return addImportCheck(*this, member, text, x, y0, w, std::move(run));
   };
   check("Check4", QStringLiteral("중간검사데이타 불러오기"), 90, yy, 180, [this] { data_load(); });
   check("Check6", QStringLiteral("제품검사1 데이타 불러오기"), 280, yy, 190, [this] { data_load1(); });
@@ -177,30 +154,8 @@ void Rchk2Form::build() {
   check("Check1", QStringLiteral("관리도에서 불러오기"), 90, yy + 26, 150, [this] { chartImport(false); })->setToolTip(tip);
   check("Check2", QStringLiteral("관리도에서 불러오기"), 280, yy + 26, 150, [this] { chartImport(true); })->setToolTip(tip);
 
-  label(QStringLiteral("B/P구분"), 20, yy + 56);
-  auto* plant = new QComboBox(this);
-  plant->setObjectName(QStringLiteral("Combo4"));
-  plant->addItems({QStringLiteral("1호기"), QStringLiteral("2호기")});
-  plant->setGeometry(90, yy + 56, 90, 24);
-  addMember(plant);
-  connect(plant, &QComboBox::activated, this, [this](int i) {
-    xb::WorkArea& wa = table();
-    if (wa.eof()) return;
-    wa.replace("bp", i + 1);
-    shell::s_save(rt());
-    화면계산표시();
-  });
-  label(QStringLiteral("출하데이타 입력"), 200, yy + 56, 100);
-  auto* invoice = new QComboBox(this);
-  invoice->setObjectName(QStringLiteral("Combo2"));
-  invoice->addItems({QStringLiteral("송  장 입력"), QStringLiteral("동하중 입력")});
-  invoice->setGeometry(300, yy + 56, 130, 24);
-  addMember(invoice);
-  connect(invoice, &QComboBox::activated, this, [this](int i) {
-    if (i != 0) return;
-    shell::출하현황(rt(), this);
-    shell::data_입력(rt(), this, 0);
-  });
+  addShipmentLine(*this, yy + 56, {.labelW = 60, .plantX = 90, .plantW = 90, .entryLabelX = 200, .entryLabelW = 100,
+                                    .entryX = 300, .entryW = 130, .loadEntry = true, .takeSeries = false});
 
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(640, 90, 415, 600);
@@ -233,12 +188,12 @@ void Rchk2Form::화면계산표시() {
     }
     in.cdate = wa->get("cdate").toDate();
     last_ = computeThreeSample(in);
-    put(*wa, "z1", last_.z1);
-    put(*wa, "av7", last_.av7);
-    for (int k = 0; k < 3; ++k) put(*wa, QStringLiteral("av28%1").arg(k + 1), last_.av28[k]);
-    put(*wa, "date7", last_.date7);
-    put(*wa, "date28", last_.date28);
-    put(*wa, "g", last_.g);
+    putChanged(*wa, "z1", last_.z1);
+    putChanged(*wa, "av7", last_.av7);
+    for (int k = 0; k < 3; ++k) putChanged(*wa, QStringLiteral("av28%1").arg(k + 1), last_.av28[k]);
+    putChanged(*wa, "date7", last_.date7);
+    putChanged(*wa, "date28", last_.date28);
+    putChanged(*wa, "g", last_.g);
     vars::Registry& g = rt().g();
     for (int k = 0; k < 3; ++k) {
       g.set(QStringLiteral("pan1%1").arg(k + 1), last_.pan1[k]);
@@ -259,37 +214,12 @@ int Rchk2Form::chosenSample() const {
 }
 
 bool Rchk2Form::pick(xb::WorkArea& wa, const QString& title, const QList<PickColumn>& columns) {
-  if (pickList) return pickList(wa, title, columns);
-  return showPickList(this, wa, title, columns);
+  return pickRow(pickList, this, wa, title, columns);
 }
 
 bool Rchk2Form::data_load() {
-  xb::WorkArea& doc = table();
-  if (doc.eof()) return false;
-  xb::WorkArea& cunit = openContainerTable(rt(), schema::kTestContainer, QStringLiteral("CUNIT"), kImportArea,
-                                           QStringLiteral("CUNIT_I"), xb::Buffering::None);
-  const QString number = text::alltrim(doc.get("docuno").toString());
-  bool found = !number.isEmpty() && cunit.locate([&number](const xb::WorkArea& a) {
-    return text::alltrim(a.get("docuno").toString()) == number;
-  });
-  if (!found) {
-    cunit.goTop();
-    found = !cunit.eof() && pick(cunit, QStringLiteral(" >   중 간 검 사 성 적 서   < "),
-                                 {{"docuno", " 서류번호 ", 15}, {"tno", " LOT번호 ", 10}, {"tdate", " 검사일자 ", 10},
-                                  {"air", " 공기량 ", 8},     {"sl", " 슬럼프 ", 8},      {"ave", " 염화물량 ", 8},
-                                  {"on", "온 도", 8}});
-  }
-  table();
-  if (!found || cunit.eof()) {
-    tellNothingChosen(windowTitle());
-    return false;
-  }
-  const int k = chosenSample();
-  doc.replace(sampleField("sl", k), slumpFromText(cunit.get("sl").toString()));
-  doc.replace(sampleField("air", k), cunit.get("air"));
-  // Nothing writes ave: its 0 must not replace a typed chloride.
-  if (cunit.get("ave").toDouble() != 0) doc.replace(sampleField("yum", k), cunit.get("ave"));
-  doc.replace(sampleField("ondo", k), cunit.get("on"));
+  const auto chooser = [this](auto& wa, const auto& title, const auto& columns) { return pick(wa, title, columns); };
+  if (!importIntermediate(*this, chooser, sampleField("", chosenSample()))) return false;
   shell::s_save(rt());
   ui::message(kDone, windowTitle(), ui::Icon::Information);
   refreshForm();

@@ -25,10 +25,6 @@ namespace inspection {
 namespace {
 using frame::BoxDesc;
 void recalc(frame::BaseForm& f) { f.화면계산표시(); }
-
-void put(xb::WorkArea& wa, const char* field, const QVariant& v) {
-  if (wa.get(field) != v) wa.replace(field, v);
-}
 }  // namespace
 
 QString seriesMixFile(const QString& workstationFolder, const QString& series) {
@@ -104,11 +100,7 @@ void Rchk3Form::build() {
       {.member = "온도1", .field = "sh4", .mask = "99.9", .label = "CONC온도", .at = {110, y + 84, 50, 24}, .onClick = R},
       {.member = "온도3", .field = "z4", .mask = "99.9", .at = {185, y + 84, 50, 24}, .onClick = R},
   });
-  auto label = [this](const QString& text, int x, int yy, int w = 60) {
-    auto* l = new QLabel(text, this);
-    l->setGeometry(x, yy, w, 24);
-    return l;
-  };
+  auto label = [this](const QString& text, int x, int yy, int w = 60) { return addLabel(this, text, x, yy, w); };
   label(QStringLiteral("±"), 165, y, 15);
   label(QStringLiteral("mm이내"), 240, y);
   label(QStringLiteral(" ±"), 165, y + 28, 15);
@@ -133,13 +125,7 @@ void Rchk3Form::build() {
   }
   strengths << BoxDesc{.member = "강도평균", .field = "av28", .label = "평  균", .at = {390, y + 56, 60, 24}, .onLeave = R}
             << BoxDesc{.member = "판정", .field = "pan", .label = "종합판정", .at = {520, y + 84, 80, 24}, .onLeave = R};
-  const auto dates = [](frame::BaseForm& f) {
-    xb::WorkArea& wa = f.table();
-    if (wa.eof() || !wa.get("cdate").toDate().isValid()) return;
-    wa.replace("date7", wa.get("cdate").toDate().addDays(7));
-    wa.replace("date28", wa.get("cdate").toDate().addDays(28));
-    f.refreshForm();
-  };
+  const auto dates = fillTestDates;
   strengths << BoxDesc{.member = "시험7", .field = "date7", .label = "7일강도 시험일", .at = {520, y + 28, 110, 24},
                        .kind = BoxDesc::Date, .onClick = dates}
             << BoxDesc{.member = "시험28", .field = "date28", .label = "28일강도 시험일", .at = {520, y + 56, 110, 24},
@@ -149,12 +135,7 @@ void Rchk3Form::build() {
 
   const int yy = y + 152;
   auto check = [this](const char* member, const QString& text, int x, int y0, int w, std::function<void()> run) {
-    auto* c = new QCheckBox(text, this);
-    c->setObjectName(QString::fromUtf8(member));
-    c->setGeometry(x, y0, w, 24);
-    addMember(c);
-    connect(c, &QCheckBox::clicked, this, [run] { run(); });
-    return c;
+    return addImportCheck(*this, member, text, x, y0, w, std::move(run));
   };
   const QString tip = QStringLiteral("이곳을 클릭 하면 관리도 데이타를 불러 옵니다!!!");
   check("Check1", QStringLiteral("관리도"), 20, yy, 80, [this] { chartImport(0); })->setToolTip(tip);
@@ -193,15 +174,15 @@ void Rchk3Form::recalcRow(xb::WorkArea& wa) {
   const auto [code, name] = admixtureProduct(
       seriesAdmixtures(rt().workstationFolder(), wa.get("msx").toString(), wa.get("sno").toDouble()),
       admixtureProducts(rt()));
-  put(wa, "z1", r.z1);
-  put(wa, "hw_code", code);
-  put(wa, "bigo", name);
-  put(wa, "av7", r.av7);
-  put(wa, "av28", r.av28);
-  put(wa, "pan", r.pan);
-  put(wa, "g", r.g);
-  put(wa, "date7", r.date7);
-  put(wa, "date28", r.date28);
+  putChanged(wa, "z1", r.z1);
+  putChanged(wa, "hw_code", code);
+  putChanged(wa, "bigo", name);
+  putChanged(wa, "av7", r.av7);
+  putChanged(wa, "av28", r.av28);
+  putChanged(wa, "pan", r.pan);
+  putChanged(wa, "g", r.g);
+  putChanged(wa, "date7", r.date7);
+  putChanged(wa, "date28", r.date28);
 }
 
 void Rchk3Form::화면계산표시() {
@@ -216,53 +197,16 @@ void Rchk3Form::화면계산표시() {
 }
 
 void Rchk3Form::beforePrintRows(const QString& docuno) {
-  xb::WorkArea& wa = table();
-  const bool atEnd = wa.eof();
-  const int here = wa.recno();
-  const int pos = wa.fieldPos("docuno") - 1;
-  for (int r : wa.visibleRecnos()) {
-    if (text::alltrim(wa.valueAt(r, pos).toString()) != text::alltrim(docuno)) continue;
-    wa.go(r);
-    recalcRow(wa);
-  }
-  if (atEnd)
-    wa.goBottom(), wa.skip(1);
-  else
-    wa.go(here);
-  if (wa.modified()) shell::s_save(rt());
-  table();
+  recalcDocument(*this, docuno, [this](xb::WorkArea& wa) { recalcRow(wa); });
 }
 
 bool Rchk3Form::pick(xb::WorkArea& wa, const QString& title, const QList<PickColumn>& columns) {
-  if (pickList) return pickList(wa, title, columns);
-  return showPickList(this, wa, title, columns);
+  return pickRow(pickList, this, wa, title, columns);
 }
 
 bool Rchk3Form::data_load() {
-  xb::WorkArea& doc = table();
-  if (doc.eof()) return false;
-  xb::WorkArea& cunit = openContainerTable(rt(), schema::kTestContainer, QStringLiteral("CUNIT"), kImportArea,
-                                           QStringLiteral("CUNIT_I"), xb::Buffering::None);
-  const QString number = text::alltrim(doc.get("docuno").toString());
-  bool found = !number.isEmpty() && cunit.locate([&number](const xb::WorkArea& a) {
-    return text::alltrim(a.get("docuno").toString()) == number;
-  });
-  if (!found) {
-    cunit.goTop();
-    found = !cunit.eof() && pick(cunit, QStringLiteral(" >   중 간 검 사 성 적 서   < "),
-                                 {{"docuno", " 서류번호 ", 15}, {"tno", " LOT번호 ", 10}, {"tdate", " 검사일자 ", 10},
-                                  {"air", " 공기량 ", 8},     {"sl", " 슬럼프 ", 8},      {"ave", " 염화물량 ", 8},
-                                  {"on", "온 도", 8}});
-  }
-  table();
-  if (!found || cunit.eof()) {
-    tellNothingChosen(windowTitle());
-    return false;
-  }
-  doc.replace("sl", slumpFromText(cunit.get("sl").toString()));
-  doc.replace("air", cunit.get("air"));
-  if (cunit.get("ave").toDouble() != 0) doc.replace("yum", cunit.get("ave"));
-  doc.replace("ondo", cunit.get("on"));
+  const auto chooser = [this](auto& wa, const auto& title, const auto& columns) { return pick(wa, title, columns); };
+  if (!importIntermediate(*this, chooser, QString())) return false;
   refreshForm();
   return true;
 }
@@ -361,7 +305,7 @@ void Rchk3Form::sequenceLotNumbers() {
   const int here = wa.eof() ? 0 : wa.recno();
   for (int i = 0; i < recnos.size(); ++i) {
     wa.go(recnos[i]);
-    put(wa, "tno", lots[i]);
+    putChanged(wa, "tno", lots[i]);
   }
   if (here) wa.go(here);
   refreshForm();

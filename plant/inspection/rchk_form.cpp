@@ -25,10 +25,6 @@ namespace {
 using frame::BoxDesc;
 void recalc(frame::BaseForm& f) { f.화면계산표시(); }
 
-void put(xb::WorkArea& wa, const char* field, const QVariant& v) {
-  if (wa.get(field) != v) wa.replace(field, v);
-}
-
 const QString kDone = QStringLiteral("데이타 입력완료!");
 }  // namespace
 
@@ -52,20 +48,20 @@ ProductInput productInputOf(const xb::WorkArea& wa) {
 
 ProductResult recalcProductRow(xb::WorkArea& wa) {
   const ProductResult r = computeProduct(productInputOf(wa));
-  put(wa, "z1", r.z1);
+  putChanged(wa, "z1", r.z1);
   for (int i = 0; i < 3; ++i) {
-    const QByteArray k = QByteArray::number(i + 1);
-    put(wa, ("haju7" + k).constData(), r.haju7[i]);
-    put(wa, ("haju28" + k).constData(), r.haju28[i]);
+    const QString k = QString::number(i + 1);
+    putChanged(wa, "haju7" + k, r.haju7[i]);
+    putChanged(wa, "haju28" + k, r.haju28[i]);
   }
-  put(wa, "av7", r.av7);
-  put(wa, "av28", r.av28);
-  put(wa, "haav7", r.haav7);
-  put(wa, "haav28", r.haav28);
-  put(wa, "g", r.g);
-  put(wa, "date7", r.date7);
-  put(wa, "date28", r.date28);
-  put(wa, "pan", r.pan);
+  putChanged(wa, "av7", r.av7);
+  putChanged(wa, "av28", r.av28);
+  putChanged(wa, "haav7", r.haav7);
+  putChanged(wa, "haav28", r.haav28);
+  putChanged(wa, "g", r.g);
+  putChanged(wa, "date7", r.date7);
+  putChanged(wa, "date28", r.date28);
+  putChanged(wa, "pan", r.pan);
   return r;
 }
 
@@ -77,11 +73,7 @@ RchkForm::RchkForm(shell::Runtime& rt, QWidget* parent)
 
 void RchkForm::loadStep() {
   BaseForm::loadStep();
-  openPrintRows(rt(), QStringLiteral("RCHK"));
-  openContainerTable(rt(), schema::kMasterContainer, QStringLiteral("HONHWA"), kAdmixtureArea, QStringLiteral("HONHWA"),
-                     xb::Buffering::Table);
-  openContainerTable(rt(), schema::kTestContainer, QStringLiteral("XBAR"), kChartArea, QStringLiteral("XBAR"),
-                     xb::Buffering::None);
+  openProductTables(rt(), QStringLiteral("RCHK"));
   openContainerTable(rt(), schema::kTestContainer, QStringLiteral("CUNIT"), kImportArea, QStringLiteral("CUNIT_I"),
                      xb::Buffering::None);
   rt().session().select(1);
@@ -123,11 +115,7 @@ void RchkForm::build() {
       {.member = "염화물량1", .field = "z3", .mask = "9.9999", .label = "염 화 물 량", .at = {330, y + 56, 60, 24},
        .onLeave = R, .onClick = R},
   });
-  auto label = [this](const QString& text, int x, int yy, int w = 60) {
-    auto* l = new QLabel(text, this);
-    l->setGeometry(x, yy, w, 24);
-    return l;
-  };
+  auto label = [this](const QString& text, int x, int yy, int w = 60) { return addLabel(this, text, x, yy, w); };
   label(QStringLiteral("mm"), 175, y, 30);
   label(QStringLiteral("%"), 175, y + 28, 30);
   label(QStringLiteral("㎏/㎥"), 175, y + 56, 40);
@@ -182,13 +170,8 @@ void RchkForm::build() {
   addAdmixturePicker(*this, this, 20, y + 150);
 
   y += 185;
-  auto check = [this](const char* member, const QString& text, int x, int yy, int w, std::function<void()> run) {
-    auto* c = new QCheckBox(text, this);
-    c->setObjectName(QString::fromUtf8(member));
-    c->setGeometry(x, yy, w, 24);
-    addMember(c);
-    connect(c, &QCheckBox::clicked, this, [run] { run(); });
-    return c;
+  auto check = [this](const char* member, const QString& text, int x, int y0, int w, std::function<void()> run) {
+    return addImportCheck(*this, member, text, x, y0, w, std::move(run));
   };
   check("Check8", QStringLiteral("중간검사데이타 불러오기"), 20, y, 200, [this] { data_load(); });
   const QString tip = QStringLiteral("이곳을 클릭 하면 관리도 데이타를 불러 옵니다!!!");
@@ -196,31 +179,8 @@ void RchkForm::build() {
   check("Check6", QStringLiteral("관리도에서 불러오기"), 390, y, 150, [this] { chartImport(1); })->setToolTip(tip);
   check("Check7", QStringLiteral("관리도에서 불러오기"), 230, y + 26, 150, [this] { chartImport(2); })->setToolTip(tip);
 
-  label(QStringLiteral("B/P구분"), 20, y + 56);
-  auto* plant = new QComboBox(this);
-  plant->setObjectName(QStringLiteral("Combo4"));
-  plant->addItems({QStringLiteral("1호기"), QStringLiteral("2호기")});
-  plant->setGeometry(90, y + 56, 90, 24);
-  addMember(plant);
-  connect(plant, &QComboBox::activated, this, [this](int i) {
-    xb::WorkArea& wa = table();
-    if (wa.eof()) return;
-    wa.replace("bp", i + 1);
-    shell::s_save(rt());
-    화면계산표시();
-  });
-  label(QStringLiteral("출하데이타 입력"), 200, y + 56, 100);
-  auto* invoice = new QComboBox(this);
-  invoice->setObjectName(QStringLiteral("Combo2"));
-  invoice->addItem(QStringLiteral("송  장 입력"));
-  invoice->setGeometry(300, y + 56, 130, 24);
-  addMember(invoice);
-  connect(invoice, &QComboBox::activated, this, [this] {
-    if (auto* series = qobject_cast<QComboBox*>(member(QStringLiteral("mda_Cbo"))))
-      rt().g().set("msx", series->currentText());
-    shell::출하현황(rt(), this);
-    shell::data_입력(rt(), this, 0);
-  });
+  addShipmentLine(*this, y + 56, {.labelW = 60, .plantX = 90, .plantW = 90, .entryLabelX = 200, .entryLabelW = 100,
+                                   .entryX = 300, .entryW = 130, .loadEntry = false, .takeSeries = true});
 
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(640, 90, 415, 600);
@@ -242,26 +202,11 @@ void RchkForm::화면계산표시() {
 
 void RchkForm::beforePrintRows(const QString& docuno) {
   // Every row of the document, not only the one the run stands on.
-  xb::WorkArea& wa = table();
-  const bool atEnd = wa.eof();
-  const int here = wa.recno();
-  const int pos = wa.fieldPos("docuno") - 1;
-  for (int r : wa.visibleRecnos()) {
-    if (text::alltrim(wa.valueAt(r, pos).toString()) != text::alltrim(docuno)) continue;
-    wa.go(r);
-    recalcProductRow(wa);
-  }
-  if (atEnd)
-    wa.goBottom(), wa.skip(1);
-  else
-    wa.go(here);
-  if (wa.modified()) shell::s_save(rt());
-  table();
+  recalcDocument(*this, docuno, [](xb::WorkArea& wa) { recalcProductRow(wa); });
 }
 
 bool RchkForm::pick(xb::WorkArea& wa, const QString& title, const QList<PickColumn>& columns) {
-  if (pickList) return pickList(wa, title, columns);
-  return showPickList(this, wa, title, columns);
+  return pickRow(pickList, this, wa, title, columns);
 }
 
 bool RchkForm::data_load() {
@@ -272,26 +217,16 @@ bool RchkForm::data_load() {
   s.select(kImportArea);
   const QString number = text::alltrim(rt().g().text("ddocuno"));
   cunit->goTop();
-  bool found = !number.isEmpty() && cunit->locate([&number](const xb::WorkArea& a) {
-    return text::alltrim(a.get("docuno").toString()) == number;
-  });
-  if (!found) {
-    cunit->goTop();
-    found = !cunit->eof() && pick(*cunit, QStringLiteral(" >   중 간 검 사 성 적 서   < "),
-                                  {{"docuno", " 서류번호 ", 15}, {"tno", " LOT번호 ", 10}, {"tdate", " 검사일자 ", 10},
-                                   {"air", " 공기량 ", 8},     {"sl", " 슬럼프 ", 8},      {"ave", " 염화물량 ", 8},
-                                   {"on", "온 도", 8}});
-  }
+  const bool found =
+      findIntermediate(*cunit, number, [this](auto& wa, const auto& title, const auto& columns) {
+        return pick(wa, title, columns);
+      });
   table();
   if (!found || cunit->eof()) {
     tellNothingChosen(windowTitle());
     return false;
   }
-  doc.replace("sl", slumpFromText(cunit->get("sl").toString()));
-  doc.replace("air", cunit->get("air"));
-  // Nothing writes ave: its 0 must not replace a typed chloride.
-  if (cunit->get("ave").toDouble() != 0) doc.replace("yum", cunit->get("ave"));
-  doc.replace("ondo", cunit->get("on"));
+  takeIntermediate(doc, *cunit, QString());
   shell::s_save(rt());
   ui::message(kDone, windowTitle(), ui::Icon::Information);
   refreshForm();
@@ -345,14 +280,6 @@ bool RchkForm::chartImport(int kind) {
   return true;
 }
 
-void RchkForm::testDates() {
-  xb::WorkArea& wa = table();
-  if (wa.eof()) return;
-  const QDate c = wa.get("cdate").toDate();
-  if (!c.isValid()) return;
-  wa.replace("date7", c.addDays(7));
-  wa.replace("date28", c.addDays(28));
-  refreshForm();
-}
+void RchkForm::testDates() { fillTestDates(*this); }
 
 }  // namespace inspection

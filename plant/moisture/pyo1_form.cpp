@@ -1,3 +1,4 @@
+#include "frame/formtop.h"
 #include "plant/moisture/pyo1_form.h"
 
 #include <QCheckBox>
@@ -172,14 +173,7 @@ void Pyo1Form::build() {
 
   auto* strip = new frame::TitleStrip(*this, page);
   strip->setGeometry(6, 2, 1040, 40);
-  auto* title = new QLabel(QStringLiteral("표면수 및 입도관리일지"), page);
-  title->setObjectName(QStringLiteral("Label1"));
-  QFont tf = title->font();
-  tf.setPointSize(16);
-  tf.setBold(true);
-  title->setFont(tf);
-  title->setAlignment(Qt::AlignCenter);
-  title->setGeometry(260, 4, 500, 34);
+  auto* title = frame::titleLabel(page, QStringLiteral("표면수 및 입도관리일지"), {260, 4, 500, 34});
   addMember(title);
 
   addBoxes({{.member = "서류번호", .field = "docuno", .label = "서류  번호", .at = {90, 46, 110, 24},

@@ -60,21 +60,6 @@ struct LogPlant : shell::testing::Plant {
     return *form;
   }
 
-  void addRow(const QString& table, const QString& docuno, const Values& values) {
-    auto t = xb::Container::open(kdbf()).openTable(table);
-    xb::Row row = t->blankRow();
-    for (int i = 0; i < t->fields().size(); ++i) {
-      const QString name = t->fields()[i].name.toLower();
-      if (name == "docuno") row.values[i] = docuno;
-      if (auto it = values.find(name); it != values.end()) row.values[i] = it->second;
-    }
-    t->append(row);
-  }
-  QVariant stored(const QString& table, const QString& field, int recno = 1) {
-    auto t = xb::Container::open(kdbf()).openTable(table);
-    return t->read(recno).values[t->fieldIndex(field)];
-  }
-  int rows(const QString& table) { return xb::Container::open(kdbf()).openTable(table)->recordCount(); }
 
   // "입력" of the button bar.
   void enter() {
