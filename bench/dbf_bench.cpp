@@ -115,8 +115,8 @@ BENCHMARK(ScanFilter)->Arg(0)->Arg(1)->Arg(20)->Arg(40)->Unit(benchmark::kMillis
 
 void DbfreadPython(benchmark::State& state) {
   const QString p = tablePath(100000);
-  const QString script = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(
-      QStringLiteral("../platform/xbase/testtools/dbfcheck.py"));
+  // The source folder, not __FILE__: a cached build compiles with relative paths.
+  const QString script = QStringLiteral(KVQC_SOURCE_DIR "/platform/xbase/testtools/dbfcheck.py");
   for (auto _ : state) {
     QProcess py;
     py.start(QStringLiteral("/usr/bin/python3"), {script, QStringLiteral("dbfread-bench"), p, QStringLiteral("1")});

@@ -59,6 +59,7 @@ void BM_Seek(benchmark::State& st) {
   std::mt19937 rng(7);
   std::vector<QString> keys;
   for (int i = 0; i < 1024; ++i) keys.push_back(t->read(1 + int(rng() % unsigned(n))).values[0].toString().left(6));
+  a.seek(keys[0]);  // the tag is built here, not in the first timed seek
   size_t i = 0;
   for (auto _ : st) benchmark::DoNotOptimize(a.seek(keys[i++ & 1023]));
   st.SetComplexityN(n);

@@ -89,7 +89,11 @@ int main(int argc, char** argv) {
                                        {"2026122102", "0002", "25mm 부순골재", coarse, {}},
                                        {"2026122103", "0002", "25mm 부순골재", {0, 0, 150, 900, 1800, 1400, 1500, 600, 100, 50}, {}}});
     const QList<double> fine{0, 10, 60, 90, 130, 120, 60, 30};
-    documents(*open(data, "NEWGR5"), {{"2026122101", "0003", "잔골재", fine, {}}});
+    // 02 is too coarse: 5 mm passes 92 % under its 95 % and the modulus is
+    // 3.42; 03 keeps its modulus (2.74) but 0.15 mm passes 12 % over its 10 %.
+    documents(*open(data, "NEWGR5"), {{"2026122101", "0003", "잔골재", fine, {}},
+                                      {"2026122102", "0003", "잔골재", {0, 40, 90, 110, 120, 90, 40, 10}, {}},
+                                      {"2026122103", "0003", "잔골재", {0, 10, 60, 90, 130, 110, 40, 60}, {}}});
 
     // Coarse acceptance reports. 01 passes everything (its apparent density
     // fails, which never fails the coarse report); 02 fails soundness on its

@@ -5,12 +5,12 @@ folder.
 usage: print_admixture.py FORM KVQC FIXTURE WORKDIR
 
 Prints the form's fixture documents into one PDF and checks that each page
-carries its document number and, each on one -layout line, the rows of its
+carries its title and document number and, each on one -layout line, the rows of its
 results and verdicts; page 1 is kept as page-1.png for a look.
 """
 import sys
 
-from printcheck import workstation, print_pdf, pdf_pages, page_image, fail, row
+from printcheck import TITLES, Doc, check_documents, in_line, page_image, print_pages, row
 
 
 # Per form: the documents in print order, each with the rows its page holds
@@ -95,19 +95,8 @@ CASES = {
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     expected = CASES[form]
-    data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, form, expected[0][0], expected[-1][0], data, env, work)
-    pages = pdf_pages(pdf)
-    if len(pages) != len(expected):
-        fail("%d pages for %d documents" % (len(pages), len(expected)))
-    for page, (docuno, rows) in zip(pages, expected):
-        lines = [l.replace(" ", "") for l in page.splitlines()]
-        if not any(l.startswith("서류번호:" + docuno) for l in lines):
-            fail("page without document %s" % docuno)
-        for expected_row in rows:
-            if not any(expected_row in l for l in lines):
-                fail("document %s: no line holds %s" % (docuno, expected_row))
-
+    pdf, pages, _, _ = print_pages(kvqc, form, expected[0][0], expected[-1][0], fixture, work)
+    check_documents(pages, [Doc(n, rows) for n, rows in expected], TITLES[form], in_line)
     page_image(pdf, work, dpi=80)
     print("ok: %s" % pdf)
 

@@ -6,17 +6,17 @@ usage: print_batchmix.py FORM KVQC FIXTURE WORKDIR
 
 Prints the two fixture documents (six rows and one row) into one PDF and
 checks that the six rows fill two pages of five row places, the single row a
-third page, and that each row prints its own texts (recalculated, not the
+third page, each page with the title and its document's number, and that each row prints its own texts (recalculated, not the
 stale 9999 of the fixture) and the limits of its volume and tolerances.
 Page 1 is kept as page-1.png.
 """
 import sys
 
-from printcheck import fail, lines, page_image, pdf_pages, print_pdf, row, workstation
+from printcheck import TITLES, each_page_has, fail, lines, page_image, print_pages, row
 
-# Per page: the designations on it and lines each must hold.
+# Per page: its document, the designations on it and lines it must hold.
 EXPECTED = [
-    (["25-24-150", "25-24-151", "25-24-152", "25-24-153", "25-24-154"], [
+    ("2026031501", ["25-24-150", "25-24-151", "25-24-152", "25-24-153", "25-24-154"], [
         # 1 m3, G1 2 %, C1 320 at 1 %, W1 158 at 0 %, AD1 3.2 x 1.5 at 5 %
         row("상한", "1020", "0", "0", "0", "800", "0", "0", "323", "0", "0", "0", "158", "0", "5.04"),
         row("하한", "980", "0", "0", "0", "800", "0", "0", "317", "0", "0", "0", "158", "0", "4.56"),
@@ -29,19 +29,18 @@ EXPECTED = [
         row("현장", "1000", "0", "0", "0", "800", "0", "0", "320", "0", "0", "0", "158", "0", "4.80"),
         row("AD1", "3.20/4.80±5.0%"),
     ]),
-    (["25-24-155"], [row("오차(%)", "0.0", "3.0")]),
-    (["25-24-156"], [row("상한", "1000"), row("하한", "1000")]),
+    ("2026031501", ["25-24-155"], [row("오차(%)", "0.0", "3.0")]),
+    ("2026031502", ["25-24-156"], [row("상한", "1000"), row("하한", "1000")]),
 ]
 
 
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
-    data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, form, "2026031501", "2026031502", data, env, work)
-    pages = pdf_pages(pdf)
+    pdf, pages, _, _ = print_pages(kvqc, form, "2026031501", "2026031502", fixture, work)
     if len(pages) != len(EXPECTED):
         fail("%d pages, expected %d" % (len(pages), len(EXPECTED)))
-    for n, (page, (types, wanted)) in enumerate(zip(pages, EXPECTED), 1):
+    each_page_has(pages, TITLES[form], [number for number, _, _ in EXPECTED])
+    for n, (page, (_, types, wanted)) in enumerate(zip(pages, EXPECTED), 1):
         text = lines(page)
         joined = "\n".join(text)
         if "9999" in joined:

@@ -5,14 +5,13 @@ folder.
 usage: print_binder.py FORM KVQC FIXTURE WORKDIR
 
 Prints the form's fixture documents into one PDF and checks that each page
-carries its document number and, on its -layout lines with the blanks
+carries its title and document number and, on its -layout lines with the blanks
 removed, the rows of readings, means, limits and verdicts. Page 1 is kept as
 page-1.png in WORKDIR and must show the ruled certificate.
 """
-import os
 import sys
 
-from printcheck import workstation, print_pdf, pdf_pages, page_image, fail, row, ppm
+from printcheck import TITLES, Doc, check_documents, dark_rules, fail, page_image, print_pages, row, whole_line
 
 
 # Per form: the documents in print order, each with the rows its page must
@@ -108,49 +107,17 @@ CASES = {
 }
 
 
-def ruled(path):
-    """The certificate's table: long dark horizontal rules down the page."""
-    w, h, px = ppm(path)
-    rules = 0
-    for y in range(h):
-        dark = 0
-        base = y * w * 3
-        for x in range(0, w, 2):
-            i = base + x * 3
-            if px[i] < 110 and px[i + 1] < 110 and px[i + 2] < 110:
-                dark += 1
-        if dark > w // 4:
-            rules += 1
-    if rules < 15:
-        fail("page 1 shows %d ruled lines, not a certificate" % rules)
-    print("page 1: %d ruled lines" % rules)
-
-
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     expected = CASES[form]
-    data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, form, expected[0][0], expected[-1][0], data, env, work)
-    pages = pdf_pages(pdf)
-    if len(pages) != len(expected):
-        fail("%d pages for %d documents" % (len(pages), len(expected)))
-    for page, (docuno, rows, texts) in zip(pages, expected):
-        lines = [l.replace(" ", "") for l in page.splitlines()]
-        text = "\n".join(lines)
-        if "서류번호:" + docuno not in text:
-            fail("page without document %s" % docuno)
-        for expected_row in rows:
-            if expected_row not in lines:
-                near = [l for l in lines if l[:4] == expected_row[:4]]
-                fail("document %s: no line %s (lines: %s)" % (docuno, expected_row, near))
-        for t in texts:
-            if t not in text:
-                fail("document %s: %s not printed" % (docuno, t))
-
-    page_image(pdf, work, dpi=100, png=False)
-    ruled(os.path.join(work, "page-1.ppm"))
+    pdf, pages, _, _ = print_pages(kvqc, form, expected[0][0], expected[-1][0], fixture, work)
+    check_documents(pages, [Doc(n, rows, texts) for n, rows, texts in expected], TITLES[form], whole_line)
+    # The certificate's table: long dark rules down the page.
+    rules = dark_rules(page_image(pdf, work, dpi=100, png=False), 0.5, grouped=False)
+    if rules < 15:
+        fail("page 1 shows %d ruled lines, not a certificate" % rules)
     page_image(pdf, work, dpi=100)
-    print("ok: %s" % pdf)
+    print("ok: %s, %d ruled lines on page 1" % (pdf, rules))
 
 
 if __name__ == "__main__":

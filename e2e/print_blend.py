@@ -4,13 +4,14 @@
 usage: print_blend.py FORM KVQC FIXTURE WORKDIR
 
 Prints the form's fixture documents into one PDF, checks that each page
-carries its document number, the three moduli and the verdict, and that page
-1 shows three result curves, each between the limit curves of its chart.
+carries its title, its document number, the three moduli and the verdict,
+and that page 1 shows three result curves, each between the limit curves of
+its chart.
 """
 import os
 import sys
 
-from printcheck import workstation, print_pdf, pdf_pages, page_image, fail, ppm
+from printcheck import TITLES, Doc, check_documents, curve_columns, fail, lines, page_image, print_pages
 
 CASES = {
     "HAPSUNG": [
@@ -24,28 +25,10 @@ CASES = {
 }
 
 
-def kind(r, g, b):
-    if r < 70 and g < 70 and b < 70:
-        return "result"
-    if r > 150 and g < 90 and b < 90:
-        return "upper"
-    if b > 150 and r < 90 and g < 110:
-        return "lower"
-    return None
-
-
 def curves(png_ppm):
     """Columns of the lower half showing upper, result and lower in order,
     counted per third of the page width (one chart each)."""
-    w, h, px = ppm(png_ppm)
-    cols = {}
-    for y in range(h // 2, h):
-        row = y * w * 3
-        for x in range(w):
-            i = row + x * 3
-            k = kind(px[i], px[i + 1], px[i + 2])
-            if k:
-                cols.setdefault(x, {}).setdefault(k, []).append(y)
+    w, cols = curve_columns(png_ppm, 0.5)
     good = [0, 0, 0]
     for x, c in cols.items():
         if not all(c.get(k) for k in ("upper", "lower", "result")):
@@ -63,18 +46,10 @@ def curves(png_ppm):
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     expected = CASES[form]
-    data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, form, expected[0][0], expected[-1][0], data, env, work)
-    pages = pdf_pages(pdf)
-    if len(pages) != len(expected):
-        fail("%d pages for %d documents" % (len(pages), len(expected)))
-    for page, (docuno, texts) in zip(pages, expected):
-        text = "\n".join(l.replace(" ", "") for l in page.splitlines())
-        if "서류번호:" + docuno not in text:
-            fail("page without document %s" % docuno)
-        for t in texts:
-            if t not in text:
-                fail("document %s: %s not printed" % (docuno, t))
+    pdf, pages, _, _ = print_pages(kvqc, form, expected[0][0], expected[-1][0], fixture, work)
+    check_documents(pages, [Doc(n, texts=texts) for n, texts in expected], TITLES[form])
+    for page, (docuno, _) in zip(pages, expected):
+        text = "".join(lines(page))
         # One verdict word: no legend lists both.
         if "합격" in text.replace("불합격", "") and "불합격" in text:
             fail("document %s: both verdict words printed" % docuno)

@@ -8,19 +8,34 @@ prints the rows of March with their three values and mean, the row dated
 on the last day of the period and none dated the day after, then the chart
 page and the histogram. A document of 40 subgroups prints two chart pages
 with its centre line, limits, mean range, coefficients, capability and
-grade. A document of generated rows carries the notice on every page, the
+grade. Every page carries its own title (data sheet, chart, histogram) and
+the document's number. A document of generated rows carries the notice on every page, the
 others on none. Page 1 is kept as page-1.png in WORKDIR, the first chart
 page as chart-1.png, page 1 of the generated document as generated-1.png.
 """
 import os
 import sys
 
-from printcheck import fail, lines, page_image, pdf_pages, print_pdf, row, workstation
+from printcheck import TITLES, each_page_has, fail, lines, page_image, pdf_pages, print_pages, print_pdf, row
 
 DOCS = {"XRSCHART": "2026040101", "XRSCHART1": "2026040102"}
 LONG = {"XRSCHART": "2026040103", "XRSCHART1": "2026040104"}
 GENERATED = "2026040105"
 NOTICE = "생성데이타(측정값아님)"
+
+
+# Per form: the titles of its chart pages and of its histogram.
+PAGE_TITLES = {"XRSCHART": ("X - RS 관 리 도", "X - RS 히 스 토 그 램"),
+               "XRSCHART1": ("Xbar - R 관 리 도", "Xbar - R 히 스 토 그 램")}
+
+
+def titled(form, pages, number, sheets, charts):
+    """PAGES are SHEETS data sheets, CHARTS chart pages and the histogram, each
+    with its own title and the document's NUMBER."""
+    if len(pages) != sheets + charts + 1:
+        fail("%s: %d pages, not %d sheets, %d chart pages and the histogram" % (form, len(pages), sheets, charts))
+    chart, histogram = PAGE_TITLES[form]
+    each_page_has(pages, [TITLES[form]] * sheets + [chart] * charts + [histogram], number)
 
 
 def noticed(page):
@@ -62,10 +77,9 @@ CASES = {
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     doc = DOCS[form]
-    data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, form, doc, doc, data, env, work)
-    pages = pdf_pages(pdf)
-    if len(pages) != 3 or len(chart_pages(pages)) != 1 or len(histogram_pages(pages)) != 1:
+    pdf, pages, data, env = print_pages(kvqc, form, doc, doc, fixture, work)
+    titled(form, pages, doc, 1, 1)
+    if len(chart_pages(pages)) != 1 or len(histogram_pages(pages)) != 1:
         fail("%s: %d pages, not the data sheet, a chart page and the histogram" % (form, len(pages)))
     all_lines = lines(pages[0])
     rows, never = CASES[form]
@@ -84,12 +98,14 @@ def main():
 
     gen_pdf = print_pdf(kvqc, form, GENERATED, GENERATED, data, env, work, name="generated.pdf")
     pages = pdf_pages(gen_pdf)
-    if len(pages) < 3 or not all(noticed(p) for p in pages):
+    titled(form, pages, GENERATED, 1, 1)
+    if not all(noticed(p) for p in pages):
         fail("%s: %d pages of generated rows, %d with the notice" % (form, len(pages), sum(noticed(p) for p in pages)))
     os.replace(page_image(gen_pdf, work), os.path.join(work, "generated-1.png"))
 
     long_pdf = print_pdf(kvqc, form, LONG[form], LONG[form], data, env, work, name="long.pdf")
     pages = pdf_pages(long_pdf)
+    titled(form, pages, LONG[form], 2, 2)
     charts = chart_pages(pages)
     if len(charts) != 2 or len(histogram_pages(pages)) != 1:
         fail("%s: %d chart pages and %d histograms of 40 rows" % (form, len(charts), len(histogram_pages(pages))))

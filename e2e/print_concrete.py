@@ -4,16 +4,15 @@ over a fixture data folder.
 
 usage: print_concrete.py FORM KVQC FIXTURE WORKDIR
 
-A certificate of nine sample rows prints as fourteen (two pages of seven,
+Every page carries the title and the document number. A certificate of
+nine sample rows prints as fourteen (two pages of seven,
 five of them blank): every row carries its own verdict, judged when it is
 printed, though each was stored as passed. The result sheet prints its
 strengths, means and age dates.
 """
-import os
-import subprocess
 import sys
 
-from printcheck import fail, page_image, pdf_pages, ppm, print_pdf, workstation
+from printcheck import TITLES, dark_rules, each_page_has, fail, page_image, print_pages
 
 
 # Sample number -> tokens the row prints (slump, air, the 28-day mean, verdict).
@@ -30,25 +29,8 @@ ROWS = {
 }
 
 
-def long_rules(path, top, bottom):
-    """Rows of dark pixels across most of the page between top and bottom (fractions)."""
-    w, h, px = ppm(path)
-    rules = []
-    for y in range(int(h * top), int(h * bottom)):
-        row = y * w * 3
-        dark = sum(1 for x in range(w) if px[row + x * 3] < 110 and px[row + x * 3 + 1] < 110)
-        if dark > w * 0.7:
-            if not rules or y - rules[-1][-1] > 2:
-                rules.append([y])
-            else:
-                rules[-1].append(y)
-    return len(rules)
-
-
 def run(form, kvqc, fixture, work, first, last):
-    data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, form, first, last, data, env, work)
-    pages = pdf_pages(pdf)
+    pdf, pages, _, _ = print_pages(kvqc, form, first, last, fixture, work)
     page_image(pdf, work)
     return pdf, pages
 
@@ -57,11 +39,9 @@ def certificate(form, kvqc, fixture, work):
     pdf, pages = run(form, kvqc, fixture, work, "2026040101", "2026040101")
     if len(pages) != 2:
         fail("%d pages for a certificate of nine rows" % len(pages))
+    each_page_has(pages, TITLES[form], "2026040101")
     seen = {}
     for n, page in enumerate(pages):
-        compact = page.replace(" ", "")
-        if "서류번호:2026040101" not in compact:
-            fail("page %d without its document number" % (n + 1))
         for line in page.splitlines():
             tokens = line.split()
             if tokens and tokens[0] in ROWS:
@@ -86,8 +66,7 @@ def certificate(form, kvqc, fixture, work):
         fail("the conditions printed again on page 2")
     # Page 2 holds seven ruled rows, five of them blank: eight rules across
     # the table between the column captions and the footer.
-    subprocess.run(["pdftoppm", "-r", "100", "-f", "2", "-l", "2", pdf, os.path.join(work, "p2")], check=True)
-    rules = long_rules(os.path.join(work, "p2-2.ppm"), 0.26, 0.89)
+    rules = dark_rules(page_image(pdf, work, page=2, png=False), 0.7, 0.26, 0.89)
     if rules < 8:
         fail("page 2 shows %d row rules, not the 8 of seven rows" % rules)
     print("ok: %s, %d row rules on page 2" % (pdf, rules))
@@ -97,8 +76,9 @@ def sheet(kvqc, fixture, work):
     pdf, pages = run("CPKT", kvqc, fixture, work, "2005041801", "2005041801")
     if len(pages) != 1:
         fail("%d pages for one result sheet" % len(pages))
+    each_page_has(pages, TITLES["CPKT"], "2005041801")
     compact = pages[0].replace(" ", "")
-    for t in ["서류번호:2005041801", "29.9", "29.3", "30.6", "232500", "240000", "4.6",
+    for t in ["29.9", "29.3", "30.6", "232500", "240000", "4.6",
               "2005년4월18일", "2005년4월25일", "2005년5월16일", "φ10.0×20.0cm"]:
         if t not in compact:
             fail("%s not printed" % t)

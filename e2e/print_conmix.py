@@ -4,15 +4,15 @@ of the mix calculation.
 
 usage: print_conmix.py KVQC FIXTURE WORKDIR
 
-Prints the three fixture documents (the third names a mix that is gone) into one PDF and checks, with the blanks
-removed (pdftotext drops the narrow ones), that each page carries its
-document number, its derivation lines and its result row; page 1 is also
-written as page-1.png for a look.
+Prints the three fixture documents (the third names a mix that is gone) into
+one PDF and checks, with the blanks removed (pdftotext drops the narrow ones),
+that each page carries its title, its document number, its derivation lines
+and its result row; page 1 is also written as page-1.png for a look.
 """
 import os
 import sys
 
-from printcheck import fail, page_image, pdf_pages, row, run_print, workstation
+from printcheck import TITLES, Doc, check_documents, fail, page_image, pdf_pages, row, run_print, workstation, whole_line
 
 
 LABELS = row("W/C", "S/A", "G1", "G2", "G3", "G4", "S1", "S2", "S3", "C1", "C2", "C3", "C4", "W1", "W2",
@@ -48,20 +48,7 @@ def main():
         fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
     if "배합코드 77 가 없습니다" not in r.stderr:
         fail("the missing mix was not told: %s" % r.stderr)
-    pages = pdf_pages(pdf)
-    if len(pages) != len(PAGES):
-        fail("%d pages for %d documents" % (len(pages), len(PAGES)))
-    for page, (docuno, texts, lines) in zip(pages, PAGES):
-        flat = [l.replace(" ", "") for l in page.splitlines()]
-        text = "\n".join(flat)
-        if "서류번호:" + docuno not in text:
-            fail("page without document %s" % docuno)
-        for t in texts:
-            if t not in text:
-                fail("document %s: %s not printed" % (docuno, t))
-        for l in lines:
-            if l not in flat:
-                fail("document %s: no line %s" % (docuno, l))
+    check_documents(pdf_pages(pdf), [Doc(n, rows, texts) for n, texts, rows in PAGES], TITLES["CONMIX"], whole_line)
     page_image(pdf, work, dpi=100)
     print("ok: %s" % pdf)
 

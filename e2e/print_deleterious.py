@@ -5,13 +5,13 @@ soft-particle or washing test over its fixture data folder.
 usage: print_deleterious.py FORM KVQC FIXTURE WORKDIR
 
 Prints the form's fixture documents into one PDF and checks that each page
-carries its document number and, row by row, its readings, results, means
+carries its title and document number and, row by row, its readings, results, means
 and verdicts (pdftotext -layout lines with the blanks removed, each found by
 the caption it opens with). Page 1 is left as WORKDIR/page-1.png to look at.
 """
 import sys
 
-from printcheck import fail, page_image, pdf_pages, print_pdf, row, workstation
+from printcheck import TITLES, Doc, check_documents, page_image, print_pages, row, whole_line
 
 
 # Per form: the documents in print order, each with the rows its page holds.
@@ -93,21 +93,8 @@ CASES = {
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     expected = CASES[form]
-    data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, form, expected[0][0], expected[-1][0], data, env, work)
-    pages = pdf_pages(pdf)
-    if len(pages) != len(expected):
-        fail("%d pages for %d documents" % (len(pages), len(expected)))
-    for page, (docuno, rows) in zip(pages, expected):
-        lines = [l.replace(" ", "") for l in page.splitlines()]
-        if "서류번호:" + docuno not in "\n".join(lines):
-            fail("page without document %s" % docuno)
-        for expected_row in rows:
-            caption = expected_row[:6]
-            if expected_row not in lines:
-                near = [l for l in lines if l.startswith(caption)]
-                fail("document %s: row %s not printed (lines opening alike: %s)" % (docuno, expected_row, near))
-
+    pdf, pages, _, _ = print_pages(kvqc, form, expected[0][0], expected[-1][0], fixture, work)
+    check_documents(pages, [Doc(n, rows) for n, rows in expected], TITLES[form], whole_line)
     page_image(pdf, work, dpi=100)
     print("ok: %s" % pdf)
 

@@ -5,7 +5,7 @@ folder.
 usage: print_equipment.py FORM KVQC FIXTURE WORKDIR
 
 Prints the form's fixture documents into one PDF and checks that each page
-carries its document number and, on its -layout lines with the blanks
+carries its title and document number and, on its -layout lines with the blanks
 removed, the results and verdicts of the document. Page 1 is kept as
 page-1.png in WORKDIR.
 """
@@ -80,39 +80,13 @@ CASES = {
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     expected = CASES[form]
-    data, env = pc.workstation(work, fixture)
-    pdf = pc.print_pdf(kvqc, form, expected[0][0], expected[-1][0], data, env, work)
-    pages = pc.pdf_pages(pdf)
-    if len(pages) != sum(e[1] for e in expected):
-        pc.fail("%d pages for %d documents" % (len(pages), len(expected)))
-    at = 0
-    for docuno, count, rows, texts, counted in expected:
-        own = pages[at:at + count]
-        at += count
-        lines = []
-        for page in own:
-            page_lines = pc.lines(page)
-            if "서류번호:" + docuno not in page_lines:
-                pc.fail("page without document %s" % docuno)
-            lines += page_lines
-        text = "\n".join(lines)
-        for r in rows:
-            if not any(l.startswith(r) or l == r for l in lines):
-                pc.fail("%s: no line %s" % (docuno, r))
-        for t in texts:
-            if t.startswith("!"):
-                if t[1:] in text:
-                    pc.fail("%s: %s printed" % (docuno, t[1:]))
-            elif t not in text:
-                pc.fail("%s: %s missing" % (docuno, t))
-        for start, n in counted.items():
-            got = sum(1 for l in lines if l.startswith(start))
-            if got != n:
-                pc.fail("%s: %d lines begin with %s, not %d" % (docuno, got, start, n))
-        # No legend sets both verdict words side by side.
-        for l in lines:
-            if l.endswith(PASS + FAIL) or l.endswith(FAIL + PASS):
-                pc.fail("%s: a legend of both words: %s" % (docuno, l))
+    pdf, pages, _, _ = pc.print_pages(kvqc, form, expected[0][0], expected[-1][0], fixture, work)
+    pc.check_documents(pages, [pc.Doc(n, rows, texts, counted, count) for n, count, rows, texts, counted in expected],
+                       pc.TITLES[form], pc.line_start)
+    # No legend sets both verdict words side by side.
+    for l in (l for p in pages for l in pc.lines(p)):
+        if l.endswith(PASS + FAIL) or l.endswith(FAIL + PASS):
+            pc.fail("%s: a legend of both words: %s" % (form, l))
     if form == "MTRUCK":
         # A page holds 18 trucks; the 19th starts the second.
         first = sum(1 for l in pc.lines(pages[0]) if l.startswith("차0"))

@@ -4,12 +4,12 @@
 usage: print_fieldmix.py KVQC FIXTURE WORKDIR
 
 Prints the three fixture documents into one PDF (layout HJBHAP) and checks
-that each page carries its document number and, on the material table's
+that each page carries its title, its document number and, on the material table's
 field row, the field quantities of its mix. Page 1 is kept as page-1.png.
 """
 import sys
 
-from printcheck import fail, page_image, pdf_pages, print_pdf, row, workstation
+from printcheck import TITLES, Doc, check_documents, in_line, page_image, print_pages, row
 
 
 EXPECTED = [
@@ -25,18 +25,8 @@ EXPECTED = [
 
 def main():
     kvqc, fixture, work = sys.argv[1:4]
-    data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, "HJBHAP", EXPECTED[0][0], EXPECTED[-1][0], data, env, work)
-    pages = pdf_pages(pdf)
-    if len(pages) != len(EXPECTED):
-        fail("%d pages for %d documents" % (len(pages), len(EXPECTED)))
-    for page, (docuno, rows) in zip(pages, EXPECTED):
-        lines = [l.replace(" ", "") for l in page.splitlines()]
-        if not any(docuno in l for l in lines):
-            fail("page without document %s" % docuno)
-        for expected_row in rows:
-            if not any(expected_row in l for l in lines):
-                fail("document %s: no line holds %s\n%s" % (docuno, expected_row, "\n".join(lines)))
+    pdf, pages, _, _ = print_pages(kvqc, "HJBHAP", EXPECTED[0][0], EXPECTED[-1][0], fixture, work)
+    check_documents(pages, [Doc(n, rows) for n, rows in EXPECTED], TITLES["HJBHAP"], in_line)
     page_image(pdf, work, dpi=80)
     print("ok: %s" % pdf)
 

@@ -6,15 +6,13 @@ usage: print_fresh.py FORM KVQC FIXTURE WORKDIR
 
 AIR: a record of 23 rows prints as 40 print rows on two pages, every stored
 row with its own four verdicts and overall verdict, judged as it prints.
-BLTEST, CONJIL, WASH: one page per document, with its results. Page 1 is
+BLTEST, CONJIL, WASH: one page per document, with its results. Every page
+carries the title and its document's number. Page 1 is
 kept as page-1.png for a look.
 """
-import os
-import shutil
-import subprocess
 import sys
 
-from printcheck import fail, page_image
+from printcheck import TITLES, Doc, check_documents, dark_rules, each_page_has, fail, page_image, print_pages
 
 
 PASS, FAIL = "합격", "불합격"
@@ -50,49 +48,18 @@ CASES = {
 
 
 def run(form, kvqc, fixture, work, first, last):
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(os.path.join(work, "LKVQC"))
-    data = os.path.join(work, "SEVER_DATA")
-    subprocess.run([fixture, data], check=True)
-    ini = os.path.join(work, "kvqc.ini")
-    with open(ini, "w") as f:
-        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (os.path.join(work, "LKVQC"), data))
-    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
-    pdf = os.path.join(work, "out.pdf")
-    r = subprocess.run([kvqc, "--print", form, first, last, "--pdf", pdf, "--data", data],
-                       env=env, cwd=work, capture_output=True, text=True, timeout=90)
-    if r.returncode != 0 or not os.path.exists(pdf):
-        fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
-    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True).stdout
-    pages = [p for p in text.split("\f") if p.strip()]
+    pdf, pages, _, _ = print_pages(kvqc, form, first, last, fixture, work)
     page_image(pdf, work, dpi=100)
     return pdf, pages
-
-
-def ppm_rules(path, top, bottom):
-    data = open(path, "rb").read()
-    magic, dims, maxval, px = data.split(b"\n", 3)
-    w, h = map(int, dims.split())
-    rules = []
-    for y in range(int(h * top), int(h * bottom)):
-        row = y * w * 3
-        dark = sum(1 for x in range(w) if px[row + x * 3] < 110 and px[row + x * 3 + 1] < 110)
-        if dark > w * 0.7:
-            if not rules or y - rules[-1][-1] > 2:
-                rules.append([y])
-            else:
-                rules[-1].append(y)
-    return len(rules)
 
 
 def air(kvqc, fixture, work):
     pdf, pages = run("AIR", kvqc, fixture, work, "2026040101", "2026040101")
     if len(pages) != 2:
         fail("%d pages for a record of 23 rows" % len(pages))
+    each_page_has(pages, TITLES["AIR"], "2026040101")
     seen = {}
     for n, page in enumerate(pages):
-        if "서류번호:2026040101" not in page.replace(" ", ""):
-            fail("page %d without its document number" % (n + 1))
         for line in page.splitlines():
             tokens = line.split()
             if tokens and tokens[0] in AIR_ROWS:
@@ -107,8 +74,7 @@ def air(kvqc, fixture, work):
         if words != [w for w in want if w]:
             fail("row %s printed the verdicts %s, not %s" % (truck, words, want))
     # Page 2: 20 ruled print rows, 17 of them blank.
-    subprocess.run(["pdftoppm", "-r", "100", "-f", "2", "-l", "2", pdf, os.path.join(work, "p2")], check=True)
-    rules = ppm_rules(os.path.join(work, "p2-2.ppm"), 0.27, 0.9)
+    rules = dark_rules(page_image(pdf, work, page=2, png=False), 0.7, 0.27, 0.9)
     if rules < 20:
         fail("page 2 shows %d row rules, not the 20 of twenty print rows" % rules)
     print("ok: %s, %d row rules on page 2" % (pdf, rules))
@@ -117,15 +83,7 @@ def air(kvqc, fixture, work):
 def single(form, kvqc, fixture, work):
     first, last, docs = CASES[form]
     pdf, pages = run(form, kvqc, fixture, work, first, last)
-    if len(pages) != len(docs):
-        fail("%d pages for %d documents" % (len(pages), len(docs)))
-    for page, (number, texts) in zip(pages, docs):
-        compact = "\n".join(l.replace(" ", "") for l in page.splitlines()) + "\n"
-        if "서류번호:" + number not in compact:
-            fail("document %s not on its page" % number)
-        for t in texts:
-            if t not in compact:
-                fail("%s: %r not printed" % (number, t))
+    check_documents(pages, [Doc(number, texts=texts) for number, texts in docs], TITLES[form])
     print("ok: %s" % pdf)
 
 

@@ -5,51 +5,22 @@ fixture data folder.
 usage: print_gcre2.py KVQC FIXTURE WORKDIR
 
 A document of one row prints one sheet of twenty lines, one of twenty rows
-one sheet, one of twenty-one two sheets; every row prints the test dates of
-its own making date.
+one sheet, one of twenty-one two sheets, each sheet with the title and the
+document's number; every row prints the test dates of its own making date.
 """
 import os
-import shutil
-import subprocess
 import sys
 
-from printcheck import fail, page_image, ppm
-
-
-def long_rules(path):
-    """Horizontal rules across most of the page."""
-    w, h, px = ppm(path)
-    rules = []
-    for y in range(h):
-        row = y * w * 3
-        dark = sum(1 for x in range(0, w, 2) if px[row + x * 3] < 110 and px[row + x * 3 + 1] < 110)
-        if dark > w * 0.35:
-            if not rules or y - rules[-1][-1] > 2:
-                rules.append([y])
-            else:
-                rules[-1].append(y)
-    return len(rules)
+from printcheck import TITLES, dark_rules, each_page_has, fail, page_image, print_pages
 
 
 def run(kvqc, fixture, work, number):
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(os.path.join(work, "LKVQC"))
-    data = os.path.join(work, "SEVER_DATA")
-    subprocess.run([fixture, data], check=True)
-    ini = os.path.join(work, "kvqc.ini")
-    with open(ini, "w") as f:
-        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (os.path.join(work, "LKVQC"), data))
-    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
-    pdf = os.path.join(work, "out.pdf")
-    r = subprocess.run([kvqc, "--print", "GCRE2", number, number, "--pdf", pdf, "--data", data],
-                       env=env, cwd=work, capture_output=True, text=True, timeout=90)
-    if r.returncode != 0 or not os.path.exists(pdf):
-        fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
-    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True).stdout
-    pages = [p for p in text.split("\f") if p.strip()]
-    subprocess.run(["pdftoppm", "-r", "60", "-f", "1", "-l", "1", pdf, os.path.join(work, "p1")], check=True)
+    """The document NUMBER printed alone, every sheet with the title and its
+    number: (pdf, pages, long rules on sheet 1)."""
+    pdf, pages, _, _ = print_pages(kvqc, "GCRE2", number, number, fixture, work)
+    each_page_has(pages, TITLES["GCRE2"], number)
     page_image(pdf, work, dpi=100)
-    return pdf, pages, long_rules(os.path.join(work, "p1-1.ppm"))
+    return pdf, pages, dark_rules(page_image(pdf, work, dpi=60, png=False), 0.7)
 
 
 def main():

@@ -4,25 +4,22 @@
 usage: print_gongjung.py FORM KVQC FIXTURE WORKDIR
 
 Documents of 1, 2, 3, 4 and 5 batch rows print 1, 1, 2, 2 and 3 pages, two
-rows side by side; each page shows G1's set value 1000 and weighed 1021 (an
-error of 2 %, failing on the workstation's zero tolerances), S1's exact
-800 passing, and the mixing time of 90 seconds. Page 1 is kept as page-1.png.
+rows side by side; each page shows the title, its document's number, G1's
+set value 1000 and weighed 1021 (an error of 2 %, failing on the
+workstation's zero tolerances), S1's exact 800 passing, and the mixing time
+of 90 seconds. Page 1 is kept as page-1.png.
 """
 import sys
 
-from printcheck import fail, page_image, pdf_pages, print_pdf, workstation
+from printcheck import TITLES, each_page_has, fail, page_image, print_pages
 
 
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
-    data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, form, "2026120101", "2026120105", data, env, work)
-    pages = pdf_pages(pdf)
+    pdf, pages, _, _ = print_pages(kvqc, form, "2026120101", "2026120105", fixture, work)
     if len(pages) != 1 + 1 + 2 + 2 + 3:
         fail("%d pages for documents of 1-5 rows" % len(pages))
-    owners = [next((n for n in range(1, 6) if "202612010%d" % n in p), 0) for p in pages]
-    if owners != [1, 2, 3, 3, 4, 4, 5, 5, 5]:
-        fail("pages of documents %s" % owners)
+    each_page_has(pages, TITLES[form], ["202612010%d" % n for n in (1, 2, 3, 3, 4, 4, 5, 5, 5)])
     for i, p in enumerate(pages):
         flat = p.replace(" ", "")
         for t in ("1000", "1021", "불량", "800", "양호", "90"):

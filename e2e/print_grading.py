@@ -5,15 +5,15 @@ fixture data folder.
 usage: print_grading.py FORM KVQC FIXTURE WORKDIR
 
 Prints the form's fixture documents into one PDF and checks that each page
-carries its document number and results, and that page 1 shows the result
-curve between the two limit curves of its chart. The acceptance reports'
+carries its title, its document number and results, and that page 1 shows
+the result curve between the two limit curves of its chart. The acceptance reports'
 property rows are checked whole, each on the -layout line that opens with its
 caption, so that a verdict is read on its own row.
 """
 import os
 import sys
 
-from printcheck import workstation, print_pdf, pdf_pages, page_image, fail, row, ppm
+from printcheck import TITLES, Doc, check_documents, curve_columns, fail, lines, page_image, print_pages, row
 
 
 def coarse_rows(an1="4.2", an2="4.6", an="4.40", an_verdict="합격"):
@@ -57,6 +57,14 @@ CASES = {
         # 10 mm passes 34.6 % over its 30 %
         ("2026122103", ["조립율6.68", "판정불합격"], []),
     ]),
+    "NEWGR5": (0.5, [
+        # every sieve within, modulus 2.82 inside 2.30 ~ 3.10
+        ("2026122101", ["조립율2.82", "판정합격", row("5", "10.0", "490.0", "98.0", "2.0", "100", "95")], []),
+        # too coarse: 5 mm passes 92 % under its 95 %, modulus 3.42
+        ("2026122102", ["조립율3.42", "판정불합격", row("5", "40.0", "460.0", "92.0", "8.0", "100", "95")], []),
+        # the modulus within, 0.15 mm passing 12 % over its 10 %
+        ("2026122103", ["조립율2.74", "판정불합격", row("0.15", "40.0", "60.0", "12.0", "88.0", "10", "2")], []),
+    ]),
     "GRADE25": (0.0, [
         # apparent density fails, which never fails the coarse report
         ("2026122101", ["조립율7.08"], coarse_rows() + [row("종합판정", "합격")]),
@@ -88,26 +96,8 @@ CASES = {
 }
 
 
-def kind(r, g, b):
-    if r < 70 and g < 70 and b < 70:
-        return "result"  # the chart's strong black series: percentages passing
-    if r > 150 and g < 90 and b < 90:
-        return "upper"
-    if b > 150 and r < 90 and g < 110:
-        return "lower"
-    return None
-
-
 def curve_between(png_ppm, chart_from):
-    w, h, px = ppm(png_ppm)
-    cols = {}
-    for y in range(int(h * chart_from), h):
-        row = y * w * 3
-        for x in range(w):
-            i = row + x * 3
-            k = kind(px[i], px[i + 1], px[i + 2])
-            if k:
-                cols.setdefault(x, {}).setdefault(k, []).append(y)
+    _, cols = curve_columns(png_ppm, chart_from)
     coloured = [x for x, c in cols.items() if "upper" in c and "lower" in c]
     if len(coloured) < 100:
         fail("page 1 shows no limit curves (%d columns)" % len(coloured))
@@ -151,20 +141,10 @@ CAPTIONS = ["절대건조밀도", "표면건조밀도", "진밀도", "흡수율"
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     chart_from, expected = CASES[form]
-    data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, form, expected[0][0], expected[-1][0], data, env, work)
-    pages = pdf_pages(pdf)
-    if len(pages) != len(expected):
-        fail("%d pages for %d documents" % (len(pages), len(expected)))
-    for page, (docuno, texts, rows) in zip(pages, expected):
-        lines = [l.replace(" ", "") for l in page.splitlines()]
-        text = "\n".join(lines)
-        if "서류번호:" + docuno not in text:
-            fail("page without document %s" % docuno)
-        for t in texts:
-            if t not in text:
-                fail("document %s: %s not printed" % (docuno, t))
-        check_rows(docuno, lines, rows)
+    pdf, pages, _, _ = print_pages(kvqc, form, expected[0][0], expected[-1][0], fixture, work)
+    check_documents(pages, [Doc(n, texts=texts) for n, texts, _ in expected], TITLES[form])
+    for page, (docuno, _, rows) in zip(pages, expected):
+        check_rows(docuno, lines(page), rows)
 
     page_image(pdf, work, dpi=100, png=False)
     curve_between(os.path.join(work, "page-1.ppm"), chart_from)

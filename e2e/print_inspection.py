@@ -4,15 +4,15 @@ inspection reports over their fixture data folder.
 
 usage: print_inspection.py FORM KVQC FIXTURE WORKDIR
 
-CUNIT prints its unit mass, temperatures and truck volume with their
-verdicts; RCHK prints fourteen rows stored without results on two pages of
+Every page carries the title and the document number. CUNIT prints its unit
+mass, temperatures and truck volume with their verdicts; RCHK prints fourteen rows stored without results on two pages of
 thirteen, every row recalculated (loads, means, dates, verdict); RCHK2 the
 sample verdicts and the overall one; RCHK3 its rows with means and verdicts.
 Page 1 is kept as page-1.png in WORKDIR and must show the ruled certificate.
 """
 import sys
 
-from printcheck import fail, lines, page_image, pdf_pages, ppm, print_pdf, row, workstation
+from printcheck import TITLES, Doc, check_documents, dark_rules, fail, in_line, lines, page_image, print_pages, row
 
 DOC = "2026030201"
 
@@ -50,43 +50,12 @@ CASES = {
 }
 
 
-def ruled(path):
-    """Long dark rules across the page: a ruled certificate has several."""
-    w, h, px = ppm(path)
-    rules = 0
-    last = -10
-    for y in range(h):
-        r = y * w * 3
-        dark = sum(1 for x in range(0, w, 2) if px[r + x * 3] < 110)
-        if dark > w * 0.3:
-            if y - last > 2:
-                rules += 1
-            last = y
-    return rules
-
-
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
-    data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, form, DOC, DOC, data, env, work)
-    pages = pdf_pages(pdf)
+    pdf, pages, _, _ = print_pages(kvqc, form, DOC, DOC, fixture, work)
     count, rows, anywhere = CASES[form]
-    if len(pages) != count:
-        fail("%s: %d pages, not %d" % (form, len(pages), count))
-    all_lines = []
-    for n, page in enumerate(pages):
-        if ("서류번호:" + DOC) not in page.replace(" ", ""):
-            fail("%s: page %d without its document number" % (form, n + 1))
-        all_lines += lines(page)
-    for r in rows:
-        if not any(r in l for l in all_lines):
-            fail("%s: no line holds %s" % (form, r))
-    text = "".join(all_lines)
-    for t in anywhere:
-        if t.startswith("!") and t[1:] in text:
-            fail("%s: %s printed" % (form, t[1:]))
-        if not t.startswith("!") and t not in text:
-            fail("%s: %s not printed" % (form, t))
+    check_documents(pages, [Doc(DOC, rows, anywhere, pages=count)], TITLES[form], in_line)
+    all_lines = [l for p in pages for l in lines(p)]
     if form == "RCHK":
         # Thirteen rows on the first page, the fourteenth and the fillers on the second.
         def sample(l):
@@ -98,7 +67,8 @@ def main():
         if "2459" in "".join(all_lines) or "9999" in "".join(all_lines):
             fail("RCHK: a filler printed its marks")
     page_image(pdf, work)
-    if ruled(page_image(pdf, work, png=False)) < 5:
+    # A ruled certificate has several long dark rules across the page.
+    if dark_rules(page_image(pdf, work, png=False), 0.6) < 5:
         fail("%s: page 1 does not look like a ruled certificate" % form)
     print("ok: %s" % form)
 

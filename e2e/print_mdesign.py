@@ -5,21 +5,18 @@ fixture (two mixes of size 25, the worked example's design data).
 usage: print_mdesign.py KVQC FIXTURE WORKDIR
 
 Checks, with the blanks removed (pdftotext drops the narrow ones), that the
-page carries the title, each designation with its code, the design date and
-the designer, and the band table with the base unit water; page 1 is also
+page carries the title, the series where a document shows its number, each
+designation with its code, the design date and the designer, and the band
+table with the base unit water; page 1 is also
 written as page-1.png for a look.
 """
 import os
-import shutil
-import subprocess
 import sys
 
-from printcheck import fail, page_image
+from printcheck import TITLES, each_page_has, fail, lines, page_image, print_pages, run_print
 
 
 WANTED = [
-    "시방배합표",
-    "1번배합",
     "설계일자:2026.12.01",
     "배합설계자:김설계",
     "건축공식",
@@ -34,28 +31,18 @@ WANTED = [
 
 def main():
     kvqc, fixture, work = sys.argv[1:4]
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(os.path.join(work, "LKVQC"))
-    data = os.path.join(work, "SEVER_DATA")
-    subprocess.run([fixture, data], check=True)
-    ini = os.path.join(work, "kvqc.ini")
-    with open(ini, "w") as f:
-        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (os.path.join(work, "LKVQC"), data))
-    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
-    pdf = os.path.join(work, "out.pdf")
-    r = subprocess.run([kvqc, "--print", "MDESIGN", "1", "1", "--pdf", pdf, "--data", data],
-                       env=env, cwd=work, capture_output=True, text=True, timeout=90)
-    if r.returncode != 0 or not os.path.exists(pdf):
-        fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
-    out = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True)
-    text = "\n".join(l.replace(" ", "") for l in out.stdout.splitlines())
+    pdf, pages, data, env = print_pages(kvqc, "MDESIGN", "1", "1", fixture, work)
+    if len(pages) != 1:
+        fail("%d pages for one series of two mixes" % len(pages))
+    # The series shows where a document shows its number.
+    each_page_has(pages, TITLES["MDESIGN"], "1번배합")
+    text = "\n".join(lines(pages[0]))
     for t in WANTED:
         if t not in text:
             fail("%s not printed:\n%s" % (t, text))
     # An empty series prints nothing and fails the run.
     empty = os.path.join(work, "empty.pdf")
-    r = subprocess.run([kvqc, "--print", "MDESIGN", "5", "5", "--pdf", empty, "--data", data],
-                       env=env, cwd=work, capture_output=True, text=True, timeout=90)
+    r = run_print(kvqc, "MDESIGN", "5", "5", empty, data, env, work)
     if r.returncode == 0 or os.path.exists(empty):
         fail("series 5 has no mix, yet the run succeeded")
     if "해당 범위 데이타가 없습니다!" not in r.stderr:

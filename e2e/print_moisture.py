@@ -4,14 +4,14 @@ data folder.
 
 usage: print_moisture.py KVQC FIXTURE WORKDIR
 
-Prints both fixture logs into one PDF and checks that each page carries its
-document number and, each on one -layout line, every slot's results: sand D,
+Prints both fixture logs into one PDF and checks that each page carries its title,
+its document number and, each on one -layout line, every slot's results: sand D,
 E and moisture, gravel SSD mass and moisture, the overlap rates. Page 1 is
 kept as page-1.png for a look.
 """
 import sys
 
-from printcheck import fail, page_image, pdf_pages, print_pdf, row, workstation
+from printcheck import TITLES, Doc, check_documents, fail, in_line, page_image, print_pages, row
 
 
 EXPECTED = [
@@ -41,18 +41,8 @@ EXPECTED = [
 
 def main():
     kvqc, fixture, work = sys.argv[1:4]
-    data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, "PYO1", EXPECTED[0][0], EXPECTED[-1][0], data, env, work)
-    pages = pdf_pages(pdf)
-    if len(pages) != len(EXPECTED):
-        fail("%d pages for %d documents" % (len(pages), len(EXPECTED)))
-    for page, (docuno, rows) in zip(pages, EXPECTED):
-        lines = [l.replace(" ", "") for l in page.splitlines()]
-        if not any(l.startswith("서류번호:" + docuno) for l in lines):
-            fail("page without document %s" % docuno)
-        for expected_row in rows:
-            if not any(expected_row in l for l in lines):
-                fail("document %s: no line holds %s" % (docuno, expected_row))
+    pdf, pages, _, _ = print_pages(kvqc, "PYO1", EXPECTED[0][0], EXPECTED[-1][0], fixture, work)
+    check_documents(pages, [Doc(n, rows) for n, rows in EXPECTED], TITLES["PYO1"], in_line)
     # the cleared slot prints no readings
     second = [l.replace(" ", "") for l in pages[1].splitlines()]
     if any(row("시료무게(g)", "500.0", "410.0") in l for l in second):

@@ -3,14 +3,15 @@
 
 usage: print_nasatest.py KVQC FIXTURE WORKDIR
 
-Each document prints eleven pages; with the blanks removed, page 1 carries the
+Each document prints eleven pages, every one with the title and the
+document's number; with the blanks removed, page 1 carries the
 section-1 lines, page 9 the worked fit and page 10 the specified-mix lines.
 Page 9 of the first document is also written as an image for a look.
 """
 import os
 import sys
 
-from printcheck import fail, page_image, pdf_pages, run_print, workstation
+from printcheck import TITLES, each_page_has, fail, page_image, pdf_pages, run_print, workstation
 
 DOCS = ["2026122601", "2026122602"]
 
@@ -25,11 +26,10 @@ def main():
     pages = pdf_pages(pdf)
     if len(pages) != 11 * len(DOCS):
         fail("%d pages for %d documents" % (len(pages), len(DOCS)))
+    # Pages NASATEST1 .. NASATEST11 of each document, each with the title and its number.
+    each_page_has(pages, TITLES["NASATEST"], [docuno for docuno in DOCS for _ in range(11)])
     for d, docuno in enumerate(DOCS):
         doc = [p.replace(" ", "") for p in pages[11 * d:11 * (d + 1)]]
-        for p in doc:
-            if "서류번호:" + docuno not in p:
-                fail("a page of %s without its number" % docuno)
         if "1.설계조건" not in doc[0] or "배합명:25-" not in doc[0]:
             fail("document %s: section 1 not printed" % docuno)
         if "[aa]=2.00x2.00" not in doc[8] and "[aa]=" not in doc[8]:

@@ -3,6 +3,7 @@
 
 usage: print_production.py FORM KVQC FIXTURE WORKDIR
 
+Every page carries the title and its day's number or its month.
 SENGSAN: the two days print a page each, with the day's S1 consumption and
 closing stock (100 + 20 - 0.64 - 3.20 = 116.16 on the first day). MSENGSAN:
 the month of the first document, one total row of its designation and the
@@ -11,7 +12,7 @@ page-1.png.
 """
 import sys
 
-from printcheck import fail, page_image, pdf_pages, print_pdf, workstation
+from printcheck import TITLES, each_page_has, fail, page_image, print_pages
 
 
 def expect(page, texts, what):
@@ -23,19 +24,19 @@ def expect(page, texts, what):
 
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
-    data, env = workstation(work, fixture)
     if form == "SENGSAN":
-        pdf = print_pdf(kvqc, "SENGSAN", "2026120101", "2026120201", data, env, work)
-        pages = pdf_pages(pdf)
+        pdf, pages, _, _ = print_pages(kvqc, "SENGSAN", "2026120101", "2026120201", fixture, work)
         if len(pages) != 2:
             fail("%d pages for two days" % len(pages))
+        each_page_has(pages, TITLES[form], ["2026120101", "2026120201"])
         expect(pages[0], ["생 산 일 보", "2026120101", "0.64", "3.20", "360", "116.16", "금일재고"], "day 1")
         expect(pages[1], ["2026120201", "5.33", "120.83"], "day 2")
     else:
-        pdf = print_pdf(kvqc, "MSENGSAN", "2026120101", "2026120101", data, env, work)
-        pages = pdf_pages(pdf)
+        pdf, pages, _, _ = print_pages(kvqc, "MSENGSAN", "2026120101", "2026120101", fixture, work)
         if len(pages) != 1:
             fail("%d pages for one month" % len(pages))
+        # The monthly report shows its month where a document shows its number.
+        each_page_has(pages, TITLES[form], "12월")
         expect(pages[0], ["생 산 월 보", "12월", "25-24-150", "17.20", "9.17", "120.83", "월말재고"], "month")
     page_image(pdf, work, dpi=80)
     print("ok: %s" % pdf)

@@ -1,40 +1,26 @@
 #!/usr/bin/env python3
 """The window-less print of the shipping database's specimen register GCRE:
 the period (today, as the screen opens) prints once whatever the range of
-numbers, 23 rows on two sheets of twenty lines.
+numbers, 23 rows on two sheets of twenty lines, each sheet with the title
+and the number of its first row.
 
 usage: print_register.py KVQC FIXTURE WORKDIR
 """
 import datetime
-import os
-import shutil
-import subprocess
 import sys
 
-from printcheck import fail, page_image
+from printcheck import TITLES, each_page_has, fail, page_image, print_pages
 
 
 def main():
     kvqc, fixture, work = sys.argv[1:4]
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(os.path.join(work, "LKVQC"))
-    data = os.path.join(work, "SEVER_DATA")
-    subprocess.run([fixture, data], check=True)
-    ini = os.path.join(work, "kvqc.ini")
-    with open(ini, "w") as f:
-        f.write("[folders]\nworkstation=%s\nshare=%s\n" % (os.path.join(work, "LKVQC"), data))
-    env = dict(os.environ, KVQC_SETTINGS=ini, HOME=work, QT_QPA_PLATFORM="offscreen")
     today = datetime.date.today()
     day = today.strftime("%Y%m%d")
-    pdf = os.path.join(work, "out.pdf")
-    r = subprocess.run([kvqc, "--print", "GCRE", day + "01", day + "05", "--pdf", pdf, "--data", data],
-                       env=env, cwd=work, capture_output=True, text=True, timeout=90)
-    if r.returncode != 0 or not os.path.exists(pdf):
-        fail("kvqc --print ended with %d: %s" % (r.returncode, r.stderr))
-    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True).stdout
-    pages = [p for p in text.split("\f") if p.strip()]
+    pdf, pages, _, _ = print_pages(kvqc, "GCRE", day + "01", day + "05", fixture, work)
     if len(pages) != 2:
         fail("%d pages for a period of 23 rows" % len(pages))
+    # Each sheet shows the number of its first row.
+    each_page_has(pages, TITLES["GCRE"], [day + "01", day + "21"])
     # The rows, without the frame's number line of each sheet.
     both = "\n".join(l for p in pages for l in p.splitlines() if "서류번호" not in l)
     for n in range(1, 24):

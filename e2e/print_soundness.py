@@ -5,7 +5,7 @@ data folder.
 usage: print_soundness.py FORM KVQC FIXTURE WORKDIR
 
 The fixture's documents hold only their readings. Prints them into one PDF
-and checks that each page carries its document number and, row by row, its
+and checks that each page carries its title and document number and, row by row, its
 piles or fractions, totals and verdict (pdftotext -layout lines with the
 blanks removed); then that the print run committed the results the
 acceptance reports import (read with dbfread, an independent reader). Page 1
@@ -16,7 +16,7 @@ import os
 import subprocess
 import sys
 
-from printcheck import fail, page_image, pdf_pages, print_pdf, row, workstation
+from printcheck import TITLES, Doc, check_documents, fail, page_image, print_pages, row, whole_line
 
 
 COARSE_PILES = [
@@ -97,19 +97,8 @@ print(json.dumps(rows))
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     expected = CASES[form]
-    data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, form, expected[0][0], expected[-1][0], data, env, work)
-    pages = pdf_pages(pdf)
-    if len(pages) != len(expected):
-        fail("%d pages for %d documents" % (len(pages), len(expected)))
-    for page, (docuno, rows, _) in zip(pages, expected):
-        lines = [l.replace(" ", "") for l in page.splitlines()]
-        if "서류번호:" + docuno not in "\n".join(lines):
-            fail("page without document %s" % docuno)
-        for expected_row in rows:
-            if expected_row not in lines:
-                near = [l for l in lines if l.startswith(expected_row[:4])]
-                fail("document %s: row %s not printed (lines opening alike: %s)" % (docuno, expected_row, near))
+    pdf, pages, data, _ = print_pages(kvqc, form, expected[0][0], expected[-1][0], fixture, work)
+    check_documents(pages, [Doc(n, rows) for n, rows, _ in expected], TITLES[form], whole_line)
 
     # The print run recalculated and committed each document: the imported
     # results are the screens' own.

@@ -17,11 +17,12 @@ mix from the trials its screen saved: the designation as the run rewrote it,
 the required strength, the W/C by formula and by the strength line of the two
 25 mm strengths, the S/A and water derivations and the mix.
 
-Page 1 is written as page-1.png for a look.
+Each page carries the title and the series where a document shows its
+number. Page 1 is written as page-1.png for a look.
 """
 import sys
 
-from printcheck import fail, lines, page_image, pdf_pages, print_pdf, row, workstation
+from printcheck import TITLES, each_page_has, fail, lines, page_image, print_pages, row
 
 WANTED = [
     row("3 번 배합"),
@@ -52,11 +53,10 @@ SHEET = [
 
 def single_page(form, wanted, kvqc, fixture, work):
     """Series 6 of FORM on one page carrying every line of WANTED."""
-    data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, form, "6", "6", data, env, work)
-    pages = pdf_pages(pdf)
+    pdf, pages, _, _ = print_pages(kvqc, form, "6", "6", fixture, work)
     if len(pages) != 1:
         fail("%d pages for one series" % len(pages))
+    each_page_has(pages, TITLES[form], "6번배합")
     joined = "\n".join(lines(pages[0]))
     for w in wanted:
         if w not in joined:
@@ -81,11 +81,10 @@ def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     if form in ("CONMIX1", "YMDESIGN1"):
         return single_page(form, SHEET if form == "CONMIX1" else BASIS, kvqc, fixture, work)
-    data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, form, "3", "3", data, env, work)
-    pages = pdf_pages(pdf)
+    pdf, pages, _, _ = print_pages(kvqc, form, "3", "3", fixture, work)
     if len(pages) != 1:
         fail("%d pages for one series" % len(pages))
+    each_page_has(pages, TITLES[form], "3번배합")
     text = lines(pages[0])
     joined = "\n".join(text)
     at = []

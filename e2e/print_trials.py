@@ -5,7 +5,7 @@ STIP) and of the production analyses (WSACHK) over their fixture data folder.
 usage: print_trials.py FORM KVQC FIXTURE WORKDIR [--dump]
 
 Prints the form's fixture documents into one PDF and checks that each page
-carries its document number and its own figures: every expected row is found
+carries its title, its document number and its own figures: every expected row is found
 inside one pdftotext -layout line with the blanks removed. The three production
 analyses of one day each print once, every page with the period's three rows
 and statistics. Page 1 is left as
@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from printcheck import workstation, print_pdf, pdf_pages, page_image, fail, row, lines
+from printcheck import TITLES, Doc, check_documents, in_line, page_image, print_pages, row
 
 CASES = {
     "SATEST": [
@@ -78,21 +78,10 @@ CASES["WSACHK"] = [(docuno, WSACHK_PERIOD) for docuno in ("2026122111", "2026122
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     expected = CASES[form]
-    data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, form, expected[0][0], expected[-1][0], data, env, work)
-    pages = pdf_pages(pdf)
+    pdf, pages, _, _ = print_pages(kvqc, form, expected[0][0], expected[-1][0], fixture, work)
     if "--dump" in sys.argv:
         print("\f".join(pages))
-    if len(pages) != len(expected):
-        fail("%d pages for %d documents" % (len(pages), len(expected)))
-    for page, (docuno, rows) in zip(pages, expected):
-        found = lines(page)
-        if "서류번호:" + docuno not in "\n".join(found):
-            fail("page without document %s" % docuno)
-        for expected_row in rows:
-            if not any(expected_row in l for l in found):
-                near = [l for l in found if l.startswith(expected_row[:3])]
-                fail("document %s: row %s not printed (lines opening alike: %s)" % (docuno, expected_row, near))
+    check_documents(pages, [Doc(n, rows) for n, rows in expected], TITLES[form], in_line)
     page_image(pdf, work)
     print("ok: %s" % pdf)
 

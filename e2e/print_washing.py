@@ -5,7 +5,7 @@ factor test, or of a test summary sheet, over its fixture data folder.
 usage: print_washing.py FORM KVQC FIXTURE WORKDIR
 
 Prints the form's fixture documents into one PDF and checks that each page
-carries its document number and, row by row, its readings, results and
+carries its title and document number and, row by row, its readings, results and
 verdicts (pdftotext -layout lines with the blanks removed, each found whole).
 Page 1 is left as WORKDIR/page-1.png to look at.
 """
@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from printcheck import workstation, print_pdf, pdf_pages, page_image, fail, row, lines
+from printcheck import TITLES, Doc, check_documents, page_image, print_pages, row, whole_line
 
 CASES = {
     "JNO4": [
@@ -96,19 +96,8 @@ CASES = {
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     expected = CASES[form]
-    data, env = workstation(work, fixture)
-    pdf = print_pdf(kvqc, form, expected[0][0], expected[-1][0], data, env, work)
-    pages = pdf_pages(pdf)
-    if len(pages) != len(expected):
-        fail("%d pages for %d documents" % (len(pages), len(expected)))
-    for page, (docuno, rows) in zip(pages, expected):
-        found = lines(page)
-        if "서류번호:" + docuno not in "\n".join(found):
-            fail("page without document %s" % docuno)
-        for expected_row in rows:
-            if expected_row not in found:
-                near = [l for l in found if l.startswith(expected_row[:4])]
-                fail("document %s: row %s not printed (lines opening alike: %s)" % (docuno, expected_row, near))
+    pdf, pages, _, _ = print_pages(kvqc, form, expected[0][0], expected[-1][0], fixture, work)
+    check_documents(pages, [Doc(n, rows) for n, rows in expected], TITLES[form], whole_line)
     page_image(pdf, work)
     print("ok: %s" % pdf)
 

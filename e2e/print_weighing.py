@@ -4,7 +4,8 @@
 usage: print_weighing.py FORM KVQC FIXTURE WORKDIR
 
 Every batch row is stored without its set values and verdicts: what the
-pages show comes from the print's own recalculation of every row.
+pages show comes from the print's own recalculation of every row. Every page
+carries the title and its document's number.
 DONG 2026030201..05: documents of 3, 5 and 7 rows print 5, 5 and 10 lines
 (one page, one page, two pages), the document's verdict on rows 5 and 7 only
 (the seven-row document holds a failed batch); a document whose third row
@@ -15,7 +16,7 @@ two pages). Page 1 is kept as page-1.png in WORKDIR.
 import re
 import sys
 
-from printcheck import fail, lines, page_image, pdf_pages, print_pdf, row, workstation
+from printcheck import TITLES, each_page_has, fail, lines, page_image, print_pages, row
 
 # A batch row is found by its truck (DONG) or its mixing time (WCON, whose
 # truck is not shown).
@@ -48,16 +49,13 @@ ROWS = {
 
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
-    data, env = workstation(work, fixture)
     first, last, expected = CASES[form]
-    pdf = print_pdf(kvqc, form, first, last, data, env, work)
-    pages = pdf_pages(pdf)
+    pdf, pages, _, _ = print_pages(kvqc, form, first, last, fixture, work)
     if len(pages) != len(expected):
         fail("%s: %d pages, not %d" % (form, len(pages), len(expected)))
+    each_page_has(pages, TITLES[form], [docuno for docuno, _, _ in expected])
     for n, (page, (docuno, trucks, verdict)) in enumerate(zip(pages, expected)):
         text = page.replace(" ", "")
-        if ("서류번호:" + docuno) not in text:
-            fail("%s: page %d is not of %s" % (form, n + 1, docuno))
         found = ROW_MARK[form].findall(text)
         if found != trucks:
             fail("%s: page %d holds the rows %s, not %s" % (form, n + 1, found, trucks))

@@ -35,7 +35,7 @@ QList<QVariantList> rowsOf(shell::testing::Plant& p, const QString& table, const
   return out;
 }
 
-void addRow(shell::testing::Plant& p, int area, const QString& series, const char* field = nullptr, double v = 0) {
+void addSeriesRow(shell::testing::Plant& p, int area, const QString& series, const char* field = nullptr, double v = 0) {
   xb::WorkArea& wa = p.area(area);
   wa.appendBlank();
   wa.replace("MSX", series);
@@ -46,13 +46,13 @@ void addRow(shell::testing::Plant& p, int area, const QString& series, const cha
 struct CopyPlant : MixPlant {
   CopyPlant() {
     for (int a = 62; a <= 69; ++a) {
-      addRow(*this, a, "1");
-      addRow(*this, a, "1");
+      addSeriesRow(*this, a, "1");
+      addSeriesRow(*this, a, "1");
     }
     addMixes(*this, "1", {{1, "25", 24, 150}, {2, "25", 27, 150}});
     addMixes(*this, "2", {{5, "20", 21, 120}});
     addMixes(*this, "3", {{99, "40", 30, 180}});
-    addRow(*this, 51, "3", "CC", 77);
+    addSeriesRow(*this, 51, "3", "CC", 77);
     addMixes(*this, "4", {{44, "25", 18, 80}});
   }
 };

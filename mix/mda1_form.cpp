@@ -1,6 +1,7 @@
 #include "mix/mda1_form.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include "mix/series_files.h"
 #include "platform/num/num.h"
 #include "platform/paths/paths.h"
+#include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
@@ -156,17 +158,32 @@ QComboBox* Mda1Form::list(const QString& name) const { return lists_.value(name)
 DesignGrid* Mda1Form::grid(const QString& name) const { return grids_.value(name).data(); }
 frame::InputBox* Mda1Form::box(const QString& field) const { return boxes_.value(field).data(); }
 
-void Mda1Form::openFile(const QString& table, const QString& series) {
+bool Mda1Form::openFile(const QString& table, const QString& series) {
   xb::Session& s = rt_.session();
   const int area = areaOf(table);
   const int selected = s.selected();
   if (s.used(area)) s.close(area);
+  open_.remove(table);
   const QString file = seriesFileName(table, series);
   const QString path = paths::lookup(rt_.workstationFolder(), {QStringLiteral("MDBF"), file + QStringLiteral(".dbf")});
+  // A workstation that never received this series' working copy: the other
+  // files still open, and the user is told which are missing.
+  if (!QFileInfo::exists(path)) {
+    missing_ << QStringLiteral("MDBF\\%1.DBF").arg(file);
+    return false;
+  }
   xb::WorkArea& wa = s.use(path, file, area);
   wa.goTop();
   open_.insert(table, series);
   s.select(selected);
+  return true;
+}
+
+void Mda1Form::tellMissing() {
+  if (missing_.isEmpty()) return;
+  const QString text = QStringLiteral("다음 파일이 없습니다.\r%1").arg(missing_.join(QStringLiteral(", ")));
+  missing_.clear();
+  ui::message(text, windowTitle(), ui::Icon::Warning);
 }
 
 void Mda1Form::chooseFirst(int index) {
@@ -179,16 +196,22 @@ void Mda1Form::chooseFirst(int index) {
   for (const FileList& f : files()) {
     if (!*f.grid) continue;
     list(QString::fromLatin1(f.list))->setCurrentIndex(index);
-    chooseOther(QString::fromLatin1(f.list), index);
+    openOther(QString::fromLatin1(f.list), index);
   }
   openFile(QStringLiteral("MDATA"), series);
   for (auto& b : boxes_)
     if (b) b->refresh();
   update();
+  tellMissing();
   if (frame::InputBox* date = box("SDATE")) date->setFocus(Qt::OtherFocusReason);
 }
 
 void Mda1Form::chooseOther(const QString& listName, int index) {
+  openOther(listName, index);
+  tellMissing();
+}
+
+void Mda1Form::openOther(const QString& listName, int index) {
   for (const FileList& f : files()) {
     if (listName != QLatin1String(f.list)) continue;
     const QString series = list(listName)->itemText(index);

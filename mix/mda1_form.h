@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
+#include <QStringList>
 
 class QComboBox;
 
@@ -39,13 +40,17 @@ class Mda1Form : public QDialog {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  void openFile(const QString& table, const QString& series);
+  // False, and the file noted as missing, when the series has no such file.
+  bool openFile(const QString& table, const QString& series);
+  void openOther(const QString& listName, int index);
+  void tellMissing();
   void closeFiles();
   shell::Runtime& rt_;
   QHash<QString, QPointer<QComboBox>> lists_;
   QHash<QString, QPointer<DesignGrid>> grids_;
   QHash<QString, QPointer<frame::InputBox>> boxes_;
   QHash<QString, QString> open_;  // table -> series
+  QStringList missing_;           // files not found since the last telling
   bool closed_ = false;
 };
 

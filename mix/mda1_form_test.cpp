@@ -4,10 +4,13 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <memory>
 #include <QTest>
 
 #include "frame/boxes.h"
 #include "mix/design_grid.h"
+#include "platform/ui/messages.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/session.h"
 #include "schema/schema.h"
@@ -57,6 +60,30 @@ TEST(Mda1, OpensTheSeriesOfMsx1AndTheFirstListSetsAllTen) {
   f.chooseFirst(2);
   for (const char* t : kTables) EXPECT_EQ(f.seriesOf(QString::fromLatin1(t)), QStringLiteral("3")) << t;
   EXPECT_EQ(p.g.text("msx1"), QStringLiteral("3"));
+}
+
+// A series the workstation has no working copies of: one box names the
+// missing files, the screen stays open, and the files it has still open.
+TEST(Mda1, MissingWorkingCopiesAreToldOnceAndTheOthersOpen) {
+  FilesPlant p;
+  QFile::remove(QDir(p.ws()).filePath("MDBF/MIXDATA3.dbf"));
+  p.g.set("msx1", QStringLiteral("3"));
+  ui::ScriptedAnswers answers;
+  std::unique_ptr<Mda1Form> f;
+  ASSERT_NO_THROW(f = std::make_unique<Mda1Form>(*p.rt));
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, QStringLiteral("다음 파일이 없습니다.\rMDBF\\MIXDATA3.DBF"));
+  EXPECT_EQ(f->seriesOf("MIXDATA"), QString());
+  EXPECT_EQ(f->grid("Grid1")->gridModel(), nullptr);
+  EXPECT_EQ(f->seriesOf("BDGS"), QStringLiteral("3"));
+  // Series 2 has no files at all: all ten in one box.
+  f->chooseFirst(1);
+  ASSERT_EQ(answers.seen().size(), 2);
+  EXPECT_EQ(answers.seen()[1].text.count(QStringLiteral(".DBF")), 10);
+  EXPECT_EQ(f->box("SFM")->text(), QString());
+  f->chooseOther("Combo3", 11);
+  EXPECT_EQ(answers.seen().size(), 2);
+  EXPECT_EQ(f->seriesOf("BDGS"), QStringLiteral("12"));
 }
 
 TEST(Mda1, ZeroOrBlankIsSeriesOneAndInsertInGrid1ShowsInGrid2) {

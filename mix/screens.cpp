@@ -53,7 +53,7 @@ void registerMixScreens(shell::Runtime& rt) {
                            NewPmdaForm f(*r, main);
                            f.exec();
                          }});
-  shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("mda1"), QStringLiteral("배합설계자료 입력(파일)"),
+  shell::registerScreen({QStringLiteral("배합설계/배합 파일"), QStringLiteral("mda1"), QStringLiteral("배합설계자료 입력(파일)"),
                          [r](QMainWindow* main) {
                            Mda1Form f(*r, main);
                            f.exec();
@@ -63,7 +63,7 @@ void registerMixScreens(shell::Runtime& rt) {
   const char* const captions[] = {"배합이동(파일)", "배합삭제(파일)", "배합입력(C:\\TMQ)"};
   for (int i = 0; i < 3; ++i) {
     const SeriesToolDialog::Tool tool = tools[i].second;
-    shell::registerScreen({QStringLiteral("배합설계"), QString::fromLatin1(tools[i].first), QString::fromUtf8(captions[i]),
+    shell::registerScreen({QStringLiteral("배합설계/배합 파일"), QString::fromLatin1(tools[i].first), QString::fromUtf8(captions[i]),
                            [r, tool](QMainWindow* main) {
                              SeriesToolDialog d(*r, tool, main);
                              d.exec();

@@ -38,7 +38,9 @@ std::optional<PrintRequest> parsePrintArgs(const QStringList& args, QString* err
 
 int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
   // Every box is written out and answered with its default.
-  ui::Handler old = ui::setHandler([](const ui::Message& m) {
+  int boxes = 0;
+  ui::Handler old = ui::setHandler([&boxes](const ui::Message& m) {
+    ++boxes;
     std::fprintf(stderr, "kvqc: %s%s%s\n", qPrintable(m.title), m.title.isEmpty() ? "" : ": ",
                  qPrintable(QString(m.text).replace('\r', ' ')));
     return m.defaultAnswer;
@@ -72,14 +74,18 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
       start.shutdown();
       return printed && QFileInfo::exists(req.pdf) ? 0 : 1;
     }
-    if (!screen || !screen->create) {
+    const auto noForm = [&] {
       std::fprintf(stderr, "kvqc: no form named %s can print\n", qPrintable(req.form));
       start.shutdown();
       return 2;
-    }
+    };
+    if (!screen || !screen->create) return noForm();
+    const int before = boxes;
     std::unique_ptr<QDialog> form(screen->create(nullptr));
-    // The form did not open (its error box is written above): nothing to print.
     if (!form) {
+      // A screen that opens only over a host form refuses without a word.
+      if (boxes == before) return noForm();
+      // The form did not open (its error box is written above): nothing to print.
       start.shutdown();
       return 1;
     }

@@ -73,6 +73,13 @@ TEST(HeadlessPrint, PrintsTheRangeIntoAPdfWithoutWindows) {
   EXPECT_FALSE(QFileInfo::exists(pdf));
 
   EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {"NOSUCH", "1", "2", p.dir.filePath("x.pdf"), {}}), 2);
+  // A screen made only over a host form is no form to print, and the run says so.
+  shell::registerScreen({QString::fromUtf8("생산관리"), "HOSTED", "hosted", nullptr,
+                         [](QWidget* host) -> QDialog* { return host ? new QDialog(host) : nullptr; }});
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {"HOSTED", "1", "2", p.dir.filePath("h.pdf"), {}}), 2);
+  EXPECT_TRUE(QString::fromStdString(::testing::internal::GetCapturedStderr()).contains("no form named HOSTED can print"));
+  EXPECT_FALSE(QFileInfo::exists(p.dir.filePath("h.pdf")));
 
   // A form that fails to open ends the run with a failure.
   shell::registerScreen({QString::fromUtf8("콘크리트시험"), "BROKEN", "broken", nullptr, [](QWidget*) -> QDialog* {

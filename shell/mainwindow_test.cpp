@@ -35,3 +35,27 @@ TEST(MainMenu, EveryRegisteredScreenHasItsMenuEntry) {
       EXPECT_EQ(a->menu()->actions().first()->text(), QStringLiteral("시험 항목 2"));
     }
 }
+
+// "family/section" entries form a submenu after the family's own items, and
+// every item carries its screen's name.
+TEST(MainMenu, SectionsAreSubmenusAfterTheFamilysItems) {
+  shell::registerScreen({QStringLiteral("전화번호부/묶음 시험"), QStringLiteral("MENUTEST3"), QStringLiteral("묶음 항목"),
+                         [](QMainWindow*) {}});
+  shell::registerScreen({QStringLiteral("전화번호부"), QStringLiteral("MENUTEST4"), QStringLiteral("바로 항목"),
+                         [](QMainWindow*) {}});
+  shell::MainWindow w;
+  shell::tool(&w);
+  QMenu* book = nullptr;
+  for (QAction* a : w.menuBar()->actions())
+    if (a->text() == QStringLiteral("전화번호부")) book = a->menu();
+  ASSERT_TRUE(book);
+  const QList<QAction*> items = book->actions();
+  ASSERT_EQ(items.size(), 3);
+  EXPECT_EQ(items[0]->data().toString(), QStringLiteral("MENUTEST4"));
+  EXPECT_TRUE(items[1]->isSeparator());
+  ASSERT_TRUE(items[2]->menu());
+  EXPECT_EQ(items[2]->text(), QStringLiteral("묶음 시험"));
+  ASSERT_EQ(items[2]->menu()->actions().size(), 1);
+  EXPECT_EQ(items[2]->menu()->actions().first()->text(), QStringLiteral("묶음 항목"));
+  EXPECT_EQ(items[2]->menu()->actions().first()->data().toString(), QStringLiteral("MENUTEST3"));
+}

@@ -232,6 +232,13 @@ void db_open_init(Runtime& rt) {
   auto open = [&rt, data](const char* container, const QString& table, int area, const QString& alias,
                           const QString& order, bool exclusive) {
     const xb::Container c = xb::Container::open(containerFile(data, QString::fromLatin1(container)));
+    // A table this data folder never had (a plant that began on this
+    // program) is held by nobody: the test passes over it, and the area is
+    // left empty as the open would have left it.
+    if (!c.tables().contains(table, Qt::CaseInsensitive)) {
+      rt.session().close(area);
+      return;
+    }
     std::shared_ptr<xb::Store> s(c.openTable(table, exclusive ? xb::OpenMode::Exclusive : xb::OpenMode::Shared));
     xb::WorkArea& wa = rt.session().use(s, alias, area);
     addSchemaTags(wa, QString::fromLatin1(container), table);

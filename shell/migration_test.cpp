@@ -167,6 +167,19 @@ TEST(Migration, DataConAsksAndEndsTheProgram) {
   shell::setQuitHandler(old);
 }
 
+// A data folder this program made has no IMPAN or MPAN among its masters:
+// the exclusive test passes over them, and PAN opens again in 72.
+TEST(Migration, DataConOnAFreshDataFolderShowsNoErrorBox) {
+  Plant p;
+  p.start();
+  shell::QuitHandler old = shell::setQuitHandler([] {});
+  ui::ScriptedAnswers yes;
+  EXPECT_TRUE(shell::data_con(*p.rt));
+  for (const auto& m : yes.seen()) EXPECT_NE(m.title, QString::fromUtf8("에러 발생")) << m.text.toStdString();
+  EXPECT_EQ(yes.seen().last().text, QString::fromUtf8("데이타변환완료"));
+  shell::setQuitHandler(old);
+}
+
 TEST(Migration, DataReadScreenTakesTheTypedFolderThroughTheDriveLetters) {
   OldInstallation p;
   p.set("drives/Q", p.dir.path());

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <memory>
 
+#include "shell/errors.h"
 #include "shell/startwindows.h"
 
 namespace shell {
@@ -26,9 +28,11 @@ bool runOver(const QString& name, QWidget* host) {
   return true;
 }
 
+QString menuFamily(const QString& family) { return family.section(QLatin1Char('/'), 0, 0); }
+
 QStringList menuFamilies() {
   return {QStringLiteral("골재시험"), QStringLiteral("시멘트·혼화제·물"), QStringLiteral("콘크리트시험"),
-          QStringLiteral("제품검사"),         QStringLiteral("배합설계"), QStringLiteral("생산관리"),         QStringLiteral("전화번호부"),
+          QStringLiteral("제품검사"),         QStringLiteral("관리도"),           QStringLiteral("배합설계"), QStringLiteral("생산관리"),         QStringLiteral("전화번호부"),
           QStringLiteral("도구")};
 }
 
@@ -61,16 +65,40 @@ void tool(QMainWindow* main) {
   // no registered screen is left out of the menu.
   QStringList families = menuFamilies();
   for (const auto& e : entries())
-    if (!families.contains(e.family)) families.insert(families.size() - 1, e.family);
+    if (!families.contains(menuFamily(e.family))) families.insert(families.size() - 1, menuFamily(e.family));
   for (const QString& family : families) {
     QMenu* menu = nullptr;
-    for (const auto& e : entries()) {
-      // A print-only entry (a report of another screen) has no menu item.
-      if (e.family != family || !e.open) continue;
-      if (!menu) menu = bar->addMenu(family);
-      auto open = e.open;
-      menu->addAction(e.caption, main, [open, main] { open(main); });
-    }
+    // The family's own items first, then its sections as submenus.
+    QHash<QString, QMenu*> submenus;
+    for (int pass = 0; pass < 2; ++pass)
+      for (const auto& e : entries()) {
+        // A print-only entry (a report of another screen) has no menu item.
+        if (menuFamily(e.family) != family || !e.open) continue;
+        const QString section = e.family.section(QLatin1Char('/'), 1);
+        if (section.isEmpty() != (pass == 0)) continue;
+        if (!menu) menu = bar->addMenu(family);
+        QMenu* into = menu;
+        if (!section.isEmpty()) {
+          QMenu*& sub = submenus[section];
+          if (!sub) {
+            if (submenus.size() == 1 && !menu->isEmpty()) menu->addSeparator();
+            sub = menu->addMenu(section);
+          }
+          into = sub;
+        }
+        auto open = e.open;
+        const QString name = e.name;
+        into->addAction(e.caption, main, [open, main, name] {
+              // A failure a screen did not catch goes to the error box: it must
+              // not leave the event loop and end the program with the user's work.
+              try {
+                open(main);
+              } catch (const QuitRequested&) {
+              } catch (...) {
+                err_chk(describe(std::current_exception(), QStringLiteral("tool"), name, 0));
+              }
+            })->setData(name);
+      }
   }
   bar->addAction(QStringLiteral("종료"), qApp, [] { QCoreApplication::exit(0); });
 }

@@ -12,7 +12,8 @@ class QWidget;
 namespace shell {
 
 struct ScreenEntry {
-  QString family;   // one of menuFamilies()
+  // One of menuFamilies(), or "family/section" for a submenu of that family.
+  QString family;
   QString name;     // the screen's name (finame of the test forms)
   QString caption;  // text of the menu entry
   std::function<void(QMainWindow*)> open;
@@ -37,6 +38,8 @@ bool runOver(const QString& name, QWidget* host);
 // Families in menu order; a screen of another family gets a menu of its own
 // before "도구".
 QStringList menuFamilies();
+// The menu of a family: "배합설계/표준표 배합설계" is under "배합설계".
+QString menuFamily(const QString& family);
 void registerScreen(ScreenEntry e);
 const QList<ScreenEntry>& registeredScreens();
 
@@ -44,7 +47,7 @@ const QList<ScreenEntry>& registeredScreens();
 void registerShellScreens();
 
 // Installs the main menu on the window and returns at once; the exit entry ends
-// the event loop.
+// the event loop. Each item carries its screen's name as its data.
 void tool(QMainWindow* main);
 
 }  // namespace shell

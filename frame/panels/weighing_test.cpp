@@ -25,7 +25,7 @@ using xb::FieldType;
 
 constexpr int kToleranceArea = 8;  // where the weighing screens keep dong1
 
-QList<xb::Field> rows(const char* stem, int first, int last, FieldType t, int width, int dec = 0) {
+QList<xb::Field> fieldRun(const char* stem, int first, int last, FieldType t, int width, int dec = 0) {
   QList<xb::Field> f;
   for (int k = first; k <= last; ++k) f.push_back({QString::fromLatin1(stem) + QString::number(k), t, width, dec});
   return f;
@@ -41,17 +41,17 @@ struct WeighingPlant : shell::testing::Plant {
     const auto N = FieldType::Numeric;
     QList<xb::Field> rec{{"DOCUNO", C, 10}, {"S21", N, 5, 1}, {"S22", N, 5, 1}, {"S23", N, 5, 1},
                          {"S71", N, 5, 1},  {"S72", N, 5, 1}, {"S73", N, 5, 1}};
-    rec += rows("SU", 19, 27, C, 6) + rows("AE", 7, 15, N, 5, 2) + rows("PA", 19, 27, C, 10);
-    rec += rows("SIL", 19, 27, C, 6) + rows("SIR", 19, 27, C, 6) + rows("GI", 19, 27, N, 5, 1) +
-           rows("OC", 19, 27, C, 4);
-    rec += rows("SS", 19, 27, C, 6) + rows("O", 19, 27, C, 10) + rows("AD", 10, 14, N, 6, 2) +
-           rows("PAN", 19, 27, C, 10);
+    rec += fieldRun("SU", 19, 27, C, 6) + fieldRun("AE", 7, 15, N, 5, 2) + fieldRun("PA", 19, 27, C, 10);
+    rec += fieldRun("SIL", 19, 27, C, 6) + fieldRun("SIR", 19, 27, C, 6) + fieldRun("GI", 19, 27, N, 5, 1) +
+           fieldRun("OC", 19, 27, C, 4);
+    rec += fieldRun("SS", 19, 27, C, 6) + fieldRun("O", 19, 27, C, 10) + fieldRun("AD", 10, 14, N, 6, 2) +
+           fieldRun("PAN", 19, 27, C, 10);
     c.createTable("weighext", rec);
     auto t = c.openTable("weighext");
     xb::Row r = t->blankRow();
     r.values[t->fieldIndex("DOCUNO")] = QStringLiteral("2026122601");
     t->append(r);
-    c.createTable("tolext", rows("AR", 19, 27, N, 5, 1));
+    c.createTable("tolext", fieldRun("AR", 19, 27, N, 5, 1));
     auto tol = c.openTable("tolext");
     tol->append(tol->blankRow());
     g.set("ddocuno", QStringLiteral("2026122601"));

@@ -103,6 +103,9 @@ void BcodeScreen::open() {
   const xb::Container c = xb::Container::open(shell::containerFile(rt_.dataFolder(), schema::kMasterContainer));
   std::shared_ptr<xb::Store> store(c.openTable(QStringLiteral("JEPUM"), xb::OpenMode::Shared));
   xb::WorkArea& wa = s.use(store, QStringLiteral("JEPUM"), 0, true);
+  // Another screen may have JEPUM open already: the area then shares that
+  // open, and the lock must be taken on it, not on the one opened here.
+  store = wa.storePtr();
   area_ = wa.number();
   wa.setBuffering(xb::Buffering::None);
   wa.goTop();

@@ -176,6 +176,19 @@ TEST(Bcode, AChoiceOnARowAnotherWorkstationHoldsIsToldAndNotHalfWritten) {
   EXPECT_EQ(p.jepum("c1_name"), "");
 }
 
+// The standard-table design screen keeps JEPUM open by an alias of its own;
+// the plant's first row is still made, on the open the areas share.
+TEST(Bcode, FirstRowIsMadeWhileAnotherAreaHasJepumOpen) {
+  ErpPlant p;
+  xb::Session& s = p.rt->session();
+  s.use(schema::tablePath(p.data(), schema::table(QStringLiteral("JEPUM"))), QStringLiteral("JEPUM1"), 0, false, true);
+  ui::ScriptedAnswers answers;
+  BcodeScreen b(*p.rt);
+  ASSERT_NO_THROW(b.open());
+  EXPECT_EQ(p.jepumRows(), 1);
+  for (const ui::Message& m : answers.seen()) EXPECT_NE(m.icon, ui::Icon::Stop) << m.text.toStdString();
+}
+
 struct RatioPlant : ErpPlant {
   RatioPlant() {
     auto c = side();

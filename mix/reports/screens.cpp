@@ -13,7 +13,7 @@
 namespace mixreports {
 
 void registerMixreportsScreens(shell::Runtime& rt) {
-  const QString menu = QStringLiteral("배합설계");
+  const QString menu = QStringLiteral("배합설계/배합보고서·배합비");
   frame::registerForm<BaehapForm>(rt, menu, QStringLiteral("BAEHAP"), QStringLiteral("배합보고서"), true);
   frame::registerForm<BaehapsuForm>(rt, menu, QStringLiteral("BAEHAPSU"), QStringLiteral("배합보고서(재료)"));
   frame::registerForm<MwongaForm>(rt, menu, QStringLiteral("MWONGA"), QStringLiteral("배합원가"));

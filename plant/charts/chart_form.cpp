@@ -407,8 +407,10 @@ void ChartForm::pullFrom(const QString& table) {
   // Typed dates go in first, so the pull takes the period shown.
   화면계산표시();
   xb::WorkArea& rows = *rt().session().area(kRowArea);
-  xb::WorkArea& source = inspection::openContainerTable(rt(), schema::kTestContainer, table, kSourceArea, table,
-                                                        xb::Buffering::None);
+  // An alias of the pull's own: the specimen register and the certificates
+  // keep RCHK open under the names RCHK and RCHK2 after they close.
+  xb::WorkArea& source = inspection::openContainerTable(rt(), schema::kTestContainer, table, kSourceArea,
+                                                        table + QStringLiteral("_PULL"), xb::Buffering::None);
   const PullResult r = pull(rows, source, shownDoc());
   rt().session().close(kSourceArea, true);
   rt().session().select(1);

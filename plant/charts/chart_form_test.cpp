@@ -12,12 +12,14 @@
 
 #include "plant/charts/chart_form.h"
 #include "plant/charts/sheet_print.h"
+#include "plant/inspection/common.h"
 #include "plant/inspection/test_fixture.h"
 #include "frame/boxes.h"
 #include "frame/recordlist.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
+#include "schema/schema.h"
 #include "shell/documents.h"
 
 namespace {
@@ -130,6 +132,26 @@ TEST(XrsChartScreen, KindGroupingPullsListAndDelete) {
   const shell::DeleteResult r = shell::deleteDocuments(*p.rt, "2026040101", "2026040101");
   EXPECT_EQ(r.chartRows, 2);
   EXPECT_EQ(p.chartRows("XBAR", "2026040101"), 0);
+}
+
+// The specimen register and the certificates leave RCHK open under the
+// names RCHK and RCHK2 when they close; the pulls still open both tables.
+TEST(ChartScreens, PullsBesideTheInspectionTablesOthersLeftOpen) {
+  ChartPlant p;
+  inspection::openContainerTable(*p.rt, schema::kTestContainer, "RCHK", 20, "rchk", xb::Buffering::None);
+  inspection::openContainerTable(*p.rt, schema::kTestContainer, "RCHK", 25, "RCHK2", xb::Buffering::None);
+  auto f = openShown<charts::XrsChartForm>(p);
+  f->showSheet = nullptr;
+  click(*f, "Command16");
+  click(*f, "Command9");
+  p.rt->session().area(1)->replace("gy", QStringLiteral("2"));
+  ui::ScriptedAnswers answers;
+  click(*f, "Command7");
+  EXPECT_EQ(p.chartRows("XBAR", "2026040101"), 2);
+  click(*f, "Command8");  // RCHK2 of the period: none
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, charts::kNoData);
+  EXPECT_EQ(p.rt->session().area(20)->alias().toUpper(), "RCHK");
 }
 
 TEST(XrChartScreen, PullsEveryInspectionBySamplingDateAndRefusesAnEmptyPrint) {

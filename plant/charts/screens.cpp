@@ -16,7 +16,7 @@ template <class F>
 void registerChart(shell::Runtime& rt, Family family, const QString& caption) {
   shell::Runtime* r = &rt;
   const bool maximised = variantOf(family).maximised;
-  shell::registerScreen({QStringLiteral("생산관리"), variantOf(family).name, caption,
+  shell::registerScreen({QStringLiteral("관리도"), variantOf(family).name, caption,
                          [r, maximised](QMainWindow* main) {
                            F form(*r, main);
                            if (!form.openForm()) return;

@@ -10,7 +10,7 @@
 namespace equipment {
 
 void registerEquipmentScreens(shell::Runtime& rt) {
-  const QString menu = QStringLiteral("생산관리");
+  const QString menu = QStringLiteral("생산관리/설비검사");
   frame::registerForm<MisungForm>(rt, menu, QStringLiteral("MISUNG"), QStringLiteral("혼합성능"));
   frame::registerForm<MtruckForm>(rt, menu, QStringLiteral("MTRUCK"), QStringLiteral("레미콘 트럭 성능검사"));
   frame::registerForm<ReconjuForm>(rt, menu, QStringLiteral("RECONJU"), QStringLiteral("레미콘 출하 질량 검사일지"));

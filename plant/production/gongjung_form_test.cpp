@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -127,6 +128,34 @@ TEST(GongjungScreen, CrossedBoxesSwitchesAndAMixWithoutGravel) {
   f->화면계산표시();
   EXPECT_EQ(f->table().get("sil3").toString(), "  1800");
   EXPECT_TRUE(quiet.seen().isEmpty());
+}
+
+// The day's log in force at ti1 reaches every crossed box, whatever the case
+// of its name, and the document still prints: the lookup takes area 20 for
+// the log, the print takes its right-hand rows back there.
+TEST(GongjungScreen, MoistureLookupFillsTheCrossedBoxesAndThePrintLeavesTheLog) {
+  WeighingPlant p;
+  p.addRow("GONGJUNG", batch("2026030201", {{"TI1", "10:30"}}));
+  p.addRow("PYO1", {{"DOCUNO", "2026030201"}, {"TIME1", "08:00"}, {"P1", 4.0}, {"JTIME1", "08:00"}, {"JP1", 3.0},
+                    {"JTIME5", "08:00"}, {"JP5", 2.0}, {"JTIME9", "08:00"}, {"JP9", 1.5}});
+  auto f = shell::testing::openShown<GongjungForm>(p);
+  ui::ScriptedAnswers quiet;
+  p.g.set("ddocuno", "2026030201");
+  qobject_cast<QCheckBox*>(f->member("Check2"))->click();
+  for (const ui::Message& m : quiet.seen()) ADD_FAILURE() << m.text.toStdString();
+  EXPECT_DOUBLE_EQ(f->table().get("ps1").toDouble(), 4.0);
+  EXPECT_DOUBLE_EQ(f->table().get("g1s3").toDouble(), 0) << "no S3 in the mix";
+  EXPECT_EQ(f->box("S3G1")->text().trimmed(), "0.0");
+  EXPECT_EQ(f->box("s1g1")->text().trimmed(), "3.0");
+  EXPECT_EQ(f->box("G1S1")->text().trimmed(), "2.0");
+  p.g.set("SS_DOCU", "2026030201");
+  p.g.set("LL_DOCU", "2026030201");
+  p.g.set("인쇄양식", 1);
+  EXPECT_EQ(prt_gong(*p.rt, shell::PrintTarget::Pdf, p.dir.filePath("one.pdf")).pages, 1);
+  for (const ui::Message& m : quiet.seen()) ADD_FAILURE() << m.text.toStdString();
+  auto log = xb::Container::open(p.kdbf()).openTable("PYO1");
+  ASSERT_EQ(log->recordCount(), 1);
+  EXPECT_DOUBLE_EQ(log->read(1).values[log->fieldIndex("P1")].toDouble(), 4.0);
 }
 
 // The batching views' tables of the embedded shipping database, written as

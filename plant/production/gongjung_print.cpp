@@ -25,6 +25,15 @@ namespace {
 
 QString trimmed(const QVariant& v) { return text::alltrim(v.toString()); }
 
+// A print half in its area. The moisture lookup takes area 20 for the day's
+// log while the form is open; the print table comes back there rather than
+// the log being emptied.
+xb::WorkArea& printHalf(shell::Runtime& rt, const QString& table, int area) {
+  xb::WorkArea* wa = rt.session().area(area);
+  if (wa && wa->alias().compare(table + QStringLiteral("_P"), Qt::CaseInsensitive) == 0) return *wa;
+  return shell::openPrintRows(rt, table, area);
+}
+
 }  // namespace
 
 QList<QPair<int, int>> sideBySide(int rows) {
@@ -42,8 +51,8 @@ shell::PrintOutcome prt_gong(shell::Runtime& rt, shell::PrintTarget target, cons
   report::Layout copy = shell::prepareWorkingCopy(rt, fin, QStringLiteral("prt_gong"), &installedFolder, 1);
 
   xb::WorkArea& doc = shell::usedArea(rt, 1, QStringLiteral("prt_gong"));
-  xb::WorkArea& left = shell::usedArea(rt, kLeftRowsArea, QStringLiteral("prt_gong"));
-  xb::WorkArea& right = shell::usedArea(rt, kRightRowsArea, QStringLiteral("prt_gong"));
+  xb::WorkArea& left = printHalf(rt, QStringLiteral("GONGJUN"), kLeftRowsArea);
+  xb::WorkArea& right = printHalf(rt, QStringLiteral("GONGJUN1"), kRightRowsArea);
   const QString from = trimmed(g.get("SS_DOCU")), to = trimmed(g.get("LL_DOCU"));
   const int docField = doc.fieldPos("docuno") - 1;
   // Every document of the range, each with all its rows wherever they lie.

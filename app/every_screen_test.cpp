@@ -1,0 +1,110 @@
+// Every entry of the main menu chosen once on a fresh data folder, as a new
+// plant's first user would: each screen opens, closes and leaves no error box.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <utility>
+
+#include "app/families.h"
+#include "platform/ui/messages.h"
+#include "shell/errors.h"
+#include "shell/startup.h"
+#include "shell/test_plant.h"
+
+namespace {
+
+// Closes whatever modal window is up, again and again, so that a screen run
+// with exec() (and the dialogs it opens on the way) returns.
+class ModalCloser {
+ public:
+  ModalCloser() {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) return;
+      if (auto* d = qobject_cast<QDialog*>(w))
+        d->reject();
+      else
+        w->close();
+    });
+    timer_.start();
+  }
+
+ private:
+  QTimer timer_;
+};
+
+// The windows a modeless screen left open, closed and deleted.
+void closeLeftWindows(QMainWindow* main) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == main || !w->isVisible()) continue;
+    QPointer<QWidget> p(w);
+    w->close();
+    if (p && !p->testAttribute(Qt::WA_DeleteOnClose)) p->deleteLater();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+const QString kErrorBox = QStringLiteral("에러 발생");
+
+TEST(EveryMenuEntry, OpensAndClosesOnAFreshDataFolder) {
+  shell::testing::Plant plant;
+  app::registerFamilies(*plant.rt);
+  QMainWindow main;
+  shell::StartupHooks hooks;
+  hooks.showStartWindows = false;
+  shell::Startup start(*plant.rt, &main, hooks);  // the menu's tools keep it
+  start.run();
+  main.show();
+  // The conversion ends the program when it has run; here the run goes on.
+  shell::QuitHandler oldQuit = shell::setQuitHandler([] {});
+
+  // The items in menu order, sections' items with them.
+  QList<std::pair<QString, QAction*>> items;
+  std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator()) continue;
+      if (a->menu())
+        walk(a->menu(), path + QStringLiteral(" > ") + a->text());
+      else
+        items.push_back({path + QStringLiteral(" > ") + a->text(), a});
+    }
+  };
+  for (QAction* top : main.menuBar()->actions())
+    if (top->menu()) walk(top->menu(), top->text());  // not "종료"
+
+  int chosen = 0;
+  for (const auto& [path, entry] : items) {
+    SCOPED_TRACE(path.toStdString());
+    QList<ui::Message> errors;
+    ui::ScriptedAnswers answers([&errors](const ui::Message& m) {
+      // The global error handler's box: a failure nobody tested for. Yes
+      // goes on, as the user would to keep the program.
+      if (m.title != kErrorBox) return m.defaultAnswer;
+      errors << m;
+      return ui::Answer::Yes;
+    });
+    {
+      ModalCloser closer;
+      entry->trigger();
+    }
+    closeLeftWindows(&main);
+    ++chosen;
+    for (const ui::Message& m : errors) ADD_FAILURE() << m.text.toStdString();
+  }
+  EXPECT_GT(chosen, 50);
+  start.shutdown();
+  shell::setQuitHandler(std::move(oldQuit));
+}
+
+}  // namespace
