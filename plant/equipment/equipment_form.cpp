@@ -5,6 +5,7 @@
 #include "frame/buttonbar.h"
 #include "frame/formtop.h"
 #include "frame/lookups.h"
+#include "frame/mixbrow.h"
 #include "frame/older.h"
 #include "frame/recordlist.h"
 #include "platform/vars/vars.h"
@@ -98,6 +99,14 @@ int EquipmentForm::testLines(int y, const TestColumns& c, const QList<TestLine>&
   }
   addBoxes(boxes);
   return y;
+}
+
+void EquipmentForm::siteHeader() {
+  lookup("납품처", 20, 90, QStringLiteral("현  장  명"));
+  lookup("시험자", 20, 118);
+  auto* mix = new frame::MixPicker(*this, this, false, false);
+  mix->setGeometry(20, 146, 600, 26);
+  lotBox(20, 174);
 }
 
 }  // namespace equipment

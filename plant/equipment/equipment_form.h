@@ -55,6 +55,8 @@ class EquipmentForm : public frame::BaseForm {
   void showText(const QString& member, const QString& text);
   void lookup(const char* className, int x, int y, const QString& label = {}, int w = 380);
   void lotBox(int x, int y, int w = 200);
+  // The site, the tester, the mix and the lot down the left from the top.
+  void siteHeader();
   QString pass() const;
   QString fail() const;
 };

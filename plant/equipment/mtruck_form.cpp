@@ -35,11 +35,7 @@ void MtruckForm::build() {
 
 void MtruckForm::buildSheet() {
   using frame::BoxDesc;
-  lookup("납품처", 20, 90, QStringLiteral("현  장  명"));
-  lookup("시험자", 20, 118);
-  auto* mix = new frame::MixPicker(*this, this, false, false);
-  mix->setGeometry(20, 146, 600, 26);
-  lotBox(20, 174);
+  siteHeader();
   addBoxes({
       {.member = "로트크기", .field = "lot", .label = "로트  크기", .at = {330, 174, 110, 24}},
       {.member = "Dpk2", .field = "ndate", .label = "검사  기간", .at = {110, 202, 110, 24}, .kind = BoxDesc::Date},

@@ -21,11 +21,7 @@ QStringList ReconjuForm::resultPublics() const {
 
 void ReconjuForm::buildSheet() {
   using frame::BoxDesc;
-  lookup("납품처", 20, 90, QStringLiteral("현  장  명"));
-  lookup("시험자", 20, 118);
-  auto* mix = new frame::MixPicker(*this, this, false, false);
-  mix->setGeometry(20, 146, 600, 26);
-  lotBox(20, 174);
+  siteHeader();
   addBoxes({
       {.member = "Dpk1", .field = "tdate", .label = "시험  일자", .at = {110, 202, 110, 24}, .kind = BoxDesc::Date},
       {.member = "단위용적중량", .field = "yong", .label = "단위용적질량", .at = {110, 230, 100, 24},

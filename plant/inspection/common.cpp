@@ -230,4 +230,12 @@ bool pickRow(const PickList& override, QWidget* parent, xb::WorkArea& wa, const 
   return showPickList(parent, wa, title, columns);
 }
 
+QList<frame::BoxDesc> testDateBoxes(int y) {
+  using frame::BoxDesc;
+  return {BoxDesc{.member = "시험7", .field = "date7", .label = "7일강도 시험일", .at = {520, y, 110, 24},
+                  .kind = BoxDesc::Date, .onClick = fillTestDates},
+          BoxDesc{.member = "시험28", .field = "date28", .label = "28일강도 시험일", .at = {520, y + 28, 110, 24},
+                  .kind = BoxDesc::Date, .onClick = fillTestDates}};
+}
+
 }  // namespace inspection

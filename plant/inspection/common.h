@@ -22,6 +22,7 @@ enum class Buffering;
 }  // namespace xb
 
 namespace frame {
+struct BoxDesc;
 class BaseForm;
 class HeaderLookup;
 }  // namespace frame
@@ -90,6 +91,8 @@ void addShipmentLine(frame::BaseForm& form, int y, const ShipmentLine& at);
 
 // 7 and 28 days after the sampling date, when there is one.
 void fillTestDates(frame::BaseForm& form);
+// The 7- and 28-day test date boxes at (520, y) and below it; a click fills them.
+QList<frame::BoxDesc> testDateBoxes(int y);
 // Every row of the document `docuno` recalculated, the pointer kept.
 void recalcDocument(frame::BaseForm& form, const QString& docuno, const std::function<void(xb::WorkArea&)>& recalc);
 

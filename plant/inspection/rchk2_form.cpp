@@ -131,11 +131,7 @@ void Rchk2Form::build() {
     samples << BoxDesc{.member = QStringLiteral("강도평균%1").arg(k), .field = QStringLiteral("av28%1").arg(k),
                        .at = {330, top + 28 + 28 * k, 60, 24}, .onLeave = R};
   }
-  const auto dates = fillTestDates;
-  samples << BoxDesc{.member = "시험7", .field = "date7", .label = "7일강도 시험일", .at = {520, top + 28, 110, 24},
-                     .kind = BoxDesc::Date, .onClick = dates}
-          << BoxDesc{.member = "시험28", .field = "date28", .label = "28일강도 시험일", .at = {520, top + 56, 110, 24},
-                     .kind = BoxDesc::Date, .onClick = dates};
+  samples << testDateBoxes(top + 28);
   addBoxes(samples);
   addAdmixturePicker(*this, this, 20, top + 150);
 

@@ -125,11 +125,7 @@ void Rchk3Form::build() {
   }
   strengths << BoxDesc{.member = "강도평균", .field = "av28", .label = "평  균", .at = {390, y + 56, 60, 24}, .onLeave = R}
             << BoxDesc{.member = "판정", .field = "pan", .label = "종합판정", .at = {520, y + 84, 80, 24}, .onLeave = R};
-  const auto dates = fillTestDates;
-  strengths << BoxDesc{.member = "시험7", .field = "date7", .label = "7일강도 시험일", .at = {520, y + 28, 110, 24},
-                       .kind = BoxDesc::Date, .onClick = dates}
-            << BoxDesc{.member = "시험28", .field = "date28", .label = "28일강도 시험일", .at = {520, y + 56, 110, 24},
-                       .kind = BoxDesc::Date, .onClick = dates};
+  strengths << testDateBoxes(y + 28);
   addBoxes(strengths);
   addAdmixturePicker(*this, this, 20, y + 118);
 

@@ -156,15 +156,8 @@ void RchkForm::build() {
   }
   strengths << BoxDesc{.member = "강도평균", .field = "av28", .label = "평균", .at = {390, y + 56, 60, 24}, .onLeave = R}
             << BoxDesc{.member = "하중평균", .field = "haav28", .label = "평균", .at = {390, y + 118, 60, 24},
-                       .onLeave = R}
-            << BoxDesc{.member = "시험7", .field = "date7", .label = "7일강도 시험일", .at = {520, y + 28, 110, 24},
-                       .kind = BoxDesc::Date, .onClick = [](frame::BaseForm& f) {
-                         static_cast<RchkForm&>(f).testDates();
-                       }}
-            << BoxDesc{.member = "시험28", .field = "date28", .label = "28일강도 시험일", .at = {520, y + 56, 110, 24},
-                       .kind = BoxDesc::Date, .onClick = [](frame::BaseForm& f) {
-                         static_cast<RchkForm&>(f).testDates();
-                       }};
+                       .onLeave = R};
+  strengths << testDateBoxes(y + 28);
   addBoxes(strengths);
 
   addAdmixturePicker(*this, this, 20, y + 150);
