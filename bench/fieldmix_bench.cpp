@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "bench/screen_main.h"
 #include "plant/fieldmix/hjbhap_form.h"
 #include "plant/fieldmix/print.h"
 #include "platform/ui/messages.h"
@@ -94,12 +95,5 @@ BENCHMARK(BM_PrintFieldMixDocuments)->Arg(100)->Arg(1000)->Unit(benchmark::kMill
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ui::ScriptedAnswers quiet;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  runs.clear();
-  return 0;
+  return bench::runScreenBenchmarks(argc, argv, [] { runs.clear(); });
 }

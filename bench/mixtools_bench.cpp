@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "bench/screen_main.h"
 #include "mix/maintenance.h"
 #include "mix/plant_fixture.h"
 #include "platform/ui/messages.h"
@@ -72,11 +73,5 @@ BENCHMARK(BM_SeriesCopy)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ui::ScriptedAnswers quiet;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runScreenBenchmarks(argc, argv, [] {});
 }

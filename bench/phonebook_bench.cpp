@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "bench/screen_main.h"
 #include "phonebook/book.h"
 #include "platform/ui/messages.h"
 
@@ -69,12 +70,5 @@ BENCHMARK(BM_ConsonantSeek)->Arg(1000)->Arg(10000);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ui::ScriptedAnswers quiet;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  books.clear();
-  return 0;
+  return bench::runScreenBenchmarks(argc, argv, [] { books.clear(); });
 }
