@@ -38,9 +38,7 @@ std::optional<PrintRequest> parsePrintArgs(const QStringList& args, QString* err
 
 int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
   // Every box is written out and answered with its default.
-  int boxes = 0;
-  ui::Handler old = ui::setHandler([&boxes](const ui::Message& m) {
-    ++boxes;
+  ui::Handler old = ui::setHandler([](const ui::Message& m) {
     std::fprintf(stderr, "kvqc: %s%s%s\n", qPrintable(m.title), m.title.isEmpty() ? "" : ": ",
                  qPrintable(QString(m.text).replace('\r', ' ')));
     return m.defaultAnswer;
@@ -79,12 +77,11 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
       start.shutdown();
       return 2;
     };
-    if (!screen || !screen->create) return noForm();
-    const int before = boxes;
+    // A screen without a menu item of its own is made only over its host
+    // form: it has nothing to print alone.
+    if (!screen || !screen->create || !screen->open) return noForm();
     std::unique_ptr<QDialog> form(screen->create(nullptr));
     if (!form) {
-      // A screen that opens only over a host form refuses without a word.
-      if (boxes == before) return noForm();
       // The form did not open (its error box is written above): nothing to print.
       start.shutdown();
       return 1;

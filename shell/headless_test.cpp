@@ -57,7 +57,7 @@ TEST(HeadlessPrint, PrintsTheRangeIntoAPdfWithoutWindows) {
   p.addForm("CUNIT", {{"2026122401"}, {"2026122501"}, {"2026122601"}});
   QDir().mkpath(p.ws() + "/PRINT");
   report::documentFrame({QString::fromUtf8("시험 성적서")}).save(p.ws() + "/PRINT/CUNIT.json");
-  shell::registerScreen({QString::fromUtf8("콘크리트시험"), "CUNIT", "cunit", nullptr,
+  shell::registerScreen({QString::fromUtf8("콘크리트시험"), "CUNIT", "cunit", [](QMainWindow*) {},
                          [&p](QWidget*) -> QDialog* { return new HeadlessForm(*p.rt); }});
   HeadlessForm::calls = 0;
   const QString pdf = p.dir.filePath("range.pdf");
@@ -82,7 +82,7 @@ TEST(HeadlessPrint, PrintsTheRangeIntoAPdfWithoutWindows) {
   EXPECT_FALSE(QFileInfo::exists(p.dir.filePath("h.pdf")));
 
   // A form that fails to open ends the run with a failure.
-  shell::registerScreen({QString::fromUtf8("콘크리트시험"), "BROKEN", "broken", nullptr, [](QWidget*) -> QDialog* {
+  shell::registerScreen({QString::fromUtf8("콘크리트시험"), "BROKEN", "broken", [](QMainWindow*) {}, [](QWidget*) -> QDialog* {
                            throw shell::Failure({1, "BROKEN: no such table", {}, {}, 0});
                          }});
   EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {"BROKEN", "1", "2", p.dir.filePath("y.pdf"), {}}), 1);
@@ -97,7 +97,7 @@ TEST(HeadlessPrint, FormThatDidNotOpenEndsTheRunWithItsErrorBoxAndStatusOne) {
   p.addForm("CUNIT", {{"2026122401"}, {"2026122501"}});
   QDir().mkpath(p.ws() + "/PRINT");
   report::documentFrame({QString::fromUtf8("시험 성적서")}).save(p.ws() + "/PRINT/CUNIT.json");
-  shell::registerScreen({QString::fromUtf8("콘크리트시험"), "HELDCURVE", "held", nullptr, [&p](QWidget*) -> QDialog* {
+  shell::registerScreen({QString::fromUtf8("콘크리트시험"), "HELDCURVE", "held", [](QMainWindow*) {}, [&p](QWidget*) -> QDialog* {
                            auto form = std::make_unique<HeadlessForm>(*p.rt);
                            const int failed = shell::runSteps("HELDCURVE", {{"form_load", [] {
                              throw shell::Failure({1, "gr_curve.dbf: is in use by another workstation", {}, {}, 0});

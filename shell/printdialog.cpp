@@ -38,9 +38,6 @@ QHash<QString, RunPrinter>& runPrinters() {
 
 QString trimmed(const xb::Value& v) { return text::alltrim(v.toString()); }
 
-QLineEdit* digits(QWidget* parent, int n, const QString& tip = QString()) { return digitBox(parent, n, tip); }
-int number(const QLineEdit* e) { return boxNumber(e); }
-
 }  // namespace
 
 QLineEdit* digitBox(QWidget* parent, int n, const QString& tip, const QString& name) {
@@ -140,13 +137,13 @@ PrintDialog::PrintDialog(Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt
   인쇄매수 = new QComboBox(this);
   for (QComboBox* c : {몇번부터, 몇번까지, 인쇄매수}) c->setEditable(true);
   for (const QVariant& v : gaeSu) 인쇄매수->addItem(v.toString());
-  빈양식매수 = digits(this, 2, QStringLiteral("빈 양식 인쇄 매수가 1장 이상일 때만 빈양식이 인쇄 됩니다!!"));
+  빈양식매수 = digitBox(this, 2, QStringLiteral("빈 양식 인쇄 매수가 1장 이상일 때만 빈양식이 인쇄 됩니다!!"));
   도트 = new QCheckBox(QStringLiteral("도 트"), this);
   잉크젯 = new QCheckBox(QStringLiteral("잉크젯"), this);
-  Text1 = digits(this, 5, QStringLiteral("2000씩 증가 하면 1Cm씩 윗여백이 줄어듭니다!!!"));
-  Text2 = digits(this, 5, QStringLiteral("2000씩 증가 하면 1Cm 씩 윗여백이 줄어듭니다!!!"));
-  Text4 = digits(this, 5, QStringLiteral("20씩 증가 하면 1 미리씩 하단여백이 줄어듭니다!!!"));
-  Text3 = digits(this, 5, QStringLiteral("2000씩 증가 하면 1Cm 씩 좌측여백이 줄어듭니다!!!"));
+  Text1 = digitBox(this, 5, QStringLiteral("2000씩 증가 하면 1Cm씩 윗여백이 줄어듭니다!!!"));
+  Text2 = digitBox(this, 5, QStringLiteral("2000씩 증가 하면 1Cm 씩 윗여백이 줄어듭니다!!!"));
+  Text4 = digitBox(this, 5, QStringLiteral("20씩 증가 하면 1 미리씩 하단여백이 줄어듭니다!!!"));
+  Text3 = digitBox(this, 5, QStringLiteral("2000씩 증가 하면 1Cm 씩 좌측여백이 줄어듭니다!!!"));
   결재용 = new QRadioButton(QStringLiteral("결재용"), this);
   발송용 = new QRadioButton(QStringLiteral("발송용"), this);
   auto* approval = new QButtonGroup(this);
@@ -195,7 +192,7 @@ PrintDialog::PrintDialog(Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt
   // 5. Opening values.
   빈양식매수->setText("0");
   Text3->setText(QString::number(int(num::val(seo.get("prtmodel").toString()))));
-  g.set("HOR_MARGIN", number(Text3));
+  g.set("HOR_MARGIN", boxNumber(Text3));
   const int footer = footerHeight();
   seo.replace("prtname", num::str(footer, 5, 0));
   Text4->setText(QString::number(footer));
@@ -283,24 +280,24 @@ void PrintDialog::leave(QLineEdit* box) {
   vars::Registry& g = rt_.g();
   PrinterSettings s = settings();
   if (box == 빈양식매수) {
-    g.set(QStringLiteral("빈양식인쇄매수"), number(box));
+    g.set(QStringLiteral("빈양식인쇄매수"), boxNumber(box));
   } else if (box == Text1) {
     if (s.type == 1) {
-      s.t1 = number(box);
+      s.t1 = boxNumber(box);
       store(s);
     }
   } else if (box == Text2) {
     if (s.type != 1) {
-      s.t2 = number(box);
+      s.t2 = boxNumber(box);
       store(s);
     }
   } else if (box == Text4) {
-    setFooterHeight(number(box));
+    setFooterHeight(boxNumber(box));
   } else if (box == Text3) {
-    g.set("HOR_MARGIN", number(box));
+    g.set("HOR_MARGIN", boxNumber(box));
     goSettingsRow();
-    settingsArea().replace("prtmodel", num::str(number(box), 5, 0));
-    box->setText(QString::number(number(box)));
+    settingsArea().replace("prtmodel", num::str(boxNumber(box), 5, 0));
+    box->setText(QString::number(boxNumber(box)));
   }
 }
 
@@ -337,7 +334,7 @@ void PrintDialog::run(int mode) {
     ui::message(QStringLiteral("해당양식은 인쇄가 안됩니다!"), QStringLiteral("인쇄"), ui::Icon::Warning);
     return;
   }
-  const int blanks = number(빈양식매수);
+  const int blanks = boxNumber(빈양식매수);
   g.set(QStringLiteral("빈양식인쇄매수"), blanks);
   g.set("P_COPY", blanks > 0 ? blanks : qMax(1, int(num::val(인쇄매수->currentText()))));
   QString a = text::alltrim(몇번부터->currentText()), b = text::alltrim(몇번까지->currentText());

@@ -36,9 +36,6 @@ namespace {
 
 QString trimmed(const xb::Value& v) { return text::alltrim(v.toString()); }
 
-QLineEdit* digits(QWidget* parent, int n, const QString& tip = QString()) { return digitBox(parent, n, tip); }
-int number(const QLineEdit* e) { return boxNumber(e); }
-
 QString printerFile(Runtime& rt) {
   return QDir(rt.workstationFolder()).filePath(QStringLiteral("TDBF/LQ1551.TXT"));
 }
@@ -185,16 +182,16 @@ SettingsPrintDialog::SettingsPrintDialog(Runtime& rt, DialogSpec spec, QWidget* 
   const int t1 = seo.get("t1_margin").toInt(), t2 = seo.get("t2_margin").toInt();
   g.set("TOP_MARGIN", type == 1 ? t1 : t2);
 
-  빈양식매수 = digits(this, 2, QStringLiteral("빈 양식 인쇄 매수가 1장 이상일 때만 빈양식이 인쇄 됩니다!!"));
+  빈양식매수 = digitBox(this, 2, QStringLiteral("빈 양식 인쇄 매수가 1장 이상일 때만 빈양식이 인쇄 됩니다!!"));
   빈양식매수->setObjectName(QStringLiteral("빈양식매수"));
   도트 = new QCheckBox(QStringLiteral("도 트"), this);
   도트->setObjectName(QStringLiteral("도트"));
   잉크젯 = new QCheckBox(QStringLiteral("잉크젯"), this);
   잉크젯->setObjectName(QStringLiteral("잉크젯"));
-  Text1 = digits(this, 5, spec_.topTip1);
-  Text2 = digits(this, 5, spec_.topTip2);
-  Text4 = digits(this, 5, spec_.footerTip);
-  Text3 = digits(this, 5, QStringLiteral("2000씩 증가 하면 1Cm 씩 좌측여백이 줄어듭니다!!!"));
+  Text1 = digitBox(this, 5, spec_.topTip1);
+  Text2 = digitBox(this, 5, spec_.topTip2);
+  Text4 = digitBox(this, 5, spec_.footerTip);
+  Text3 = digitBox(this, 5, QStringLiteral("2000씩 증가 하면 1Cm 씩 좌측여백이 줄어듭니다!!!"));
   Text1->setObjectName(QStringLiteral("Text1"));
   Text2->setObjectName(QStringLiteral("Text2"));
   Text3->setObjectName(QStringLiteral("Text3"));
@@ -354,20 +351,20 @@ void SettingsPrintDialog::leave(QWidget* box) {
   xb::WorkArea& seo = usedArea(rt_, 40);
   seo.go(row_);
   if (box == 빈양식매수) {
-    g.set(QStringLiteral("빈양식인쇄매수"), number(빈양식매수));
+    g.set(QStringLiteral("빈양식인쇄매수"), boxNumber(빈양식매수));
     return;
   } else if (box == Text1) {
-    seo.replace("t1_margin", number(Text1));
-    g.set("TOP_MARGIN", seo.get("prt_type").toInt() == 1 ? number(Text1) : seo.get("t2_margin").toInt());
+    seo.replace("t1_margin", boxNumber(Text1));
+    g.set("TOP_MARGIN", seo.get("prt_type").toInt() == 1 ? boxNumber(Text1) : seo.get("t2_margin").toInt());
   } else if (box == Text2) {
     seo.replace("prt_type", 0);
-    seo.replace("t2_margin", number(Text2));
-    g.set("TOP_MARGIN", number(Text2));
+    seo.replace("t2_margin", boxNumber(Text2));
+    g.set("TOP_MARGIN", boxNumber(Text2));
   } else if (box == Text4) {
-    setFooterHeight(number(Text4));
+    setFooterHeight(boxNumber(Text4));
   } else if (box == Text3) {
-    g.set("HOR_MARGIN", number(Text3));
-    seo.replace("prtmodel", num::str(number(Text3), 5, 0));
+    g.set("HOR_MARGIN", boxNumber(Text3));
+    seo.replace("prtmodel", num::str(boxNumber(Text3), 5, 0));
     Text3->setText(QString::number(int(num::val(seo.get("prtmodel").toString()))));
   } else if (box == Edit1) {
     const QString path = layoutPath();

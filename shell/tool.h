@@ -18,7 +18,8 @@ struct ScreenEntry {
   QString caption;  // text of the menu entry
   std::function<void(QMainWindow*)> open;
   // Test forms: makes the form (its Load opens its table), for the window-less
-  // print run. Empty for the other screens.
+  // print run. Empty for the other screens. With no `open`, a screen made
+  // only over its host form (runOver), which prints nothing alone.
   std::function<QDialog*(QWidget* parent)> create = nullptr;
   // Screens with a print of their own (no document range of area 1): the
   // window-less run hands them the range and the PDF; true when printed.
