@@ -59,11 +59,6 @@ int openingTopMargin(shell::Runtime& rt) {
   return top;
 }
 
-QLineEdit* digits(QWidget* parent, const QString& name, int n, const QString& tip = QString()) {
-  return shell::digitBox(parent, n, tip, name);
-}
-int number(const QLineEdit* e) { return shell::boxNumber(e); }
-
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
@@ -232,13 +227,13 @@ PageSetDialog::PageSetDialog(shell::Runtime& rt, QWidget* parent) : QDialog(pare
   인쇄매수->setObjectName(QStringLiteral("인쇄매수"));
   for (QComboBox* c : {몇번부터, 몇번까지, 인쇄매수}) c->setEditable(true);
   for (const QVariant& v : gaeSu) 인쇄매수->addItem(v.toString());
-  빈양식매수 = digits(this, QStringLiteral("빈양식매수"), 2);
+  빈양식매수 = shell::digitBox(this, 2, QString(), QStringLiteral("빈양식매수"));
   도트 = new QCheckBox(QStringLiteral("도 트"), this);
   잉크젯 = new QCheckBox(QStringLiteral("잉크젯"), this);
-  Text1 = digits(this, QStringLiteral("Text1"), 5, QStringLiteral("2000씩 증가 하면 1Cm씩 윗여백이 줄어듭니다!!!"));
-  Text2 = digits(this, QStringLiteral("Text2"), 5, QStringLiteral("2000씩 증가 하면 1Cm 씩 윗여백이 줄어듭니다!!!"));
-  Text4 = digits(this, QStringLiteral("Text4"), 5, QStringLiteral("20씩 증가 하면 1 미리씩 하단여백이 줄어듭니다!!!"));
-  Text3 = digits(this, QStringLiteral("Text3"), 5);
+  Text1 = shell::digitBox(this, 5, QStringLiteral("2000씩 증가 하면 1Cm씩 윗여백이 줄어듭니다!!!"), QStringLiteral("Text1"));
+  Text2 = shell::digitBox(this, 5, QStringLiteral("2000씩 증가 하면 1Cm 씩 윗여백이 줄어듭니다!!!"), QStringLiteral("Text2"));
+  Text4 = shell::digitBox(this, 5, QStringLiteral("20씩 증가 하면 1 미리씩 하단여백이 줄어듭니다!!!"), QStringLiteral("Text4"));
+  Text3 = shell::digitBox(this, 5, QString(), QStringLiteral("Text3"));
   Combo1 = new QComboBox(this);
   Combo1->setObjectName(QStringLiteral("Combo1"));
   Edit1 = new QPlainTextEdit(this);
@@ -293,7 +288,7 @@ PageSetDialog::PageSetDialog(shell::Runtime& rt, QWidget* parent) : QDialog(pare
   // 7. The left margin.
   seo.go(row_);
   Text3->setText(QString::number(int(num::val(seo.get("prtmodel").toString()))));
-  g.set(QStringLiteral("HOR_MARGIN"), number(Text3));
+  g.set(QStringLiteral("HOR_MARGIN"), shell::boxNumber(Text3));
   // 8. The printer.
   if (!g.exists(QStringLiteral("LQ1551")) || g.text(QStringLiteral("LQ1551")).trimmed().isEmpty())
     g.declare(QStringLiteral("LQ1551"), report::defaultPrinterName());
@@ -404,7 +399,7 @@ void PageSetDialog::clickType(bool dotMatrix) {
   try {
     s.footer = footerHeight();
   } catch (const std::exception&) {
-    s.footer = number(Text4);
+    s.footer = shell::boxNumber(Text4);
   }
   // The footer band moves by the margin difference when the type changes,
   // not again at every click on the type already in force.
@@ -425,24 +420,24 @@ void PageSetDialog::leave(QLineEdit* box) {
   vars::Registry& g = rt_.g();
   shell::PrinterSettings s = settings();
   if (box == 빈양식매수) {
-    g.set(QStringLiteral("빈양식인쇄매수"), number(box));
+    g.set(QStringLiteral("빈양식인쇄매수"), shell::boxNumber(box));
   } else if (box == Text1) {
-    s.t1 = number(box);
+    s.t1 = shell::boxNumber(box);
     store(s);
   } else if (box == Text2) {
     s.type = 0;
-    s.t2 = number(box);
+    s.t2 = shell::boxNumber(box);
     store(s);
     도트->setChecked(false);
     잉크젯->setChecked(true);
   } else if (box == Text4) {
-    setFooterHeight(number(box));
+    setFooterHeight(shell::boxNumber(box));
   } else if (box == Text3) {
-    g.set(QStringLiteral("HOR_MARGIN"), number(box));
+    g.set(QStringLiteral("HOR_MARGIN"), shell::boxNumber(box));
     xb::WorkArea& seo = seoArea(rt_);
     seo.go(row_);
-    seo.replace("prtmodel", num::str(number(box), 5, 0));
-    box->setText(QString::number(number(box)));
+    seo.replace("prtmodel", num::str(shell::boxNumber(box), 5, 0));
+    box->setText(QString::number(shell::boxNumber(box)));
   }
 }
 
@@ -454,7 +449,7 @@ void PageSetDialog::preview() {
   if (text::compare(a, b) > 0) std::swap(a, b);
   g.set(QStringLiteral("SS_DOCU"), a);
   g.set(QStringLiteral("LL_DOCU"), b);
-  const int blanks = number(빈양식매수);
+  const int blanks = shell::boxNumber(빈양식매수);
   g.set(QStringLiteral("P_COPY"), blanks > 0 ? blanks : qMax(1, int(num::val(인쇄매수->currentText()))));
   // Both buttons preview; the page alone, never straight to the printer.
   prt_nasatest(rt_, 2, page_, pdf_);
