@@ -30,13 +30,6 @@ QStringList scalarPublics() {
   return l;
 }
 
-void openContainerTable(shell::Runtime& rt, const QString& table, int area) {
-  const xb::Container c = xb::Container::open(shell::containerFile(rt.dataFolder(), schema::kTestContainer));
-  std::shared_ptr<xb::Store> store(c.openTable(table, xb::OpenMode::Shared));
-  xb::WorkArea& wa = rt.session().use(store, table, area, /*again=*/true);
-  wa.goTop();
-}
-
 }  // namespace
 
 DongForm::DongForm(shell::Runtime& rt, QWidget* parent)
@@ -53,8 +46,10 @@ void DongForm::loadStep() {
   openTolerances(rt());
   openWorkTable(rt(), QStringLiteral("PDBF"), QStringLiteral("DONG"), kPrintRowsArea, QStringLiteral("pdong"));
   openWorkTable(rt(), QStringLiteral("PDATA"), QStringLiteral("DONG"), kShippingArea, QStringLiteral("pdata_dong")).zap();
-  openContainerTable(rt(), QStringLiteral("PYO1"), kLogArea);
-  openContainerTable(rt(), QStringLiteral("PYO"), kOlderLogArea);
+  shell::openContainerTable(rt(), schema::kTestContainer, QStringLiteral("PYO1"), kLogArea, QStringLiteral("PYO1"),
+                            xb::Buffering::None);
+  shell::openContainerTable(rt(), schema::kTestContainer, QStringLiteral("PYO"), kOlderLogArea, QStringLiteral("PYO"),
+                            xb::Buffering::None);
   rt().session().select(1);
 }
 
