@@ -167,7 +167,12 @@ void BaseForm::addBoxes(const QList<BoxDesc>& boxes, QWidget* parent) {
 
 QWidget* BaseForm::member(const QString& name) const {
   if (auto it = members_.find(name); it != members_.end() && it.value()) return it.value();
-  return findChild<QWidget*>(name);
+  if (QWidget* w = findChild<QWidget*>(name)) return w;
+  // A member's name is matched whatever its case, as the form's own code
+  // names them (a lookup writing "s3g1" into the box S3G1).
+  for (auto it = members_.cbegin(); it != members_.cend(); ++it)
+    if (it.value() && it.key().compare(name, Qt::CaseInsensitive) == 0) return it.value();
+  return nullptr;
 }
 
 InputBox* BaseForm::box(const QString& name) const { return qobject_cast<InputBox*>(member(name)); }

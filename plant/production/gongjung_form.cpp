@@ -46,14 +46,7 @@ const char* const kWeighedSource[] = {"",  "g1", "g2", "g3", "g4", "s",   "s2", 
 
 struct NoBoxes : moisture::Caller {
   explicit NoBoxes(GongjungForm& f) : form(f) {}
-  void show(const QString& box, double value) override {
-    // The lookup names a crossed box in lower case; the form's own names
-    // mix cases (S3G1, g1s2), as a member name of the form is found exactly.
-    QString name = box;
-    for (const PanelBox& b : overlapPanelBoxes())
-      if (b.member.compare(box, Qt::CaseInsensitive) == 0) name = b.member;
-    form.setBox(name, num::str(value, 3, 1).trimmed());
-  }
+  void show(const QString& box, double value) override { form.setBox(box, num::str(value, 3, 1).trimmed()); }
   void clearCheck2() override {}
   GongjungForm& form;
 };
