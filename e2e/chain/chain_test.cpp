@@ -3,7 +3,9 @@
 // the moisture log, the log and the standard mix into the field mix, the
 // field mix into the weighing records and the process-control report, and
 // the strength records into the specimen register and the control chart.
-// Every expected number is worked out here by hand from what was typed.
+// The design basis takes no strength record (its specimen strengths and the
+// plant's standard deviation are typed into the document), so no step
+// hands strengths to it. Every expected number is worked out here by hand from what was typed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -635,12 +637,6 @@ TEST(Chain, FromTheGradingTestsToTheWeighingAndFromTheStrengthsToTheRegister) {
     s.run(p);
     if (::testing::Test::HasFatalFailure()) return;
   }
-}
-
-// The design basis reads no strength record: its specimen strengths and the
-// plant's standard deviation are typed into the document.
-TEST(Chain, StrengthRecordsIntoTheDesignBasis) {
-  GTEST_SKIP() << "NASATEST takes no strength record; its strengths and deviation are typed";
 }
 
 }  // namespace
