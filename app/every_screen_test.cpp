@@ -2,19 +2,15 @@
 // plant's first user would: each screen opens, closes and leaves no error box.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
-#include <utility>
 
 #include "app/families.h"
+#include "app/test_menu.h"
 #include "platform/ui/messages.h"
 #include "shell/errors.h"
 #include "shell/startup.h"
@@ -69,23 +65,9 @@ TEST(EveryMenuEntry, OpensAndClosesOnAFreshDataFolder) {
   // The conversion ends the program when it has run; here the run goes on.
   shell::QuitHandler oldQuit = shell::setQuitHandler([] {});
 
-  // The items in menu order, sections' items with them.
-  QList<std::pair<QString, QAction*>> items;
-  std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
-    for (QAction* a : menu->actions()) {
-      if (a->isSeparator()) continue;
-      if (a->menu())
-        walk(a->menu(), path + QStringLiteral(" > ") + a->text());
-      else
-        items.push_back({path + QStringLiteral(" > ") + a->text(), a});
-    }
-  };
-  for (QAction* top : main.menuBar()->actions())
-    if (top->menu()) walk(top->menu(), top->text());  // not "종료"
-
   int chosen = 0;
-  for (const auto& [path, entry] : items) {
-    SCOPED_TRACE(path.toStdString());
+  for (const auto& [path, entry] : app::testing::menuItems(main.menuBar())) {
+    SCOPED_TRACE((path + QStringLiteral(" > ") + entry->text()).toStdString());
     QList<ui::Message> errors;
     ui::ScriptedAnswers answers([&errors](const ui::Message& m) {
       // The global error handler's box: a failure nobody tested for. Yes

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/families.h"
+#include "app/test_menu.h"
 #include "platform/ui/messages.h"
 #include "shell/mainwindow.h"
 #include "shell/startwindows.h"
@@ -85,16 +86,8 @@ class MainMenu : public ::testing::Test {
   // Every item of the menu bar by its screen's name (lower case).
   static QHash<QString, Item> items() {
     QHash<QString, Item> found;
-    std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
-      for (QAction* a : menu->actions()) {
-        if (a->menu())
-          walk(a->menu(), path + QLatin1Char('/') + a->menu()->title());
-        else if (!a->isSeparator())
-          found.insert(a->data().toString().toLower(), {path, a->text()});
-      }
-    };
-    for (QAction* a : window_->menuBar()->actions())
-      if (a->menu()) walk(a->menu(), a->menu()->title());
+    for (const auto& [path, a] : app::testing::menuItems(window_->menuBar()))
+      found.insert(a->data().toString().toLower(), {path, a->text()});
     return found;
   }
 
