@@ -1,8 +1,0 @@
-#include "e2e/layout_parts.h"
-#include "e2e/layouts.h"
-
-namespace e2e {
-
-QList<NamedLayout> phonebookLayouts() { return {}; }
-
-}  // namespace e2e

@@ -1,0 +1,13 @@
+#pragma once
+// The printed forms of this folder, built in code and committed as JSON under
+// resources/ (tools/kvqc_make_layouts writes them; tools/README.md says how).
+#include <QList>
+
+#include "platform/report/layout_parts.h"
+
+namespace layouts {
+
+// The process control and production reports (layouts_production.cpp).
+QList<NamedLayout> productionLayouts();
+
+}  // namespace layouts

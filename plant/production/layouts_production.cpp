@@ -1,0 +1,247 @@
+// The production reports: the daily report (seven mix rows a page under the
+// day's stock of the fourteen shown materials and the day's, month's and
+// year's figures) and the monthly report (ten total rows a page under the
+// month's stock and figures).
+#include "platform/report/layout_parts.h"
+#include "plant/production/layouts.h"
+#include "platform/report/frame.h"
+
+namespace layouts {
+
+using report::Align;
+using report::fieldItem;
+using report::textItem;
+
+namespace {
+
+constexpr int kHeaderTop = 28500, kCap = 2200, kLine = 3000;
+
+struct Shown {
+  const char* caption;
+  const char* consumption;
+  const char* suffix;
+  int decimals;
+};
+// The fourteen materials the reports print: aggregates and admixtures with
+// two decimals, binders whole.
+const Shown kShown[] = {
+    {"G1", "OJ", "25", 2},  {"G2", "SJ", "40", 2}, {"G3", "M19", "19", 2}, {"G4", "M13", "13", 2},
+    {"S1", "MJ", "S1", 2},  {"S2", "MS", "S2", 2}, {"S3", "MS1", "S3", 2}, {"C1", "CJ", "C1", 0},
+    {"C2", "CS", "C2", 0},  {"C3", "CC2", "C3", 0}, {"A1", "AJ", "A1", 2}, {"A2", "BJ", "A2", 2},
+    {"A3", "CA3", "A3", 2}, {"A4", "CA4", "A4", 2},
+};
+
+QString num(const QString& expr, int width, int decimals, bool blankRows) {
+  const QString s = QStringLiteral("STR(%1, %2, %3)").arg(expr).arg(width).arg(decimals);
+  return blankRows ? QStringLiteral("IIF(EMPTY(TYPE) .AND. M3 = 0, \"\", %1)").arg(s) : s;
+}
+
+struct Column {
+  QString caption, expr;
+};
+
+// The frame, a stock table of the publics JU/IB/CU/JE, a figures line, and
+// the detail row's columns.
+report::Layout productionLayout(const QString& title, const QString& docno, const QList<QPair<QString, QString>>& stock,
+                                const QList<QPair<QString, QString>>& figures, const QList<Column>& lead) {
+  const int stockH = kCap + int(stock.size()) * kLine, figuresH = 2 * kLine, shift = stockH + figuresH + 600 + kCap;
+  report::FrameGeometry geo;
+  report::Layout l = rowFrame(title, kLine, docno, kHeaderTop, shift, geo);
+  const int left = geo.left, width = geo.right - geo.left;
+
+  // The stock: a caption column and the fourteen materials.
+  const int capW = 5600, matW = (width - capW) / 14;
+  Grid sg{l, left, {capW}};
+  for (int i = 0; i < 14; ++i) sg.widths << matW;
+  int y = kHeaderTop;
+  cell(l, y, sg.x(0), capW, kCap, true);
+  for (int i = 0; i < 14; ++i) {
+    cell(l, y, sg.x(i + 1), matW, kCap, true);
+    l.items.append(textItem(QString::fromLatin1(kShown[i].caption), y + 400, sg.x(i + 1), matW, kCap - 800, 8,
+                            Align::Center, true));
+  }
+  y += kCap;
+  for (const auto& [caption, prefix] : stock) {
+    cell(l, y, sg.x(0), capW, kLine, true);
+    l.items.append(textItem(caption, y + 700, sg.x(0) + 100, capW - 200, kLine - 1400, 8, Align::Center, true));
+    for (int i = 0; i < 14; ++i) {
+      cell(l, y, sg.x(i + 1), matW, kLine, false);
+      l.items.append(fieldItem(num(prefix + QString::fromLatin1(kShown[i].suffix), 10, kShown[i].decimals, false),
+                               y + 700, sg.x(i + 1) + 60, matW - 120, kLine - 1400, 7, Align::Right));
+    }
+    y += kLine;
+  }
+
+  // The running figures, two lines of caption and value pairs.
+  y += 300;
+  const int pairs = (int(figures.size()) + 1) / 2, pairW = width / pairs, fCap = pairW * 11 / 20;
+  for (int i = 0; i < figures.size(); ++i) {
+    const int x = left + (i % pairs) * pairW, yy = y + (i / pairs) * kLine;
+    cell(l, yy, x, fCap, kLine, true);
+    l.items.append(textItem(figures[i].first, yy + 700, x + 60, fCap - 120, kLine - 1400, 7.5, Align::Center, true));
+    cell(l, yy, x + fCap, pairW - fCap, kLine, false);
+    l.items.append(fieldItem(figures[i].second, yy + 700, x + fCap + 60, pairW - fCap - 120, kLine - 1400, 8,
+                             Align::Right));
+  }
+  y += figuresH + 300;
+
+  // The rows: the leading columns, then the consumption of each material.
+  QList<Column> cols = lead;
+  for (const Shown& s : kShown)
+    cols << Column{QString::fromLatin1(s.caption), num(QString::fromLatin1(s.consumption), 10, s.decimals, true)};
+  const int leadW = lead.size() > 3 ? 4600 : 5400, restW = (width - leadW * int(lead.size())) / 14;
+  Grid g{l, left, {}};
+  for (int i = 0; i < cols.size(); ++i) g.widths << (i < lead.size() ? leadW : restW);
+  for (int i = 0; i < cols.size(); ++i) {
+    cell(l, y, g.x(i), g.span(i, 1), kCap, true);
+    l.items.append(textItem(cols[i].caption, y + 400, g.x(i), g.span(i, 1), kCap - 800, 7.5, Align::Center, true));
+  }
+  const int rowTop = kHeaderTop + shift;
+  for (int i = 0; i < cols.size(); ++i) {
+    cell(l, rowTop, g.x(i), g.span(i, 1), kLine, false);
+    l.items.append(fieldItem(cols[i].expr, rowTop + 700, g.x(i) + 60, g.span(i, 1) - 120, kLine - 1400, 7,
+                             cols[i].caption == QStringLiteral("규 격") ? Align::Left : Align::Right));
+  }
+  return l;
+}
+
+report::Layout sengsanLayout() {
+  return productionLayout(
+      QStringLiteral("생 산 일 보"), QStringLiteral("ALLTRIM(ddocuno)"),
+      {{QStringLiteral("전일재고"), QStringLiteral("JU")},
+       {QStringLiteral("입고누계"), QStringLiteral("IB")},
+       {QStringLiteral("출고누계"), QStringLiteral("CU")},
+       {QStringLiteral("금일재고"), QStringLiteral("JE")}},
+      {{QStringLiteral("운전시간"), QStringLiteral("STR(H1, 8, 2)")},
+       {QStringLiteral("소비전력"), QStringLiteral("STR(V1, 10, 1)")},
+       {QStringLiteral("일 생산량/시간"), QStringLiteral("MH")},
+       {QStringLiteral("일 전력/㎥"), QStringLiteral("WH")},
+       {QStringLiteral("월 생산량"), QStringLiteral("STR(MM3, 10, 2)")},
+       {QStringLiteral("월 생산량/시간"), QStringLiteral("MMH")},
+       {QStringLiteral("월 전력/㎥"), QStringLiteral("WWH")},
+       {QStringLiteral("년 생산량"), QStringLiteral("STR(YM3, 10, 2)")},
+       {QStringLiteral("년 생산량/시간"), QStringLiteral("YMH")},
+       {QStringLiteral("년 전력/㎥"), QStringLiteral("YWH")}},
+      {{QStringLiteral("규 격"), QStringLiteral("ALLTRIM(TYPE)")},
+       {QStringLiteral("생산량"), num(QStringLiteral("M3"), 9, 2, true)},
+       {QStringLiteral("운전시간"), num(QStringLiteral("H"), 7, 2, true)},
+       {QStringLiteral("소비전력"), num(QStringLiteral("V"), 9, 1, true)}});
+}
+
+report::Layout msengsanLayout() {
+  return productionLayout(
+      QStringLiteral("생 산 월 보"), QStringLiteral("ALLTRIM(STR(MO, 2)) + \"월\""),
+      {{QStringLiteral("월초재고"), QStringLiteral("JU")},
+       {QStringLiteral("월 입 고"), QStringLiteral("IB")},
+       {QStringLiteral("월 출 고"), QStringLiteral("CU")},
+       {QStringLiteral("월말재고"), QStringLiteral("JE")}},
+      {{QStringLiteral("운전시간"), QStringLiteral("STR(HH, 8, 2)")},
+       {QStringLiteral("소비전력"), QStringLiteral("STR(VV, 10, 1)")},
+       {QStringLiteral("생 산 량"), QStringLiteral("STR(MM3, 10, 2)")},
+       {QStringLiteral("생산량/시간"), QStringLiteral("MMH")},
+       {QStringLiteral("전력/㎥"), QStringLiteral("WWH")},
+       {QStringLiteral("월"), QStringLiteral("STR(MO, 2)")}},
+      {{QStringLiteral("일 자"), QStringLiteral("IIF(EMPTY(TYPE) .AND. M3 = 0, \"\", DTOC(TDATE))")},
+       {QStringLiteral("규 격"), QStringLiteral("ALLTRIM(TYPE)")},
+       {QStringLiteral("생산량"), num(QStringLiteral("M3"), 10, 2, true)}});
+}
+
+// The process control log: two batches side by side, each with its mix, the
+// eighteen materials (set, weighed, error, verdict, tolerance), moisture,
+// times and the intermediate check; the right half reads the R_ fields.
+report::Layout gongjungLayout() {
+  report::FrameSpec spec;
+  spec.title = QStringLiteral("공 정 관 리 일 지");
+  spec.docnoExpr = QStringLiteral("ALLTRIM(DOCUNO)");
+  report::FrameGeometry geo;
+  const int kLine = 2450;  // 28 lines between the header and the foot
+  spec.detailHeight = 30 * kLine;
+  report::Layout l = report::documentFrame(spec, &geo);
+  const int left = geo.left, width = geo.right - geo.left, gap = 800, half = (width - gap) / 2;
+  const int top = geo.detailTop + 400;
+  l.items.append(textItem(QStringLiteral("일자"), top, left, 3000, kCap, 8, Align::Left, true));
+  l.items.append(fieldItem(QStringLiteral("ALLTRIM(cal1) + \"년 \" + ALLTRIM(cal2) + \"월 \" + ALLTRIM(cal3) + \"일\""),
+                           top, left + 3000, 12000, kCap, 8));
+  const char* const labels[] = {"G1", "G2", "G3", "G4", "S1", "S2", "S3", "C1", "C2",
+                                "C3", "W1", "W2", "AD1", "AD2", "AD3", "AD4", "AD5", "AD6"};
+  for (int side = 0; side < 2; ++side) {
+    const QString p = side ? QStringLiteral("R_") : QString();
+    const int x0 = left + side * (half + gap);
+    auto f = [&](const QString& name) { return p + name; };
+    auto blankable = [&](const QString& e) {
+      return QStringLiteral("IIF(EMPTY(%1), \"\", %2)").arg(f("DOCUNO"), e);
+    };
+    int y = top + kCap + 300;
+    // The batch.
+    const QList<QPair<QString, QString>> head{
+        {QStringLiteral("배 합 명"), QStringLiteral("ALLTRIM(%1)").arg(f("TYPE"))},
+        {QStringLiteral("납 품 처"), QStringLiteral("ALLTRIM(%1)").arg(f("NAP"))},
+        {QStringLiteral("혼 합 량"), blankable(QStringLiteral("STR(%1, 6, 2)").arg(f("M3")))},
+        {QStringLiteral("차량No"), QStringLiteral("ALLTRIM(%1)").arg(f("CAR1"))}};
+    for (const auto& [cap, expr] : head) {
+      cell(l, y, x0, 5000, kLine, true);
+      l.items.append(textItem(cap, y + 500, x0 + 100, 4800, kLine - 1000, 7.5, Align::Center, true));
+      cell(l, y, x0 + 5000, half - 5000, kLine, false);
+      l.items.append(fieldItem(expr, y + 500, x0 + 5200, half - 5400, kLine - 1000, 8));
+      y += kLine;
+    }
+    y += 300;
+    // The materials.
+    const QStringList caps{QStringLiteral("구 분"), QStringLiteral("설정치"), QStringLiteral("계량치"),
+                           QStringLiteral("오차율"), QStringLiteral("판 정"), QStringLiteral("허용")};
+    const int cw = half / 6;
+    for (int c = 0; c < 6; ++c) {
+      cell(l, y, x0 + c * cw, c == 5 ? half - 5 * cw : cw, kCap, true);
+      l.items.append(textItem(caps[c], y + 400, x0 + c * cw, cw, kCap - 800, 7.5, Align::Center, true));
+    }
+    y += kCap;
+    for (int r = 1; r <= 18; ++r) {
+      const QList<QString> exprs{QString::fromLatin1(labels[r - 1]),
+                                 QStringLiteral("ALLTRIM(%1)").arg(f(QStringLiteral("SIL%1").arg(r))),
+                                 QStringLiteral("ALLTRIM(%1)").arg(f(QStringLiteral("SIR%1").arg(r))),
+                                 QStringLiteral("ALLTRIM(%1)").arg(f(QStringLiteral("OC%1").arg(r))),
+                                 QStringLiteral("ALLTRIM(%1)").arg(f(QStringLiteral("PA%1").arg(r))),
+                                 blankable(QStringLiteral("STR(%1, 5, 1)").arg(f(QStringLiteral("GI%1").arg(r))))};
+      for (int c = 0; c < 6; ++c) {
+        cell(l, y, x0 + c * cw, c == 5 ? half - 5 * cw : cw, kLine, c == 0);
+        report::Item it = c == 0 ? textItem(exprs[c], y + 500, x0 + c * cw, cw, kLine - 1000, 7.5, Align::Center, true)
+                                 : fieldItem(exprs[c], y + 500, x0 + c * cw + 100, cw - 200, kLine - 1000, 7.5,
+                                             c == 4 ? Align::Center : Align::Right);
+        l.items.append(it);
+      }
+      y += kLine;
+    }
+    y += 300;
+    // Moisture, times and the intermediate check.
+    const QList<QPair<QString, QString>> tail{
+        {QStringLiteral("표면수 S1/S2/G1"),
+         blankable(QStringLiteral("STR(%1, 4, 1) + \" / \" + STR(%2, 4, 1) + \" / \" + STR(%3, 4, 1)")
+                       .arg(f("PS1"), f("PS2"), f("PG1")))},
+        {QStringLiteral("혼합시간(초)"),
+         blankable(QStringLiteral("ALLTRIM(%1) + \" ~ \" + ALLTRIM(%2) + \"  \" + ALLTRIM(%3)").arg(f("TI5"), f("SEC1"), f("SEC9")))},
+        {QStringLiteral("운반시간(분)"),
+         blankable(QStringLiteral("ALLTRIM(%1) + \" ~ \" + ALLTRIM(%2) + \"  \" + ALLTRIM(%3)").arg(f("TI9"), f("TI13"), f("TI17")))},
+        {QStringLiteral("슬럼프/공기량"),
+         blankable(QStringLiteral("STR(%1, 5, 1) + \" / \" + STR(%2, 4, 1)").arg(f("SL"), f("AIR")))},
+        {QStringLiteral("염화물/온도"),
+         blankable(QStringLiteral("STR(%1, 6, 4) + \" / \" + STR(%2, 4, 1)").arg(f("YUM"), f("ONDO")))}};
+    for (const auto& [cap, expr] : tail) {
+      cell(l, y, x0, 9000, kLine, true);
+      l.items.append(textItem(cap, y + 500, x0 + 100, 8800, kLine - 1000, 7, Align::Center, true));
+      cell(l, y, x0 + 9000, half - 9000, kLine, false);
+      l.items.append(fieldItem(expr, y + 500, x0 + 9200, half - 9400, kLine - 1000, 7.5));
+      y += kLine;
+    }
+  }
+  return l;
+}
+
+}  // namespace
+
+QList<NamedLayout> productionLayouts() {
+  return {{QStringLiteral("print/SENGSAN.json"), sengsanLayout()},
+          {QStringLiteral("print/MSENGSAN.json"), msengsanLayout()},
+          {QStringLiteral("print/GONGJUNG.json"), gongjungLayout()}};
+}
+
+}  // namespace layouts

@@ -1,0 +1,26 @@
+// Writes the certificates of every family into the resources folder:
+//   kvqc_make_layouts RESOURCES_DIR
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "tools/layouts.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: kvqc_make_layouts RESOURCES_DIR\n");
+    return 2;
+  }
+  const QDir res(QString::fromLocal8Bit(argv[1]));
+  try {
+    for (const layouts::NamedLayout& n : layouts::allLayouts()) {
+        const QString path = res.filePath(n.file);
+        QDir().mkpath(QFileInfo(path).path());
+        n.layout.save(path);
+      }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kvqc_make_layouts: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
