@@ -2,6 +2,7 @@
 //   kvqc_make_layouts RESOURCES_DIR
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <cstdio>
 
 #include "tools/layouts.h"
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: kvqc_make_layouts RESOURCES_DIR\n");
     return 2;
   }
+  // Captions are fitted to their places with the fonts' metrics.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   const QDir res(QString::fromLocal8Bit(argv[1]));
   try {
     for (const layouts::NamedLayout& n : layouts::allLayouts()) {

@@ -38,7 +38,7 @@ report::Layout blendLayout(bool coarse) {
   const int top = y;
   for (int c = 0; c < heads.size(); ++c) {
     cell(l, y, g.x(c), g.widths[c], hh, true);
-    l.items.append(textItem(heads[c], y + 300, g.x(c), g.widths[c], hh - 400, 9, Align::Center, true));
+    l.items.append(textItem(heads[c], y + 200, g.x(c), g.widths[c], hh - 400, 8.5, Align::Center, true));
   }
   y += hh;
   for (int k = 1; k <= sizes.size(); ++k) {

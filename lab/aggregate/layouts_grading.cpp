@@ -23,7 +23,7 @@ struct SieveStyle {
   int rowHeight;
   int inset;  // between a figure and its cell's right rule
   bool trimmed = false;  // figures without their leading blanks, for narrow columns
-  double headPt = 9;
+  double headPt = 8.5;
 };
 
 // A cell of the row under the sieve table, over `span` columns from `col`.
@@ -51,7 +51,7 @@ int sieveTable(report::Layout& l, int y, int left, bool coarse, const SieveStyle
   const int hh = 2800, rh = s.rowHeight;
   for (int c = 0; c < heads.size(); ++c) {
     cell(l, y, g.x(c), g.widths[c], hh, true);
-    l.items.append(textItem(heads[c], y + 300, g.x(c), g.widths[c], hh - 400, s.headPt, Align::Center, true));
+    l.items.append(textItem(heads[c], y + 200, g.x(c), g.widths[c], hh - 400, s.headPt, Align::Center, true));
   }
   const int tableTop = y;
   y += hh;

@@ -244,9 +244,9 @@ report::Layout gangLayout() {
   // Over the two halves: the two tests.
   const int capTop = kHeaderTop + kLotBand, half = kCaptionRow / 3;
   cell(l, capTop, g.x(0), g.span(0, 6), half, true);
-  l.items.append(textItem(QStringLiteral("1. 수 분 시 험"), capTop + 100, g.x(0), g.span(0, 6), half - 200, 8, Align::Center, true));
+  l.items.append(textItem(QStringLiteral("1. 수 분 시 험"), capTop + 100, g.x(0), g.span(0, 6), half - 200, 7, Align::Center, true));
   cell(l, capTop, g.x(6), g.span(6, 6), half, true);
-  l.items.append(textItem(QStringLiteral("2. 강 열 감 량 시 험"), capTop + 100, g.x(6), g.span(6, 6), half - 200, 8, Align::Center, true));
+  l.items.append(textItem(QStringLiteral("2. 강 열 감 량 시 험"), capTop + 100, g.x(6), g.span(6, 6), half - 200, 7, Align::Center, true));
   for (int i = 0; i < cols.size(); ++i) {
     cell(l, capTop + half, g.x(i), g.span(i, 1), kCaptionRow - half, true);
     l.items.append(textItem(QString::fromUtf8(cols[i].caption), capTop + half + 100, g.x(i), g.span(i, 1),

@@ -10,6 +10,7 @@ namespace {
 
 // One page of the design report: its report lines one under the other, as
 // the document's recalculation left them.
+// 8.5 pt lines 1150 apart: closer, one line's descenders meet the next one's syllables.
 report::Layout page(const QStringList& exprs, int lineHeight = 1150) {
   report::FrameSpec spec;
   spec.title = QStringLiteral("콘크리트 배합설계서");
@@ -54,12 +55,12 @@ QList<NamedLayout> basisLayouts() {
   for (int i = 101; i <= 116; ++i) p1 << QStringLiteral("PRT%1").arg(i);
   p1 << "PRT1161" << "PRT1162" << "PRT1163";
   for (int i = 117; i <= 130; ++i) p1 << QStringLiteral("PRT%1").arg(i);
-  out.push_back({"print/NASATEST1.json", page(p1, 1000)});
+  out.push_back({"print/NASATEST1.json", page(p1)});
   QStringList p2;
   for (int i = 201; i <= 221; ++i) p2 << QStringLiteral("PRT%1").arg(i);
   out.push_back({"print/NASATEST2.json", page(p2)});
-  for (int k = 1; k <= 3; ++k) out.push_back({QStringLiteral("print/NASATEST%1.json").arg(2 + k), page(trialPage(k), 1050)});
-  for (int k = 1; k <= 3; ++k) out.push_back({QStringLiteral("print/NASATEST%1.json").arg(5 + k), page(specimenPage(k), 1050)});
+  for (int k = 1; k <= 3; ++k) out.push_back({QStringLiteral("print/NASATEST%1.json").arg(2 + k), page(trialPage(k))});
+  for (int k = 1; k <= 3; ++k) out.push_back({QStringLiteral("print/NASATEST%1.json").arg(5 + k), page(specimenPage(k))});
   // The regression: the explanation and the worked fit line by line.
   QStringList p9;
   for (int i = 1; i <= 12; ++i) p9 << QStringLiteral("GJL%1").arg(i);

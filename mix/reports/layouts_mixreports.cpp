@@ -202,7 +202,7 @@ report::Layout mwonga() {
   // Six rows fill the page, a seventh does not fit.
   const int rowH = (report::paperOf(probe).height - header - footer) / 6 - 100;
   report::Layout l = costFrame(rowH, geo, header, footer);
-  const int left = geo.left, width = geo.right - geo.left, first = 4600;
+  const int left = geo.left, width = geo.right - geo.left, first = 6000;
   const int w = (width - first) / 15;
   const char* heads[] = {"G1", "G2", "G3", "S1", "S2", "S3", "C1", "C2", "C3", "C4", "AD1", "AD2", "AD3", "AD4", "AD5"};
   cell(l, kHeaderTop, left, first, kCaptionRow, true);

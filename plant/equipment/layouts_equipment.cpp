@@ -181,7 +181,8 @@ report::Layout reconjuLayout() {
 }
 
 report::Layout jungLayout() {
-  Document d(QStringLiteral("정하중 검사 보고서"), 75000);
+  // Eighteen scales of four 6 pt lines, each clear of its rules, take the page whole.
+  Document d(QStringLiteral("정하중 검사 보고서"), 76400);
   d.header({{"시험일자", "DTOC(TDATE)"}, {"시 험 자", "ALLTRIM(MAN)"}});
   d.y -= 400;
   struct Scale {
@@ -203,9 +204,9 @@ report::Layout jungLayout() {
 
   const int step = (d.width - 7000 - 3600 - 5000) / 6;
   Table t = table(d, {7000, 3600, step, step, step, step, step, step, 5000});
-  t.pt = 6;
-  const int h = 900;
-  t.row(h, {{0, 1, Cell::Caption, QStringLiteral("계 량 기")},
+  t.pt = 5.5;
+  const int h = 1000;  // a 6 pt figure and the rules clear of it
+  t.row(1200, {{0, 1, Cell::Caption, QStringLiteral("계 량 기")},
             {1, 1, Cell::Caption, QStringLiteral("구분")},
             {2, 6, Cell::Caption, QStringLiteral("하   중  (1 ~ 6 단계)")},
             {8, 1, Cell::Caption, QStringLiteral("기준오차(%)")}});

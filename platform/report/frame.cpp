@@ -1,5 +1,7 @@
 #include "platform/report/frame.h"
 
+#include "platform/report/overlap.h"
+
 namespace report {
 
 namespace {
@@ -65,13 +67,17 @@ Item textItem(const QString& text, int vpos, int hpos, int width, int height, do
   it.fontsize = pt;
   it.align = align;
   it.bold = bold;
+  // A caption wider than its place would print over its neighbours.
+  it.fontsize = fittingPointSize(it);
   return it;
 }
 
 Item fieldItem(const QString& expr, int vpos, int hpos, int width, int height, double pt, Align align,
                const QString& picture) {
-  Item it = textItem(expr, vpos, hpos, width, height, pt, align);
-  it.objtype = objtype::Field;
+  Item it = placed(objtype::Field, vpos, hpos, width, height);
+  it.expr = expr;
+  it.fontsize = pt;
+  it.align = align;
   it.picture = picture;
   return it;
 }
