@@ -5,6 +5,10 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlResult>
+
+#include <sql.h>
+#include <sqlext.h>
 
 #include "platform/sql/keyring.h"
 #include "platform/sql/result.h"
@@ -19,6 +23,7 @@ QAtomicInt nextQtName{1};
 QString shortStatement(const QString& sql) { return text::left(sql.simplified(), 40); }
 
 bool bracesUnread(const QString& driver) { return driver.contains(QLatin1String("sqlite"), Qt::CaseInsensitive); }
+bool freeTds(const QString& driver) { return driver.contains(QLatin1String("freetds"), Qt::CaseInsensitive); }
 
 QString braced(const QString& v) { return u'{' + QString(v).replace(u'}', QLatin1String("}}")) + u'}'; }
 
@@ -26,6 +31,21 @@ QString value(const QSettings& s, const QString& name, const QString& key) {
   QVariant own = s.value(QStringLiteral("sql/%1/%2").arg(name, key));
   if (own.isValid()) return own.toString();
   return s.value(QStringLiteral("sql/%1").arg(key)).toString();
+}
+
+int seconds(const QSettings& s, const QString& name, const QString& key, int fallback) {
+  bool ok = false;
+  const int v = value(s, name, key).trimmed().toInt(&ok);
+  return ok && v > 0 ? v : fallback;
+}
+
+// The statement attribute is not one QtSql sets; the prepared statement's
+// handle takes it before it runs.
+void setQueryTimeout(const QSqlQuery& q, int secs) {
+  const QVariant h = q.result() ? q.result()->handle() : QVariant();
+  if (!h.isValid() || qstrcmp(h.typeName(), "SQLHANDLE") != 0) return;
+  SQLHANDLE stmt = *static_cast<const SQLHANDLE*>(h.constData());
+  if (stmt) SQLSetStmtAttr(stmt, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(secs)), 0);
 }
 
 // Walks the statement text outside quotes and comments, calling `marker` at
@@ -83,10 +103,18 @@ Settings settingsFor(const QSettings& s, const QString& name, bool developer) {
     out.server = value(s, name, QStringLiteral("DeveloperServer"));
     out.port = value(s, name, QStringLiteral("DeveloperPort")).toInt();
   }
+  out.dsn = value(s, name, QStringLiteral("DSN"));
   out.database = value(s, name, QStringLiteral("Database"));
   out.user = value(s, name, QStringLiteral("User"));
   if (!out.user.isEmpty()) out.passwordKey = name;
+  out.tdsVersion = value(s, name, QStringLiteral("TDS_Version")).trimmed();
+  readTimeouts(s, name, out);
   return out;
+}
+
+void readTimeouts(const QSettings& s, const QString& name, Settings& out) {
+  out.loginTimeout = seconds(s, name, QStringLiteral("LoginTimeout"), kDefaultLoginTimeout);
+  out.queryTimeout = seconds(s, name, QStringLiteral("QueryTimeout"), kDefaultQueryTimeout);
 }
 
 QString connectionString(const Settings& s, const QString& password) {
@@ -99,14 +127,27 @@ QString connectionString(const Settings& s, const QString& password) {
                                  .arg(QLatin1String(key), s.name));
     out += QLatin1String(key) + u'=' + (bare ? v : braced(v)) + u';';
   };
-  // The driver manager reads the driver's name itself and understands braces.
-  out += QLatin1String("Driver=") + braced(s.driver) + u';';
-  add("Server", s.server);
-  if (s.port > 0) add("Port", QString::number(s.port));
+  // The driver manager reads the driver's or data source's name itself and
+  // understands braces.
+  if (!s.dsn.isEmpty()) {
+    out += QLatin1String("DSN=") + braced(s.dsn) + u';';
+  } else {
+    out += QLatin1String("Driver=") + braced(s.driver) + u';';
+    add("Server", s.server);
+    if (s.port > 0) add("Port", QString::number(s.port));
+    if (freeTds(s.driver))
+      add("TDS_Version", s.tdsVersion.isEmpty() ? QString::fromLatin1(kDefaultTdsVersion) : s.tdsVersion);
+  }
   add("Database", s.database);
   add("Uid", s.user);
   add("Pwd", password);
+  // The SQLite driver waits 100 s for another program's lock unless told.
+  if (bare && s.dsn.isEmpty()) add("Timeout", QString::number(qint64(s.queryTimeout) * 1000));
   return out;
+}
+
+QString connectOptions(const Settings& s) {
+  return QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%2").arg(s.loginTimeout).arg(s.queryTimeout);
 }
 
 int markerCount(const QString& sql) {
@@ -185,6 +226,7 @@ OpenResult Connection::open() {
                                                     : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), qtName_);
   if (!db.isValid()) return {-1, QStringLiteral("the ODBC driver of QtSql is not installed")};
   db.setDatabaseName(conn);
+  db.setConnectOptions(connectOptions(settings_));
   const bool ok = db.open();
   // Whatever reads databaseName() later (logs, error boxes) sees no password.
   db.setDatabaseName(connectionString(settings_, QString()));
@@ -220,6 +262,7 @@ QSqlQuery Connection::run(const QString& sql, const QVariantList& params) {
   QSqlQuery q(QSqlDatabase::database(qtName_, false));
   q.setForwardOnly(true);
   if (!q.prepare(sql)) throw Error(sql, q.lastError().text());
+  setQueryTimeout(q, settings_.queryTimeout);
   for (const auto& v : params) q.addBindValue(v);
   if (!q.exec()) throw Error(sql, q.lastError().text());
   return q;
