@@ -97,7 +97,9 @@ QList<sql::TableDef> embeddedTables(const QString& name) {
 
 bool embeddedDefault(Runtime& rt) {
   const QSettings& s = rt.installation().settings();
-  return !s.contains(QStringLiteral("sql/Driver")) && !s.contains(QStringLiteral("sql/shipping/Driver"));
+  for (const char* k : {"sql/Driver", "sql/DSN", "sql/shipping/Driver", "sql/shipping/DSN"})
+    if (s.contains(QString::fromLatin1(k))) return false;
+  return true;
 }
 
 void prepareEmbeddedDatabases(const QString& dataFolder) {

@@ -29,7 +29,7 @@ const QList<OutsideDatabase>& outsideDatabases();
 // default files are made with them.
 QList<sql::TableDef> embeddedTables(const QString& name);
 
-// Without a driver in the installation settings the connections go to SQLite
+// Without a driver or DSN in the installation settings the connections go to SQLite
 // files in the data folder, made when missing; tables they lack are added.
 bool embeddedDefault(Runtime& rt);
 void prepareEmbeddedDatabases(const QString& dataFolder);

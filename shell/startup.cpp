@@ -11,6 +11,7 @@
 #include "platform/ui/messages.h"
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
+#include "shell/ardel.h"
 #include "shell/config.h"
 #include "shell/connections.h"
 #include "shell/dataservices.h"
@@ -82,7 +83,12 @@ void Startup::run() {
          g.clear();
          rt_.resetSession();
        }},
-      {"DO pub_var", [&] { pub_var(g, rt_.installation()); }},
+      {"DO pub_var",
+       [&] {
+         pub_var(g, rt_.installation());
+         // The ERP export's former settings of its own join the ERP data source.
+         migrateBomSettings(rt_);
+       }},
       {"MD TDBF", [&] { prepareWorkstation(rt_); }},
       {"SET PATH TO PRG,CHK,PRINT,FORM,CLASS,codeupdate,bmpico",
        [&] { rt_.paths().setSearchPath(searchPath(g.text("SHA_C"), true)); }},

@@ -25,6 +25,16 @@ QString shortStatement(const QString& sql) { return text::left(sql.simplified(),
 bool bracesUnread(const QString& driver) { return driver.contains(QLatin1String("sqlite"), Qt::CaseInsensitive); }
 bool freeTds(const QString& driver) { return driver.contains(QLatin1String("freetds"), Qt::CaseInsensitive); }
 
+// QtSql sends a name holding DRIVER= or SERVER= as it stands, one holding
+// .dsn as a file data source, and puts DSN= before any other.
+std::optional<QString> forQt(const QString& conn) {
+  if (conn.contains(QLatin1String(".dsn"), Qt::CaseInsensitive)) return std::nullopt;
+  if (conn.startsWith(QLatin1String("DSN=")) && !conn.contains(QLatin1String("DRIVER="), Qt::CaseInsensitive) &&
+      !conn.contains(QLatin1String("SERVER="), Qt::CaseInsensitive))
+    return conn.mid(4);
+  return conn;
+}
+
 QString braced(const QString& v) { return u'{' + QString(v).replace(u'}', QLatin1String("}}")) + u'}'; }
 
 QString value(const QSettings& s, const QString& name, const QString& key) {
@@ -120,18 +130,23 @@ void readTimeouts(const QSettings& s, const QString& name, Settings& out) {
 QString connectionString(const Settings& s, const QString& password) {
   const bool bare = bracesUnread(s.driver);
   QString out;
+  // Behind a data source name the driver is not known: a plain value goes
+  // bare (the SQLite driver reads no braces), any other braced.
+  auto plain = [](const QString& v) {
+    return !v.contains(u';') && !v.contains(u'{') && !v.contains(u'}') && !v.contains(u'=') && v.trimmed() == v;
+  };
   auto add = [&](const char* key, const QString& v) {
     if (v.isEmpty()) return;
     if (bare && (v.contains(u';') || v.startsWith(u'{') || v.contains(u'\0')))
       throw Error(QString(), QStringLiteral("the %1 of connection %2 cannot be written for its driver")
                                  .arg(QLatin1String(key), s.name));
-    out += QLatin1String(key) + u'=' + (bare ? v : braced(v)) + u';';
+    const bool asItIs = bare || (!s.dsn.isEmpty() && plain(v));
+    out += QLatin1String(key) + u'=' + (asItIs ? v : braced(v)) + u';';
   };
-  // The driver manager reads the driver's or data source's name itself and
-  // understands braces.
   if (!s.dsn.isEmpty()) {
-    out += QLatin1String("DSN=") + braced(s.dsn) + u';';
+    add("DSN", s.dsn);
   } else {
+    // The driver manager reads the driver's name itself and understands braces.
     out += QLatin1String("Driver=") + braced(s.driver) + u';';
     add("Server", s.server);
     if (s.port > 0) add("Port", QString::number(s.port));
@@ -225,7 +240,9 @@ OpenResult Connection::open() {
   QSqlDatabase db = QSqlDatabase::contains(qtName_) ? QSqlDatabase::database(qtName_, false)
                                                     : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), qtName_);
   if (!db.isValid()) return {-1, QStringLiteral("the ODBC driver of QtSql is not installed")};
-  db.setDatabaseName(conn);
+  const std::optional<QString> qtConn = forQt(conn);
+  if (!qtConn) return {-1, QStringLiteral("the settings of connection %1 hold .dsn, which QtSql reads as a file data source").arg(settings_.name)};
+  db.setDatabaseName(*qtConn);
   db.setConnectOptions(connectOptions(settings_));
   const bool ok = db.open();
   // Whatever reads databaseName() later (logs, error boxes) sees no password.

@@ -123,12 +123,12 @@ TEST(SqlConnectionString, ADataSourceNameStandsForDriverServerAndPort) {
   s.server = "ignored";
   s.port = 1433;
   s.user = "qc";
-  EXPECT_EQ(sql::connectionString(s, "pw"), "DSN={Ardel ERP};Uid={qc};Pwd={pw};");
+  // Behind the name the driver is unknown: plain values go bare, others braced.
+  EXPECT_EQ(sql::connectionString(s, "p;w"), "DSN=Ardel ERP;Uid=qc;Pwd={p;w};");
   s.database = "Ardel";
-  EXPECT_EQ(sql::connectionString(s, {}), "DSN={Ardel ERP};Database={Ardel};Uid={qc};");
+  EXPECT_EQ(sql::connectionString(s, {}), "DSN=Ardel ERP;Database=Ardel;Uid=qc;");
   s.loginTimeout = 4;
   s.queryTimeout = 7;
-  EXPECT_EQ(sql::connectionString(s, {}), "DSN={Ardel ERP};Database={Ardel};Uid={qc};");
   EXPECT_EQ(sql::connectOptions(s), "SQL_ATTR_LOGIN_TIMEOUT=4;SQL_ATTR_CONNECTION_TIMEOUT=7");
 }
 
