@@ -20,6 +20,7 @@
 #include "shell/mainwindow.h"
 #include "shell/migration.h"
 #include "shell/reference.h"
+#include "shell/sharelocks.h"
 #include "shell/printer.h"
 #include "shell/runtime.h"
 #include "shell/startup_rules.h"
@@ -126,6 +127,9 @@ void Startup::run() {
       {"sha_d = share",
        [&] {
          if (!developer_) g.set("sha_d", rt_.installation().shareFolder());
+         // Before anything is written there: a share whose locks stay on
+         // this machine is told once.
+         checkShareLocks(rt_.dataFolder(), hooks_.mountTable);
          // The embedded default is made on the first start; a configured share
          // that cannot be reached is never replaced by an empty folder.
          const bool embedded = !rt_.installation().shareConfigured() &&
