@@ -201,3 +201,29 @@ TEST(KeyringConnections, LoginPasswordComesFromTheKeyringAndIsWrittenNowhere) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ERP export's former login moves with its password into the material
+// codes' login, at the start, and the former group goes.
+TEST(KeyringConnections, TheExportsFormerLoginMovesWithItsPassword) {
+  KVQC_NEED_KEYRING();
+  const QString password = QStringLiteral("Erp-login-4410");
+  Plant p;
+  p.set("sql/bom/Driver", "NoSuchDriver");
+  p.set("sql/bom/User", "erp-qc");
+  ASSERT_TRUE(sql::storePassword("bom", password).ok);
+  ui::ScriptedAnswers answers;
+  p.start();
+  QSettings& st = p.rt->installation().settings();
+  EXPECT_EQ(st.value("sql/ardel/Driver").toString(), "NoSuchDriver");
+  EXPECT_EQ(st.value("sql/ardel/codes/User").toString(), "erp-qc");
+  EXPECT_FALSE(st.contains("sql/bom/User"));
+  EXPECT_EQ(sql::readPassword("ardel/codes").value_or(QString()), password);
+  shell::Startup(*p.rt, nullptr).shutdown();
+  EXPECT_EQ(filesHolding(p.dir.path(), password), QStringList());
+  sql::deletePassword("bom");
+  sql::deletePassword("ardel/codes");
+}
+
+}  // namespace
