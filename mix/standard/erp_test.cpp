@@ -230,8 +230,7 @@ TEST(Erp, TheButtonsQuestionConnectionAndMessages) {
 // settings point it: the embedded file, a file named in sql/ardel/, a data
 // source name of odbc.ini, or nowhere reachable (then both say so).
 TEST(Erp, TheExportAndTheMaterialCodesShareOneDataSource) {
-  // The driver manager reads its list of data sources once a process: it is
-  // written before the first connection.
+  // The user's list of data sources, in place before the program starts.
   QTemporaryDir erp;
   const QString named = erp.filePath("erp.sqlite3"), viaDsn = erp.filePath("dsn.sqlite3");
   {
