@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSettings>
 
+#include "platform/sql/keyring.h"
 #include "platform/ui/messages.h"
 #include "shell/connections.h"
 #include "shell/runtime.h"
@@ -18,10 +19,18 @@ QList<sql::ColumnDef> cols(std::initializer_list<std::pair<const char*, const ch
 }
 
 bool embedded(Runtime& rt) {
-  return !rt.installation().settings().contains(QStringLiteral("sql/ardel/Driver")) && embeddedDefault(rt);
+  const QSettings& st = rt.installation().settings();
+  return !st.contains(QStringLiteral("sql/ardel/Driver")) && !st.contains(QStringLiteral("sql/ardel/DSN")) &&
+         !st.contains(QStringLiteral("sql/DSN")) && embeddedDefault(rt);
 }
 
+// The keys that say where the data source is.
+const char* const kSourceKeys[] = {"Driver", "DSN", "Server", "Port", "Database", "DeveloperServer", "DeveloperPort",
+                                   "TDS_Version", "LoginTimeout", "QueryTimeout"};
+
 }  // namespace
+
+bool ardelEmbedded(Runtime& rt) { return embedded(rt); }
 
 QList<sql::TableDef> ardelTables() {
   QList<sql::ColumnDef> ratio = cols({{"PLANT", "varchar(2)"},
@@ -50,35 +59,74 @@ QList<sql::TableDef> ardelTables() {
 
 sql::Settings ardelSettings(Runtime& rt, const QString& login) {
   const QString name = QStringLiteral("ardel/") + login;
+  const QSettings& st = rt.installation().settings();
   if (embedded(rt)) {
     const QString file = QDir(rt.dataFolder()).filePath(QString::fromLatin1(kArdelEmbeddedFile));
-    return sql::sqliteSettings(name, file);
+    sql::Settings s = sql::sqliteSettings(name, file);
+    sql::readTimeouts(st, QStringLiteral("ardel"), s);
+    return s;
   }
-  const QSettings& st = rt.installation().settings();
   sql::Settings s = sql::settingsFor(st, QStringLiteral("ardel"), false);
   s.name = name;
   // The login is the screen's own; the data source is shared.
   s.user = st.value(QStringLiteral("sql/ardel/%1/User").arg(login)).toString();
   s.passwordKey = s.user.isEmpty() ? QString() : name;
-  if (s.database.isEmpty()) s.database = QString::fromLatin1(kArdelDefaultDatabase);
+  // A data source names its own database unless the settings give one.
+  if (s.database.isEmpty() && s.dsn.isEmpty()) s.database = QString::fromLatin1(kArdelDefaultDatabase);
   return s;
 }
 
-std::unique_ptr<sql::Connection> connectArdel(Runtime& rt, const QString& login) {
+std::unique_ptr<sql::Connection> openArdel(Runtime& rt, const QString& login, const QList<sql::TableDef>& extraTables) {
   const sql::Settings s = ardelSettings(rt, login);
-  auto c = std::make_unique<sql::Connection>(s);
-  bool ok = false;
   try {
-    if (embedded(rt)) sql::createSqliteDatabase(s.database, ardelTables());
-    ok = c->open().ok();
+    if (embedded(rt)) sql::createSqliteDatabase(s, ardelTables() + extraTables);
+    auto c = std::make_unique<sql::Connection>(s);
+    if (!c->open().ok()) return nullptr;
+    return c;
   } catch (const sql::Error&) {
-    ok = false;
-  }
-  if (!ok) {
-    ui::message(QStringLiteral("서버에 연결할 수 없습니다."), QStringLiteral("SQC Connect Error"), ui::Icon::Stop);
     return nullptr;
   }
+}
+
+std::unique_ptr<sql::Connection> connectArdel(Runtime& rt, const QString& login) {
+  std::unique_ptr<sql::Connection> c = openArdel(rt, login);
+  if (!c) ui::message(QStringLiteral("서버에 연결할 수 없습니다."), QStringLiteral("SQC Connect Error"), ui::Icon::Stop);
   return c;
+}
+
+QStringList migrateBomSettings(Runtime& rt) {
+  QSettings& st = rt.installation().settings();
+  const QString from = QStringLiteral("sql/bom/");
+  QStringList moved;
+  bool any = false;
+  for (const QString& k : st.allKeys()) any = any || k.startsWith(from);
+  if (!any) return moved;
+  const bool ownSource = st.contains(QStringLiteral("sql/ardel/Driver")) || st.contains(QStringLiteral("sql/ardel/DSN"));
+  const bool bomSource = st.contains(from + QStringLiteral("Driver")) || st.contains(from + QStringLiteral("DSN"));
+  if (ownSource && bomSource) return moved;  // two sources named: the material codes' stands
+  for (const char* key : kSourceKeys) {
+    const QString k = QString::fromLatin1(key);
+    if (!st.contains(from + k) || st.contains(QStringLiteral("sql/ardel/") + k)) continue;
+    st.setValue(QStringLiteral("sql/ardel/") + k, st.value(from + k));
+    moved << k;
+  }
+  const QString userKey = QStringLiteral("sql/ardel/%1/User").arg(QString::fromLatin1(kArdelCodes));
+  const QString user = st.value(from + QStringLiteral("User")).toString();
+  if (!user.isEmpty() && !st.contains(userKey)) {
+    // The password goes along; a keyring that cannot be reached leaves the
+    // login where it was, and the export says it cannot connect.
+    QString why;
+    const std::optional<QString> pw = sql::readPassword(QStringLiteral("bom"), &why);
+    if (!pw || !sql::storePassword(QStringLiteral("ardel/") + QString::fromLatin1(kArdelCodes), *pw).ok) {
+      st.sync();
+      return moved;
+    }
+    st.setValue(userKey, user);
+    moved << QStringLiteral("User");
+  }
+  st.remove(QStringLiteral("sql/bom"));
+  st.sync();
+  return moved;
 }
 
 }  // namespace shell

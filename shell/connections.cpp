@@ -97,7 +97,9 @@ QList<sql::TableDef> embeddedTables(const QString& name) {
 
 bool embeddedDefault(Runtime& rt) {
   const QSettings& s = rt.installation().settings();
-  return !s.contains(QStringLiteral("sql/Driver")) && !s.contains(QStringLiteral("sql/shipping/Driver"));
+  for (const char* k : {"sql/Driver", "sql/DSN", "sql/shipping/Driver", "sql/shipping/DSN"})
+    if (s.contains(QString::fromLatin1(k))) return false;
+  return true;
 }
 
 void prepareEmbeddedDatabases(const QString& dataFolder) {
@@ -110,10 +112,14 @@ void prepareEmbeddedDatabases(const QString& dataFolder) {
 
 sql::Settings connectionSettings(Runtime& rt, const OutsideDatabase& db, bool developer) {
   const QString name = QString::fromLatin1(db.name);
-  if (embeddedDefault(rt))
-    return sql::sqliteSettings(name, QDir(rt.dataFolder()).filePath(QString::fromLatin1(db.embeddedFile)));
+  if (embeddedDefault(rt)) {
+    sql::Settings s = sql::sqliteSettings(name, QDir(rt.dataFolder()).filePath(QString::fromLatin1(db.embeddedFile)));
+    sql::readTimeouts(rt.installation().settings(), name, s);
+    return s;
+  }
   sql::Settings s = sql::settingsFor(rt.installation().settings(), name, developer);
-  if (s.database.isEmpty()) s.database = QString::fromUtf8(db.defaultDatabase);
+  // A data source names its own database unless the settings give one.
+  if (s.database.isEmpty() && s.dsn.isEmpty()) s.database = QString::fromUtf8(db.defaultDatabase);
   return s;
 }
 
@@ -131,15 +137,29 @@ void disconnectAll(Runtime& rt) {
   }
 }
 
+std::unique_ptr<sql::Connection> connectOutside(Runtime& rt, const OutsideDatabase& db, bool developer) {
+  const sql::Settings s = connectionSettings(rt, db, developer);
+  try {
+    // The embedded file is made (or completed) here, on its own: a damaged or
+    // held file is that database's failure alone. Reading its tables also
+    // proves the file is a database the driver can use within the timeout.
+    if (embeddedDefault(rt)) sql::createSqliteDatabase(s, embeddedTables(QString::fromLatin1(db.name)));
+    auto c = std::make_unique<sql::Connection>(s);
+    if (!c->open().ok()) return nullptr;
+    return c;
+  } catch (const sql::Error&) {
+    return nullptr;
+  }
+}
+
 void sql_연결(Runtime& rt) {
   const bool developer = rt.paths().findOnSearchPath(QStringLiteral("test.txt")).has_value();
-  if (embeddedDefault(rt)) prepareEmbeddedDatabases(rt.dataFolder());
   for (const OutsideDatabase& db : outsideDatabases()) {
-    auto c = std::make_unique<sql::Connection>(connectionSettings(rt, db, developer));
-    const sql::OpenResult r = c->open();
-    rt.g().set(QString::fromLatin1(db.handle), r.handle);
-    if (r.ok()) {
-      open()[r.handle] = std::move(c);
+    std::unique_ptr<sql::Connection> c = connectOutside(rt, db, developer);
+    const int handle = c ? c->handle() : -1;
+    rt.g().set(QString::fromLatin1(db.handle), handle);
+    if (c) {
+      open()[handle] = std::move(c);
       continue;
     }
     // The box names the database only; the driver's words may name the server.

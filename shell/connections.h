@@ -4,6 +4,7 @@
 // the fixed work areas 70-76.
 #include <QList>
 #include <QString>
+#include <memory>
 
 #include "platform/sql/connection.h"
 #include "platform/sql/sqlite.h"
@@ -28,7 +29,7 @@ const QList<OutsideDatabase>& outsideDatabases();
 // default files are made with them.
 QList<sql::TableDef> embeddedTables(const QString& name);
 
-// Without a driver in the installation settings the connections go to SQLite
+// Without a driver or DSN in the installation settings the connections go to SQLite
 // files in the data folder, made when missing; tables they lack are added.
 bool embeddedDefault(Runtime& rt);
 void prepareEmbeddedDatabases(const QString& dataFolder);
@@ -42,9 +43,14 @@ sql::Connection* connection(int handle);
 // Closes every connection that opened and sets its public to 0.
 void disconnectAll(Runtime& rt);
 
-// Opens the three connections in order. Shipping or quality unreachable: the
-// stop box, then the program ends (tests: QuitRequested). ERP: the box, and
-// the start goes on with nhnd4 at -1.
+// One connection on its own (the embedded file made or completed first);
+// nullptr when it cannot be had within the timeouts, for whatever reason.
+std::unique_ptr<sql::Connection> connectOutside(Runtime& rt, const OutsideDatabase& db, bool developer);
+
+// Opens the three connections in order, each on its own. Shipping or quality
+// unreachable (a missing data folder, a damaged or held file, a server that
+// does not answer): the stop box, then the program ends (tests:
+// QuitRequested). ERP: the box, and the start goes on with nhnd4 at -1.
 void sql_연결(Runtime& rt);
 
 // The row key of the embedded specimen register; a view over a table that

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
+#include "platform/sql/held_sqlite_testing.h"
 #include "platform/sql/keyring_testing.h"
 
 
@@ -94,6 +97,57 @@ TEST(Connections, FailuresShowTheirBoxShippingAndQualityEndTheStartErpGoesOn) {
   }
 }
 
+// Each embedded database is connected on its own, and whatever keeps one from
+// opening - the data folder missing, a damaged file, another program holding
+// the file past the timeout of the settings - is told by that database's one
+// stop box, without the driver's words, and a fatal one ends the start before
+// any table is opened.
+TEST(Connections, AnEmbeddedDatabaseThatCannotBeHadIsToldByItsOwnBoxAlone) {
+  struct Case {
+    const char* what;
+    const char* text;
+    bool shippingOpened;
+  };
+  for (const Case& c : {Case{"no share", "출하 서버에 연결할 수 없습니다.", false},
+                        Case{"damaged quality", "vexa품질 서버에 연결할 수 없습니다.", true},
+                        Case{"held quality", "vexa품질 서버에 연결할 수 없습니다.", true},
+                        Case{"held shipping", "출하 서버에 연결할 수 없습니다.", false}}) {
+    SCOPED_TRACE(c.what);
+    const QString what = QString::fromUtf8(c.what);
+    Plant p;
+    const QString quality = QDir(p.data()).filePath("quality.sqlite3");
+    const QString shipping = QDir(p.data()).filePath("shipping.sqlite3");
+    std::unique_ptr<sql::testing::HeldSqlite> held;
+    if (what == "no share") {
+      p.set("folders/share", p.dir.filePath("no/such/share"));
+    } else if (what == "damaged quality") {
+      QFile f(quality);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray(4096, 'x'));
+    } else {
+      p.set("sql/QueryTimeout", 1);  // the settings' timeout, not the default
+      held = std::make_unique<sql::testing::HeldSqlite>(what == "held quality" ? quality : shipping);
+      if (!held->held()) GTEST_SKIP() << "python3 with sqlite3 is needed to hold the file";
+    }
+    QuitRecorder quit;
+    ui::ScriptedAnswers answers;
+    QElapsedTimer t;
+    t.start();
+    EXPECT_THROW(p.start(), shell::QuitRequested);
+    if (held) EXPECT_LT(t.elapsed(), 6000);
+    ASSERT_EQ(answers.seen().size(), 1) << answers.seen().last().text.toStdString();
+    EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8(c.text));
+    EXPECT_EQ(answers.seen()[0].title, "Server Connect Error");
+    EXPECT_EQ(answers.seen()[0].icon, ui::Icon::Stop);
+    EXPECT_EQ(quit.quits, 1);
+    EXPECT_EQ(p.g.get("nhnd1").toInt() > 0, c.shippingOpened);
+    EXPECT_FALSE(p.rt->session().used(2));
+    // A share that is not there is not made either.
+    if (what == "no share") EXPECT_FALSE(QFileInfo::exists(p.dir.filePath("no/such/share")));
+    shell::disconnectAll(*p.rt);
+  }
+}
+
 TEST(Connections, ViewValuesTravelAsParametersAndTheRegisterWritesBack) {
   Plant p;
   ui::ScriptedAnswers answers;
@@ -144,6 +198,32 @@ TEST(KeyringConnections, LoginPasswordComesFromTheKeyringAndIsWrittenNowhere) {
   shell::Startup(*p.rt, nullptr).shutdown();
   EXPECT_EQ(filesHolding(p.dir.path(), password), QStringList());
   for (const char* n : {"shipping", "quality", "erp"}) sql::deletePassword(n);
+}
+
+}  // namespace
+
+namespace {
+
+// The ERP export's former login moves with its password into the material
+// codes' login, at the start, and the former group goes.
+TEST(KeyringConnections, TheExportsFormerLoginMovesWithItsPassword) {
+  KVQC_NEED_KEYRING();
+  const QString password = QStringLiteral("Erp-login-4410");
+  Plant p;
+  p.set("sql/bom/Driver", "NoSuchDriver");
+  p.set("sql/bom/User", "erp-qc");
+  ASSERT_TRUE(sql::storePassword("bom", password).ok);
+  ui::ScriptedAnswers answers;
+  p.start();
+  QSettings& st = p.rt->installation().settings();
+  EXPECT_EQ(st.value("sql/ardel/Driver").toString(), "NoSuchDriver");
+  EXPECT_EQ(st.value("sql/ardel/codes/User").toString(), "erp-qc");
+  EXPECT_FALSE(st.contains("sql/bom/User"));
+  EXPECT_EQ(sql::readPassword("ardel/codes").value_or(QString()), password);
+  shell::Startup(*p.rt, nullptr).shutdown();
+  EXPECT_EQ(filesHolding(p.dir.path(), password), QStringList());
+  sql::deletePassword("bom");
+  sql::deletePassword("ardel/codes");
 }
 
 }  // namespace

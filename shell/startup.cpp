@@ -11,6 +11,7 @@
 #include "platform/ui/messages.h"
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
+#include "shell/ardel.h"
 #include "shell/config.h"
 #include "shell/connections.h"
 #include "shell/dataservices.h"
@@ -19,6 +20,7 @@
 #include "shell/mainwindow.h"
 #include "shell/migration.h"
 #include "shell/reference.h"
+#include "shell/sharelocks.h"
 #include "shell/printer.h"
 #include "shell/runtime.h"
 #include "shell/startup_rules.h"
@@ -82,7 +84,12 @@ void Startup::run() {
          g.clear();
          rt_.resetSession();
        }},
-      {"DO pub_var", [&] { pub_var(g, rt_.installation()); }},
+      {"DO pub_var",
+       [&] {
+         pub_var(g, rt_.installation());
+         // The ERP export's former settings of its own join the ERP data source.
+         migrateBomSettings(rt_);
+       }},
       {"MD TDBF", [&] { prepareWorkstation(rt_); }},
       {"SET PATH TO PRG,CHK,PRINT,FORM,CLASS,codeupdate,bmpico",
        [&] { rt_.paths().setSearchPath(searchPath(g.text("SHA_C"), true)); }},
@@ -120,6 +127,9 @@ void Startup::run() {
       {"sha_d = share",
        [&] {
          if (!developer_) g.set("sha_d", rt_.installation().shareFolder());
+         // Before anything is written there: a share whose locks stay on
+         // this machine is told once.
+         checkShareLocks(rt_.dataFolder(), hooks_.mountTable);
          // The embedded default is made on the first start; a configured share
          // that cannot be reached is never replaced by an empty folder.
          const bool embedded = !rt_.installation().shareConfigured() &&

@@ -15,6 +15,8 @@ struct StartupHooks {
   std::function<void(Runtime&)> updateCheck;
   std::function<void(Runtime&)> connect;
   bool showStartWindows = true;
+  // The mount table read for the data folder's locks; empty: the kernel's.
+  QString mountTable;
 };
 
 class Startup {

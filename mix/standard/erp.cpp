@@ -12,6 +12,7 @@
 #include "platform/ui/messages.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "shell/ardel.h"
 #include "shell/installation.h"
 #include "shell/runtime.h"
 
@@ -87,11 +88,7 @@ const QList<ErpSlot>& erpSlots() {
   return s;
 }
 
-sql::Settings bomSettings(shell::Runtime& rt) {
-  sql::Settings s = sql::settingsFor(rt.installation().settings(), QStringLiteral("bom"), false);
-  if (s.driver.isEmpty()) s = sql::sqliteSettings(QStringLiteral("bom"), QDir(rt.dataFolder()).filePath("erp_bom.sqlite3"));
-  return s;
-}
+sql::Settings bomSettings(shell::Runtime& rt) { return shell::ardelSettings(rt, QString::fromLatin1(shell::kArdelCodes)); }
 
 QList<sql::TableDef> bomTables() {
   auto cols = [](std::initializer_list<std::pair<const char*, const char*>> list) {
@@ -112,17 +109,21 @@ QList<sql::TableDef> bomTables() {
                  {"create_emp_no", "varchar(10)"}, {"update_emp_no", "varchar(10)"}})}};
 }
 
+namespace {
+// The indexes of the embedded file. No write-ahead log: the file lies in the
+// shared data folder, and SQLite's log needs every user on one machine.
+void indexBomTables(sql::Connection& c) {
+  c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS bom_key ON tml_prdt_bom (org_code, mix_code)"));
+  c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS bom_dtl_key ON tml_prdt_bom_dtl (org_code, mix_code)"));
+}
+}  // namespace
+
 void prepareBomDatabase(const QString& file) {
   sql::createSqliteDatabase(file, bomTables());
   sql::Connection c(sql::sqliteSettings(QStringLiteral("bom"), file), QString());
   const sql::OpenResult r = c.open();
   if (!r.ok()) throw sql::Error(QString(), r.message);
-  // One transaction per mix: a write-ahead log spares each commit making and
-  // removing a journal file.
-  c.query(QStringLiteral("PRAGMA journal_mode=WAL"));
-  c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS bom_key ON tml_prdt_bom (org_code, mix_code)"));
-  c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS bom_dtl_key ON tml_prdt_bom_dtl (org_code, mix_code)"));
-  c.close();
+  indexBomTables(c);
 }
 
 ErpExport exportSeries(shell::Runtime& rt, sql::Connection& c, const QString& series, xb::WorkArea& jepum,
@@ -238,19 +239,22 @@ void 재료량본사서버등록(shell::Runtime& rt, const QString& series, cons
   if (!ui::yesNo(QStringLiteral("사용재료별 품명선택하신후 작업해주세요!!! 작업하시겠습니까? "),
                  QStringLiteral("본사서버재료량등록"), ui::Icon::Question))
     return;
-  const sql::Settings s = bomSettings(rt);
-  if (s.driver == QLatin1String(sql::kSqliteDriver)) {
+  // The material codes' data source and login: the codes sent are the ones
+  // that screen read from this same ERP.
+  std::unique_ptr<sql::Connection> conn =
+      shell::openArdel(rt, QString::fromLatin1(shell::kArdelCodes), bomTables());
+  if (conn && shell::ardelEmbedded(rt)) {
     try {
-      prepareBomDatabase(s.database);
+      indexBomTables(*conn);
     } catch (const sql::Error&) {
-      // The connection below says it.
+      conn.reset();
     }
   }
-  sql::Connection c(s);
-  if (!c.open().ok()) {
+  if (!conn) {
     ui::message(QStringLiteral("서버에 연결할 수 없습니다."), QStringLiteral("SQL Connect Error"), ui::Icon::Stop);
     return;
   }
+  sql::Connection& c = *conn;
   ui::message(QStringLiteral("연결성공!!!"));
   xb::WorkArea* jepum = rt.session().area(QStringLiteral("JEPUM1"));
   QString designer;

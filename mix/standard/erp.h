@@ -49,14 +49,13 @@ struct ErpClock {
   std::function<QTime()> now = [] { return QTime::currentTime(); };
 };
 
-// The export's own connection: installation settings sql/bom/ (data source,
-// user; the password in the keyring); without a driver there, the embedded
-// SQLite file erp_bom.sqlite3 of the data folder, made when missing.
+// The export's connection: the ERP data source of the material codes
+// (shell/ardel.h) with their login, the embedded file ardel.sqlite3 when no
+// data source is set.
 sql::Settings bomSettings(shell::Runtime& rt);
 QList<sql::TableDef> bomTables();
-// The embedded file with both tables, the indexes on their keys (a mix's
-// lines are found without reading every line of the plant) and a write-ahead
-// log. Throws sql::Error.
+// Both tables in an SQLite file, with the indexes on their keys (a mix's lines
+// are found without reading every line of the plant). Throws sql::Error.
 void prepareBomDatabase(const QString& file);
 
 struct ErpExport {

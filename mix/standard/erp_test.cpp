@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "mix/reports/erptables.h"
 #include "mix/standard/series_plant.h"
+#include "shell/ardel.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/sqlite.h"
 #include "platform/ui/messages.h"
@@ -202,13 +208,15 @@ TEST(Erp, TheButtonsQuestionConnectionAndMessages) {
   ASSERT_EQ(seen.size(), 3);
   EXPECT_EQ(seen[1], ":연결성공!!!");
   EXPECT_EQ(seen[2], ":작업완료");
-  // The embedded default file of the data folder got the mix.
+  // The embedded ERP file of the data folder got the mix.
   sql::Connection c(bomSettings(*p.rt), QString());
   ASSERT_TRUE(c.open().ok());
   EXPECT_EQ(c.query("SELECT mix_code FROM tml_prdt_bom")->recordCount(), 1);
+  EXPECT_TRUE(c.settings().database.endsWith("ardel.sqlite3"));
+  EXPECT_FALSE(QFileInfo::exists(QDir(p.data()).filePath("erp_bom.sqlite3")));
   // A data source that cannot be reached.
-  p.set("sql/bom/Driver", "NoSuchDriver");
-  p.set("sql/bom/Server", "erp.example");
+  p.set("sql/ardel/Driver", "NoSuchDriver");
+  p.set("sql/ardel/Server", "erp.example");
   seen.clear();
   {
     ui::ScriptedAnswers yes(answer(ui::Answer::Yes));
@@ -216,6 +224,131 @@ TEST(Erp, TheButtonsQuestionConnectionAndMessages) {
   }
   ASSERT_EQ(seen.size(), 2);
   EXPECT_EQ(seen[1], "SQL Connect Error:서버에 연결할 수 없습니다.");
+}
+
+// The export and 품명선택 read one data source with one login, wherever the
+// settings point it: the embedded file, a file named in sql/ardel/, a data
+// source name of odbc.ini, or nowhere reachable (then both say so).
+TEST(Erp, TheExportAndTheMaterialCodesShareOneDataSource) {
+  // The user's list of data sources, in place before the program starts.
+  QTemporaryDir erp;
+  const QString named = erp.filePath("erp.sqlite3"), viaDsn = erp.filePath("dsn.sqlite3");
+  {
+    QFile ini(erp.filePath("odbc.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[kvqc-erp]\nDriver=SQLite3\nDatabase=%1\n").arg(viaDsn).toUtf8());
+  }
+  qputenv("ODBCINI", erp.filePath("odbc.ini").toLocal8Bit());
+  ErpPlant p;
+  p.mixWith("1", 1, {{"G25", 900.0}});
+  auto material = [](sql::Connection& c, const QString& code) {
+    c.exec("INSERT INTO vRP_remi_mtrl (org_code, org_name, mtrl_code, mtrl_name, main_spec, mtrl_type_name) "
+           "VALUES (?, ?, ?, ?, ?, ?)",
+           {"P01", "공장", code, "자갈", "25mm", "원부재료"});
+  };
+  auto run = [&](QStringList* seen) {
+    ui::ScriptedAnswers yes([seen](const ui::Message& m) {
+      *seen << m.title + ":" + m.text;
+      return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+    });
+    const mixreports::Refresh r = mixreports::serverRefresh(*p.rt, "P01");
+    재료량본사서버등록(*p.rt, "1", {kDay});
+    return r;
+  };
+  auto sentTo = [](const sql::Settings& s) {
+    sql::Connection c(s, QString());
+    EXPECT_TRUE(c.open().ok());
+    return c.query("SELECT mix_code FROM tml_prdt_bom")->recordCount();
+  };
+  // Two stand-ins for the ERP's server, with its views and tables.
+  for (const QString& f : {named, viaDsn}) {
+    sql::createSqliteDatabase(f, shell::ardelTables());
+    prepareBomDatabase(f);
+  }
+
+  struct Case {
+    const char* what;
+    std::function<void()> point;
+    QString file;  // where both land; empty: unreachable
+  };
+  const QString embedded = QDir(p.data()).filePath("ardel.sqlite3");
+  const Case cases[] = {
+      {"embedded", [] {}, embedded},
+      {"a file named in the settings",
+       [&] {
+         p.set("sql/ardel/Driver", "SQLite3");
+         p.set("sql/ardel/Database", named);
+       },
+       named},
+      {"a data source name",
+       [&] {
+         p.rt->installation().settings().remove("sql/ardel");
+         p.set("sql/ardel/DSN", "kvqc-erp");
+       },
+       viaDsn},
+      {"a server that cannot be reached",
+       [&] {
+         p.rt->installation().settings().remove("sql/ardel");
+         p.set("sql/ardel/Driver", "NoSuchDriver");
+         p.set("sql/ardel/Server", "erp.example");
+       },
+       QString()},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.point();
+    const sql::Settings codes = shell::ardelSettings(*p.rt, QString::fromLatin1(shell::kArdelCodes));
+    EXPECT_EQ(bomSettings(*p.rt).database, codes.database);
+    EXPECT_EQ(bomSettings(*p.rt).dsn, codes.dsn);
+    EXPECT_EQ(bomSettings(*p.rt).driver, codes.driver);
+    if (!c.file.isEmpty()) {
+      std::unique_ptr<sql::Connection> conn = shell::openArdel(*p.rt, QString::fromLatin1(shell::kArdelCodes));
+      ASSERT_NE(conn, nullptr);
+      material(*conn, QStringLiteral("G%1").arg(++n));
+    }
+    QStringList seen;
+    const mixreports::Refresh r = run(&seen);
+    if (c.file.isEmpty()) {
+      EXPECT_EQ(r, mixreports::Refresh::NoConnection);
+      EXPECT_EQ(seen, (QStringList{"SQC Connect Error:서버에 연결할 수 없습니다.",
+                                   "본사서버재료량등록:사용재료별 품명선택하신후 작업해주세요!!! 작업하시겠습니까? ",
+                                   "SQL Connect Error:서버에 연결할 수 없습니다."}));
+      continue;
+    }
+    EXPECT_EQ(r, mixreports::Refresh::Done) << seen.join(" / ").toStdString();
+    // 품명선택 listed what this source holds, and the export wrote there.
+    const QList<mixreports::ListedMaterial> listed = mixreports::readMaterialList(*p.rt);
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0].code, QStringLiteral("G%1").arg(n));
+    EXPECT_TRUE(seen.contains(":작업완료")) << seen.join(" / ").toStdString();
+    EXPECT_EQ(sentTo(sql::sqliteSettings("check", c.file)), 1);
+  }
+  qunsetenv("ODBCINI");
+  EXPECT_FALSE(QFileInfo::exists(QDir(p.data()).filePath("erp_bom.sqlite3")));
+}
+
+// The former sql/bom/ of the export moves into sql/ardel/ where that names no
+// data source of its own; where it does, the former group stays unread.
+TEST(Erp, TheExportsFormerSettingsMoveToTheErpDataSource) {
+  shell::testing::Plant p;
+  p.set("sql/bom/Driver", "FreeTDS");
+  p.set("sql/bom/Server", "erp-head");
+  p.set("sql/bom/Port", 1433);
+  EXPECT_EQ(shell::migrateBomSettings(*p.rt), (QStringList{"Driver", "Server", "Port"}));
+  QSettings& st = p.rt->installation().settings();
+  EXPECT_EQ(st.value("sql/ardel/Server").toString(), "erp-head");
+  EXPECT_FALSE(st.contains("sql/bom/Driver"));
+  const sql::Settings s = bomSettings(*p.rt);
+  EXPECT_EQ(s.driver, "FreeTDS");
+  EXPECT_EQ(s.server, "erp-head");
+  EXPECT_EQ(s.database, "Ardel");
+
+  p.set("sql/bom/Driver", "SQLite3");
+  p.set("sql/bom/Database", "/elsewhere.sqlite3");
+  EXPECT_TRUE(shell::migrateBomSettings(*p.rt).isEmpty());
+  EXPECT_EQ(st.value("sql/ardel/Driver").toString(), "FreeTDS");
+  EXPECT_EQ(st.value("sql/bom/Database").toString(), "/elsewhere.sqlite3");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -17,6 +18,7 @@
 
 #include "frame/buttonbar.h"
 #include "platform/sql/connection.h"
+#include "platform/sql/held_sqlite_testing.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
@@ -42,7 +44,11 @@ struct LogPlant : shell::testing::Plant {
   QList<QString> pickerTitles;
   bool pickerChooses = false;
 
-  LogPlant() { start(); }
+  // Installation settings given before the start.
+  explicit LogPlant(const Values& settings = {}) {
+    for (const auto& [k, v] : settings) Plant::set(k, v);
+    start();
+  }
 
   Pyo1Form& open() {
     form = std::make_unique<Pyo1Form>(*rt);
@@ -345,6 +351,35 @@ TEST(Pyo1Screen, AFailedPanelQueryIsToldAndLeavesTheListEmpty) {
   EXPECT_EQ(f.panelList(0)->rowCount(), 0);
   f.copyPanel(0);
   EXPECT_EQ(p.stored("PYO1", "time1").toString().trimmed(), "");
+}
+
+// Another program holds the quality database: the query gives up after the
+// settings' timeout with the same message and an empty list, and the next
+// query after the lock is gone lists the rows again.
+TEST(Pyo1Screen, AHeldQualityDatabaseIsLeftAfterTheTimeoutAndTold) {
+  LogPlant p({{"sql/quality/QueryTimeout", 1}});
+  const QDate day(2026, 3, 20);
+  addBatch(p, day, 1, "08:10", 3.2);
+  p.addRow("PYO1", "2026032001", {{"tdate", day}});
+  Pyo1Form& f = p.open();
+  f.table().goTop();
+  {
+    sql::testing::HeldSqlite other(QDir(p.data()).filePath("quality.sqlite3"));
+    if (!other.held()) GTEST_SKIP() << "python3 with sqlite3 is needed to hold the file";
+    ui::ScriptedAnswers answers;
+    QElapsedTimer t;
+    t.start();
+    f.queryPanel(0);
+    EXPECT_GE(t.elapsed(), 800);
+    EXPECT_LT(t.elapsed(), 6000);
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("vexa품질 서버에 연결할 수 없습니다."));
+    EXPECT_EQ(f.panelList(0)->rowCount(), 0);
+  }
+  ui::ScriptedAnswers none;
+  f.queryPanel(0);
+  EXPECT_TRUE(none.seen().isEmpty());
+  EXPECT_EQ(f.panelList(0)->rowCount(), 1);
 }
 
 // Every entry field of the page, each bound to its own field; the time

@@ -5,6 +5,10 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlResult>
+
+#include <sql.h>
+#include <sqlext.h>
 
 #include "platform/sql/keyring.h"
 #include "platform/sql/result.h"
@@ -19,6 +23,17 @@ QAtomicInt nextQtName{1};
 QString shortStatement(const QString& sql) { return text::left(sql.simplified(), 40); }
 
 bool bracesUnread(const QString& driver) { return driver.contains(QLatin1String("sqlite"), Qt::CaseInsensitive); }
+bool freeTds(const QString& driver) { return driver.contains(QLatin1String("freetds"), Qt::CaseInsensitive); }
+
+// QtSql sends a name holding DRIVER= or SERVER= as it stands, one holding
+// .dsn as a file data source, and puts DSN= before any other.
+std::optional<QString> forQt(const QString& conn) {
+  if (conn.contains(QLatin1String(".dsn"), Qt::CaseInsensitive)) return std::nullopt;
+  if (conn.startsWith(QLatin1String("DSN=")) && !conn.contains(QLatin1String("DRIVER="), Qt::CaseInsensitive) &&
+      !conn.contains(QLatin1String("SERVER="), Qt::CaseInsensitive))
+    return conn.mid(4);
+  return conn;
+}
 
 QString braced(const QString& v) { return u'{' + QString(v).replace(u'}', QLatin1String("}}")) + u'}'; }
 
@@ -26,6 +41,21 @@ QString value(const QSettings& s, const QString& name, const QString& key) {
   QVariant own = s.value(QStringLiteral("sql/%1/%2").arg(name, key));
   if (own.isValid()) return own.toString();
   return s.value(QStringLiteral("sql/%1").arg(key)).toString();
+}
+
+int seconds(const QSettings& s, const QString& name, const QString& key, int fallback) {
+  bool ok = false;
+  const int v = value(s, name, key).trimmed().toInt(&ok);
+  return ok && v > 0 ? v : fallback;
+}
+
+// The statement attribute is not one QtSql sets; the prepared statement's
+// handle takes it before it runs.
+void setQueryTimeout(const QSqlQuery& q, int secs) {
+  const QVariant h = q.result() ? q.result()->handle() : QVariant();
+  if (!h.isValid() || qstrcmp(h.typeName(), "SQLHANDLE") != 0) return;
+  SQLHANDLE stmt = *static_cast<const SQLHANDLE*>(h.constData());
+  if (stmt) SQLSetStmtAttr(stmt, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(secs)), 0);
 }
 
 // Walks the statement text outside quotes and comments, calling `marker` at
@@ -83,30 +113,56 @@ Settings settingsFor(const QSettings& s, const QString& name, bool developer) {
     out.server = value(s, name, QStringLiteral("DeveloperServer"));
     out.port = value(s, name, QStringLiteral("DeveloperPort")).toInt();
   }
+  out.dsn = value(s, name, QStringLiteral("DSN"));
   out.database = value(s, name, QStringLiteral("Database"));
   out.user = value(s, name, QStringLiteral("User"));
   if (!out.user.isEmpty()) out.passwordKey = name;
+  out.tdsVersion = value(s, name, QStringLiteral("TDS_Version")).trimmed();
+  readTimeouts(s, name, out);
   return out;
+}
+
+void readTimeouts(const QSettings& s, const QString& name, Settings& out) {
+  out.loginTimeout = seconds(s, name, QStringLiteral("LoginTimeout"), kDefaultLoginTimeout);
+  out.queryTimeout = seconds(s, name, QStringLiteral("QueryTimeout"), kDefaultQueryTimeout);
 }
 
 QString connectionString(const Settings& s, const QString& password) {
   const bool bare = bracesUnread(s.driver);
   QString out;
+  // Behind a data source name the driver is not known: a plain value goes
+  // bare (the SQLite driver reads no braces), any other braced.
+  auto plain = [](const QString& v) {
+    return !v.contains(u';') && !v.contains(u'{') && !v.contains(u'}') && !v.contains(u'=') && v.trimmed() == v;
+  };
   auto add = [&](const char* key, const QString& v) {
     if (v.isEmpty()) return;
     if (bare && (v.contains(u';') || v.startsWith(u'{') || v.contains(u'\0')))
       throw Error(QString(), QStringLiteral("the %1 of connection %2 cannot be written for its driver")
                                  .arg(QLatin1String(key), s.name));
-    out += QLatin1String(key) + u'=' + (bare ? v : braced(v)) + u';';
+    const bool asItIs = bare || (!s.dsn.isEmpty() && plain(v));
+    out += QLatin1String(key) + u'=' + (asItIs ? v : braced(v)) + u';';
   };
-  // The driver manager reads the driver's name itself and understands braces.
-  out += QLatin1String("Driver=") + braced(s.driver) + u';';
-  add("Server", s.server);
-  if (s.port > 0) add("Port", QString::number(s.port));
+  if (!s.dsn.isEmpty()) {
+    add("DSN", s.dsn);
+  } else {
+    // The driver manager reads the driver's name itself and understands braces.
+    out += QLatin1String("Driver=") + braced(s.driver) + u';';
+    add("Server", s.server);
+    if (s.port > 0) add("Port", QString::number(s.port));
+    if (freeTds(s.driver))
+      add("TDS_Version", s.tdsVersion.isEmpty() ? QString::fromLatin1(kDefaultTdsVersion) : s.tdsVersion);
+  }
   add("Database", s.database);
   add("Uid", s.user);
   add("Pwd", password);
+  // The SQLite driver waits 100 s for another program's lock unless told.
+  if (bare && s.dsn.isEmpty()) add("Timeout", QString::number(qint64(s.queryTimeout) * 1000));
   return out;
+}
+
+QString connectOptions(const Settings& s) {
+  return QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%2").arg(s.loginTimeout).arg(s.queryTimeout);
 }
 
 int markerCount(const QString& sql) {
@@ -184,7 +240,10 @@ OpenResult Connection::open() {
   QSqlDatabase db = QSqlDatabase::contains(qtName_) ? QSqlDatabase::database(qtName_, false)
                                                     : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), qtName_);
   if (!db.isValid()) return {-1, QStringLiteral("the ODBC driver of QtSql is not installed")};
-  db.setDatabaseName(conn);
+  const std::optional<QString> qtConn = forQt(conn);
+  if (!qtConn) return {-1, QStringLiteral("the settings of connection %1 hold .dsn, which QtSql reads as a file data source").arg(settings_.name)};
+  db.setDatabaseName(*qtConn);
+  db.setConnectOptions(connectOptions(settings_));
   const bool ok = db.open();
   // Whatever reads databaseName() later (logs, error boxes) sees no password.
   db.setDatabaseName(connectionString(settings_, QString()));
@@ -220,6 +279,7 @@ QSqlQuery Connection::run(const QString& sql, const QVariantList& params) {
   QSqlQuery q(QSqlDatabase::database(qtName_, false));
   q.setForwardOnly(true);
   if (!q.prepare(sql)) throw Error(sql, q.lastError().text());
+  setQueryTimeout(q, settings_.queryTimeout);
   for (const auto& v : params) q.addBindValue(v);
   if (!q.exec()) throw Error(sql, q.lastError().text());
   return q;

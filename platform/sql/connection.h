@@ -37,9 +37,17 @@ class Error : public std::runtime_error {
 // Where one connection goes. Read from the installation settings by
 // settingsFor(); the password is not here but in the keyring under
 // (kKeyringService, passwordKey).
+// Seconds a connection may take to log in, and a statement to run (for an
+// SQLite file: to wait for another program's lock), before giving up.
+inline constexpr int kDefaultLoginTimeout = 5;
+inline constexpr int kDefaultQueryTimeout = 10;
+
 struct Settings {
   QString name;  // the connection's name: settings group and keyring key
   QString driver;
+  // A data source of odbc.ini; when set it stands for driver, server and port
+  // (a database given as well still chooses the database).
+  QString dsn;
   QString server;
   int port = 0;
   QString database;
@@ -47,20 +55,36 @@ struct Settings {
   // Keyring key of the password; empty when the connection takes none
   // (an SQLite file).
   QString passwordKey;
+  int loginTimeout = kDefaultLoginTimeout;
+  int queryTimeout = kDefaultQueryTimeout;
+  // FreeTDS's protocol version; empty: kDefaultTdsVersion. FreeTDS's "auto"
+  // falls back to an older protocol after a login timeout and then waits
+  // without one.
+  QString tdsVersion;
 };
+inline constexpr char kDefaultTdsVersion[] = "7.4";
 
 // Keys, looked up first under "sql/<name>/" and then under "sql/" (so that
 // the three connections can share server and login):
-//   Driver, Server, Port, Database, User
+//   Driver, DSN, Server, Port, Database, User
 //   DeveloperServer, DeveloperPort   used instead of Server and Port when
 //                                    `developer` is on
+//   LoginTimeout, QueryTimeout       seconds; missing or not above 0: the defaults
+//   TDS_Version                      FreeTDS's protocol version
 // The password key is <name> when a user is set.
 Settings settingsFor(const QSettings& settings, const QString& name, bool developer);
+// The two timeouts of connection `name` alone, into `s` (for settings made
+// otherwise, such as an embedded file's).
+void readTimeouts(const QSettings& settings, const QString& name, Settings& s);
 
 // ODBC connection string of the settings with the password; every value is
 // braced ({...}, a } doubled). The SQLite ODBC driver does not read braces:
-// its values go bare, and a value that cannot be written bare is refused.
+// its values go bare, and a value that cannot be written bare is refused; its
+// lock wait (Timeout, in milliseconds) is the query timeout.
 QString connectionString(const Settings& s, const QString& password);
+// The QtSql connect options of the settings: the ODBC login timeout and the
+// connection timeout (the longest any request may wait on the server).
+QString connectOptions(const Settings& s);
 
 // Statement text with the system's ?name markers turned into ? markers and
 // the values in marker order. Names are matched without regard to case; an

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/sql/held_sqlite_testing.h"
 #include "platform/sql/sqlite.h"
 
 namespace {
@@ -96,18 +98,112 @@ TEST(SqlConnectionString, QuotesEveryValue) {
   s.database = "vexa출하_Marnock";
   s.user = "qc;Trusted_Connection=yes";
   EXPECT_EQ(sql::connectionString(s, "a}b;c"),
-            "Driver={FreeTDS};Server={plant-sql};Port={1433};Database={vexa출하_Marnock};"
+            "Driver={FreeTDS};Server={plant-sql};Port={1433};TDS_Version={7.4};Database={vexa출하_Marnock};"
             "Uid={qc;Trusted_Connection=yes};Pwd={a}}b;c};");
 
   // The SQLite driver reads values up to the next ';' and no braces.
+  // Its lock wait is the query timeout, in milliseconds (the driver's own is 100 s).
   sql::Settings lite = sql::sqliteSettings("quality", "/data/품질.db");
-  EXPECT_EQ(sql::connectionString(lite, {}), "Driver={SQLite3};Database=/data/품질.db;");
+  lite.queryTimeout = 3;
+  EXPECT_EQ(sql::connectionString(lite, {}), "Driver={SQLite3};Database=/data/품질.db;Timeout=3000;");
   lite.database = "/data/x.db;Timeout=1";
   EXPECT_THROW(sql::connectionString(lite, {}), sql::Error);
   Connection c(lite, QString());
   sql::OpenResult r = c.open();
   EXPECT_FALSE(r.ok());
   EXPECT_TRUE(r.message.contains("Database")) << r.message.toStdString();
+}
+
+// A data source of odbc.ini stands for driver, server and port.
+TEST(SqlConnectionString, ADataSourceNameStandsForDriverServerAndPort) {
+  sql::Settings s;
+  s.name = "ardel/codes";
+  s.dsn = "Ardel ERP";
+  s.driver = "FreeTDS";
+  s.server = "ignored";
+  s.port = 1433;
+  s.user = "qc";
+  // Behind the name the driver is unknown: plain values go bare, others braced.
+  EXPECT_EQ(sql::connectionString(s, "p;w"), "DSN=Ardel ERP;Uid=qc;Pwd={p;w};");
+  s.database = "Ardel";
+  EXPECT_EQ(sql::connectionString(s, {}), "DSN=Ardel ERP;Database=Ardel;Uid=qc;");
+  s.loginTimeout = 4;
+  s.queryTimeout = 7;
+  EXPECT_EQ(sql::connectOptions(s), "SQL_ATTR_LOGIN_TIMEOUT=4;SQL_ATTR_CONNECTION_TIMEOUT=7");
+}
+
+// Another program holds the file under an exclusive lock: a statement gives
+// up after the query timeout instead of the driver's 100 s, and says so; the
+// next statement after the lock is gone runs.
+TEST_F(SqlConnection, AStatementOnAHeldFileGivesUpAfterTheQueryTimeout) {
+  {
+    auto c0 = open(path_);
+    ASSERT_EQ(c0->exec("INSERT INTO t VALUES (?, ?)", {"a", 1}), 1);
+  }
+  sql::Settings s = sql::sqliteSettings("quality", path_);
+  s.queryTimeout = 1;
+  Connection c(s, QString());
+  ASSERT_TRUE(c.open().ok());
+  {
+    sql::testing::HeldSqlite other(path_);
+    if (!other.held()) GTEST_SKIP() << "python3 with sqlite3 is needed to hold the file";
+    QElapsedTimer t;
+    t.start();
+    try {
+      c.query("SELECT * FROM t");
+      FAIL() << "the held file was read";
+    } catch (const sql::Error& e) {
+      EXPECT_TRUE(e.message().contains("locked") || e.message().contains("busy")) << e.what();
+    }
+    EXPECT_GE(t.elapsed(), 800);
+    EXPECT_LT(t.elapsed(), 6000);
+  }
+  EXPECT_EQ(c.query("SELECT * FROM t")->recordCount(), 1);
+}
+
+// A listener on 127.0.0.1 that accepts and never answers.
+class Silent {
+ public:
+  Silent() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), len) == 0 && ::listen(fd_, 4) == 0 &&
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+      port_ = ntohs(a.sin_port);
+  }
+  ~Silent() { ::close(fd_); }
+  int port() const { return port_; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+// A server that takes the connection and never answers the login: the open
+// gives up after the login timeout (with a fixed protocol version: FreeTDS's
+// "auto" would try an older one without a timeout).
+TEST(SqlFreeTds, AServerThatNeverAnswersIsLeftAfterTheLoginTimeout) {
+  Silent server;
+  ASSERT_GT(server.port(), 0);
+  sql::Settings s;
+  s.name = "shipping";
+  s.driver = "FreeTDS";
+  s.server = "127.0.0.1";
+  s.port = server.port();
+  s.database = "vexa출하_Marnock";
+  s.user = "qc";
+  s.loginTimeout = 2;
+  Connection c(s, "pw");
+  QElapsedTimer t;
+  t.start();
+  sql::OpenResult r = c.open();
+  if (r.message.contains("Can't open lib")) GTEST_SKIP() << "FreeTDS (tdsodbc) is not installed";
+  EXPECT_FALSE(r.ok());
+  EXPECT_GE(t.elapsed(), 1500) << r.message.toStdString();
+  EXPECT_LT(t.elapsed(), 10000) << r.message.toStdString();
 }
 
 // A listener on 127.0.0.1 that takes connections and hangs up at once.
@@ -207,6 +303,24 @@ TEST(SqlSettings, ComeFromTheInstallationWithTheDeveloperServerOnTheSwitch) {
   sql::Settings local = sql::settingsFor(ini, "local", false);
   EXPECT_EQ(local.driver, "SQLite3");
   EXPECT_TRUE(local.passwordKey.isEmpty());
+
+  // Timeouts: the defaults, a shared value, an own one; nonsense keeps the default.
+  EXPECT_EQ(plant.loginTimeout, sql::kDefaultLoginTimeout);
+  EXPECT_EQ(plant.queryTimeout, sql::kDefaultQueryTimeout);
+  EXPECT_TRUE(plant.dsn.isEmpty());
+  ini.setValue("sql/QueryTimeout", 3);
+  ini.setValue("sql/erp/LoginTimeout", 9);
+  ini.setValue("sql/local/QueryTimeout", "soon");
+  ini.setValue("sql/erp/DSN", "Tolvik");
+  EXPECT_EQ(sql::settingsFor(ini, "shipping", false).queryTimeout, 3);
+  erp = sql::settingsFor(ini, "erp", false);
+  EXPECT_EQ(erp.loginTimeout, 9);
+  EXPECT_EQ(erp.queryTimeout, 3);
+  EXPECT_EQ(erp.dsn, "Tolvik");
+  ini.setValue("sql/TDS_Version", "7.3");
+  sql::Settings older = sql::settingsFor(ini, "shipping", false);
+  EXPECT_TRUE(sql::connectionString(older, {}).contains("TDS_Version={7.3};"));
+  EXPECT_EQ(sql::settingsFor(ini, "local", false).queryTimeout, sql::kDefaultQueryTimeout);
 }
 
 TEST_F(SqlConnection, ValuesTravelAsParametersAndNeverAsStatementText) {

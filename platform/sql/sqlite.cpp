@@ -11,9 +11,13 @@ Settings sqliteSettings(const QString& name, const QString& path) {
 }
 
 void createSqliteDatabase(const QString& path, const QList<TableDef>& tables) {
-  Connection c(sqliteSettings(QStringLiteral("create"), path), QString());
+  createSqliteDatabase(sqliteSettings(QStringLiteral("create"), path), tables);
+}
+
+void createSqliteDatabase(const Settings& s, const QList<TableDef>& tables) {
+  Connection c(s, QString());
   OpenResult r = c.open();
-  if (!r.ok()) throw Error(QString(), QStringLiteral("%1: %2").arg(path, r.message));
+  if (!r.ok()) throw Error(QString(), QStringLiteral("%1: %2").arg(s.database, r.message));
   for (const TableDef& t : tables) {
     QStringList cols;
     for (const ColumnDef& col : t.columns) cols << quoteIdentifier(col.name) + u' ' + col.type;

@@ -26,7 +26,10 @@ Settings sqliteSettings(const QString& name, const QString& path);
 
 // Creates the database file when it is missing and every table of `tables`
 // that it does not hold yet; tables already there are left as they are.
-// Throws sql::Error when the file cannot be opened or a table not made.
+// Throws sql::Error when the file cannot be opened or a table not made (a
+// damaged file, or one another program holds locked past the timeout).
 void createSqliteDatabase(const QString& path, const QList<TableDef>& tables);
+// The same over the connection settings `s` (its file and its timeouts).
+void createSqliteDatabase(const Settings& s, const QList<TableDef>& tables);
 
 }  // namespace sql

@@ -6,7 +6,12 @@
 //
 // Open file description locks (F_OFD_SETLK) make two opens in one process
 // exclude each other like two workstations; where the kernel lacks them the
-// classic process locks are used.
+// classic process locks are used. Both are fcntl locks, which the Linux SMB
+// (cifs) and NFS clients send to the file server - unlike flock(), which cifs
+// kept on the client before Linux 5.5 - unless the share is mounted with
+// cifs nobrl, NFS nolock or local_lock=posix|all (shell/sharelocks.h tells
+// the user at start-up). The region lies far above any data, so the mandatory
+// byte-range locks of an SMB server never block a read or write of a row.
 //
 // Every lock is counted per open: a record (or the table) locked twice is
 // given back on the second unlock, so the automatic lock of a write inside a
