@@ -94,15 +94,12 @@ shell::PrintOutcome prt_gong(shell::Runtime& rt, shell::PrintTarget target, cons
     const Page& p = pages[k];
     QList<QVariant> row = doc.rowAt(p.leftRec).values;
     row += p.rightRec ? doc.rowAt(p.rightRec).values : blank.values;
-    // The workstation's print tables hold the page's two rows.
+    // The workstation's print tables hold the page's two rows, each written once.
+    const int w = int(doc.fields().size());
     left.zap();
     right.zap();
-    left.appendBlank();
-    right.appendBlank();
-    for (int c = 0; c < doc.fields().size(); ++c) {
-      left.replace(doc.fields()[c].name, row[c]);
-      right.replace(doc.fields()[c].name, row[doc.fields().size() + c]);
-    }
+    left.appendRow(left.rowByName(doc.fields(), row.mid(0, w)));
+    right.appendRow(right.rowByName(doc.fields(), row.mid(w, w)));
     return QList<QList<QVariant>>{row};
   });
   report::Run run;
