@@ -163,8 +163,7 @@ void LotList::addLot() {
   if (!l.eof())
     for (const QString& f : lotHeaderFields())
       if (l.fieldPos(f)) header << qMakePair(f, l.get(f));
-  l.appendBlank();
-  for (const auto& [f, v] : header) l.replace(f, v);
+  l.appendRow(l.rowWith(header));
   redraw();
 }
 

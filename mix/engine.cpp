@@ -101,7 +101,7 @@ struct Calc {
   // The band row of table b, completed by the missing-row rule when absent.
   DesignRow band(Band b) {
     QList<DesignRow>& rows = snap.rows(b);
-    const int at = findBand(rows, size, in.hc);
+    const int at = snap.bandAt(b, size, in.hc);
     if (at >= 0) return rows[at];
     if (!current()) return variantMissing(b);
     r.flag = 1;
@@ -460,6 +460,28 @@ QString bandTable(Band b) {
   static const char* const names[] = {"MIXDATA", "BDGS",   "FLY",     "DEWCIP", "TEWCIP",
                                       "DESLW2",  "TESLW2", "DEAIRON", "TEAIRON"};
   return QString::fromLatin1(names[int(b)]);
+}
+
+int DesignSnapshot::bandAt(Band b, double size, double fck) const {
+  const QList<DesignRow>& list = rows(b);
+  BandMemo& m = memo_[size_t(b)];
+  if (m.rows != list.size()) {
+    // Rows appended since: a miss may now be found, a hit stays the first.
+    QList<Found> kept;
+    for (const Found& f : m.found)
+      if (f.at >= 0) kept << f;
+    m.found = kept;
+    m.rows = list.size();
+  }
+  for (const Found& f : m.found)
+    if (f.size == size && f.fck == fck) return f.at;
+  const int at = findBand(list, size, fck);
+  m.found << Found{size, fck, at};
+  return at;
+}
+
+void DesignSnapshot::forgetBands() const {
+  for (BandMemo& m : memo_) m = BandMemo{};
 }
 
 int findBand(const QList<DesignRow>& rows, double size, double fck) {

@@ -21,7 +21,10 @@ QString bandTable(Band b);  // "MIXDATA", ...
 // (SIZE, IHGD, MHGD, GUN, AA ...); a field the row lacks reads 0.
 struct DesignRow {
   QHash<QString, double> v;
-  double operator[](const QString& name) const { return v.value(name.toUpper(), 0.0); }
+  double operator[](const QString& name) const {
+    const auto it = v.constFind(name);  // the names are asked for in capitals mostly
+    return it != v.cend() ? *it : v.value(name.toUpper(), 0.0);
+  }
   void set(const QString& name, double x) { v.insert(name.toUpper(), x); }
 };
 
@@ -52,6 +55,25 @@ struct DesignSnapshot {
 
   QList<DesignRow>& rows(Band b) { return bands[size_t(b)]; }
   const QList<DesignRow>& rows(Band b) const { return bands[size_t(b)]; }
+
+  // The band row of b for a size and strength, as findBand gives it, looked
+  // up once per size and strength: the mixes of a series share a few
+  // strengths, and a series of many mixes would walk the bands for each.
+  // The calculation only appends band rows; a band row's SIZE, IHGD or MHGD
+  // edited in place calls forgetBands().
+  int bandAt(Band b, double size, double fck) const;
+  void forgetBands() const;
+
+ private:
+  struct Found {
+    double size, fck;
+    int at;
+  };
+  struct BandMemo {
+    qsizetype rows = -1;  // the band's row count the memo was made on
+    QList<Found> found;
+  };
+  mutable std::array<BandMemo, kBandCount> memo_;
 };
 
 // Where the calculation's side effects go.

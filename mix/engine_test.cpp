@@ -238,6 +238,30 @@ TEST(MixEngine, BandLookupUpperBoundExclusiveFirstRowWins) {
   EXPECT_EQ(findBand(rows, 19, 24), -1);
 }
 
+// The lookup remembered per size and strength gives what the walk gives,
+// also after rows are appended and after forgetBands for an edit in place.
+TEST(MixEngine, RememberedBandLookupFollowsAppendedAndEditedRows) {
+  DesignSnapshot s;
+  QList<DesignRow>& rows = s.rows(Band::BDGS);
+  rows << row({{"HJGS", 1}}, 25, 18, 24) << row({{"HJGS", 2}}, 25, 24, 30);
+  auto agrees = [&](double size, double fck, int want) {
+    EXPECT_EQ(s.bandAt(Band::BDGS, size, fck), want) << size << " " << fck;
+    EXPECT_EQ(findBand(rows, size, fck), want) << size << " " << fck;
+  };
+  agrees(25, 24, 1);
+  agrees(25, 24, 1);
+  agrees(32, 24, -1);
+  agrees(25, 35, -1);
+  rows << row({{"HJGS", 3}}, 32) << row({{"HJGS", 4}}, 25, 20, 40);
+  agrees(32, 24, 2);  // a miss is looked up again once rows are appended
+  agrees(25, 24, 1);  // a hit stays the first row
+  agrees(25, 35, 3);
+  EXPECT_EQ(s.bandAt(Band::FLY, 25, 24), -1);
+  rows[0].set("MHGD", 30);
+  s.forgetBands();
+  agrees(25, 24, 0);
+}
+
 TEST(MixEngine, MissingBdgsRowIsCopiedFrom25AndFoundNextTime) {
   DesignSnapshot s = workedExample();
   s.rows(Band::BDGS) = {row({{"HJGS", 1.2}}, 19), row({{"HJGS", 1.1}}, 25)};

@@ -216,15 +216,12 @@ SibangDialog::SibangDialog(shell::Runtime& rt, QWidget* parent) : QDialog(parent
       const xb::Value type = seo->eof() ? xb::Value(0) : seo->get("prt_type");
       const xb::Value t1 = seo->eof() ? xb::Value(0) : seo->get("t1_margin");
       const xb::Value t2 = seo->eof() ? xb::Value(0) : seo->get("t2_margin");
-      seo->appendBlank();
-      seo->replace("seo", fin);
-      seo->replace("prt_type", type);
-      seo->replace("t1_margin", t1);
-      seo->replace("t2_margin", t2);
       // The approval boxes gul would give a new row, so the first print has them.
-      seo->replace("no1", 3);
+      QList<QPair<QString, xb::Value>> values{
+          {"seo", fin}, {"prt_type", type}, {"t1_margin", t1}, {"t2_margin", t2}, {"no1", 3}};
       const char* const titles[] = {"담  당", "대  리", "실  장"};
-      for (int i = 0; i < 3; ++i) seo->replace(QStringLiteral("man%1").arg(i + 1), QString::fromUtf8(titles[i]));
+      for (int i = 0; i < 3; ++i) values.append({QStringLiteral("man%1").arg(i + 1), QString::fromUtf8(titles[i])});
+      seo->appendRow(seo->rowWith(values));
       shell::reportCommit(rt_, 40, seo->tableUpdate(false));
     }
     const bool dot = seo->get("prt_type").toInt() == 1;

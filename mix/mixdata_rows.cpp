@@ -99,9 +99,9 @@ Locked disp_value(shell::Runtime& rt, const QString& series, std::array<BandLine
     ++at;
     if (at >= rows.size()) {
       // The series ends: a row repeating the line shown last.
-      wa.appendBlank();
-      wa.replace("MSX", series);
-      for (int i = 0; i < 9; ++i) wa.replace(bandFields()[i], lines[k][i]);
+      QList<QPair<QString, xb::Value>> values{{"MSX", series}};
+      for (int i = 0; i < 9; ++i) values.append({bandFields()[i], lines[k][i]});
+      wa.appendRow(wa.rowWith(values));
       rows.push_back(wa.recno());
     }
   }
@@ -136,8 +136,9 @@ Locked save_value(shell::Runtime& rt, const QString& series, int k, const BandLi
       rows.push_back(wa.recno());
     }
   }
-  wa.replace("MSX", series);
-  for (int i = 0; i < 9; ++i) wa.replace(bandFields()[i], line[i]);
+  QList<QPair<QString, xb::Value>> values{{"MSX", series}};
+  for (int i = 0; i < 9; ++i) values.append({bandFields()[i], line[i]});
+  wa.replaceFields(values);
   commit(rt, wa);
   return Locked::Done;
 }
@@ -164,7 +165,9 @@ Locked saveCorrections(shell::Runtime& rt, const QString& series, int k, const C
     return Locked::Refused;
   }
   wa.go(rows[k - 1]);
-  for (int i = 0; i < 13; ++i) wa.replace(panelFields()[i], c[i]);
+  QList<QPair<QString, xb::Value>> values;
+  for (int i = 0; i < 13; ++i) values.append({panelFields()[i], c[i]});
+  wa.replaceFields(values);
   commit(rt, wa);
   return Locked::Done;
 }

@@ -217,11 +217,11 @@ void gul(Runtime& rt) {
   xb::WorkArea& seo = areaOrThrow(rt, 40);
   const QString want = key.trimmed();
   if (!seo.locate([&](const xb::WorkArea& a) { return trimmedText(a.get("seo")) == want; })) {
-    seo.appendBlank();
-    seo.replace("seo", key);
-    seo.replace("no1", 3);
+    // Written whole: another workstation never finds the key without its titles.
+    QList<QPair<QString, xb::Value>> values{{"seo", key}, {"no1", 3}};
     const QStringList titles = defaultApprovalTitles();
-    for (int i = 0; i < titles.size(); ++i) seo.replace(QStringLiteral("man%1").arg(i + 1), titles[i]);
+    for (int i = 0; i < titles.size(); ++i) values.append({QStringLiteral("man%1").arg(i + 1), titles[i]});
+    seo.appendRow(seo.rowWith(values));
   }
   const int boxes = seo.get("no1").toInt();
   QStringList titles;

@@ -39,26 +39,33 @@ xb::WorkArea& area(Runtime& rt, int n) { return usedArea(rt, n, QStringLiteral("
 // workstations see: edits not yet committed are not among them). The rows of
 // each number are noted in one pass over the table, and rows stored later
 // (a commit in the middle of the run) are added as they appear, so that
-// printing many documents does not read the whole table for each.
+// printing many documents does not read the whole table for each. The table
+// stays open for the run and is re-read from the disk at each document.
 class StoredRows {
  public:
   StoredRows(Runtime& rt, const QString& table) : rt_(rt), table_(table) {}
   QList<xb::Row> of(const QString& p) {
-    const xb::Container c =
-        xb::Container::open(containerFile(rt_.dataFolder(), QString::fromLatin1(schema::kTestContainer)));
-    auto t = c.openTable(table_, xb::OpenMode::ReadOnly);
-    const int f = t->fieldIndex("docuno");
-    for (int r = seen_ + 1; r <= t->recordCount(); ++r) byNumber_[trimmed(t->readField(r, f))] << r;
-    seen_ = qMax(seen_, t->recordCount());
+    if (!t_) {
+      const xb::Container c =
+          xb::Container::open(containerFile(rt_.dataFolder(), QString::fromLatin1(schema::kTestContainer)));
+      t_ = c.openTable(table_, xb::OpenMode::ReadOnly);
+    } else {
+      t_->refresh();
+    }
+    xb::DbfTable& t = *t_;
+    const int f = t.fieldIndex("docuno");
+    for (int r = seen_ + 1; r <= t.recordCount(); ++r) byNumber_[trimmed(t.readField(r, f))] << r;
+    seen_ = qMax(seen_, t.recordCount());
     QList<xb::Row> out;
     for (int r : byNumber_.value(p))
-      if (r <= t->recordCount() && !t->isDeleted(r) && trimmed(t->readField(r, f)) == p) out << t->read(r);
+      if (r <= t.recordCount() && !t.isDeleted(r) && trimmed(t.readField(r, f)) == p) out << t.read(r);
     return out;
   }
 
  private:
   Runtime& rt_;
   QString table_;
+  std::unique_ptr<xb::DbfTable> t_;
   QHash<QString, QList<int>> byNumber_;
   int seen_ = 0;
 };
@@ -70,36 +77,55 @@ void clearArea(xb::WorkArea& wa) {
   }
 }
 
-// Print rows copied by field name into area 7.
-void appendByName(xb::WorkArea& to, const QList<xb::Field>& fromFields, const xb::Row& row) {
-  to.appendBlank();
-  for (int i = 0; i < fromFields.size(); ++i)
-    if (to.fieldPos(fromFields[i].name) > 0) to.replace(fromFields[i].name, row.values[i]);
+// Print rows are built in memory and each is written once: the work table
+// is unbuffered, so setting its fields one by one would write the record
+// once per field.
+class PrintRows {
+ public:
+  explicit PrintRows(const xb::WorkArea& to) : to_(to) {}
+  int pos(const QString& name) const { return to_.fieldPos(name) - 1; }
+  // A row of another table, copied by field name.
+  xb::Row byName(const QList<xb::Field>& fromFields, const xb::Row& row) const {
+    return to_.rowByName(fromFields, row.values);
+  }
+  xb::Row blank() const { return to_.store().blankRow(); }
+  void set(xb::Row& row, int at, const xb::Value& v) const {
+    if (at >= 0) row.values[at] = xb::fitValue(to_.field(at + 1), v);
+  }
+  const QList<xb::Field>& fields() const { return to_.fields(); }
+
+ private:
+  const xb::WorkArea& to_;
+};
+
+void appendAll(xb::WorkArea& to, const QList<xb::Row>& rows) {
+  for (const xb::Row& r : rows) to.appendRow(r);
 }
 
 // DONG: a print row fails when one of its texts is the fail word itself; the
 // document's verdict goes on its fifth or later last row.
-void dongVerdicts(Runtime& rt, xb::WorkArea& rows) {
+void dongVerdicts(Runtime& rt, const PrintRows& shape, QList<xb::Row>& rows) {
   const QString pass2 = rt.g().text("good2"), fail2 = rt.g().text("nogood2").trimmed();
+  const int sPa = shape.pos("s_pa"), cnt = shape.pos("cntnum"), jPa = shape.pos("j_pa");
+  const QList<xb::Field>& fs = shape.fields();
   bool failed = false;
   int n = 0;
-  const std::vector<int> recs = rows.visibleRecnos();
-  for (int r : recs) {
-    rows.go(r);
-    rows.replace("s_pa", pass2);
+  for (xb::Row& row : rows) {
+    shape.set(row, sPa, pass2);
     bool rowFails = false;
-    for (int pos = 1; pos <= rows.fieldCount(); ++pos) {
-      if (rows.field(pos).type != xb::FieldType::Character) continue;
-      const QString v = trimmed(rows.get(pos));
+    for (int i = 0; i < fs.size(); ++i) {
+      if (fs[i].type != xb::FieldType::Character) continue;
+      const QString v = trimmed(row.values[i]);
       if (!v.isEmpty() && v == fail2) rowFails = true;
     }
     if (rowFails) {
-      rows.replace("s_pa", rt.g().text("nogood2"));
+      shape.set(row, sPa, rt.g().text("nogood2"));
       failed = true;
     }
-    rows.replace("cntnum", ++n);
+    shape.set(row, cnt, ++n);
   }
-  if (n >= 5) rows.replace("j_pa", failed ? rt.g().text("nogood").trimmed() : rt.g().text("good").trimmed());
+  if (n >= 5)
+    shape.set(rows.last(), jPa, failed ? rt.g().text("nogood").trimmed() : rt.g().text("good").trimmed());
 }
 
 // The strength sheets print one row per page in formats 2 and 3, and drop
@@ -238,6 +264,10 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
   StoredRows stored(rt, fin);
   auto fillPrintRows = [&](const Document& d) {
     xb::WorkArea& rows = area(rt, 7);
+    PrintRows shape(rows);
+    // The rows of the document, built here and written once each below;
+    // WSACHK's rows are in area 7 already, as its recalculation left them.
+    QList<xb::Row> built;
     int n = 0;
     if (fin == "WSACHK") {
       n = rows.count();
@@ -246,14 +276,12 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
       rt.session().select(1);
       xb::WorkArea& reg = area(rt, 1);
       const QDate a = g.get("start_date").toDate(), b = g.get("end_date").toDate();
-      clearArea(rows);
+      const int cdate = reg.fieldPos("cdate") - 1;
       for (int r : reg.liveRecnos()) {
-        const QDate c = reg.valueAt(r, reg.fieldPos("cdate") - 1).toDate();
-        if (c.isValid() && c >= a && c <= b) {
-          appendByName(rows, reg.fields(), reg.rowAt(r));
-          ++n;
-        }
+        const QDate c = reg.valueAt(r, cdate).toDate();
+        if (c.isValid() && c >= a && c <= b) built << shape.byName(reg.fields(), reg.rowAt(r));
       }
+      n = int(built.size());
     } else {
       if (host) {
         host->beforePrintRows(d.number);
@@ -263,39 +291,47 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
       if (fin == "RCHK3" && rt.session().used(9)) {
         xb::WorkArea& second = *rt.session().area(9);
         clearArea(second);
+        PrintRows secondShape(second);
         const int cno1 = doc.fieldPos("cno1") - 1;
         for (const xb::Row& row : rowsOfDocument) {
           if (cno1 < 0 || text::alltrim(row.values[cno1].toString()).isEmpty()) continue;
-          appendByName(second, doc.fields(), row);
+          second.appendRow(secondShape.byName(doc.fields(), row));
         }
       }
-      clearArea(rows);
-      for (const xb::Row& row : rowsOfDocument) appendByName(rows, doc.fields(), row);
-      n = int(rowsOfDocument.size());
+      for (const xb::Row& row : rowsOfDocument) built << shape.byName(doc.fields(), row);
+      n = int(built.size());
     }
-    if (fin == "DONG") dongVerdicts(rt, rows);
+    if (fin == "DONG") dongVerdicts(rt, shape, built);
     int s = rowsPerPage(fin, format);
+    const int docuno = shape.pos("docuno");
     if (strengthSheetOnePerPage(fin, format)) {
-      for (int r : rows.liveRecnos())
-        if (trimmed(rows.valueAt(r, rows.fieldPos("docuno") - 1)).isEmpty()) {
-          rows.go(r);
-          rows.deleteRecord();
+      for (auto it = built.begin(); it != built.end();)
+        if (docuno >= 0 && trimmed(it->values[docuno]).isEmpty()) {
+          it = built.erase(it);
           --n;
+        } else {
+          ++it;
         }
     }
-    if (fin != "GCRE")
-      for (int r : rows.liveRecnos()) {
-        rows.go(r);
-        rows.replace("docuno", d.number);
-      }
-    const int blanks = paddingRows(n, s);
-    for (int k = 0; k < blanks; ++k) {
-      rows.appendBlank();
-      if (fin == "RCHK" || fin == "RCHK3") {
-        rows.replace("ctime", QStringLiteral("2459"));
-        rows.replace("cno", QStringLiteral("9999"));
-      }
+    if (fin != "GCRE") {
+      if (fin == "WSACHK")
+        for (int r : rows.liveRecnos()) {
+          rows.go(r);
+          rows.replace("docuno", d.number);
+        }
+      for (xb::Row& row : built) shape.set(row, docuno, d.number);
     }
+    if (fin != "WSACHK") {
+      clearArea(rows);
+      appendAll(rows, built);
+    }
+    const int blanks = paddingRows(n, s);
+    xb::Row blank = shape.blank();
+    if (fin == "RCHK" || fin == "RCHK3") {
+      shape.set(blank, shape.pos("ctime"), QStringLiteral("2459"));
+      shape.set(blank, shape.pos("cno"), QStringLiteral("9999"));
+    }
+    for (int k = 0; k < blanks; ++k) rows.appendRow(blank);
   };
 
   const xb::WorkArea* rowsArea = modeTwo ? &area(rt, 7) : &doc;

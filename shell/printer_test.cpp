@@ -256,3 +256,96 @@ TEST(DocumentPrinter, DongVerdictsCompareWholeWordsAndPadTheRows) {
     EXPECT_EQ(rows.valueAt(recs.front(), 0).toString().trimmed(), QString(c.number));  // blank padding rows stay blank
   }
 }
+
+namespace {
+
+// RCHK prints several rows per document, in pages of thirteen.
+class RchkForm : public QDialog, public shell::FormHost {
+ public:
+  explicit RchkForm(shell::Runtime& rt) : rt_(rt) { setObjectName("RCHK"); }
+  void 화면계산표시() override { shell::s_save(rt_); }
+
+ private:
+  shell::Runtime& rt_;
+};
+
+// Print rows in memory that count what reaches them.
+class CountedRows : public xb::Cursor {
+ public:
+  using xb::Cursor::Cursor;
+  int writes = 0, appends = 0;
+  void write(int recno, const xb::Row& row) override {
+    ++writes;
+    xb::Cursor::write(recno, row);
+  }
+  int append(const xb::Row& row) override {
+    ++appends;
+    return xb::Cursor::append(row);
+  }
+};
+
+}  // namespace
+
+// Each print row, blank rows included, is built whole and written once; the
+// rows of the document before are only marked deleted.
+TEST(DocumentPrinter, PrintRowsAreWrittenOnceEachAndBlankRowsCarryTheirMarks) {
+  Plant p;
+  const QList<xb::Field> fields{{"DOCUNO", FieldType::Character, 10}, {"CTIME", FieldType::Character, 4},
+                                {"CNO", FieldType::Character, 4},     {"SL", FieldType::Numeric, 5, 1}};
+  {
+    xb::Container c = xb::Container::open(p.kdbf());
+    const QString path = c.tablePath("RCHK");
+    QFile::remove(path);
+    xb::CreateOptions opt;
+    opt.containerPath = p.kdbf();
+    xb::DbfTable::create(path, fields, opt);
+    auto t = c.openTable("RCHK");
+    // Document 01 with fourteen rows (two pages), 02 with two.
+    for (int i = 1; i <= 16; ++i) {
+      xb::Row r = t->blankRow();
+      r.values[0] = QString(i <= 14 ? "2026122701" : "2026122702");
+      r.values[1] = QString::number(800 + i);
+      r.values[2] = QString::number(i);
+      r.values[3] = 150.0 + i;
+      t->append(r);
+    }
+  }
+  ASSERT_TRUE(QFile::rename(p.kdbf(), QFileInfo(p.kdbf()).dir().filePath("KVQC_KDBF.DBC")));
+  ui::ScriptedAnswers quiet;
+  p.start();
+  RchkForm form(*p.rt);
+  shell::form_load(*p.rt, &form);
+  auto printRows = std::make_shared<CountedRows>("rchkprt", fields);
+  p.rt->session().use(printRows, "rchkprt", 7);
+  QDir().mkpath(p.ws() + "/PRINT");
+  report::FrameGeometry geo;
+  report::Layout l = report::documentFrame({QString::fromUtf8("제품 검사")}, &geo);
+  l.items << report::fieldItem("DOCUNO+CTIME+CNO", geo.detailTop, geo.left, 20000, 2500);
+  l.save(p.ws() + "/PRINT/RCHK.json");
+  p.g.set(QString::fromUtf8("인쇄양식"), 1);
+  p.g.set("PRT_JONG", 2);
+  p.g.set("P_COPY", 1);
+  p.g.set(QString::fromUtf8("빈양식인쇄매수"), 0);
+  p.g.set("TOP_MARGIN", 0);
+  p.g.set("HOR_MARGIN", 0);
+  shell::gul(*p.rt);
+  p.rt->session().select(1);
+  p.area(1).goTop();
+  p.g.set("SS_DOCU", "2026122701");
+  p.g.set("LL_DOCU", "2026122702");
+  const shell::PrintOutcome out = shell::prt_docu(*p.rt, shell::PrintTarget::Pdf, p.dir.filePath("rchk.pdf"));
+  EXPECT_EQ(out.documents, 2);
+  EXPECT_EQ(printRows->appends, (14 + 12) + (2 + 11));
+  EXPECT_EQ(printRows->writes, 14 + 12);  // the first document's rows marked deleted, nothing else
+  xb::WorkArea& rows = p.area(7);
+  const std::vector<int> recs = rows.visibleRecnos();
+  ASSERT_EQ(int(recs.size()), 13);
+  for (int k = 0; k < 13; ++k) {
+    const xb::Row r = rows.rowAt(recs[size_t(k)]);
+    const bool stored = k < 2;
+    EXPECT_EQ(r.values[0].toString(), stored ? QString("2026122702") : QString(10, ' ')) << k;
+    EXPECT_EQ(r.values[1].toString().trimmed(), stored ? QString::number(815 + k) : QString("2459")) << k;
+    EXPECT_EQ(r.values[2].toString().trimmed(), stored ? QString::number(15 + k) : QString("9999")) << k;
+    EXPECT_DOUBLE_EQ(r.values[3].toDouble(), stored ? 165.0 + k : 0.0) << k;
+  }
+}

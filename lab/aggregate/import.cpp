@@ -189,7 +189,9 @@ ImportResult data_load(Report r, xb::Session& session, const TableOpener& open, 
       result.written.push_back({to, from.isEmpty() ? QVariant(0.0) : area->get(from)});
     result.sources << out;
   }
-  for (const auto& [field, value] : result.written) report.replace(field, value);
+  QList<QPair<QString, xb::Value>> fields;
+  for (const auto& [field, value] : result.written) fields.append({field, value});
+  if (!fields.isEmpty()) report.replaceFields(fields);
   if (report.number() > 0) session.select(report.number());
   return result;
 }

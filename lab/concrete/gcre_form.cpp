@@ -537,9 +537,10 @@ QString GcreForm::addRow() {
   }
   const QString number = frame::documentNumber(today, *serial);
   const std::optional<xb::Row> copied = wa.eof() ? std::nullopt : std::optional<xb::Row>(wa.rowAt(wa.recno()));
-  wa.appendBlank();
   if (copied)
-    for (int i = 0; i < copied->values.size(); ++i) wa.replace(i + 1, copied->values[i]);
+    wa.appendRow(xb::Row{copied->values, false});
+  else
+    wa.appendBlank();
   wa.replace("docuno", number);
   if (trimmed(wa.get("법인코드")).isEmpty()) wa.replace(QStringLiteral("법인코드"), corporation);
   if (trimmed(wa.get("공장코드")).isEmpty()) wa.replace(QStringLiteral("공장코드"), plant);

@@ -138,8 +138,7 @@ void LotCylinderForm::addLotRow() {
   QList<QPair<QString, xb::Value>> carried;
   for (const char* f : kCarried)
     if (wa.fieldPos(f)) carried << qMakePair(QString::fromLatin1(f), wa.get(QString::fromLatin1(f)));
-  wa.appendBlank();
-  for (const auto& [f, v] : carried) wa.replace(f, v);
+  wa.appendRow(wa.rowWith(carried));
   showCurrent();
 }
 

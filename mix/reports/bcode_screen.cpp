@@ -147,7 +147,9 @@ void BcodeScreen::write(const QList<QPair<QString, QString>>& values) {
     return;
   }
   try {
-    for (const auto& [field, value] : values) wa->replace(field, value);
+    QList<QPair<QString, xb::Value>> fields;
+    for (const auto& [field, value] : values) fields.append({field, value});
+    wa->replaceFields(fields);
   } catch (const std::exception&) {
     ui::message(QStringLiteral("JEPUM 에 저장하지 못했습니다. 다시 선택해 주세요."), QString(), ui::Icon::Stop);
   }

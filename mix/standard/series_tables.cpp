@@ -59,10 +59,10 @@ bool goSeries(xb::WorkArea& wa, const QString& series, const QString& sizeField,
 bool ensureRow(xb::WorkArea& wa, const QString& series, const Initial& initial, const QString& sizeField,
                const QString& size) {
   if (goSeries(wa, series, sizeField, size)) return false;
-  wa.appendBlank();
-  wa.replace(kMsx, QString::number(seriesNumber(series)));
-  if (!sizeField.isEmpty()) wa.replace(sizeField, size);
-  for (const auto& [field, value] : initial) wa.replace(field, value);
+  QList<QPair<QString, xb::Value>> values{{kMsx, QString::number(seriesNumber(series))}};
+  if (!sizeField.isEmpty()) values.append({sizeField, size});
+  for (const auto& [field, value] : initial) values.append({field, value});
+  wa.appendRow(wa.rowWith(values));
   return true;
 }
 

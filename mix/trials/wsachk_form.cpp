@@ -505,8 +505,7 @@ void WsachkForm::화면계산표시() {
     if (xb::WorkArea* rows = rt().session().area(kPrintRows)) {
       const QVariant number = doc.get("docuno");
       rows->zap();
-      rows->appendBlank();
-      rows->replace(QStringLiteral("docuno"), number);
+      rows->appendRow(rows->rowWith({{QStringLiteral("docuno"), number}}));
     }
     for (const char* figure : {"AVR", "ST_DEV", "HAL1", "HAL2"}) rt().g().set(QString::fromLatin1(figure), 0);
     rt().session().select(1);

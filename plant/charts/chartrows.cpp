@@ -175,9 +175,7 @@ int fillPrintRows(xb::WorkArea& print, xb::WorkArea& copy, const QString& docuno
   }
   if (n == 0) return 0;
   for (int k = n + 1; n % kSheetRows != 0 && k <= (n / kSheetRows + 1) * kSheetRows; ++k) {
-    print.appendBlank();
-    print.replace(QStringLiteral("DOCUNO"), docuno);
-    print.replace(QStringLiteral("NO"), double(k));
+    print.appendRow(print.rowWith({{QStringLiteral("DOCUNO"), docuno}, {QStringLiteral("NO"), double(k)}}));
   }
   print.goTop();
   return n;

@@ -298,10 +298,7 @@ void StatsWindow::히스토_데이타(bool recount) {
   }
   xb::WorkArea& classes = *s.area(kClassArea);
   classes.zap();
-  for (int c : stats_.counts) {
-    classes.appendBlank();
-    classes.replace("NO", c);
-  }
+  for (int c : stats_.counts) classes.appendRow(classes.rowWith({{"NO", c}}));
   showBoxes();
   s.select(kCopyArea);
 }

@@ -47,13 +47,11 @@ QString groupCaption(Family family, int nnum2) {
 bool generatedRow(const xb::WorkArea& a) { return a.fieldPos(kGenerated) && a.get(kGenerated).toBool(); }
 
 // A row's readings and value as the workbench made them: no measurement.
-void writeGenerated(xb::WorkArea& copy, const BenchRow& r) {
-  copy.replace("SS281", r.ss281);
-  copy.replace("SS282", r.ss282);
-  copy.replace("SS283", r.ss283);
-  copy.replace("XXAVE", r.xxave);
-  copy.replace(kGenerated, true);
+QList<QPair<QString, xb::Value>> generatedValues(const BenchRow& r) {
+  return {{"SS281", r.ss281}, {"SS282", r.ss282}, {"SS283", r.ss283}, {"XXAVE", r.xxave}, {kGenerated, true}};
 }
+
+void writeGenerated(xb::WorkArea& copy, const BenchRow& r) { copy.replaceFields(generatedValues(r)); }
 
 // A public set, declared first when the chart screen does not declare it.
 void put(vars::Registry& g, const QString& name, const QVariant& v) {
@@ -385,25 +383,20 @@ void Workbench::데이타만듬() {
   xb::WorkArea& rave = *s.area(kRaveArea);
   rave.zap();
   for (size_t i = 0; i < gen.deviations.size(); ++i) {
-    rave.appendBlank();
-    rave.replace("RR", gen.deviations[i]);
-    if (i == 0) {
-      rave.replace("XAVE", e.mean);
-      rave.replace("XCNT", double(e.count));
-      rave.replace("DOCUNO", e.docuno);
-      rave.replace("BBN", e.cv);
-    }
+    QList<QPair<QString, xb::Value>> values{{"RR", gen.deviations[i]}};
+    if (i == 0) values << qMakePair(QStringLiteral("XAVE"), xb::Value(e.mean))
+                       << qMakePair(QStringLiteral("XCNT"), xb::Value(double(e.count)))
+                       << qMakePair(QStringLiteral("DOCUNO"), xb::Value(e.docuno))
+                       << qMakePair(QStringLiteral("BBN"), xb::Value(e.cv));
+    rave.appendRow(rave.rowWith(values));
   }
   xb::WorkArea& copy = *s.area(kCopyArea);
   copy.zap();
   const QDate start = g.exists("START_DATE") ? g.get("START_DATE").toDate() : QDate();
   for (const BenchRow& r : gen.rows) {
-    copy.appendBlank();
-    copy.replace("NO", 0.0);
-    copy.replace("DOCUNO", e.docuno);
-    copy.replace("TDATE", start);
-    copy.replace("G", e.designation);
-    writeGenerated(copy, r);
+    QList<QPair<QString, xb::Value>> values{{"NO", 0.0}, {"DOCUNO", e.docuno}, {"TDATE", start}, {"G", e.designation}};
+    values += generatedValues(r);
+    copy.appendRow(copy.rowWith(values));
   }
   redraw(true);
   Grid1->setFocus(Qt::OtherFocusReason);
@@ -475,10 +468,7 @@ void Workbench::히스토데이타(bool recount) {
   }
   xb::WorkArea& classes = *s.area(kClassArea);
   classes.zap();
-  for (int c : stats_.s.counts) {
-    classes.appendBlank();
-    classes.replace("NO", double(c));
-  }
+  for (int c : stats_.s.counts) classes.appendRow(classes.rowWith({{"NO", double(c)}}));
   const Stats& st = stats_.s;
   put(g, QStringLiteral("MAX_VAL"), st.max);
   put(g, QStringLiteral("MIN_VAL"), st.min);

@@ -579,8 +579,9 @@ void Pyo1Form::copyPanel(int page) {
     f = Family::Overlap;
     fields = {fieldOf("jtime", t.slot), fieldOf("jp", t.slot)};
   }
-  wa->replace(fields[0], time);
-  for (int k = 1; k < fields.size(); ++k) wa->replace(fields[k], value);
+  QList<QPair<QString, xb::Value>> values{{fields[0], time}};
+  for (int k = 1; k < fields.size(); ++k) values.append({fields[k], value});
+  wa->replaceFields(values);
   const xb::CommitResult r = wa->tableUpdateLocked(false);
   if (r.lockRefused) {
     wa->tableRevert(false);

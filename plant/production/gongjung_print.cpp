@@ -34,6 +34,20 @@ xb::WorkArea& printHalf(shell::Runtime& rt, const QString& table, int area) {
   return shell::openPrintRows(rt, table, area);
 }
 
+// `row` as the only row of a print half: written over the one row the
+// previous page left there, else into the emptied table (emptying puts the
+// file on the disk, once for each page otherwise).
+void holdOnly(xb::WorkArea& half, const xb::Row& row) {
+  if (half.reccount() == 1) {
+    half.go(1);
+    half.replaceRow(row);
+    if (half.deleted()) half.recall();
+    return;
+  }
+  half.zap();
+  half.appendRow(row);
+}
+
 }  // namespace
 
 QList<QPair<int, int>> sideBySide(int rows) {
@@ -94,15 +108,10 @@ shell::PrintOutcome prt_gong(shell::Runtime& rt, shell::PrintTarget target, cons
     const Page& p = pages[k];
     QList<QVariant> row = doc.rowAt(p.leftRec).values;
     row += p.rightRec ? doc.rowAt(p.rightRec).values : blank.values;
-    // The workstation's print tables hold the page's two rows.
-    left.zap();
-    right.zap();
-    left.appendBlank();
-    right.appendBlank();
-    for (int c = 0; c < doc.fields().size(); ++c) {
-      left.replace(doc.fields()[c].name, row[c]);
-      right.replace(doc.fields()[c].name, row[doc.fields().size() + c]);
-    }
+    // The workstation's print tables hold the page's two rows, each written once.
+    const int w = int(doc.fields().size());
+    holdOnly(left, left.rowByName(doc.fields(), row.mid(0, w)));
+    holdOnly(right, right.rowByName(doc.fields(), row.mid(w, w)));
     return QList<QList<QVariant>>{row};
   });
   report::Run run;

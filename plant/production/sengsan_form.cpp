@@ -396,11 +396,7 @@ MonthFigures SengsanForm::생산월보() {
   for (int i = 0; i < rows.size(); ++i) {
     if (rows[i].tdate.year() != m.year || rows[i].tdate.month() != m.month) continue;
     const xb::Row rec = wa.rowAt(recnos[i]);
-    if (copy) {
-      copy->appendBlank();
-      for (int c = 0; c < wa.fields().size(); ++c)
-        if (copy->fieldPos(wa.fields()[c].name)) copy->replace(wa.fields()[c].name, rec.values[c]);
-    }
+    if (copy) copy->appendRow(copy->rowByName(wa.fields(), rec.values));
     MonthRow r;
     r.tdate = rows[i].tdate;
     r.sno = number(wa, recnos[i], "SNO");
@@ -413,11 +409,9 @@ MonthFigures SengsanForm::생산월보() {
   if (totals) {
     totals->zap();
     for (const TotalRow& t : monthTotals(month)) {
-      totals->appendBlank();
-      totals->replace("tdate", t.tdate);
-      totals->replace("type", t.type);
-      totals->replace("m3", t.m3);
-      for (int k = 0; k < kMaterials; ++k) totals->replace(QString::fromLatin1(materials()[k].consumption), t.consumption[k]);
+      QList<QPair<QString, xb::Value>> values{{"tdate", t.tdate}, {"type", t.type}, {"m3", t.m3}};
+      for (int k = 0; k < kMaterials; ++k) values.append({QString::fromLatin1(materials()[k].consumption), t.consumption[k]});
+      totals->appendRow(totals->rowWith(values));
     }
     (void)totals->tableUpdate(true);
   }

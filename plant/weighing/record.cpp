@@ -68,8 +68,9 @@ xb::WorkArea& openWorkTable(shell::Runtime& rt, const QString& folder, const QSt
   xb::WorkArea& wa = s.use(path, alias, area, /*exclusive=*/true, /*again=*/true);
   if (made && folder.compare(QStringLiteral("KDBF"), Qt::CaseInsensitive) == 0) {
     // A workstation without limits judges against zero until they are typed.
-    wa.appendBlank();
-    for (const auto& f : def->fields) wa.replace(f.name, 0);
+    QList<QPair<QString, xb::Value>> zeros;
+    for (const auto& f : def->fields) zeros.append({f.name, 0});
+    wa.appendRow(wa.rowWith(zeros));
     wa.tableUpdate(true);
   }
   wa.goTop();

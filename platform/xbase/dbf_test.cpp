@@ -966,3 +966,17 @@ TEST_F(DbfTest, ExclusiveOpenInAnotherProcessKeepsSharedOpensOut) {
   EXPECT_EQ(waitFor(child), 0);
   EXPECT_NO_THROW(DbfTable::open(p));
 }
+
+TEST_F(DbfTest, FieldsAreFoundByNameAfterTheContainerGivesTheirLongNames) {
+  const QString p = path(QStringLiteral("ln.dbf"));
+  DbfTable::create(p, {fld("CODE", FieldType::Character, 4), fld("LONGFIELDN", FieldType::Numeric, 5)});
+  auto t = DbfTable::open(p);
+  // Asked for once before the rename, so a remembered place would be stale.
+  EXPECT_EQ(t->fieldIndex(QStringLiteral("longfieldn")), 1);
+  EXPECT_EQ(t->fieldIndex(QStringLiteral("code")), 0);
+  t->useLongNames({QStringLiteral("CODE"), QStringLiteral("LONGFIELDNAME")});
+  EXPECT_EQ(t->fieldIndex(QStringLiteral("LongFieldName")), 1);
+  EXPECT_EQ(t->fieldIndex(QStringLiteral("longfieldn")), -1);
+  EXPECT_EQ(t->fieldIndex(QStringLiteral("CODE")), 0);
+  EXPECT_EQ(t->fieldIndex(QStringLiteral("nothere")), -1);
+}

@@ -4,6 +4,7 @@
 // written once against this interface.
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -75,11 +76,20 @@ class Store {
   // File path of a table, or the name of a cursor.
   virtual QString name() const = 0;
   virtual const QList<Field>& fields() const = 0;
-  // Index of a field by name, case-insensitive; -1 when absent.
+  // Index of a field by name, case-insensitive; -1 when absent. The names
+  // asked for are remembered (a form's recalculation asks for the same
+  // fields of wide tables thousands of times); a remembered place is checked
+  // against the field list, so a renamed field is looked up again.
   int fieldIndex(const QString& fieldName) const {
     const auto& f = fields();
+    const auto hit = fieldPlaces_.constFind(fieldName);
+    if (hit != fieldPlaces_.constEnd() && *hit < f.size() && f[*hit].name.compare(fieldName, Qt::CaseInsensitive) == 0)
+      return *hit;
     for (int i = 0; i < f.size(); ++i)
-      if (f[i].name.compare(fieldName, Qt::CaseInsensitive) == 0) return i;
+      if (f[i].name.compare(fieldName, Qt::CaseInsensitive) == 0) {
+        if (fieldPlaces_.size() < 4096) fieldPlaces_.insert(fieldName, i);
+        return i;
+      }
     return -1;
   }
 
@@ -109,6 +119,9 @@ class Store {
 
   // A row of the right shape with every field empty: blanks, 0, empty date, false.
   Row blankRow() const;
+
+ private:
+  mutable QHash<QString, int> fieldPlaces_;
 };
 
 // The empty value of one field (blanks to width, 0, empty date, false).

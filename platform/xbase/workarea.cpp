@@ -518,6 +518,38 @@ void WorkArea::replaceRow(const Row& values) {
   });
 }
 
+void WorkArea::replaceFields(const QList<QPair<QString, Value>>& values) {
+  checkCurrent("REPLACE");
+  QList<QPair<int, Value>> fitted;
+  fitted.reserve(values.size());
+  for (const auto& [name, v] : values) {
+    const int f = indexOfField(name);
+    fitted.append({f, fitValue(store_->fields()[f], v)});
+  }
+  editCurrent([&](Row& row) {
+    for (const auto& [f, v] : fitted) row.values[f] = v;
+  });
+}
+
+Row WorkArea::rowByName(const QList<Field>& fromFields, const QList<Value>& values) const {
+  Row row = store_->blankRow();
+  const auto& fs = store_->fields();
+  for (int i = 0; i < fromFields.size() && i < values.size(); ++i) {
+    const int f = store_->fieldIndex(fromFields[i].name);
+    if (f >= 0) row.values[f] = fitValue(fs[f], values[i]);
+  }
+  return row;
+}
+
+Row WorkArea::rowWith(const QList<QPair<QString, Value>>& values) const {
+  Row row = store_->blankRow();
+  for (const auto& [name, v] : values) {
+    const int f = indexOfField(name);
+    row.values[f] = fitValue(store_->fields()[f], v);
+  }
+  return row;
+}
+
 void WorkArea::deleteRecord() {
   checkCurrent("DELETE");
   editCurrent([](Row& row) { row.deleted = true; });

@@ -153,6 +153,15 @@ class WorkArea {
   void replace(const QString& name, const Value& v);
   void replace(int pos, const Value& v);
   void replaceRow(const Row& row);  // every field, deletion mark untouched
+  // Several fields of the current row, by name, in one write: a program that
+  // fills a row without a user between the fields writes the record once.
+  void replaceFields(const QList<QPair<QString, Value>>& values);
+  // A row of this table holding another table's values, matched by field
+  // name (fields this table lacks are dropped), each fitted; the rest blank.
+  Row rowByName(const QList<Field>& fromFields, const QList<Value>& values) const;
+  // A blank row of this table with the named fields set, each fitted; for
+  // appendRow, so that a new row is written whole. Throws for an unknown field.
+  Row rowWith(const QList<QPair<QString, Value>>& values) const;
   bool deleted() const;
   void deleteRecord();
   void recall();

@@ -41,6 +41,21 @@ class LockedCursor : public Cursor {
   bool exclusive() const override { return !shared; }
 };
 
+// A store that counts the record writes and appends that reach it.
+class CountingCursor : public Cursor {
+ public:
+  using Cursor::Cursor;
+  int writes = 0, appends = 0;
+  void write(int recno, const Row& row) override {
+    ++writes;
+    Cursor::write(recno, row);
+  }
+  int append(const Row& row) override {
+    ++appends;
+    return Cursor::append(row);
+  }
+};
+
 // ---- pointer ----
 
 struct NavCase {
@@ -475,6 +490,60 @@ TEST(XbWorkArea, RelationMovesTheChildToTheParentsKey) {
   parent.skip(3);
   EXPECT_TRUE(child.eof());
   EXPECT_THROW(parent.setRelation("nosuch", &child), Error);
+}
+
+}  // namespace
+}  // namespace xb
+
+namespace xb {
+namespace {
+
+// A program that fills a row without a user between the fields writes the
+// record once, fitted as each field stores it; an unknown field writes nothing.
+TEST(XbWorkArea, SeveralFieldsOfARowAreWrittenOnce) {
+  auto t = std::make_shared<CountingCursor>("T", QList<Field>{C("CODE", 4), N("QTY", 6, 1), C("NOTE", 3)});
+  t->load({{QStringLiteral("A   "), 1.0, QStringLiteral("x  ")}, false});
+  WorkArea a(t);
+  a.goTop();
+  a.replaceFields({{"code", QStringLiteral("ABCDEFG")}, {"QTY", 2.25}});
+  EXPECT_EQ(t->writes, 1);
+  EXPECT_EQ(a.get("code").toString(), QStringLiteral("ABCD"));
+  EXPECT_DOUBLE_EQ(a.get("qty").toDouble(), 2.3);
+  EXPECT_EQ(a.get("note").toString(), QStringLiteral("x  "));
+
+  EXPECT_THROW(a.replaceFields({{"note", QStringLiteral("yy")}, {"nothere", 1}}), Error);
+  EXPECT_EQ(t->writes, 1);
+  EXPECT_EQ(a.get("note").toString(), QStringLiteral("x  "));
+
+  // Under table buffering the row waits for the commit, which writes it once.
+  a.setBuffering(Buffering::Table);
+  a.replaceFields({{"note", QStringLiteral("z")}, {"qty", 7}});
+  EXPECT_EQ(t->writes, 1);
+  EXPECT_TRUE(a.tableUpdate().ok);
+  EXPECT_EQ(t->writes, 2);
+  EXPECT_EQ(t->read(1).values[2].toString(), QStringLiteral("z  "));
+  EXPECT_DOUBLE_EQ(t->read(1).values[1].toDouble(), 7.0);
+  EXPECT_THROW(WorkArea(Cursor::create("E", {C("CODE", 4)})).replaceFields({{"code", QStringLiteral("A")}}), Error);
+}
+
+TEST(XbWorkArea, RowsBuiltByNameOrWithValuesAreAppendedWhole) {
+  auto t = std::make_shared<CountingCursor>("T", QList<Field>{C("CODE", 4), N("QTY", 6, 1), C("NOTE", 3)});
+  WorkArea a(t);
+  // Another table's row: matched by name whatever the case, fields this table
+  // lacks dropped, widths and decimals of this table.
+  const QList<Field> from{N("qty", 10, 3), C("OTHER", 2), C("code", 8)};
+  a.appendRow(a.rowByName(from, {1.25, QStringLiteral("zz"), QStringLiteral("LONGCODE")}));
+  a.appendRow(a.rowWith({{"note", QStringLiteral("abcd")}, {"Qty", 4}}));
+  EXPECT_EQ(t->appends, 2);
+  EXPECT_EQ(t->writes, 0);
+  const Row first = t->read(1), second = t->read(2);
+  EXPECT_EQ(first.values[0].toString(), QStringLiteral("LONG"));
+  EXPECT_DOUBLE_EQ(first.values[1].toDouble(), 1.3);
+  EXPECT_EQ(first.values[2].toString(), QStringLiteral("   "));
+  EXPECT_EQ(second.values[0].toString(), QStringLiteral("    "));
+  EXPECT_DOUBLE_EQ(second.values[1].toDouble(), 4.0);
+  EXPECT_EQ(second.values[2].toString(), QStringLiteral("abc"));
+  EXPECT_THROW(a.rowWith({{"nothere", 1}}), Error);
 }
 
 }  // namespace
