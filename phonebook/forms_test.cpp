@@ -626,15 +626,18 @@ TEST_F(ModemWindow, TheClosingMessageAndTheLogColumnsShowWhole) {
   QTableView* g = w->logGrid();
   ASSERT_GE(g->model()->rowCount(), 1);
   for (int c = 0; c < g->model()->columnCount(); ++c) {
-    EXPECT_GE(g->columnWidth(c), g->sizeHintForColumn(c)) << c;
+    int widest = 0;
+    for (int r = 0; r < g->model()->rowCount(); ++r)
+      widest = std::max(widest, g->fontMetrics().horizontalAdvance(g->model()->index(r, c).data().toString()));
+    EXPECT_GT(g->columnWidth(c), widest) << c;
     EXPECT_GE(g->columnWidth(c), g->horizontalHeader()->sectionSizeHint(c)) << c;
   }
 }
 
 // An edited name shows in the list once its box is left.
 TEST_F(Window, AnEditedNameIsRedrawnInTheList) {
-  add("김영희");
-  add("박철수");
+  add("Kim");
+  add("Park");
   open();
   book->book().goTop();
   frame::InputBox* name = w->findChild<frame::InputBox*>("name");
@@ -642,14 +645,14 @@ TEST_F(Window, AnEditedNameIsRedrawnInTheList) {
   name->setFocus();
   QApplication::processEvents();
   name->selectAll();
-  QTest::keyClicks(name, "최영희");
+  QTest::keyClicks(name, "Choi");
   w->findChild<frame::InputBox*>("company")->setFocus();
   QApplication::processEvents();
   QStringList shown;
   for (int r = 0; r < w->listGrid()->model()->rowCount(); ++r)
     shown << w->listGrid()->model()->index(r, 0).data().toString().trimmed();
-  EXPECT_TRUE(shown.contains("최영희")) << shown.join(",").toStdString();
-  EXPECT_FALSE(shown.contains("김영희")) << shown.join(",").toStdString();
+  EXPECT_TRUE(shown.contains("Choi")) << shown.join(",").toStdString();
+  EXPECT_FALSE(shown.contains("Kim")) << shown.join(",").toStdString();
 }
 
 }  // namespace

@@ -392,6 +392,8 @@ TEST(ChartWindow, AMoveToAnotherCellShowsTheRowsAgain) {
   WindowPlant p(charts::Family::Xr, 2);
   charts::StatsWindow w(*p.rt, charts::Family::Xr);
   w.show();
+  QApplication::setActiveWindow(&w);
+  w.Grid1->setFocus();
   w.Grid1->setCurrentCell(0, 4);
   w.Grid1->item(0, 4)->setText("abc");
   EXPECT_EQ(w.Grid1->item(0, 4)->text(), "abc");
@@ -399,7 +401,7 @@ TEST(ChartWindow, AMoveToAnotherCellShowsTheRowsAgain) {
   EXPECT_EQ(w.Grid1->item(0, 4)->text(), "0");
   EXPECT_EQ(w.Grid1->currentRow(), 1);
   EXPECT_EQ(w.Grid1->currentColumn(), 5);
-  EXPECT_TRUE(w.Grid1->hasFocus() || !QApplication::focusWidget());
+  EXPECT_TRUE(w.Grid1->hasFocus());
 }
 
 }  // namespace

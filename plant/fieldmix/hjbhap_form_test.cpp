@@ -208,6 +208,7 @@ TEST(Hjbhap, ProductListAndSiteBoxFollowTheDocument) {
     f->table().go(c.recno);
     p.g.set("ddocuno", c.recno == 1 ? "2026031501" : "2026031502");
     f->화면계산표시();
+    f->refreshForm();  // as a row change in the list does
     EXPECT_EQ(product->currentText(), QString::fromUtf8(c.shown));
     EXPECT_EQ(product->currentData().toString(), QString::fromUtf8(c.code));
     EXPECT_EQ(site->text().trimmed(), QString::fromUtf8(c.site));
