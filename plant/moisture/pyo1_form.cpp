@@ -324,7 +324,8 @@ void Pyo1Form::buildSlots(QWidget* page) {
         entered_ = wa && !wa->eof() ? wa->get(moistureField(f, s)).toDouble() : 0.0;
       });
       connect(b, &frame::InputBox::left, this, [this, f, s] { moistureLeft(f, s); });
-      const EntryRow& timeRow = f == Family::Sand ? sandRows()[0] : f == Family::Gravel ? gravelRows()[0] : overlapRows()[0];
+      const EntryRow& timeRow =
+          f == Family::Sand ? sandRows()[0] : f == Family::Gravel ? gravelRows()[0] : overlapRows()[0];
       frame::InputBox* time = box(QStringLiteral("Embossedfield%1").arg(timeRow.numbers[s - 1]));
       connect(time, &frame::InputBox::entered, this, [this, f, s] { timeEntered(f, s); });
     }
@@ -514,7 +515,8 @@ void Pyo1Form::data_load() {
       coarse = {true, sumOf(c, 8, 10), sumOf(c, 1, 7)};
     xb::WorkArea& fa = openGrading(rt(), "NEWGR5", kFineArea);
     // S1 is the fine test numbered as the log itself.
-    if (locateDocument(fa, text::alltrim(rt().g().text("ddocuno"))) || picker(fa, QStringLiteral(" >    잔골재입도시험     < "), columns))
+    if (locateDocument(fa, text::alltrim(rt().g().text("ddocuno"))) ||
+        picker(fa, QStringLiteral(" >    잔골재입도시험     < "), columns))
       fine[0] = {true, sumOf(fa, 3, 8), sumOf(fa, 1, 2)};
     for (int k = 1; k < 3; ++k) {
       fine[k].taken = true;
