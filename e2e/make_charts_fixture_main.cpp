@@ -94,6 +94,22 @@ int main(int argc, char** argv) {
       appendRow(*xbar, Values{{"DOCUNO", "2026040105"}} + values);
       appendRow(*xbar1, Values{{"DOCUNO", "2026040105"}} + values);
     }
+    // A fineness-modulus chart by aggregate: its values keep two decimals.
+    Values fm = chart("2026040106");
+    for (auto& [f, v] : fm)
+      if (f == "NNUM1") v = 3;
+      else if (f == "NNUM2") v = 3;
+      else if (f == "GY") v = QStringLiteral("25");
+      else if (f == "GESU1") v = 1.02;
+      else if (f == "GESU2") v = 2.57;
+      else if (f == "LL") v = 2.3;
+    fm << QPair<QString, QVariant>{"UL", 3.1};
+    appendRow(*open(data, "XRSCHART1"), fm);
+    for (int i = 0; i < 4; ++i) {
+      const double m = 2.84 + 0.02 * i;
+      appendRow(*xbar1, Values{{"DOCUNO", "2026040106"}, {"TDATE", QDate(2026, 3, 2 + i)}, {"G", "25-24-150"},
+                               {"TYPE", "25-24-150"}, {"FM1", m - 0.01}, {"FM2", m + 0.01}, {"FM3", m}});
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kvqc_charts_fixture: %s\n", e.what());
     return 1;

@@ -1,8 +1,10 @@
 // Writes a data folder for the print runs of the plant equipment checks:
-// MISUNG, MTRUCK, RECONJU and JUNG documents whose results are known.
+// MISUNG, MTRUCK, RECONJU and JUNG documents whose results are known, and a
+// document of the older static-load pages (jung1) in the workstation's table.
 //   kvqc_equipment_fixture DIR
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <cmath>
 #include <cstdio>
 
@@ -87,6 +89,17 @@ int main(int argc, char** argv) {
           {{"TDATE", QDate(2026, 12, 21)}, {"MAN", "김철수"}, {"SG11", 500.0}, {"G11", 510.0}, {"GIG1", 2.0},
            {"SG12", 500.0}, {"G12", 510.05}, {"SS31", 100.0}, {"S31", 87.66}, {"GIS3", 12.32},
            {"SW11", 1000.0}, {"W11", 1010.0}, {"GIW1", 1.0}, {"SA61", 1.0}, {"A61", 1001.0}, {"GIA6", 5.0}});
+    }
+    {
+      // The older pages keep their documents in the workstation's own table,
+      // beside the data folder (LKVQC, as the print checks lay them out).
+      const QString ws = QDir(data).absoluteFilePath(QStringLiteral("../LKVQC"));
+      if (QDir(ws).exists()) {
+        auto t = xb::DbfTable::open(schema::ensureWorkstationTable(ws, QStringLiteral("JUNG")), xb::OpenMode::Exclusive);
+        add(*t, "2026122201",
+            {{"TDATE", QDate(2026, 12, 22)}, {"MAN", "김철수"}, {"SC11", 500.0}, {"C11", 505.0}, {"GIC1", 2.0},
+             {"SC12", 500.0}, {"C12", 520.0}, {"SW11", 1000.0}, {"W11", 1010.0}, {"GIW1", 1.0}});
+      }
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kvqc_equipment_fixture: %s\n", e.what());

@@ -74,6 +74,26 @@ CASES = {
 }
 
 
+# A fineness-modulus chart by aggregate: means 2.84, 2.86, 2.88, 2.90 and
+# their centre line 2.87, every value with two decimals.
+FINENESS = {"XRSCHART1": "2026040106"}
+
+
+def fineness(form, kvqc, data, env, work):
+    doc = FINENESS[form]
+    pages = pdf_pages(print_pdf(kvqc, form, doc, doc, data, env, work, name="fineness.pdf"))
+    sheet = lines(pages[0])
+    for day, (a, b, c) in enumerate([("2.83", "2.85", "2.84"), ("2.85", "2.87", "2.86"), ("2.87", "2.89", "2.88"),
+                                      ("2.89", "2.91", "2.90")]):
+        r = row("2026.03.%02d" % (2 + day), "25-24-150", a, b, c, c)
+        if not any(r in l for l in sheet):
+            fail("%s: no line holds %s\n%s" % (form, r, "\n".join(sheet)))
+    for page in chart_pages(pages) + histogram_pages(pages):
+        text = "".join(lines(page))
+        if "CL2.87" not in text:
+            fail("%s: the fineness modulus's centre line is not 2.87\n%s" % (form, text))
+
+
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     doc = DOCS[form]
@@ -118,6 +138,8 @@ def main():
                 fail("%s: %s %s not printed\n%s" % (form, caption, value, text))
     first = pages.index(charts[0]) + 1
     os.replace(page_image(long_pdf, work, page=first), os.path.join(work, "chart-1.png"))
+    if form in FINENESS:
+        fineness(form, kvqc, data, env, work)
     print("ok: %s" % form)
 
 

@@ -74,6 +74,14 @@ CASES = {
             row("판정", NOGOOD2, GOOD2),
         ], [], {"판정": 18}),
     ],
+    # The older first page prints its own scales with the same layout.
+    "jung1": [
+        ("2026122201", 1, [
+            row("시멘트1[C1]오차율", "1.00", "4.00", "0.00"),
+            row("판정", PASS, "불합격", PASS),
+            row("물1[W1]오차율", "1.00", "0.00"),
+        ], [], {}),
+    ],
 }
 
 

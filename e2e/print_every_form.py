@@ -27,6 +27,12 @@ PAGES_OF = {
 # the eleven pages of each design-basis document
 PAGES_OF.update({"NASATEST%d" % n: "NASATEST" for n in range(1, 12)})
 
+# Forms that print with another form's layout, and that layout.
+PRINTS_WITH = {
+    # the older static-load pages, from the workstation's own table
+    "JUNG1": "JUNG",
+}
+
 # Layouts printed only from a window, with the reason.
 WINDOW_ONLY = {
     "GA_XRS": "the chart workbench's data list: the workbench prints it over its open chart document",
@@ -60,7 +66,7 @@ def main():
             fail("%s has a print check: take it off the window-only table" % name)
     # A checked form prints its own layout or the pages listed as its.
     owners = set(PAGES_OF.values())
-    bare = sorted(f for f in checked if f not in names and f not in owners)
+    bare = sorted(f for f in checked if f not in names and f not in owners and PRINTS_WITH.get(f) not in names)
     if bare:
         fail("checked forms without a layout of their own or pages: %s" % ", ".join(bare))
 

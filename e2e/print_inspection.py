@@ -5,8 +5,9 @@ inspection reports over their fixture data folder.
 usage: print_inspection.py FORM KVQC FIXTURE WORKDIR
 
 Every page carries the title and the document number. CUNIT prints its unit
-mass, temperatures and truck volume with their verdicts; RCHK prints fourteen rows stored without results on two pages of
-thirteen, every row recalculated (loads, means, dates, verdict); RCHK2 the
+mass, temperatures and truck volume with their verdicts; RCHK prints its site, designation, sampling date, standards and tester, and
+fourteen rows stored without results on two pages of thirteen, every row
+recalculated (loads, means, dates, verdict); RCHK2 the
 sample verdicts and the overall one; RCHK3 its rows with means and verdicts.
 Page 1 is kept as page-1.png in WORKDIR and must show the ruled certificate.
 """
@@ -35,6 +36,11 @@ CASES = {
         row("0820", "1002", "150", "4.5", "0.1200", "18.018.018.0", "24.024.0", "1923019230", "18.0", "24.0"),
         row("0940", "1014", "180"),
         row("2026.03.30", "불합격"),
+        # The certificate says which concrete, from where, when, against what and by whom.
+        row("현장명", "한빛건설제2공구", "규격", "25-24-150"),
+        row("채취일자", "2026.03.02", "로트번호", "L2026030201"),
+        row("기준슬럼프", "150±25mm", "기준공기량", "4.5±1.5%"),
+        row("기준염화물", "0.3000kg/㎥이하", "시험자", "김철수"),
     ], ["합격"]),
     "RCHK2": (1, [
         row("1회슬럼프", "150mm합격"),

@@ -4,9 +4,9 @@
 usage: print_production.py FORM KVQC FIXTURE WORKDIR
 
 Every page carries the title and its day's number or its month.
-SENGSAN: the two days print a page each, with the day's S1 consumption and
-closing stock (100 + 20 - 0.64 - 3.20 = 116.16 on the first day). MSENGSAN:
-the month of the first document, one total row of its designation and the
+SENGSAN: the two days print a page each, with their date, the day's S1
+receipts, consumption and closing stock (100 + 20 - 0.64 - 3.20 = 116.16 on
+the first day). MSENGSAN: the month of the first document in words, one total row of its designation and the
 month's closing stock (116.16 + 10 - 5.33 = 120.83). Page 1 is kept as
 page-1.png.
 """
@@ -30,14 +30,19 @@ def main():
             fail("%d pages for two days" % len(pages))
         each_page_has(pages, TITLES[form], ["2026120101", "2026120201"])
         expect(pages[0], ["생 산 일 보", "2026120101", "0.64", "3.20", "360", "116.16", "금일재고"], "day 1")
+        # The day's date and its own receipts and issues: 100.00 + 20.00 - 3.84 = 116.16.
+        expect(pages[0], ["생산일자2026.12.01", "금일입고", "20.00", "금일출고", "3.84"], "day 1")
+        expect(pages[1], ["생산일자2026.12.02"], "day 2")
         expect(pages[1], ["2026120201", "5.33", "120.83"], "day 2")
     else:
         pdf, pages, _, _ = print_pages(kvqc, "MSENGSAN", "2026120101", "2026120101", fixture, work)
         if len(pages) != 1:
             fail("%d pages for one month" % len(pages))
-        # The monthly report shows its month where a document shows its number.
-        each_page_has(pages, TITLES[form], "12월")
-        expect(pages[0], ["생 산 월 보", "12월", "25-24-150", "17.20", "9.17", "120.83", "월말재고"], "month")
+        # The monthly report shows its month, in words of its own, where a
+        # document shows its number.
+        expect(pages[0], [TITLES[form], "생산월:2026년12월", "25-24-150", "17.20", "9.17", "120.83", "월말재고"], "month")
+        if "서류번호:" in pages[0].replace(" ", ""):
+            fail("month: printed as a document number\n%s" % pages[0])
     page_image(pdf, work, dpi=80)
     print("ok: %s" % pdf)
 

@@ -257,6 +257,9 @@ void HeaderLookup::refresh() {
     }
     name_->refresh();
   }
+  // A form that keeps the site name shows the document's own, empty or not.
+  if (siteBox_ && !siteBox_->hasFocus() && keepsSiteName(*doc))
+    siteBox_->setText(doc->eof() ? QString() : text::rtrim(doc->get("hjang").toString()));
 }
 
 bool HeaderLookup::acceptCode(const QString& typed) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +14,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "frame/boxes.h"
+#include "phonebook/fake_modem.h"
 #include "phonebook/sound.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
@@ -510,6 +514,145 @@ TEST_F(Window, HeaderSortKeepsTheRowAndRedialRepeatsACancelledDial) {
   EXPECT_EQ(lastDial(), "ATDT010-1\r");
   EXPECT_EQ(book->log().reccount(), 1);
   EXPECT_EQ(text::rtrim(book->log().get("NAME").toString()), "하");
+}
+
+}  // namespace
+}  // namespace phonebook
+
+namespace phonebook {
+namespace {
+
+// The window against the fake modem on a pseudo-terminal, on every port.
+struct ModemWindow : Window {
+  phonebook::testing::FakeModem modem;
+  void SetUp() override {
+    Window::SetUp();
+    ASSERT_FALSE(modem.device.isEmpty());
+    setLineFactory([this] {
+      auto line = std::make_unique<QtSerialLine>();
+      for (int port = 1; port <= 5; ++port) line->setDeviceFor(port, modem.device);
+      return line;
+    });
+  }
+  void settle() { QTest::qWaitFor([this] { return !w->dialer().busy(); }, 3000); }
+  QString logged(const char* field) { return text::rtrim(book->log().get(field).toString()); }
+};
+
+// The own number chosen before a jump stays chosen, and it is the one paged.
+TEST_F(ModemWindow, ThePagerSendsTheOwnNumberShown) {
+  add("나철수", "", "");
+  book->book().replace("PAGER", "015-123-4567");
+  add("김영희");
+  for (const char* own : {"031-555-7777", "010-9999-8888"}) {
+    book->area(kPhones).appendBlank();
+    book->area(kPhones).replace("PHONE", own);
+  }
+  open();
+  QComboBox* own = w->findChild<QComboBox*>("Combo2");
+  ASSERT_NE(own, nullptr);
+  own->setCurrentIndex(own->findText("010-9999-8888"));
+  w->jumpConsonant("ㄴ");
+  EXPECT_EQ(own->currentText(), "010-9999-8888");
+  w->dialPager();
+  settle();
+  EXPECT_TRUE(modem.heard.contains("010-9999-8888")) << modem.heard.toStdString();
+  EXPECT_FALSE(modem.heard.contains("031-555-7777")) << modem.heard.toStdString();
+  EXPECT_EQ(logged("MYTEL"), "010-9999-8888");
+  EXPECT_EQ(logged("NAME"), "나철수");
+}
+
+// A dial from the keypad and one from the call log are logged under the
+// entry the list page shows, whatever name the log row held.
+TEST_F(ModemWindow, KeypadAndLogDialsTakeTheListPagesEntry) {
+  add("김영희", "가나상사", "02-111-2222");
+  open();
+  book->book().goTop();
+  struct Case {
+    const char* what;
+    std::function<void()> dial;
+    const char* number;
+  };
+  const Case cases[] = {
+      {"keypad", [this] { w->display()->setText("02-777-8888"); w->callDisplay(); }, "02-777-8888"},
+      {"call log", [this] {
+         xb::WorkArea& log = book->log();
+         log.appendBlank();
+         log.replace("NAME", "옛이름");
+         log.replace("OTHERTEL", "02-333-4444");
+         w->callFromLog();
+       }, "02-333-4444"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.dial();
+    settle();
+    ASSERT_TRUE(modem.heard.contains(c.number)) << modem.heard.toStdString();
+    xb::WorkArea& log = book->log();
+    bool found = false;
+    for (int r : log.liveRecnos()) {
+      log.go(r);
+      if (text::rtrim(log.get("OTHERTEL").toString()) != QString::fromLatin1(c.number)) continue;
+      found = true;
+      EXPECT_EQ(text::rtrim(log.get("NAME").toString()), "김영희");
+      EXPECT_EQ(text::rtrim(log.get("COMPANY").toString()), "가나상사");
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
+// The closing message shows whole, and the call log's columns hold their texts.
+TEST_F(ModemWindow, TheClosingMessageAndTheLogColumnsShowWhole) {
+  add("김영희", "가나상사 주식회사 서울지점", "02-111-2222");
+  open();
+  DialTimings t;
+  t.answerMs = 20;
+  t.busyMs = 10;
+  t.placedMs = 3000;
+  t.pollMs = 5;
+  w->setDialTimings(t);
+  book->book().goTop();
+  w->dialTel();
+  auto* message = w->info()->findChild<QLabel*>("infoMessage");
+  ASSERT_NE(message, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return message->isVisible(); }, 3000));
+  EXPECT_TRUE(message->text().startsWith("전화를 하였습니다."));
+  QApplication::processEvents();
+  EXPECT_GE(message->width(), message->sizeHint().width());
+  EXPECT_TRUE(w->info()->rect().contains(message->geometry())) << message->geometry().width();
+  w->confirmDial();
+  settle();
+  w->pages()->setCurrentIndex(2);
+  QApplication::processEvents();
+  QTableView* g = w->logGrid();
+  ASSERT_GE(g->model()->rowCount(), 1);
+  for (int c = 0; c < g->model()->columnCount(); ++c) {
+    int widest = 0;
+    for (int r = 0; r < g->model()->rowCount(); ++r)
+      widest = std::max(widest, g->fontMetrics().horizontalAdvance(g->model()->index(r, c).data().toString()));
+    EXPECT_GT(g->columnWidth(c), widest) << c;
+    EXPECT_GE(g->columnWidth(c), g->horizontalHeader()->sectionSizeHint(c)) << c;
+  }
+}
+
+// An edited name shows in the list once its box is left.
+TEST_F(Window, AnEditedNameIsRedrawnInTheList) {
+  add("Kim");
+  add("Park");
+  open();
+  book->book().goTop();
+  frame::InputBox* name = w->findChild<frame::InputBox*>("name");
+  ASSERT_NE(name, nullptr);
+  name->setFocus();
+  QApplication::processEvents();
+  name->selectAll();
+  QTest::keyClicks(name, "Choi");
+  w->findChild<frame::InputBox*>("company")->setFocus();
+  QApplication::processEvents();
+  QStringList shown;
+  for (int r = 0; r < w->listGrid()->model()->rowCount(); ++r)
+    shown << w->listGrid()->model()->index(r, 0).data().toString().trimmed();
+  EXPECT_TRUE(shown.contains("Choi")) << shown.join(",").toStdString();
+  EXPECT_FALSE(shown.contains("Kim")) << shown.join(",").toStdString();
 }
 
 }  // namespace

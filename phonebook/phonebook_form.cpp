@@ -145,6 +145,9 @@ PhonebookWindow::PhonebookWindow(std::shared_ptr<Book> book, QWidget* parent)
   dialer_->show = [this](const QString& s) {
     infoMessage_->setText(s);
     infoMessage_->setVisible(!s.isEmpty());
+    // The dialog grows to hold the whole message.
+    info_->adjustSize();
+    info_->move(rect().center() - info_->rect().center());
   };
   dialer_->ended = [this](DialOutcome o, const QString& m) { dialEnded(o, m); };
 
@@ -257,6 +260,8 @@ QWidget* PhonebookWindow::buildList() {
     if (f == "ZIPCODE") box->setToolTip(QStringLiteral("우측을 Click하면 우편번호부가 작동됩니다."));
     if (f == "NAME") box->setToolTip(QStringLiteral("추가 하려면 오른쪽 마우스를 클릭하세요"));
     boxes_ << box;
+    // An edited name or firm shows in the list at once, in its place in the order.
+    connect(box, &frame::InputBox::left, this, [this] { refreshList(); });
     form->addWidget(new QLabel(QString::fromUtf8(d.caption), page), r, 0);
     form->addWidget(box, r, 1);
     ++r;
@@ -336,11 +341,14 @@ void PhonebookWindow::refreshList() {
   else
     grid_->selectionModel()->clearSelection();
   refreshEntry();
+  // The own number chosen stays chosen: it is the one a pager call sends.
+  const QString chosen = callbacks_->currentText();
   callbacks_->clear();
   xb::WorkArea& phones = book_->area(kPhones);
   const int keep = phones.eof() ? 0 : phones.recno();
   for (phones.goTop(); !phones.eof(); phones.skip()) callbacks_->addItem(trimmedOf(phones, "PHONE"));
   if (keep) phones.go(keep);
+  if (const int at = callbacks_->findText(chosen); at >= 0) callbacks_->setCurrentIndex(at);
 }
 
 void PhonebookWindow::refreshEntry() {
@@ -640,6 +648,8 @@ void PhonebookWindow::refreshLog() {
     delete old;
   }
   logModel_->reload();
+  // Names, numbers and the date and time shown whole.
+  logGrid_->resizeColumnsToContents();
   const int row = logModel_->currentRow();
   QSignalBlocker b(logGrid_->selectionModel());
   if (row >= 0)
@@ -677,7 +687,13 @@ void PhonebookWindow::packLog() {
 
 void PhonebookWindow::callFromLog() {
   if (book_->log().eof()) return;
-  startDial(requestFromLog(book_->log()));
+  DialRequest r = requestFromLog(book_->log());
+  // Logged under the entry the list page last showed, not the row's old name.
+  const DialRequest entry = fromEntry();
+  r.name = entry.name;
+  r.company = entry.company;
+  r.entryVms = entry.entryVms;
+  startDial(r);
 }
 
 // -------------------------------------------------------------- search page
@@ -913,7 +929,8 @@ void PhonebookWindow::keypad(const QString& key) {
 }
 
 void PhonebookWindow::callDisplay() {
-  DialRequest r;  // a keyed-in number names nobody
+  // Logged under the entry the list page last showed.
+  DialRequest r = fromEntry();
   r.number = display_->text().trimmed();
   r.kind = Kind::Telephone;
   startDial(r);
@@ -1119,6 +1136,7 @@ void PhonebookWindow::startDial(const DialRequest& r) {
   infoVms_->setChecked(r.vms == 1);
   if (QAbstractButton* b = infoKind_->button(int(r.kind))) b->setChecked(true);
   infoMessage_->hide();
+  info_->adjustSize();
   info_->move(rect().center() - info_->rect().center());
   // While the dial runs the window takes no input but the dialog's.
   pages_->setEnabled(false);

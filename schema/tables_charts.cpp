@@ -13,7 +13,7 @@ QList<Field> chartHeaderFields() {
 }
 
 QList<Field> generatedFields() {
-  return QList<Field>{C("DOCUNO", 10), D("TDATE"), C("G", 20)} + numbered("SS28", 1, 3, N("", 6, 1));
+  return QList<Field>{C("DOCUNO", 10), D("TDATE"), C("G", 20)} + numbered("SS28", 1, 3, N("", 6, 2));
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void addChartTables(QList<TableDef>& t) {
   // The X-R rows keep their subgroup range; the work copies keep either range.
   rows << N("RR", 6, 2);
   t.push_back({K, {}, "XBAR1", rows, tags, "as XBAR, and RR N6.2 the subgroup range"});
-  t.push_back({K, {}, "GA_XBAR", generatedFields(), {}, "SS281..SS283 N6.1 as XBAR"});
+  t.push_back({K, {}, "GA_XBAR", generatedFields(), {}, "SS281..SS283 N6.2 as XBAR"});
   t.push_back({K, {}, "GA_XBAR1", generatedFields(), {}, "as GA_XBAR"});
   // The workstation's print rows and row copies, made when a chart screen opens them.
   for (const char* name : {"XBAR", "XBAR1", "IM_XBAR", "IM_XBAR1"})

@@ -48,7 +48,7 @@ QList<Field> xbarFields() {
   return QList<Field>{C("DOCUNO", 10), D("TDATE"), C("G", 20), C("TYPE", 12), D("CDATE"), D("DATE28")} +
          numbered("S28", 1, 3, strength()) + QList<Field>{N("SL", 5, 1)} + numbered("S", 1, 3, N("", 5, 1)) +
          QList<Field>{N("AIR", 4, 1)} + numbered("A", 1, 3, air()) + numbered("FM", 1, 3, N("", 5, 2)) +
-         QList<Field>{N("XAVE", 5, 1)} + numbered("SS28", 1, 3, N("", 6, 1)) +
+         QList<Field>{N("XAVE", 5, 1)} + numbered("SS28", 1, 3, N("", 6, 2)) +
          QList<Field>{N("XXAVE", 6, 2), N("NO", 4),
                       // Rows the chart workbench made or moved; no reading of them was measured.
                       {QStringLiteral("GENERATED"), FieldType::Logical, 1, 0}};
@@ -82,7 +82,7 @@ void addInspectionTables(QList<TableDef>& t) {
                "specimen) N5.1; AV7, AV281..AV283 C5; PRD_DATE C10 (9999.99.99); BALDATE C5; HON N5.1"});
   t.push_back({K, {}, "RCHK3", rchk3Fields(), {}, "as RCHK without the loads, with SH4/Z4 N4.1; CNO1 C4"});
   t.push_back({K, {}, "XBAR", xbarFields(), {{QStringLiteral("XRS_IDX"), QStringLiteral("DOCUNO+DTOS(TDATE)+G")}},
-               "the chart rows the inspections read by TDATE: S1..S3 N5.1 mm, A1..A3 N4.1, SS281..SS283 N6.1; "
+               "the chart rows the inspections read by TDATE: S1..S3 N5.1 mm, A1..A3 N4.1, SS281..SS283 N6.2 (two decimals for the fineness modulus); "
                "GENERATED L: made by the chart workbench, never offered to an inspection"});
   // The workstation's print rows, made when a form opens them.
   for (const TableDef& d : QList<TableDef>(t))

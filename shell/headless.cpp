@@ -36,9 +36,23 @@ std::optional<PrintRequest> parsePrintArgs(const QStringList& args, QString* err
   return r;
 }
 
+namespace {
+
+// A failed run that has told nothing says at least what it did not do.
+int failed(bool told, const PrintRequest& req) {
+  if (!told)
+    std::fprintf(stderr, "kvqc: %s: nothing printed from %s to %s: no document of that range could be printed\n",
+                 qPrintable(req.form), qPrintable(req.from), qPrintable(req.to));
+  return 1;
+}
+
+}  // namespace
+
 int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
+  bool told = false;
   // Every box is written out and answered with its default.
-  ui::Handler old = ui::setHandler([](const ui::Message& m) {
+  ui::Handler old = ui::setHandler([&told](const ui::Message& m) {
+    told = true;
     std::fprintf(stderr, "kvqc: %s%s%s\n", qPrintable(m.title), m.title.isEmpty() ? "" : ": ",
                  qPrintable(QString(m.text).replace('\r', ' ')));
     return m.defaultAnswer;
@@ -70,7 +84,7 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
     if (screen && screen->print) {
       const bool printed = screen->print(req.from, req.to, req.pdf);
       start.shutdown();
-      return printed && QFileInfo::exists(req.pdf) ? 0 : 1;
+      return printed && QFileInfo::exists(req.pdf) ? 0 : failed(told, req);
     }
     const auto noForm = [&] {
       std::fprintf(stderr, "kvqc: no form named %s can print\n", qPrintable(req.form));
@@ -84,7 +98,7 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
     if (!form) {
       // The form did not open (its error box is written above): nothing to print.
       start.shutdown();
-      return 1;
+      return failed(told, req);
     }
     PrintDialog d(rt);
     d.setPdfTarget(req.pdf);
@@ -94,15 +108,15 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
     form.reset();
   } catch (const QuitRequested&) {
     start.shutdown();
-    return 1;
+    return failed(told, req);
   } catch (...) {
     // A form that cannot open or print ends the run with a failure, not an abort.
     err_chk(describe(std::current_exception(), QStringLiteral("kvqc --print"), req.form, 0));
     start.shutdown();
-    return 1;
+    return failed(told, req);
   }
   start.shutdown();
-  return QFileInfo::exists(req.pdf) ? 0 : 1;
+  return QFileInfo::exists(req.pdf) ? 0 : failed(told, req);
 }
 
 }  // namespace shell

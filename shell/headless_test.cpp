@@ -119,3 +119,32 @@ TEST(HeadlessPrint, FormThatDidNotOpenEndsTheRunWithItsErrorBoxAndStatusOne) {
   EXPECT_TRUE(last.endsWith(QString::fromUtf8("계속 하시겠습니까?"))) << err.toStdString();
   EXPECT_EQ(p.g.get("form_name").value<QObject*>(), nullptr);
 }
+
+// Every refusal of the run says why on stderr: a range of no documents, a
+// range that is no number at all, a print of its own that prints nothing.
+TEST(HeadlessPrint, EveryRefusalSaysWhy) {
+  Plant p;
+  p.addForm("CUNIT", {{"2026122401"}});
+  QDir().mkpath(p.ws() + "/PRINT");
+  report::documentFrame({QString::fromUtf8("시험 성적서")}).save(p.ws() + "/PRINT/CUNIT.json");
+  shell::registerScreen({QString::fromUtf8("콘크리트시험"), "CUNIT", "cunit", [](QMainWindow*) {},
+                         [&p](QWidget*) -> QDialog* { return new HeadlessForm(*p.rt); }});
+  shell::ScreenEntry own{QString::fromUtf8("생산관리"), "OWNPRINT", "own", nullptr, nullptr};
+  own.print = [](const QString&, const QString&, const QString&) { return false; };
+  shell::registerScreen(own);
+  struct Case {
+    const char *form, *from, *to;
+  };
+  for (const Case c : {Case{"CUNIT", "abc", "xyz"}, Case{"CUNIT", "2027010101", "2027010102"},
+                       Case{"OWNPRINT", "1", "2"}}) {
+    SCOPED_TRACE(c.form + std::string(" ") + c.from);
+    const QString pdf = p.dir.filePath("refused.pdf");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {c.form, c.from, c.to, pdf, {}}), 1);
+    const QString err = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(err.startsWith("kvqc: ")) << err.toStdString();
+    EXPECT_TRUE(err.contains(QString::fromLatin1(c.from)) && err.contains(QString::fromLatin1(c.to)))
+        << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+  }
+}

@@ -142,9 +142,11 @@ void prepareRow(ChartValues& r, Family family, int nnum1, int nnum2) {
   for (double v : x)
     if (v > 0) ++k;
   if (k == 0) return;
-  r.ss281 = x[0];
-  r.ss282 = x[1];
-  r.ss283 = x[2];
+  // Plotted with the decimals of their kind, so that every mean taken from
+  // them later (the screens, the prints) meets this one.
+  r.ss281 = num::round(x[0], decimals);
+  r.ss282 = num::round(x[1], decimals);
+  r.ss283 = num::round(x[2], decimals);
   r.xxave = num::round((x[0] + x[1] + x[2]) / k, decimals);
 }
 

@@ -95,7 +95,7 @@ TEST(ChartRowPreparation, ValuesAndMeanByKindAndFamily) {
   ChartValues r = strengths("25-  21-120", 23.1, 24.0, 0);
   prepareRow(r, Family::Xrs, 4, 1);
   EXPECT_NEAR(r.ss281, 110, 1e-9);
-  EXPECT_NEAR(r.ss282, 114.2857, 1e-4);
+  EXPECT_DOUBLE_EQ(r.ss282, 114.3);  // the plotted value to its kind's decimal
   EXPECT_EQ(r.ss283, 0);
   EXPECT_DOUBLE_EQ(r.xxave, 112.1);
   EXPECT_DOUBLE_EQ(r.xave, 15.7);
@@ -104,7 +104,7 @@ TEST(ChartRowPreparation, ValuesAndMeanByKindAndFamily) {
   r = strengths("25-21-120", 25.2, 24.8, 0);
   prepareRow(r, Family::Xr, 4, 1);
   EXPECT_NEAR(r.ss281, 120.0, 1e-9);
-  EXPECT_NEAR(r.ss282, 118.0952, 1e-4);
+  EXPECT_DOUBLE_EQ(r.ss282, 118.1);
   EXPECT_DOUBLE_EQ(r.xxave, 119.0);
   EXPECT_DOUBLE_EQ(r.xave, 16.7);
 

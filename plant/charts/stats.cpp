@@ -99,20 +99,17 @@ Stats computeStats(const StatsInput& in) {
   }
   for (double r : ranges) s.rsum += r;
 
-  double centre = s.avr;
-  if (in.rules == Rules::Xr) {
-    s.ravr = s.rsum / s.n;
-  } else {
-    if (s.n >= 2) s.ravr = num::round(s.rsum / (s.n - 1), 1);
-    centre = num::round(s.avr, 1);
-    if (s.avr != 0) {
-      s.cv = num::round(s.std / s.avr * 100, 1);
-      s.surcharge = surchargeFactor(s.std / s.avr * 100);
-    }
+  if (in.rules == Rules::Xrs && s.avr != 0) {
+    s.cv = num::round(s.std / s.avr * 100, 1);
+    s.surcharge = surchargeFactor(s.std / s.avr * 100);
   }
-  if (s.ravr) {
-    s.ucl = centre + in.gesu1 * *s.ravr;
-    s.lcl = centre - in.gesu1 * *s.ravr;
+  // The limits of the printed pages, so that the window, the chart pages and
+  // the histogram of one chart show one mean range and one pair of limits.
+  const PageStats page = pageStats(in.rules, in.kind, in.means, ranges, in.gesu1);
+  if (page.ravr && (in.rules == Rules::Xr || s.n >= 2)) {
+    s.ravr = page.ravr;
+    s.ucl = page.ucl;
+    s.lcl = page.lcl;
     s.rucl = in.gesu2 * *s.ravr;
   }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -92,6 +93,15 @@ StatsWindow::StatsWindow(shell::Runtime& rt, Family family, QWidget* parent)
   Grid1->setGeometry(10, 262, 480, 628);
   Grid1->horizontalHeader()->setDefaultSectionSize(58);
   connect(Grid1, &QTableWidget::cellChanged, this, &StatsWindow::gridEdited);
+  // A move to another cell shows the rows again as the copy holds them (a
+  // typed text as the number it was read as); the focus stays in the grid.
+  connect(Grid1, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
+    if (filling_ || row < 0) return;
+    fillGrid();
+    const QSignalBlocker quiet(Grid1);
+    Grid1->setCurrentCell(row, column);
+    Grid1->setFocus();
+  });
 
   const char* const captions[] = {"X 값  합:", "X값 평균:", "U C L:", "L C L:", "R 값  합:",
                                   "R값 평균:", "U C L:",    "계급수",  "계급폭", "데이타수",

@@ -3,6 +3,7 @@
 // its storage, the degenerate row sets, and the prints into one PDF.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -339,6 +340,68 @@ TEST(ChartWindow, DeleteBrowseCommitsAndEmptiesTheCopy) {
   int live = 0;
   for (int i = 1; i <= t->recordCount(); ++i) live += !t->read(i).deleted;
   EXPECT_EQ(live, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A fineness-modulus chart by aggregate size: its plotted values keep two
+// decimals from the rows to the window and the printed pages, so the means
+// 2.84, 2.86, 2.88 and 2.90 give the centre line 2.87.
+TEST(ChartWindow, FinenessModulusKeepsTwoDecimalsToTheCentreLine) {
+  InspectionPlant p;
+  QTemporaryDir out;
+  p.addRow("XRSCHART1", {{"DOCUNO", "2026040106"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 3, 31)},
+                         {"GY", "25"}, {"NNUM1", 3.0}, {"NNUM2", 3.0}, {"UL", 3.1}, {"LL", 2.3}, {"GESU1", 1.02},
+                         {"GESU2", 2.57}});
+  for (int i = 0; i < 4; ++i) {
+    const double m = 2.84 + 0.02 * i;
+    p.addRow("XBAR1", {{"DOCUNO", "2026040106"}, {"TDATE", QDate(2026, 3, 2 + i)}, {"G", "25-24-150"},
+                       {"FM1", m - 0.01}, {"FM2", m + 0.01}, {"FM3", m}});
+  }
+  auto form = openShown<charts::XrChartForm>(p);
+  form->데이타정리();
+  xb::WorkArea& copy = *p.rt->session().area(charts::kCopyArea);
+  copy.goTop();
+  EXPECT_DOUBLE_EQ(copy.get("SS281").toDouble(), 2.83);
+  EXPECT_DOUBLE_EQ(copy.get("SS282").toDouble(), 2.85);
+  // The stored rows keep them too.
+  auto t = xb::Container::open(p.kdbf()).openTable("XBAR1");
+  bool seen = false;
+  for (int i = 1; i <= t->recordCount(); ++i) {
+    const xb::Row r = t->read(i);
+    if (r.deleted || r.values[t->fieldIndex("TDATE")].toDate() != QDate(2026, 3, 5)) continue;
+    seen = true;
+    EXPECT_DOUBLE_EQ(r.values[t->fieldIndex("SS282")].toDouble(), 2.91);
+  }
+  EXPECT_TRUE(seen);
+
+  charts::StatsWindow w(*p.rt, charts::Family::Xr);
+  w.Command4->click();  // the points written, as the chart print writes them
+  EXPECT_DOUBLE_EQ(p.g.number("AVR_VAL"), 2.87);
+  charts::PdfBook book(out.filePath("fm.pdf"));
+  EXPECT_GT(w.printCharts({shell::PrintTarget::Pdf, &book}), 0);
+  EXPECT_EQ(p.g.text("XG_CL"), "2.87");
+  ASSERT_TRUE(book.finish());
+}
+
+// Moving to another cell shows the rows as the copy holds them and keeps the
+// focus in the grid: a typed text shows as the number it was read as.
+TEST(ChartWindow, AMoveToAnotherCellShowsTheRowsAgain) {
+  WindowPlant p(charts::Family::Xr, 2);
+  charts::StatsWindow w(*p.rt, charts::Family::Xr);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.Grid1->setFocus();
+  w.Grid1->setCurrentCell(0, 4);
+  w.Grid1->item(0, 4)->setText("abc");
+  EXPECT_EQ(w.Grid1->item(0, 4)->text(), "abc");
+  w.Grid1->setCurrentCell(1, 5);
+  EXPECT_EQ(w.Grid1->item(0, 4)->text(), "0");
+  EXPECT_EQ(w.Grid1->currentRow(), 1);
+  EXPECT_EQ(w.Grid1->currentColumn(), 5);
+  EXPECT_TRUE(w.Grid1->hasFocus());
 }
 
 }  // namespace

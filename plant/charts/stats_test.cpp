@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/num/num.h"
 #include "platform/text/text.h"
 
 namespace charts {
@@ -150,6 +151,25 @@ TEST(ChartStats, XrLimits) {
   EXPECT_DOUBLE_EQ(s.rmax, 1.5);
   EXPECT_DOUBLE_EQ(s.rmin, 0.9);
   EXPECT_FALSE(s.surcharge);
+}
+
+// One chart, one set of limits: the window's figures are the printed page's.
+// 25 subgroups, mean 27.33, ranges summing to 30.3: R-bar 1.2, UCL 28.5, LCL 26.1
+// (the mean range unrounded put the window's UCL at 28.6).
+TEST(ChartStats, WindowAndPagesShareTheLimits) {
+  std::vector<double> means(25, 27.3), ranges(25, 1.2);
+  means[0] = 28.05;
+  ranges[0] = 1.5;
+  StatsInput in;
+  in.means = means;
+  in.ranges = ranges;
+  in.gesu1 = 1.023;
+  const Stats s = computeStats(in);
+  const PageStats p = pageStats(Rules::Xr, kStrength, means, ranges, in.gesu1);
+  auto one = [](std::optional<double> v) { return v ? num::str(*v, 8, 1).trimmed() : QString("none"); };
+  const std::pair<std::optional<double>, const char*> shown[] = {
+      {s.ravr, "1.2"}, {s.ucl, "28.5"}, {s.lcl, "26.1"}, {p.avr, "27.3"}, {p.ravr, "1.2"}, {p.ucl, "28.5"}, {p.lcl, "26.1"}};
+  for (const auto& [v, want] : shown) EXPECT_EQ(one(v), want);
 }
 
 TEST(ChartStats, XrsDerivedCase) {

@@ -59,6 +59,13 @@ void OldJungForm::loadStep() {
   // The publics keep their last values from an earlier opening.
   for (const QString& p : resultPublics())
     if (!g.exists(p)) g.declare(p, QString());
+  // The report layout JUNG it prints with reads every scale's results, also
+  // those of the scales these pages do not hold.
+  for (const ScaleFamily& f : scaleFamilies())
+    for (const QString& a : {f.errorArray, f.verdictArray})
+      if (!g.exists(a)) g.declare(a, QVariantList(f.scales, QVariant(QVariantList(6, QString()))));
+  for (const QString& p : staticLoadPublics())
+    if (!g.exists(p)) g.declare(p, QString());
   g.set("PRT_JONG", 1);
   g.set(QStringLiteral("검사종류"), 1);
   resize(1065, 800);

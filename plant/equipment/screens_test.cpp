@@ -207,6 +207,36 @@ TEST(JungScreen, AnEditOnPageOneRewritesEveryPanel) {
   EXPECT_EQ(p.stored("JUNG", "SG11"), QStringList{"500"});
 }
 
+// "찾는 서류번호": the search box shows and takes a number; nothing covers it.
+TEST(JungScreen, TheSearchBoxIsThereAndFindsByNumber) {
+  Plant p;
+  auto f = openNew<JungForm>(p);
+  const QString first = p.stored("JUNG", "DOCUNO").value(0);
+  f->findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
+  ASSERT_EQ(p.stored("JUNG", "DOCUNO").size(), 2);
+  auto* search = qobject_cast<frame::InputBox*>(f->member(QStringLiteral("서류날짜")));
+  ASSERT_NE(search, nullptr);
+  QApplication::processEvents();
+  ASSERT_TRUE(search->isVisible());
+  const QPoint centre = search->mapTo(f.get(), search->rect().center());
+  EXPECT_EQ(f->childAt(centre), search) << "covered by " << f->childAt(centre)->objectName().toStdString();
+  search->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  QTest::keyClicks(search, first);
+  // The list of what was found, its first row taken.
+  QString listed;
+  QTimer::singleShot(50, [&] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      listed = d->objectName();
+      d->accept();
+    }
+  });
+  QTest::keyClick(search, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(listed, "di_finame");
+  EXPECT_EQ(f->table().get("docuno").toString().trimmed(), first);
+}
+
 TEST(OldJungScreens, PagesJudgeWithTheirWordsAndTheChainClosesInOrder) {
   Plant p;
   xb::Session& s = p.rt->session();

@@ -221,6 +221,12 @@ void HjbhapForm::build() {
   }
   connect(admixture_, &QComboBox::activated, this,
           [this](int i) { chooseAdmixture(admixture_->itemData(i).toString()); });
+  // The list shows the document's product, none when it names none.
+  connect(this, &frame::BaseForm::refreshed, this, [this] {
+    xb::WorkArea* wa = tableOrNull();
+    const QString code = wa && !wa->eof() ? wa->get("hw_code").toString().trimmed() : QString();
+    admixture_->setCurrentIndex(code.isEmpty() ? -1 : admixture_->findData(code));
+  });
   addBoxes({{.member = "혼화제", .field = "adjong", .label = "혼화제종류", .at = {530, 480, 200, 24},
              .onLeave = [](frame::BaseForm& f) { static_cast<HjbhapForm&>(f).leaveAdmixtureName(); },
              .korean = true}});

@@ -185,3 +185,35 @@ TEST(Hjbhap, MixPickerFindsTheSeriesMix) {
 
 }  // namespace
 }  // namespace fieldmix
+
+namespace fieldmix {
+namespace {
+
+// The product list and the site box show the document on screen: a document
+// naming no product and no site shows none, whatever the one before showed.
+TEST(Hjbhap, ProductListAndSiteBoxFollowTheDocument) {
+  FieldMixPlant p({doc("2026031501", 7, {{"hw_code", "0001"}, {"adjong", "감수제A"}, {"hjang", "한빛현장"}}),
+                   doc("2026031502", 7)});
+  auto f = shell::testing::openShown<HjbhapForm>(p);
+  auto* product = qobject_cast<QComboBox*>(f->member("혼화번호"));
+  ASSERT_NE(product, nullptr);
+  auto* site = f->findChild<frame::InputBox*>("현장명");
+  ASSERT_NE(site, nullptr);
+  struct Case {
+    int recno;
+    const char *code, *shown, *site;
+  };
+  for (const Case c : {Case{1, "0001", "0001  감수제A", "한빛현장"}, Case{2, "", "", ""}, Case{1, "0001", "0001  감수제A", "한빛현장"}}) {
+    SCOPED_TRACE(c.recno);
+    f->table().go(c.recno);
+    p.g.set("ddocuno", c.recno == 1 ? "2026031501" : "2026031502");
+    f->화면계산표시();
+    f->refreshForm();  // as a row change in the list does
+    EXPECT_EQ(product->currentText(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(product->currentData().toString(), QString::fromUtf8(c.code));
+    EXPECT_EQ(site->text().trimmed(), QString::fromUtf8(c.site));
+  }
+}
+
+}  // namespace
+}  // namespace fieldmix

@@ -66,25 +66,31 @@ struct Column {
   QString expr;
 };
 
-// Rows of a document: the column captions on every page, one ruled row each.
-report::Layout rows(const QString& title, const QList<Column>& cols) {
+// Rows of a document: the document's particulars `head` (two a line) and the
+// column captions on every page, one ruled row each of height `rowHeight`.
+report::Layout rows(const QString& title, const QList<Column>& cols, const QList<Pair>& head = {},
+                    int rowHeight = kRow) {
+  const int headHeight = head.isEmpty() ? 0 : ((int(head.size()) + 1) / 2) * kPair + 600;
   report::FrameGeometry geo;
-  report::Layout l = rowFrame(title, kRow, QStringLiteral("ALLTRIM(DOCUNO)"), kHeaderTop, kCaptionRow, geo);
+  report::Layout l =
+      rowFrame(title, rowHeight, QStringLiteral("ALLTRIM(DOCUNO)"), kHeaderTop, headHeight + kCaptionRow, geo);
   const int left = geo.left, width = geo.right - geo.left;
+  if (!head.isEmpty()) pairs(l, kHeaderTop, left, width, head, 2);
+  const int capTop = kHeaderTop + headHeight;
   int fixed = 0, open = 0;
   for (const Column& c : cols) c.width ? fixed += c.width : ++open;
   QList<int> widths;
   for (const Column& c : cols) widths << (c.width ? c.width : (width - fixed) / std::max(open, 1));
   Grid g{l, left, widths};
   for (int i = 0; i < cols.size(); ++i) {
-    cell(l, kHeaderTop, g.x(i), g.span(i, 1), kCaptionRow, true);
-    l.items.append(textItem(QString::fromUtf8(cols[i].caption), kHeaderTop + 150, g.x(i), g.span(i, 1), kCaptionRow - 300,
+    cell(l, capTop, g.x(i), g.span(i, 1), kCaptionRow, true);
+    l.items.append(textItem(QString::fromUtf8(cols[i].caption), capTop + 150, g.x(i), g.span(i, 1), kCaptionRow - 300,
                             6.5, Align::Center, true));
   }
-  const int rowTop = kHeaderTop + kCaptionRow;
+  const int rowTop = capTop + kCaptionRow;
   for (int i = 0; i < cols.size(); ++i) {
-    cell(l, rowTop, g.x(i), g.span(i, 1), kRow, false);
-    l.items.append(fieldItem(cols[i].expr, rowTop + kRow / 2 - 700, g.x(i) + 100, g.span(i, 1) - 200, 1400, 7,
+    cell(l, rowTop, g.x(i), g.span(i, 1), rowHeight, false);
+    l.items.append(fieldItem(cols[i].expr, rowTop + rowHeight / 2 - 700, g.x(i) + 100, g.span(i, 1) - 200, 1400, 7,
                              Align::Center));
   }
   return l;
@@ -121,7 +127,20 @@ report::Layout cunit() {
                   {"판  정", "ALLTRIM(p4)"}}}});
 }
 
+// Which concrete, from where, sampled when, against which standards and by
+// whom: the document's particulars above its rows. The rows are lower, so
+// that thirteen still fill a page.
 report::Layout rchk() {
+  const QList<Pair> head = {
+      {"현  장  명", trimmed("NAP")},
+      {"규      격", trimmed("TYPE")},
+      {"채 취 일 자", date("CDATE")},
+      {"로 트 번 호", trimmed("TNO")},
+      {"기준 슬럼프", "ALLTRIM(STR(Z1, 3)) + \" ± \" + ALLTRIM(STR(SH1, 3)) + \" mm\""},
+      {"기준 공기량", "ALLTRIM(STR(Z2, 4, 1)) + \" ± \" + ALLTRIM(STR(SH2, 4, 1)) + \" %\""},
+      {"기준 염화물", "ALLTRIM(STR(Z3, 6, 4)) + \" kg/㎥ 이하\""},
+      {"시  험  자", trimmed("MAN")},
+  };
   return rows(QStringLiteral("제 품 검 사  성 적 서"),
               {{"시간", 2600, "IIF(EMPTY(DOCUNO), \"\", ALLTRIM(CTIME))"},
                {"차량", 2600, "IIF(EMPTY(DOCUNO), \"\", ALLTRIM(CNO))"},
@@ -140,7 +159,8 @@ report::Layout rchk() {
                {"28일\n하중평균", 3400, trimmed("HAAV28")},
                {"7일\n시험일", 5600, date("DATE7")},
                {"28일\n시험일", 5600, date("DATE28")},
-               {"판 정", 3600, trimmed("PAN")}});
+               {"판 정", 3600, trimmed("PAN")}},
+              head, kRow - 800);
 }
 
 report::Layout rchk2() {

@@ -324,8 +324,31 @@ void Pyo1Form::buildSlots(QWidget* page) {
         entered_ = wa && !wa->eof() ? wa->get(moistureField(f, s)).toDouble() : 0.0;
       });
       connect(b, &frame::InputBox::left, this, [this, f, s] { moistureLeft(f, s); });
+      const EntryRow& timeRow =
+          f == Family::Sand ? sandRows()[0] : f == Family::Gravel ? gravelRows()[0] : overlapRows()[0];
+      frame::InputBox* time = box(QStringLiteral("Embossedfield%1").arg(timeRow.numbers[s - 1]));
+      connect(time, &frame::InputBox::entered, this, [this, f, s] { timeEntered(f, s); });
     }
   }
+}
+
+void Pyo1Form::timeEntered(Family f, int slot) {
+  xb::WorkArea* wa = tableOrNull();
+  if (!wa || wa->eof()) return;
+  if (frame::InputBox* m = box(moistureBox(f, slot))) m->refresh();
+  // Readings that already give the document's moisture are the measured
+  // ones: drawing them again would only lose them.
+  Log log = readLog(*wa);
+  Log computed = log;
+  recalculate(computed);
+  const double held = f == Family::Sand     ? log.sand[size_t(slot - 1)].p
+                      : f == Family::Gravel ? log.gravel[size_t(slot - 1)].p
+                                            : log.overlap[size_t(slot - 1)].p;
+  const double given = f == Family::Sand     ? computed.sand[size_t(slot - 1)].p
+                       : f == Family::Gravel ? computed.gravel[size_t(slot - 1)].p
+                                             : computed.overlap[size_t(slot - 1)].p;
+  if (held == 0 || num::round(held, 1) == num::round(given, 1)) return;
+  reverseEntry(f, slot);
 }
 
 void Pyo1Form::buildPanel(QWidget* page) {
@@ -491,8 +514,9 @@ void Pyo1Form::data_load() {
     if (locateDocument(c, day + "01") || picker(c, QStringLiteral(" >    굵은골재입도시험     < "), columns))
       coarse = {true, sumOf(c, 8, 10), sumOf(c, 1, 7)};
     xb::WorkArea& fa = openGrading(rt(), "NEWGR5", kFineArea);
-    // S1 is the day's first fine test whatever the log's own serial.
-    if (locateDocument(fa, day + "01") || picker(fa, QStringLiteral(" >    잔골재입도시험     < "), columns))
+    // S1 is the fine test numbered as the log itself.
+    if (locateDocument(fa, text::alltrim(rt().g().text("ddocuno"))) ||
+        picker(fa, QStringLiteral(" >    잔골재입도시험     < "), columns))
       fine[0] = {true, sumOf(fa, 3, 8), sumOf(fa, 1, 2)};
     for (int k = 1; k < 3; ++k) {
       fine[k].taken = true;

@@ -37,6 +37,9 @@ class Pyo1Form : public frame::BaseForm {
   // The readings of slot `slot` regenerated from its moisture (or rate);
   // a refused value is told and nothing is written.
   bool reverseEntry(Family f, int slot);
+  // Entering a slot's time field: the slot's moisture box from the document,
+  // and its readings drawn again where they do not give that moisture.
+  void timeEntered(Family f, int slot);
   // The moisture box of a slot and its bound field.
   static QString moistureBox(Family f, int slot);
   static QString moistureField(Family f, int slot);

@@ -166,6 +166,36 @@ TEST(Pyo1Screen, ATypedMoistureRegeneratesItsSlotAndPassingKeepsTheReadings) {
   EXPECT_EQ(f.output("Text17")->text(), "92.0");
 }
 
+// Entering a slot's time field runs the slot's reverse entry with the
+// moisture the document holds, where its readings do not give it (a
+// moisture stored without readings); readings that give it stay.
+TEST(Pyo1Screen, EnteringATimeFieldRegeneratesReadingsThatDoNotGiveTheMoisture) {
+  LogPlant p;
+  Pyo1Form& f = p.open();
+  p.enter();
+  p.set({{"hon", 1}, {"time2", "09:00"}, {"cx2", 650.9}, {"bi2", 2.6}, {"gtime1", "09:00"}, {"gdx1", 2.65},
+         {"jtime3", "09:00"}});
+  struct Case {
+    const char *timeBox, *moisture, *mass;
+    double held;
+  };
+  // time2 is Embossedfield2, gtime1 Embossedfield5, jtime3 Embossedfield94.
+  for (const Case c : {Case{"Embossedfield2", "p2", "bx2", 5.0}, Case{"Embossedfield5", "gp1", "gbx1", 2.0},
+                       Case{"Embossedfield94", "jp3", "jbx3", 8.0}}) {
+    SCOPED_TRACE(c.timeBox);
+    f.table().replace(c.moisture, c.held);  // as another program left it
+    f.draw = fixed({0.5, 0.8});
+    p.type(c.timeBox, QString());
+    EXPECT_GT(p.field(c.mass), 0);
+    EXPECT_DOUBLE_EQ(p.stored("PYO1", c.moisture).toDouble(), c.held);
+    // Now the readings give it: entering again draws nothing.
+    const double mass = p.field(c.mass);
+    f.draw = fixed({0.1, 0.9});
+    p.type(c.timeBox, QString());
+    EXPECT_DOUBLE_EQ(p.field(c.mass), mass);
+  }
+}
+
 TEST(Pyo1Screen, ARefusedMoistureIsToldAndNothingIsWritten) {
   LogPlant p;
   Pyo1Form& f = p.open();
@@ -189,33 +219,42 @@ TEST(Pyo1Screen, ARefusedMoistureIsToldAndNothingIsWritten) {
   }
 }
 
+// S1 comes from the fine test numbered as the log itself, S2 and S3 from the
+// day's 02 and 03, G1 from the day's first coarse test.
 TEST(Pyo1Screen, GradingImportFillsTheOverlapSlotsOfTheDay) {
-  LogPlant p;
-  const QString day = "20260315";
-  p.addRow("NEWGR25", day + "01", {{"jr1", 100.0}, {"jr7", 4700.0}, {"jr8", 150.0}, {"jr10", 50.0}});
-  p.addRow("NEWGR5", day + "01", {{"jr1", 10.0}, {"jr2", 30.0}, {"jr3", 200.0}, {"jr8", 260.0}});
-  p.addRow("NEWGR5", day + "02", {{"jr2", 20.0}, {"jr5", 480.0}});
-  p.addRow("NEWGR5", day + "03", {{"jr2", 25.0}, {"jr4", 475.0}});
-  Values times;
-  for (int s = 1; s <= 10; ++s) times["jtime" + QString::number(s)] = QString("09:00");
-  p.addRow("PYO1", day + "02", times);
-  Pyo1Form& f = p.open();
-  f.table().goTop();
-  p.g.set("ddocuno", day + "02");
-  f.gradingCheck()->click();
-  EXPECT_TRUE(p.pickerTitles.isEmpty());
   struct Case {
-    int slot;
-    double q, r;
+    const char* serial;
+    double s1q, s1r, jp1;
   };
-  for (const Case c : {Case{1, 460.0, 40.0}, Case{3, 480.0, 20.0}, Case{5, 200.0, 4800.0}, Case{9, 475.0, 25.0},
-                       Case{2, 0, 0}}) {
-    EXPECT_DOUBLE_EQ(p.stored("PYO1", "jax" + QString::number(c.slot)).toDouble(), c.q) << c.slot;
-    EXPECT_DOUBLE_EQ(p.stored("PYO1", "jbx" + QString::number(c.slot)).toDouble(), c.r) << c.slot;
+  for (const Case c : {Case{"01", 460.0, 40.0, 8.0}, Case{"02", 480.0, 20.0, 4.0}}) {
+    SCOPED_TRACE(c.serial);
+    LogPlant p;
+    const QString day = "20260315";
+    p.addRow("NEWGR25", day + "01", {{"jr1", 100.0}, {"jr7", 4700.0}, {"jr8", 150.0}, {"jr10", 50.0}});
+    p.addRow("NEWGR5", day + "01", {{"jr1", 10.0}, {"jr2", 30.0}, {"jr3", 200.0}, {"jr8", 260.0}});
+    p.addRow("NEWGR5", day + "02", {{"jr2", 20.0}, {"jr5", 480.0}});
+    p.addRow("NEWGR5", day + "03", {{"jr2", 25.0}, {"jr4", 475.0}});
+    Values times;
+    for (int s = 1; s <= 10; ++s) times["jtime" + QString::number(s)] = QString("09:00");
+    p.addRow("PYO1", day + c.serial, times);
+    Pyo1Form& f = p.open();
+    f.table().goTop();
+    p.g.set("ddocuno", day + c.serial);
+    f.gradingCheck()->click();
+    EXPECT_TRUE(p.pickerTitles.isEmpty());
+    struct Slot {
+      int slot;
+      double q, r;
+    };
+    for (const Slot s : {Slot{1, c.s1q, c.s1r}, Slot{3, 480.0, 20.0}, Slot{5, 200.0, 4800.0}, Slot{9, 475.0, 25.0},
+                         Slot{2, 0, 0}}) {
+      EXPECT_DOUBLE_EQ(p.stored("PYO1", "jax" + QString::number(s.slot)).toDouble(), s.q) << s.slot;
+      EXPECT_DOUBLE_EQ(p.stored("PYO1", "jbx" + QString::number(s.slot)).toDouble(), s.r) << s.slot;
+    }
+    EXPECT_DOUBLE_EQ(p.stored("PYO1", "jp1").toDouble(), c.jp1);
+    EXPECT_EQ(p.rt->session().area(28), nullptr);
+    EXPECT_EQ(p.rt->session().area(29), nullptr);
   }
-  EXPECT_DOUBLE_EQ(p.stored("PYO1", "jp1").toDouble(), 8.0);
-  EXPECT_EQ(p.rt->session().area(28), nullptr);
-  EXPECT_EQ(p.rt->session().area(29), nullptr);
 }
 
 TEST(Pyo1Screen, GradingImportWithoutTheDaysTestsAsksAndAClosedPickerWritesNothing) {

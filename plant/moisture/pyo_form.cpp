@@ -533,7 +533,8 @@ void PyoForm::reverseEntry(int pair) {
   const SandResults now = recalculateSand(log);
   if (x == now.pairs[pair - 1].x && r == now.pairs[pair - 1].r) return;
   log = readSandLog(*wa);
-  const PairRedisplay shown = reverseSandPair(log, pair, x, r, log.gs[0], draw);
+  // S1 and S3 are solved with gs1, S2 and S4 with gs2.
+  const PairRedisplay shown = reverseSandPair(log, pair, x, r, log.gs[pair % 2 == 0 ? 1 : 0], draw);
   writeSandLog(*wa, log);
   showReading(2 * pair - 1, shown.first);
   showReading(2 * pair, shown.second);

@@ -98,7 +98,7 @@ TEST(PyoScreen, TypedReadingsAreRecalculatedShownAndStored) {
 
 TEST(PyoScreen, ATypedMeanRegeneratesThePairAndPassingThroughKeepsTheMasses) {
   SandPlant p;
-  // Pair S2 with a density S2 of its own: the reverse entry still uses gs1.
+  // Pair S2 with a density S2 of its own: its reverse entry solves with gs2.
   p.addRow("PYO", {{"docuno", "2026031701"}, {"tdate", QDate(2026, 3, 17)}, {"gs1", 2.60}, {"gs2", 2.40},
                    {"time3", "09:00"}, {"ax3", 650.0}, {"bx3", 435.0}, {"cx3", 900.0},
                    {"time4", "09:10"}, {"ax4", 650.0}, {"bx4", 435.0}, {"cx4", 900.0}});
@@ -114,17 +114,17 @@ TEST(PyoScreen, ATypedMeanRegeneratesThePairAndPassingThroughKeepsTheMasses) {
   EXPECT_DOUBLE_EQ(p.stored("cx3").toDouble(), 900.0);
   p.type(PyoForm::meanBox(2), "4.0");
   EXPECT_DOUBLE_EQ(p.stored("bx3").toDouble(), 450.0);
-  EXPECT_DOUBLE_EQ(p.stored("cx3").toDouble(), 916.5);
-  EXPECT_DOUBLE_EQ(p.stored("cx4").toDouble(), 916.0);
+  EXPECT_DOUBLE_EQ(p.stored("cx3").toDouble(), 902.6);
+  EXPECT_DOUBLE_EQ(p.stored("cx4").toDouble(), 902.2);
   EXPECT_DOUBLE_EQ(p.stored("ps3").toDouble(), 3.9);
   EXPECT_DOUBLE_EQ(p.stored("ps4").toDouble(), 4.1);
   EXPECT_EQ(p.shown("Text30"), "3.8");
   EXPECT_EQ(p.shown(PyoForm::meanBox(2)), "4");
   EXPECT_EQ(p.shown(PyoForm::errorBox(2)), "0.2");
-  // The next recalculation shows the typed mean again, and leaving the
-  // unchanged mean box draws nothing.
+  // The next recalculation works every reading with gs1, and leaving the
+  // unchanged mean box then draws nothing.
   f.화면계산표시();
-  EXPECT_EQ(p.shown(PyoForm::meanBox(2)), "4");
+  EXPECT_EQ(p.shown(PyoForm::meanBox(2)), "9.7");
   f.draw = fixed({0.9});
   p.type(PyoForm::meanBox(2), QString());
   EXPECT_DOUBLE_EQ(p.stored("bx3").toDouble(), 450.0);

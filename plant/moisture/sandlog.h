@@ -56,7 +56,8 @@ PairResult sandPair(const ReadingResult& first, const ReadingResult& second);
 SandResults recalculateSand(SandLog& log);
 
 // The reverse entry of pair `pair` (1..4) for mean `x` and error `r` with
-// density `g` (the form passes gs1 for every pair, as the recalculation uses): the timed readings' B raised by 30·u at one decimal, C solved
+// density `g` (the form passes gs1 for S1 and S3, gs2 for S2 and S4): the
+// timed readings' B raised by 30·u at one decimal, C solved
 // for the targets x - round(r/2, 1) and that + r; the pair shown again with
 // `g`, its readings' ps set to their P1.
 struct PairRedisplay {

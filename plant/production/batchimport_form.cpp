@@ -32,6 +32,7 @@ using namespace batchimport;
 namespace {
 
 const QString kSortTip = QStringLiteral("헤더를 클릭하면 그 순으로 정렬됩니다.");
+const QString kAddTip = QStringLiteral("추가 하려면 오른쪽 마우스를 클릭하세요");
 
 // Invoice columns after "번호": field and header.
 struct InvoiceColumn {
@@ -152,7 +153,11 @@ BatchImportForm::BatchImportForm(shell::Runtime& rt, QWidget* parent) : QDialog(
   lb3->setGeometry(540, 690, 70, 24);
   Text3 = new QLineEdit(this);
   Text3->setObjectName(QStringLiteral("Text3"));
-  Text3->setGeometry(610, 690, 150, 24);
+  Text3->setGeometry(610, 690, 120, 24);
+  // The search runs on Enter in either box; the button stands beside them.
+  Command3 = new QPushButton(QStringLiteral("찾기"), this);
+  Command3->setObjectName(QStringLiteral("Command3"));
+  Command3->setGeometry(735, 690, 60, 24);
   for (QLineEdit* t : {Text2, Text3}) {
     t->setToolTip(QStringLiteral("입력후 엔터를 치세요!!!"));
     text::setKoreanInput(t);
@@ -169,6 +174,12 @@ BatchImportForm::BatchImportForm(shell::Runtime& rt, QWidget* parent) : QDialog(
   MSG->setGeometry(180, 725, 600, 24);
   connect(Command2, &QPushButton::clicked, this, [this] { makeRecord(); });
   connect(Command1, &QPushButton::clicked, this, [this] { reject(); });
+  // A click does what Enter does in the box that holds a text, the customer's first.
+  connect(Command3, &QPushButton::clicked, this, [this] {
+    const bool site = Text2->text().trimmed().isEmpty() && !Text3->text().trimmed().isEmpty();
+    searchInvoices(site ? QStringLiteral("HYUN") : QStringLiteral("SAHO"), site ? 2 : 1,
+                   site ? Text3->text() : Text2->text());
+  });
 
   connect(Grid2, &QTableWidget::cellClicked, this, [this](int row, int) { chooseDay(row); });
   connect(Grid1, &QTableWidget::cellClicked, this, [this](int, int col) {
@@ -465,11 +476,13 @@ void BatchImportForm::showInvoices() {
   QStringList headers{QStringLiteral("번호")};
   for (const auto& c : kInvoiceColumns) headers << QString::fromUtf8(c.header);
   Grid3->setHorizontalHeaderLabels(headers);
+  if (QTableWidgetItem* h = Grid3->horizontalHeaderItem(0)) h->setToolTip(kAddTip);
   Grid3->setColumnWidth(0, 40);
   for (int i = 0; i < int(invoices_.rows.size()); ++i) {
     const int r = invoices_.rows[i];
     auto* no = new QTableWidgetItem(num::str(r, 3));
     no->setFlags(no->flags() & ~Qt::ItemIsEditable);
+    no->setToolTip(kAddTip);
     Grid3->setItem(i, 0, no);
     for (int c = 0; c < 11; ++c) {
       const QString name = QString::fromLatin1(kInvoiceColumns[c].field);

@@ -42,6 +42,7 @@ class BatchImportForm : public QDialog {
   QLineEdit* Text3;  // site search
   QPushButton* Command2;  // "데이타 입력"
   QPushButton* Command1;  // "종   료"
+  QPushButton* Command3;  // "찾기", beside the search boxes
   QLabel* MSG;
 
   // The mix browse over a per-series file; tests replace it.

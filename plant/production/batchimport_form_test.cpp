@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -269,6 +270,31 @@ TEST(BatchImportScreen, OpensFromTheProcessControlReport) {
   });
   button->click();
   EXPECT_EQ(seen, QStringLiteral("데이타 입력|GONGJUNG"));
+}
+
+}  // namespace
+}  // namespace production
+
+namespace production {
+namespace {
+
+// "찾기" stands beside the search boxes and finds as Enter does; the invoice
+// list's first column tells how to add.
+TEST(BatchImportScreen, TheSearchButtonAndTheFirstColumnsTip) {
+  SharePlant p("GONGJUNG");
+  ui::ScriptedAnswers boxes([](const ui::Message& m) {
+    return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+  });
+  BatchImportForm f(*p.rt);
+  f.chooseDay(0);
+  ASSERT_EQ(f.Grid3->rowCount(), 3);
+  EXPECT_EQ(f.Command3->text(), QStringLiteral("찾기"));
+  EXPECT_EQ(f.Grid3->item(0, 0)->toolTip(), QStringLiteral("추가 하려면 오른쪽 마우스를 클릭하세요"));
+  f.Text3->setText(QStringLiteral("대구"));
+  f.Command3->click();
+  const int row = f.Grid3->currentRow();
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(cell(f.Grid3, row, 11).trimmed(), QStringLiteral("대구"));
 }
 
 }  // namespace

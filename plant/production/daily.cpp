@@ -92,6 +92,8 @@ Figures recalculate(QList<DayRow>& rows, int head, int end) {
       in[m] += rows[r].receipt[m];
       out[m] += rows[r].consumption[m];
     }
+  f.dayReceipts = in;
+  f.dayConsumption = out;
   for (int m = 0; m < kMaterials; ++m) f.closing[m] = num::round(in[m] - out[m] + f.open[m], 2);
   // On every row, so the next document opens with it whichever row was shown.
   for (int r = head; r < end; ++r) rows[r].closing = f.closing;
@@ -144,6 +146,7 @@ Month monthOf(const QString& mm1) {
 
 MonthFigures monthFigures(const QList<DayRow>& rows, const Month& m) {
   MonthFigures f;
+  f.year = m.year;
   f.mo = m.month;
   auto inMonth = [&](const DayRow& r) { return r.tdate.year() == m.year && r.tdate.month() == m.month; };
   int first = 0;
@@ -177,6 +180,9 @@ QList<TotalRow> monthTotals(QList<MonthRow> copy) {
     }
     out << t;
   }
+  // At the end of the copy the designation reads blank, so a blank last run
+  // never closes: it is no total row.
+  if (!out.isEmpty() && out.last().type.trimmed().isEmpty()) out.removeLast();
   return out;
 }
 

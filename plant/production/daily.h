@@ -55,6 +55,7 @@ void consume(DayRow& row, const Amounts& perM3);
 // The figures of one recalculation, as the screen and the layouts show them.
 struct Figures {
   Amounts toDateReceipts{}, toDateConsumption{}, open{}, closing{};
+  Amounts dayReceipts{}, dayConsumption{};  // the document's own: open + in - out = closing
   double production = 0, hours = 0, power = 0;          // the document: P, H1, V1
   double monthHours = 0, monthPower = 0, monthVolume = 0;  // HH, VV, MM3
   double yearHours = 0, yearPower = 0, yearVolume = 0;     // YH, YV, YM3
@@ -93,7 +94,7 @@ struct TotalRow {
 };
 
 struct MonthFigures {
-  int mo = 0;
+  int year = 0, mo = 0;
   Amounts open{}, receipts{}, consumption{}, closing{};
   double hours = 0, power = 0, volume = 0;
   QString mmh, wwh;
@@ -104,7 +105,7 @@ struct MonthFigures {
 // from there.
 MonthFigures monthFigures(const QList<DayRow>& rows, const Month& m);
 // The month copy ordered by mix code (equal codes in creation order) and
-// totalled by runs of designation; a last run of blank designation too.
+// totalled by runs of designation; a last run of blank designation is none.
 QList<TotalRow> monthTotals(QList<MonthRow> copy);
 
 // The ratio texts: width 6 with three decimals, blank when the divisor is 0.

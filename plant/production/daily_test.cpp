@@ -84,6 +84,10 @@ TEST(DailyStock, OpeningChainClosingAndTheDayOfTwoDocuments) {
   EXPECT_DOUBLE_EQ(rows[2].open[kS1], 0);
   EXPECT_DOUBLE_EQ(b.closing[kS1], 128.70);
   for (int r : {1, 2}) EXPECT_DOUBLE_EQ(rows[r].closing[kS1], 128.70) << r;  // every row of the document
+  // The day's own movements the print reconciles: 119.35 + 10 - 0.65 = 128.70.
+  EXPECT_DOUBLE_EQ(b.dayReceipts[kS1], 10);
+  EXPECT_DOUBLE_EQ(b.dayConsumption[kS1], 0.65);
+  EXPECT_DOUBLE_EQ(a.dayReceipts[kS1], 20);
   EXPECT_DOUBLE_EQ(b.toDateReceipts[kS1], 30);
   EXPECT_DOUBLE_EQ(b.toDateConsumption[kS1], 1.3);
   EXPECT_DOUBLE_EQ(b.production, 6);
@@ -132,17 +136,20 @@ TEST(MonthlyTotals, RunsOfDesignationInMixCodeOrder) {
     return x;
   };
   // Codes 1 and 2 share a designation and are neighbours: one row; code 5
-  // repeats it after code 3: its own run; a blank last run is written too.
+  // repeats it after code 3: its own run; a blank last run is not written.
   const QList<production::TotalRow> t = production::monthTotals(
       {r(5, "25-21-150", 2), r(1, "25-21-150", 6), r(3, "25-24-150", 4), r(2, "25-21-150", 3), r(9, "", 1)});
-  ASSERT_EQ(t.size(), 4);
+  ASSERT_EQ(t.size(), 3);
   EXPECT_EQ(t[0].type, QStringLiteral("25-21-150"));
   EXPECT_DOUBLE_EQ(t[0].m3, 9);
   EXPECT_DOUBLE_EQ(t[0].consumption[kC1], 2700);
   EXPECT_EQ(t[0].tdate, QDate(2026, 12, 2));
   EXPECT_EQ(t[1].type, QStringLiteral("25-24-150"));
   EXPECT_EQ(t[2].type, QStringLiteral("25-21-150"));
-  EXPECT_TRUE(t[3].type.isEmpty());
+  // A blank run before the last is a run like any other.
+  const QList<production::TotalRow> inner = production::monthTotals({r(1, "", 1), r(2, "25-21-150", 2)});
+  ASSERT_EQ(inner.size(), 2);
+  EXPECT_TRUE(inner[0].type.isEmpty());
   EXPECT_TRUE(production::monthTotals({}).isEmpty());
 }
 

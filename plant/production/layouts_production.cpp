@@ -42,11 +42,18 @@ struct Column {
 
 // The frame, a stock table of the publics JU/IB/CU/JE, a figures line, and
 // the detail row's columns.
-report::Layout productionLayout(const QString& title, const QString& docno, const QList<QPair<QString, QString>>& stock,
+report::Layout productionLayout(const QString& title, const QString& docCaption, const QString& docno,
+                                const QList<QPair<QString, QString>>& stock,
                                 const QList<QPair<QString, QString>>& figures, const QList<Column>& lead) {
   const int stockH = kCap + int(stock.size()) * kLine, figuresH = 2 * kLine, shift = stockH + figuresH + 600 + kCap;
+  report::FrameSpec spec;
+  spec.title = title;
+  spec.detailHeight = kLine;
+  spec.docnoExpr = docno;
+  spec.docnoCaption = docCaption;
   report::FrameGeometry geo;
-  report::Layout l = rowFrame(title, kLine, docno, kHeaderTop, shift, geo);
+  report::Layout l = report::documentFrame(spec, &geo);
+  growPageHeader(l, kHeaderTop, shift);
   const int left = geo.left, width = geo.right - geo.left;
 
   // The stock: a caption column and the fourteen materials.
@@ -107,12 +114,16 @@ report::Layout productionLayout(const QString& title, const QString& docno, cons
 
 report::Layout sengsanLayout() {
   return productionLayout(
-      QStringLiteral("생 산 일 보"), QStringLiteral("ALLTRIM(ddocuno)"),
+      QStringLiteral("생 산 일 보"), QStringLiteral("서류번호 :"), QStringLiteral("ALLTRIM(ddocuno)"),
+      // The day's own movements, so that opening + in - out = closing on paper.
       {{QStringLiteral("전일재고"), QStringLiteral("JU")},
+       {QStringLiteral("금일입고"), QStringLiteral("IT")},
+       {QStringLiteral("금일출고"), QStringLiteral("CT")},
+       {QStringLiteral("금일재고"), QStringLiteral("JE")},
        {QStringLiteral("입고누계"), QStringLiteral("IB")},
-       {QStringLiteral("출고누계"), QStringLiteral("CU")},
-       {QStringLiteral("금일재고"), QStringLiteral("JE")}},
-      {{QStringLiteral("운전시간"), QStringLiteral("STR(H1, 8, 2)")},
+       {QStringLiteral("출고누계"), QStringLiteral("CU")}},
+      {{QStringLiteral("생산일자"), QStringLiteral("DTOC(TDATE)")},
+       {QStringLiteral("운전시간"), QStringLiteral("STR(H1, 8, 2)")},
        {QStringLiteral("소비전력"), QStringLiteral("STR(V1, 10, 1)")},
        {QStringLiteral("일 생산량/시간"), QStringLiteral("MH")},
        {QStringLiteral("일 전력/㎥"), QStringLiteral("WH")},
@@ -130,7 +141,8 @@ report::Layout sengsanLayout() {
 
 report::Layout msengsanLayout() {
   return productionLayout(
-      QStringLiteral("생 산 월 보"), QStringLiteral("ALLTRIM(STR(MO, 2)) + \"월\""),
+      QStringLiteral("생 산 월 보"), QStringLiteral("생 산 월 :"),
+      QStringLiteral("ALLTRIM(STR(MYEAR, 4)) + \"년 \" + ALLTRIM(STR(MO, 2)) + \"월\""),
       {{QStringLiteral("월초재고"), QStringLiteral("JU")},
        {QStringLiteral("월 입 고"), QStringLiteral("IB")},
        {QStringLiteral("월 출 고"), QStringLiteral("CU")},

@@ -76,11 +76,12 @@ SengsanForm::SengsanForm(shell::Runtime& rt, QWidget* parent)
 }
 
 QStringList SengsanForm::resultPublics() const {
-  QStringList p{"MO", "H1", "V1", "HH", "VV", "MM3", "YH", "YV", "YM3"};
+  QStringList p{"MO", "MYEAR", "H1", "V1", "HH", "VV", "MM3", "YH", "YV", "YM3"};
   for (const char* r : kRatioNames) p << QString::fromLatin1(r);
   for (const Material& m : materials())
     if (*m.suffix)
-      for (const char* pre : {"IB", "CU", "JU", "JE"}) p << QString::fromLatin1(pre) + QString::fromLatin1(m.suffix);
+      for (const char* pre : {"IB", "CU", "JU", "JE", "IT", "CT"})
+        p << QString::fromLatin1(pre) + QString::fromLatin1(m.suffix);
   return p;
 }
 
@@ -357,6 +358,8 @@ void SengsanForm::publishFigures(const Figures& f) {
     g.declare(QStringLiteral("CU") + sfx, f.toDateConsumption[k]);
     g.declare(QStringLiteral("JU") + sfx, f.open[k]);
     g.declare(QStringLiteral("JE") + sfx, f.closing[k]);
+    g.declare(QStringLiteral("IT") + sfx, f.dayReceipts[k]);
+    g.declare(QStringLiteral("CT") + sfx, f.dayConsumption[k]);
   }
   g.declare("H1", f.hours);
   g.declare("V1", f.power);
@@ -417,6 +420,7 @@ MonthFigures SengsanForm::생산월보() {
   }
   table();
   g.declare("MO", f.mo);
+  g.declare("MYEAR", f.year);
   for (int k = 0; k < kMaterials; ++k) {
     const QString sfx = QString::fromLatin1(materials()[k].suffix);
     if (sfx.isEmpty()) continue;

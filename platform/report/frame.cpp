@@ -120,7 +120,7 @@ Layout documentFrame(const FrameSpec& spec, FrameGeometry* geometry) {
   l.items.append(lineItem(21150, left + width / 2 - 22000, 44000, 0, kThin));
 
   // Document number.
-  l.items.append(textItem(QStringLiteral("서류번호 :"), 23600, left, 6200, 2200, 10, Align::Left, true));
+  l.items.append(textItem(spec.docnoCaption, 23600, left, 6200, 2200, 10, Align::Left, true));
   l.items.append(fieldItem(spec.docnoExpr, 23600, left + 6300, 26000, 2200, 10));
   l.items.append(lineItem(26400, left, width, 0, kRule));
   l.items.append(lineItem(26750, left, width, 0, kThin));

@@ -12,6 +12,7 @@ namespace report {
 struct FrameSpec {
   QString title;                                  // printed centred, spaced out
   QString docnoExpr = QStringLiteral("ALLTRIM(DOCUNO)");  // the document number
+  QString docnoCaption = QStringLiteral("서류번호 :");     // what stands before it
   int detailHeight = 60000;                       // the form's own part of the page
   QString device;                                 // printer for the DEVICE= line
 };
