@@ -169,11 +169,13 @@ void InputBox::keepEntryValue() {
 void InputBox::refuse(Refusal r) {
   xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
   if (kept_ && wa && !wa->eof() && wa->recno() == keptRecno_) wa->replace(binding_.field, keptValue_);
-  if (binding_.bound()) {
-    refresh();
-  }
+  if (binding_.bound()) refresh();
   deselect();
   setCursorPosition(int(text().size()));
+  tell(r);
+}
+
+void InputBox::tell(Refusal r) {
   QString width;
   if (validator_)
     width = QString::number(validator_->mask().size());
@@ -191,6 +193,11 @@ bool InputBox::refusedInsertion(const QString& inserted) {
   candidate.replace(start, length, inserted);
   const Refusal r = check(candidate);
   if (r == Refusal::None) return false;
+  if (r == Refusal::NotNumber) {
+    // The letter is not taken; what the box holds stays as it is.
+    tell(r);
+    return true;
+  }
   if (!kept_) keepEntryValue();
   refuse(r);
   return true;
@@ -479,14 +486,23 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  const int k = e->key();
+  const bool digit = k >= Qt::Key_0 && k <= Qt::Key_9;
   if (proposing_) {
-    const int k = e->key();
-    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp ||
-        k == Qt::Key_PageDown)
-      typed_ = true;
+    if (digit || k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) typed_ = true;
     if (k == Qt::Key_Return || k == Qt::Key_Enter) takeProposal();
   }
+  // A full part moves on to the next by itself: the point typed after it
+  // ("2025.11.20") must not skip a part as well.
+  const bool separator = k == Qt::Key_Period || k == Qt::Key_Minus || k == Qt::Key_Slash;
+  if (separator && advanced_) {
+    advanced_ = false;
+    e->accept();
+    return;
+  }
+  const Section before = currentSection();
   QDateEdit::keyPressEvent(e);
+  advanced_ = digit && currentSection() != before;
 }
 
 void setMemberText(QWidget* w, const QString& text, const QString& owner, const QString& name,

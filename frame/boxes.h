@@ -114,6 +114,7 @@ class InputBox : public QLineEdit {
   void keepEntryValue();
   // Tells the user and puts the value the box was entered with back.
   void refuse(Refusal r);
+  void tell(Refusal r);
   // Refuses what an insertion would make of the text.
   bool refusedInsertion(const QString& inserted);
 
@@ -162,6 +163,7 @@ class DateBox : public QDateEdit {
   bool loading_ = false;
   bool proposing_ = false;
   bool typed_ = false;
+  bool advanced_ = false;
 };
 
 // The lowest date of the box: shown blank, stored as the empty date.

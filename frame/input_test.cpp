@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QTest>
+#include <cmath>
 
 #include "frame/docsearch.h"
 #include "frame/recordlist.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
 #include "shell/test_plant.h"
 
 namespace {
@@ -44,8 +46,7 @@ std::unique_ptr<SampleForm> shownForm(InputPlant& p) {
   auto f = std::make_unique<SampleForm>(*p.rt);
   f->extraBuild = [](frame::BaseForm& form) {
     form.addBoxes({
-        {.member = "손실", .field = "loss", .at = {300, 300, 80, 24},
-         .onLeave = [](frame::BaseForm& b) { b.화면계산표시(); }},
+        {.member = "손실", .field = "loss", .at = {300, 300, 80, 24}},
         {.member = "번호", .field = "sno", .mask = "9999", .at = {300, 330, 80, 24}},
         {.member = "메모", .field = "type", .at = {300, 360, 80, 24}},
     });
@@ -71,33 +72,36 @@ TEST(NumberBoxes, LettersAndTooWideNumbersAreRefusedWithAMessageAndTheFieldKeeps
     const char* box;
     const char* field;
     const char* typed;
-    double stored;      // after leaving
-    const char* told;   // the start of the message; empty: none
+    double stored;     // after leaving; NAN: the value it had
+    const char* told;  // the start of the message; empty: none
   };
+  const double kept = std::nan("");
   const QList<Case> cases{
       // An unmasked box on N(6,2): digits, sign and point only, and what fits.
-      {"손실", "loss", "abc", 1.25, "숫자만"},
-      {"손실", "loss", "1x2", 1.25, "숫자만"},
-      {"손실", "loss", "1234567", 1.25, "입력한 값이 너무 큽니다"},
+      {"손실", "loss", "abc", kept, "숫자만"},
+      {"손실", "loss", "1x2", 12, "숫자만"},  // the letter is not taken, the digits are
+      {"손실", "loss", "1234567", kept, "입력한 값이 너무 큽니다"},
       {"손실", "loss", "-12.5", -12.5, ""},
       {"손실", "loss", "999.99", 999.99, ""},
       // A masked box: the mask's own rule, told too.
-      {"번호", "sno", "zz7", 12, "숫자만"},
-      {"번호", "sno", "99999", 12, "입력한 값이 너무 큽니다"},
+      {"번호", "sno", "zz7", 7, "숫자만"},
+      {"번호", "sno", "99999", kept, "입력한 값이 너무 큽니다"},
       {"번호", "sno", "42", 42, ""},
-      {"질량전", "w1", "ab-12.345x", 100, "숫자만"},
-      {"질량전", "w1", "123456789", 100, "입력한 값이 너무 큽니다"},
+      {"질량전", "w1", "ab-12.345x", kept, "숫자만"},
+      {"질량전", "w1", "123456789", kept, "입력한 값이 너무 큽니다"},
   };
+  InputPlant p;
+  auto f = shownForm(p);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
-    InputPlant p;
-    auto f = shownForm(p);
     ui::ScriptedAnswers answers;
     frame::InputBox* b = f->box(QString::fromUtf8(c.box));
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->numberBox());
+    const double before = f->table().get(c.field).toDouble();
     typeInto(*f, b, QString::fromLatin1(c.typed));
-    EXPECT_DOUBLE_EQ(f->table().get(c.field).toDouble(), c.stored);
+    const double want = std::isnan(c.stored) ? before : c.stored;
+    EXPECT_DOUBLE_EQ(f->table().get(c.field).toDouble(), want);
     if (*c.told) {
       ASSERT_FALSE(answers.seen().isEmpty());
       EXPECT_TRUE(answers.seen().front().text.startsWith(QString::fromUtf8(c.told)))
@@ -105,10 +109,10 @@ TEST(NumberBoxes, LettersAndTooWideNumbersAreRefusedWithAMessageAndTheFieldKeeps
     } else {
       EXPECT_TRUE(answers.seen().isEmpty());
     }
-    // Whatever was typed, the data layer was given nothing it cannot store.
-    f->reject();
-    const int pos = xb::Container::open(p.kdbf()).openTable("SAMPLE")->fieldIndex(QString::fromLatin1(c.field).toUpper());
-    EXPECT_DOUBLE_EQ(p.onDisk(2, pos).toDouble(), c.stored);
+    // Whatever was typed, the data layer is given nothing it cannot store.
+    shell::s_save(*p.rt);
+    const int pos = xb::Container::open(p.kdbf()).openTable("SAMPLE")->fieldIndex(QString::fromLatin1(c.field));
+    EXPECT_DOUBLE_EQ(p.onDisk(2, pos).toDouble(), want);
   }
 }
 
