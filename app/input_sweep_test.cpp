@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <QTimer>

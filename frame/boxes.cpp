@@ -401,11 +401,14 @@ void DateBox::refresh() {
 
 void DateBox::setValue(const QDate& d) {
   proposing_ = false;
-  if (!d.isValid() && date() == emptyDateMark()) {
+  typed_ = false;
+  const QDate target = d.isValid() ? d : emptyDateMark();
+  // The date offered for typing may be the one given: it is stored all the same.
+  if (date() == target) {
     writeBack();
     return;
   }
-  setDate(d.isValid() ? d : emptyDateMark());
+  setDate(target);
 }
 
 QDate DateBox::value() const {
