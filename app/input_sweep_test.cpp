@@ -33,7 +33,8 @@ namespace {
 const QString kErrorBox = QStringLiteral("에러 발생");
 
 bool refusalText(const QString& t) {
-  return t.startsWith(QStringLiteral("숫자만 입력")) || t.startsWith(QStringLiteral("입력한 값이 너무 큽니다"));
+  return t.startsWith(QStringLiteral("숫자만 입력")) || t.startsWith(QStringLiteral("입력한 값이 너무 큽니다")) ||
+         t.startsWith(QStringLiteral("이 난에는 "));
 }
 
 bool numericField(const xb::Field& f) {
@@ -228,27 +229,43 @@ TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscKeepsAndEmptyDa
     });
     Findings found;
     QSet<QWidget*> swept;
+    QPointer<QWidget> sweeping;
     QTimer timer;
     timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (!w) return;
-      if (!swept.contains(w) && !w->findChildren<frame::InputBox*>().isEmpty()) {
-        swept.insert(w);
-        timer.stop();
-        sweepWindow(w, where, seen, found);
-        ++screens;
-        timer.start();
-        if (!w->isVisible()) return;
-      }
+    auto close = [](QWidget* w) {
       if (auto* d = qobject_cast<QDialog*>(w))
         d->reject();
       else
         w->close();
+    };
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      QPointer<QWidget> w = QApplication::activeModalWidget();
+      if (!w) return;
+      if (sweeping) return;
+      if (!swept.contains(w) && !w->findChildren<frame::InputBox*>().isEmpty()) {
+        swept.insert(w);
+        sweeping = w;
+        sweepWindow(w, where, seen, found);
+        sweeping = nullptr;
+        ++screens;
+        if (!w || !w->isVisible()) return;
+      }
+      close(w);
     });
+    // A dialog the sweep itself opens (a browse, a picker) is closed as the
+    // user would close it, and the sweep goes on; a timer does not fire
+    // inside its own handler, so this is a second one.
+    QTimer nested;
+    nested.setInterval(20);
+    QObject::connect(&nested, &QTimer::timeout, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (sweeping && w && w != sweeping) close(w);
+    });
+    nested.start();
     timer.start();
     entry->trigger();
     timer.stop();
+    nested.stop();
     // Screens that stay open beside the main window.
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (w == &main || !w->isVisible() || swept.contains(w) || w->findChildren<frame::InputBox*>().isEmpty()) continue;

@@ -107,6 +107,7 @@ bool onlyNumberCharacters(const QString& t) {
 
 const char kNotNumber[] = "숫자만 입력 하세요!!";
 const char kTooWide[] = "입력한 값이 너무 큽니다!! 이 난에는 %1 자리까지 들어갑니다.";
+const char kNotInMask[] = "이 난에는 %1 형식으로 입력 하세요!!";
 
 }  // namespace
 
@@ -149,7 +150,7 @@ Refusal InputBox::check(const QString& candidate) const {
       if (f && numericType(f->type) && !valueFits(*f, num::val(copy))) return Refusal::TooWide;
       return Refusal::None;
     }
-    return onlyNumberCharacters(candidate) ? Refusal::TooWide : Refusal::NotNumber;
+    return onlyNumberCharacters(candidate) ? Refusal::NotInMask : Refusal::NotNumber;
   }
   if (!numberShape(candidate)) return Refusal::NotNumber;
   const xb::Field* f = boundField();
@@ -176,13 +177,14 @@ void InputBox::refuse(Refusal r) {
 }
 
 void InputBox::tell(Refusal r) {
-  QString width;
-  if (validator_)
-    width = QString::number(validator_->mask().size());
-  else if (const xb::Field* f = boundField())
-    width = QString::number(f->width);
-  ui::message(r == Refusal::NotNumber ? QString::fromUtf8(kNotNumber) : QString::fromUtf8(kTooWide).arg(width),
-              QString(), ui::Icon::Warning);
+  QString text;
+  if (r == Refusal::NotNumber)
+    text = QString::fromUtf8(kNotNumber);
+  else if (r == Refusal::NotInMask)
+    text = QString::fromUtf8(kNotInMask).arg(validator_ ? validator_->mask() : QString());
+  else
+    text = QString::fromUtf8(kTooWide).arg(boundField() ? boundField()->width : 0);
+  ui::message(text, QString(), ui::Icon::Warning);
 }
 
 bool InputBox::refusedInsertion(const QString& inserted) {

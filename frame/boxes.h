@@ -53,8 +53,9 @@ class MaskValidator : public QValidator {
 // it (the run time writes asterisks for such a value).
 bool valueFits(const xb::Field& f, double v);
 
-// Why a box refuses what was typed: not a number, or too wide for its field.
-enum class Refusal { None, NotNumber, TooWide };
+// Why a box refuses what was typed: not a number, more places than its mask
+// has, or too wide for its field.
+enum class Refusal { None, NotNumber, NotInMask, TooWide };
 
 class InputBox : public QLineEdit {
   Q_OBJECT

@@ -85,10 +85,11 @@ TEST(NumberBoxes, LettersAndTooWideNumbersAreRefusedWithAMessageAndTheFieldKeeps
       {"손실", "loss", "999.99", 999.99, ""},
       // A masked box: the mask's own rule, told too.
       {"번호", "sno", "zz7", 7, "숫자만"},
-      {"번호", "sno", "99999", kept, "입력한 값이 너무 큽니다"},
+      {"번호", "sno", "99999", kept, "이 난에는 9999 형식으로"},
       {"번호", "sno", "42", 42, ""},
       {"질량전", "w1", "ab-12.345x", kept, "숫자만"},
-      {"질량전", "w1", "123456789", kept, "입력한 값이 너무 큽니다"},
+      {"질량전", "w1", "123456789", kept, "이 난에는 99999.9 형식으로"},
+      {"질량전", "w1", "12.34", kept, "이 난에는 99999.9 형식으로"},
   };
   InputPlant p;
   auto f = shownForm(p);
