@@ -206,6 +206,9 @@ bool InputBox::refusedInsertion(const QString& inserted) {
 }
 
 void InputBox::keyPressEvent(QKeyEvent* e) {
+  // The value as it was before this edit, also when the box was given the
+  // keys without the focus coming in first.
+  if (!kept_) keepEntryValue();
   const QString t = e->text();
   const bool printable = !t.isEmpty() && t[0].isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
   if (printable && refusedInsertion(t)) {
@@ -493,6 +496,7 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
   }
   const int k = e->key();
   const bool digit = k >= Qt::Key_0 && k <= Qt::Key_9;
+  if (digit && !proposing_) propose();
   if (proposing_) {
     if (digit || k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) typed_ = true;
     if (k == Qt::Key_Return || k == Qt::Key_Enter) takeProposal();
