@@ -67,10 +67,20 @@ QVariant stored(frame::InputBox* b) {
   return wa->get(b->binding().field);
 }
 
+// A dialog closed on the way leaves no window active on the offscreen
+// platform; the user's window is the one in front again, as on a desktop.
+void inFront(QWidget* w) {
+  if (w && QApplication::activeWindow() != w->window()) {
+    QApplication::setActiveWindow(w->window());
+    QApplication::processEvents();
+  }
+}
+
 // Key by key, as a user types, until a message comes up: the keys a user
 // presses while a message stands go to the message, not to the box.
 void typeAndLeave(QWidget* box, const QString& text, const QList<ui::Message>* seen = nullptr) {
   QPointer<QWidget> b(box);
+  inFront(b);
   b->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
   if (auto* line = qobject_cast<QLineEdit*>(b.data())) line->selectAll();
@@ -123,6 +133,7 @@ void sweepDate(QWidget* w, const QString& where, Findings& out) {
     if (!wa || wa->eof() || !wa->fieldPos(d->binding().field) || wa->get(d->binding().field).toDate().isValid())
       continue;
     const QString name = where + QLatin1Char('.') + d->objectName();
+    inFront(d);
     d->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     if (d->calendarWidget()->selectedDate() != QDate::currentDate())
@@ -142,12 +153,22 @@ void sweepDate(QWidget* w, const QString& where, Findings& out) {
 void sweepEsc(QWidget* w, const QString& where, Findings& out) {
   for (frame::InputBox* b : numberBoxes(w)) {
     xb::WorkArea* wa = b->binding().area();
-    typeAndLeave(b, QStringLiteral("1"));
+    // A box whose field the form computes again when it is left (the
+    // strength of the mix on the certificates) keeps nothing typed, by
+    // "종료" or by Esc: only boxes that keep what is typed are tried.
+    inFront(b);
+    b->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    b->selectAll();
+    QTest::keyClicks(b, QStringLiteral("1"));
+    QTest::keyClick(b, Qt::Key_Tab);
+    QApplication::processEvents();
     if (wa->eof() || stored(b).toDouble() != 1.0) continue;
     const QString file = wa->store().name();
     const int recno = wa->recno();
     const int field = wa->fieldPos(b->binding().field) - 1;
     const QString name = where + QLatin1Char('.') + b->objectName();
+    inFront(b);
     b->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     b->selectAll();
@@ -158,7 +179,8 @@ void sweepEsc(QWidget* w, const QString& where, Findings& out) {
     ++out.escChecked;
     if (recno <= 0) return;
     const double onDisk = xb::DbfTable::open(file)->read(recno).values[field].toDouble();
-    if (onDisk != 2.0) out.faults << name + QStringLiteral(": after Esc the table holds %1").arg(onDisk);
+    if (onDisk != 2.0)
+      out.faults << name + QStringLiteral(": after Esc the table holds %1 (%2 row %3)").arg(onDisk).arg(file).arg(recno);
     return;
   }
 }
@@ -232,6 +254,9 @@ TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscKeepsAndEmptyDa
   int screens = 0;
   for (const auto& [path, entry] : app::testing::menuItems(main.menuBar())) {
     const QString where = path + QStringLiteral(" > ") + entry->text();
+    // One screen, or a few, while a fault is looked into: KVQC_SWEEP_ONLY=<part of the menu path>.
+    if (qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY") && !where.contains(qEnvironmentVariable("KVQC_SWEEP_ONLY")))
+      continue;
     SCOPED_TRACE(where.toStdString());
     QList<ui::Message> seen;
     ui::ScriptedAnswers answers([&seen](const ui::Message& m) {
@@ -307,10 +332,14 @@ TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscKeepsAndEmptyDa
     all.datesTyped += found.datesTyped;
   }
   // The sweep reached the screens, their number boxes and their dates.
-  EXPECT_GT(screens, 50);
-  EXPECT_GT(all.numberBoxes, 500);
-  EXPECT_GT(all.escChecked, 30);
-  EXPECT_GT(all.datesTyped, 20);
+  if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) {
+    EXPECT_GT(screens, 50);
+    EXPECT_GT(all.numberBoxes, 500);
+    EXPECT_GT(all.escChecked, 30);
+    EXPECT_GT(all.datesTyped, 20);
+  }
+  std::printf("swept %d screens, %d number boxes, Esc on %d, %d empty dates typed\n", screens, all.numberBoxes,
+              all.escChecked, all.datesTyped);
   start.shutdown();
   shell::setQuitHandler(std::move(oldQuit));
   for (const QString& folder : {plant.data(), plant.ws()})
