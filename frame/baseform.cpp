@@ -1,5 +1,6 @@
 #include "frame/baseform.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include "frame/recordlist.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
 #include "shell/errors.h"
 #include "shell/runtime.h"
@@ -83,13 +85,34 @@ void BaseForm::unloadStep() {
   if (g.exists("work")) g.set("work", 0);
 }
 
+void BaseForm::finishEdit() {
+  // Esc and the window's close box close the form without the focus leaving
+  // the box being edited: leave it now, as a click on "종료" would, so its
+  // leave handler stores and recalculates what was typed.
+  QWidget* w = QApplication::focusWidget();
+  if (!w || !isAncestorOf(w)) w = focusWidget();
+  if (w && isAncestorOf(w) && (qobject_cast<InputBox*>(w) || qobject_cast<DateBox*>(w) ||
+                               qobject_cast<DateBox*>(w->parentWidget())))
+    w->clearFocus();
+  // A value typed into a box without a leave handler of its own is still in
+  // the table's buffer: it goes in before the form goes.
+  xb::WorkArea* wa = tableOrNull();
+  if (wa && wa->modified() && wa->alias().compare(objectName(), Qt::CaseInsensitive) == 0) shell::s_save(rt_);
+}
+
 void BaseForm::done(int r) {
-  if (!unloaded_) unloadStep();
+  if (!unloaded_) {
+    finishEdit();
+    unloadStep();
+  }
   QDialog::done(r);
 }
 
 void BaseForm::closeEvent(QCloseEvent* e) {
-  if (!unloaded_) unloadStep();
+  if (!unloaded_) {
+    finishEdit();
+    unloadStep();
+  }
   QDialog::closeEvent(e);
 }
 

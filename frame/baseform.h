@@ -126,6 +126,8 @@ class BaseForm : public QDialog, public shell::FormHost {
   virtual void unloadStep();
   void done(int r) override;
   void closeEvent(QCloseEvent* e) override;
+  // Completes the edit in progress before the form closes.
+  void finishEdit();
 
  private:
   shell::Runtime& rt_;

@@ -1,13 +1,16 @@
 #include "frame/boxes.h"
 
+#include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <cmath>
 #include <QTimer>
 
 #include "platform/num/num.h"
+#include "platform/ui/messages.h"
 #include "shell/errors.h"
 #include "platform/text/text.h"
 #include "platform/xbase/workarea.h"
@@ -34,6 +37,7 @@ QValidator::State MaskValidator::validate(QString& input, int& pos) const {
     static const QRegularExpression shape(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
     const auto m = shape.match(s);
     if (!m.hasMatch()) return Invalid;
+    if (!signed_ && !m.captured(1).isEmpty()) return Invalid;
     const int whole = int(m.captured(1).size() + m.captured(2).size());
     const bool point = s.contains(QLatin1Char('.'));
     if (whole > intDigits_) return Invalid;
@@ -73,11 +77,153 @@ QValidator::State MaskValidator::validate(QString& input, int& pos) const {
   return Acceptable;
 }
 
+// ---- numbers ----
+
+namespace {
+
+bool numericType(xb::FieldType t) {
+  switch (t) {
+    case xb::FieldType::Numeric:
+    case xb::FieldType::Float:
+    case xb::FieldType::Double:
+    case xb::FieldType::Currency:
+    case xb::FieldType::Integer: return true;
+    default: return false;
+  }
+}
+
+// Digits, one point, a sign in front, blanks around: what a number box takes
+// without a mask (an unfinished number such as "-" or "." included).
+bool numberShape(const QString& t) {
+  static const QRegularExpression shape(QStringLiteral("^ *[+-]?\\d*(\\.\\d*)? *$"));
+  return shape.match(t).hasMatch();
+}
+
+bool onlyNumberCharacters(const QString& t) {
+  for (QChar c : t)
+    if (!(c.isDigit() || c == u'+' || c == u'-' || c == u'.' || c == u' ')) return false;
+  return true;
+}
+
+const char kNotNumber[] = "숫자만 입력 하세요!!";
+const char kTooWide[] = "입력한 값이 너무 큽니다!! 이 난에는 %1 자리까지 들어갑니다.";
+const char kNotInMask[] = "이 난에는 %1 형식으로 입력 하세요!!";
+
+}  // namespace
+
+bool valueFits(const xb::Field& f, double v) {
+  switch (f.type) {
+    case xb::FieldType::Numeric:
+    case xb::FieldType::Float: return !num::str(v, f.width, f.decimals).contains(u'*');
+    case xb::FieldType::Integer: return std::isfinite(v) && v >= -2147483648.0 && v <= 2147483647.0;
+    default: return std::isfinite(v);
+  }
+}
+
 // ---- input box ----
 
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent) {
   paint(kWhite);
-  connect(this, &QLineEdit::textEdited, this, [this] { writeBack(); });
+  connect(this, &QLineEdit::textEdited, this, [this] { writeBack(true); });
+}
+
+const xb::Field* InputBox::boundField() const {
+  xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
+  const int pos = wa ? wa->fieldPos(binding_.field) : 0;
+  return pos ? &wa->field(pos) : nullptr;
+}
+
+bool InputBox::numberBox() const {
+  if (validator_ && validator_->numeric()) return true;
+  if (validator_) return false;
+  const xb::Field* f = boundField();
+  return f && numericType(f->type);
+}
+
+Refusal InputBox::check(const QString& candidate) const {
+  if (!numberBox()) return Refusal::None;
+  if (validator_) {
+    QString copy = candidate;
+    int pos = int(copy.size());
+    if (validator_->validate(copy, pos) != QValidator::Invalid) {
+      const xb::Field* f = boundField();
+      if (f && numericType(f->type) && !valueFits(*f, num::val(copy))) return Refusal::TooWide;
+      return Refusal::None;
+    }
+    return onlyNumberCharacters(candidate) ? Refusal::NotInMask : Refusal::NotNumber;
+  }
+  if (!numberShape(candidate)) return Refusal::NotNumber;
+  const xb::Field* f = boundField();
+  if (f && !valueFits(*f, num::val(candidate))) return Refusal::TooWide;
+  return Refusal::None;
+}
+
+void InputBox::keepEntryValue() {
+  kept_ = false;
+  xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
+  if (!wa || wa->eof() || !wa->fieldPos(binding_.field)) return;
+  kept_ = true;
+  keptRecno_ = wa->recno();
+  keptValue_ = wa->get(binding_.field);
+}
+
+void InputBox::refuse(Refusal r) {
+  xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
+  if (kept_ && wa && !wa->eof() && wa->recno() == keptRecno_) wa->replace(binding_.field, keptValue_);
+  if (binding_.bound()) refresh();
+  deselect();
+  setCursorPosition(int(text().size()));
+  tell(r);
+}
+
+void InputBox::tell(Refusal r) {
+  QString text;
+  if (r == Refusal::NotNumber)
+    text = QString::fromUtf8(kNotNumber);
+  else if (r == Refusal::NotInMask)
+    text = QString::fromUtf8(kNotInMask).arg(validator_ ? validator_->mask() : QString());
+  else
+    text = QString::fromUtf8(kTooWide).arg(boundField() ? boundField()->width : 0);
+  ui::message(text, QString(), ui::Icon::Warning);
+}
+
+bool InputBox::refusedInsertion(const QString& inserted) {
+  if (inserted.isEmpty() || isReadOnly() || !numberBox()) return false;
+  QString candidate = text();
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  const int length = hasSelectedText() ? int(selectedText().size()) : 0;
+  candidate.replace(start, length, inserted);
+  const Refusal r = check(candidate);
+  if (r == Refusal::None) return false;
+  if (r == Refusal::NotNumber) {
+    // The letter is not taken; what the box holds stays as it is.
+    tell(r);
+    return true;
+  }
+  if (!kept_) keepEntryValue();
+  refuse(r);
+  return true;
+}
+
+void InputBox::keyPressEvent(QKeyEvent* e) {
+  // The value as it was before this edit, also when the box was given the
+  // keys without the focus coming in first.
+  if (!kept_) keepEntryValue();
+  const QString t = e->text();
+  const bool printable = !t.isEmpty() && t[0].isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (printable && refusedInsertion(t)) {
+    e->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(e);
+}
+
+void InputBox::inputMethodEvent(QInputMethodEvent* e) {
+  if (!e->commitString().isEmpty() && refusedInsertion(e->commitString())) {
+    e->accept();
+    return;
+  }
+  QLineEdit::inputMethodEvent(e);
 }
 
 void InputBox::setBinding(Binding b) {
@@ -128,13 +274,16 @@ void InputBox::refresh() {
   loading_ = false;
 }
 
-void InputBox::writeBack() {
+void InputBox::writeBack(bool typed) {
   if (loading_ || !binding_.bound()) return;
   xb::WorkArea* wa = binding_.area();
   if (!wa || wa->eof()) return;
   const int pos = wa->fieldPos(binding_.field);
   if (!pos) return;
   const xb::Field& f = wa->field(pos);
+  // A typed text that is no number, or too wide, is never stored: the box
+  // refuses it when it is left.
+  if (typed && numericType(f.type) && check(text()) != Refusal::None) return;
   switch (f.type) {
     case xb::FieldType::Numeric:
     case xb::FieldType::Float:
@@ -151,7 +300,7 @@ void InputBox::writeBack() {
 
 void InputBox::setValue(const QString& t) {
   setText(t);
-  writeBack();
+  writeBack(false);
 }
 
 void InputBox::setNumber(double v) {
@@ -173,6 +322,7 @@ void InputBox::paint(const QColor& c) {
 
 void InputBox::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
+  if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) keepEntryValue();
   paint(entry_);
   if (korean_) text::setKoreanInput(this);
   // After the click that gave the focus has placed the cursor.
@@ -187,6 +337,13 @@ void InputBox::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
   paint(kWhite);
   if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return;
+  // What came in other than by typing (a paste) is judged here.
+  if (!isReadOnly()) {
+    const Refusal r = check(text());
+    if (r != Refusal::None) refuse(r);
+  }
+  kept_ = false;
+  leaveReason_ = e->reason();
   emit left();
 }
 
@@ -215,9 +372,17 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
   setMinimumDate(emptyDateMark());
   setSpecialValueText(QStringLiteral(" "));
   setDate(emptyDateMark());
+  // Connected before the pop-up's own handlers: the day is stored, and the
+  // rules of a confirmed date run, while the pop-up still stands.
+  auto* calendar = new QCalendarWidget(this);
+  connect(calendar, &QCalendarWidget::clicked, this, [this](QDate d) { pick(d); });
+  connect(calendar, &QCalendarWidget::activated, this, [this](QDate d) { pick(d); });
+  setCalendarWidget(calendar);
   connect(this, &QDateEdit::dateChanged, this, [this] {
+    if (loading_) return;
+    proposing_ = false;
     writeBack();
-    if (!loading_) emit changed();
+    emit changed();
   });
 }
 
@@ -231,14 +396,30 @@ void DateBox::refresh() {
   xb::WorkArea* wa = binding_.area();
   QDate d;
   if (wa && !wa->eof() && wa->fieldPos(binding_.field)) d = wa->get(binding_.field).toDate();
+  // The date offered for typing stays while the box is being edited.
+  if (!d.isValid() && proposing_ && hasFocus()) return;
+  proposing_ = false;
   loading_ = true;
   setDate(d.isValid() ? d : emptyDateMark());
   loading_ = false;
 }
 
-void DateBox::setValue(const QDate& d) { setDate(d.isValid() ? d : emptyDateMark()); }
+void DateBox::setValue(const QDate& d) {
+  proposing_ = false;
+  typed_ = false;
+  const QDate target = d.isValid() ? d : emptyDateMark();
+  // The date offered for typing may be the one given: it is stored all the same.
+  if (date() == target) {
+    writeBack();
+    return;
+  }
+  setDate(target);
+}
 
-QDate DateBox::value() const { return date() == emptyDateMark() ? QDate() : date(); }
+QDate DateBox::value() const {
+  if (proposing_ && !typed_) return {};
+  return date() == emptyDateMark() ? QDate() : date();
+}
 
 void DateBox::writeBack() {
   if (loading_ || !binding_.bound()) return;
@@ -247,10 +428,63 @@ void DateBox::writeBack() {
   wa->replace(binding_.field, value());
 }
 
+void DateBox::propose() {
+  if (proposing_ || date() != emptyDateMark() || isReadOnly()) return;
+  proposing_ = true;
+  typed_ = false;
+  loading_ = true;
+  setDate(QDate::currentDate());
+  loading_ = false;
+  QTimer::singleShot(0, this, [this] {
+    if (proposing_ && hasFocus()) setSelectedSection(QDateTimeEdit::YearSection);
+  });
+}
+
+void DateBox::takeProposal() {
+  if (!proposing_) return;
+  proposing_ = false;
+  if (typed_) {
+    writeBack();
+    emit changed();
+  } else {
+    loading_ = true;
+    setDate(emptyDateMark());
+    loading_ = false;
+  }
+  typed_ = false;
+}
+
+void DateBox::pick(const QDate& d) {
+  if (!d.isValid()) return;
+  const bool same = date() == d;
+  proposing_ = false;
+  typed_ = false;
+  if (same) {
+    writeBack();
+    emit changed();
+  } else {
+    setDate(d);
+  }
+  emit editingFinished();
+}
+
+void DateBox::focusInEvent(QFocusEvent* e) {
+  QDateEdit::focusInEvent(e);
+  if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) propose();
+}
+
 void DateBox::focusOutEvent(QFocusEvent* e) {
+  const bool away = e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason;
+  if (away) takeProposal();
   QDateEdit::focusOutEvent(e);
-  if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return;
+  if (!away) return;
   emit left();
+}
+
+void DateBox::mousePressEvent(QMouseEvent* e) {
+  // The calendar of an empty date opens at today.
+  if (hasFocus()) propose();
+  QDateEdit::mousePressEvent(e);
 }
 
 void DateBox::keyPressEvent(QKeyEvent* e) {
@@ -260,7 +494,24 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  const int k = e->key();
+  const bool digit = k >= Qt::Key_0 && k <= Qt::Key_9;
+  if (digit && !proposing_) propose();
+  if (proposing_) {
+    if (digit || k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) typed_ = true;
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) takeProposal();
+  }
+  // A full part moves on to the next by itself: the point typed after it
+  // ("2025.11.20") must not skip a part as well.
+  const bool separator = k == Qt::Key_Period || k == Qt::Key_Minus || k == Qt::Key_Slash;
+  if (separator && advanced_) {
+    advanced_ = false;
+    e->accept();
+    return;
+  }
+  const Section before = currentSection();
   QDateEdit::keyPressEvent(e);
+  advanced_ = digit && currentSection() != before;
 }
 
 void setMemberText(QWidget* w, const QString& text, const QString& owner, const QString& name,

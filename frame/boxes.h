@@ -12,6 +12,7 @@
 
 namespace xb {
 class WorkArea;
+struct Field;
 }
 
 namespace frame {
@@ -38,12 +39,23 @@ class MaskValidator : public QValidator {
   State validate(QString& input, int& pos) const override;
   bool numeric() const { return numeric_; }
   const QString& mask() const { return mask_; }
+  // A number mask of digits only: no sign.
+  void setSigned(bool on) { signed_ = on; }
 
  private:
   QString mask_;
   bool numeric_ = false;
+  bool signed_ = true;
   int intDigits_ = 0, decimals_ = 0;
 };
+
+// Whether a value can be written into a numeric field without overflowing
+// it (the run time writes asterisks for such a value).
+bool valueFits(const xb::Field& f, double v);
+
+// Why a box refuses what was typed: not a number, more places than its mask
+// has, or too wide for its field.
+enum class Refusal { None, NotNumber, NotInMask, TooWide };
 
 class InputBox : public QLineEdit {
   Q_OBJECT
@@ -55,6 +67,10 @@ class InputBox : public QLineEdit {
   const Binding& binding() const { return binding_; }
   void setMask(const QString& mask);  // empty: free entry
   QString mask() const;
+  // The number mask takes digits only, no sign.
+  void setUnsigned() {
+    if (validator_) validator_->setSigned(false);
+  }
   void setEntryColour(const QColor& c) { entry_ = c; }
   QColor entryColour() const { return entry_; }
   void setKorean(bool on) { korean_ = on; }
@@ -68,6 +84,12 @@ class InputBox : public QLineEdit {
   double number() const;
   // What the box holds as the field would store it.
   QString shown() const { return text(); }
+  // A box that takes a number only: a number mask, or a numeric field.
+  bool numberBox() const;
+  // How the focus last left the box (a click elsewhere, Tab, ...).
+  Qt::FocusReason leaveReason() const { return leaveReason_; }
+  // Whether `candidate` would be refused if typed into the box.
+  Refusal check(const QString& candidate) const;
 
  signals:
   void left();      // every time the focus leaves
@@ -81,17 +103,31 @@ class InputBox : public QLineEdit {
   void focusOutEvent(QFocusEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
 
  private:
   void paint(const QColor& c);
-  void writeBack();
+  void writeBack(bool typed);
   QString display() const;
+  const xb::Field* boundField() const;
+  // The field's value as it was when the box was entered.
+  void keepEntryValue();
+  // Tells the user and puts the value the box was entered with back.
+  void refuse(Refusal r);
+  void tell(Refusal r);
+  // Refuses what an insertion would make of the text.
+  bool refusedInsertion(const QString& inserted);
 
   Binding binding_;
   MaskValidator* validator_ = nullptr;
   QColor entry_ = kEntryColour;
   bool korean_ = false;
   bool loading_ = false;
+  bool kept_ = false;
+  Qt::FocusReason leaveReason_ = Qt::OtherFocusReason;
+  int keptRecno_ = 0;
+  QVariant keptValue_;
 };
 
 class DateBox : public QDateEdit {
@@ -105,19 +141,30 @@ class DateBox : public QDateEdit {
   // A null date is the empty date.
   void setValue(const QDate& d);
   QDate value() const;
+  // A date chosen in the calendar, as the user's click gives it.
+  void pick(const QDate& d);
 
  signals:
   void left();
   void changed();
 
  protected:
+  void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   void writeBack();
+  // An empty box being edited shows today's date to type over; nothing is
+  // stored until a part of it is typed or a day is picked.
+  void propose();
+  void takeProposal();
   Binding binding_;
   bool loading_ = false;
+  bool proposing_ = false;
+  bool typed_ = false;
+  bool advanced_ = false;
 };
 
 // The lowest date of the box: shown blank, stored as the empty date.

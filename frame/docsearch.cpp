@@ -1,6 +1,9 @@
 #include "frame/docsearch.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +15,7 @@
 
 #include "frame/baseform.h"
 #include "frame/numbering.h"
+#include "frame/recordlist.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/vars/vars.h"
@@ -59,6 +63,16 @@ void DocNumberField::leave() {
   if (!stillThere && !wa.eof()) {
     wa.replace("docuno", typed);
     shell::s_save(form_.rt());
+  }
+  // Left for another box by a click: that box keeps the focus, so what is
+  // typed next goes where the user put the cursor; the list only follows.
+  QWidget* to = QApplication::focusWidget();
+  const bool intoBox = box_->leaveReason() == Qt::MouseFocusReason && to && to != box_ && form_.isAncestorOf(to) && to != form_.recordList() &&
+                       (qobject_cast<QLineEdit*>(to) || qobject_cast<QAbstractSpinBox*>(to) ||
+                        qobject_cast<QComboBox*>(to));
+  if (intoBox) {
+    if (RecordList* list = form_.recordList()) list->rowStep();
+    return;
   }
   form_.focusRecordList();
 }

@@ -171,7 +171,12 @@ void RecordListModel::setColumnLook(int column, const QColor& background, const 
 Qt::ItemFlags RecordListModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags f = xb::TableModel::flags(index);
   const ListColumn& c = columns_.value(index.column());
-  if (c.field.isEmpty() || !area()->fieldPos(c.field)) f &= ~Qt::ItemIsEditable;
+  const int pos = c.field.isEmpty() ? 0 : area()->fieldPos(c.field);
+  // The number is changed in the number box (which keeps numbers apart) and
+  // a date in a date box; typing over a cell of the list changes neither.
+  if (!pos || c.field.compare(QStringLiteral("docuno"), Qt::CaseInsensitive) == 0 ||
+      area()->field(pos).type == xb::FieldType::Date || area()->field(pos).type == xb::FieldType::DateTime)
+    f &= ~Qt::ItemIsEditable;
   if (c.tick) f = (f & ~Qt::ItemIsEditable) | Qt::ItemIsUserCheckable;
   return f;
 }

@@ -129,6 +129,8 @@ Mda1Form::Mda1Form(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
         auto* b = new frame::InputBox(w);
         b->setObjectName(QStringLiteral("m_") + QString::fromLatin1(d.field).toLower());
         b->setMask(QString::fromLatin1(d.mask));
+        // The design basics are magnitudes: digits and the point, no sign.
+        b->setUnsigned();
         b->setBinding({[this] { return rt_.session().area(kFirstArea); }, QString::fromLatin1(d.field)});
         boxes_.insert(QString::fromLatin1(d.field), b);
         bl->addWidget(new QLabel(QString::fromUtf8(d.label), w), n / 6, (n % 6) * 2);

@@ -109,6 +109,8 @@ MdaForm::MdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt)
     auto* b = new frame::InputBox(page);
     b->setObjectName(QString::fromUtf8(s.box));
     b->setMask(QString::fromLatin1(s.mask));
+    // The design basics are magnitudes: digits and the point, no sign.
+    b->setUnsigned();
     b->setKorean(QByteArray(s.field) == "S_MAN" || QByteArray(s.field) == "MNAME");
     b->setBinding({[this] { return rt_.session().area(kMdataArea); }, QString::fromLatin1(s.field)});
     boxes_.insert(b->objectName(), b);

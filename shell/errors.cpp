@@ -1,6 +1,7 @@
 #include "shell/errors.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <cstdlib>
 
 #include "platform/text/text.h"
@@ -78,6 +79,44 @@ bool err_chk(const FailureInfo& f) {
   if (ui::show(m) == ui::Answer::Yes) return true;
   quitProgram();
   return false;
+}
+
+void EventFailures::sawEvent(int eventType) {
+  if (inBox_) return;
+  switch (eventType) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin: ++inputs_; break;
+    default: break;
+  }
+}
+
+bool EventFailures::failed(const FailureInfo& f, int eventType) {
+  // Whichever event and control raise it again (the view, then its
+  // viewport's paint), it is the same failure.
+  Q_UNUSED(eventType);
+  const QString key = QString::number(f.number) + QChar(0x1f) + f.message;
+  if (key == last_ && inputs_ == inputsAtLast_) {
+    ++abandoned_;
+    return false;
+  }
+  last_ = key;
+  inBox_ = true;
+  struct Out {
+    bool& b;
+    ~Out() { b = false; }
+  } out{inBox_};
+  err_chk(f);
+  inputsAtLast_ = inputs_;
+  return true;
+}
+
+EventFailures& eventFailures() {
+  static EventFailures e;
+  return e;
 }
 
 QuitHandler setQuitHandler(QuitHandler h) {

@@ -50,6 +50,27 @@ void setCloseAll(std::function<void()> closeAll);
 // ends every step list it passes through, as the quitting program would.
 struct QuitRequested {};
 
+// The error box for failures that escape an event handler. A failure raised
+// again by any event before the user has pressed a key or a
+// mouse button (a paint, a move, a timer failing every time) is abandoned
+// without another box: the screen stays usable, and the next action of the
+// user that fails in the same way is told again.
+class EventFailures {
+ public:
+  // Every event delivered: the user's keys and clicks outside the box count.
+  void sawEvent(int eventType);
+  // Shows the box unless the failure only repeats; true when it was shown.
+  bool failed(const FailureInfo& f, int eventType);
+  int abandoned() const { return abandoned_; }
+
+ private:
+  QString last_;
+  unsigned long long inputs_ = 0, inputsAtLast_ = 0;
+  bool inBox_ = false;
+  int abandoned_ = 0;
+};
+EventFailures& eventFailures();
+
 // One step of a routine written as a list of steps.
 struct Step {
   QString statement;  // shown in the error box when the step fails

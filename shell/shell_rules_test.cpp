@@ -1,6 +1,7 @@
 // Start-up rules that need no data folder: the configuration file, the error
 // box and the mix designation text.
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -125,6 +126,46 @@ TEST(ErrorBox, YesGoesOnWithTheNextStepNoQuits) {
     else
       EXPECT_EQ(ran, (QStringList{"1"}));
   }
+  EXPECT_EQ(quits, 1);
+  shell::setQuitHandler(old);
+}
+
+TEST(ErrorBox, AFailureRepeatedByPaintsMovesAndTimersIsToldOncePerActionOfTheUser) {
+  int quits = 0;
+  auto old = shell::setQuitHandler([&] { ++quits; });
+  ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::Yes; });
+  shell::EventFailures gate;
+  const shell::FailureInfo outOfRange{1, "mdesign.dbf: record -15 is out of range (1..21)", "QTableView", "MDESIGN", 0};
+  // The user clicks a row; the click fails, then every paint and move after it.
+  gate.sawEvent(QEvent::MouseButtonPress);
+  EXPECT_TRUE(gate.failed(outOfRange, QEvent::MouseButtonPress));
+  for (int i = 0; i < 30; ++i) {
+    for (QEvent::Type t : {QEvent::Paint, QEvent::Timer, QEvent::Move, QEvent::MouseMove}) {
+      gate.sawEvent(t);
+      EXPECT_FALSE(gate.failed(outOfRange, t));
+    }
+  }
+  EXPECT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(gate.abandoned(), 120);
+  // Another failure is told at once; the first again after the user acts.
+  EXPECT_TRUE(gate.failed({12, "variable not found", "x", "y", 0}, QEvent::Paint));
+  EXPECT_TRUE(gate.failed(outOfRange, QEvent::Paint));
+  EXPECT_FALSE(gate.failed(outOfRange, QEvent::Paint));
+  gate.sawEvent(QEvent::KeyPress);
+  EXPECT_TRUE(gate.failed(outOfRange, QEvent::KeyPress));
+  EXPECT_EQ(answers.seen().size(), 4);
+  for (const ui::Message& m : answers.seen()) EXPECT_EQ(m.title, QString::fromUtf8("에러 발생"));
+  EXPECT_EQ(quits, 0);
+  shell::setQuitHandler(old);
+}
+
+TEST(ErrorBox, NoInTheBoxOfARepeatedFailureStillQuits) {
+  int quits = 0;
+  auto old = shell::setQuitHandler([&] { ++quits; });
+  ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
+  shell::EventFailures gate;
+  const shell::FailureInfo f{1, "fly_m1.dbf: record -1 is out of range", "", "", 0};
+  EXPECT_TRUE(gate.failed(f, QEvent::Paint));
   EXPECT_EQ(quits, 1);
   shell::setQuitHandler(old);
 }

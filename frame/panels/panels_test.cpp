@@ -375,34 +375,44 @@ TEST(Limits, NipdoLimitsHookOnlyWhereTheDataFolderIsNotOnDriveC) {
 }
 
 TEST(Masks, EachBoxTakesWhatItsPanelAllows) {
-  ui::ScriptedAnswers answers;
   struct Case {
     const char* panel;
     const char* member;
     const char* typed;
-    const char* shown;
+    const char* shown;  // nullptr: the box as it was
+    bool told = true;   // refused with a message
   };
+  // Unbound boxes keep what was taken before the refused key; bound ones go
+  // back to the value they were entered with.
   const QList<Case> cases{
-      {"ipdo1", "남은량1", "1234567", "12345"},  {"ipdo1", "남은량1", "123.45", "123.4"},
-      {"ipdo1", "남은량10", "123456", "1234"},   {"ipdo1", "통과율3", "1000.55", "100.5"},
-      {"ipdo1", "상한3", "12.5", "125"},         {"ipdo1", "시료량", "10000.25", "10000.2"},
-      {"ipdo1", "절건1", "2.6543", "2.6543"},    {"ipdo2", "남은량8", "123456", "12345"},
-      {"ipdo2", "하한7", "x99", "99"},           {"nipdo25", "남은량10", "123456", "1234"},
-      {"nipdo25", "상한2", "95.55", "95.5"},     {"nipdo5", "남은량8", "123456", "12345"},
-      {"nipdo5", "하한1", "9999", "999"},        {"nipdo25", "통과량3", "abc", "abc"},
-      {"hap", "남은량8", "123456", "12345"},     {"hap1", "통과율1", "-12.34", "-12.3"},
-      {"golhap", "남은량10", "123456", "1234"},  {"golhap1", "남은량9", "123456", "12345"},
-      {"golhap", "잔류율2", "x1", "x1"},
+      {"ipdo1", "남은량1", "1234567", nullptr},  {"ipdo1", "남은량1", "123.45", nullptr},
+      {"ipdo1", "남은량10", "123456", nullptr},   {"ipdo1", "통과율3", "1000.55", "100"},
+      {"ipdo1", "상한3", "12.5", nullptr},         {"ipdo1", "시료량", "10000.25", "10000.2"},
+      {"ipdo1", "절건1", "2.6543", "2.6543", false},      {"ipdo2", "남은량8", "123456", nullptr},
+      {"ipdo2", "하한7", "x99", nullptr},          {"nipdo25", "남은량10", "123456", nullptr},
+      {"nipdo25", "상한2", "95.55", nullptr},      {"nipdo5", "남은량8", "123456", nullptr},
+      {"nipdo5", "하한1", "9999", nullptr},        {"nipdo25", "통과량3", "abc", "abc", false},
+      {"hap", "남은량8", "123456", nullptr},       {"hap1", "통과율1", "-12.34", "-12.3"},
+      {"golhap", "남은량10", "123456", nullptr},   {"golhap1", "남은량9", "123456", nullptr},
+      {"golhap", "잔류율2", "x1", "x1", false},    {"hap1", "통과율1", "-12.3", "-12.3", false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.panel) + " " + c.member);
+    SCOPED_TRACE(std::string(c.panel) + " " + c.member + " " + c.typed);
     PanelPlant p;
     auto h = openHost(p, c.panel);
     frame::InputBox* b = panelOf(*h, c.panel)->box(QString::fromUtf8(c.member));
     ASSERT_NE(b, nullptr);
     b->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(b, QString::fromUtf8(c.typed));
-    EXPECT_EQ(b->text(), QString::fromUtf8(c.shown));
+    b->selectAll();
+    const QString before = b->text();
+    // Key by key, as the user types until a message stands.
+    ui::ScriptedAnswers answers;
+    for (QChar ch : QString::fromUtf8(c.typed)) {
+      if (!answers.seen().isEmpty()) break;
+      QTest::keyClicks(b, QString(ch));
+    }
+    EXPECT_EQ(b->text(), c.shown ? QString::fromUtf8(c.shown) : before);
+    EXPECT_EQ(answers.seen().size(), c.told ? 1 : 0);
   }
 }
 

@@ -3,6 +3,8 @@
 // shipping date's rule and the verdicts brought up to date for printing.
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -287,6 +289,13 @@ TEST(CertificateShippingDate, ShippingDateRuleOnlyWhenAChangedDateIsConfirmed) {
   EXPECT_EQ(f->table().get("cdate").toDate(), QDate(2026, 4, 2));
   EXPECT_EQ(f->table().get("bdate").toDate(), QDate(2026, 4, 30));  // s21 there: + 28
   EXPECT_EQ(p.stored("STREP2", "BDATE").toDate(), QDate(2026, 4, 30));
+
+  // A day picked in the calendar is confirmed as a typed one is.
+  d->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  emit d->calendarWidget()->clicked(QDate(2026, 4, 6));
+  EXPECT_EQ(f->table().get("cdate").toDate(), QDate(2026, 4, 6));
+  EXPECT_EQ(p.stored("STREP2", "BDATE").toDate(), QDate(2026, 5, 4));
 }
 
 TEST(CertificateInvoice, TheInvoiceItemFillsTheRowFromTheChosenShipment) {

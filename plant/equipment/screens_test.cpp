@@ -295,6 +295,38 @@ TEST(OldJungScreens, PagesJudgeWithTheirWordsAndTheChainClosesInOrder) {
   EXPECT_EQ(s.area(3)->storePtr(), shared);
 }
 
+TEST(OldJungScreens, AClickFromTheNumberBoxIntoASetValueKeepsTheTypingThere) {
+  Plant p;
+  auto f = shell::testing::openShown<Jung1Form>(p);
+  f->findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
+  ASSERT_FALSE(f->table().eof());
+  const QString number = text::alltrim(f->table().get("docuno").toString());
+  frame::InputBox* numberBox = f->numberField()->box();
+  frame::InputBox* set = f->box(QStringLiteral("SC11"));
+  ui::ScriptedAnswers answers;
+  QTest::mouseClick(numberBox, Qt::LeftButton);
+  QApplication::processEvents();
+  QTest::mouseClick(set, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), set);
+  set->selectAll();
+  QTest::keyClicks(set, "5");
+  QTest::keyClick(set, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_NE(QApplication::focusWidget(), f->recordList());
+  EXPECT_EQ(f->table().get("SC11").toDouble(), 5.0);
+  auto t = xb::Session::dbfOpener()(installOldJungTable(p.ws()), false);
+  ASSERT_EQ(t->recordCount(), 1);
+  EXPECT_EQ(text::alltrim(t->read(1).values[t->fieldIndex("DOCUNO")].toString()), number);
+  EXPECT_EQ(t->read(1).values[t->fieldIndex("SC11")].toDouble(), 5.0);
+  // The list's number and date cells take no typing.
+  frame::RecordListModel* m = f->recordList()->listModel();
+  for (int c = 0; c < m->columnCount(); ++c)
+    EXPECT_EQ(bool(m->flags(m->index(0, c)) & Qt::ItemIsEditable), m->listColumns()[c].field == "man")
+        << m->listColumns()[c].field.toStdString();
+  EXPECT_TRUE(answers.seen().isEmpty());
+}
+
 TEST(OldJungScreens, ValuesBufferedAfterTheHeaderClickAreStoredOnClose) {
   Plant p;
   auto f = shell::testing::openShown<Jung2Form>(p);
