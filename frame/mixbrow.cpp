@@ -270,8 +270,11 @@ void MixPicker::codeAccepted() {
     mixbrow(rt);
   }
   if (md.eof()) {
-    // Closed without a mix of the series: the document keeps its mix.
+    // Closed without a mix of the series: the document keeps its mix, not
+    // the code typed, which is none of the series' mixes.
     rt.session().select(1);
+    xb::WorkArea& d = form_.table();
+    if (!d.eof()) d.replace(snoField_, d.oldValue(snoField_));
     form_.refreshForm();
     return;
   }
