@@ -478,6 +478,27 @@ TEST(DesignScreenRows, AFirstDocumentHasEveryRowItsPagesBind) {
   EXPECT_DOUBLE_EQ(db.table(u8("배합강도결정")).get("토목B").toDouble(), 21.6);
 }
 
+// A document stored before it had its rows: what is typed into a box over a
+// missing row is kept in the row made for it.
+TEST(DesignScreenRows, TypingIntoABoxOfAMissingRowMakesTheRow) {
+  DesignPlant p;
+  ui::ScriptedAnswers answers;
+  p.add("설계기준자료", "2026122601");
+  p.db.goLast();
+  DesignForm f(p.db, [] { return 0.5; });
+  f.show();
+  frame::InputBox* b = f.box(u8("토목B"));
+  ASSERT_NE(b, nullptr);
+  b->setFocus();
+  b->selectAll();
+  QTest::keyClicks(b, "21.6");
+  emit b->left();
+  DesignDb& db = f.db();
+  ASSERT_TRUE(db.first(u8("배합강도결정")));
+  EXPECT_DOUBLE_EQ(db.table(u8("배합강도결정")).get("토목B").toDouble(), 21.6);
+  EXPECT_EQ(db.rows(u8("배치시험결과")).size(), 3u);
+}
+
 TEST(DesignScreenRows, ADocumentWithoutTrialRowsGetsItsThreeWhenPageFourNeedsThem) {
   DesignPlant p;
   ui::ScriptedAnswers answers;
