@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "frame/baseform.h"
 #include "platform/num/num.h"
@@ -61,6 +62,12 @@ void mixbrow(shell::Runtime& rt) {
   // typed into it: left as it came it is dropped, never written.
   int blank = 0;
   QList<xb::Value> blankValues;
+  // A pointer left on a row the series' filter hides is no row of the
+  // browse: it opens on a new row as after a failed search.
+  if (!md.eof()) {
+    const std::vector<int> shown = md.visibleRecnos();
+    if (std::find(shown.begin(), shown.end(), md.recno()) == shown.end()) shell::pastLastRow(md);
+  }
   if (md.eof()) {
     md.appendBlank();
     // The series goes in at once, so that the filter keeps showing the row.

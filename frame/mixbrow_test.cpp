@@ -118,18 +118,18 @@ void browse(BrowsePlant& p, const std::function<void(User&)>& inside) {
 TEST(Mixbrow, TheRowLeftOnIsTheMixAndAnUntouchedNewRowIsNeverWritten) {
   struct Case {
     const char* what;
-    bool unknownCode;
+    int start;  // the code of the row the caller stands on; 0: past the last row
     std::function<void(User&)> inside;
     int current;  // code of the current row afterwards; -1: past the last row
     QList<int> onDisk;
   } cases[] = {
-      {"unknown code, Esc at once", true,
+      {"unknown code, Esc at once", 0,
        [](User& u) {
          EXPECT_EQ(u.m()->rowCount(), 4);
          EXPECT_EQ(u.currentCode(), 0);
        },
        -1, {10, 11, 5, 12}},
-      {"unknown code, a click on another row, Esc", true,
+      {"unknown code, a click on another row, Esc", 0,
        [](User& u) {
          u.click(rowOfCode(u.m(), 11));
          EXPECT_EQ(u.m()->rowCount(), 3);
@@ -138,7 +138,7 @@ TEST(Mixbrow, TheRowLeftOnIsTheMixAndAnUntouchedNewRowIsNeverWritten) {
          EXPECT_EQ(u.currentCode(), 12);
        },
        12, {10, 11, 5, 12}},
-      {"unknown code, a new mix typed, moves and clicks away and back", true,
+      {"unknown code, a new mix typed, moves and clicks away and back", 0,
        [](User& u) {
          u.type("코드", 7777.0);
          u.type(" C1 ", 300.0);
@@ -153,7 +153,7 @@ TEST(Mixbrow, TheRowLeftOnIsTheMixAndAnUntouchedNewRowIsNeverWritten) {
          u.click(rowOfCode(u.m(), 7777));
        },
        7777, {10, 11, 5, 12, 7777}},
-      {"Ctrl+Y on a mix, a click away, back, a new code", false,
+      {"Ctrl+Y on a mix, a click away, back, a new code", 10,
        [](User& u) {
          EXPECT_EQ(u.currentCode(), 10);
          u.key(Qt::Key_Y, Qt::ControlModifier);
@@ -166,15 +166,23 @@ TEST(Mixbrow, TheRowLeftOnIsTheMixAndAnUntouchedNewRowIsNeverWritten) {
          u.click(rowOfCode(u.m(), 20));
        },
        20, {10, 11, 5, 12, 20}},
+      {"left on another series' row: a new row, typed", 5,
+       [](User& u) {
+         EXPECT_EQ(u.m()->rowCount(), 4);
+         EXPECT_EQ(u.currentCode(), 0);
+         u.type("코드", 30.0);
+       },
+       30, {10, 11, 5, 12, 30}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     BrowsePlant p;
     xb::WorkArea& md = p.area(50);
-    if (c.unknownCode)
+    if (c.start == 0)
       p.pastEnd();
     else
-      md.locate([](const xb::WorkArea& a) { return a.get("CODE").toInt() == 10; });
+      for (int r : md.liveRecnos())
+        if (md.valueAt(r, md.fieldPos("CODE") - 1).toInt() == c.start) md.go(r);
     ui::ScriptedAnswers answers;
     browse(p, c.inside);
     EXPECT_TRUE(answers.seen().isEmpty()) << answers.seen().value(0).text.toStdString();

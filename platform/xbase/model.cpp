@@ -114,7 +114,9 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
   if (orientation == Qt::Horizontal && section >= 0 && section < headings_.size()) return headings_[section];
   if (orientation == Qt::Horizontal)
     return section < int(fields_.size()) ? area_->fields()[fields_[size_t(section)]].name : QVariant();
-  return recnoAt(section);
+  // A row not written yet has no record number to show.
+  const int r = recnoAt(section);
+  return r > 0 ? QVariant(r) : QVariant(QString());
 }
 
 Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {
