@@ -75,8 +75,11 @@ void mixbrow(shell::Runtime& rt) {
     blank = md.recno();
     blankValues = md.currentRow().values;
   }
+  auto onUntouchedBlank = [&] {
+    return blank && !md.eof() && md.recno() == blank && md.currentRow().values == blankValues;
+  };
   auto dropBlank = [&] {
-    if (!blank || md.eof() || md.recno() != blank || md.currentRow().values != blankValues) return false;
+    if (!onUntouchedBlank()) return false;
     md.tableRevert(false);
     blank = 0;
     return true;
@@ -145,7 +148,7 @@ void mixbrow(shell::Runtime& rt) {
     auto* carry = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &dlg);
     QObject::connect(carry, &QShortcut::activated, &dlg, [&] {
       // On the untouched new row the new mix is already there.
-      if (blank && !md.eof() && md.recno() == blank && md.currentRow().values == blankValues) return;
+      if (onUntouchedBlank()) return;
       model.appendCarry();
       place();
     });
@@ -153,10 +156,7 @@ void mixbrow(shell::Runtime& rt) {
     dlg.exec();
     leftOnBlank = dropBlank();
   }
-  if (leftOnBlank) {
-    md.goBottom();
-    if (!md.eof()) md.skip(1);
-  }
+  if (leftOnBlank) shell::pastLastRow(md);
   const QString code = md.eof() ? QString() : md.get("code").toString();
   const bool onRow = !md.eof();
   if (onRow) {
