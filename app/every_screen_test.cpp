@@ -1,5 +1,7 @@
 // Every entry of the main menu chosen once on a fresh data folder, as a new
 // plant's first user would: each screen opens, closes and leaves no error box.
+// Each is chosen with a document number left behind by an earlier screen, and
+// opens on its empty table with no document current.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,9 +10,12 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "app/families.h"
 #include "app/test_menu.h"
+#include "frame/baseform.h"
+#include "platform/xbase/workarea.h"
 #include "platform/ui/messages.h"
 #include "shell/errors.h"
 #include "shell/startup.h"
@@ -22,11 +27,13 @@ namespace {
 // with exec() (and the dialogs it opens on the way) returns.
 class ModalCloser {
  public:
-  ModalCloser() {
+  // `seen` looks at each window before it is closed.
+  explicit ModalCloser(std::function<void(QWidget*)> seen = {}) {
     timer_.setInterval(20);
-    QObject::connect(&timer_, &QTimer::timeout, [] {
+    QObject::connect(&timer_, &QTimer::timeout, [seen] {
       QWidget* w = QApplication::activeModalWidget();
       if (!w) return;
+      if (seen) seen(w);
       if (auto* d = qobject_cast<QDialog*>(w))
         d->reject();
       else
@@ -76,10 +83,20 @@ TEST(EveryMenuEntry, OpensAndClosesOnAFreshDataFolder) {
       errors << m;
       return ui::Answer::Yes;
     });
+    if (plant.rt->g().exists("ddocuno"))
+      plant.rt->g().set("ddocuno", QStringLiteral("2026122601"));
+    else
+      plant.rt->g().declare("ddocuno", QStringLiteral("2026122601"));
+    QStringList shownOnEmpty;
     {
-      ModalCloser closer;
+      ModalCloser closer([&shownOnEmpty](QWidget* w) {
+        auto* form = qobject_cast<frame::BaseForm*>(w);
+        xb::WorkArea* wa = form ? form->tableOrNull() : nullptr;
+        if (wa && wa->reccount() == 0 && !wa->eof()) shownOnEmpty << form->objectName();
+      });
       entry->trigger();
     }
+    for (const QString& f : shownOnEmpty) ADD_FAILURE() << f.toStdString() << ": a document current on an empty table";
     closeLeftWindows(&main);
     ++chosen;
     for (const ui::Message& m : errors) ADD_FAILURE() << m.text.toStdString();

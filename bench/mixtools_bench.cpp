@@ -20,7 +20,7 @@ using mix::testing::MixPlant;
 std::unique_ptr<MixPlant> plantWith(int n) {
   auto p = std::make_unique<MixPlant>();
   QList<mix::testing::Mix> mixes;
-  // Every second row repeats a specification, so that the tidy halves the series.
+  // Every second row repeats a designation, so that the tidy halves the series.
   for (int i = 0; i < n; ++i) {
     const int spec = i / 2;
     mixes.push_back({double(i + 1), spec % 3 == 0 ? "20" : "25", 18.0 + spec % 97, 80.0 + spec / 97});

@@ -17,6 +17,7 @@
 #include "frame/containers.h"
 #include "frame/docsearch.h"
 #include "frame/globals.h"
+#include "frame/lotlists.h"
 #include "frame/lookups.h"
 #include "frame/numbering.h"
 #include "frame/older.h"
@@ -654,6 +655,33 @@ TEST(MixPicker, KnownCodeStoresTheMixUnknownOpensTheBrowseOnANewRow) {
   EXPECT_EQ(p.area(50).buffering(), xb::Buffering::Row);
 }
 
+// An unknown code, the browse closed at once on its new row: no mix was
+// chosen, MDESIGN gains no row and the document keeps the mix it had.
+TEST(MixPicker, TheBrowseClosedOnItsUntouchedNewRowKeepsTheDocumentsMix) {
+  SamplePlant p(QList<Doc>{{"2026122401", "A"}});
+  seedMixes(p);
+  auto f = openForm(p);
+  f->show();
+  frame::MixPicker* mix = f->findChild<frame::MixPicker*>(QString::fromUtf8("배합명"));
+  mix->code()->setValue("11");
+  mix->codeAccepted();
+  ASSERT_EQ(f->table().get("sno").toDouble(), 11);
+  shell::s_save(*p.rt);
+  const QString type = cur(*f, "type");
+  ui::ScriptedAnswers answers;
+  QTimer::singleShot(0, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) QTest::keyClick(w, Qt::Key_Escape);
+  });
+  mix->code()->setValue("7777");
+  mix->codeAccepted();
+  EXPECT_TRUE(answers.seen().isEmpty());
+  EXPECT_EQ(f->table().get("sno").toDouble(), 11);
+  EXPECT_EQ(mix->code()->text().trimmed(), "11");
+  EXPECT_EQ(cur(*f, "type"), type);
+  auto md = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("MDESIGN");
+  EXPECT_EQ(md->recordCount(), 3);
+}
+
 namespace {
 // A form over the sample fields and those of some field containers.
 struct ContainerForm {
@@ -980,6 +1008,82 @@ TEST(LotNumberBox, ALotChosenInTheListIsCopiedIntoTheDocument) {
   EXPECT_EQ(cur(f, "nap_code"), "0005");
   EXPECT_EQ(cur(f, "nap"), QString::fromUtf8("동해골재"));
   EXPECT_EQ(lot->box()->text(), "L-77");
+}
+
+// The receiving list as the user works it from the lot-number box: a new lot
+// typed, Enter, the window closed. Closing chooses the current lot; Enter in a
+// cell only ends its entry; a lot without a supplier is never copied.
+TEST(LotNumberBox, ClosingTheListChoosesTheLotAndAHalfEnteredLotIsNeverCopied) {
+  struct Case {
+    const char* what;
+    bool lots;  // the lot table holds L-1 of 동해골재
+    bool add;   // a lot added (the double click in 로트번호)
+    const char* typed;
+    int enters;  // after typing: 1 ends the entry, 2 closes the list
+    const char* tno;
+    const char* nap;
+    bool told;
+  } cases[] = {
+      {"closed untouched", true, false, nullptr, 0, "L-1", "동해골재", false},
+      {"a lot added, typed, Enter, the window closed", true, true, "LOT-9", 1, "LOT-9", "동해골재", false},
+      {"typed and the window closed at once", true, true, "LOT-7", 0, "LOT-7", "동해골재", false},
+      {"a first lot without supplier, Enter twice", false, true, "LOT-9", 2, "", "서해골재", true},
+      {"a first lot without supplier, the window closed", false, true, "LOT-9", 1, "", "서해골재", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LotPlant p(
+        "LOTN",
+        [&](xb::WorkArea& lots) {
+          lots.replace("tno", "L-1");
+          lots.replace("nap_code", "0005");
+          lots.replace("nap", QString::fromUtf8("동해골재"));
+          if (!c.lots) lots.deleteRecord();
+        },
+        [](xb::Row& r) { r.values[3] = QString::fromUtf8("서해골재"); });
+    bool stayedOpen = true;
+    frame::registerDialog(QString::fromUtf8("수입로트리스트검사"), [&](const QString&) {
+      frame::LotList list(*p.rt, true, QApplication::activeWindow());
+      ASSERT_TRUE(list.openForm());
+      QTimer::singleShot(0, &list, [&] {
+        QTableView* grid = list.grid();
+        QApplication::setActiveWindow(&list);
+        grid->setFocus();
+        if (c.add) list.addLot();
+        if (c.typed) {
+          grid->setCurrentIndex(list.model()->index(list.model()->currentRow(), 0));
+          const QString t = QString::fromLatin1(c.typed);
+          QTest::keyClick(grid, t.at(0).toLatin1());
+          QWidget* editor = QApplication::focusWidget();
+          ASSERT_TRUE(editor && editor != grid);
+          QTest::keyClicks(editor, t.mid(1));
+        }
+        for (int i = 0; i < c.enters; ++i) {
+          QWidget* at = QApplication::focusWidget();
+          QTest::keyClick(at ? at : grid, Qt::Key_Return);
+          QApplication::processEvents();
+          if (i == 0) stayedOpen = list.isVisible();
+        }
+        if (list.isVisible()) list.close();
+      });
+      list.exec();
+    });
+    SampleForm f(*p.rt, "LOTN");
+    frame::LotNumberBox* lot = nullptr;
+    f.extraBuild = [&](frame::BaseForm& form) { lot = new frame::LotNumberBox(form, &form); };
+    ASSERT_TRUE(f.openForm());
+    f.show();
+    p.g.set(QString::fromUtf8("검사종류"), 1);
+    ui::ScriptedAnswers answers;
+    lot->doubleClick();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(cur(f, "tno"), QString::fromUtf8(c.tno));
+    EXPECT_EQ(cur(f, "nap"), QString::fromUtf8(c.nap));
+    EXPECT_EQ(answers.seen().size(), c.told ? 1 : 0);
+    if (c.told && !answers.seen().isEmpty()) EXPECT_EQ(answers.seen()[0].text, frame::halfEnteredLotText());
+    auto disk = xb::Container::open(p.kdbf()).openTable("LOTN");
+    EXPECT_EQ(disk->read(1).values[3].toString().trimmed(), QString::fromUtf8(c.nap));
+  }
 }
 
 TEST(OlderControls, TheSearchStripsLotBoxCopiesTheLotsHeaderOnly) {
@@ -2024,7 +2128,7 @@ QStringList titleNumbersOnDisk(SamplePlant& p) {
 // The earlier 규격 under TITLE1: Enter in its name box renames the kind on
 // which JONG stands, Ins adds the next code with the box's text, Del removes
 // that kind's code but never 0001; the current 규격 hands no key on.
-TEST(LibraryPreset, EarlierSpecificationNameBoxKeys) {
+TEST(LibraryPreset, EarlierKindNameBoxKeys) {
   for (frame::Library lib : {frame::Library::Current, frame::Library::A}) {
     SCOPED_TRACE(int(lib));
     SamplePlant p;

@@ -16,6 +16,7 @@
 #include "frame/baseform.h"
 #include "frame/docsearch.h"
 #include "frame/globals.h"
+#include "frame/lotlists.h"
 #include "frame/older.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
@@ -649,6 +650,10 @@ void LotNumberBox::doubleClick() {
   if (!openDialog(receiving ? QStringLiteral("수입로트리스트검사") : QStringLiteral("로트리스트_검사"))) return;
   xb::WorkArea* lots = rt.session().area(6);
   if (!lots || lots->eof()) return;
+  if (halfEnteredLot(*lots)) {
+    ui::message(halfEnteredLotText());
+    return;
+  }
   const xb::Value napCode = lots->get("nap_code"), nap = lots->get("nap");
   shell::lot_input(rt);
   xb::WorkArea& doc = form_.table();

@@ -78,7 +78,7 @@ class HeaderLookup : public QWidget {
   void setDoubleClick(DoubleClick d) { doubleClick_ = d; }
   // The name box shows, and edits, the name of the list's entry of the
   // document's code (none: it edits nothing): the earlier supplier, and the
-  // headers' specification.
+  // headers' `규격`.
   void bindNameToList();
   // B's header: the supplier drop-down lists by name when the header is
   // made; the next choice or key in the code box lists by code again.

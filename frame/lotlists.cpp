@@ -1,5 +1,6 @@
 #include "frame/lotlists.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -88,6 +89,15 @@ const QStringList& lotHeaderFields() {
                              "lot",    "man",     "cman",    "hman",   "sanji",  "nap_code", "sa_code",
                              "j_code", "m_code",  "c_code",  "h_code"};
   return f;
+}
+
+bool halfEnteredLot(const xb::WorkArea& lots) {
+  return !lots.eof() && lots.fieldPos(QStringLiteral("nap")) && trimmed(lots.get(QStringLiteral("nap"))).isEmpty();
+}
+
+QString halfEnteredLotText() {
+  return QStringLiteral("납품처(현장명)가 입력되지 않은 로트는 서류에 옮기지 않습니다.\r"
+                        "로트 리스트에서 납품처를 고른 뒤 다시 선택하세요.");
 }
 
 QString lotMixType(const QString& gmax, double hcgd, double slmp) {
@@ -223,7 +233,18 @@ void LotList::leaveMixNumber() {
   redraw();
 }
 
+QWidget* LotList::openEditor() const {
+  QWidget* w = QApplication::focusWidget();
+  return w && grid_->viewport()->isAncestorOf(w) ? w : nullptr;
+}
+
+void LotList::endEntry() {
+  if (QWidget* editor = openEditor())
+    QMetaObject::invokeMethod(grid_, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+}
+
 void LotList::choose() {
+  endEntry();
   const QModelIndex at = grid_->currentIndex();
   if (at.isValid()) model_->setCurrentRow(at.row());
   chosen_ = true;
@@ -231,12 +252,9 @@ void LotList::choose() {
 }
 
 void LotList::reject() {
-  // Closed without a choice: past the last lot, so the caller copies nothing.
-  if (!chosen_) {
-    xb::WorkArea& l = lots();
-    l.goBottom();
-    if (!l.eof()) l.skip(1);
-  }
+  endEntry();
+  const QModelIndex at = grid_->currentIndex();
+  if (at.isValid()) model_->setCurrentRow(at.row());
   BaseForm::reject();
 }
 
@@ -249,7 +267,9 @@ bool LotList::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-      choose();
+      // The Enter that ends typing in a cell reaches the grid too: it only
+      // ends the entry; the next one closes the list.
+      if (!openEditor()) choose();
       return true;
     }
   }

@@ -1,10 +1,10 @@
 #pragma once
 // The lot lists over L_CONTROL (work area 6): `수입로트리스트검사` for the
 // receiving lots and `로트리스트_검사` for the concrete sampling lots. One grid,
-// editable in every column; the row that is current when the user chooses it
-// (Enter, or a double click outside the lot-number column) is the lot the
-// caller copies. Closing the window without choosing leaves the lot table past
-// its last row, so that nothing is copied.
+// editable in every column. Closing the list, by its window or by Enter on the
+// grid, chooses the lot that is current, which the caller copies; Enter in a
+// cell being typed into only ends that entry, and what a cell holds when the
+// window closes is kept.
 #include <QList>
 #include <QString>
 
@@ -14,6 +14,7 @@ class QTableView;
 
 namespace xb {
 class TableModel;
+class WorkArea;
 }
 
 namespace frame {
@@ -33,6 +34,12 @@ const QList<LotColumn>& concreteLotColumns();
 // the search strip's lot box copies into the document.
 const QStringList& lotHeaderFields();
 
+// A lot whose supplier (or site) is still blank: the lot table's next commit
+// drops it, and it is never copied over a document's fields. At EOF: false.
+bool halfEnteredLot(const xb::WorkArea& lots);
+// What the user is told when the lot chosen is half entered.
+QString halfEnteredLotText();
+
 class LotList : public BaseForm {
   Q_OBJECT
  public:
@@ -41,7 +48,7 @@ class LotList : public BaseForm {
 
   QTableView* grid() const { return grid_; }
   xb::TableModel* model() const { return model_; }
-  bool chosen() const { return chosen_; }
+  bool chosen() const { return chosen_; }  // closed by Enter rather than by the window
 
   // The gestures of the grid, also for tests.
   void addLot();                                  // double click / down arrow in the lot-number cell
@@ -50,7 +57,7 @@ class LotList : public BaseForm {
   void leaveSeries();                             // leaving "종류"
   void leaveMixNumber();                          // leaving "S.NO"
   void choose();
-  void reject() override;
+  void reject() override;  // the window closed: the current lot is chosen too
 
  protected:
   void loadStep() override;
@@ -62,6 +69,8 @@ class LotList : public BaseForm {
   xb::WorkArea& lots() const;
   int currentColumnOf(const char* field) const;
   void redraw();
+  void endEntry();  // a cell being typed into keeps what it holds
+  QWidget* openEditor() const;  // the editor of the cell being typed into
 
   bool receiving_;
   bool chosen_ = false;

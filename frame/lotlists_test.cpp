@@ -15,7 +15,7 @@ using shell::testing::Plant;
 
 namespace {
 
-// A plant with one receiving lot, a specification kind and a form open.
+// A plant with one receiving lot, a `규격` kind and a form open.
 struct LotPlant : Plant {
   ui::ScriptedAnswers quiet;
   QDialog form;
@@ -72,7 +72,7 @@ TEST(LotList, DownArrowInTheLotNumberAddsACopyOfTheHeader) {
   EXPECT_EQ(list.model()->rowCount(), 2);
 }
 
-TEST(LotList, PickingASpecificationWritesCodeAndName) {
+TEST(LotList, PickingAKindWritesCodeAndName) {
   LotPlant p;
   frame::LotList list(*p.rt, true);
   ASSERT_TRUE(list.openForm());
@@ -82,22 +82,25 @@ TEST(LotList, PickingASpecificationWritesCodeAndName) {
   EXPECT_EQ(p.area(6).get("AGG").toString().trimmed(), QString::fromUtf8("25mm 쇄석"));
 }
 
-TEST(LotList, ClosingWithoutChoosingCopiesNothing) {
-  for (bool choose : {false, true}) {
+// Closed by its window or by Enter, the list leaves the lot current for
+// lot_input: closing counts as choosing.
+TEST(LotList, ClosingTheListChoosesTheCurrentLot) {
+  for (bool enter : {false, true}) {
     LotPlant p;
     {
       frame::LotList list(*p.rt, true);
       ASSERT_TRUE(list.openForm());
       list.grid()->setCurrentIndex(list.model()->index(0, 0));
-      if (choose)
+      if (enter)
         QTest::keyClick(list.grid(), Qt::Key_Return);
       else
         list.reject();
-      EXPECT_EQ(list.chosen(), choose);
+      EXPECT_EQ(list.chosen(), enter);
     }
-    if (!p.area(6).eof()) shell::lot_input(*p.rt);
+    ASSERT_FALSE(p.area(6).eof());
+    shell::lot_input(*p.rt);
     p.rt->session().select(1);
-    EXPECT_EQ(p.area(1).get("NAP").toString().trimmed(), choose ? QString::fromUtf8("한빛골재") : QString());
+    EXPECT_EQ(p.area(1).get("NAP").toString().trimmed(), QString::fromUtf8("한빛골재"));
   }
 }
 

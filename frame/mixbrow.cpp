@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QShortcut>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "frame/baseform.h"
 #include "platform/num/num.h"
@@ -56,11 +58,32 @@ void mixbrow(shell::Runtime& rt) {
   xb::WorkArea& md = mixArea(rt);
   const QString series = g.exists("mmsx") ? g.text("mmsx").trimmed() : QString();
   md.setBuffering(xb::Buffering::Row);
+  // The new row the browse opens on is the user's only once something is
+  // typed into it: left as it came it is dropped, never written.
+  int blank = 0;
+  QList<xb::Value> blankValues;
+  // A pointer left on a row the series' filter hides is no row of the
+  // browse: it opens on a new row as after a failed search.
+  if (!md.eof()) {
+    const std::vector<int> shown = md.visibleRecnos();
+    if (std::find(shown.begin(), shown.end(), md.recno()) == shown.end()) shell::pastLastRow(md);
+  }
   if (md.eof()) {
     md.appendBlank();
     // The series goes in at once, so that the filter keeps showing the row.
     if (!series.isEmpty()) md.replace("msx", series);
+    blank = md.recno();
+    blankValues = md.currentRow().values;
   }
+  auto onUntouchedBlank = [&] {
+    return blank && !md.eof() && md.recno() == blank && md.currentRow().values == blankValues;
+  };
+  auto dropBlank = [&] {
+    if (!onUntouchedBlank()) return false;
+    md.tableRevert(false);
+    blank = 0;
+    return true;
+  };
   const int opened = md.recno();
   if (g.exists(QStringLiteral("코드순")) && g.number(QStringLiteral("코드순")) == 1)
     md.indexOn(QStringLiteral("code"), QStringLiteral("i_mde"));
@@ -76,6 +99,7 @@ void mixbrow(shell::Runtime& rt) {
     headings << QString::fromUtf8(c.heading);
     widths << c.width;
   }
+  bool leftOnBlank = false;
   {
     QDialog dlg(QApplication::activeWindow());
     dlg.setObjectName(QStringLiteral("mixbrow"));
@@ -90,21 +114,49 @@ void mixbrow(shell::Runtime& rt) {
     for (int i = 0; i < widths.size(); ++i) view->setColumnWidth(i, widths[i] * ch + 8);
     view->verticalHeader()->setDefaultSectionSize(20);
     lay->addWidget(view);
+    bool placing = false;
     auto place = [&] {
       const int row = model.currentRow();
-      if (row >= 0) view->setCurrentIndex(model.index(row, view->currentIndex().isValid() ? view->currentIndex().column() : 0));
+      if (row < 0) return;
+      placing = true;
+      view->setCurrentIndex(model.index(row, view->currentIndex().isValid() ? view->currentIndex().column() : 0));
+      placing = false;
     };
     place();
     QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, &dlg,
-                     [&](const QModelIndex& now) { model.setCurrentRow(now.row()); });
+                     [&](const QModelIndex& now) {
+                       if (placing || !now.isValid()) return;
+                       const int target = model.recnoAt(now.row());
+                       const int column = now.column();
+                       if (!dropBlank()) {
+                         model.setCurrentRow(now.row());
+                         return;
+                       }
+                       // The untouched new row went: the rows are read again at
+                       // once (nothing may show the row gone), and the view is put
+                       // on the target once the click or key that moved is done.
+                       model.reload();
+                       if (target) md.go(target);
+                       QTimer::singleShot(0, view, [&, column] {
+                         const int row = model.currentRow();
+                         if (row < 0) return;
+                         placing = true;
+                         view->setCurrentIndex(model.index(row, column));
+                         placing = false;
+                       });
+                     });
     auto* carry = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &dlg);
     QObject::connect(carry, &QShortcut::activated, &dlg, [&] {
+      // On the untouched new row the new mix is already there.
+      if (onUntouchedBlank()) return;
       model.appendCarry();
       place();
     });
     dlg.resize(1000, 600);
     dlg.exec();
+    leftOnBlank = dropBlank();
   }
+  if (leftOnBlank) shell::pastLastRow(md);
   const QString code = md.eof() ? QString() : md.get("code").toString();
   const bool onRow = !md.eof();
   if (onRow) {
@@ -225,8 +277,11 @@ void MixPicker::codeAccepted() {
     mixbrow(rt);
   }
   if (md.eof()) {
-    // Closed without a mix of the series: the document keeps its mix.
+    // Closed without a mix of the series: the document keeps its mix, not
+    // the code typed, which is none of the series' mixes.
     rt.session().select(1);
+    xb::WorkArea& d = form_.table();
+    if (!d.eof()) d.replace(snoField_, d.oldValue(snoField_));
     form_.refreshForm();
     return;
   }

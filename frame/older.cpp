@@ -234,6 +234,10 @@ void SearchStrip::lotClicked() {
   xb::WorkArea* lots = rt.session().area(6);
   xb::WorkArea& doc = form_.table();
   if (!lots || lots->eof() || doc.eof()) return;
+  if (halfEnteredLot(*lots)) {
+    ui::message(halfEnteredLotText());
+    return;
+  }
   for (const QString& name : lotHeaderFields())
     if (doc.fieldPos(name) && lots->fieldPos(name)) doc.replace(name, lots->get(name));
   rt.session().select(1);
@@ -913,7 +917,7 @@ EarlierTitle::EarlierTitle(BaseForm& form, Library lib, QWidget* parent, const Q
     l->setLibrary(b ? Library::B : Library::A);
     // The header's code boxes all carry the lists' tooltip.
     l->codeBox()->setToolTip(QStringLiteral("좌측더블클릭: 코드순 /가나다순 ,우측클릭/Ins=삽입,현장명공란/Del=삭제!!"));
-    // The headers' specification name is the kind's own.
+    // The headers' `규격` name is the kind's own.
     if (spec.className == QStringLiteral("규격")) l->bindNameToList();
     using D = HeaderLookup::DoubleClick;
     if (b) {

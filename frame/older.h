@@ -305,7 +305,7 @@ class EarlierNumberField : public QWidget {
 
 // `title` of snapshot A: the whole document header in one container, its
 // members in the library's order: the lookups (code box and name box) of
-// the sampler, sampling place, supplier, tester, checker and specification
+// the sampler, sampling place, supplier, tester, checker and `규격`
 // under A's rules, the dates, the lot number (always the receiving lots) and
 // size, and the number box that turns into a search at its first click. The
 // tester's and the checker's double click only flips R_마우스 here.

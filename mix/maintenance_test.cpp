@@ -59,12 +59,12 @@ struct Series2 : MixPlant {
   }
 };
 
-TEST(Tidy, OneRowPerSpecificationInAscendingOrder) {
+TEST(Tidy, OneRowPerDesignationInAscendingOrder) {
   Series2 p;
   const Rewrite r = tidySeries(*p.rt, "2");
   EXPECT_TRUE(r.written);
   EXPECT_EQ(r.removed, 5);
-  // 15 (cm) and 150 (mm) are two specifications; the first of a pair stays.
+  // 15 (cm) and 150 (mm) are two designations; the first of a pair stays.
   EXPECT_EQ(specs(p, "2"), (QStringList{"20/24/150#12", "25/24/15#14", "25/24/150#11", "25/27/150#10"}));
   EXPECT_EQ(specs(p, "1"), (QStringList{"25/24/150#1", "25/24/150#2"}));
   // The work table holds what was appended.

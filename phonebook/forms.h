@@ -80,6 +80,8 @@ class MemoBox : public QPlainTextEdit {
  public:
   MemoBox(std::function<xb::WorkArea*()> area, const QString& field, QWidget* parent = nullptr);
   void refresh();
+  // Text typed while no entry is current: makes one to hold it.
+  std::function<void()> startEntry;
 
  protected:
   void focusOutEvent(QFocusEvent* e) override;
@@ -130,6 +132,9 @@ class PhonebookWindow : public QWidget {
   void jumpConsonant(const QString& jamo);
   void jumpLetter(const QString& letter);
   void copyEntry();
+  // Typing into the boxes while no entry is current (an empty book, past the
+  // last name) starts a new entry for what is typed; false when one is current.
+  bool startEntry();
   void dialTel();
   void dialMobile();
   void dialPager();

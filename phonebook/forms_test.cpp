@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -436,6 +437,49 @@ TEST(Sound, AMissingOrEmptyFileIsSilent) {
   playSound(empty.fileName());
   playSound(QString());
   SUCCEED();
+}
+
+// With no entry current (an empty book, or past the last name after a jump)
+// what is typed into a box starts an entry and is stored there.
+TEST_F(Window, TypingWithNoEntryCurrentStartsOne) {
+  open();
+  QApplication::setActiveWindow(w.get());
+  xb::WorkArea& b = book->book();
+  ASSERT_TRUE(b.eof());
+  auto* name = w->findChild<frame::InputBox*>("name");
+  ASSERT_TRUE(name);
+  name->setFocus();
+  QInputMethodEvent hangul;
+  hangul.setCommitString(QString::fromUtf8("홍길동"));
+  QCoreApplication::sendEvent(name, &hangul);
+  auto* company = w->findChild<frame::InputBox*>("company");
+  company->setFocus();
+  QTest::keyClicks(company, "NewCo");
+  w->listGrid()->setFocus();
+  ASSERT_EQ(b.reccount(), 1);
+  EXPECT_EQ(text::rtrim(b.get("NAME").toString()), QString::fromUtf8("홍길동"));
+  EXPECT_EQ(text::rtrim(b.get("COMPANY").toString()), "NewCo");
+  EXPECT_EQ(w->listGrid()->model()->rowCount(), 1);
+  EXPECT_EQ(w->listGrid()->currentIndex().row(), 0);
+  EXPECT_EQ(w->countBox()->text(), countText(1));
+
+  // Past the last name (where ㅎ leaves a book without names from 하 on),
+  // kept by a header click: the boxes are empty, and the memo typed there is
+  // a second entry, the first one untouched.
+  b.goBottom();
+  b.skip();
+  w->sortList("T_Name");
+  ASSERT_TRUE(b.eof());
+  EXPECT_TRUE(name->text().isEmpty());
+  auto* memo = w->findChild<MemoBox*>("comment");
+  memo->setFocus();
+  QTest::keyClicks(memo, "memo");
+  w->listGrid()->setFocus();
+  ASSERT_EQ(b.reccount(), 2);
+  EXPECT_EQ(b.get("COMMENT").toString(), "memo");
+  b.go(1);
+  EXPECT_EQ(b.get("COMMENT").toString().trimmed(), QString());
+  EXPECT_EQ(text::rtrim(b.get("NAME").toString()), QString::fromUtf8("홍길동"));
 }
 
 TEST_F(Window, BoundBoxesWriteWhenLeft) {

@@ -27,6 +27,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/model.h"
+#include "shell/dataservices.h"
 #include "shell/runtime.h"
 
 namespace phonebook {
@@ -90,6 +91,7 @@ void MemoBox::refresh() {
 void MemoBox::focusOutEvent(QFocusEvent* e) {
   QPlainTextEdit::focusOutEvent(e);
   xb::WorkArea* w = area_();
+  if (w && w->eof() && document()->isModified() && !toPlainText().trimmed().isEmpty() && startEntry) startEntry();
   if (w && !w->eof() && document()->isModified()) w->replace(field_, toPlainText());
   document()->setModified(false);
 }
@@ -259,6 +261,12 @@ QWidget* PhonebookWindow::buildList() {
     if (f == "NAME" || f == "COMPANY" || f == "ADDRESS" || f == "COMMENT") box->setKorean(true);
     if (f == "ZIPCODE") box->setToolTip(QStringLiteral("우측을 Click하면 우편번호부가 작동됩니다."));
     if (f == "NAME") box->setToolTip(QStringLiteral("추가 하려면 오른쪽 마우스를 클릭하세요"));
+    // After the box's own write, which finds no entry to write into; the
+    // list shows the name and firm as they are typed.
+    connect(box, &QLineEdit::textEdited, this, [this, box] {
+      if (!box->text().trimmed().isEmpty() && startEntry()) box->setValue(box->text());
+      model_->reload();
+    });
     boxes_ << box;
     // An edited name or firm shows in the list at once, in its place in the order.
     connect(box, &frame::InputBox::left, this, [this] { refreshList(); });
@@ -276,6 +284,7 @@ QWidget* PhonebookWindow::buildList() {
   }
   memo_ = new MemoBox([this] { return &book_->book(); }, QStringLiteral("COMMENT"), page);
   memo_->setObjectName(QStringLiteral("comment"));
+  memo_->startEntry = [this] { startEntry(); };
   form->addWidget(new QLabel(QStringLiteral("메모"), page), r, 0);
   form->addWidget(memo_, r, 1);
   g->addLayout(form, 1, 1, 8, 2);
@@ -364,7 +373,7 @@ void PhonebookWindow::sortList(const QString& tag) {
   const int keep = past ? 0 : w.recno();
   w.setOrder(tag);
   if (past)
-    w.goBottom(), w.skip();
+    shell::pastLastRow(w);
   else
     w.go(keep);
   model_->setHighlight(tag == QLatin1String("T_Name") ? 0 : 1);
@@ -391,6 +400,21 @@ void PhonebookWindow::copyEntry() {
   w.appendRow(w.currentRow());
   count_->setText(countText(w.reccount()));
   refreshList();
+}
+
+bool PhonebookWindow::startEntry() {
+  xb::WorkArea& w = book_->book();
+  if (!w.eof()) return false;
+  w.appendBlank();
+  count_->setText(countText(w.reccount()));
+  // The list shows the new entry; the boxes keep what is being typed.
+  model_->reload();
+  const int row = model_->currentRow();
+  QSignalBlocker b(grid_->selectionModel());
+  if (row >= 0)
+    grid_->selectionModel()->setCurrentIndex(model_->index(row, 0),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  return true;
 }
 
 DialRequest PhonebookWindow::fromEntry() const {
@@ -663,7 +687,7 @@ void PhonebookWindow::sortLog(const QString& tag) {
   const int keep = past ? 0 : w.recno();
   w.setOrder(tag);
   if (past)
-    w.goBottom(), w.skip();
+    shell::pastLastRow(w);
   else
     w.go(keep);
   refreshLog();

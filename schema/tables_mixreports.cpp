@@ -104,7 +104,7 @@ void addMixReportTables(QList<TableDef>& t) {
   t.push_back({{}, QStringLiteral("PDBF"), "MWONGA", costFields(), {}, "the print rows: MWONGA's fields"});
 
   t.push_back({kMasterContainer, {}, "JEPUM", jepumFields(), {},
-               "one row for the plant; ERP codes C20 (type codes C10), names and specifications C60"});
+               "one row for the plant; ERP codes C20 (type codes C10), names and 규격 texts C60"});
 
   // The workstation's copies of the ERP lists. Their file names are Hangul in
   // UTF-8 (the folder belongs to this workstation alone); 자료 and 혼화제 are

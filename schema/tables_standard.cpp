@@ -71,7 +71,7 @@ QList<Field> bch() {
 }
 
 // JEPUM: the plant's ERP code and, per material slot, the ERP material code,
-// name and specification; per admixture slot the ERP admixture type.
+// name and 규격 text; per admixture slot the ERP admixture type.
 
 }  // namespace
 

@@ -297,6 +297,24 @@ void form_load(Runtime& rt, QWidget* form) {
   sdbf_open(rt);
 }
 
+void pastLastRow(xb::WorkArea& wa) {
+  wa.goBottom();
+  if (!wa.eof()) wa.skip(1);
+}
+
+bool showDocument(xb::WorkArea& wa, const QString& docuno) {
+  const QString want = text::alltrim(docuno);
+  const int pos = wa.fieldPos(QStringLiteral("docuno")) - 1;
+  if (!want.isEmpty() && pos >= 0)
+    for (int rec : wa.visibleRecnos())
+      if (text::alltrim(wa.valueAt(rec, pos).toString()) == want) {
+        wa.go(rec);
+        return true;
+      }
+  pastLastRow(wa);
+  return false;
+}
+
 void sdbf_open(Runtime& rt) {
   struct Purge {
     int area;

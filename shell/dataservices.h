@@ -85,6 +85,13 @@ void loadPrinterName(Runtime& rt);
 
 void form_load(Runtime& rt, QWidget* form);
 void sdbf_open(Runtime& rt);
+// GO BOTTOM and SKIP: no row current. An empty table is there already, and
+// the SKIP it cannot take is not tried.
+void pastLastRow(xb::WorkArea& wa);
+// The document an opening shows: the first row whose docuno is `docuno`, or
+// no row at all when none is (an empty table, a number left by another
+// screen's table). True when found.
+bool showDocument(xb::WorkArea& wa, const QString& docuno);
 // Locked commit of area 1. What could not be written is told to the user and
 // stays buffered; a row another workstation changed first is offered to be
 // overwritten or reloaded.

@@ -265,7 +265,7 @@ void CertificateForm::beforePrintRows(const QString& docuno) {
     judged = true;
   }
   if (atEnd)
-    wa.goBottom(), wa.skip(1);
+    shell::pastLastRow(wa);
   else
     wa.go(here);
   if (judged && wa.modified()) shell::s_save(rt());

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <set>
 
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
@@ -206,7 +207,42 @@ QString DesignDb::newDocument(const QDate& today) {
   for (const QString& child : designChildren()) 신규데이타입력(child, no, oldNo);
   p.go(p.recno());  // the relations follow the new row
   docuno();
+  completeRows();
   return no;
+}
+
+int DesignDb::completeRows() {
+  const QString no = docuno();
+  if (no.isEmpty()) return 0;
+  int added = 0;
+  auto append = [&](const QString& name, const QList<QPair<QString, xb::Value>>& values) {
+    xb::WorkArea& wa = table(name);
+    xb::Row row = wa.store().blankRow();
+    row.values[wa.store().fieldIndex(kDocuno)] = no;
+    for (const auto& [f, v] : values) row.values[wa.store().fieldIndex(f)] = v;
+    wa.appendRow(row);
+    ++added;
+  };
+  const QString materials = QStringLiteral("재료시험결과");
+  if (rows(materials).empty())
+    for (const char* name : {"시멘트", "혼합재1", "혼합재2", "잔골재1", "잔골재2", "굵은골재1", "굵은골재2", "혼화제1",
+                             "혼화제2", "물1"})
+      append(materials, {{QStringLiteral("재료명"), QString::fromUtf8(name)}});
+  for (const char* one : {"배합강도결정", "배합기준자료", "보정조건"})
+    if (rows(QString::fromUtf8(one)).empty()) append(QString::fromUtf8(one), {});
+  for (const char* three : {"배치시험결과", "강도시험결과"}) {
+    const QString t = QString::fromUtf8(three);
+    xb::WorkArea& wa = table(t);
+    std::set<int> have;
+    for (int rec : rows(t)) {
+      wa.go(rec);
+      have.insert(wa.get(QStringLiteral("배치순서")).toInt());
+    }
+    for (int b = 1; b <= 3 && int(have.size()) < 3; ++b)
+      if (have.insert(b).second) append(t, {{QStringLiteral("배치순서"), double(b)}});
+  }
+  parent().go(parent().recno());  // every child back on the document's rows
+  return added;
 }
 
 std::optional<Material> DesignDb::재료량정보찾기(const QString& key) const {

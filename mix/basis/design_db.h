@@ -62,6 +62,12 @@ class DesignDb {
   // "입력": a new document copied from the last one; its number, or empty when
   // the day's serials are used up (the user is told).
   QString newDocument(const QDate& today = QDate::currentDate());
+  // The rows the pages bind that the current document lacks, appended: a
+  // first document, or one copied from a document made without them. The
+  // materials by the names the computations look up (when it has none), one
+  // row of 배합강도결정, 배합기준자료 and 보정조건, and three trial batches
+  // and strength rows (배치순서 1 to 3). How many rows were added.
+  int completeRows();
   // The rows of `oldNo` in `table` copied under `newNo`; how many.
   int 신규데이타입력(const QString& table, const QString& newNo, const QString& oldNo);
   // Marks the document's rows of `table` deleted; how many.

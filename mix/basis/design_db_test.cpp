@@ -54,9 +54,14 @@ TEST(DesignDb, DataFolderWithoutTheContainerGetsItEmpty) {
 TEST(DesignDb, NewDocumentsAreNumberedByDayAndCopyEachChildOnce) {
   DesignPlant p;
   ui::ScriptedAnswers answers;
-  // An empty container: a first document of today, blank.
+  // An empty container: a first document of today, blank, with the rows its
+  // pages bind.
   EXPECT_EQ(p.db.newDocument({2026, 12, 25}), "2026122501");
   EXPECT_EQ(p.db.parent().get("설계기준강도").toDouble(), 0);
+  EXPECT_EQ(p.db.rows("재료시험결과").size(), 10u);
+  EXPECT_EQ(p.db.rows("보정조건").size(), 1u);
+  EXPECT_EQ(p.db.rows("강도시험결과").size(), 3u);
+  EXPECT_EQ(p.db.rows("물시멘트비").size(), 0u);
 
   const QString src = testing::addDocument(p, "2026122502");
   EXPECT_EQ(p.db.rows("재료시험결과").size(), 9u);
@@ -74,7 +79,7 @@ TEST(DesignDb, NewDocumentsAreNumberedByDayAndCopyEachChildOnce) {
   EXPECT_EQ(p.at("보정조건", 0, "공기량SA").toString().trimmed(), "-0.75");
   ASSERT_TRUE(p.db.choose(src));
   EXPECT_EQ(p.db.rows("재료시험결과").size(), 9u);
-  EXPECT_EQ(p.db.table("재료시험결과").count(), 9 * 5);
+  EXPECT_EQ(p.db.table("재료시험결과").count(), 10 + 9 * 5);
   EXPECT_TRUE(answers.seen().isEmpty());
 }
 

@@ -432,6 +432,73 @@ TEST_F(DesignScreen, AMaterialRowAddedInTheGridTakesTheDocumentNumber) {
   EXPECT_EQ(stored("재료시험결과", 9, "DOCUNO").toString().trimmed(), "2026122601");
 }
 
+// On a fresh data folder "입력" makes a first document with every row its
+// pages bind: a and b typed on page 2 are stored and the pages compute; the
+// next document copies those rows.
+TEST(DesignScreenRows, AFirstDocumentHasEveryRowItsPagesBind) {
+  DesignPlant p;
+  ui::ScriptedAnswers answers;
+  DesignForm f(p.db, [] { return 0.5; });
+  ASSERT_TRUE(f.db().parent().eof());
+  f.bar()->button(0)->click();  // "입력"
+  DesignDb& db = f.db();
+  const QString no = db.docuno();
+  ASSERT_FALSE(no.isEmpty());
+  const struct {
+    const char* table;
+    size_t rows;
+  } want[] = {{"재료시험결과", 10}, {"배합강도결정", 1}, {"배합기준자료", 1}, {"보정조건", 1},
+              {"배치시험결과", 3},  {"강도시험결과", 3}};
+  for (const auto& w : want) EXPECT_EQ(db.rows(u8(w.table)).size(), w.rows) << w.table;
+  EXPECT_EQ(f.grid("materials")->model()->rowCount(), 10);
+  EXPECT_EQ(f.grid("trials")->model()->rowCount(), 3);
+  auto type = [&](const char* key, const QString& text) {
+    frame::InputBox* b = f.box(u8(key));
+    ASSERT_NE(b, nullptr) << key;
+    b->setValue(text);
+    emit b->left();
+  };
+  type("토목A", "-13.8");
+  type("토목B", "21.6");
+  type("설계기준강도", "24");
+  db.first(u8("배합강도결정"));
+  const xb::WorkArea& k = db.table(u8("배합강도결정"));
+  EXPECT_EQ(k.get("토목A").toString().trimmed(), "-13.8");
+  EXPECT_DOUBLE_EQ(k.get("토목B").toDouble(), 21.6);
+  EXPECT_DOUBLE_EQ(k.get("배합강도").toDouble(), 32.5);
+  EXPECT_DOUBLE_EQ(k.get("최종물비").toDouble(), 46.65);
+  EXPECT_EQ(f.box(u8("음수a"))->text(), "13.8");
+  db.first(u8("배치시험결과"));
+  EXPECT_DOUBLE_EQ(db.table(u8("배치시험결과")).get("WC비").toDouble(), 46.65);
+
+  f.bar()->button(0)->click();  // the next document copies the rows
+  ASSERT_NE(db.docuno(), no);
+  for (const auto& w : want) EXPECT_EQ(db.rows(u8(w.table)).size(), w.rows) << w.table;
+  db.first(u8("배합강도결정"));
+  EXPECT_DOUBLE_EQ(db.table(u8("배합강도결정")).get("토목B").toDouble(), 21.6);
+}
+
+// A document stored before it had its rows: what is typed into a box over a
+// missing row is kept in the row made for it.
+TEST(DesignScreenRows, TypingIntoABoxOfAMissingRowMakesTheRow) {
+  DesignPlant p;
+  ui::ScriptedAnswers answers;
+  p.add("설계기준자료", "2026122601");
+  p.db.goLast();
+  DesignForm f(p.db, [] { return 0.5; });
+  f.show();
+  frame::InputBox* b = f.box(u8("토목B"));
+  ASSERT_NE(b, nullptr);
+  b->setFocus();
+  b->selectAll();
+  QTest::keyClicks(b, "21.6");
+  emit b->left();
+  DesignDb& db = f.db();
+  ASSERT_TRUE(db.first(u8("배합강도결정")));
+  EXPECT_DOUBLE_EQ(db.table(u8("배합강도결정")).get("토목B").toDouble(), 21.6);
+  EXPECT_EQ(db.rows(u8("배치시험결과")).size(), 3u);
+}
+
 TEST(DesignScreenRows, ADocumentWithoutTrialRowsGetsItsThreeWhenPageFourNeedsThem) {
   DesignPlant p;
   ui::ScriptedAnswers answers;

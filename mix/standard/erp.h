@@ -24,7 +24,7 @@ class WorkArea;
 
 namespace standard {
 
-// Product code and specification text of a mix; nothing for the sizes no
+// Product code and 규격 text of a mix; nothing for the sizes no
 // rule covers (gmax beginning with "M" or "01").
 struct ProductCode {
   QString code, spec;

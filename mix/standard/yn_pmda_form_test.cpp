@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 #include "mix/design_grid.h"
 #include "mix/standard/series_tables.h"
+#include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/workarea.h"
@@ -92,6 +95,46 @@ TEST(YnPmda, ClosingOneWindowClosesBothAndCommitsBothTables) {
   EXPECT_FALSE(f3->isVisible());
   EXPECT_EQ(p.stored("HGESU", "2"), 1);
   EXPECT_EQ(p.stored("FLY_M1", "2"), 1);
+}
+
+
+// The grid over FLY_M1 (table buffering) keeps reaching its rows after the
+// combo's commit has written them: the series' first row, a row added by a
+// right click, clicks in their 골재 cells and the repaint after each.
+TEST(YnPmda, RowsWrittenByTheCombosCommitStayReachableInTheGrid) {
+  BandPlant p;
+  auto [f3, f4] = openBandWindows(*p.rt, nullptr);
+  std::unique_ptr<BandWindow> k3(f3), k4(f4);
+  f3->show();
+  f4->show();
+  QApplication::setActiveWindow(f4);
+  ui::ScriptedAnswers answers;
+  mix::DesignGrid* g = f4->grid();
+  auto paint = [&] {
+    QApplication::processEvents();
+    (void)g->viewport()->grab();
+  };
+  auto click = [&](int row, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(g->viewport(), button, {}, g->visualRect(g->model()->index(row, 0)).center());
+    paint();
+  };
+  f4->chooseSeries(f4->series()->findText("4"));  // no rows: one is made
+  f4->comboLeft();                                 // and written
+  ASSERT_EQ(p.stored("FLY_M1", "4"), 1);
+  ASSERT_EQ(g->model()->rowCount(), 1);
+  click(0);
+  EXPECT_EQ(g->model()->data(g->model()->index(0, 0)).toDouble(), 25);
+  click(0, Qt::RightButton);  // a blank row of the series
+  ASSERT_EQ(g->model()->rowCount(), 2);
+  f4->comboLeft();
+  EXPECT_EQ(p.stored("FLY_M1", "4"), 2);
+  click(1);
+  EXPECT_TRUE(g->model()->setData(g->model()->index(1, 0), 40.0));
+  click(0);
+  f4->close();
+  EXPECT_EQ(p.stored("FLY_M1", "4"), 2);
+  EXPECT_EQ(readTables(*p.rt, "4").fly.size(), 2);
+  EXPECT_TRUE(answers.seen().isEmpty());
 }
 
 }  // namespace

@@ -84,19 +84,10 @@ void OldJungForm::loadStep() {
   s.select(1);
   g.set(QStringLiteral("현레코드위치"), wa.reccount());
   wa.goTop();
-  // Coming from the other page: the document shown there.
+  // Coming from the other page: the document shown there. A number another
+  // screen left behind, or an empty table, shows no document.
   const QString want = text::alltrim(g.text("ddocuno"));
-  if (!want.isEmpty()) {
-    const int pos = wa.fieldPos("docuno") - 1;
-    bool found = false;
-    for (int rec : wa.visibleRecnos())
-      if (text::alltrim(wa.valueAt(rec, pos).toString()) == want) {
-        wa.go(rec);
-        found = true;
-        break;
-      }
-    if (!found) wa.goBottom(), wa.skip(1);
-  }
+  if (!want.isEmpty()) shell::showDocument(wa, want);
 
   // The page's own people list stands in area 3 while it is open.
   if (xb::WorkArea* shared = s.area(3)) {

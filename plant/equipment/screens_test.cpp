@@ -348,5 +348,38 @@ TEST(OldJungScreens, ValuesBufferedAfterTheHeaderClickAreStoredOnClose) {
   EXPECT_EQ(p.rt->g().text("OA21"), " 1.00");
 }
 
+
+// "정하중" leaves its new document's number behind; the older pages open on
+// their own empty table with no document current, the people list swapped in.
+TEST(OldJungScreens, AnEmptyTableOpensWithNoDocumentWhateverNumberIsLeft) {
+  Plant p;
+  xb::Session& s = p.rt->session();
+  const std::shared_ptr<xb::Store> shared = s.area(3)->storePtr();
+  QString left;
+  {
+    auto jung = openNew<JungForm>(p);
+    left = text::alltrim(jung->table().get("docuno").toString());
+    jung->close();
+  }
+  ASSERT_FALSE(left.isEmpty());
+  ASSERT_EQ(text::alltrim(p.rt->g().text("ddocuno")), left);
+  for (int page : {1, 2}) {
+    SCOPED_TRACE(page);
+    p.rt->g().set("ddocuno", left);
+    std::unique_ptr<OldJungForm> f = page == 1 ? std::unique_ptr<OldJungForm>(new Jung1Form(*p.rt))
+                                               : std::unique_ptr<OldJungForm>(new Jung2Form(*p.rt));
+    ui::ScriptedAnswers answers;
+    ASSERT_TRUE(f->openForm());
+    EXPECT_TRUE(answers.seen().isEmpty()) << answers.seen().value(0).text.toStdString();
+    f->show();
+    QApplication::processEvents();
+    EXPECT_EQ(f->table().reccount(), 0);
+    EXPECT_TRUE(f->table().eof());
+    EXPECT_NE(s.area(3)->storePtr(), shared);
+    f->close();
+    EXPECT_EQ(s.area(3)->storePtr(), shared);
+  }
+}
+
 }  // namespace
 }  // namespace equipment

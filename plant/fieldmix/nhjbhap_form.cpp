@@ -263,7 +263,7 @@ void NhjbhapForm::beforePrintRows(const QString& docuno) {
   if (at)
     wa.go(at);
   else
-    wa.goBottom(), wa.skip(1);
+    shell::pastLastRow(wa);
 }
 
 void NhjbhapForm::chooseGrading(int index) {

@@ -182,7 +182,7 @@ void recalcDocument(frame::BaseForm& form, const QString& docuno, const std::fun
     recalc(wa);
   }
   if (atEnd)
-    wa.goBottom(), wa.skip(1);
+    shell::pastLastRow(wa);
   else
     wa.go(here);
   if (wa.modified()) shell::s_save(form.rt());

@@ -143,7 +143,7 @@ Made weighingRecord(shell::Runtime& rt, const RecordInput& in, const HostLayout&
   const QString path = mixFilePath(rt, series);
   if (path.isEmpty()) {
     noMixFile(series);
-    designation = inv.spec;  // no file to name the mix: the invoice's specification stays
+    designation = inv.spec;  // no file to name the mix: the invoice's designation stays
   } else {
     shell::ScratchArea md(rt, path, QStringLiteral("MDES_IMP"));
     if (find(*md, [&] { return int(md->get("CODE").toDouble()) == code; })) {

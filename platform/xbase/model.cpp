@@ -27,11 +27,14 @@ void TableModel::readRows() {
   version_ = area_->rowsVersion();
   recnos_ = area_->visibleRecnos();
   rowOf_.clear();
+  pendingRows_.clear();
   int top = 0;
   for (int r : recnos_) top = std::max(top, r);
   rowOf_.assign(size_t(top) + 1, 0);
-  for (size_t i = 0; i < recnos_.size(); ++i)
+  for (size_t i = 0; i < recnos_.size(); ++i) {
     if (recnos_[i] > 0) rowOf_[size_t(recnos_[i])] = int(i) + 1;
+    else pendingRows_.push_back(int(i));
+  }
 }
 
 void TableModel::reload() {
@@ -48,12 +51,16 @@ int TableModel::rowCount(const QModelIndex& parent) const { return parent.isVali
 
 int TableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(fields_.size()); }
 
-int TableModel::recnoAt(int row) const { return row >= 0 && row < int(recnos_.size()) ? recnos_[size_t(row)] : 0; }
+int TableModel::recnoAt(int row) const {
+  return row >= 0 && row < int(recnos_.size()) ? area_->currentNumber(recnos_[size_t(row)]) : 0;
+}
 
 int TableModel::rowOfRecno(int recno) const {
-  if (recno > 0) return size_t(recno) < rowOf_.size() ? rowOf_[size_t(recno)] - 1 : -1;
-  for (size_t i = 0; i < recnos_.size(); ++i)
-    if (recnos_[i] == recno) return int(i);
+  if (recno > 0 && size_t(recno) < rowOf_.size() && rowOf_[size_t(recno)]) return rowOf_[size_t(recno)] - 1;
+  // A row appended since the rows were read may have been committed meanwhile
+  // (a move under row buffering, a save): it is shown under its pending number.
+  for (int i : pendingRows_)
+    if (recnos_[size_t(i)] == recno || area_->currentNumber(recnos_[size_t(i)]) == recno) return i;
   return -1;
 }
 
@@ -95,7 +102,7 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
 
 bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (readOnly_ || role != Qt::EditRole || !index.isValid() || index.row() >= int(recnos_.size())) return false;
-  const int recno = recnos_[size_t(index.row())];
+  const int recno = area_->currentNumber(recnos_[size_t(index.row())]);
   if (area_->eof() || area_->recno() != recno) area_->go(recno);
   area_->replace(fields_[size_t(index.column())] + 1, value);
   emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
@@ -107,7 +114,9 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
   if (orientation == Qt::Horizontal && section >= 0 && section < headings_.size()) return headings_[section];
   if (orientation == Qt::Horizontal)
     return section < int(fields_.size()) ? area_->fields()[fields_[size_t(section)]].name : QVariant();
-  return recnoAt(section);
+  // A row not written yet has no record number to show.
+  const int r = recnoAt(section);
+  return r > 0 ? QVariant(r) : QVariant(QString());
 }
 
 Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {

@@ -48,6 +48,7 @@ class TableModel : public QAbstractTableModel {
   void readRows();
   std::vector<int> recnos_;
   std::vector<int> rowOf_;  // row + 1 by record number; pending appends are searched
+  std::vector<int> pendingRows_;  // rows shown under a pending number
   std::uint64_t version_ = 0;
   bool readOnly_ = false;
   QStringList headings_;

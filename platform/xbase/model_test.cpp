@@ -147,3 +147,50 @@ TEST(XbModel, ReloadShowsEveryChangeOfTheRowsAndRedrawsOtherwise) {
 
 }  // namespace
 }  // namespace xb
+
+namespace xb {
+namespace {
+
+// A grid holds a row appended under buffering by its pending number; the row
+// is written when the pointer leaves it (row buffering) or at a commit
+// (table buffering), and the grid reads, finds and reaches it all the same.
+TEST(XbModel, AnAppendedRowStaysReachableAfterItIsWritten) {
+  for (Buffering b : {Buffering::Row, Buffering::Table}) {
+    SCOPED_TRACE(int(b));
+    auto t = gorae();
+    WorkArea a(t);
+    a.setBuffering(b);
+    a.goBottom();
+    a.appendCarry();
+    a.replace("goname", QString::fromUtf8("마"));
+    const int pending = a.recno();
+    ASSERT_LT(pending, 0);
+    TableModel m(&a, {"code", "goname"});
+    ASSERT_EQ(m.rowCount(), 4);
+    const int row = m.rowOfRecno(pending);
+    ASSERT_EQ(row, 3);
+
+    m.setCurrentRow(0);  // row buffering writes the new row here
+    if (b == Buffering::Table) EXPECT_TRUE(a.tableUpdate().ok);
+    ASSERT_EQ(t->recordCount(), 5);
+    EXPECT_EQ(a.currentNumber(pending), 5);
+    EXPECT_EQ(m.data(m.index(row, 1)).toString(), QString::fromUtf8("마"));
+    EXPECT_EQ(m.headerData(row, Qt::Vertical).toInt(), 5);
+    m.setCurrentRow(row);
+    EXPECT_EQ(a.recno(), 5);
+    EXPECT_EQ(m.currentRow(), row);
+    EXPECT_TRUE(m.setData(m.index(row, 0), QString("0005")));
+    a.go(pending);  // a caller that kept the number
+    EXPECT_EQ(a.recno(), 5);
+    EXPECT_EQ(a.get("code").toString(), "0005");
+    m.setCurrentRow(1);
+    if (b == Buffering::Table) EXPECT_TRUE(a.tableUpdate().ok);
+    EXPECT_EQ(t->read(5).values[0].toString(), "0005");
+    EXPECT_EQ(t->recordCount(), 5);
+    // A number never given stays out of range.
+    EXPECT_THROW(a.go(-99), Error);
+  }
+}
+
+}  // namespace
+}  // namespace xb

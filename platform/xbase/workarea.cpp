@@ -139,13 +139,21 @@ int WorkArea::indexOfField(const QString& name) const {
 
 // ---- rows through the buffer ----
 
+int WorkArea::currentNumber(int recno) const {
+  if (recno >= 0) return recno;
+  auto it = committedAppends_.find(recno);
+  return it == committedAppends_.end() ? recno : it->second;
+}
+
 Value WorkArea::valueAt(int recno, int field) const {
+  recno = currentNumber(recno);
   auto it = buffer_.find(recno);
   if (it != buffer_.end()) return it->second.current.values.value(field);
   return store_->readField(recno, field);
 }
 
 Row WorkArea::rowAt(int recno) const {
+  recno = currentNumber(recno);
   auto it = buffer_.find(recno);
   if (it != buffer_.end()) return it->second.current;
   return store_->read(recno);
@@ -154,6 +162,7 @@ Row WorkArea::rowAt(int recno) const {
 bool WorkArea::deletedAt(int recno) const { return deletedRow(recno); }
 
 bool WorkArea::deletedRow(int recno) const {
+  recno = currentNumber(recno);
   auto it = buffer_.find(recno);
   if (it != buffer_.end()) return it->second.current.deleted;
   return store_->isDeleted(recno);
@@ -378,6 +387,7 @@ void WorkArea::goBottom() {
 
 void WorkArea::go(int recno) {
   sync();
+  recno = currentNumber(recno);
   const bool ok = (recno >= 1 && recno <= store_->recordCount()) ||
                   (recno < 0 && std::find(pending_.begin(), pending_.end(), recno) != pending_.end());
   if (!ok) throw Error(store_->name(), QStringLiteral("Record is out of range: %1").arg(recno));
@@ -623,6 +633,7 @@ void WorkArea::zap() {
   if (modified() || (session_ && session_->othersModified(this)))
     throw Error(store_->name(), QStringLiteral("ZAP refused: the table has buffered changes"));
   store_->zap();
+  committedAppends_.clear();
   rebuildTags();
   notifySiblings(0, true);
   goTop();
@@ -633,6 +644,7 @@ void WorkArea::pack() {
   if (modified() || (session_ && session_->othersModified(this)))
     throw Error(store_->name(), QStringLiteral("PACK refused: the table has buffered changes"));
   store_->pack();
+  committedAppends_.clear();
   rebuildTags();
   notifySiblings(0, true);
   goTop();
@@ -866,6 +878,7 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
     rowsChanged();
     sync();
     if (recno_ == recno) recno_ = r;
+    committedAppends_[recno] = r;
     res.appended.push_back({recno, r});
     ++res.written;
     notifySiblings(r);
@@ -999,6 +1012,7 @@ void WorkArea::storeChanged(int recno) {
 }
 
 void WorkArea::storeReset() {
+  committedAppends_.clear();
   rebuildTags();
   recno_ = 1;
   goTop();

@@ -11,7 +11,9 @@
 //    table is committed); the row is then written under its record lock.
 //  - Table: edits of any number of rows are kept until tableUpdate().
 // Rows appended under buffering get pending record numbers -1, -2, ... and
-// take their real number when committed. A buffered row keeps the values it
+// take their real number when committed; a pending number stays good for
+// that row afterwards (GO, the item model's reads), since a grid or a caller
+// may still hold it when a move or a commit writes the row. A buffered row keeps the values it
 // had when first edited; a commit writes it only where the row on disk still
 // equals those values in every field and in its deletion mark. A forced
 // commit writes the whole buffered row regardless.
@@ -245,6 +247,9 @@ class WorkArea {
   Value valueAt(int recno, int field) const;
   Row rowAt(int recno) const;
   bool deletedAt(int recno) const;
+  // The record number a row now has: a committed append's pending number
+  // gives the number it took; any other number is given back as it is.
+  int currentNumber(int recno) const;
 
  private:
   friend class Session;
@@ -326,6 +331,7 @@ class WorkArea {
   std::map<int, Buffered> buffer_;
   std::vector<int> pending_;  // pending record numbers in entry order
   int nextPending_ = -1;
+  std::map<int, int> committedAppends_;  // pending number -> record number it took
 };
 
 }  // namespace xb
