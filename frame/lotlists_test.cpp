@@ -70,6 +70,13 @@ TEST(LotList, DownArrowInTheLotNumberAddsACopyOfTheHeader) {
   EXPECT_EQ(lots.get("NDATE").toDate(), QDate(2026, 12, 1));
   EXPECT_EQ(lots.get("SL").toDouble(), 0.0);  // results start blank
   EXPECT_EQ(list.model()->rowCount(), 2);
+  // The rows are numbered on from the lot on file, pending or not: 1, 2, 3.
+  QTest::keyClick(list.grid(), Qt::Key_Down);
+  ASSERT_EQ(list.model()->rowCount(), 3);
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(list.model()->headerData(row, Qt::Vertical).toInt(), row + 1) << row;
+  ASSERT_TRUE(lots.tableUpdate().ok);
+  list.model()->reload();
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(list.model()->headerData(row, Qt::Vertical).toInt(), row + 1) << row;
 }
 
 TEST(LotList, PickingASpecificationWritesCodeAndName) {

@@ -107,7 +107,7 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
   if (orientation == Qt::Horizontal && section >= 0 && section < headings_.size()) return headings_[section];
   if (orientation == Qt::Horizontal)
     return section < int(fields_.size()) ? area_->fields()[fields_[size_t(section)]].name : QVariant();
-  return recnoAt(section);
+  return area_->shownRecno(recnoAt(section));
 }
 
 Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {
