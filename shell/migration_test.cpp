@@ -257,6 +257,7 @@ TEST(Migration, DbfConfMakesAnEmptyFreeTableOfTheSelectedAreasFields) {
 TEST(Migration, TheScriptsListViewsThatReadTheServerWhenOpened) {
   Plant p;
   ui::ScriptedAnswers quiet;
+  p.start();
   const QString db = QDir(p.data()).filePath("kvqc_sdbf.sqlite3");
   sql::createSqliteDatabase(db, {{"GORAE", {{"CODE", "varchar(4)"}, {"GONAME", "varchar(40)"}}}});
   sql::Connection server(sql::sqliteSettings("server", db), QString());
