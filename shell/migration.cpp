@@ -362,11 +362,7 @@ const QStringList& serverTables2() {
   return t;
 }
 
-QString viewContainerPath(Runtime& rt) {
-  const QString path = containerFile(rt.dataFolder(), QStringLiteral("KVQC_SQL"));
-  if (!QFileInfo::exists(path)) xb::Container::create(path);
-  return path;
-}
+QString viewContainerPath(Runtime& rt) { return containerFile(rt.dataFolder(), QStringLiteral("KVQC_SQL")); }
 
 sql::Settings namedConnectionSettings(Runtime& rt, const QString& name) {
   const QSettings& s = rt.installation().settings();
@@ -381,7 +377,9 @@ sql::Settings namedConnectionSettings(Runtime& rt, const QString& name) {
 namespace {
 
 QStringList listViews(Runtime& rt, const QString& connection, const QStringList& tables) {
-  xb::Container c = xb::Container::open(viewContainerPath(rt));
+  const QString path = viewContainerPath(rt);
+  if (!QFileInfo::exists(path)) xb::Container::create(path);
+  xb::Container c = xb::Container::open(path);
   QStringList listed;
   for (const QString& t : tables) {
     c.addView({t, connection, t, true});
@@ -416,8 +414,9 @@ QStringList sql_연결1(Runtime& rt) { return listViews(rt, QStringLiteral("KVQC
 QStringList sql_연결2(Runtime& rt) { return listViews(rt, QStringLiteral("KVQC_MDBF"), serverTables2()); }
 
 std::shared_ptr<sql::View> openRemoteView(Runtime& rt, const QString& name) {
-  const xb::Container c = xb::Container::open(viewContainerPath(rt));
-  const std::optional<xb::RemoteView> v = c.view(name);
+  const QString path = viewContainerPath(rt);
+  const std::optional<xb::RemoteView> v =
+      QFileInfo::exists(path) ? xb::Container::open(path).view(name) : std::nullopt;
   if (!v) throw Failure({1, QStringLiteral("%1 뷰가 없습니다").arg(name), QStringLiteral("USE ") + name, QStringLiteral("sql_연결"), 0});
   sql::Connection& conn = viewConnection(rt, v->connection);
   sql::ViewDef def;
@@ -445,7 +444,9 @@ QDialog* makeRemoteViews(Runtime& rt, QWidget* parent) {
   d->resize(900, 600);
   auto* pick = new QComboBox(d);
   pick->setObjectName(QStringLiteral("views"));
-  for (const xb::RemoteView& v : xb::Container::open(viewContainerPath(rt)).views()) pick->addItem(v.name);
+  // No script has listed a view yet: an empty list, and no container made for it.
+  if (QFileInfo::exists(viewContainerPath(rt)))
+    for (const xb::RemoteView& v : xb::Container::open(viewContainerPath(rt)).views()) pick->addItem(v.name);
   auto* grid = new QTableView(d);
   grid->setObjectName(QStringLiteral("rows"));
   auto* save = new QPushButton(QStringLiteral("저  장"), d);

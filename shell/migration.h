@@ -68,8 +68,8 @@ const QStringList& serverTables1();
 const QStringList& serverTables2();
 
 // The container the scripts list their views in: KVQC_SQL in the data folder,
-// beside the two containers whose own tables bear the same names; made when
-// missing.
+// beside the two containers whose own tables bear the same names; the first
+// script makes it.
 QString viewContainerPath(Runtime& rt);
 // A named connection of the views: the installation's sql/<name>/ settings,
 // or, in the embedded default, the SQLite file <name>.sqlite3 of the data folder.

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTableView>
 
 #include "platform/sql/sqlite.h"
 #include "platform/text/text.h"
@@ -298,6 +300,32 @@ TEST(Migration, TheScriptsListViewsThatReadTheServerWhenOpened) {
   // A view whose table the server lacks, or a name no script listed, is told.
   EXPECT_THROW(shell::openRemoteView(*p.rt, "MAN"), shell::Failure);
   EXPECT_THROW(shell::openRemoteView(*p.rt, "NOSUCH"), shell::Failure);
+
+  // The menu's window lists every view and shows the one picked as the server has it.
+  std::unique_ptr<QDialog> d(shell::makeRemoteViews(*p.rt, nullptr));
+  auto* pick = d->findChild<QComboBox*>("views");
+  ASSERT_EQ(pick->count(), 44 + 92);
+  pick->setCurrentText("gorae");
+  auto* grid = d->findChild<QTableView*>("rows");
+  ASSERT_NE(grid->model(), nullptr);
+  EXPECT_EQ(grid->model()->rowCount(), 3);
+  EXPECT_EQ(grid->model()->index(1, 1).data().toString().trimmed(), QString::fromUtf8("가나상사(주)"));
+  // The view shown first has no table on this server: told, nothing shown.
+  bool told = false;
+  for (const ui::Message& m : quiet.seen())
+    told = told || (m.text.startsWith(pick->itemText(0) + QStringLiteral(" 뷰를 읽을 수 없습니다")));
+  EXPECT_TRUE(told) << pick->itemText(0).toStdString();
+}
+
+// Before any script has run there is no view and no container for one.
+TEST(Migration, NoViewIsListedBeforeAScriptRuns) {
+  Plant p;
+  ui::ScriptedAnswers quiet;
+  p.start();
+  std::unique_ptr<QDialog> d(shell::makeRemoteViews(*p.rt, nullptr));
+  EXPECT_EQ(d->findChild<QComboBox*>("views")->count(), 0);
+  EXPECT_FALSE(QFile::exists(shell::viewContainerPath(*p.rt)));
+  EXPECT_THROW(shell::openRemoteView(*p.rt, "GORAE"), shell::Failure);
 }
 
 }  // namespace
