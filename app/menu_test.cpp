@@ -56,6 +56,7 @@ const Screen kScreens[] = {
     {"jung", 27}, {"jung2", 27, "jung1"},
     {"logo", 28}, {"geturl", 28},
     {"data_read", 1}, {"drive", 1}, {"관련규격", 1}, {"errorchk", 1},
+    {"sql_연결1", 1}, {"sql_연결2", 1}, {"서버뷰", 1},
 };
 
 const char* const kNotBuilt[] = {"ynasaset"};

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     appendRow(data, "DEAIRON", band({{"AA", 4.5}, {"BB", 4.5}}));
     appendRow(data, "TEAIRON", band({{"AA", 0}}));
     appendRow(data, "WCSA", {{"MSX", "1"}});
-    appendRow(data, "MDESIGN", {{"MSX", "1"}, {"CODE", 1}, {"GMAX", "25"}, {"HCGD", 24}, {"SLMP", 150}});
+    appendRow(data, "MDESIGN", {{"MSX", "1"}, {"CODE", 1}, {"GMAX", "25"}, {"HCGD", 24}, {"SLMP", 150}, {"ADM", 1.5}});
     appendRow(data, "MDESIGN", {{"MSX", "1"}, {"CODE", 2}, {"GMAX", "25"}, {"HCGD", 27}, {"SLMP", 150}});
     for (const auto& [docuno, sno] : {std::pair{"2026122601", 1}, std::pair{"2026122602", 2}}) {
       Cells c{{"DOCUNO", docuno}, {"MSX", "1"}, {"SNO", sno}, {"PYOWA", 175}, {"PYOSA", 45}, {"CHWC", 50},

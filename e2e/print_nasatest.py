@@ -5,7 +5,7 @@ usage: print_nasatest.py KVQC FIXTURE WORKDIR
 
 Each document prints eleven pages, every one with the title and the
 document's number; with the blanks removed, page 1 carries the
-section-1 lines, page 9 the worked fit and page 10 the specified-mix lines.
+section-1 lines (the admixture line of the first mix's dose included), page 9 the worked fit and page 10 the specified-mix lines.
 Page 9 of the first document is also written as an image for a look.
 """
 import os
@@ -40,6 +40,9 @@ def main():
     first = pages[0].replace(" ", "")
     if "26.4" not in first or "55.2%" not in first:
         fail("document 1: required strength or W/C wrong")
+    # The first mix holds the standard AE water reducer (adm 1.5), dosed 0.80 % of the cement.
+    if "5)혼화제AE감수제표준형(시멘트질량x0.80%)" not in first:
+        fail("document 1: the admixture line is not printed")
     page_image(pdf, work, page=9, dpi=100)
     print("ok: %s" % pdf)
 

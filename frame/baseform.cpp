@@ -144,6 +144,7 @@ void BaseForm::addBoxes(const QList<BoxDesc>& boxes, QWidget* parent) {
         b->setMask(d.mask);
         b->setEntryColour(d.entry);
         b->setKorean(d.korean);
+        b->setSelectsOnEntry(d.selects);
         b->setReadOnly(d.readOnly);
         if (!d.field.isEmpty()) b->setBinding(bindingOf(d.field));
         if (d.onLeave) connect(b, &InputBox::left, this, [this, f = d.onLeave] { f(*this); });

@@ -52,6 +52,7 @@ struct BoxDesc {
   bool korean = false;
   bool readOnly = false;
   QString tip;
+  bool selects = true;  // entering selects the text (false: the caret stays where the click put it)
 };
 
 class BaseForm : public QDialog, public shell::FormHost {

@@ -253,9 +253,13 @@ QString InputBox::display() const {
   const xb::Field& f = wa->field(pos);
   const xb::Value v = wa->get(pos);
   switch (f.type) {
+    case xb::FieldType::Double:
+      // A double of a server's view whose places the driver did not tell
+      // (decimals 0) shows the value as stored, not cut to a whole number.
+      if (f.decimals == 0) return num::shortest(v.toDouble());
+      [[fallthrough]];
     case xb::FieldType::Numeric:
     case xb::FieldType::Float:
-    case xb::FieldType::Double:
     case xb::FieldType::Currency:
       return num::str(v.toDouble(), f.width, f.decimals).trimmed();
     case xb::FieldType::Integer: return QString::number(v.toInt());
@@ -325,11 +329,13 @@ void InputBox::focusInEvent(QFocusEvent* e) {
   if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) keepEntryValue();
   paint(entry_);
   if (korean_) text::setKoreanInput(this);
-  // After the click that gave the focus has placed the cursor.
-  QTimer::singleShot(0, this, [this] {
-    if (hasFocus()) selectAll();
-  });
-  selectAll();
+  if (selects_) {
+    // After the click that gave the focus has placed the cursor.
+    QTimer::singleShot(0, this, [this] {
+      if (hasFocus()) selectAll();
+    });
+    selectAll();
+  }
   emit entered();
 }
 

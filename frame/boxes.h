@@ -74,6 +74,7 @@ class InputBox : public QLineEdit {
   void setEntryColour(const QColor& c) { entry_ = c; }
   QColor entryColour() const { return entry_; }
   void setKorean(bool on) { korean_ = on; }
+  void setSelectsOnEntry(bool on) { selects_ = on; }
   bool korean() const { return korean_; }
 
   // Reads the bound field of the current row (nothing is written).
@@ -123,6 +124,7 @@ class InputBox : public QLineEdit {
   MaskValidator* validator_ = nullptr;
   QColor entry_ = kEntryColour;
   bool korean_ = false;
+  bool selects_ = true;
   bool loading_ = false;
   bool kept_ = false;
   Qt::FocusReason leaveReason_ = Qt::OtherFocusReason;

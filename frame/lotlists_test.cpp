@@ -1,6 +1,7 @@
 #include "frame/lotlists.h"
 
 #include <QDialog>
+#include <algorithm>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -70,6 +71,23 @@ TEST(LotList, DownArrowInTheLotNumberAddsACopyOfTheHeader) {
   EXPECT_EQ(lots.get("NDATE").toDate(), QDate(2026, 12, 1));
   EXPECT_EQ(lots.get("SL").toDouble(), 0.0);  // results start blank
   EXPECT_EQ(list.model()->rowCount(), 2);
+  // The lots are numbered on from the lot on file, pending or not (1, 2, 3),
+  // each with the number it keeps once written.
+  QTest::keyClick(list.grid(), Qt::Key_Down);
+  ASSERT_EQ(list.model()->rowCount(), 3);
+  auto numbers = [&] {
+    QList<int> n;
+    for (int row = 0; row < 3; ++row) n << list.model()->headerData(row, Qt::Vertical).toInt();
+    return n;
+  };
+  const QList<int> pending = numbers();
+  QList<int> sorted = pending;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, (QList<int>{1, 2, 3}));
+  EXPECT_EQ(list.model()->headerData(list.grid()->currentIndex().row(), Qt::Vertical).toInt(), 3);
+  ASSERT_TRUE(lots.tableUpdate().ok);
+  list.model()->reload();
+  EXPECT_EQ(numbers(), pending);
 }
 
 TEST(LotList, PickingAKindWritesCodeAndName) {

@@ -21,6 +21,7 @@ void TextGrid::put(int line, int column, const QString& text) {
   QString& l = lines_[line];
   if (l.size() < column + text.size()) l = l.leftJustified(column + text.size(), QLatin1Char(' '));
   l.replace(column, text.size(), text);
+  if (changed) changed();
 }
 
 QString code4(double code) { return num::str(code, 4); }

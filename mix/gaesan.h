@@ -17,9 +17,15 @@ class TextGrid {
  public:
   void put(int line, int column, const QString& text);
   QString line(int n) const { return lines_.value(n); }
+  int lineCount() const { return int(lines_.size()); }
   // What stands at the place, `width` characters.
   QString at(int n, int column, int width) const { return line(n).mid(column, width); }
-  void clear() { lines_.clear(); }
+  void clear() {
+    lines_.clear();
+    if (changed) changed();
+  }
+  // Run after every write, so that a window showing the grid draws it at once.
+  std::function<void()> changed;
 
  private:
   QStringList lines_;

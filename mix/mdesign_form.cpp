@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
@@ -115,6 +116,9 @@ QString MdesignForm::shownSeries() const { return mde_Cbo_->currentText(); }
 
 void MdesignForm::build() {
   resize(1000, 640);
+  // The recomputation's progress and closing lines are written on the window
+  // itself, under its controls, and drawn as they are written.
+  grid_.changed = [this] { repaint(); };
   auto label = [this](const QString& text, int x, int y, int w = 160) {
     auto* l = new QLabel(text, this);
     l->setGeometry(x, y, w, 22);
@@ -532,6 +536,22 @@ void MdesignForm::unload() {
   for (const char* p : {"but_chk", "START", "START_CODE", "LAST_CODE", "CCHWC"}) g.release(QString::fromLatin1(p));
   for (const QString& p : designPublics()) g.release(p);
   for (const QString& p : printPublics()) g.release(p);
+}
+
+void MdesignForm::paintEvent(QPaintEvent* e) {
+  QDialog::paintEvent(e);
+  QPainter p(this);
+  QFont font(QStringLiteral("NanumGothicCoding"));
+  font.setPixelSize(kCellHeight - 3);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  const int ascent = p.fontMetrics().ascent();
+  for (int n = 0; n < grid_.lineCount(); ++n) {
+    const QString l = grid_.line(n);
+    qsizetype first = 0;
+    while (first < l.size() && l[first] == u' ') ++first;
+    if (first < l.size()) p.drawText(int(first) * kCellWidth, n * kCellHeight + ascent, l.mid(first));
+  }
 }
 
 void MdesignForm::closeEvent(QCloseEvent* e) {

@@ -59,6 +59,8 @@ class MdesignForm : public QDialog {
   void toggleHelp();
 
   const TextGrid& grid() const { return grid_; }
+  // The window's character cell: the grid's line n, column c is drawn at (c x width, n x height).
+  static constexpr int kCellWidth = 10, kCellHeight = 17;
   // Run when the print action is chosen (the print preparation); none: nothing printed.
   std::function<void(MdesignForm&)> printPreparation;
   std::function<void(const QString& path)> openFile;  // the desktop's program
@@ -66,6 +68,7 @@ class MdesignForm : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   void build();

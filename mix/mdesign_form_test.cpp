@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 
 #include "frame/boxes.h"
 #include "mix/plant_fixture.h"
@@ -88,6 +89,39 @@ TEST(Mdesign, EnterComputesOnlyAfterTheCalculateButton) {
   EXPECT_DOUBLE_EQ(value(p, "MDESIGN", "1", "WC"), 52.4);
   // The series is left in row buffering between actions.
   EXPECT_EQ(p.area(50).buffering(), xb::Buffering::Row);
+}
+
+// Enter in the start-code box renumbers from it and draws, on the window, the
+// progress line, the list of the computed mixes and the closing line.
+TEST(Mdesign, TheRecomputationDrawsItsProgressAndClosingLines) {
+  MdesignPlant p;
+  addMixes(p, "1", {{3, "25", 30, 180}});
+  ui::ScriptedAnswers answers;
+  MdesignForm f(*p.rt);
+  f.logViewer = nullptr;
+  f.arm(1);
+  f.box("start")->setText("1001");
+  const QImage before = f.grab().toImage();
+  f.startEntered();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(value(p, "MDESIGN", "1", "CODE", i), 1001 + i) << i;
+  const TextGrid& g = f.grid();
+  EXPECT_EQ(g.at(14, 35, 24), QStringLiteral(" 시방배합표를 계산중 입니다...1003"));
+  EXPECT_EQ(g.at(18, 33, 11), QStringLiteral("25-24.0-150"));
+  EXPECT_EQ(g.at(20, 33, 11), QStringLiteral("25-30.0-180"));
+  EXPECT_TRUE(g.line(35).mid(35).startsWith(QStringLiteral(" 시방배합표 계산이 정상적으로 완료 되었습니다!.1003")))
+      << g.line(35).toStdString();
+  // What the user sees: more ink where each of the lines stands than before the run.
+  const QImage after = f.grab().toImage();
+  auto inked = [](const QImage& shot, int line, int column, int width) {
+    const int w = MdesignForm::kCellWidth, h = MdesignForm::kCellHeight;
+    int dark = 0;
+    for (int y = line * h; y < (line + 1) * h && y < shot.height(); ++y)
+      for (int x = column * w; x < (column + width) * w && x < shot.width(); ++x)
+        if (qGray(shot.pixel(x, y)) < 100) ++dark;
+    return dark;
+  };
+  for (const auto& [line, column] : {std::pair{14, 36}, {18, 33}, {35, 36}})
+    EXPECT_GT(inked(after, line, column, 10), inked(before, line, column, 10) + 20) << line;
 }
 
 TEST(Mdesign, DeleteAsksForEverySeriesChosenAndNoKeepsIt) {

@@ -2,9 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "mix/design_tables.h"
@@ -198,69 +195,50 @@ MdesPrint prt_mdes(shell::Runtime& rt, shell::PrintTarget target, const QString&
   return out;
 }
 
-SibangDialog::SibangDialog(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt) {
-  setObjectName(QStringLiteral("인쇄_시방"));
-  setWindowTitle(QStringLiteral("인쇄"));
-  vars::Registry& g = rt_.g();
+namespace {
+
+// The settings row of finame, made from the last row when there is none; a
+// new row gets the approval boxes gul would give it, so its first print has them.
+shell::DialogSpec sibangSpec(shell::Runtime& rt, const std::function<void(shell::Runtime&, int)>& program) {
+  vars::Registry& g = rt.g();
   const QString fin = g.exists("finame") ? g.text("finame").trimmed() : QString();
-  // The settings row of the form, made from the last row when there is none.
-  if (xb::WorkArea* seo = rt_.session().area(40)) {
+  if (xb::WorkArea* seo = rt.session().area(40)) {
     auto key = [](const xb::WorkArea& a) { return a.get("seo").toString().trimmed(); };
     if (!seo->locate([&](const xb::WorkArea& a) { return key(a) == fin; })) {
-      for (int r : seo->liveRecnos())
-        if (seo->valueAt(r, seo->fieldPos("seo") - 1).toString().trimmed().isEmpty()) {
-          seo->go(r);
-          seo->deleteRecord();
-        }
-      seo->goBottom();
-      const xb::Value type = seo->eof() ? xb::Value(0) : seo->get("prt_type");
-      const xb::Value t1 = seo->eof() ? xb::Value(0) : seo->get("t1_margin");
-      const xb::Value t2 = seo->eof() ? xb::Value(0) : seo->get("t2_margin");
-      // The approval boxes gul would give a new row, so the first print has them.
-      QList<QPair<QString, xb::Value>> values{
-          {"seo", fin}, {"prt_type", type}, {"t1_margin", t1}, {"t2_margin", t2}, {"no1", 3}};
+      const int row = shell::settingsRowOf(rt, fin);
+      seo->go(row);
+      seo->replace("no1", 3);
       const char* const titles[] = {"담  당", "대  리", "실  장"};
-      for (int i = 0; i < 3; ++i) values.append({QStringLiteral("man%1").arg(i + 1), QString::fromUtf8(titles[i])});
-      seo->appendRow(seo->rowWith(values));
-      shell::reportCommit(rt_, 40, seo->tableUpdate(false));
+      for (int i = 0; i < 3; ++i) seo->replace(QStringLiteral("man%1").arg(i + 1), QString::fromUtf8(titles[i]));
+      if (seo->buffering() != xb::Buffering::None) shell::reportCommit(rt, 40, seo->tableUpdate(false));
     }
-    const bool dot = seo->get("prt_type").toInt() == 1;
-    put(g, QStringLiteral("TOP_MARGIN"), seo->get(dot ? "t1_margin" : "t2_margin").toInt());
-    put(g, QStringLiteral("HOR_MARGIN"), int(num::val(seo->get("prtmodel").toString())));
-  } else {
-    put(g, QStringLiteral("TOP_MARGIN"), 0);
-    put(g, QStringLiteral("HOR_MARGIN"), 0);
   }
-  put(g, QStringLiteral("빈양식인쇄매수"), 0);
-
-  auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(QStringLiteral("빈양식 인쇄매수"), this), 0, 0);
-  빈양식매수 = new QLineEdit(QStringLiteral("0"), this);
-  빈양식매수->setObjectName(QStringLiteral("빈양식매수"));
-  grid->addWidget(빈양식매수, 0, 1);
-  Command1 = new QPushButton(QStringLiteral("인 쇄"), this);
-  Command2 = new QPushButton(QStringLiteral("미리보기"), this);
-  Command3 = new QPushButton(QStringLiteral("취  소"), this);
-  grid->addWidget(Command1, 1, 0);
-  grid->addWidget(Command2, 1, 1);
-  grid->addWidget(Command3, 1, 2);
-  for (QPushButton* b : {Command1, Command2, Command3}) b->setAutoDefault(false);
-  connect(Command1, &QPushButton::clicked, this, [this] { run(1); });
-  connect(Command2, &QPushButton::clicked, this, [this] { run(2); });
-  connect(Command3, &QPushButton::clicked, this, [this] { reject(); });
+  shell::DialogSpec spec;
+  spec.objectName = QStringLiteral("인쇄_시방");
+  spec.title = QStringLiteral("관리도인쇄");
+  spec.setupButtons = 2;
+  spec.footerEveryClick = true;
+  spec.program = program;
+  return spec;
 }
 
-void SibangDialog::run(int mode) {
-  vars::Registry& g = rt_.g();
-  put(g, QStringLiteral("빈양식인쇄매수"), qMax(0, int(num::val(빈양식매수->text()))));
-  shell::gul(rt_);
-  if (g.text("finame").trimmed() == layoutName()) {
-    const shell::PrintTarget t = !pdf_.isEmpty() ? shell::PrintTarget::Pdf
-                                 : mode == 2     ? shell::PrintTarget::Preview
-                                                 : shell::PrintTarget::Printer;
-    pages_ = prt_mdes(rt_, t, pdf_).pages;
-  }
-  accept();
+}  // namespace
+
+SibangDialog::SibangDialog(shell::Runtime& rt, QWidget* parent) : SibangDialog(rt, parent, std::make_shared<State>()) {}
+
+SibangDialog::SibangDialog(shell::Runtime& rt, QWidget* parent, std::shared_ptr<State> state)
+    : shell::SettingsPrintDialog(rt, sibangSpec(rt,
+                                                [state](shell::Runtime& r, int mode) {
+                                                  if (r.g().text("finame").trimmed() != layoutName()) return;
+                                                  const shell::PrintTarget t =
+                                                      !state->pdf.isEmpty() ? shell::PrintTarget::Pdf
+                                                      : mode == 2           ? shell::PrintTarget::Preview
+                                                                            : shell::PrintTarget::Printer;
+                                                  state->pages = prt_mdes(r, t, state->pdf).pages;
+                                                }),
+                                 parent),
+      state_(std::move(state)) {
+  setModal(false);
 }
 
 bool printSeriesHeadless(shell::Runtime& rt, const QString& from, const QString& to, const QString& pdf) {
@@ -273,7 +251,7 @@ bool printSeriesHeadless(shell::Runtime& rt, const QString& from, const QString&
   if (!preparePrint(rt, series)) return false;
   SibangDialog d(rt);
   d.setPdfTarget(pdf);
-  d.Command1->click();
+  d.인쇄->click();
   return d.lastPages() > 0;
 }
 

@@ -6,11 +6,10 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "shell/printer.h"
-
-class QLineEdit;
-class QPushButton;
+#include "shell/printsettings.h"
 
 namespace shell {
 class Runtime;
@@ -34,24 +33,24 @@ struct MdesPrint {
 // window-less run.
 MdesPrint prt_mdes(shell::Runtime& rt, shell::PrintTarget target, const QString& pdf = QString());
 
-// 인쇄_시방: the print dialog of MDESIGN, its SEO row found (or made) by finame.
-class SibangDialog : public QDialog {
+// 인쇄_시방 as the mix-design screen opens it: the family's print dialog
+// (printer type, top, bottom and left offsets, printer, blank forms) over
+// the settings row and layout of finame, printing through prt_mdes.
+class SibangDialog : public shell::SettingsPrintDialog {
   Q_OBJECT
 
  public:
   explicit SibangDialog(shell::Runtime& rt, QWidget* parent = nullptr);
-  QLineEdit* 빈양식매수;
-  QPushButton* Command1;  // "인 쇄"
-  QPushButton* Command2;  // "미리보기"
-  QPushButton* Command3;  // "취  소"
-  void setPdfTarget(const QString& file) { pdf_ = file; }
-  int lastPages() const { return pages_; }
+  void setPdfTarget(const QString& file) { state_->pdf = file; }
+  int lastPages() const { return state_->pages; }
 
  private:
-  void run(int mode);
-  shell::Runtime& rt_;
-  QString pdf_;
-  int pages_ = 0;
+  struct State {
+    QString pdf;
+    int pages = 0;
+  };
+  SibangDialog(shell::Runtime& rt, QWidget* parent, std::shared_ptr<State> state);
+  std::shared_ptr<State> state_;
 };
 
 // The window-less print of series from..to, as the dialog's "인 쇄" does.

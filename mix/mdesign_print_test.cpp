@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "mix/mdesign_form.h"
@@ -111,8 +113,9 @@ TEST(MdesignPrint, BlankFormAndMarginsOnAFreshCopyOneRun) {
     p.g.set("TOP_MARGIN", 2000);
     p.g.set("HOR_MARGIN", 0);
     d.빈양식매수->setText("2");
+    d.leave(d.빈양식매수);
     d.setPdfTarget(p.pdf());
-    d.Command1->click();
+    d.인쇄->click();
     EXPECT_GE(d.lastPages(), 1) << round;
   }
   // The copy of the second run is shifted once, not twice.
@@ -137,6 +140,66 @@ TEST(MdesignPrint, BlankFormAndMarginsOnAFreshCopyOneRun) {
   for (const QString& k : kept) EXPECT_TRUE(report::blankFormKeepList().contains(k)) << k.toStdString();
 }
 
+// The dialog edits the printer type, the bottom margin and the printer of
+// the layout PRINT\MDESIGN itself, and keeps them in the form's settings row.
+TEST(MdesignPrint, TheDialogSetsPrinterTypeBottomMarginAndPrinterOfTheLayout) {
+  PrintPlant p;
+  ui::ScriptedAnswers quiet;
+  p.g.set("finame", QStringLiteral("MDESIGN"));
+  {
+    xb::WorkArea& seo = p.area(40);
+    seo.appendBlank();
+    seo.replace("seo", "MDESIGN");
+    seo.replace("prt_type", 0);
+    seo.replace("t1_margin", 0);
+    seo.replace("t2_margin", 3000);
+    if (seo.buffering() != xb::Buffering::None) ASSERT_TRUE(seo.tableUpdate(false).ok);
+  }
+  auto footer = [&] { return report::Layout::load(layoutFile(p, "MDESIGN")).footerHeight(); };
+  auto row = [&](const char* f) {
+    xb::WorkArea& seo = p.area(40);
+    seo.locate([](const xb::WorkArea& a) { return a.get("seo").toString().trimmed() == "MDESIGN"; });
+    return seo.get(f);
+  };
+  SibangDialog d(*p.rt);
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("관리도인쇄"));
+  EXPECT_EQ(d.Text4->text(), "12000");
+  EXPECT_EQ(row("prtname").toString(), "12000");
+  EXPECT_TRUE(d.잉크젯->isChecked());
+  EXPECT_EQ(d.Text2->text(), "3000");
+  EXPECT_EQ(p.g.number("TOP_MARGIN"), 3000);
+  // Each click moves the footer by t1 - t2, a repeated click too.
+  const struct {
+    bool dot;
+    int type, t1, top, footer;
+  } clicks[] = {{true, 1, 8000, 8000, 17000}, {true, 1, 8000, 8000, 22000}, {false, 0, 8000, 3000, 17000}};
+  for (const auto& c : clicks) {
+    (c.dot ? d.도트 : d.잉크젯)->click();
+    EXPECT_EQ(d.도트->isChecked(), c.dot);
+    EXPECT_EQ(d.잉크젯->isChecked(), !c.dot);
+    EXPECT_EQ(row("prt_type").toInt(), c.type);
+    EXPECT_EQ(row("t1_margin").toInt(), c.t1);
+    EXPECT_EQ(p.g.number("TOP_MARGIN"), c.top);
+    EXPECT_EQ(footer(), c.footer);
+    EXPECT_EQ(d.Text4->text(), QString::number(c.footer));
+  }
+  // The bottom margin typed is the footer band's height.
+  d.Text4->setText("9000");
+  d.leave(d.Text4);
+  EXPECT_EQ(footer(), 9000);
+  EXPECT_EQ(row("prtname").toString(), " 9000");
+  // A printer picked is the layout's printer line.
+  d.choosePrinter("사무실레이저");
+  EXPECT_TRUE(report::Layout::load(layoutFile(p, "MDESIGN")).environment().contains("DEVICE=사무실레이저"));
+  EXPECT_TRUE(d.Edit1->toPlainText().contains("DEVICE=사무실레이저"));
+  // The print still runs over the series.
+  db_mix(*p.rt, "1");
+  ASSERT_TRUE(preparePrint(*p.rt, "1"));
+  d.setPdfTarget(p.pdf());
+  d.인쇄->click();
+  EXPECT_GE(d.lastPages(), 1);
+}
+
 TEST(MdesignPrint, AnEmptySeriesIsToldAndNothingOpens) {
   PrintPlant p;
   ui::ScriptedAnswers answers;
@@ -151,7 +214,7 @@ TEST(MdesignPrint, AnEmptySeriesIsToldAndNothingOpens) {
   auto* d = f.findChild<SibangDialog*>();
   ASSERT_NE(d, nullptr);
   d->setPdfTarget(p.pdf());
-  d->Command1->click();
+  d->인쇄->click();
   const QString text = shell::testing::pdfText(p.pdf());
   EXPECT_TRUE(text.contains(QStringLiteral("25-27.0-180"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("시방배합표")));

@@ -1,5 +1,7 @@
 #include "shell/migration.h"
 
+#include <QComboBox>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -7,18 +9,26 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <map>
+#include <memory>
 
 #include "platform/paths/paths.h"
 #include "platform/sql/result.h"
+#include "platform/sql/sqlite.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/flush.h"
+#include "platform/xbase/model.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
+#include "shell/connections.h"
 #include "shell/dataservices.h"
 #include "shell/errors.h"
 #include "shell/runtime.h"
@@ -37,13 +47,29 @@ ConversionStep& mdataApp() {
   return s;
 }
 
+// A date the older tables kept as text: C(8) "20041215" as DTOS writes it,
+// or with separators ("2004.12.15", "2004-12-15", "2004/12/15"); anything
+// else is an empty date.
+QDate dateOfText(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.size() == 8) return QDate::fromString(t, QStringLiteral("yyyyMMdd"));
+  if (t.size() == 10 && !t[4].isDigit() && t[4] == t[7]) {
+    QString plain = t;
+    plain.remove(7, 1).remove(4, 1);
+    return QDate::fromString(plain, QStringLiteral("yyyyMMdd"));
+  }
+  return {};
+}
+
 // An older value in the current field's type.
 xb::Value convert(const xb::Value& v, const xb::Field& to) {
   switch (to.type) {
     case xb::FieldType::Character:
     case xb::FieldType::Memo: return v.typeId() == QMetaType::QDate ? QVariant(v.toDate().toString("yyyyMMdd")) : QVariant(v.toString());
-    case xb::FieldType::Date: return v.toDate();
-    case xb::FieldType::DateTime: return v.toDateTime();
+    case xb::FieldType::Date: return v.typeId() == QMetaType::QString ? QVariant(dateOfText(v.toString())) : QVariant(v.toDate());
+    case xb::FieldType::DateTime:
+      return v.typeId() == QMetaType::QString ? QVariant(QDateTime(dateOfText(v.toString()), QTime(0, 0)))
+                                              : QVariant(v.toDateTime());
     case xb::FieldType::Logical: return v.toBool();
     case xb::FieldType::Integer: return v.toLongLong();
     default: return v.toDouble();
@@ -336,60 +362,136 @@ const QStringList& serverTables2() {
   return t;
 }
 
-int copyToServer(sql::Connection& c, xb::Store& local, const QString& serverTable) {
-  QList<sql::Column> server;
-  c.query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(sql::quoteIdentifier(serverTable)), {},
-          QStringLiteral("SQLCOLS"), &server);
-  QStringList names, marks;
-  for (const xb::Field& f : local.fields()) {
-    const bool there = std::any_of(server.begin(), server.end(),
-                                   [&](const sql::Column& s) { return s.name.compare(f.name, Qt::CaseInsensitive) == 0; });
-    if (!there) throw sql::Error(serverTable, QStringLiteral("the server table has no column %1").arg(f.name));
-    names << sql::quoteIdentifier(f.name);
-    marks << QStringLiteral("?");
-  }
-  const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                             .arg(sql::quoteIdentifier(serverTable), names.join(QLatin1String(", ")),
-                                  marks.join(QLatin1String(", ")));
-  const bool tx = c.begin();
-  int rows = 0;
-  try {
-    for (int r = 1; r <= local.recordCount(); ++r) {
-      if (local.isDeleted(r)) continue;
-      const xb::Row row = local.read(r);
-      QVariantList params;
-      for (int i = 0; i < local.fields().size(); ++i) params << sql::toServer(local.fields()[i], row.values[i]);
-      c.exec(insert, params);
-      ++rows;
-    }
-    if (tx) c.commit();
-  } catch (...) {
-    if (tx) c.rollback();
-    throw;
-  }
-  return rows;
+QString viewContainerPath(Runtime& rt) { return containerFile(rt.dataFolder(), QStringLiteral("KVQC_SQL")); }
+
+sql::Settings namedConnectionSettings(Runtime& rt, const QString& name) {
+  const QSettings& s = rt.installation().settings();
+  if (!s.contains(QStringLiteral("sql/Driver")) && !s.contains(QStringLiteral("sql/%1/Driver").arg(name)))
+    return sql::sqliteSettings(name, QDir(rt.dataFolder()).filePath(name.toLower() + QStringLiteral(".sqlite3")));
+  const bool developer = rt.paths().findOnSearchPath(QStringLiteral("test.txt")).has_value();
+  sql::Settings out = sql::settingsFor(s, name, developer);
+  if (out.database.isEmpty()) out.database = name;
+  return out;
 }
 
 namespace {
-QStringList copyList(Runtime& rt, sql::Connection& c, const char* container, const QStringList& list) {
-  QStringList failed;
-  const xb::Container dbc = xb::Container::open(containerFile(rt.dataFolder(), QString::fromLatin1(container)));
-  const QStringList held = dbc.tables();
-  for (const QString& t : list) {
-    if (!std::any_of(held.begin(), held.end(), [&](const QString& h) { return h.compare(t, Qt::CaseInsensitive) == 0; }))
-      continue;
-    try {
-      std::unique_ptr<xb::DbfTable> local = dbc.openTable(t, xb::OpenMode::Shared);
-      copyToServer(c, *local, t);
-    } catch (const std::exception& e) {
-      failed << t + QStringLiteral(": ") + QString::fromStdString(e.what());
-    }
+
+QStringList listViews(Runtime& rt, const QString& connection, const QStringList& tables) {
+  const QString path = viewContainerPath(rt);
+  if (!QFileInfo::exists(path)) xb::Container::create(path);
+  xb::Container c = xb::Container::open(path);
+  QStringList listed;
+  for (const QString& t : tables) {
+    c.addView({t, connection, t, true});
+    listed << t;
   }
-  return failed;
+  return listed;
 }
+
+// Connections of the views, opened at the first view that needs one and kept
+// for the run (a view holds its connection).
+std::map<QString, std::unique_ptr<sql::Connection>>& viewConnections() {
+  static std::map<QString, std::unique_ptr<sql::Connection>> open;
+  return open;
+}
+
+sql::Connection& viewConnection(Runtime& rt, const QString& name) {
+  auto& open = viewConnections();
+  const sql::Settings settings = namedConnectionSettings(rt, name);
+  const QString key = QStringList{name.toUpper(), settings.driver, settings.server, settings.database}.join(u'|');
+  if (auto it = open.find(key); it != open.end() && it->second->isOpen()) return *it->second;
+  auto c = std::make_unique<sql::Connection>(settings);
+  if (!c->open().ok())
+    throw Failure({1526, QStringLiteral("%1 서버에 연결할 수 없습니다").arg(name), QStringLiteral("USE ") + name, QStringLiteral("sql_연결"), 0});
+  sql::Connection& out = *c;
+  open[key] = std::move(c);
+  return out;
+}
+
 }  // namespace
 
-QStringList sql_연결1(Runtime& rt, sql::Connection& c) { return copyList(rt, c, "KVQC_SDBF", serverTables1()); }
-QStringList sql_연결2(Runtime& rt, sql::Connection& c) { return copyList(rt, c, "KVQC_MDBF", serverTables2()); }
+QStringList sql_연결1(Runtime& rt) { return listViews(rt, QStringLiteral("KVQC_SDBF"), serverTables1()); }
+QStringList sql_연결2(Runtime& rt) { return listViews(rt, QStringLiteral("KVQC_MDBF"), serverTables2()); }
+
+std::shared_ptr<sql::View> openRemoteView(Runtime& rt, const QString& name) {
+  const QString path = viewContainerPath(rt);
+  const std::optional<xb::RemoteView> v =
+      QFileInfo::exists(path) ? xb::Container::open(path).view(name) : std::nullopt;
+  if (!v) throw Failure({1, QStringLiteral("%1 뷰가 없습니다").arg(name), QStringLiteral("USE ") + name, QStringLiteral("sql_연결"), 0});
+  sql::Connection& conn = viewConnection(rt, v->connection);
+  sql::ViewDef def;
+  def.name = v->name;
+  def.table = v->table;
+  try {
+    if (v->sendUpdates) {
+      QList<sql::Column> columns;
+      conn.query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(sql::quoteIdentifier(v->table)), {}, v->name, &columns);
+      for (const sql::Column& col : columns)
+        if (col.name.compare(QLatin1String(kRowKey), Qt::CaseInsensitive) == 0) def.keys = QStringList{col.name};
+      if (def.keys.isEmpty())
+        for (const sql::Column& col : columns) def.keys << col.name;
+    }
+    return sql::View::open(conn, def);
+  } catch (const sql::Error& e) {
+    throw Failure({1, QStringLiteral("%1 뷰를 읽을 수 없습니다: %2").arg(v->name, e.message()), v->sql(), QStringLiteral("sql_연결"), 0});
+  }
+}
+
+QDialog* makeRemoteViews(Runtime& rt, QWidget* parent) {
+  auto* d = new QDialog(parent);
+  d->setObjectName(QStringLiteral("서버뷰"));
+  d->setWindowTitle(QStringLiteral("서버 뷰"));
+  d->resize(900, 600);
+  auto* pick = new QComboBox(d);
+  pick->setObjectName(QStringLiteral("views"));
+  // No script has listed a view yet: an empty list, and no container made for it.
+  if (QFileInfo::exists(viewContainerPath(rt)))
+    for (const xb::RemoteView& v : xb::Container::open(viewContainerPath(rt)).views()) pick->addItem(v.name);
+  auto* grid = new QTableView(d);
+  grid->setObjectName(QStringLiteral("rows"));
+  auto* save = new QPushButton(QStringLiteral("저  장"), d);
+  save->setObjectName(QStringLiteral("save"));
+  auto* lay = new QVBoxLayout(d);
+  lay->addWidget(pick);
+  lay->addWidget(grid, 1);
+  lay->addWidget(save);
+  struct Shown {
+    std::unique_ptr<xb::WorkArea> area;
+    std::unique_ptr<xb::TableModel> model;
+  };
+  auto shown = std::make_shared<Shown>();
+  auto commit = [shown, d] {
+    if (!shown->area || !shown->area->modified()) return true;
+    const xb::CommitResult r = shown->area->tableUpdate(false);
+    if (!r.ok) ui::message(QStringLiteral("서버에 저장하지 못했습니다: ") + r.message(), d->windowTitle(), ui::Icon::Warning);
+    return r.ok;
+  };
+  auto show = [&rt, shown, grid, save, commit, d](const QString& name) {
+    if (!commit()) return;
+    grid->setModel(nullptr);
+    shown->model.reset();
+    shown->area.reset();
+    if (name.isEmpty()) return;
+    try {
+      std::shared_ptr<sql::View> v = openRemoteView(rt, name);
+      shown->area = std::make_unique<xb::WorkArea>(v, name);
+      shown->area->setBuffering(xb::Buffering::Table);
+      shown->model = std::make_unique<xb::TableModel>(shown->area.get(), QStringList{});
+      shown->model->setReadOnly(v->definition().keys.isEmpty());
+      grid->setModel(shown->model.get());
+      save->setEnabled(!v->definition().keys.isEmpty());
+    } catch (const Failure& f) {
+      ui::message(f.info().message, d->windowTitle(), ui::Icon::Warning);
+    }
+  };
+  QObject::connect(pick, &QComboBox::currentTextChanged, d, show);
+  QObject::connect(save, &QPushButton::clicked, d, [commit] { commit(); });
+  QObject::connect(d, &QDialog::finished, d, [commit, grid] {
+    commit();
+    grid->setModel(nullptr);
+  });
+  show(pick->currentText());
+  return d;
+}
 
 }  // namespace shell

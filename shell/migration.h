@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/sql/connection.h"
+#include "platform/sql/view.h"
 
 class QDialog;
 class QMainWindow;
@@ -61,18 +62,32 @@ void setConversion(ConversionStep dataApp, ConversionStep mdataApp);
 // fields of the selected area's table; it then stands in that area.
 void dbf_conf(Runtime& rt);
 
-// The server tables that took the master data (KVQC_SDBF) and the mix
-// design (KVQC_MDBF).
+// The server tables of the master data (KVQC_SDBF) and of the mix design
+// (KVQC_MDBF), one remote view each.
 const QStringList& serverTables1();
 const QStringList& serverTables2();
-// Copies every row of `local` into the server table of the same columns with
-// one parameterised INSERT per row, in one transaction when the driver has
-// one. Columns the server table lacks are refused (sql::Error). Returns rows.
-int copyToServer(sql::Connection& c, xb::Store& local, const QString& serverTable);
-// sql_연결1 / sql_연결2: the tables of each list that the container holds,
-// copied to the server; returns the lines of what failed.
-QStringList sql_연결1(Runtime& rt, sql::Connection& c);
-QStringList sql_연결2(Runtime& rt, sql::Connection& c);
+
+// The container the scripts list their views in: KVQC_SQL in the data folder,
+// beside the two containers whose own tables bear the same names; the first
+// script makes it.
+QString viewContainerPath(Runtime& rt);
+// A named connection of the views: the installation's sql/<name>/ settings,
+// or, in the embedded default, the SQLite file <name>.sqlite3 of the data folder.
+sql::Settings namedConnectionSettings(Runtime& rt, const QString& name);
+// sql_연결1 / sql_연결2: one view per table of the list, named as the table,
+// every column of every row through the named connection KVQC_SDBF /
+// KVQC_MDBF, marked to send updates. No rows are copied: a view is read from
+// the server each time it is opened. Returns the views listed.
+QStringList sql_연결1(Runtime& rt);
+QStringList sql_연결2(Runtime& rt);
+// A listed view, its query run now on its connection (opened once per run).
+// A view that sends updates writes back by the table's row key when it has
+// one, else by every column as read. Throws Failure with the user's text
+// when the view, its connection or its table is missing.
+std::shared_ptr<sql::View> openRemoteView(Runtime& rt, const QString& name);
+// The menu's window on the views: pick a view, see its rows as the server has
+// them, edit them when it sends updates ("저장" writes them back).
+QDialog* makeRemoteViews(Runtime& rt, QWidget* parent);
 
 // Hooks for the older installation's tables; they do nothing.
 inline void sj_save() {}

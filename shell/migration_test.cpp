@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTableView>
 
 #include "platform/sql/sqlite.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
+#include "platform/xbase/workarea.h"
 #include "shell/errors.h"
 #include "shell/test_plant.h"
 
@@ -96,6 +100,33 @@ TEST(Migration, DataReadCopiesFieldsByNameSkipsFoxAndTablesTheOldOneLacks) {
   ASSERT_EQ(memo.size(), 2);
   EXPECT_EQ(memo[0], (QStringList{"o1", QString(300, 'a')})) << memo[0].join('|').toStdString();
   EXPECT_EQ(memo[1], (QStringList{"o2", QString(300, 'b')})) << memo[1].join('|').toStdString();
+}
+
+// Older tables kept dates as C(8) text (DTOS) or with separators; the current
+// date field takes the date, and text that is no date is an empty date.
+TEST(Migration, DataReadReadsDatesTheOlderTablesKeptAsText) {
+  OldInstallation p;
+  make(p.cur("TDBF/DAYS.dbf"), {{"ID", FieldType::Character, 4}, {"TDATE", FieldType::Date, 8}}, {});
+  const struct {
+    const char* text;
+    QDate date;
+  } cases[] = {{"20041215", QDate(2004, 12, 15)}, {"2004.12.15", QDate(2004, 12, 15)},
+               {"2004-01-05", QDate(2004, 1, 5)}, {" 19991231 ", QDate(1999, 12, 31)},
+               {"        ", QDate()},              {"20041315", QDate()},
+               {"2004.1215x", QDate()}};
+  QList<QVariantList> rows;
+  for (const auto& c : cases) rows << QVariantList{QString::fromLatin1(c.text).left(4), QString::fromLatin1(c.text)};
+  make(p.was("TDBF/DAYS.dbf"), {{"ID", FieldType::Character, 4}, {"TDATE", FieldType::Character, 10}}, rows);
+  ui::ScriptedAnswers answers(yes);
+  const shell::MigrationReport r = shell::data_read(*p.rt, p.old());
+  EXPECT_TRUE(r.failed.isEmpty()) << r.failed.join('|').toStdString();
+  auto t = xb::DbfTable::open(p.cur("TDBF/DAYS.dbf"), xb::OpenMode::ReadOnly);
+  ASSERT_EQ(t->recordCount(), int(std::size(cases)));
+  for (int i = 0; i < int(std::size(cases)); ++i) {
+    const QDate got = t->read(i + 1).values[1].toDate();
+    EXPECT_EQ(got, cases[i].date) << cases[i].text;
+    EXPECT_EQ(got.isValid(), cases[i].date.isValid()) << cases[i].text;
+  }
 }
 
 TEST(Migration, FailingAppendLeavesTheCurrentTableAsItWas) {
@@ -223,26 +254,78 @@ TEST(Migration, DbfConfMakesAnEmptyFreeTableOfTheSelectedAreasFields) {
   EXPECT_THROW(shell::dbf_conf(*p.rt), std::exception);
 }
 
-TEST(Migration, CopyToServerBindsEveryValueAndRefusesMissingColumns) {
+// The scripts list views, not rows: each view is read from its server when
+// it is opened, so a row the server gained since shows, and an edit goes back.
+TEST(Migration, TheScriptsListViewsThatReadTheServerWhenOpened) {
   Plant p;
-  const QString db = p.dir.filePath("server.sqlite3");
-  sql::createSqliteDatabase(db, {{"GORAE", {{"CODE", "varchar(4)"}, {"GONAME", "varchar(40)"}}},
-                                 {"SMALL", {{"CODE", "varchar(4)"}}}});
-  sql::Connection c(sql::sqliteSettings("server", db), QString());
-  ASSERT_TRUE(c.open().ok());
-  const QString local = make(p.dir.filePath("GORAE.dbf"),
-                             {{"CODE", FieldType::Character, 4}, {"GONAME", FieldType::Character, 40}},
-                             {{"0001", "x'); DROP TABLE GORAE;--"}, {"0002", QString::fromUtf8("가나상사")}});
-  auto t = xb::DbfTable::open(local);
-  EXPECT_EQ(shell::copyToServer(c, *t, "GORAE"), 2);
-  auto back = c.query("SELECT CODE, GONAME FROM GORAE ORDER BY CODE");
-  ASSERT_EQ(back->recordCount(), 2);
-  EXPECT_EQ(back->readField(1, 1).toString().trimmed(), "x'); DROP TABLE GORAE;--");
-  EXPECT_EQ(back->readField(2, 1).toString().trimmed(), QString::fromUtf8("가나상사"));
-  EXPECT_THROW(shell::copyToServer(c, *t, "SMALL"), sql::Error);
-  EXPECT_EQ(c.query("SELECT * FROM SMALL")->recordCount(), 0);
-  EXPECT_EQ(shell::serverTables1().size(), 44);
-  EXPECT_EQ(shell::serverTables2().size(), 92);
+  ui::ScriptedAnswers quiet;
+  p.start();
+  const QString db = QDir(p.data()).filePath("kvqc_sdbf.sqlite3");
+  sql::createSqliteDatabase(db, {{"GORAE", {{"CODE", "varchar(4)"}, {"GONAME", "varchar(40)"}}}});
+  sql::Connection server(sql::sqliteSettings("server", db), QString());
+  ASSERT_TRUE(server.open().ok());
+  server.exec("INSERT INTO GORAE (CODE, GONAME) VALUES (?, ?)", {"0001", "x'); DROP TABLE GORAE;--"});
+  server.exec("INSERT INTO GORAE (CODE, GONAME) VALUES (?, ?)", {"0002", QString::fromUtf8("가나상사")});
+
+  EXPECT_EQ(shell::sql_연결1(*p.rt).size(), 44);
+  EXPECT_EQ(shell::sql_연결2(*p.rt).size(), 92);
+  EXPECT_EQ(shell::sql_연결1(*p.rt).size(), 44);  // again: the same views, replaced
+  const xb::Container c = xb::Container::open(shell::viewContainerPath(*p.rt));
+  EXPECT_EQ(c.views().size(), 44 + 92);
+  EXPECT_EQ(c.view("GORAE")->connection, "KVQC_SDBF");
+  EXPECT_EQ(c.view("MDESIGN")->connection, "KVQC_MDBF");
+  EXPECT_TRUE(c.view("혼화제")->sendUpdates);
+  EXPECT_TRUE(c.tables().isEmpty());  // no rows copied anywhere
+
+  auto names = [](xb::Store& v) {
+    QStringList out;
+    for (int r = 1; r <= v.recordCount(); ++r) out << v.read(r).values[1].toString().trimmed();
+    return out;
+  };
+  std::shared_ptr<sql::View> v = shell::openRemoteView(*p.rt, "gorae");
+  EXPECT_EQ(names(*v), (QStringList{"x'); DROP TABLE GORAE;--", QString::fromUtf8("가나상사")}));
+  server.exec("INSERT INTO GORAE (CODE, GONAME) VALUES (?, ?)", {"0003", QString::fromUtf8("새거래처")});
+  v = shell::openRemoteView(*p.rt, "GORAE");
+  ASSERT_EQ(v->recordCount(), 3);
+  // An edit through the view reaches the server.
+  xb::WorkArea wa(v, "gorae");
+  wa.setBuffering(xb::Buffering::Table);
+  wa.go(2);
+  wa.replace("GONAME", QString::fromUtf8("가나상사(주)"));
+  ASSERT_TRUE(wa.tableUpdate(false).ok);
+  auto back = server.query("SELECT GONAME FROM GORAE WHERE CODE = ?", {"0002"});
+  EXPECT_EQ(back->readField(1, 0).toString().trimmed(), QString::fromUtf8("가나상사(주)"));
+  EXPECT_EQ(server.query("SELECT COUNT(*) FROM GORAE")->readField(1, 0).toInt(), 3);
+
+  // A view whose table the server lacks, or a name no script listed, is told.
+  EXPECT_THROW(shell::openRemoteView(*p.rt, "MAN"), shell::Failure);
+  EXPECT_THROW(shell::openRemoteView(*p.rt, "NOSUCH"), shell::Failure);
+
+  // The menu's window lists every view and shows the one picked as the server has it.
+  std::unique_ptr<QDialog> d(shell::makeRemoteViews(*p.rt, nullptr));
+  auto* pick = d->findChild<QComboBox*>("views");
+  ASSERT_EQ(pick->count(), 44 + 92);
+  pick->setCurrentText("gorae");
+  auto* grid = d->findChild<QTableView*>("rows");
+  ASSERT_NE(grid->model(), nullptr);
+  EXPECT_EQ(grid->model()->rowCount(), 3);
+  EXPECT_EQ(grid->model()->index(1, 1).data().toString().trimmed(), QString::fromUtf8("가나상사(주)"));
+  // The view shown first has no table on this server: told, nothing shown.
+  bool told = false;
+  for (const ui::Message& m : quiet.seen())
+    told = told || (m.text.startsWith(pick->itemText(0) + QStringLiteral(" 뷰를 읽을 수 없습니다")));
+  EXPECT_TRUE(told) << pick->itemText(0).toStdString();
+}
+
+// Before any script has run there is no view and no container for one.
+TEST(Migration, NoViewIsListedBeforeAScriptRuns) {
+  Plant p;
+  ui::ScriptedAnswers quiet;
+  p.start();
+  std::unique_ptr<QDialog> d(shell::makeRemoteViews(*p.rt, nullptr));
+  EXPECT_EQ(d->findChild<QComboBox*>("views")->count(), 0);
+  EXPECT_FALSE(QFile::exists(shell::viewContainerPath(*p.rt)));
+  EXPECT_THROW(shell::openRemoteView(*p.rt, "GORAE"), shell::Failure);
 }
 
 }  // namespace

@@ -343,7 +343,12 @@ void SettingsPrintDialog::clickType(bool dotMatrix) {
   seo.replace("t2_margin", after.t2);
   rt_.g().set("TOP_MARGIN", after.type == 1 ? after.t1 : after.t2);
   showPrinterType(도트, 잉크젯, Text1, Text2, after, wasDot, dotMatrix);
-  if (after.footer != s.footer) setFooterHeight(after.footer);
+  if (spec_.footerEveryClick) {
+    const int d = after.t1 - after.t2;
+    setFooterHeight(s.footer + (dotMatrix ? d : -d));
+  } else if (after.footer != s.footer) {
+    setFooterHeight(after.footer);
+  }
 }
 
 void SettingsPrintDialog::leave(QWidget* box) {

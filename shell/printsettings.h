@@ -53,6 +53,9 @@ struct DialogSpec {
   bool printerLabel = true;
   bool closeAfterPrint = true;
   bool startBlankAtPublic = false;  // the blank-form box starts at 빈양식인쇄매수, not 0
+  // Every click on a printer type moves the footer by t1 - t2, also one that
+  // keeps the type (the mix print's rule); otherwise only a change moves it.
+  bool footerEveryClick = false;
   // The document range and copies shown (none of them read by the print)
   // and the shared settings refreshed at opening.
   bool workbench = false;

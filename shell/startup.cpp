@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -169,6 +170,24 @@ void Startup::run() {
                          [this](QMainWindow*) { runSteps(QStringLiteral("drive_연결"), {{QStringLiteral("DO drive_연결"), [this] { drive_연결(rt_); }}}); }});
          registerScreen({QStringLiteral("도구"), QStringLiteral("data_con"), QStringLiteral("이전 자료 변환"),
                          [this](QMainWindow*) { runSteps(QStringLiteral("data_con"), {{QStringLiteral("DO data_con"), [this] { data_con(rt_); }}}); }});
+         // The server's views: listed once by each script, read afresh whenever one is opened.
+         for (int n : {1, 2})
+           registerScreen({QStringLiteral("도구"), QStringLiteral("sql_연결%1").arg(n),
+                           n == 1 ? QStringLiteral("서버 뷰 만들기(기준자료)") : QStringLiteral("서버 뷰 만들기(배합설계)"),
+                           [this, n](QMainWindow*) {
+                             runSteps(QStringLiteral("sql_연결%1").arg(n),
+                                      {{QStringLiteral("DO sql_연결%1").arg(n), [this, n] {
+                                          const QStringList v = n == 1 ? sql_연결1(rt_) : sql_연결2(rt_);
+                                          ui::message(QStringLiteral("서버 뷰 %1개를 만들었습니다").arg(v.size()),
+                                                      QStringLiteral("서버 뷰"));
+                                        }}});
+                           }});
+         registerScreen({QStringLiteral("도구"), QStringLiteral("서버뷰"), QStringLiteral("서버 뷰 보기"),
+                         [this](QMainWindow* w) {
+                           QDialog* d = makeRemoteViews(rt_, w);
+                           d->setAttribute(Qt::WA_DeleteOnClose);
+                           d->exec();
+                         }});
          tool(main_);
        }},
   };

@@ -1,5 +1,7 @@
 #include "frame/panels/verdicts.h"
 
+#include "platform/num/num.h"
+
 namespace frame::panels {
 
 const QList<PropertyRule>& earlierPropertyRules(bool coarse) {
@@ -28,7 +30,7 @@ bool propertyPasses(Direction d, double a, double b, double g) {
 double propertyAverage(double a, double b) { return a > 0 && b > 0 ? (a + b) / 2 : a; }
 
 QString averageText(double v, int width, int decimals) {
-  return QString::number(v, 'f', decimals).rightJustified(width, u' ');
+  return QString::number(num::round(v, decimals), 'f', decimals).rightJustified(width, u' ');
 }
 
 PropertyResult judgeProperty(const PropertyRule& r, double a, double b, double g) {

@@ -35,7 +35,7 @@ QString cellText(const QVariant& v) {
     case QMetaType::Double:
     case QMetaType::Int:
     case QMetaType::LongLong:
-      return QString::number(v.toDouble());
+      return num::shortest(v.toDouble());
     default:
       return text::alltrim(v.toString());
   }

@@ -120,6 +120,21 @@ TEST(ShippingSpecimenRegister, ThePeriodListsItsRowsAndARowChangeSetsTheTestDate
   EXPECT_EQ(docuno(wa), "2005041801");
 }
 
+// The server's numbers reach the boxes with their decimals, as stored.
+TEST(ShippingSpecimenRegister, TheBoxesShowTheStoredDecimals) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00");
+  p.side.exec("UPDATE 공시체대장 SET cair = ?, str71 = ?, str281 = ?, yum = ?, slump = ? WHERE docuno = ?",
+              {4.5, 19.6, 27.3, 0.025, 150, "2005041801"});
+  auto f = openRegister(p);
+  choose(*f, "2005041801");
+  const struct {
+    const char* box;
+    const char* shown;
+  } cases[] = {{"공기량", "4.5"}, {"Text1", "19.6"}, {"Text2", "27.3"}, {"염화물", "0.025"}, {"슬럼프", "150"}};
+  for (const auto& c : cases) EXPECT_EQ(f->box(QString::fromUtf8(c.box))->text(), QString::fromLatin1(c.shown)) << c.box;
+}
+
 TEST(ShippingSpecimenRegister, AMakingDateMovedOutOfThePeriodLeavesNoRowCurrent) {
   RegisterPlant p;
   p.registerRow("2005041801", "2005-04-18 09:30:00");

@@ -359,6 +359,26 @@ TEST_F(DesignTest, TypedStrengthsRefuseZeroAndRecomputeTheRest) {
   EXPECT_DOUBLE_EQ(p.num(kStrength, 0, "G1"), 971);  // the final mix followed
 }
 
+// The S/A water correction from batch 2 to 3 rounds its decimal value: the
+// workbook's AA156 of S/A 53.9 -> 42.6 at 1.5 kg is -17.0, not -16.9.
+TEST_F(DesignTest, TheBatchTwoToThreeCorrectionRoundsTheDecimalValue) {
+  const struct {
+    double sa2, sa3, t8;
+  } cases[] = {
+      {53.9, 42.6, -17.0},  // -16.949999999999996 in binary
+      {44.2, 43.1, -1.7},   // -1.6500000000000021
+      {42.6, 53.9, 17.0},
+      {45.0, 45.0, 0},
+  };
+  setRow(kCor, 0, {{"잔골재율WA", 1.5}});
+  for (const auto& c : cases) {
+    setRow(kBatch, 1, {{"잔골재율", c.sa2}});
+    setRow(kBatch, 2, {{"잔골재율", c.sa3}});
+    Design d(p.db, constant(0));
+    EXPECT_DOUBLE_EQ(d.s2계산().t8, c.t8) << c.sa2 << " -> " << c.sa3;
+  }
+}
+
 TEST_F(DesignTest, BatchThreeFromTheFinalValues) {
   setRow(kBatch, 0, {{"WORK", 0.5}});
   setRow(kBatch, 1, {{"WC비", 45.0}, {"잔골재율", 44.0}});

@@ -103,7 +103,10 @@ TEST_F(DesignSheetTest, EveryCellOfTheMapHoldsItsValueAndASecondPrintLeavesNothi
   EXPECT_EQ(txt("W21"), "가나시멘트");
   EXPECT_EQ(txt("K294"), " 151");  // 150 + 3 x 0.25, 4 wide
   EXPECT_TRUE(c.value("N294").isDouble());
-  for (const char* none : {"B26", "B27", "B28"}) EXPECT_FALSE(c.contains(none)) << none;
+  // The admixture and water rows take no name from the lookup: the sheet's own captions stand.
+  EXPECT_EQ(txt("B26"), "혼화제1");
+  EXPECT_EQ(txt("B27"), "혼화제2");
+  EXPECT_EQ(txt("B28"), "물1");
 
   // A second document: fck 40, without 혼합재2 and with no fit yet.
   const QString second = "2026122602";

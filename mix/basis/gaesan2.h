@@ -16,6 +16,7 @@ namespace basis {
 struct MixRow {
   QString code, gmax;
   double hcgd = 0, slmp = 0, water = 0, water2 = 0;
+  double adm = 0, adm1 = 0, adm2 = 0;  // doses of the three admixtures the report names
 };
 
 struct Gaesan2Input {

@@ -500,7 +500,8 @@ void NasatestForm::화면계산표시() {
   if (xb::WorkArea* md = r.session().area(mix::kMixArea)) {
     for (md->goTop(); !md->eof(); md->skip(1))
       in.mixes << MixRow{QString::number(num(*md, "CODE")), text(*md, "GMAX"), num(*md, "HCGD"), num(*md, "SLMP"),
-                         num(*md, "WATER"), num(*md, "WATER2")};
+                         num(*md, "WATER"), num(*md, "WATER2"), num(*md, "ADM"), num(*md, "ADM1"),
+                         num(*md, "ADM2")};
   }
   in.coef = constants(docuno);
   r.session().select(1);
@@ -618,7 +619,10 @@ void NasatestForm::화면계산표시() {
   int mixAt = -1;
   for (int i = 0; i < in.mixes.size(); ++i)
     if (in.mixes[i].code == in.sno) mixAt = i;
-  if (mixAt >= 0) ri.gmax = in.mixes[mixAt].gmax, ri.hc = in.mixes[mixAt].hcgd;
+  if (mixAt >= 0) {
+    const MixRow& m = in.mixes[mixAt];
+    ri.gmax = m.gmax, ri.hc = m.hcgd, ri.adm = m.adm, ri.adm1 = m.adm1, ri.adm2 = m.adm2;
+  }
   ri.tno = text(*doc, "TNO"), ri.pjpc = in.pjpc, ri.gisa = in.gisa, ri.giwa = in.giwa, ri.wcsa = bs.ssfm;
   ri.ssdate = bs.ssdate, ri.ssMan = bs.ssMan;
   ri.bgado = design_.fcr.fcr, ri.hjs = design_.hjs, ri.aaod = design_.aaod, ri.wcp = wcp;

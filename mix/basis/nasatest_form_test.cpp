@@ -237,6 +237,36 @@ TEST(Nasatest, NewDocumentTakesItsConstantsFromTheOldWorkstationTable) {
   EXPECT_DOUBLE_EQ(value(rowOf("2026122602"), "분자"), 0.61);
 }
 
+// The admixture lines follow the doses of the document's mix row: a line for
+// every admixture the mix holds, blanks for the others.
+TEST(Nasatest, AdmixtureLinesFollowTheMixRowsDoses) {
+  struct Case {
+    double adm, adm1, adm2;
+    const char *apr, *apr1, *apr2;
+  };
+  const QString b50(50, ' '), b51(51, ' ');
+  const Case cases[] = {
+      {1.5, 0, 0, "AE 감수제 표준형(시멘트질량 x 0.80 %)", nullptr, nullptr},
+      {0, 2, 0.4, nullptr, "고성능 AE 감수제(저발열,시멘트질량 x 0.00 %)", "AE 감수제 지연형(시멘트질량 x 0.00 %)"},
+      {0, 0, 0, nullptr, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    BasisPlant p;
+    xb::WorkArea& md = p.area(mix::kMixArea);
+    md.goTop();
+    md.replace("ADM", c.adm), md.replace("ADM1", c.adm1), md.replace("ADM2", c.adm2);
+    mix::testing::commit(md);
+    addDocument(p, "2026122601", 1);
+    ui::ScriptedAnswers answers;
+    auto f = open(p);
+    f->화면계산표시();
+    EXPECT_EQ(p.g.text("APR"), c.apr ? QString::fromUtf8(c.apr) : b50) << c.adm;
+    EXPECT_EQ(p.g.text("APR1"), c.apr1 ? QString::fromUtf8(c.apr1) : b51) << c.adm1;
+    EXPECT_EQ(p.g.text("APR2"), c.apr2 ? QString::fromUtf8(c.apr2) : b51) << c.adm2;
+    EXPECT_TRUE(p.g.text("PRT109").endsWith(p.g.text("APR")));
+  }
+}
+
 TEST(Nasatest, RecalculationWritesTheChartRowsThePrintCopyAndTheSeries) {
   BasisPlant p;
   addDocument(p, "2026122601", 1);

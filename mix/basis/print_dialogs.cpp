@@ -495,11 +495,16 @@ void PageSetDialog::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void registerPrintDialogs(shell::Runtime& rt) {
-  for (bool ynasa : {false, true})
-    frame::registerDialog(ynasa ? QStringLiteral("인쇄_YNASA") : QStringLiteral("인쇄_NASA"), [&rt, ynasa](const QString&) {
-      PagesDialog d(rt, ynasa, QApplication::activeWindow());
-      d.exec();
-    });
+  frame::registerDialog(QStringLiteral("인쇄_NASA"), [&rt](const QString&) {
+    PagesDialog d(rt, false, QApplication::activeWindow());
+    d.exec();
+  });
+  // The design print stays open beside the screen that opened it.
+  frame::registerDialog(QStringLiteral("인쇄_YNASA"), [&rt](const QString&) {
+    auto* d = new PagesDialog(rt, true, QApplication::activeWindow());
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->show();
+  });
   frame::registerDialog(QStringLiteral("nasa_set"), [&rt](const QString&) {
     PageSetDialog d(rt, QApplication::activeWindow());
     d.exec();

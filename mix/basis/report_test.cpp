@@ -165,7 +165,8 @@ TEST(BasisReport, BatchQuantities) {
   EXPECT_TRUE(l.contains("PRT3271"));
   EXPECT_TRUE(l.contains("PRT3272"));
   EXPECT_FALSE(l.contains("PRT3183"));
-  EXPECT_EQ(l["PRT3231"], QStringLiteral("         ① 공 기 량  보정  :  -( 4.2-( 4.5))/1 x 0.5=-0.1 % "));  // -0.3 x 0.5 is just above -0.15 in binary
+  // -0.3 x 0.5 = -0.15 rounds away from zero, though binary holds it just above.
+  EXPECT_EQ(l["PRT3231"], QStringLiteral("         ① 공 기 량  보정  :  -( 4.2-( 4.5))/1 x 0.5=-0.2 % "));
   EXPECT_EQ(l["PRT3271"], QStringLiteral("         (2) 단위수량:182 Kg "));
 }
 

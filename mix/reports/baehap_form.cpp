@@ -61,8 +61,8 @@ void BaehapForm::build() {
   for (const Own& o : own) {
     BoxDesc d{.member = QString::fromLatin1(o.field), .field = QString::fromLatin1(o.field),
               .label = QString::fromUtf8(o.label), .at = o.at, .korean = o.korean};
-    // The two air-content boxes keep the text where the caret is.
-    if (d.field.startsWith(QLatin1String("pyair"))) d.entry = frame::kWhite;
+    // The two air-content boxes keep the caret where the click put it.
+    if (d.field.startsWith(QLatin1String("pyair"))) d.selects = false;
     boxes << d;
   }
   // The designated items: shown, never stored from the box.

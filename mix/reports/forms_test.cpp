@@ -105,6 +105,28 @@ TEST(Baehap, ReadsTheMixAfreshAndStoresTheDesignatedItems) {
   EXPECT_DOUBLE_EQ(p.number("BAEHAP", 1, "use_chk"), 1);
 }
 
+// Entering a box selects its text and colours it; the two air-content boxes
+// colour but keep the caret, so a digit can be mended in place.
+TEST(Baehap, TheAirContentBoxesDoNotSelectOnEntry) {
+  ReportPlant p("BAEHAP", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}, {"pyair", 4.5}, {"pyair1", 1.5},
+                            {"jday", 28.0}}});
+  auto f = shell::testing::openShown<BaehapForm>(p);
+  const struct {
+    const char* box;
+    bool selects;
+  } cases[] = {{"pyair", false}, {"pyair1", false}, {"jday", true}};
+  for (const auto& c : cases) {
+    frame::InputBox* b = f->box(QString::fromLatin1(c.box));
+    ASSERT_FALSE(b->text().isEmpty()) << c.box;
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(2, b->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(b->hasFocus()) << c.box;
+    EXPECT_EQ(b->hasSelectedText(), c.selects) << c.box;
+    EXPECT_EQ(b->palette().color(QPalette::Base), b->entryColour()) << c.box;
+    EXPECT_EQ(b->entryColour(), frame::kEntryColour) << c.box;
+  }
+}
+
 TEST(Baehapsu, DesignatedItemsFromWaterAndBinders) {
   ReportPlant p("BAEHAPSU", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 8.0}, {"sangwc_1", 77.0}},
                              {{"docuno", "2026122602"}, {"msx", "2"}, {"sno", 7.0}},

@@ -461,11 +461,8 @@ void YmixdesignForm::printBasis() {
   showRun();
   그래프인쇄(rt_, b.run.result.arrays);
   if (xb::WorkArea* bch = area(rt_, kBchArea)) goSeries(*bch, s);
-  // The basis report's pages through the series print dialog.
-  put(rt_.g(), QStringLiteral("FINAME"), QStringLiteral("YMDESIGN1"));
-  auto* d = new SeriesPrintDialog(rt_, this);
-  d->setAttribute(Qt::WA_DeleteOnClose);
-  d->show();
+  // The basis report's eleven pages through the design print dialog.
+  frame::openDialog(QStringLiteral("인쇄_YNASA"));
 }
 
 void YmixdesignForm::printSheet() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/globals.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -228,15 +230,19 @@ TEST(Ymixdesign, TheBasisButtonPreparesTheReportAndItsCharts) {
   ui::ScriptedAnswers yes([](const ui::Message& m) {
     return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
   });
+  int designPrints = 0;
+  frame::registerDialog("인쇄_YNASA", [&](const QString&) { ++designPrints; });
   f.button("근거인쇄")->click();
+  frame::registerDialog("인쇄_YNASA", nullptr);
   ASSERT_EQ(yes.seen().size(), 1);
   EXPECT_EQ(yes.seen()[0].title, "재료량인쇄");
-  EXPECT_EQ(p.g.text("FINAME"), "YMDESIGN1");
+  // The design print dialog "설계인쇄", not the chart print of a one-page layout.
+  EXPECT_EQ(designPrints, 1);
+  EXPECT_EQ(f.findChild<QDialog*>("인쇄매수"), nullptr);
   EXPECT_EQ(p.g.text("stitle"), "Ⅰ. 원재료의 품질   ");
   const chart::Chart c = chart::Chart::load(p.g.get("gen2").toByteArray());
   EXPECT_TRUE(c.data.contains("\t 13.3\t 19.3\t  0.0\t  0.0")) << c.data.toStdString();
   EXPECT_EQ(p.area(kBchArea).get("MSX").toString().trimmed(), "1");
-  ASSERT_NE(f.findChild<QDialog*>("인쇄매수"), nullptr);
 }
 
 TEST(Ymixdesign, ASettingThatCannotBeStoredOnClosingIsTold) {

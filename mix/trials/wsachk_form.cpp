@@ -1,5 +1,6 @@
 #include "mix/trials/wsachk_form.h"
 
+#include <QAbstractScrollArea>
 #include <QDate>
 #include <QEvent>
 #include <QHeaderView>
@@ -443,6 +444,11 @@ void WsachkForm::initStep() {
 }
 
 bool WsachkForm::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonDblClick && chartView_ &&
+      (watched == chartView_ || watched->parent() == chartView_)) {
+    QMetaObject::invokeMethod(this, [this] { activateChart(); }, Qt::QueuedConnection);
+    return true;
+  }
   if (e->type() == QEvent::MouseButtonDblClick) {
     for (const auto& [member, name] : {std::pair{"Text7", "START_DATE"}, std::pair{"Text22", "END_DATE"}}) {
       frame::DateBox* d = dateBox(QString::fromLatin1(member));
@@ -647,7 +653,28 @@ void WsachkForm::showChart() {
   chartView_ = chart::makeView(c, chartBox_);
   chartView_->setObjectName(QStringLiteral("chartView"));
   chartView_->setGeometry(chartBox_->rect().adjusted(1, 1, -1, -1));
+  chartView_->installEventFilter(this);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(chartView_)) area->viewport()->installEventFilter(this);
   chartView_->show();
+}
+
+// A double click activates the chart: its titles are edited over the stored
+// object, which keeps them through every later run (a run replaces the data only).
+void WsachkForm::activateChart() {
+  xb::WorkArea* ch = rt().session().area(kChartArea);
+  if (!ch) return;
+  ch->goTop();
+  if (ch->eof()) return;
+  chart::Chart c = installedChart();
+  try {
+    const QByteArray bytes = ch->get(QStringLiteral("gen1")).toByteArray();
+    if (!bytes.isEmpty()) c = chart::Chart::load(bytes);
+  } catch (const std::exception&) {
+  }
+  rt().session().select(1);
+  if (!chart::editFormat(c, this)) return;
+  ch->replace(QStringLiteral("gen1"), c.store());
+  showChart();
 }
 
 xb::WorkArea* WsachkForm::batchList(int plant) { return rt().session().area(batchListName(plant)); }

@@ -58,6 +58,7 @@ class WsachkForm : public frame::BaseForm {
   void showResult(const WsaResult& r);
   void blankRates();
   void showChart();
+  void activateChart();
   void storeStrength();
   void plainCommit();
   void setPeriod(const QDate& from, const QDate& to);

@@ -5,7 +5,11 @@
 // sampled truck load.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -149,6 +153,54 @@ TEST(WsachkForm, LeavingTheVolumeRecalculatesShowsAndStoresTheRates) {
   // A moisture of 10 or more cannot be typed.
   type(*f, "pg2", "12");
   EXPECT_LT(f->table().get("pg2").toDouble(), 10);
+}
+
+// A double click on the chart activates it: the titles edited there stay in
+// the stored chart through the next run, which replaces its data only; a
+// cancelled edit changes nothing.
+TEST(WsachkForm, ADoubleClickOnTheChartEditsItsTitlesWhichTheNextRunKeeps) {
+  Plant p;
+  p.document("2005041801", kDay);
+  auto f = open(p);
+  auto storedChart = [&] {
+    xb::WorkArea* ch = p.rt->session().area(8);
+    ch->goTop();
+    const chart::Chart c = chart::Chart::load(ch->get("gen1").toByteArray());
+    p.rt->session().select(1);
+    return c;
+  };
+  const chart::Chart before = storedChart();
+  auto doubleClickChart = [&](bool accept, const QString& title) {
+    QWidget* view = f->findChild<QWidget*>("chartView");
+    ASSERT_NE(view, nullptr);
+    bool seen = false;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      QDialog* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!d) return;
+      answer.stop();
+      ASSERT_EQ(d->objectName(), "chartEdit");
+      seen = true;
+      auto* t = d->findChild<QLineEdit*>("title");
+      t->setText(title);
+      d->findChild<QLineEdit*>("yTitle")->setText("28일 강도");
+      d->findChild<QPushButton*>(accept ? "ok" : "cancel")->click();
+    });
+    answer.start();
+    auto* area = qobject_cast<QAbstractScrollArea*>(view);
+    QTest::mouseDClick(area ? area->viewport() : view, Qt::LeftButton);
+    for (int i = 0; i < 200 && !seen; ++i) QTest::qWait(10);
+    EXPECT_TRUE(seen);
+  };
+  doubleClickChart(false, "버림");
+  EXPECT_EQ(storedChart().format.title, before.format.title);
+  doubleClickChart(true, "기간 강도");
+  EXPECT_EQ(storedChart().format.title, "기간 강도");
+  EXPECT_EQ(storedChart().format.yTitle, "28일 강도");
+  EXPECT_EQ(storedChart().data, before.data);
+  type(*f, "M3", "2.00");  // a run: new data, the edited titles stay
+  EXPECT_EQ(storedChart().format.title, "기간 강도");
 }
 
 TEST(WsachkForm, TheButtonBarMovesWithoutRecalculating) {

@@ -1,6 +1,12 @@
 #include "platform/chart/chart.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QGraphicsScene>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QJsonDocument>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -470,6 +476,45 @@ QWidget* makeView(const Chart& c, QWidget* parent) {
   auto* view = new QChartView(build(c), parent);
   view->setRenderHint(QPainter::Antialiasing);
   return view;
+}
+
+bool editFormat(Chart& c, QWidget* parent) {
+  QDialog dlg(parent);
+  dlg.setObjectName(QStringLiteral("chartEdit"));
+  dlg.setWindowTitle(c.format.title.isEmpty() ? QStringLiteral("차트") : c.format.title);
+  dlg.resize(900, 680);
+  Chart edited = c;
+  auto* layout = new QVBoxLayout(&dlg);
+  QWidget* view = makeView(edited, &dlg);
+  view->setObjectName(QStringLiteral("chartView"));
+  layout->addWidget(view, 1);
+  auto* form = new QFormLayout;
+  auto box = [&](const char* name, const QString& caption, QString Format::*field) {
+    auto* e = new QLineEdit(edited.format.*field, &dlg);
+    e->setObjectName(QString::fromLatin1(name));
+    form->addRow(caption, e);
+    QObject::connect(e, &QLineEdit::textChanged, &dlg, [&, e, field, layout] {
+      edited.format.*field = e->text();
+      QWidget* old = dlg.findChild<QWidget*>(QStringLiteral("chartView"));
+      QWidget* fresh = makeView(edited, &dlg);
+      layout->replaceWidget(old, fresh);
+      delete old;
+      fresh->setObjectName(QStringLiteral("chartView"));
+    });
+  };
+  box("title", QStringLiteral("제    목"), &Format::title);
+  box("xTitle", QStringLiteral("X 축 제목"), &Format::xTitle);
+  box("yTitle", QStringLiteral("Y 축 제목"), &Format::yTitle);
+  layout->addLayout(form);
+  auto* buttons = new QDialogButtonBox(&dlg);
+  buttons->addButton(QStringLiteral("확인"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("ok"));
+  buttons->addButton(QStringLiteral("취소"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("cancel"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+  layout->addWidget(buttons);
+  if (dlg.exec() != QDialog::Accepted) return false;
+  c.format = edited.format;
+  return true;
 }
 
 }  // namespace chart

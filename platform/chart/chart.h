@@ -86,6 +86,10 @@ QChart* build(const Chart& c);
 void paint(const Chart& c, QPainter& painter, const QRectF& target);
 // A view for a screen, showing the chart.
 QWidget* makeView(const Chart& c, QWidget* parent = nullptr);
+// The chart activated for editing: a window over parent with the chart at a
+// larger size and its titles to edit, the view following each change. True
+// when "확인" takes the edits into c; the data sheet is never changed here.
+bool editFormat(Chart& c, QWidget* parent);
 
 // Slope and intercept of the least-squares line through the points that have
 // both coordinates; false when fewer than two distinct x values.

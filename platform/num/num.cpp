@@ -19,10 +19,13 @@ struct Decimal {
   int exp10 = 0;
 };
 
-Decimal toDecimal(double x) {
+// `significant` 0 is the shortest representation; otherwise that many digits.
+Decimal toDecimal(double x, int significant = 0) {
   Decimal d;
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+  auto res = significant > 0
+                 ? std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, significant - 1)
+                 : std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
   std::string s(buf, res.ptr);
   if (!s.empty() && s[0] == '-') {
     d.negative = true;
@@ -86,12 +89,21 @@ QString shortest(double x) {
 
 double round(double x, int decimals) {
   if (!std::isfinite(x) || x == 0.0) return x == 0.0 ? 0.0 : x;
-  Decimal d = toDecimal(x);
+  // The decimal value is read to the 15 digits a double holds faithfully, so
+  // that a product or difference of decimals that lands a hair below a half
+  // ((42.6 - 53.9) x 1.5 = -16.949999999999996) rounds as its decimal value does.
+  // A cut past those 15 digits reads the shortest representation instead.
+  Decimal d = toDecimal(x, 15);
   // Number of digits kept: those before the point plus `decimals`.
   int keep = d.exp10 + decimals;
-  if (keep >= int(d.digits.size())) return x;  // already exact at this precision
+  if (keep >= 15) {
+    d = toDecimal(x);
+    keep = d.exp10 + decimals;
+  }
+  if (keep >= int(d.digits.size())) keep = int(d.digits.size());
+  if (d.digits.empty()) return 0.0;
   if (keep < 0) return 0.0;
-  bool up = d.digits[size_t(keep)] >= '5';
+  bool up = keep < int(d.digits.size()) && d.digits[size_t(keep)] >= '5';
   std::string kept = d.digits.substr(0, size_t(keep));
   int exp10 = d.exp10;
   if (up) {

@@ -4,9 +4,11 @@
 
 namespace num {
 
-// Half away from zero on the shortest decimal representation of x:
+// Half away from zero on the decimal value of x, read to 15 significant
+// digits (the shortest representation where the cut lies past them):
 // round(16.25, 1) == 16.3, round(2.35, 1) == 2.4, round(-2.5, 0) == -3,
-// round(1234, -2) == 1200. A result of zero is +0, never -0.
+// round(2.05 * 1.5, 2) == 3.08, round(1234, -2) == 1200. A result of zero is
+// +0, never -0.
 double round(double x, int decimals);
 
 // STR(value, width, decimals): right-aligned in width; decimals are dropped

@@ -13,7 +13,7 @@ QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Half away from zero on the decimal the value was written as, not on the
 // binary double behind it (1.005 is 1.00499999999999989... in binary).
-TEST(NumRound, HalfAwayFromZeroOnTheShortestDecimal) {
+TEST(NumRound, HalfAwayFromZeroOnTheDecimalValue) {
   struct Case {
     double x;
     int n;
@@ -34,7 +34,14 @@ TEST(NumRound, HalfAwayFromZeroOnTheShortestDecimal) {
       {1.45, 1, 1.5},
       {9.995, 2, 10},
       {99.95, 1, 100},
-      {0.49999999999999994, 0, 0},
+      {0.4999999999999, 0, 0},
+      // Binary noise a hair below a half is the half its decimal value is.
+      {0.49999999999999994, 0, 1},
+      {10.97 * 2.65, 3, 29.071},
+      {(42.6 - 53.9) * 1.5, 1, -17.0},     // -16.949999999999996
+      {(20.04 - 9.07) * 2.65, 3, 29.071},  // the gravel line: 10.97 x 2.65, 29.070499999999996
+      {2.05 * 1.5, 2, 3.08},               // 3.0749999999999997
+      {(7.3 - 4.2) * 1.5, 1, 4.7},
       {1.44999, 1, 1.4},
       {0.1 + 0.2, 1, 0.3},
       {0.1 + 0.2, 2, 0.3},

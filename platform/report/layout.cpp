@@ -209,6 +209,11 @@ const QStringList& blankFormKeepList() {
 
 void makeBlankForm(Layout& layout, const QStringList& keep) {
   for (Item& it : layout.items) {
+    // A chart is a value too: a blank grading sheet draws no curve.
+    if (it.objtype == objtype::Chart) {
+      it.expr = QStringLiteral("GONG_PRT");
+      continue;
+    }
     if (it.objtype != objtype::Field) continue;
     if (std::any_of(keep.begin(), keep.end(), [&](const QString& k) { return it.expr.startsWith(k, Qt::CaseSensitive); }))
       continue;

@@ -101,7 +101,8 @@ class Layout {
 // keep it in a blank-form run: the form number, the letterhead texts and the
 // approval-box titles.
 const QStringList& blankFormKeepList();
-// Every other field item prints `GONG_PRT` (an empty public) and gets band code 0.
+// Every other field item prints `GONG_PRT` (an empty public) and gets band
+// code 0; every chart item prints `GONG_PRT` too, so it draws nothing.
 void makeBlankForm(Layout& layout, const QStringList& keep = blankFormKeepList());
 // The page-header band loses `top` from its height and `left` from its width;
 // every other item moves up by `top` and left by `left`.

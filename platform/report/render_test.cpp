@@ -401,6 +401,13 @@ TEST(ReportRender, ChartItemPrintsTheChartOfTheRow) {
   const QStringList perPage = layoutText(pdf).split(u'\f');
   EXPECT_TRUE(squeezed(perPage[0]).contains(QStringLiteral("입도분포곡선")));
   EXPECT_FALSE(squeezed(perPage[1]).contains(QStringLiteral("입도분포곡선")));
+  // A blank form prints no values: no curve of any row either.
+  Layout blank = l;
+  makeBlankForm(blank);
+  if (!reg.exists(QStringLiteral("gong_prt"))) reg.declare(QStringLiteral("gong_prt"), QString());
+  EXPECT_EQ(printToPdf(mk(&blank, &src, &reg), pdf).pages, 2);
+  for (const QString& page : layoutText(pdf).split(u'\f')) EXPECT_FALSE(squeezed(page).contains(QStringLiteral("입도분포곡선")));
+  EXPECT_TRUE(squeezed(layoutText(pdf)).contains(QStringLiteral("골재체가름시험")));
   // Bytes that are no chart object are an error of the run.
   CallbackSource bad({{"DOCUNO", xb::FieldType::Character, 8}, {"GEN1", xb::FieldType::General, 10}}, 1,
                      [](int) { return QList<QList<QVariant>>{{QStringLiteral("D"), QByteArray("OLE junk")}}; });

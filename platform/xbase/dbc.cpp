@@ -13,6 +13,9 @@ namespace xb {
 namespace {
 
 constexpr quint8 kPathProperty = 1;
+// A view's properties: its connection, its server table, its SQL text and
+// whether it sends updates ("1") or not.
+constexpr quint8 kConnectionProperty = 2, kTableProperty = 3, kSqlProperty = 4, kSendUpdatesProperty = 5;
 
 QString clean(const QVariant& v) { return v.toString().trimmed(); }
 
@@ -111,12 +114,23 @@ void Container::load() {
     throw Error(path_, QStringLiteral("not a database container (object fields missing)"));
   const int parentCol = t->fieldIndex(QStringLiteral("PARENTID"));
   tables_.clear();
+  views_.clear();
   std::map<int, QStringList> fieldsOf;
   for (int r = 1; r <= t->recordCount(); ++r) {
     if (t->isDeleted(r)) continue;
     const QString type = clean(t->readField(r, typeCol));
     if (parentCol >= 0 && type.compare(QLatin1String("Field"), Qt::CaseInsensitive) == 0) {
       fieldsOf[t->readField(r, parentCol).toInt()] << clean(t->readField(r, nameCol));
+      continue;
+    }
+    if (type.compare(QLatin1String("View"), Qt::CaseInsensitive) == 0) {
+      const QByteArray bytes = t->readRaw(r, propCol);
+      RemoteView v;
+      v.name = clean(t->readField(r, nameCol));
+      v.connection = text::fromCp949(propertyValue(bytes, kConnectionProperty)).trimmed();
+      v.table = text::fromCp949(propertyValue(bytes, kTableProperty)).trimmed();
+      v.sendUpdates = propertyValue(bytes, kSendUpdatesProperty) == "1";
+      views_.push_back(v);
       continue;
     }
     if (type.compare(QLatin1String("Table"), Qt::CaseInsensitive) != 0) continue;
@@ -229,6 +243,57 @@ std::unique_ptr<DbfTable> Container::openTable(const QString& name, OpenMode mod
   auto t = DbfTable::open(tablePath(name), mode);
   t->useLongNames(find(name).fields);
   return t;
+}
+
+QString RemoteView::sql() const {
+  return QStringLiteral("SELECT * FROM \"%1\"").arg(QString(table).replace(QLatin1Char('"'), QStringLiteral("\"\"")));
+}
+
+std::optional<RemoteView> Container::view(const QString& name) const {
+  for (const RemoteView& v : views_)
+    if (v.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0) return v;
+  return std::nullopt;
+}
+
+void Container::addView(const RemoteView& v) {
+  const QString vname = v.name.trimmed().toLower();
+  if (vname.isEmpty() || text::toCp949(vname).size() > 128) throw Error(path_, QStringLiteral("view name '%1' is not valid").arg(v.name));
+  if (v.connection.trimmed().isEmpty() || v.table.trimmed().isEmpty())
+    throw Error(path_, QStringLiteral("view %1 needs a connection and a table").arg(vname));
+  auto dbc = DbfTable::open(path_, OpenMode::Shared);
+  if (!dbc->lockTable()) throw Error(path_, QStringLiteral("the container is locked by another workstation"));
+  load();  // what is listed now, under the lock
+  for (const Entry& e : tables_)
+    if (e.name.compare(vname, Qt::CaseInsensitive) == 0) {
+      dbc->unlockTable();
+      throw Error(path_, QStringLiteral("%1 is a table of the container").arg(vname));
+    }
+  const int idCol = dbc->fieldIndex(QStringLiteral("OBJECTID"));
+  const int typeCol = dbc->fieldIndex(QStringLiteral("OBJECTTYPE"));
+  const int nameCol = dbc->fieldIndex(QStringLiteral("OBJECTNAME"));
+  int maxId = 0;
+  for (int r = 1; r <= dbc->recordCount(); ++r) {
+    maxId = qMax(maxId, dbc->readField(r, idCol).toInt());
+    if (!dbc->isDeleted(r) && clean(dbc->readField(r, typeCol)).compare(QLatin1String("View"), Qt::CaseInsensitive) == 0 &&
+        clean(dbc->readField(r, nameCol)).compare(vname, Qt::CaseInsensitive) == 0)
+      dbc->setDeleted(r, true);
+  }
+  RemoteView stored = v;
+  stored.name = vname;
+  auto textProperty = [](quint8 id, const QString& value) { return property(id, text::toCp949(value) + QByteArray(1, '\0')); };
+  Row row = dbc->blankRow();
+  row.values[0] = maxId + 1;
+  row.values[1] = 1;
+  row.values[2] = QStringLiteral("View");
+  row.values[3] = vname;
+  row.values[4] = textProperty(kConnectionProperty, stored.connection.trimmed()) +
+                  textProperty(kTableProperty, stored.table.trimmed()) + textProperty(kSqlProperty, stored.sql()) +
+                  textProperty(kSendUpdatesProperty, stored.sendUpdates ? QStringLiteral("1") : QStringLiteral("0"));
+  dbc->append(row);
+  dbc->unlockTable();
+  dbc->flush();
+  dbc.reset();
+  load();
 }
 
 }  // namespace xb

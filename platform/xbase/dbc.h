@@ -4,10 +4,23 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "platform/xbase/dbf.h"
 
 namespace xb {
+
+// A remote view listed in a container: every column of every row of a server
+// table, reached through a named connection, updates sent back when marked.
+// The rows are never stored: whoever opens the view runs its query then.
+struct RemoteView {
+  QString name;        // as listed (lower case)
+  QString connection;  // the named connection
+  QString table;       // server table
+  bool sendUpdates = true;
+  // SELECT * FROM the table, the table's name quoted as an identifier.
+  QString sql() const;
+};
 
 class Container {
  public:
@@ -32,6 +45,12 @@ class Container {
   // Opens a listed table with the container's long field names.
   std::unique_ptr<DbfTable> openTable(const QString& name, OpenMode mode = OpenMode::Shared) const;
 
+  // Remote views, in the order listed. addView replaces a view of the same
+  // name and refuses the name of a listed table.
+  QList<RemoteView> views() const { return views_; }
+  std::optional<RemoteView> view(const QString& name) const;
+  void addView(const RemoteView& v);
+
  private:
   struct Entry {
     int objectId = 0;
@@ -44,6 +63,7 @@ class Container {
 
   QString path_;
   QList<Entry> tables_;
+  QList<RemoteView> views_;
 };
 
 }  // namespace xb

@@ -255,3 +255,30 @@ TEST_F(DbcTest, RefusesLongNamesOutsideAContainerAndNamesThatCollideWhenCut) {
   b.name = QString::fromUtf8("설계기준강성");
   EXPECT_THROW(c.createTable(QStringLiteral("TWO"), {a, b}), Error);
 }
+
+// A remote view is a definition: its name, connection, server table and the
+// send-updates mark, read back by a second opening; listing it again
+// replaces it, and a table's name is refused.
+TEST_F(DbcTest, KeepsRemoteViewsAsDefinitions) {
+  const QString dbc = path(QStringLiteral("kvqc_sql.dbc"));
+  Container c = Container::create(dbc);
+  c.createTable(QStringLiteral("LOCAL"), {fld("CODE", FieldType::Character, 4)});
+  c.addView({QStringLiteral("GORAE"), QStringLiteral("KVQC_SDBF"), QStringLiteral("GORAE"), true});
+  c.addView({QStringLiteral("혼화제"), QStringLiteral("KVQC_SDBF"), QStringLiteral("혼화제"), true});
+  c.addView({QStringLiteral("gorae"), QStringLiteral("KVQC_SDBF"), QStringLiteral("GORAE1"), false});
+  const Container again = Container::open(dbc);
+  ASSERT_EQ(again.views().size(), 2);
+  const std::optional<RemoteView> g = again.view(QStringLiteral("GORAE"));
+  ASSERT_TRUE(g.has_value());
+  EXPECT_EQ(g->name, QStringLiteral("gorae"));
+  EXPECT_EQ(g->connection, QStringLiteral("KVQC_SDBF"));
+  EXPECT_EQ(g->table, QStringLiteral("GORAE1"));
+  EXPECT_FALSE(g->sendUpdates);
+  EXPECT_EQ(g->sql(), QStringLiteral("SELECT * FROM \"GORAE1\""));
+  EXPECT_EQ(again.view(QStringLiteral("혼화제"))->table, QStringLiteral("혼화제"));
+  EXPECT_TRUE(again.view(QStringLiteral("혼화제"))->sendUpdates);
+  EXPECT_FALSE(again.view(QStringLiteral("local")).has_value());
+  EXPECT_EQ(again.tables(), QStringList{QStringLiteral("local")});
+  EXPECT_THROW(c.addView({QStringLiteral("LOCAL"), QStringLiteral("KVQC_SDBF"), QStringLiteral("LOCAL"), true}), Error);
+  EXPECT_THROW(c.addView({QStringLiteral("X"), QString(), QStringLiteral("X"), true}), Error);
+}

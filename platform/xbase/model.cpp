@@ -114,9 +114,7 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
   if (orientation == Qt::Horizontal && section >= 0 && section < headings_.size()) return headings_[section];
   if (orientation == Qt::Horizontal)
     return section < int(fields_.size()) ? area_->fields()[fields_[size_t(section)]].name : QVariant();
-  // A row not written yet has no record number to show.
-  const int r = recnoAt(section);
-  return r > 0 ? QVariant(r) : QVariant(QString());
+  return area_->shownRecno(recnoAt(section));
 }
 
 Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {

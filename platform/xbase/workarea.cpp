@@ -177,6 +177,13 @@ bool WorkArea::visible(int recno) const {
 
 int WorkArea::reccount() const { return store_->recordCount() + int(pending_.size()); }
 
+int WorkArea::shownRecno(int recno) const {
+  if (recno >= 0) return recno;
+  const auto it = std::find(pending_.begin(), pending_.end(), recno);
+  if (it == pending_.end()) return recno;
+  return store_->recordCount() + int(it - pending_.begin()) + 1;
+}
+
 int WorkArea::count() const {
   WholeTableRead lock(*store_);
   sync();

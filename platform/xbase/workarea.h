@@ -136,6 +136,9 @@ class WorkArea {
   void go(int recno);  // any record, deleted or filtered out; throws when out of range
   void skip(int n = 1);
   int reccount() const;  // physical rows plus pending appends
+  // The number a user sees: a pending append shows the number it takes when
+  // written (the rows on file, then the appends in entry order).
+  int shownRecno(int recno) const;
   int count() const;     // visible rows: not deleted, in the filter
 
   // A filter stays on the area and is honoured by navigation; the pointer is
