@@ -156,7 +156,10 @@ void BaseForm::addBoxes(const QList<BoxDesc>& boxes, QWidget* parent) {
       grid->addWidget(w, d.row, caption ? d.col + 1 : d.col);
     } else if (!d.at.isNull()) {
       if (caption) {
-        caption->setGeometry(d.at.x() - 90, d.at.y(), 86, d.at.height());
+        // As wide as its text, ending just before the box: a wider caption
+        // would lie over the box or caption to its left and take its clicks.
+        const int w = caption->fontMetrics().horizontalAdvance(d.label) + 6;
+        caption->setGeometry(d.at.x() - 4 - w, d.at.y(), w, d.at.height());
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       }
       w->setGeometry(d.at);
