@@ -52,7 +52,18 @@ bool isControl(const QWidget* w) {
   return false;
 }
 
-QString describe(const QWidget* w) {
+struct Placed {
+  const QWidget* w;
+  QRect r;  // in the coordinates of its ground (window or scrolled content)
+};
+
+// An empty framed caption drawn around other controls is a table's cell, a panel.
+bool isCellAround(const Placed& cell, const Placed& inner) {
+  auto* l = qobject_cast<const QLabel*>(cell.w);
+  return l && l->text().trimmed().isEmpty() && l->pixmap().isNull() && cell.r.contains(inner.r);
+}
+
+QString describe(const QWidget* w, const QRect& g) {
   QString s = QString::fromLatin1(w->metaObject()->className());
   if (!w->objectName().isEmpty()) s += QStringLiteral(" ") + w->objectName();
   QString text;
@@ -62,15 +73,9 @@ QString describe(const QWidget* w) {
     text = b->text();
   text = text.simplified();
   if (!text.isEmpty()) s += QStringLiteral(" \"") + text.left(24) + QStringLiteral("\"");
-  const QRect g = w->geometry();
   s += QStringLiteral(" [%1,%2 %3x%4]").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
   return s;
 }
-
-struct Placed {
-  const QWidget* w;
-  QRect r;  // in the coordinates of its ground (window or scrolled content)
-};
 
 // The controls of one ground, and the problems of lying outside it.
 class Reader {
@@ -88,8 +93,10 @@ class Reader {
     collect(ground, ground, placed);
     for (qsizetype i = 0; i < placed.size(); ++i)
       for (qsizetype j = i + 1; j < placed.size(); ++j)
-        if (placed[i].r.intersects(placed[j].r))
-          problems_ << QStringLiteral("overlap: %1  <>  %2").arg(describe(placed[i].w), describe(placed[j].w));
+        if (placed[i].r.intersects(placed[j].r) && !isCellAround(placed[i], placed[j]) &&
+            !isCellAround(placed[j], placed[i]))
+          problems_ << QStringLiteral("overlap: %1  <>  %2")
+                           .arg(describe(placed[i].w, placed[i].r), describe(placed[j].w, placed[j].r));
   }
 
   void collect(QWidget* ground, QWidget* parent, QList<Placed>& placed) {
@@ -100,12 +107,15 @@ class Reader {
         collect(ground, w, placed);
         continue;
       }
-      placed.push_back({w, QRect(w->mapTo(ground, QPoint(0, 0)), w->size())});
+      const QRect at(w->mapTo(ground, QPoint(0, 0)), w->size());
+      placed.push_back({w, at});
       // Cut by the window's edge or by a panel it lies in.
       for (QWidget* up = w->parentWidget(); up; up = up->parentWidget()) {
         const QRect in(w->mapTo(up, QPoint(0, 0)), w->size());
         if (!up->rect().contains(in)) {
-          problems_ << QStringLiteral("clipped: %1 by %2").arg(describe(w), up == window_ ? QStringLiteral("the window") : describe(up));
+          problems_ << QStringLiteral("clipped: %1 by %2")
+                           .arg(describe(w, at), up == window_ ? QStringLiteral("the window")
+                                                               : describe(up, QRect(up->mapTo(ground, QPoint(0, 0)), up->size())));
           break;
         }
         if (up == ground) break;
