@@ -1,6 +1,7 @@
 #include "frame/baseform.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -158,7 +159,9 @@ void BaseForm::addBoxes(const QList<BoxDesc>& boxes, QWidget* parent) {
       if (caption) {
         // As wide as its text, ending just before the box: a wider caption
         // would lie over the box or caption to its left and take its clicks.
-        const int w = caption->fontMetrics().horizontalAdvance(d.label) + 6;
+        int w = 0;
+        for (const QString& line : d.label.split(QLatin1Char('\n')))
+          w = std::max(w, caption->fontMetrics().horizontalAdvance(line) + 6);
         caption->setGeometry(d.at.x() - 4 - w, d.at.y(), w, d.at.height());
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       }
