@@ -139,8 +139,8 @@ void HjbhapForm::build() {
 
   const auto R = recalc;
   addBoxes({
-      {.member = "Dpk1", .field = "tdate", .label = "시험일자", .at = {400, 204, 110, 24}, .kind = BoxDesc::Date},
-      {.member = "Dpk2", .field = "tdate", .label = "출하일자", .at = {520, 204, 110, 24}, .kind = BoxDesc::Date},
+      {.member = "Dpk1", .field = "tdate", .label = "시험일자", .at = {390, 204, 100, 24}, .kind = BoxDesc::Date},
+      {.member = "Dpk2", .field = "tdate", .label = "출하일자", .at = {550, 204, 90, 24}, .kind = BoxDesc::Date},
       {.member = "Embossedfield5", .field = "t_hh", .label = "혼합시간", .at = {90, 234, 30, 24}, .onLeave = R},
       {.member = "Embossedfield6", .field = "t_mm", .at = {125, 234, 30, 24}, .onLeave = R},
       {.member = "Embossedfield2", .field = "slug", .mask = "9.9", .label = "슬러지농도율", .at = {250, 234, 40, 24},
