@@ -83,6 +83,11 @@ class Reader {
   explicit Reader(QWidget* window) : window_(window) {}
 
   QStringList problems() {
+    // A window that cannot shrink to the screen size of the forms is cut on
+    // a smaller display.
+    const QSize least = window_->minimumSizeHint().expandedTo(window_->minimumSize());
+    if (least.width() > 1065 || least.height() > 800)
+      problems_ << QStringLiteral("cannot shrink to 1065 x 800: needs %1 x %2").arg(least.width()).arg(least.height());
     read(window_);
     return problems_;
   }
