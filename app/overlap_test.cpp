@@ -20,6 +20,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>
@@ -149,16 +150,40 @@ class Inspector {
  public:
   Inspector(QMainWindow* main, QStringList& report) : main_(main), report_(report) {
     timer_.setInterval(20);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      readWindows();
-      QWidget* w = QApplication::activeModalWidget();
-      if (!w) return;
-      if (auto* d = qobject_cast<QDialog*>(w))
-        d->reject();
-      else
-        w->close();
-    });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { tick(true); });
     timer_.start();
+  }
+
+  // Reads what is up; then the modal window on top is probed (once, a form
+  // only) and closed.
+  void tick(bool probing) {
+    readWindows();
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) return;
+    if (probing && !probed_.contains(w) && w->inherits("frame::BaseForm")) {
+      probed_.insert(w);
+      probe(w);
+    }
+    if (QApplication::activeModalWidget() != w) return;
+    if (auto* d = qobject_cast<QDialog*>(w))
+      d->reject();
+    else
+      w->close();
+  }
+
+  // The windows a form opens from its button bar: the print, approval and
+  // delete dialogs and the chart workbench. A timer does not fire again while
+  // its own slot runs, so a second one reads and closes them in their loops.
+  void probe(QWidget* w) {
+    QTimer nested;
+    nested.setInterval(20);
+    QObject::connect(&nested, &QTimer::timeout, [this] { tick(false); });
+    nested.start();
+    for (const char* name : {"인쇄", "결제", "정리", "Command17"}) {
+      auto* b = w->findChild<QPushButton*>(QString::fromUtf8(name));
+      if (b && b->isVisible() && b->isEnabled()) b->click();
+    }
+    readWindows();  // a modeless one (the workbench) goes with the form
   }
 
   void readWindows() {
@@ -169,7 +194,7 @@ class Inspector {
       const QStringList p = Reader(w).problems();
       // KVQC_OVERLAP_SEEN=1 lists every window read, with its size.
       if (qEnvironmentVariableIsSet("KVQC_OVERLAP_SEEN"))
-        std::cout << "  seen [" << title.toStdString() << "] " << w->width() << 'x' << w->height() << '\n';
+        std::cout << "  seen [" << title.toStdString() << "] " << w->width() << 'x' << w->height() << std::endl;
       for (const QString& line : p) report_ << QStringLiteral("  [%1] %2").arg(title, line);
     }
   }
@@ -177,7 +202,7 @@ class Inspector {
  private:
   QMainWindow* main_;
   QStringList& report_;
-  QSet<QWidget*> seen_;
+  QSet<QWidget*> seen_, probed_;
   QTimer timer_;
 };
 
@@ -219,7 +244,7 @@ TEST(EveryScreen, HasNoControlOverAnotherAndNoneCut) {
     closeLeftWindows(&main);
     ++screens;
     if (qEnvironmentVariableIsSet("KVQC_OVERLAP_SEEN"))
-      std::cout << "entry " << (path + QStringLiteral(" > ") + entry->text()).toStdString() << '\n';
+      std::cout << "entry " << (path + QStringLiteral(" > ") + entry->text()).toStdString() << std::endl;
     if (report.isEmpty()) continue;
     ++bad;
     pairs += report.size();
