@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -196,6 +197,9 @@ class Inspector {
       if (qEnvironmentVariableIsSet("KVQC_OVERLAP_SEEN"))
         std::cout << "  seen [" << title.toStdString() << "] " << w->width() << 'x' << w->height() << std::endl;
       for (const QString& line : p) report_ << QStringLiteral("  [%1] %2").arg(title, line);
+      // KVQC_OVERLAP_SHOTS=folder keeps a picture of every window read.
+      if (const QString shots = qEnvironmentVariable("KVQC_OVERLAP_SHOTS"); !shots.isEmpty())
+        w->grab().save(QStringLiteral("%1/%2 %3.png").arg(shots).arg(++shot_, 3, 10, QLatin1Char('0')).arg(title.left(20).replace(QLatin1Char('/'), QLatin1Char('_'))));
     }
   }
 
@@ -203,6 +207,7 @@ class Inspector {
   QMainWindow* main_;
   QStringList& report_;
   QSet<QWidget*> seen_, probed_;
+  int shot_ = 0;
   QTimer timer_;
 };
 

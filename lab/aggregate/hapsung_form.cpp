@@ -99,7 +99,7 @@ void BlendForm::build() {
   auto* heading = new QLabel(coarse ? QStringLiteral("G1,G2 잔골재 입도 시험값 입력(%)")
                                     : QStringLiteral("S1,S2 잔골재 입도 시험값 입력(%)"),
                              this);
-  heading->setGeometry(10, 296, 496, 20);
+  heading->setGeometry(10, 296, 506, 20);
   heading->setAlignment(Qt::AlignCenter);
   if (coarse) {
     s1_ = new fp::golhap(*this, *this, this);
@@ -108,8 +108,8 @@ void BlendForm::build() {
     s1_ = new fp::hap(*this, *this, this);
     s2_ = new fp::hap1(*this, *this, this);
   }
-  s1_->setGeometry(10, top, 252, h);
-  s2_->setGeometry(264, top, 242, h);
+  s1_->setGeometry(10, top, 262, h);
+  s2_->setGeometry(274, top, 242, h);
   for (QLabel* l : s1_->findChildren<QLabel*>())
     if (!l->objectName().isEmpty() && l->objectName() != fp::kFineness) addMember(l);
 
@@ -118,7 +118,7 @@ void BlendForm::build() {
   column->setObjectName(QStringLiteral("합성"));
   const int rowH = 24, first = 21;
   const int below = first + n * rowH + 4;
-  column->setGeometry(510, top, 154, below + 100);
+  column->setGeometry(518, top, 154, below + 100);
   // Cells left to right: passing, retained, upper and lower limit.
   const int cellX[] = {0, 42, 82, 118}, cellW[] = {41, 39, 35, 35};
   const QStringList heads = coarse ? QStringList{"통과율", "잔류량", "상한", "하한"}
