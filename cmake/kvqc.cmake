@@ -1,7 +1,11 @@
 # One library per folder: every *.cpp but tests, fuzz targets and benchmarks.
 # Tests sit beside the code as name_test.cpp and form one test binary per folder.
+# TEST_PLATFORM replaces the plain offscreen platform of the folder's tests.
 function(kvqc_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_PLATFORM" "DEPS;TEST_DEPS" ${ARGN})
+  if(NOT ARG_TEST_PLATFORM)
+    set(ARG_TEST_PLATFORM offscreen)
+  endif()
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER _src EXCLUDE REGEX "(_test|_fuzz|_bench|_main)\\.cpp$")
   add_library(${name} STATIC ${_src})
@@ -15,7 +19,7 @@ function(kvqc_library name)
     target_compile_definitions(${name}_tests PRIVATE
       KVQC_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KVQC_BINARY_DIR="${PROJECT_BINARY_DIR}")
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_TEST_PLATFORM};LC_ALL=C.UTF-8")
   endif()
 endfunction()
 

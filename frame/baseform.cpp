@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <algorithm>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -180,7 +181,12 @@ void BaseForm::addBoxes(const QList<BoxDesc>& boxes, QWidget* parent) {
       grid->addWidget(w, d.row, caption ? d.col + 1 : d.col);
     } else if (!d.at.isNull()) {
       if (caption) {
-        caption->setGeometry(d.at.x() - 90, d.at.y(), 86, d.at.height());
+        // As wide as its text, ending just before the box: a wider caption
+        // would lie over the box or caption to its left and take its clicks.
+        int w = 0;
+        for (const QString& line : d.label.split(QLatin1Char('\n')))
+          w = std::max(w, caption->fontMetrics().horizontalAdvance(line) + 6);
+        caption->setGeometry(d.at.x() - 4 - w, d.at.y(), w, d.at.height());
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       }
       w->setGeometry(d.at);

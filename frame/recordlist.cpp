@@ -34,7 +34,10 @@ const QList<FormColumns>& ownRows() {
 // Forms whose 규격 column shows `type` when AGG decides.
 const QStringList& typeInsteadOfAgg() {
   static const QStringList l{"BAEHAPSU", "GCRE2", "HJBHAP", "STREP", "NHJBHAP", "GCRE",   "CUNIT", "WCON",  "MTRUCK",
-                             "MISUNG",   "WASH",  "BLTEST", "RCHK",  "RCHK2",   "DONG",   "KANGDO", "STREP2"};
+                             "MISUNG",   "WASH",  "BLTEST", "RCHK",  "RCHK2",   "DONG",   "KANGDO", "STREP2",
+                             // Their tables carry the test header's agg ahead of type, yet the
+                             // screens list the mix designation.
+                             "AIR",      "CONJIL", "GONGJUNG", "RECONJU"};
   return l;
 }
 

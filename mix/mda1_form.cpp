@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "frame/boxes.h"
 #include "mix/design_grid.h"
@@ -80,7 +82,14 @@ Mda1Form::Mda1Form(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
   setObjectName(QStringLiteral("MDA"));
   setWindowTitle(QStringLiteral("배합설계자료 입력"));
   setModal(true);
-  auto* grid = new QGridLayout(this);
+  // Eleven lists and grids need more than 1065 x 800: they scroll.
+  auto* outer = new QVBoxLayout(this);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  outer->addWidget(scroll);
+  auto* page = new QWidget(scroll);
+  auto* grid = new QGridLayout(page);
+  scroll->setWidget(page);
   int row = 0;
   for (const FileList& f : files()) {
     auto* c = new QComboBox(this);

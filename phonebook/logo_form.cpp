@@ -9,6 +9,7 @@
 #include "phonebook/forms.h"
 #include "phonebook/sound.h"
 #include "platform/ui/messages.h"
+#include "shell/errors.h"
 #include "shell/reference.h"
 #include "shell/runtime.h"
 
@@ -140,7 +141,7 @@ void openLogo(QWidget* parent) {
   try {
     book = std::make_shared<Book>(shell::rt().workstationFolder());
   } catch (const std::exception& e) {
-    ui::message(QString::fromUtf8(e.what()), QStringLiteral("전화번호부"), ui::Icon::Stop);
+    ui::message(shell::userText(e), QStringLiteral("전화번호부"), ui::Icon::Stop);
     return;
   }
   auto* logo = new LogoWindow(book, [parent](std::shared_ptr<Book> b) {

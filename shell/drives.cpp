@@ -19,9 +19,22 @@
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbf.h"
 #include "schema/schema.h"
+#include "shell/errors.h"
 #include "shell/runtime.h"
 
 namespace shell {
+
+namespace {
+
+// The keyring tells its failures in D-Bus words; the user reads what they
+// mean. A reason of our own is Korean already.
+QString keyringReason(const QString& why) {
+  for (QChar c : why)
+    if (c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3) return why;
+  return QStringLiteral("비밀번호 보관소(데스크톱 키링)를 쓸 수 없습니다. 키링이 실행 중이고 잠금이 풀려 있는지 확인하십시오.");
+}
+
+}  // namespace
 
 namespace {
 
@@ -139,7 +152,7 @@ class DriveEditor : public QDialog {
         const QSignalBlocker b(grid_);
         if (!field) {
           it->setText(row.values[pw].toString().trimmed());
-          ui::message(QStringLiteral("비밀번호를 보관하지 못했습니다. 다시 입력하십시오.\r") + why,
+          ui::message(QStringLiteral("비밀번호를 보관하지 못했습니다. 다시 입력하십시오.\r") + keyringReason(why),
                       QStringLiteral("Password"), ui::Icon::Warning);
           return;
         }
@@ -154,14 +167,14 @@ class DriveEditor : public QDialog {
           const QSignalBlocker b(grid_);
           if (QTableWidgetItem* cell = grid_->item(r, kPasswordColumn)) cell->setText(*field);
         } else {
-          ui::message(QStringLiteral("비밀번호를 보관하지 못했습니다.\r") + why, QStringLiteral("Password"),
+          ui::message(QStringLiteral("비밀번호를 보관하지 못했습니다.\r") + keyringReason(why), QStringLiteral("Password"),
                       ui::Icon::Warning);
         }
       }
       row.values[fields_[c]] = value;
       writeLocked(*table_, recno, row);
     } catch (const std::exception& e) {
-      ui::message(QStringLiteral("DRIVE에 저장하지 못했습니다: ") + QString::fromStdString(e.what()),
+      ui::message(QStringLiteral("DRIVE에 저장하지 못했습니다: ") + userText(e),
                   QStringLiteral("Form1"), ui::Icon::Warning);
     }
   }
@@ -246,7 +259,7 @@ void openDriveEditor(Runtime& rt, QMainWindow* main) {
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->show();
   } catch (const std::exception& e) {
-    ui::message(QString::fromStdString(e.what()), QStringLiteral("Form1"), ui::Icon::Warning);
+    ui::message(userText(e), QStringLiteral("Form1"), ui::Icon::Warning);
   }
 }
 
@@ -291,7 +304,10 @@ void drive_연결(Runtime& rt) {
     const xb::Row row = t->read(r);
     auto field = [&](int i) { return text::alltrim(row.values[i].toString()); };
     if (text::left(field(kind), 4) != QStringLiteral("시험")) continue;
-    const QString h = field(host), s = field(share), d = field(letter).toUpper();
+    const QString h = field(host), s = field(share);
+    // A letter kept as "G:" is the drive G, not "G::".
+    QString d = field(letter).toUpper();
+    if (d.endsWith(u':')) d.chop(1);
     const QString path = QStringLiteral("\\\\") + h + u'\\' + s;
     QString why;
     const std::optional<QString> password = drivePassword(row.values[pw].toString(), &why);
@@ -300,7 +316,7 @@ void drive_연결(Runtime& rt) {
     if (folder)
       cfg.drives[d] = *folder;
     else
-      failed << QStringLiteral("%1 -> %2:").arg(path, d) + (password ? QString() : QStringLiteral(" ") + why);
+      failed << QStringLiteral("%1 -> %2:").arg(path, d) + (password ? QString() : QStringLiteral(" ") + keyringReason(why));
     rt.g().set(QStringLiteral("sha_d"), d + u':');
     any = true;
   }

@@ -94,6 +94,21 @@ TEST(Drives, ShareThatCannotBeReachedIsToldAndNamesFromTheTableStayInside) {
   for (const char* d : {"M:\\", "N:\\", "P:\\"}) EXPECT_FALSE(p.rt->paths().toLocal(d).ok()) << d;
 }
 
+// A letter kept with its colon ("M:") names the drive M: the message and
+// sha_d read "M:", never "M::".
+TEST(Drives, LetterKeptWithItsColonIsTheDrive) {
+  DrivePlant p;
+  p.share("LAB1", "QC");
+  p.rows({{"시험", "LAB1", "M:", "QC", "keyring:no-such-entry"}});
+  p.g.declare("sha_d", "C:");
+  ui::ScriptedAnswers answers;
+  shell::drive_연결(*p.rt);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_TRUE(answers.seen()[0].text.contains(QString::fromUtf8("\\\\LAB1\\QC -> M: "))) << answers.seen()[0].text.toStdString();
+  EXPECT_FALSE(answers.seen()[0].text.contains(QStringLiteral("M::")));
+  EXPECT_EQ(p.g.text("sha_d"), QStringLiteral("M:"));
+}
+
 TEST(Drives, PasswordTheKeyringCannotGiveIsToldWithTheKeyringsReason) {
   DrivePlant p;
   p.share("LAB1", "QC");
@@ -106,7 +121,10 @@ TEST(Drives, PasswordTheKeyringCannotGiveIsToldWithTheKeyringsReason) {
   ui::ScriptedAnswers answers;
   shell::drive_연결(*p.rt);
   ASSERT_EQ(answers.seen().size(), 1);
-  EXPECT_TRUE(answers.seen()[0].text.contains(QString::fromUtf8("\\\\LAB1\\QC -> M: ") + why));
+  // The keyring's D-Bus words are not what the user reads.
+  EXPECT_TRUE(answers.seen()[0].text.contains(QString::fromUtf8("\\\\LAB1\\QC -> M: 비밀번호 보관소(데스크톱 키링)")))
+      << answers.seen()[0].text.toStdString();
+  EXPECT_FALSE(answers.seen()[0].text.contains(why));
   EXPECT_FALSE(p.rt->paths().toLocal("M:\\").ok());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QRegularExpression>
 #include <cstdlib>
 
 #include "platform/text/text.h"
@@ -34,7 +35,60 @@ QString first40Bytes(const QString& statement) {
   return text::fromCp949(bytes.left(40));
 }
 
+// The data layer's failures and their Korean words, tried in order; a
+// capture (%1, %2) carries over the number or name it holds.
+struct Wording {
+  const char* pattern;
+  const char* korean;
+};
+const Wording kWordings[] = {
+    {"is in use by another workstation; cannot open it exclusively", "다른 작업장에서 사용 중이어서 단독으로 열 수 없습니다"},
+    {"is in use by another workstation; cannot create it", "다른 작업장에서 사용 중이어서 만들 수 없습니다"},
+    {"File is in use by another user \\(table lock refused\\)", "다른 사용자가 사용 중인 파일입니다 (테이블 잠금 거부)"},
+    {"Record (\\d+) is in use by another user", "레코드 %1 을(를) 다른 사용자가 사용 중입니다"},
+    {"rows locked by another user: (.*)", "다른 사용자가 잠근 레코드가 있습니다: %1"},
+    {"(?:append|backlink): the table is locked by another workstation", "다른 작업장에서 테이블을 잠그고 있습니다"},
+    {"the container is locked by another workstation", "다른 작업장에서 데이터베이스를 잠그고 있습니다"},
+    {"memo file is locked by another workstation", "다른 작업장에서 메모 파일을 잠그고 있습니다"},
+    {"File is in use", "파일이 사용 중입니다"},
+    {"File must be opened exclusively", "파일을 단독으로 열어야 합니다"},
+    {"File does not exist|file not found", "파일이 없습니다"},
+    {"cannot open: (.*)", "열 수 없습니다: %1"},
+    {"cannot read: (.*)", "읽을 수 없습니다: %1"},
+    {"cannot read the header", "파일 머리를 읽을 수 없습니다"},
+    {"record (-?\\d+) is out of range \\(1\\.\\.(\\d+)\\)", "레코드 %1 은(는) 범위(1..%2)를 벗어났습니다"},
+    {"Record is out of range: (.*)", "레코드가 범위를 벗어났습니다: %1"},
+    {"record (\\d+) lies past the end of the file", "레코드 %1 이(가) 파일 끝을 넘습니다"},
+    {"End of file encountered", "파일의 끝입니다"},
+    {"(.*): no current record \\(end of file\\)", "%1: 현재 레코드가 없습니다 (파일의 끝)"},
+    {"(.*): the table is open read-only", "%1: 읽기 전용으로 열린 테이블입니다"},
+    {"Variable '(.*)' is not found", "변수 '%1' 을(를) 찾을 수 없습니다"},
+    {"Alias '(.*)' is not found", "별칭 '%1' 을(를) 찾을 수 없습니다"},
+    {"SQL: column '(.*)' is not found", "SQL: 열 '%1' 을(를) 찾을 수 없습니다"},
+    {"field (.*) is out of range", "필드 %1 이(가) 범위를 벗어났습니다"},
+    {"No index order set", "인덱스 순서가 정해지지 않았습니다"},
+    {"no table", "열린 테이블이 없습니다"},
+};
+
 }  // namespace
+
+QString userText(const QString& message) {
+  for (const Wording& w : kWordings) {
+    const QRegularExpression re(QStringLiteral("^(?:") + QString::fromUtf8(w.pattern) + QStringLiteral(")$"));
+    const QRegularExpressionMatch m = re.match(message);
+    if (!m.hasMatch()) continue;
+    QString out = QString::fromUtf8(w.korean);
+    for (int i = 1; i <= m.lastCapturedIndex(); ++i) out.replace(QStringLiteral("%") + QString::number(i), m.captured(i));
+    return out;
+  }
+  return message;
+}
+
+QString userText(const std::exception& e) {
+  if (auto* x = dynamic_cast<const xb::Error*>(&e))
+    return x->file().isEmpty() ? userText(x->message()) : x->file() + QStringLiteral(": ") + userText(x->message());
+  return userText(QString::fromStdString(e.what()));
+}
 
 QString errorBoxText(const FailureInfo& f) {
   QStringList lines{
@@ -60,13 +114,13 @@ FailureInfo describe(const std::exception_ptr& e, const QString& routine, const 
     if (f.line == 0) f.line = line;
   } catch (const xb::Error& x) {
     f.number = 1;  // file does not exist or cannot be used
-    f.message = QString::fromStdString(x.what());
+    f.message = userText(x);
   } catch (const std::out_of_range& x) {
     f.number = 12;  // variable not found
-    f.message = QString::fromStdString(x.what());
+    f.message = userText(x);
   } catch (const std::exception& x) {
     f.number = 1098;  // a failure the routine raised itself
-    f.message = QString::fromStdString(x.what());
+    f.message = userText(x);
   } catch (...) {
     f.number = 1098;
     f.message = QStringLiteral("알 수 없는 오류");

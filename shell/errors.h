@@ -33,6 +33,11 @@ QString errorBoxText(const FailureInfo& f);
 // Details of any exception caught while running `statement` of `routine`.
 FailureInfo describe(const std::exception_ptr& e, const QString& routine, const QString& statement, int line);
 
+// What the data layer reports, in the words the user reads: the file's name
+// and the known failures in Korean; a failure not known keeps its own text.
+QString userText(const std::exception& e);
+QString userText(const QString& dataLayerMessage);
+
 // Shows the box. Returns true for Yes (go on); on No runs the quit handler,
 // which does not return in the program.
 bool err_chk(const FailureInfo& f);

@@ -9,6 +9,7 @@
 
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
+#include "platform/xbase/store.h"
 #include "shell/approval.h"
 #include "shell/config.h"
 #include "shell/contype.h"
@@ -101,6 +102,29 @@ TEST(ErrorBox, TextLineByLine) {
   shell::FailureInfo cut{2, "x", QString::fromUtf8("A가나다라마바사아자차카타파하가나다라마바"), "r", 1};
   const QString line3 = shell::errorBoxText(cut).split('\r')[2];
   EXPECT_EQ(line3, QString::fromUtf8("발 생  라 인: A가나다라마바사아자차카타파하가나다라마") + QChar(0xFFFD));
+}
+
+// The data layer's failures reach the error box in Korean, with the file
+// named; a failure without Korean words keeps its own text.
+TEST(ErrorBox, DataLayerFailuresInKorean) {
+  const struct {
+    const char* file;
+    const char* message;
+    const char* shown;
+  } cases[] = {
+      {"GRDBF/gr_curve.dbf", "is in use by another workstation; cannot open it exclusively",
+       "GRDBF/gr_curve.dbf: 다른 작업장에서 사용 중이어서 단독으로 열 수 없습니다"},
+      {"mdesign.dbf", "record -15 is out of range (1..21)", "mdesign.dbf: 레코드 -15 은(는) 범위(1..21)를 벗어났습니다"},
+      {"jung.dbf", "End of file encountered", "jung.dbf: 파일의 끝입니다"},
+      {"", "Variable 'ddocuno' is not found", "변수 'ddocuno' 을(를) 찾을 수 없습니다"},
+      {"x.dbf", "something new", "x.dbf: something new"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const xb::Error e(QString::fromUtf8(c.file), QString::fromUtf8(c.message));
+    const shell::FailureInfo f = shell::describe(std::make_exception_ptr(e), "form_load", "USE", 1);
+    EXPECT_EQ(f.message, QString::fromUtf8(c.shown));
+  }
 }
 
 TEST(ErrorBox, YesGoesOnWithTheNextStepNoQuits) {

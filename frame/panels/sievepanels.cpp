@@ -129,6 +129,11 @@ BlendPanel::BlendPanel(BaseForm& form, PanelHost& host, const BlendDef& d, QWidg
   g->addWidget(addCaption(this, {}, {}, kFineness), n + 1, 3);
   g->setRowStretch(n + 2, 1);
   g->setColumnStretch(5, 1);
+  // Two panels and the blend stand side by side left of the curve: tight
+  // cells, wide enough for a mass of "1000.0".
+  g->setContentsMargins(3, 3, 3, 3);
+  g->setHorizontalSpacing(2);
+  for (InputBox* b : findChildren<InputBox*>()) b->setFixedWidth(48);
 
   if (preset()) {
     applyPreset();

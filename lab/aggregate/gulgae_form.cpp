@@ -87,7 +87,8 @@ void GulgaeForm::buildBody() {
   input("비고", "bigo", row++, 6, {}, [] {}, {}, true);
   text(row, 0, QStringLiteral("특기사항"), 2);
   input("특기사항", "bigo1", row++, 2, {}, [] {}, {}, true);
-  finishTable(90, 90);
+  // Seventeen rows: at 24 pixels they would not fit the table's height.
+  finishTable(90, 90, 22);
 }
 
 std::array<double, 19> GulgaeForm::chosenMix() {

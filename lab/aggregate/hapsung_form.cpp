@@ -95,7 +95,12 @@ void BlendForm::build() {
   }
   frame::addDeliveredLotBoxes(*this);
   const int n = sieveCount(kind_);
-  const int h = coarse ? 350 : 296;
+  const int h = coarse ? 296 : 248, top = 318;
+  auto* heading = new QLabel(coarse ? QStringLiteral("G1,G2 잔골재 입도 시험값 입력(%)")
+                                    : QStringLiteral("S1,S2 잔골재 입도 시험값 입력(%)"),
+                             this);
+  heading->setGeometry(10, 296, 506, 20);
+  heading->setAlignment(Qt::AlignCenter);
   if (coarse) {
     s1_ = new fp::golhap(*this, *this, this);
     s2_ = new fp::golhap1(*this, *this, this);
@@ -103,21 +108,26 @@ void BlendForm::build() {
     s1_ = new fp::hap(*this, *this, this);
     s2_ = new fp::hap1(*this, *this, this);
   }
-  s1_->setGeometry(20, 296, 290, h);
-  s2_->setGeometry(312, 296, 210, h);
+  s1_->setGeometry(10, top, 262, h);
+  s2_->setGeometry(274, top, 242, h);
   for (QLabel* l : s1_->findChildren<QLabel*>())
     if (!l->objectName().isEmpty() && l->objectName() != fp::kFineness) addMember(l);
 
   // The blend column and the kind's limits beside the panels, row by row.
   auto* column = new QWidget(this);
   column->setObjectName(QStringLiteral("합성"));
-  column->setGeometry(524, 296, 154, h + 60);
-  const int rowH = 24, first = 26;
-  const QStringList heads{"통과율", "잔류율", "상한", "하한"};
+  const int rowH = 24, first = 21;
+  const int below = first + n * rowH + 4;
+  column->setGeometry(518, top, 154, below + 100);
+  // Cells left to right: passing, retained, upper and lower limit.
+  const int cellX[] = {0, 42, 82, 118}, cellW[] = {41, 39, 35, 35};
+  const QStringList heads = coarse ? QStringList{"통과율", "잔류량", "상한", "하한"}
+                                   : QStringList{"통과율%", "잔류율%", "상한", "하한"};
   for (int c = 0; c < heads.size(); ++c) {
     auto* head = new QLabel(heads[c], column);
-    head->setGeometry(c * 38, 6, 38, 16);
+    head->setGeometry(cellX[c], 3, cellW[c], 16);
     head->setAlignment(Qt::AlignCenter);
+    if (c >= 2) head->setToolTip(QStringLiteral("통과율 기준치를 입력 합니다!!"));
   }
   shell::Runtime* r = &rt();
   for (int k = 1; k <= n; ++k) {
@@ -125,7 +135,7 @@ void BlendForm::build() {
     auto add = [&](const QString& name, int c, const frame::Binding& b) {
       auto* box = new frame::InputBox(column);
       box->setObjectName(name + QString::number(k));
-      box->setGeometry(c * 38, y, 37, rowH - 2);
+      box->setGeometry(cellX[c], y, cellW[c], rowH - 2);
       if (b.bound()) {
         box->setBinding(b);
         box->setMask(QStringLiteral("999"));
@@ -141,16 +151,20 @@ void BlendForm::build() {
     add(fp::kUpper, 2, {[r] { return r->session().area(fp::kJongArea); }, QStringLiteral("SA%1").arg(k)});
     add(fp::kLower, 3, {[r] { return r->session().area(fp::kJongArea); }, QStringLiteral("HA%1").arg(k)});
   }
-  const int below = first + n * rowH + 4;
   auto* ratio = new QLabel(QStringLiteral("합성비(S1:S2)"), column);
   ratio->setGeometry(0, below + 22, 154, 16);
   QList<frame::BoxDesc> boxes;
   boxes.append({.member = "BI", .field = "BI", .mask = "999", .at = {0, below + 40, 50, 22}});
   boxes.append({.member = "BI1", .field = "BI1", .mask = "999", .at = {54, below + 40, 50, 22}});
   addBoxes(boxes, column);
+  auto* prompt = new QLabel(QStringLiteral("원하는 합성비율을 입력 하세요"), column);
+  prompt->setWordWrap(true);
+  prompt->setGeometry(0, below + 64, 154, 34);
+  auto* fmCaption = new QLabel(coarse ? QStringLiteral("조 립 율") : QStringLiteral("조립율"), column);
+  fmCaption->setGeometry(0, below, 50, 18);
   auto* fm = new QLabel(column);
   fm->setObjectName(fp::kFineness);
-  fm->setGeometry(0, below, 154, 18);
+  fm->setGeometry(54, below, 100, 18);
   addMember(fm);
 
   curve_ = new GradingCurve(kind_, kCurveRect, this);

@@ -43,7 +43,7 @@ void BinderForm::build() {
         {.member = "Dpk2", .field = "ndate", .label = "입고  일자", .at = {515, 230, 110, 24}, .kind = BoxDesc::Date},
         {.member = "Dpk3", .field = "ndate1", .label = "부터", .at = {515, 258, 110, 24}, .kind = BoxDesc::Date},
     });
-    caption(QStringLiteral("까지"), {515, 284, 40, 14}, Qt::AlignLeft, false);
+    caption(QStringLiteral("까지"), {515, 282, 40, 14}, Qt::AlignLeft, false);
   } else {
     addBoxes({{.member = "Dpk1", .field = "tdate", .label = "공시체제조일", .at = {515, 118, 110, 24},
                .kind = BoxDesc::Date}});

@@ -71,7 +71,8 @@ void Slag1Form::buildSheet() {
   readingRow("강\n열\n감\n량", 3, "시료의 질량 (g)", 12);
   readingRow({}, 1, "감 량 질 량 (g)", 13);
   resultRow("강 열 감 량 (%)", 5, "감열감량", "3.0 이하", 6);
-  buildSheetRows(rows, kSheetTop + 30, 22, 3);
+  // Twenty rows end above the button bar only at 21 pixels each.
+  buildSheetRows(rows, kSheetTop + 30, 21, 3);
   for (const SheetRow& r : rows) others << r.mean;
   for (const QString& m : readingBoxes) box(m)->setMaxLength(10);
   checkedEntry(readingBoxes, plainReading, kSlagReadingMessage);

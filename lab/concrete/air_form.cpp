@@ -64,6 +64,8 @@ void AirForm::buildScreen() {
        .onLeave = R},
   });
   unit(QStringLiteral("B/P:"), {225, 204, 30, 24});
+  // The caption stands before "B/P:", not over it.
+  if (QWidget* c = findChild<QWidget*>(QStringLiteral("구분_caption"))) c->setGeometry(178, 204, 44, 24);
 
   const int top = 250, head = 30, rowH = 40;
   const int x[5] = {20, 200, 420, 520, 630};

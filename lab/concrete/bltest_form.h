@@ -15,6 +15,8 @@ class BltestForm : public FreshForm {
  protected:
   QStringList resultPublics() const override { return {"ll3", "ll7", "v1"}; }
   void buildScreen() override;
+  // The mix row below runs the width of the form.
+  QRect listPlace() const override { return {640, 90, 415, 166}; }
 };
 
 }  // namespace concrete

@@ -118,7 +118,8 @@ void CertificateForm::build() {
   });
 
   auto* conditions = new QLabel(QStringLiteral("시   험\n조   건"), this);
-  conditions->setGeometry(20, 410, 60, 90);
+  // Narrow: the captions of the conditions' boxes stand to its right.
+  conditions->setGeometry(20, 410, 32, 90);
   addBoxes({
       {.member = "강도28", .field = "gi_k", .mask = "999.9", .label = "압축강도(28일)", .at = {110, 300, 60, 24}, .onLeave = R},
       {.member = "슬럼1", .field = "gi_sl", .mask = "999", .label = "슬럼프", .at = {110, 328, 50, 24}, .onLeave = R},
@@ -148,11 +149,11 @@ void CertificateForm::build() {
   label(QStringLiteral("±"), 165, 356);
   label(QStringLiteral("% 이내"), 230, 356, 60);
   label(QStringLiteral(" kg/㎥ 이하"), 195, 384, 80);
-  label(QStringLiteral("±"), 447, 384);
+  label(QStringLiteral("±"), 447, 384, 16);
   label(QStringLiteral("%"), 510, 384);
   label(QStringLiteral("±"), 785, 410);
   label(QStringLiteral("℃"), 850, 410);
-  label(QStringLiteral("X"), 787, 438);
+  label(QStringLiteral("X"), 787, 438, 16);
   label(QStringLiteral("mm"), 850, 438, 30);
 
   frame::LookupSpec mixture{QStringLiteral("혼화제"), QStringLiteral("혼화제종류"), kAdmixtureArea, QStringLiteral("name"),

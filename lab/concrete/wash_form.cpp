@@ -108,24 +108,24 @@ void WashForm::buildScreen() {
     plant_->setCurrentIndex(wa->get("bp").toDouble() == 2 ? 1 : 0);
   });
 
-  // Readings and computed quantities.
-  const int top = 292, rowH = 22, lw = 230, bw = 80;
-  caption(QStringLiteral("항     목"), {20, top, lw, rowH}, true);
-  caption(QStringLiteral("측정치"), {20 + lw, top, bw + 10, rowH}, true);
+  // Readings and computed quantities: 19-pixel rows end above the button bar.
+  const int top = 292, rowH = 22, readH = 19, lw = 230, bw = 80;
+  caption(QStringLiteral("항     목"), {20, top, lw, readH}, true);
+  caption(QStringLiteral("측정치"), {20 + lw, top, bw + 10, readH}, true);
   QList<BoxDesc> boxes;
-  int y = top + rowH;
+  int y = top + readH;
   const auto P = [](frame::BaseForm& f) { static_cast<WashForm&>(f).preview(); };
   for (const Box& b : kReadings) {
-    caption(QString::fromUtf8(b.label), {20, y, lw, rowH}, true, Qt::AlignLeft | Qt::AlignVCenter);
+    caption(QString::fromUtf8(b.label), {20, y, lw, readH}, true, Qt::AlignLeft | Qt::AlignVCenter);
     boxes.append({.member = QString::fromUtf8(b.member), .field = QString::fromLatin1(b.field),
-                  .mask = QString::fromLatin1(b.mask), .at = {22 + lw, y + 1, bw, rowH - 2}, .onClick = P});
-    y += rowH;
+                  .mask = QString::fromLatin1(b.mask), .at = {22 + lw, y + 1, bw, readH - 2}, .onClick = P});
+    y += readH;
   }
   for (const Box& b : kResults) {
-    caption(QString::fromUtf8(b.label), {20, y, lw, rowH}, true, Qt::AlignLeft | Qt::AlignVCenter);
+    caption(QString::fromUtf8(b.label), {20, y, lw, readH}, true, Qt::AlignLeft | Qt::AlignVCenter);
     boxes.append({.member = QString::fromUtf8(b.member), .field = QString::fromLatin1(b.field),
-                  .at = {22 + lw, y + 1, bw, rowH - 2}});
-    y += rowH;
+                  .at = {22 + lw, y + 1, bw, readH - 2}});
+    y += readH;
   }
 
   // The comparison block.

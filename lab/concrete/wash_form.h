@@ -28,6 +28,8 @@ class WashForm : public FreshForm {
   QStringList resultPublics() const override { return {"C1", "S1", "G1", "W1", "AAD", "UUTW", "SSA", "WWC"}; }
   void loadStep() override;
   void buildScreen() override;
+  // The comparison block below runs under the list's column.
+  QRect listPlace() const override { return {640, 90, 415, 166}; }
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:

@@ -25,6 +25,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/workarea.h"
+#include "shell/errors.h"
 
 namespace basis {
 
@@ -136,7 +137,7 @@ class DesignRowsModel : public QAbstractTableModel {
       area().replace(p, stored);
     } catch (const std::exception& e) {
       // The cell keeps what was typed until the user tries again.
-      ui::message(QString::fromUtf8(e.what()), kTitle, ui::Icon::Warning);
+      ui::message(shell::userText(e), kTitle, ui::Icon::Warning);
       return false;
     }
     emit dataChanged(i, i);
@@ -543,7 +544,7 @@ bool DesignForm::run(const char* routine, const std::function<void()>& f) {
     return true;
   } catch (const std::exception& e) {
     // What failed is told; the boxes keep what was typed.
-    ui::message(QString::fromUtf8(e.what()) + QStringLiteral("\n(") + u8(routine) + QStringLiteral(")"), kTitle,
+    ui::message(shell::userText(e) + QStringLiteral("\n(") + u8(routine) + QStringLiteral(")"), kTitle,
                 ui::Icon::Warning);
     return false;
   }

@@ -573,7 +573,7 @@ TEST_F(DesignScreen, ARegressionWithoutThreeDifferentWbIsToldAndWritesNoFit) {
 TEST_F(DesignScreen, AWriteRefusedByAnotherWorkstationIsToldAndTheTypedValueStays) {
   open(7, "보정량계산");
   type("잔골재조립", "3.2");
-  EXPECT_TRUE(said("Record 1 is in use by another user"));
+  EXPECT_TRUE(said("레코드 1 을(를) 다른 사용자가 사용 중입니다"));
   EXPECT_EQ(shown("잔골재조립"), "3.2");
   EXPECT_DOUBLE_EQ(storedNum("배합기준자료", 0, "잔골재조립"), 3.2);
 }

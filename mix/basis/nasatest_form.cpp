@@ -32,6 +32,7 @@
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
 #include "shell/dataservices.h"
+#include "shell/errors.h"
 #include "shell/runtime.h"
 #include "shell/tool.h"
 
@@ -361,7 +362,7 @@ void NasatestForm::loadStep() {
     r.session().use(std::shared_ptr<xb::Store>(c.openTable(QStringLiteral("NASATE1"), xb::OpenMode::Shared)),
                     QStringLiteral("NASATE1"), kConstantsArea, true);
   } catch (const std::exception& e) {
-    ui::message(QString::fromUtf8(e.what()), windowTitle(), ui::Icon::Warning);
+    ui::message(shell::userText(e), windowTitle(), ui::Icon::Warning);
   }
   openCompanions();
   r.session().select(1);
@@ -389,7 +390,7 @@ void NasatestForm::openCompanions() {
     openWorkstationRows(r, QStringLiteral("GRAPHWC"), QStringLiteral("GRAPHWC"), kChartArea, 10);
     openWorkstationRows(r, QStringLiteral("NASATEST"), QStringLiteral("NASATEST_P"), kPrintCopyArea, 1);
   } catch (const std::exception& e) {
-    ui::message(QString::fromUtf8(e.what()), windowTitle(), ui::Icon::Warning);
+    ui::message(shell::userText(e), windowTitle(), ui::Icon::Warning);
   }
 }
 

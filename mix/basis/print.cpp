@@ -15,6 +15,7 @@
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "shell/errors.h"
 #include "shell/printer.h"
 #include "shell/runtime.h"
 
@@ -119,7 +120,7 @@ int runPages(shell::Runtime& rt, int view, int page, bool ynasa, PdfBook* book) 
       report::shiftOffsets(copy, int(g.number(QStringLiteral("TOP_MARGIN"))), 0);
       copy.save(working);
     } catch (const std::exception& e) {
-      ui::message(QString::fromUtf8(e.what()), QStringLiteral("인쇄"), ui::Icon::Warning);
+      ui::message(shell::userText(e), QStringLiteral("인쇄"), ui::Icon::Warning);
       return finish();
     }
     lastWorking = working;
@@ -158,7 +159,7 @@ int runPages(shell::Runtime& rt, int view, int page, bool ynasa, PdfBook* book) 
       else
         printed += report::printToPrinter(run, copy.device()).pages;
     } catch (const std::exception& e) {
-      ui::message(QString::fromUtf8(e.what()), QStringLiteral("인쇄"), ui::Icon::Warning);
+      ui::message(shell::userText(e), QStringLiteral("인쇄"), ui::Icon::Warning);
       return finish();
     }
   }

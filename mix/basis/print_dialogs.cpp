@@ -30,6 +30,7 @@
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
 #include "shell/documents.h"
+#include "shell/errors.h"
 #include "shell/printsettings.h"
 #include "shell/runtime.h"
 
@@ -283,7 +284,7 @@ PageSetDialog::PageSetDialog(shell::Runtime& rt, QWidget* parent) : QDialog(pare
     seo.replace("prtname", num::str(footer, 5, 0));
     Text4->setText(QString::number(footer));
   } catch (const std::exception& e) {
-    ui::message(QString::fromUtf8(e.what()), windowTitle(), ui::Icon::Warning);
+    ui::message(shell::userText(e), windowTitle(), ui::Icon::Warning);
   }
   // 7. The left margin.
   seo.go(row_);
@@ -351,7 +352,7 @@ void PageSetDialog::setFooterHeight(int h) {
     l.setFooterHeight(h);
     l.save(path);
   } catch (const std::exception& e) {
-    ui::message(QString::fromUtf8(e.what()), windowTitle(), ui::Icon::Warning);
+    ui::message(shell::userText(e), windowTitle(), ui::Icon::Warning);
     return;
   }
   xb::WorkArea& seo = seoArea(rt_);
@@ -367,7 +368,7 @@ void PageSetDialog::bindPrinter() {
     if (l.setDevice(rt_.g().text(QStringLiteral("LQ1551")))) l.save(path);
     Edit1->setPlainText(l.environment());
   } catch (const std::exception& e) {
-    ui::message(QString::fromUtf8(e.what()), windowTitle(), ui::Icon::Warning);
+    ui::message(shell::userText(e), windowTitle(), ui::Icon::Warning);
   }
 }
 
@@ -389,7 +390,7 @@ void PageSetDialog::settingsLeft() {
     l.setEnvironment(Edit1->toPlainText());
     l.save(path);
   } catch (const std::exception& e) {
-    ui::message(QString::fromUtf8(e.what()), windowTitle(), ui::Icon::Warning);
+    ui::message(shell::userText(e), windowTitle(), ui::Icon::Warning);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "mix/basis/print.h"
 #include "mix/basis/print_dialogs.h"
 #include "platform/ui/messages.h"
+#include "shell/errors.h"
 #include "shell/runtime.h"
 #include "shell/tool.h"
 
@@ -48,7 +49,7 @@ void registerBasisScreens(shell::Runtime& rt) {
                            try {
                              form = std::make_unique<DesignForm>(*r, Uniform{}, DesignForm::StepsFactory{}, main);
                            } catch (const std::exception& e) {
-                             ui::message(QString::fromUtf8(e.what()), QStringLiteral("콘크리트 배합설계"), ui::Icon::Warning);
+                             ui::message(shell::userText(e), QStringLiteral("콘크리트 배합설계"), ui::Icon::Warning);
                              return;
                            }
                            form->setAttribute(Qt::WA_DeleteOnClose);

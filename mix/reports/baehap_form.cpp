@@ -51,7 +51,7 @@ void BaehapForm::build() {
       {"jr2", "조립율", {700, 382, 50, 22}, false},        {"jr4", "", {755, 382, 50, 22}, false},
       {"adj1", "제품명", {130, 408, 130, 22}, true},       {"adj1_1", "종류", {300, 408, 120, 22}, true},
       {"adj2", "제품명", {490, 408, 150, 22}, true},       {"adj2_2", "종류", {690, 408, 120, 22}, true},
-      {"on1", "콘크리트온도", {110, 438, 40, 22}, false},  {"on2", "℃∼", {175, 438, 40, 22}, false},
+      {"on1", "콘크리트온도", {110, 438, 40, 22}, false},  {"on2", "℃∼", {185, 438, 40, 22}, false},
       {"jday", "보증재령", {290, 438, 40, 22}, false},     {"pyair", "공기량", {400, 438, 40, 22}, false},
       {"pyair1", "±", {460, 438, 40, 22}, false},         {"splus", "슬럼프증대량", {600, 438, 50, 22}, false},
       {"h2o", "물 구 분", {110, 464, 150, 22}, true},      {"jad", "잔골재염분", {360, 464, 80, 22}, false},
@@ -72,7 +72,7 @@ void BaehapForm::build() {
   addBoxes(boxes);
   for (const auto& [row, y] : {std::pair{"잔 골 재", 356}, {"굵은 골재", 382}, {"혼 화 제", 408}}) {
     auto* l = new QLabel(QString::fromUtf8(row), this);
-    l->setGeometry(20, y, 60, 22);
+    l->setGeometry(20, y, 54, 22);
   }
   designated_ = new QCheckBox(QStringLiteral("지정사항"), this);
   designated_->setObjectName(QStringLiteral("지정사항"));

@@ -63,7 +63,7 @@ void BaehapsuForm::build() {
       {"gj", "골재종류에의한구분", {150, 300, 160, 22}, true, true},
       {"h2o", "물구분", {410, 300, 220, 22}, true, true},
       {"on1", "콘크리트온도", {110, 328, 40, 22}, false, false},
-      {"on2", "℃∼", {175, 328, 40, 22}, false, false},
+      {"on2", "℃∼", {185, 328, 40, 22}, false, false},
       {"jday", "보증재령", {290, 328, 40, 22}, false, true},
       {"pyair", "공 기 량", {400, 328, 40, 22}, false, true},
       {"pyair1", "±", {460, 328, 40, 22}, false, true},

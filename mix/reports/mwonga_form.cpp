@@ -74,7 +74,7 @@ void MwongaForm::build() {
   massHead->setGeometry(20, 150, 80, 40);
   for (int i = 0; i < 6; ++i)
     boxes << BoxDesc{.member = QString::fromLatin1(kUnitMasses[i]), .field = QString::fromLatin1(kUnitMasses[i]),
-                     .mask = "9999", .label = QString::fromUtf8(massCaptions[i]), .at = {160 + i * 85, 160, 40, 24},
+                     .mask = "9999", .label = QString::fromUtf8(massCaptions[i]), .at = {160 + i * 92, 160, 40, 24},
                      .onLeave = R};
   const char* syllables[] = {"원", "재", "료", "단", "가"};
   for (int i = 0; i < 5; ++i) {

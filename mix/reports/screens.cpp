@@ -24,6 +24,9 @@ void registerMixreportsScreens(shell::Runtime& rt) {
                            w->setAttribute(Qt::WA_DeleteOnClose);
                            w->show();
                            w->open();
+                           // In front of the main window, which the opening may have raised.
+                           w->raise();
+                           w->activateWindow();
                          }});
   shell::registerScreen({menu, QStringLiteral("pmdes"), QStringLiteral("배합비"), [r](QMainWindow* main) {
                            auto* w = new PmdesScreen(*r, main);

@@ -1,6 +1,7 @@
 #include "mix/standard/screens.h"
 
 #include <QMainWindow>
+#include <QMenuBar>
 
 #include "frame/formmenu.h"
 #include "mix/standard/ymda_form.h"
@@ -51,6 +52,11 @@ void registerStandardScreens(shell::Runtime& rt) {
         auto* f = new YmixdesignForm(*r, main);
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->show();
+        // Below the main window's menu bar: the menu stays in reach while it is open.
+        if (main && main->menuBar()) {
+          const int below = main->mapToGlobal(QPoint(0, main->menuBar()->geometry().bottom() + 1)).y();
+          if (f->frameGeometry().top() < below) f->move(f->frameGeometry().left(), below);
+        }
       };
     shell::registerScreen({menu, QString::fromLatin1(p.code), QString::fromUtf8(p.caption), open, nullptr,
                            [r, print](const QString& from, const QString& to, const QString& pdf) {

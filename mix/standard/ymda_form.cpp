@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "frame/boxes.h"
 #include "frame/globals.h"
@@ -54,7 +56,15 @@ YmdaForm::YmdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
 YmdaForm::~YmdaForm() { finish(); }
 
 void YmdaForm::build() {
-  auto* grid = new QGridLayout(this);
+  // Its boxes need more than 1065 x 800: they scroll inside a window of that size.
+  auto* outer = new QVBoxLayout(this);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  outer->addWidget(scroll);
+  auto* page = new QWidget(scroll);
+  auto* grid = new QGridLayout(page);
+  scroll->setWidget(page);
+  resize(1065, 800);
   mda_Cbo_ = new QComboBox(this);
   mda_Cbo_->setObjectName(QStringLiteral("mda_Cbo"));
   for (int i = 1; i <= 20; ++i) mda_Cbo_->addItem(QString::number(i));

@@ -30,23 +30,24 @@ void StipForm::buildSheet() {
   boxes << k;
   // Entry grid: W/C, 7-day x3, 28-day x3, slump, air, temperature.
   const int top = 172, h = 24;
-  const int xs[] = {20, 100, 160, 220, 280, 340, 400, 460, 520, 580, 640};
-  caption(QStringLiteral("물-시멘트비(%)"), {xs[1], top, 60, 2 * h});
-  caption(QStringLiteral("7일 강도"), {xs[2], top, 180, h});
-  caption(QStringLiteral("28일 강도"), {xs[5], top, 180, h});
-  caption(QStringLiteral("측정치"), {xs[8], top, 180, h});
+  // Columns of 54 pixels: the grid ends left of the record list.
+  const int w = 54, xs[] = {20, 90, 144, 198, 252, 306, 360, 414, 468, 522, 576};
+  caption(QStringLiteral("물-시멘트비(%)"), {xs[1], top, w, 2 * h});
+  caption(QStringLiteral("7일 강도"), {xs[2], top, 3 * w, h});
+  caption(QStringLiteral("28일 강도"), {xs[5], top, 3 * w, h});
+  caption(QStringLiteral("측정치"), {xs[8], top, 3 * w, h});
   for (int k2 = 0; k2 < 3; ++k2) {
-    caption(QStringLiteral("No. %1").arg(k2 + 1), {xs[2 + k2], top + h, 60, h});
-    caption(QStringLiteral("No. %1").arg(k2 + 1), {xs[5 + k2], top + h, 60, h});
+    caption(QStringLiteral("No. %1").arg(k2 + 1), {xs[2 + k2], top + h, w, h});
+    caption(QStringLiteral("No. %1").arg(k2 + 1), {xs[5 + k2], top + h, w, h});
   }
-  caption(QStringLiteral("슬럼프"), {xs[8], top + h, 60, h});
-  caption(QStringLiteral("공기량"), {xs[9], top + h, 60, h});
-  caption(QStringLiteral("온  도"), {xs[10], top + h, 60, h});
+  caption(QStringLiteral("슬럼프"), {xs[8], top + h, w, h});
+  caption(QStringLiteral("공기량"), {xs[9], top + h, w, h});
+  caption(QStringLiteral("온  도"), {xs[10], top + h, w, h});
   const auto recalc = [](frame::BaseForm& f) { f.화면계산표시(); };
   for (int j = 1; j <= kRows; ++j) {
     const int y = top + (j + 1) * h;
-    caption(QString::number(j), {xs[0], y, 80, h});
-    auto at = [&](int c) { return QRect(xs[c] + 1, y + 1, 58, h - 2); };
+    caption(QString::number(j), {xs[0], y, xs[1] - xs[0], h});
+    auto at = [&](int c) { return QRect(xs[c] + 1, y + 1, w - 2, h - 2); };
     // A W/C box recalculates on a click, not when it is left.
     boxes << BoxDesc{.member = QStringLiteral("wc%1").arg(j), .field = QStringLiteral("wc%1").arg(j), .at = at(1),
                      .onClick = recalc};

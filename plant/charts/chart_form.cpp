@@ -154,7 +154,7 @@ void ChartForm::build() {
     addMember(b);
   }
   auto* groupTitle = new QLabel(QStringLiteral("관리특성"), this);
-  groupTitle->setGeometry(160, y, 120, 22);
+  groupTitle->setGeometry(160, y, 110, 22);
   auto* exTitle = new QLabel(QStringLiteral("검사항목예"), this);
   exTitle->setGeometry(270, y, 90, 22);
   const char* names[] = {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command9"};
@@ -230,7 +230,8 @@ void ChartForm::build() {
   grid_->setHorizontalHeaderLabels({QStringLiteral("번호"), QStringLiteral("시험번호"), QStringLiteral("시험일자"),
                                     QStringLiteral("규격"), QStringLiteral("데이타1"), QStringLiteral("데이타2"),
                                     QStringLiteral("데이타3"), QStringLiteral("평  균")});
-  grid_->setGeometry(20, sy + 34, 610, 220);
+  // It ends above the button bar.
+  grid_->setGeometry(20, sy + 34, 610, 204);
   addMember(grid_);
   connect(grid_, &QTableWidget::cellChanged, this, &ChartForm::gridEdited);
 

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QTableWidget>
 #include <cmath>
 
@@ -128,7 +130,6 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
   setObjectName(family == Family::Xrs ? QStringLiteral("ga_xrs") : QStringLiteral("GA_XRS1"));
   setWindowTitle(family == Family::Xrs ? QStringLiteral("관리도작업") : QStringLiteral("Form1"));
   setModal(false);
-  setFixedSize(1320, 780);
   canvas_ = new BenchCanvas(*this);
   canvas_->setGeometry(0, 0, 1320, 780);
   canvas_->lower();
@@ -207,7 +208,8 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
   auto button = [this](const char* caption, const char* tip, int i) {
     auto* b = new QPushButton(QString::fromUtf8(caption), this);
     if (*tip) b->setToolTip(QString::fromUtf8(tip));
-    b->setGeometry(530 + i * 96, 180, 92, 28);
+    // Under the entries and results, clear of their rows.
+    b->setGeometry(820 + i * 96, 300, 92, 28);
     b->setAutoDefault(false);
     return b;
   };
@@ -222,6 +224,25 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
   connect(removeButton, &QPushButton::clicked, this, [this] { 데이타삭제(); });
   connect(finishButton, &QPushButton::clicked, this, [this] { 종료(); });
   setAttribute(Qt::WA_DeleteOnClose, false);
+
+  // The drawing and its panel are 1320 x 780, wider than the forms' screen:
+  // they scroll inside a window of that size. A press on the drawing is read
+  // in its own coordinates, as before.
+  content_ = new QWidget;
+  content_->setFixedSize(1320, 780);
+  for (QObject* o : children())
+    if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) {
+      const QRect at = w->geometry();
+      w->setParent(content_);
+      w->setGeometry(at);
+    }
+  content_->installEventFilter(this);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(content_);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll);
+  resize(1065, 800);
   fillEntries();
   fillGrid();
 }
@@ -431,6 +452,8 @@ bool Workbench::eventFilter(QObject* watched, QEvent* e) {
     markRange();
     return true;
   }
+  if (watched == content_ && e->type() == QEvent::MouseButtonPress)
+    pressAt(static_cast<QMouseEvent*>(e)->position());
   if (watched == Text[4] && e->type() == QEvent::FocusIn && rt_.g().exists("DDOCUNO"))
     Text[4]->setText(rt_.g().text("DDOCUNO").trimmed());
   return QDialog::eventFilter(watched, e);

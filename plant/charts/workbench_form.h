@@ -98,6 +98,7 @@ class Workbench : public QDialog {
   std::optional<QPointF> pressMark_;
   QString message_;
   BenchCanvas* canvas_ = nullptr;
+  QWidget* content_ = nullptr;  // the scrolled drawing and its controls
   int typedClasses_ = 0;
   bool filling_ = false;
 };

@@ -69,8 +69,8 @@ void JungForm::build() {
   addBoxes({{.member = "Dpk1", .field = "tdate", .label = "시험 일자", .at = {110, 118, 110, 24},
              .kind = frame::BoxDesc::Date}});
   auto* list = new frame::RecordList(*this, this);
-  // Below the search strip, which it would cover.
-  list->setGeometry(640, 88, 415, 152);
+  // Under the title strip and the search box.
+  list->setGeometry(640, 90, 415, 150);
   list->setup();
   buildSheet();
   auto* bar = new frame::ButtonBar(*this, this, true);

@@ -115,7 +115,8 @@ void OldJungForm::build() {
   addBoxes({{.member = "시험일자", .field = "tdate", .label = "시험 일자", .at = {110, 118, 110, 24},
              .kind = frame::BoxDesc::Date}});
   auto* list = new frame::RecordList(*this, this);
-  list->setGeometry(640, 40, 415, 200);
+  // Under the title strip and the search box.
+  list->setGeometry(640, 90, 415, 150);
   list->setup();
   auto* bar = new frame::ButtonBar(*this, this, false);
   bar->setGeometry(20, 752, 800, 40);

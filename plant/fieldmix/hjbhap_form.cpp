@@ -139,8 +139,8 @@ void HjbhapForm::build() {
 
   const auto R = recalc;
   addBoxes({
-      {.member = "Dpk1", .field = "tdate", .label = "시험일자", .at = {400, 204, 110, 24}, .kind = BoxDesc::Date},
-      {.member = "Dpk2", .field = "tdate", .label = "출하일자", .at = {520, 204, 110, 24}, .kind = BoxDesc::Date},
+      {.member = "Dpk1", .field = "tdate", .label = "시험일자", .at = {390, 204, 100, 24}, .kind = BoxDesc::Date},
+      {.member = "Dpk2", .field = "tdate", .label = "출하일자", .at = {550, 204, 90, 24}, .kind = BoxDesc::Date},
       {.member = "Embossedfield5", .field = "t_hh", .label = "혼합시간", .at = {90, 234, 30, 24}, .onLeave = R},
       {.member = "Embossedfield6", .field = "t_mm", .at = {125, 234, 30, 24}, .onLeave = R},
       {.member = "Embossedfield2", .field = "slug", .mask = "9.9", .label = "슬러지농도율", .at = {250, 234, 40, 24},
@@ -176,7 +176,19 @@ void HjbhapForm::build() {
   auto* l1 = new QLabel(QStringLiteral("잔류율값"), this);
   l1->setGeometry(20, 372, 100, 20);
   auto* l2 = new QLabel(QStringLiteral("통과율값"), this);
-  l2->setGeometry(400, 372, 100, 20);
+  l2->setGeometry(340, 372, 58, 20);
+  // The overlap boxes' rows are the sands; the left block's columns stand
+  // under the gravels' moisture boxes, the right block's are captioned below it.
+  for (int r = 1; r <= 3; ++r)
+    for (int x : {20, 350}) {
+      auto* row = new QLabel(QStringLiteral("S%1속").arg(r), this);
+      row->setGeometry(x, 294 + (r - 1) * 26, 38, 24);
+    }
+  for (int q = 1; q <= 4; ++q) {
+    auto* col = new QLabel(QStringLiteral("G%1").arg(q), this);
+    col->setGeometry(400 + (q - 1) * 60, 372, 40, 20);
+    col->setAlignment(Qt::AlignCenter);
+  }
 
   // The material table: standard and field row.
   QList<BoxDesc> out;

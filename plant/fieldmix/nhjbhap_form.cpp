@@ -120,7 +120,7 @@ void NhjbhapForm::build() {
                   .label = QStringLiteral("S%1").arg(x), .at = {190 + (x - 1) * 70, 206, 34, 24}, .onLeave = R};
   for (int y = 1; y <= 4; ++y)
     in << BoxDesc{.member = QStringLiteral("G%1표면수").arg(y), .field = QStringLiteral("pg%1").arg(y), .mask = "9.9",
-                  .label = QStringLiteral("G%1").arg(y), .at = {440 + (y - 1) * 50, 206, 30, 24}, .onLeave = R};
+                  .label = QStringLiteral("G%1").arg(y), .at = {420 + (y - 1) * 58, 206, 30, 24}, .onLeave = R};
   for (int x = 1; x <= 3; ++x)
     for (int y = 1; y <= 4; ++y)
       in << BoxDesc{.member = QStringLiteral("S%1G%2").arg(x).arg(y), .field = QStringLiteral("g%1s%2").arg(y).arg(x),

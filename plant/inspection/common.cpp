@@ -131,7 +131,7 @@ QCheckBox* addImportCheck(frame::BaseForm& form, const char* member, const QStri
 }
 
 void addShipmentLine(frame::BaseForm& form, int y, const ShipmentLine& at) {
-  addLabel(&form, QStringLiteral("B/P구분"), 20, y, at.labelW);
+  addLabel(&form, QStringLiteral("B/P구분"), at.labelX, y, at.labelW);
   auto* plant = new QComboBox(&form);
   plant->setObjectName(QStringLiteral("Combo4"));
   plant->addItems({QStringLiteral("1호기"), QStringLiteral("2호기")});

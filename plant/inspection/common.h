@@ -86,6 +86,7 @@ struct ShipmentLine {
   int labelW, plantX, plantW, entryLabelX, entryLabelW, entryX, entryW;
   bool loadEntry;    // a second entry, 동하중 입력, that does nothing
   bool takeSeries;   // the mix series shown is the one the invoice takes
+  int labelX = 20;
 };
 void addShipmentLine(frame::BaseForm& form, int y, const ShipmentLine& at);
 

@@ -55,7 +55,8 @@ void CunitForm::build() {
                                    .entryX = 440, .entryW = 150, .loadEntry = true, .takeSeries = false});
 
   const auto R = recalc;
-  int top = y + 100;
+  // The heading stands clear of the shipping line above it.
+  int top = y + 112;
   label(QStringLiteral("단위용적질량"), 20, top - 28, 200);
   addBoxes({
       {.member = "용기중량", .field = "y", .label = "용기질량", .at = {110, top, 80, 24}, .onLeave = R},
@@ -91,13 +92,13 @@ void CunitForm::build() {
           << BoxDesc{.member = QStringLiteral("측정시간%1").arg(i + 1), .field = QStringLiteral("time%1").arg(i + 1),
                      .label = "측정시간", .at = {260, yy, 60, 24}, .onLeave = R}
           << BoxDesc{.member = QString::fromUtf8(lows[i]), .field = lowFields[i], .mask = "99.9", .label = "기준치",
-                     .at = {390, yy, 50, 24}, .onLeave = R}
+                     .at = {384, yy, 50, 24}, .onLeave = R}
           << BoxDesc{.member = QString::fromUtf8(highs[i]), .field = highFields[i], .mask = "99.9",
-                     .at = {490, yy, 50, 24}, .onLeave = R}
+                     .at = {474, yy, 50, 24}, .onLeave = R}
           << BoxDesc{.member = QString::fromUtf8(verdicts[i]), .field = verdictFields[i], .at = {570, yy, 60, 24},
                      .onLeave = R};
-    label(QStringLiteral("이상"), 442, yy, 40);
-    label(QStringLiteral("이하 ℃"), 542, yy, 40);
+    label(QStringLiteral("이상"), 436, yy, 36);
+    label(QStringLiteral("이하 ℃"), 526, yy, 42);
   }
   addBoxes(temps);
 

@@ -114,7 +114,7 @@ void Rchk2Form::build() {
   }
   top += 150;
   label(QStringLiteral("압축강도"), 20, top);
-  label(QStringLiteral("MPa"), 20, top + 20);
+  label(QStringLiteral("MPa"), 80, top, 30);
   label(QStringLiteral("7  일"), 20, top + 28);
   for (int i = 1; i <= 3; ++i) {
     const QString n = QString::number(i);
@@ -135,26 +135,29 @@ void Rchk2Form::build() {
   addBoxes(samples);
   addAdmixturePicker(*this, this, 20, top + 150);
 
-  const int yy = top + 185;
+  // The imports and the shipping line stand under the list: below the
+  // admixture picker the button bar begins.
+  const int bx = 640, yy = 520;
   auto* which = new QComboBox(this);
   which->setObjectName(QStringLiteral("Combo1"));
   which->addItems({QStringLiteral("1회"), QStringLiteral("2회"), QStringLiteral("3회")});
-  which->setGeometry(20, yy, 60, 24);
+  which->setGeometry(bx, yy, 60, 24);
   addMember(which);
   auto check = [this](const char* member, const QString& text, int x, int y0, int w, std::function<void()> run) {
     return addImportCheck(*this, member, text, x, y0, w, std::move(run));
   };
-  check("Check4", QStringLiteral("중간검사데이타 불러오기"), 90, yy, 180, [this] { data_load(); });
-  check("Check6", QStringLiteral("제품검사1 데이타 불러오기"), 280, yy, 190, [this] { data_load1(); });
+  check("Check4", QStringLiteral("중간검사데이타 불러오기"), bx + 70, yy, 170, [this] { data_load(); });
+  check("Check6", QStringLiteral("제품검사1 데이타 불러오기"), bx + 245, yy, 170, [this] { data_load1(); });
   const QString tip = QStringLiteral("이곳을 클릭 하면 관리도 데이타를 불러 옵니다!!!");
-  check("Check1", QStringLiteral("관리도에서 불러오기"), 90, yy + 26, 150, [this] { chartImport(false); })->setToolTip(tip);
-  check("Check2", QStringLiteral("관리도에서 불러오기"), 280, yy + 26, 150, [this] { chartImport(true); })->setToolTip(tip);
+  check("Check1", QStringLiteral("관리도에서 불러오기"), bx + 70, yy + 26, 150, [this] { chartImport(false); })->setToolTip(tip);
+  check("Check2", QStringLiteral("관리도에서 불러오기"), bx + 245, yy + 26, 150, [this] { chartImport(true); })->setToolTip(tip);
 
-  addShipmentLine(*this, yy + 56, {.labelW = 60, .plantX = 90, .plantW = 90, .entryLabelX = 200, .entryLabelW = 100,
-                                    .entryX = 300, .entryW = 130, .loadEntry = true, .takeSeries = false});
+  addShipmentLine(*this, yy + 60, {.labelW = 60, .plantX = bx + 70, .plantW = 90, .entryLabelX = bx + 170,
+                                   .entryLabelW = 100, .entryX = bx + 270, .entryW = 130, .loadEntry = true,
+                                   .takeSeries = false, .labelX = bx});
 
   auto* list = new frame::RecordList(*this, this);
-  list->setGeometry(640, 90, 415, 600);
+  list->setGeometry(640, 90, 415, 420);
   list->setup();
   auto* bar = new frame::ButtonBar(*this, this);
   bar->setGeometry(20, 748, 1035, 40);

@@ -112,7 +112,7 @@ void Rchk3Form::build() {
   y += 124;
   QList<BoxDesc> strengths;
   label(QStringLiteral("압축강도"), 20, y);
-  label(QStringLiteral("N/㎟"), 20, y + 20);
+  label(QStringLiteral("N/㎟"), 80, y, 30);
   label(QStringLiteral("7  일"), 20, y + 28);
   label(QStringLiteral("28 일"), 20, y + 56);
   for (int i = 1; i <= 3; ++i) {
@@ -123,7 +123,7 @@ void Rchk3Form::build() {
               << BoxDesc{.member = "강도28" + n, .field = "s28" + n, .mask = "999.9", .at = {x, y + 56, 60, 24},
                          .onLeave = R};
   }
-  strengths << BoxDesc{.member = "강도평균", .field = "av28", .label = "평  균", .at = {390, y + 56, 60, 24}, .onLeave = R}
+  strengths << BoxDesc{.member = "강도평균", .field = "av28", .label = "평  균", .at = {366, y + 56, 54, 24}, .onLeave = R}
             << BoxDesc{.member = "판정", .field = "pan", .label = "종합판정", .at = {520, y + 84, 80, 24}, .onLeave = R};
   strengths << testDateBoxes(y + 28);
   addBoxes(strengths);

@@ -99,7 +99,8 @@ void RchkForm::build() {
       {.member = "Embossedfield12", .field = "ger", .label = "현  장 명", .at = {110, y + 84, 200, 24}, .korean = true},
       {.member = "Embossedfield3", .field = "sijang", .label = "시험  장소", .at = {400, y + 84, 200, 24}},
   });
-  y += 120;
+  // The column heads below need a line of their own.
+  y += 136;
   addBoxes({
       {.member = "슬럼", .field = "sl", .mask = "999", .label = "슬럼프", .at = {110, y, 60, 24}},
       {.member = "공기량", .field = "air", .mask = "99.9", .label = "공기량", .at = {110, y + 28, 60, 24}},
@@ -121,8 +122,8 @@ void RchkForm::build() {
   label(QStringLiteral("㎏/㎥"), 175, y + 56, 40);
   label(QStringLiteral("℃"), 175, y + 84, 30);
   label(QStringLiteral("℃"), 175, y + 112, 30);
-  label(QStringLiteral("기 준"), 330, y - 26);
-  label(QStringLiteral("판 정"), 400, y - 26);
+  label(QStringLiteral("기 준"), 330, y - 24);
+  label(QStringLiteral("판 정"), 400, y - 24);
   label(QStringLiteral("±"), 385, y, 15);
   label(QStringLiteral("mm이내"), 455, y);
   label(QStringLiteral(" ±"), 385, y + 28, 15);
@@ -146,7 +147,7 @@ void RchkForm::build() {
   const char* loads7[] = {"Embossedfield5", "Embossedfield7", "Embossedfield6"};
   const char* loads28[] = {"Embossedfield8", "Embossedfield10", "Embossedfield9"};
   label(QStringLiteral("파괴하중"), 20, y + 90, 70);
-  label(QStringLiteral("(kg)"), 20, y + 112, 70);
+  label(QStringLiteral("(kg)"), 20, y + 114, 70);
   for (int i = 0; i < 3; ++i) {
     const int x = 130 + i * 70;
     strengths << BoxDesc{.member = QString::fromUtf8(loads7[i]), .field = QStringLiteral("haju7%1").arg(i + 1),
@@ -154,29 +155,32 @@ void RchkForm::build() {
               << BoxDesc{.member = QString::fromUtf8(loads28[i]), .field = QStringLiteral("haju28%1").arg(i + 1),
                          .at = {x, y + 118, 60, 24}, .onLeave = R};
   }
-  strengths << BoxDesc{.member = "강도평균", .field = "av28", .label = "평균", .at = {390, y + 56, 60, 24}, .onLeave = R}
-            << BoxDesc{.member = "하중평균", .field = "haav28", .label = "평균", .at = {390, y + 118, 60, 24},
+  strengths << BoxDesc{.member = "강도평균", .field = "av28", .label = "평균", .at = {366, y + 56, 54, 24}, .onLeave = R}
+            << BoxDesc{.member = "하중평균", .field = "haav28", .label = "평균", .at = {366, y + 118, 54, 24},
                        .onLeave = R};
   strengths << testDateBoxes(y + 28);
   addBoxes(strengths);
 
   addAdmixturePicker(*this, this, 20, y + 150);
 
-  y += 185;
+  // The imports and the shipping line stand under the list: below the
+  // admixture picker the button bar begins.
+  const int bx = 640, yy = 520;
   auto check = [this](const char* member, const QString& text, int x, int y0, int w, std::function<void()> run) {
     return addImportCheck(*this, member, text, x, y0, w, std::move(run));
   };
-  check("Check8", QStringLiteral("중간검사데이타 불러오기"), 20, y, 200, [this] { data_load(); });
+  check("Check8", QStringLiteral("중간검사데이타 불러오기"), bx, yy, 200, [this] { data_load(); });
   const QString tip = QStringLiteral("이곳을 클릭 하면 관리도 데이타를 불러 옵니다!!!");
-  check("Check3", QStringLiteral("관리도에서 불러오기"), 230, y, 150, [this] { chartImport(0); })->setToolTip(tip);
-  check("Check6", QStringLiteral("관리도에서 불러오기"), 390, y, 150, [this] { chartImport(1); })->setToolTip(tip);
-  check("Check7", QStringLiteral("관리도에서 불러오기"), 230, y + 26, 150, [this] { chartImport(2); })->setToolTip(tip);
+  check("Check3", QStringLiteral("관리도에서 불러오기"), bx, yy + 26, 150, [this] { chartImport(0); })->setToolTip(tip);
+  check("Check6", QStringLiteral("관리도에서 불러오기"), bx + 160, yy + 26, 150, [this] { chartImport(1); })->setToolTip(tip);
+  check("Check7", QStringLiteral("관리도에서 불러오기"), bx, yy + 52, 150, [this] { chartImport(2); })->setToolTip(tip);
 
-  addShipmentLine(*this, y + 56, {.labelW = 60, .plantX = 90, .plantW = 90, .entryLabelX = 200, .entryLabelW = 100,
-                                   .entryX = 300, .entryW = 130, .loadEntry = false, .takeSeries = true});
+  addShipmentLine(*this, yy + 86, {.labelW = 60, .plantX = bx + 70, .plantW = 90, .entryLabelX = bx + 170,
+                                   .entryLabelW = 100, .entryX = bx + 270, .entryW = 130, .loadEntry = false,
+                                   .takeSeries = true, .labelX = bx});
 
   auto* list = new frame::RecordList(*this, this);
-  list->setGeometry(640, 90, 415, 600);
+  list->setGeometry(640, 90, 415, 420);
   list->setup();
   auto* bar = new frame::ButtonBar(*this, this, true);
   bar->setGeometry(20, 748, 1035, 40);

@@ -33,6 +33,7 @@
 #include "schema/schema.h"
 #include "shell/connections.h"
 #include "shell/dataservices.h"
+#include "shell/errors.h"
 #include "shell/runtime.h"
 
 namespace moisture {
@@ -462,7 +463,7 @@ void Pyo1Form::writeLocalCopy() {
     row.deleted = false;
     t->append(row);
   } catch (const std::exception& e) {
-    ui::message(QStringLiteral("표면수일지 사본(kdbf\\pyo1)을 쓰지 못했습니다: %1").arg(QString::fromUtf8(e.what())));
+    ui::message(QStringLiteral("표면수일지 사본(kdbf\\pyo1)을 쓰지 못했습니다: %1").arg(shell::userText(e)));
   }
 }
 

@@ -122,7 +122,7 @@ void GongjungForm::build() {
   const int xs[] = {20, 70, 135, 200, 255, 320, 375};
   for (int c = 0; c < 7; ++c) {
     auto* l = new QLabel(QString::fromUtf8(heads[c]), this);
-    l->setGeometry(xs[c], top - 20, 60, 18);
+    l->setGeometry(xs[c], top - 20, c < 6 ? xs[c + 1] - xs[c] - 2 : 60, 18);
   }
   QList<BoxDesc> rows;
   for (int r = 1; r <= kShownRows; ++r) {

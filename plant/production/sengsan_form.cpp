@@ -114,7 +114,7 @@ void SengsanForm::build() {
   addBoxes({
       {.member = "Dpk1", .field = "tdate", .label = "일 자", .at = {70, 150, 120, 24}, .kind = BoxDesc::Date,
        .onLeave = R},
-      {.member = "생산량", .field = "m3", .mask = "9999.99", .label = "생 산 량", .at = {230, 150, 80, 24}, .onLeave = R},
+      {.member = "생산량", .field = "m3", .mask = "9999.99", .label = "생 산 량", .at = {244, 150, 80, 24}, .onLeave = R},
       {.member = "운전시간", .field = "h", .mask = "999.99", .label = "운전시간", .at = {390, 150, 70, 24}, .onLeave = R},
       {.member = "소비전력", .field = "v", .mask = "9999999.9", .label = "소비전력", .at = {540, 150, 90, 24},
        .onLeave = R},

@@ -106,9 +106,10 @@ void BatchForm::buildCommon(const QString& title, bool dong) {
       {.member = "차번호", .field = "cno", .label = "차 번 호", .at = {580, 204, 50, 24}},
   });
   if (dong) {
-    addBoxes({{.member = "B_No", .field = "use_chk", .mask = "999", .label = "B.No", .at = {110, 232, 40, 24}}});
+    addBoxes({{.member = "B_No", .field = "use_chk", .mask = "999", .label = "B.No", .at = {110, 231, 40, 20}}});
+    // One line above the dilution heads.
     auto* note = new QLabel(QStringLiteral("(배치No)"), this);
-    note->setGeometry(155, 232, 60, 24);
+    note->setGeometry(155, 231, 60, 20);
   } else {
     member(QStringLiteral("차번호"))->hide();
     member(QStringLiteral("차번호_caption"))->hide();

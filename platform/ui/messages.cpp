@@ -1,8 +1,10 @@
 #include "platform/ui/messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
+#include <utility>
 
 namespace ui {
 
@@ -42,6 +44,11 @@ Answer onScreen(const Message& m) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
   }
+  // The plant reads its buttons in Korean, whatever the desktop's language.
+  const std::pair<QMessageBox::StandardButton, const char*> words[] = {
+      {QMessageBox::Ok, "확인"}, {QMessageBox::Yes, "예"}, {QMessageBox::No, "아니오"}, {QMessageBox::Cancel, "취소"}};
+  for (const auto& [button, word] : words)
+    if (QAbstractButton* b = box.button(button)) b->setText(QString::fromUtf8(word));
   box.setDefaultButton(toButton(m.defaultAnswer));
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
