@@ -1,6 +1,49 @@
 #include "platform/xbase/store.h"
 
+#include <climits>
+#include <cmath>
+
+#include "platform/num/num.h"
+
 namespace xb {
+
+namespace {
+
+QString describeField(const Field& f) {
+  if (f.type == FieldType::Integer) return QStringLiteral("%1 (I)").arg(f.name);
+  return QStringLiteral("%1 (%2 %3,%4)").arg(f.name, QString(QLatin1Char(char(f.type)))).arg(f.width).arg(f.decimals);
+}
+
+}  // namespace
+
+FieldOverflow::FieldOverflow(const QString& table, const Field& f, double value)
+    : Error(table, QStringLiteral("numeric overflow: %1 does not fit field %2; nothing was written")
+                       .arg(num::shortest(value), describeField(f))),
+      field_(f.name),
+      value_(value),
+      type_(f.type),
+      width_(f.width),
+      decimals_(f.decimals) {}
+
+bool fits(const Field& f, const QVariant& v) {
+  if (!v.isValid()) return true;
+  switch (f.type) {
+    case FieldType::Numeric:
+    case FieldType::Float: {
+      const double d = v.toDouble();
+      return std::isfinite(d) && !num::str(d, f.width, f.decimals).contains(u'*');
+    }
+    case FieldType::Integer: {
+      const double d = std::round(v.toDouble());
+      return std::isfinite(d) && d >= double(INT_MIN) && d <= double(INT_MAX);
+    }
+    default: return true;
+  }
+}
+
+void checkFits(const QString& table, const Field& f, const QVariant& v) {
+  if (!fits(f, v)) throw FieldOverflow(table, f, v.toDouble());
+}
 
 Value blankValue(const Field& f) {
   switch (f.type) {
