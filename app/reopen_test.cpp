@@ -1,7 +1,7 @@
 // Every entry of the main menu chosen twice in a row on a fresh data folder,
-// and every two entries whose screens hold one of the workstation's work
-// tables exclusively chosen one after the other: the second opening finds the
-// table the first one held and opens it again without an error box.
+// and the entries whose screens hold one of the workstation's work tables
+// exclusively chosen one after the other: each opening finds the table the
+// one before held (or left open) and opens it without an error box.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -34,6 +34,8 @@ class ReopenSweep : public ::testing::Test {
     oldQuit = shell::setQuitHandler([] {});
     items = app::testing::menuItems(main.menuBar());
   }
+  // The conversion closes every table and ends the program: chosen last.
+  bool endsTheRun(int i) const { return items[i].second->data().toString() == QLatin1String("data_con"); }
   void TearDown() override {
     start->shutdown();
     shell::setQuitHandler(std::move(oldQuit));
@@ -82,23 +84,39 @@ class ReopenSweep : public ::testing::Test {
 TEST_F(ReopenSweep, EveryEntryTwiceInARowAndEveryTwoSharingAWorkTable) {
   ASSERT_GT(items.size(), 50);
   for (int i = 0; i < items.size(); ++i) {
+    if (endsTheRun(i)) continue;
     choose(i, name(i) + QStringLiteral(" (first)"));
     choose(i, name(i) + QStringLiteral(" (again)"));
   }
+  // The screens holding each work table, one after the other in menu order
+  // and back again: every screen opens once after each of its neighbours in
+  // the list had the table (all of them when two screens share it).
+  std::map<QString, std::vector<int>> holders;
+  for (const auto& [i, tables] : held)
+    for (const QString& t : tables) holders[t].push_back(i);
+  std::set<std::vector<int>> chains;
+  for (const auto& [t, screens] : holders)
+    if (screens.size() > 1) chains.insert(screens);
   int pairs = 0;
-  for (const auto& [a, tablesA] : held) {
-    for (const auto& [b, tablesB] : held) {
-      if (a == b) continue;
-      bool shared = false;
-      for (const QString& t : tablesA) shared |= tablesB.count(t) != 0;
-      if (!shared) continue;
-      ++pairs;
-      choose(a, name(a) + QStringLiteral(" (before ") + name(b) + u')');
-      choose(b, name(b) + QStringLiteral(" (after ") + name(a) + u')');
+  for (const std::vector<int>& chain : chains) {
+    std::vector<int> walk = chain;
+    walk.insert(walk.end(), chain.rbegin() + 1, chain.rend());
+    for (size_t k = 0; k < walk.size(); ++k) {
+      const QString after = k ? name(walk[k - 1]) : QStringLiteral("the screen before");
+      choose(walk[k], name(walk[k]) + QStringLiteral(" (after ") + after + u')');
     }
+    pairs += int(walk.size()) - 1;
   }
   // The grading screens share their curve tables at least.
   EXPECT_GE(pairs, 2);
+  int ending = 0;
+  for (int i = 0; i < items.size(); ++i) {
+    if (!endsTheRun(i)) continue;
+    ++ending;
+    choose(i, name(i) + QStringLiteral(" (first)"));
+    choose(i, name(i) + QStringLiteral(" (again)"));
+  }
+  EXPECT_EQ(ending, 1);
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 #include "shell/application.h"
 
+#include "platform/xbase/store.h"
 #include "shell/errors.h"
+#include "shell/overflow.h"
 
 namespace shell {
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
+  } catch (const xb::FieldOverflow& e) {
+    // Foreseen: a number too wide for its field was refused, nothing stored.
+    tellOverflow(e);
+    return false;
   } catch (...) {
     const QString where = receiver ? receiver->objectName() : QString();
     err_chk(describe(std::current_exception(), where.isEmpty() ? QStringLiteral("화면") : where,

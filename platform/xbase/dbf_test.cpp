@@ -1,4 +1,5 @@
 #include "platform/xbase/dbf.h"
+#include "platform/num/num.h"
 #include "platform/xbase/workstation_testing.h"
 
 #include <QDir>
@@ -425,6 +426,14 @@ TEST_F(DbfTest, NumbersTooWideForTheirFieldAreRefusedAndNothingIsWritten) {
   }
   EXPECT_TRUE(fits(t->fields()[0], QStringLiteral("any text")));
   EXPECT_TRUE(fits(t->fields()[1], QVariant()));
+  // The check agrees with the stored text: it refuses exactly where asterisks would be written.
+  const double values[] = {0, 0.4, -0.4, 0.5, -0.5, 9.49, 9.5, -9.5, 99.995, -99.99, 1234.5, -0.04, 12345.678,
+                           999999.5, -999999.4, 1e7, -1e7, 123456789012.0};
+  for (int w = 1; w <= 12; ++w)
+    for (int d = 0; d <= qMax(0, w - 2); ++d)
+      for (double v : values)
+        EXPECT_EQ(fits(fld("N", FieldType::Numeric, w, d), v), !num::str(v, w, d).contains(u'*'))
+            << v << " in N(" << w << "," << d << ")";
 }
 
 // Another open's commits reach this one's reads where it asks: one row read

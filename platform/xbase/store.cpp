@@ -30,8 +30,13 @@ bool fits(const Field& f, const QVariant& v) {
   switch (f.type) {
     case FieldType::Numeric:
     case FieldType::Float: {
-      const double d = v.toDouble();
-      return std::isfinite(d) && !num::str(d, f.width, f.decimals).contains(u'*');
+      // Decimals are given up before asterisks: the value fits when its whole
+      // part (rounded, with its sign) fits the width.
+      const double r = std::round(v.toDouble());
+      if (!std::isfinite(r)) return false;
+      if (r == 0) return f.width >= 1;
+      const int room = f.width - (r < 0 ? 1 : 0);
+      return room >= 1 && std::fabs(r) < std::pow(10.0, room);
     }
     case FieldType::Integer: {
       const double d = std::round(v.toDouble());

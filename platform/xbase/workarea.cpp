@@ -483,7 +483,8 @@ WorkArea::Buffered& WorkArea::bufferFor(int recno) {
   auto it = buffer_.find(recno);
   if (it != buffer_.end()) return it->second;
   // The first edit starts from the row on disk, so a commit compares with what was there then.
-  Row r = recno > 0 ? store_->readFresh(recno) : store_->read(recno);
+  if (recno > 0 && store_->rereadRow(recno)) notifySiblings(recno);
+  Row r = store_->read(recno);
   return buffer_.emplace(recno, Buffered{r, r}).first->second;
 }
 
