@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <map>
@@ -117,6 +118,20 @@ TEST_F(ReopenSweep, EveryEntryTwiceInARowAndEveryTwoSharingAWorkTable) {
     choose(i, name(i) + QStringLiteral(" (again)"));
   }
   EXPECT_EQ(ending, 1);
+
+  // One folder, one name: no two entries of a folder differ only in case.
+  for (const QString& root : {plant.ws(), plant.data()}) {
+    QStringList folders{root};
+    QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) folders << it.next();
+    for (const QString& f : folders) {
+      std::map<QString, QString> seen;
+      for (const QString& e : QDir(f).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        auto [at, fresh] = seen.emplace(e.toLower(), e);
+        if (!fresh) ADD_FAILURE() << (f + QStringLiteral(": ") + at->second + QStringLiteral(" and ") + e).toStdString();
+      }
+    }
+  }
 }
 
 }  // namespace
