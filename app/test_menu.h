@@ -2,9 +2,15 @@
 // For tests: the items of a menu bar in menu order, the sections' items with
 // them, each with the path of menu titles it stands under.
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QList>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <utility>
 
@@ -24,6 +30,41 @@ inline QList<std::pair<QString, QAction*>> menuItems(QMenuBar* bar) {
   for (QAction* a : bar->actions())
     if (a->menu()) walk(a->menu(), a->menu()->title());
   return items;
+}
+
+// Closes whatever modal window is up, again and again, so that a screen run
+// with exec() (and the dialogs it opens on the way) returns. `beforeClose`
+// sees each modal window while it is still up.
+class ModalCloser {
+ public:
+  explicit ModalCloser(std::function<void(QWidget*)> beforeClose = {}) {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [look = std::move(beforeClose)] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) return;
+      if (look) look(w);
+      if (auto* d = qobject_cast<QDialog*>(w))
+        d->reject();
+      else
+        w->close();
+    });
+    timer_.start();
+  }
+
+ private:
+  QTimer timer_;
+};
+
+// The windows a modeless screen left open, closed and deleted.
+inline void closeLeftWindows(QMainWindow* main) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == main || !w->isVisible()) continue;
+    QPointer<QWidget> p(w);
+    w->close();
+    if (p && !p->testAttribute(Qt::WA_DeleteOnClose)) p->deleteLater();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
 }
 
 }  // namespace app::testing

@@ -21,6 +21,7 @@
 #include <random>
 
 #include "platform/xbase/dbf.h"
+#include "platform/xbase/workarea.h"
 
 using namespace xb;
 
@@ -152,6 +153,26 @@ void CommitOneRow(benchmark::State& state) {
   }
 }
 BENCHMARK(CommitOneRow)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A work area walked row by row, one field read on each: every move reads
+// its row from the file again (what a print or a computation over a table
+// does). Arg 1 walks with SKIP, 0 reads the same rows without moving.
+void WalkWorkArea(benchmark::State& state) {
+  const bool moving = state.range(0) != 0;
+  WorkArea a(std::shared_ptr<Store>(DbfTable::open(tablePath(100000))));
+  double sum = 0;
+  for (auto _ : state) {
+    sum = 0;
+    if (moving) {
+      for (a.goTop(); !a.eof(); a.skip(1)) sum += a.get(21).toDouble();
+    } else {
+      for (int r : a.visibleRecnos()) sum += a.valueAt(r, 20).toDouble();
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["rows/s"] = benchmark::Counter(100000.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(WalkWorkArea)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void Pack(benchmark::State& state) {
   const int rows = int(state.range(0));

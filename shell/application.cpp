@@ -1,6 +1,8 @@
 #include "shell/application.h"
 
+#include "platform/xbase/store.h"
 #include "shell/errors.h"
+#include "shell/overflow.h"
 
 namespace shell {
 
@@ -9,6 +11,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   eventFailures().sawEvent(type);
   try {
     return QApplication::notify(receiver, event);
+  } catch (const xb::FieldOverflow& e) {
+    // Foreseen: a number too wide for its field was refused, nothing stored.
+    tellOverflow(e);
+    return false;
   } catch (...) {
     const QString where = receiver ? receiver->objectName() : QString();
     eventFailures().failed(describe(std::current_exception(), where.isEmpty() ? QStringLiteral("화면") : where,

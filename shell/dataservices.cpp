@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 
@@ -21,6 +23,7 @@
 #include "shell/connections.h"
 #include "shell/contype.h"
 #include "shell/errors.h"
+#include "shell/formhost.h"
 #include "shell/runtime.h"
 
 namespace shell {
@@ -355,6 +358,24 @@ void con_type(Runtime& rt, int area) {
   rt.session().select(area);
 }
 
+namespace {
+
+// The open form computes and shows its document again once the handler that
+// committed has returned: what it showed came from rows the commit replaced.
+void recomputeOpenForm(Runtime& rt) {
+  vars::Registry& g = rt.g();
+  QObject* form = g.exists("form_name") ? g.get("form_name").value<QObject*>() : nullptr;
+  if (!formHost(form)) return;
+  QTimer::singleShot(0, form, [form = QPointer<QObject>(form)] {
+    if (FormHost* host = form ? formHost(form) : nullptr) {
+      host->화면계산표시();
+      host->refreshForm();
+    }
+  });
+}
+
+}  // namespace
+
 bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r) {
   if (r.ok) return true;
   xb::WorkArea* wa = rt.session().area(area);
@@ -395,6 +416,7 @@ bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r) {
     } else {
       wa->go(here);
     }
+    recomputeOpenForm(rt);
   }
   if (!lockFailed.isEmpty())
     ui::message(QStringLiteral("잠긴 서류가 있어 일부를 저장하지 못했습니다. 입력한 내용은 남아 있습니다."),

@@ -104,7 +104,11 @@ void gul(Runtime& rt);
 // area 1's current row (held in its buffer), then selects `area` again.
 void con_type(Runtime& rt, int area);
 
-// Tells the user what a commit could not write. Returns true when all was written.
+// Tells the user what a commit could not write. Returns true when all was
+// written. Rows another workstation changed first are offered to be
+// overwritten (only the fields this workstation changed are written over the
+// other's row) or read again (the edits of those rows are dropped); either
+// way the open form then computes and shows its document again.
 bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r);
 
 // Insert (22), Enter (13) and Delete (7) on a master code list from the name

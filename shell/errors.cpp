@@ -8,6 +8,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/store.h"
+#include "shell/overflow.h"
 
 namespace shell {
 
@@ -112,6 +113,9 @@ FailureInfo describe(const std::exception_ptr& e, const QString& routine, const 
     if (f.routine.isEmpty()) f.routine = routine;
     if (f.statement.isEmpty()) f.statement = statement;
     if (f.line == 0) f.line = line;
+  } catch (const xb::FieldOverflow& x) {
+    f.number = 39;  // numeric overflow: nothing was written
+    f.message = overflowText(x);
   } catch (const xb::Error& x) {
     f.number = 1;  // file does not exist or cannot be used
     f.message = userText(x);

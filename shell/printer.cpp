@@ -213,6 +213,8 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
   // 3. The walk, in the table's present order, from the first number of the range.
   xb::WorkArea& doc = area(rt, 1);
   rt.session().select(1);
+  // Every row as it is on disk: other workstations' commits print as they are now.
+  doc.refresh();
   const int remembered = doc.recno();
   const QString from = text::alltrim(g.text("SS_DOCU")), to = text::alltrim(g.text("LL_DOCU"));
   const int docField = doc.fieldPos("docuno") - 1;

@@ -45,6 +45,9 @@ void GradingTestForm::loadStep() {
   BaseForm::loadStep();
   // The work table is the workstation's own and held for the screen's life;
   // a second program on the same folder is refused here.
+  // A screen opened again (or another grading screen over the same table)
+  // finds it still held in its area: this workstation's own copy goes first.
+  if (rt().session().used(kCurveArea)) rt().session().close(kCurveArea);
   const QString path = installCurveTable(rt().workstationFolder(), kind_);
   rt().session().use(path, curveTable(kind_), kCurveArea, true);
   rt().session().select(1);

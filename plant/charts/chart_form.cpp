@@ -82,7 +82,9 @@ ChartForm::ChartForm(shell::Runtime& rt, Family family, QWidget* parent)
 }
 
 QStringList ChartForm::resultPublics() const {
-  return {"DDOCUNO", "START_DATE", "END_DATE", "GD1", "GD2", "GGY",  "PPJ", "CCJ", "UUL",  "LLL",
+  // The document number is the run's own (every screen reads it): declared
+  // here it would be released with this screen.
+  return {"START_DATE", "END_DATE", "GD1", "GD2", "GGY",  "PPJ", "CCJ", "UUL",  "LLL",
           "TTNO",    "GGI",        "GGOPJ",    "MMAN", "HHMAN", "EED", "계수1", "계수2", "NUM", "NUM1",
           "NUM2",    "KK1",        "GAN",      "J",    "TYPE_CHK", "G1", "G2", "REC_POS", "서류번호체크",
           // shared with the chart windows
@@ -99,6 +101,9 @@ void ChartForm::loadStep() {
   g.set("NUM1", 6);
   g.set("REC_POS", 1);
   g.set("서류번호체크", true);
+  // The areas an earlier chart screen of either kind left open go first:
+  // their aliases cross (XBAR1 holds one kind's rows, the other's print rows).
+  for (int area : {kRowArea, kPrintArea, kGeneratedArea, kCopyArea}) rt().session().close(area);
   // No capability index before a run with a limit.
   g.set("CP", QString());
   g.set("CCP", QString());

@@ -1,5 +1,7 @@
 #include "plant/moisture/panel.h"
 
+#include "platform/paths/paths.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <map>
@@ -51,8 +53,11 @@ std::shared_ptr<xb::Cursor> byTime(const std::shared_ptr<xb::Cursor>& rows, cons
   return out;
 }
 
-void writeWorkTable(const std::shared_ptr<xb::Cursor>& rows, const QString& path) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
+void writeWorkTable(const std::shared_ptr<xb::Cursor>& rows, const QString& given) {
+  // Into the folder of that name whatever its case: one folder, one name.
+  const QString folder = paths::makePath(QFileInfo(given).absolutePath());
+  const QString path = paths::resolve(QDir(folder.isEmpty() ? QFileInfo(given).absolutePath() : folder)
+                                          .filePath(QFileInfo(given).fileName()));
   QFile::remove(path);
   xb::DbfTable::create(path, rows->fields());
   auto t = xb::DbfTable::open(path, xb::OpenMode::Exclusive);

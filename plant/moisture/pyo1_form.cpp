@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -21,6 +22,7 @@
 #include "frame/older.h"
 #include "frame/recordlist.h"
 #include "platform/num/num.h"
+#include "platform/paths/paths.h"
 #include "platform/sql/connection.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
@@ -453,9 +455,9 @@ void Pyo1Form::화면계산표시() {
 
 void Pyo1Form::writeLocalCopy() {
   xb::WorkArea& wa = table();
-  const QString path = rt().workstationFolder() + QStringLiteral("/kdbf/pyo1.dbf");
+  const QString path = paths::resolve(rt().workstationFolder() + QStringLiteral("/kdbf/pyo1.dbf"));
   try {
-    QDir().mkpath(rt().workstationFolder() + QStringLiteral("/kdbf"));
+    paths::makePath(QFileInfo(path).absolutePath());
     QFile::remove(path);
     xb::DbfTable::create(path, wa.fields());
     auto t = xb::DbfTable::open(path, xb::OpenMode::Exclusive);

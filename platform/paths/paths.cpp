@@ -92,6 +92,22 @@ QString lookup(const QString& base, const QStringList& parts) {
   return cur;
 }
 
+QString resolve(const QString& localPath) {
+  const QString clean = QDir::cleanPath(QFileInfo(localPath).absoluteFilePath());
+  return lookup(QStringLiteral("/"), clean.split(u'/', Qt::SkipEmptyParts));
+}
+
+QString makePath(const QString& localPath) {
+  const QStringList parts = QDir::cleanPath(QFileInfo(localPath).absoluteFilePath()).split(u'/', Qt::SkipEmptyParts);
+  QString cur = QStringLiteral("/");
+  for (const QString& p : parts) {
+    const QString hit = entryIn(cur, p);
+    cur = childPath(cur, hit.isEmpty() ? p : hit);
+    if (hit.isEmpty() && !QDir().mkdir(cur) && !QFileInfo(cur).isDir()) return {};
+  }
+  return cur;
+}
+
 Result join(const QString& folder, const QString& name) {
   if (name.contains(QChar(0))) return Fault::NulByte;
   if (name.size() >= 2 && isSep(name[0]) && isSep(name[1])) return Fault::Unc;

@@ -59,6 +59,16 @@ QString entryIn(const QString& dir, const QString& name);
 // given. `base` is used as it stands.
 QString lookup(const QString& base, const QStringList& parts);
 
+// An absolute local path with each part that exists found as lookup() finds
+// it (the exact spelling first); missing parts are kept as given.
+QString resolve(const QString& localPath);
+
+// Makes the folder `localPath` names, every level that is missing made under
+// the spelling an existing folder of that name has, so that no second folder
+// differing only in case appears beside it. Returns the folder as it is on
+// disk, or empty when a level could not be made.
+QString makePath(const QString& localPath);
+
 // --- Texts. Both separators are accepted; the result keeps the text's form. ---
 
 // The text begins with a drive letter and a colon: "C:", "c:x", "G:\KVCHUL".

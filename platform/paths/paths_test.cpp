@@ -142,4 +142,30 @@ TEST_F(JoinTest, ExactSpellingWinsOverOtherCases) {
   EXPECT_EQ(paths::entryIn(root_, "nothing"), QString());
 }
 
+// One folder, one name: a folder made under another spelling of an existing
+// one goes into that one, level by level, and a file path resolves into it.
+TEST_F(JoinTest, FoldersAreMadeUnderTheSpellingThatExists) {
+  struct Case {
+    QString want, made;
+  };
+  const Case cases[] = {
+      {"/tdbf", "/TDBF"},                       // exists: nothing new
+      {"/kdbf", "/kdbf"},                       // new, as given
+      {"/KDBF", "/kdbf"},                       // the one just made
+      {"/Pdbf/Sub", "/Pdbf/Sub"},               // two new levels
+      {"/PDBF/SUB/deeper", "/Pdbf/Sub/deeper"}, // under the spelling of both
+      {u8("/tdbf/공시체"), u8("/TDBF/공시체")},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(paths::makePath(root_ + c.want), root_ + c.made) << c.want.toStdString();
+    EXPECT_TRUE(QFileInfo(root_ + c.made).isDir());
+  }
+  QStringList top = QDir(root_).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  top.sort();
+  EXPECT_EQ(top, (QStringList{"Pdbf", "Print", "TDBF", "kdbf"}));
+  EXPECT_EQ(paths::resolve(root_ + "/KDBF/t_dong.dbf"), root_ + "/kdbf/t_dong.dbf");
+  EXPECT_EQ(paths::resolve(root_ + "/tdbf/./seo.DBF"), root_ + "/TDBF/SEO.DBF");
+  EXPECT_EQ(paths::makePath(root_ + "/outside.txt/x"), QString());  // a file is in the way
+}
+
 }  // namespace

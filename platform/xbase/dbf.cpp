@@ -122,6 +122,14 @@ bool renameOver(const QString& from, const QString& to) {
   return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+// A table path as the folder spells it: a name written in another case
+// finds the file or folder that is there instead of missing it.
+QString onDisk(const QString& path) {
+  if (exists(path)) return path;
+  const QString found = paths::resolve(path);
+  return exists(found) || exists(QFileInfo(found).path()) ? found : path;
+}
+
 std::function<void(PackStep)>& packHook() {
   static std::function<void(PackStep)> hook;
   return hook;
@@ -149,7 +157,8 @@ void DbfTable::pwriteAll(qint64 offset, const char* data, qint64 size) {
   if (!writeFd(fd_, offset, data, size)) fail(QStringLiteral("cannot write: %1").arg(sysError()));
 }
 
-std::unique_ptr<DbfTable> DbfTable::open(const QString& path, OpenMode mode) {
+std::unique_ptr<DbfTable> DbfTable::open(const QString& given, OpenMode mode) {
+  const QString path = onDisk(given);
   std::unique_ptr<DbfTable> t;
   const bool ro = mode == OpenMode::ReadOnly;
   for (int round = 0;; ++round) {
@@ -208,6 +217,7 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& path, OpenMode mode) {
     t->memo_ = MemoFile::open(mp, kind, !ro, mode == OpenMode::Exclusive);
   }
   t->cacheRecords_ = qMax(1, kCacheBytes / t->recordLength_);
+  t->stamp_ = t->fileStamp();
   return t;
 }
 
@@ -531,6 +541,46 @@ void DbfTable::readDiskCount() {
 void DbfTable::refresh() {
   dropCache();
   readDiskCount();
+  stamp_ = fileStamp();
+  staleCache_ = false;
+}
+
+DbfTable::Stamp DbfTable::fileStamp() const {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return {};
+  return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+          qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+void DbfTable::wroteHere(const Stamp& before) {
+  // A stamp that moved before this write: another workstation wrote, and the
+  // cache may hold its old rows although the new stamp is this open's own.
+  if (before != stamp_) staleCache_ = true;
+  stamp_ = fileStamp();
+}
+
+bool DbfTable::revalidate() {
+  const int before = count_;
+  readDiskCount();
+  const Stamp now = fileStamp();
+  const bool changed = staleCache_ || now != stamp_;
+  if (changed) {
+    dropCache();
+    stamp_ = now;
+    staleCache_ = false;
+  }
+  return changed || count_ != before;
+}
+
+bool DbfTable::rereadRow(int recno) {
+  // The block the reads that follow are served from, then the row as the file has it now.
+  const char* cached = recordPtr(recno, false);
+  scratch_.resize(recordLength_);
+  if (!preadAll(headerLength_ + qint64(recno - 1) * recordLength_, scratch_.data(), recordLength_))
+    fail(QStringLiteral("record %1 lies past the end of the file").arg(recno));
+  if (memcmp(cached, scratch_.constData(), size_t(recordLength_)) == 0) return false;
+  cachePut(recno, scratch_.constData());
+  return true;
 }
 
 QByteArray DbfTable::blankRecord() const {
@@ -599,6 +649,8 @@ void DbfTable::encodeField(char* rec, int i, const Value& v) {
 QByteArray DbfTable::encode(const Row& row, const char* old) {
   if (row.values.size() > fields_.size())
     fail(QStringLiteral("a row of %1 values for %2 fields").arg(row.values.size()).arg(fields_.size()));
+  // Every number is checked before a memo block is written: a refused row leaves both files as they were.
+  for (int i = 0; i < row.values.size(); ++i) checkFits(path_, fields_[i], row.values[i]);
   QByteArray rec = old ? QByteArray(old, recordLength_) : blankRecord();
   rec[0] = row.deleted ? '*' : ' ';
   for (int i = 0; i < fields_.size(); ++i) {
@@ -677,21 +729,25 @@ void DbfTable::write(int recno, const Row& row) {
   requireWritable("write");
   const QByteArray old(recordPtr(recno, true), recordLength_);
   const QByteArray rec = encode(row, old.constData());
+  const Stamp before = fileStamp();
   pwriteAll(headerLength_ + qint64(recno - 1) * recordLength_, rec.constData(), recordLength_);
   cachePut(recno, rec.constData());
   touchDate();
+  wroteHere(before);
 }
 
 void DbfTable::setDeleted(int recno, bool deleted) {
   requireWritable("delete");
   check(recno);
   const char flag = deleted ? '*' : ' ';
+  const Stamp before = fileStamp();
   pwriteAll(headerLength_ + qint64(recno - 1) * recordLength_, &flag, 1);
   const int block = (recno - 1) / cacheRecords_;
   auto it = cache_.find(block);
   const qsizetype at = qsizetype((recno - 1) % cacheRecords_) * recordLength_;
   if (it != cache_.end() && it->second.size() > at) it->second[at] = flag;
   touchDate();
+  wroteHere(before);
 }
 
 int DbfTable::append(const Row& row) {
@@ -700,6 +756,7 @@ int DbfTable::append(const Row& row) {
   if (!holdHeaderLock(kLockRetries)) fail(QStringLiteral("append: the table is locked by another workstation"));
   int n = 0;
   QByteArray out = rec;
+  const Stamp before = fileStamp();
   try {
     readDiskCount();
     // Autoincrementing integers take the next value the header holds, read
@@ -728,6 +785,7 @@ int DbfTable::append(const Row& row) {
   releaseHeaderLock();
   count_ = n;
   cachePut(n, out.constData());
+  wroteHere(before);
   return n;
 }
 
@@ -742,6 +800,7 @@ void DbfTable::zap() {
   dropCache();
   if (memo_) memo_->clear();
   flush();
+  stamp_ = fileStamp();
 }
 
 void DbfTable::flush() {
@@ -877,6 +936,7 @@ void DbfTable::pack() {
   count_ = out;
   lastUpdate_ = QDate::currentDate();
   dropCache();
+  stamp_ = fileStamp();
   if (memo_) memo_->reopen();
   packStep(PackStep::TableSwapped);
   // Both renames on the disk before the marker goes, and its removal too:
@@ -952,7 +1012,8 @@ void DbfTable::useLongNames(const QStringList& names) {
   }
 }
 
-void DbfTable::create(const QString& path, const QList<Field>& input, const CreateOptions& opt) {
+void DbfTable::create(const QString& given, const QList<Field>& input, const CreateOptions& opt) {
+  const QString path = onDisk(given);
   auto bad = [&](const QString& m) { throw Error(path, m); };
   const bool visual = opt.visual;
   QList<Field> fields;

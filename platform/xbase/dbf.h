@@ -63,6 +63,10 @@ class DbfTable : public Store {
   bool isDeleted(int recno) override;
   Row readFresh(int recno) override;
   void refresh() override;
+  bool rereadRow(int recno) override;
+  // The header's record count and the file's size and change times, compared
+  // with what this open last saw or wrote itself.
+  bool revalidate() override;
 
   // write() takes no lock of its own: the caller holds the record or table lock.
   // append() takes the header lock and re-reads the count from the disk.
@@ -163,6 +167,18 @@ class DbfTable : public Store {
   int lastBlock_ = -1;             // the block of the previous read, found without the map
   QByteArray* lastBuf_ = nullptr;
   void dropCache();
+  // The file's size and change times as this open last saw them; a write of
+  // this open that found them unchanged takes the new ones over.
+  struct Stamp {
+    qint64 size = -1;
+    qint64 mtimeNs = 0;
+    qint64 ctimeNs = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  Stamp fileStamp() const;
+  void wroteHere(const Stamp& before);
+  Stamp stamp_;
+  bool staleCache_ = false;  // another workstation wrote before a write of this open
   QByteArray scratch_;
   QString swapFault_;  // a pack that failed during its renames: no more writes through this open
 };

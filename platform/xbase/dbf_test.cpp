@@ -1,4 +1,5 @@
 #include "platform/xbase/dbf.h"
+#include "platform/num/num.h"
 #include "platform/xbase/workstation_testing.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -350,7 +353,7 @@ TEST_F(DbfTest, TextAndNumbersAreStoredAtTheirByteWidth) {
   } cases[] = {
       {QString::fromUtf8("가나다"), 12.345, 7, "\xb0\xa1\xb3\xaa  12.35    7"},  // cut before the third syllable
       {QString::fromUtf8("a가나"), 2.35, -2.5, "a\xb0\xa1\xb3\xaa  2.35   -3"},   // fits exactly
-      {QString::fromUtf8("ab가나"), 16.25, 123456, "ab\xb0\xa1  16.25*****"},   // two-byte char dropped, blank added
+      {QString::fromUtf8("ab가나"), 16.25, 99999, "ab\xb0\xa1  16.2599999"},   // two-byte char dropped, blank added
       {QString::fromUtf8("abcdefg"), 123456.789, 99999, "abcde123457" "99999"},  // decimals dropped before overflow
       {QString(), -0.001, 0, "       0.00    0"},  // no sign on a zero
   };
@@ -366,6 +369,102 @@ TEST_F(DbfTest, TextAndNumbersAreStoredAtTheirByteWidth) {
     EXPECT_EQ(file.mid(hlen + i * rlen + 1, rlen - 1), QByteArray(c.bytes)) << file.mid(hlen + i * rlen + 1, rlen - 1).toStdString();
     ++i;
   }
+}
+
+// A number its field cannot hold is refused with the table and the field
+// named, before anything reaches the table or its memo file; the run time's
+// giving up of decimals still stores what fits.
+TEST_F(DbfTest, NumbersTooWideForTheirFieldAreRefusedAndNothingIsWritten) {
+  const QString p = path(QStringLiteral("wide.dbf"));
+  DbfTable::create(p, {fld("NOTE", FieldType::Memo), fld("N52", FieldType::Numeric, 5, 2),
+                       fld("N5", FieldType::Numeric, 5, 0), fld("I", FieldType::Integer)});
+  {
+    auto t = DbfTable::open(p);
+    t->append({{QStringLiteral("first"), 1.5, 7.0, 3}, false});
+  }
+  const QString memo = path(QStringLiteral("wide.fpt"));
+  const QByteArray table0 = slurp(p), memo0 = slurp(memo);
+  struct Case {
+    const char* what;
+    int field;
+    QVariant value;
+  } cases[] = {
+      {"whole part too wide", 2, 123456.0},
+      {"negative, its sign included", 2, -99999.0},
+      {"too wide even without decimals", 1, 123456.0},
+      {"not a number", 1, std::nan("")},
+      {"infinite", 2, HUGE_VAL},
+      {"past an integer's range", 3, 3.0e9},
+  };
+  auto t = DbfTable::open(p);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Row row{{QStringLiteral("a new memo that must not be written"), 1.0, 1.0, 1}, false};
+    row.values[c.field] = c.value;
+    EXPECT_FALSE(fits(t->fields()[c.field], c.value));
+    for (int write = 0; write < 2; ++write) {
+      try {
+        if (write) t->write(1, row);
+        else t->append(row);
+        ADD_FAILURE() << "not refused";
+      } catch (const FieldOverflow& e) {
+        EXPECT_EQ(e.file(), p);
+        EXPECT_EQ(e.field(), t->fields()[c.field].name);
+        EXPECT_TRUE(e.message().contains(t->fields()[c.field].name)) << e.what();
+      }
+    }
+    EXPECT_EQ(slurp(p), table0);
+    EXPECT_EQ(slurp(memo), memo0);
+  }
+  EXPECT_EQ(t->recordCount(), 1);
+  // What fits, decimals given up included, is stored as the run time stores it.
+  const std::pair<double, double> fitting[] = {{99.99, 99.99}, {123.4, 123.4}, {99.995, 100.0}, {-9.99, -9.99}};
+  for (const auto& [value, stored] : fitting) {
+    EXPECT_TRUE(fits(t->fields()[1], value)) << value;
+    t->write(1, {{QStringLiteral("first"), value, -9999.0, -2147483647}, false});
+    EXPECT_DOUBLE_EQ(t->readFresh(1).values[1].toDouble(), stored);
+  }
+  EXPECT_TRUE(fits(t->fields()[0], QStringLiteral("any text")));
+  EXPECT_TRUE(fits(t->fields()[1], QVariant()));
+  // The check agrees with the stored text: it refuses exactly where asterisks would be written.
+  const double values[] = {0, 0.4, -0.4, 0.5, -0.5, 9.49, 9.5, -9.5, 99.995, -99.99, 1234.5, -0.04, 12345.678,
+                           999999.5, -999999.4, 1e7, -1e7, 123456789012.0};
+  for (int w = 1; w <= 12; ++w)
+    for (int d = 0; d <= qMax(0, w - 2); ++d)
+      for (double v : values)
+        EXPECT_EQ(fits(fld("N", FieldType::Numeric, w, d), v), !num::str(v, w, d).contains(u'*'))
+            << v << " in N(" << w << "," << d << ")";
+}
+
+// Another open's commits reach this one's reads where it asks: one row read
+// again, or a look at the file that notices any change but its own.
+TEST_F(DbfTest, RowsReadAgainAndAChangedFileNoticed) {
+  const QString p = path(QStringLiteral("fresh.dbf"));
+  DbfTable::create(p, {fld("V", FieldType::Numeric, 5)});
+  auto a = DbfTable::open(p);
+  auto b = DbfTable::open(p);
+  for (double v : {1.0, 2.0}) a->append({{v}, false});
+  EXPECT_TRUE(b->revalidate());  // the appends
+  EXPECT_EQ(b->recordCount(), 2);
+  EXPECT_EQ(b->read(1).values[0].toDouble(), 1.0);
+  EXPECT_FALSE(b->revalidate());
+  EXPECT_FALSE(b->rereadRow(1));
+
+  a->write(1, {{11.0}, false});
+  EXPECT_EQ(b->read(1).values[0].toDouble(), 1.0);  // served from the cache
+  EXPECT_TRUE(b->rereadRow(1));
+  EXPECT_EQ(b->read(1).values[0].toDouble(), 11.0);
+  EXPECT_FALSE(b->rereadRow(1));
+
+  a->write(2, {{12.0}, false});
+  b->write(1, {{21.0}, false});  // b's own write comes after a's: its cache is still not to be trusted
+  EXPECT_TRUE(b->revalidate());
+  EXPECT_EQ(b->read(2).values[0].toDouble(), 12.0);
+  b->write(1, {{22.0}, false});
+  EXPECT_FALSE(b->revalidate());  // only its own write since it looked
+  a->setDeleted(2, true);
+  EXPECT_TRUE(b->revalidate());
+  EXPECT_TRUE(b->isDeleted(2));
 }
 
 TEST_F(DbfTest, AppendKeepsCountDateAndEndMarker) {

@@ -38,6 +38,8 @@ void TableModel::readRows() {
 }
 
 void TableModel::reload() {
+  // What other workstations committed since the list was drawn.
+  area_->revalidate();
   if (area_->rowsVersion() == version_) {
     if (!recnos_.empty() && !fields_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     return;

@@ -28,8 +28,9 @@ class TableModel : public QAbstractTableModel {
   void setReadOnly(bool on) { readOnly_ = on; }
   // Column captions of the list's own; columns past them show field names.
   void setHeadings(const QStringList& headings) { headings_ = headings; }
-  // Re-reads the area's rows (after its order, filter or rows changed); when
-  // the area says they cannot have changed, only the shown values are redrawn.
+  // Re-reads the area's rows (after its order, filter or rows changed, or
+  // another workstation changed the file); when the area says they cannot
+  // have changed, only the shown values are redrawn.
   void reload();
   int recnoAt(int row) const;
   int rowOfRecno(int recno) const;  // -1 when not shown

@@ -195,6 +195,9 @@ std::shared_ptr<Cursor> Query::run(const QString& cursorName, bool readWrite) co
     QueryRow::Source s;
     s.alias = in.alias;
     WholeTableRead lock(in.area ? in.area->store() : *in.store);
+    // What other workstations committed, read under the lock with the rows.
+    if (in.area) in.area->revalidate();
+    else in.store->revalidate();
     if (in.area) {
       s.fields = in.area->fields();
       for (int r : in.area->liveRecnos()) s.rows.push_back(in.area->rowAt(r));

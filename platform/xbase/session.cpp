@@ -45,6 +45,12 @@ WorkArea* Session::area(int n) const {
   return it == areas_.end() ? nullptr : it->second.get();
 }
 
+std::vector<int> Session::usedAreas() const {
+  std::vector<int> out;
+  for (const auto& [n, a] : areas_) out.push_back(n);
+  return out;
+}
+
 WorkArea* Session::area(const QString& alias) const { return area(areaOf(alias)); }
 
 WorkArea& Session::current() const {
@@ -113,11 +119,13 @@ WorkArea& Session::use(std::shared_ptr<Store> store, const QString& aliasIn, int
   return ref;
 }
 
+bool Session::samePath(const QString& a, const QString& b) {
+  return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(), Qt::CaseInsensitive) == 0;
+}
+
 WorkArea* Session::findTable(const QString& path, int exceptArea) const {
-  const QString want = QFileInfo(path).absoluteFilePath();
   for (const auto& [n, a] : areas_)
-    if (n != exceptArea && QFileInfo(a->store().name()).absoluteFilePath().compare(want, Qt::CaseInsensitive) == 0)
-      return a.get();
+    if (n != exceptArea && samePath(a->store().name(), path)) return a.get();
   return nullptr;
 }
 
@@ -128,6 +136,16 @@ WorkArea& Session::use(const QString& path, const QString& alias, int n, bool ex
     return use(open->storePtr(), alias, n, true);
   }
   if (!opener_) throw Error(path, QStringLiteral("no way to open tables in this session"));
+  WorkArea* own = area(target);
+  if (own && !samePath(own->store().name(), path)) own = nullptr;
+  if (own && exclusive && own->store().exclusive()) {
+    // Held exclusively already: no other workstation can have come between.
+    std::shared_ptr<Store> s = own->storePtr();
+    s->refresh();
+    return use(std::move(s), alias, n, again);
+  }
+  // This workstation's own lock would refuse the other kind of open.
+  if (own && (exclusive || own->store().exclusive())) close(target);
   // Open before closing what the area holds, so a file that fails to open
   // leaves the area as it was.
   std::shared_ptr<Store> s = opener_(path, exclusive);

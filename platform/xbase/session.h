@@ -27,6 +27,9 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   static Opener dbfOpener();
+  // The opener of this session; tests wrap it to see what a screen opens.
+  const Opener& opener() const { return opener_; }
+  void setOpener(Opener opener) { opener_ = std::move(opener); }
 
   // SELECT n; SELECT 0 takes the lowest free area. Returns the area selected.
   int select(int area);
@@ -39,8 +42,11 @@ class Session {
   // Without `again` a table already open in another area is refused ("File is
   // in use"); with it the new area shares that table with its own pointer,
   // filter, order and buffer. A store of a file that another area has open
-  // (same path) is replaced by that area's store. Selects the area and
-  // returns it.
+  // (same path) is replaced by that area's store. The file the area itself
+  // holds is this workstation's own copy: opened exclusively again, the area
+  // keeps its store; a change between shared and exclusive closes the area
+  // first (so the own lock does not refuse the new open), and when that open
+  // is refused the area stays closed. Selects the area and returns it.
   WorkArea& use(std::shared_ptr<Store> store, const QString& alias = {}, int area = -1, bool again = false);
   WorkArea& use(const QString& path, const QString& alias = {}, int area = -1, bool exclusive = false,
                 bool again = false);
@@ -58,6 +64,7 @@ class Session {
   bool used(int area) const { return areas_.count(area) != 0; }
   int areaOf(const QString& alias) const;  // 0 when no area has it
   WorkArea* area(int n) const;             // nullptr when unused
+  std::vector<int> usedAreas() const;      // in number order
   WorkArea* area(const QString& alias) const;
   // The selected area's table; throws when none is open there.
   WorkArea& current() const;
@@ -72,6 +79,7 @@ class Session {
   int lowestFree() const;
   void checkArea(int n) const;
   WorkArea* findTable(const QString& path, int exceptArea) const;
+  static bool samePath(const QString& a, const QString& b);
 
   Opener opener_;
   std::map<int, std::unique_ptr<WorkArea>> areas_;

@@ -103,7 +103,7 @@ TEST_F(XbDbfSession, CommitLeavesAnotherWorkstationsChangeUntilForced) {
 
   r = a.tableUpdateLocked(true);
   EXPECT_TRUE(r.ok);
-  EXPECT_EQ(onDisk(2, 1), QString::fromUtf8("가나건설"));
+  EXPECT_EQ(onDisk(2, 1), "OTHER");  // the other's change of a field a never touched stays
   EXPECT_EQ(onDisk(2, 2), "9.5");
   b.refresh();
   b.go(2);
@@ -252,6 +252,47 @@ TEST_F(XbDbfSession, TwoProcessesCommittingOverlappingEdits) {
   EXPECT_EQ(onDisk(3, 2), "23");
 }
 
+// Another workstation's commits are seen where this one looks: on the row
+// the pointer moves to (the order follows its new key), from the first edit
+// of a buffered row, and by the list's look at the file (appends and edits).
+TEST_F(XbDbfSession, AnotherWorkstationsCommitsAreSeenWhereThisOneLooks) {
+  Session ws1, ws2;
+  WorkArea& a = ws1.use(path, "gorae", 2);
+  a.indexOn("goname", "거래처별");
+  WorkArea& b = ws2.use(path, "gorae", 2);
+  a.setBuffering(Buffering::Table);
+  for (a.goTop(); !a.eof(); a.skip()) (void)a.get("goname");  // every row read and cached
+  b.go(2);
+  b.replace("goname", "AAA");
+  b.replace("rate", 4.5);
+  a.go(2);
+  EXPECT_EQ(a.get("goname").toString().trimmed(), "AAA");
+  EXPECT_DOUBLE_EQ(a.get("rate").toDouble(), 4.5);
+  a.goTop();
+  EXPECT_EQ(a.recno(), 2);  // first under its new name
+
+  // The first edit starts from the disk: b's change of another field is kept by a plain commit.
+  b.go(3);
+  b.replace("rate", 7.75);
+  a.go(3);
+  b.replace("goname", "ZZZ");  // after a stood on the row, before a edits it
+  a.replace("code", "0033");
+  ASSERT_TRUE(a.tableUpdate().ok);
+  EXPECT_EQ(onDisk(3, 0), "0033");
+  EXPECT_EQ(onDisk(3, 1), "ZZZ");
+  EXPECT_EQ(onDisk(3, 2), "7.75");
+
+  // The list's look: a row appended and a key changed by b.
+  b.appendBlank();
+  b.replace("goname", "BBB");
+  b.go(4);
+  b.replace("goname", "가");
+  a.revalidate();
+  std::vector<int> order = a.visibleRecnos();
+  EXPECT_EQ(order, (std::vector<int>{2, 5, 3, 4, 1}));  // AAA BBB ZZZ 가 한국
+  EXPECT_TRUE(a.seek("BBB"));
+}
+
 TEST_F(XbDbfSession, OthersAppendsJoinTheTagsAfterRefresh) {
   Session ws1;
   WorkArea& a = ws1.use(path, "gorae", 2);
@@ -367,6 +408,43 @@ TEST_F(XbDbfSession, TagsBuiltOnFirstUseAnswerAsTagsBuiltAtOnce) {
       EXPECT_EQ(answers(*e.lazy), answers(*e.eager));
     }
   }
+}
+
+// A table opened again in the area that holds it is this workstation's own
+// copy, whichever way it was opened; another workstation's copy still refuses
+// an exclusive open, and a table already open elsewhere in the session too.
+TEST_F(XbDbfSession, ReopenedInItsOwnAreaWhateverTheModeButRefusedWhereAnotherHoldsIt) {
+  struct Case {
+    bool first, second;  // exclusive?
+  } cases[] = {{true, true}, {false, true}, {true, false}, {false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 then %2").arg(c.first).arg(c.second).toStdString());
+    Session ws1;
+    WorkArea& a = ws1.use(path, "gorae", 7, c.first);
+    a.setBuffering(Buffering::Table);
+    a.go(2);
+    a.replace("rate", 8.5);  // committed by the reopening, not dropped
+    WorkArea& b = ws1.use(path, "gorae", 7, c.second);
+    EXPECT_EQ(b.store().exclusive(), c.second);
+    EXPECT_FALSE(b.modified());
+    EXPECT_EQ(b.recno(), 1);
+    b.go(2);
+    EXPECT_DOUBLE_EQ(b.store().readFresh(2).values[2].toDouble(), 8.5);
+    // The other workstation: an exclusive hold of ours refuses it, and ours is refused by its.
+    Session ws2;
+    if (c.second) EXPECT_THROW(ws2.use(path, "gorae", 7, false), Error);
+    else EXPECT_THROW(ws2.use(path, "gorae", 7, true), Error);
+    EXPECT_THROW(ws1.use(path, "gorae", 8, c.second), Error);  // "File is in use" in another area
+    ws1.closeAll();
+  }
+  Session ws1, ws2;
+  ws2.use(path, "gorae", 7, false);
+  EXPECT_THROW(ws1.use(path, "gorae", 7, true), Error);
+  ws1.use(path, "gorae", 7, false);
+  EXPECT_THROW(ws1.use(path, "gorae", 7, true), Error);
+  EXPECT_FALSE(ws1.used(7));  // closed for the attempt, and not reopened half-way
+  ws2.closeAll();
+  EXPECT_NO_THROW(ws1.use(path, "gorae", 7, true));
 }
 
 TEST_F(XbDbfSession, ExclusiveWorkAndCopyStructure) {

@@ -66,6 +66,34 @@ class Error : public std::runtime_error {
   QString message_;
 };
 
+// Raised for a number its field cannot hold: too wide for an N or F field
+// (it would be written as asterisks and read back as 0), not a finite number,
+// or outside an integer field's range. Nothing of the row is written.
+class FieldOverflow : public Error {
+ public:
+  FieldOverflow(const QString& table, const Field& f, double value);
+  const QString& field() const { return field_; }
+  double value() const { return value_; }
+  FieldType type() const { return type_; }
+  int width() const { return width_; }
+  int decimals() const { return decimals_; }
+
+ private:
+  QString field_;
+  double value_;
+  FieldType type_;
+  int width_;
+  int decimals_;
+};
+
+// Whether a field holds a value as it is stored: for N and F the value,
+// rounded to the field's decimals, written in its width without asterisks
+// (decimals may be given up, as the run time does); for I a whole number in
+// range; every other type and a null always fit.
+bool fits(const Field& f, const QVariant& v);
+// Throws FieldOverflow naming `table` when the value does not fit.
+void checkFits(const QString& table, const Field& f, const QVariant& v);
+
 // Attempts of every lock before it fails, as the run time is set at start.
 inline constexpr int kLockRetries = 1000;
 
@@ -103,6 +131,16 @@ class Store {
   // Drop read caches and re-read the record count, so that other workstations'
   // appends and edits become visible.
   virtual void refresh() {}
+  // Reads one row from the file again, for the reads that follow; true when
+  // it differs from the copy reads were served from before.
+  virtual bool rereadRow(int recno) {
+    (void)recno;
+    return false;
+  }
+  // A cheap look at the file (its record count and its change stamp). True
+  // when another workstation may have changed it: the count is then current
+  // and the read cache dropped.
+  virtual bool revalidate() { return false; }
 
   virtual void write(int recno, const Row& row) = 0;
   // Appends under the header lock; returns the new record number.

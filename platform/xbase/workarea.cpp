@@ -294,6 +294,12 @@ void WorkArea::moveTo(int recno) {
   topPending_ = false;
   recno_ = recno;
   eof_ = bof_ = false;
+  // The row stood on is the one on disk, whatever another workstation committed meanwhile.
+  if (recno > 0 && !buffer_.count(recno) && store_->rereadRow(recno)) {
+    rekey(recno);
+    rowsChanged();
+    notifySiblings(recno);
+  }
   moveChildren();
 }
 
@@ -493,6 +499,8 @@ void WorkArea::checkCurrent(const char* what) const {
 WorkArea::Buffered& WorkArea::bufferFor(int recno) {
   auto it = buffer_.find(recno);
   if (it != buffer_.end()) return it->second;
+  // The first edit starts from the row on disk, so a commit compares with what was there then.
+  if (recno > 0 && store_->rereadRow(recno)) notifySiblings(recno);
   Row r = store_->read(recno);
   return buffer_.emplace(recno, Buffered{r, r}).first->second;
 }
@@ -524,14 +532,25 @@ void WorkArea::replace(int pos, const Value& v) {
   const Field& fd = field(pos);
   checkCurrent("REPLACE");
   const Value fitted = fitValue(fd, v);
+  checkFits(store_->name(), fd, fitted);
   editCurrent([&](Row& row) { row.values[pos - 1] = fitted; });
+}
+
+bool WorkArea::fits(const QString& name, const Value& v) const {
+  const Field& fd = store_->fields()[indexOfField(name)];
+  return xb::fits(fd, fitValue(fd, v));
 }
 
 void WorkArea::replaceRow(const Row& values) {
   checkCurrent("GATHER");
   const auto& fs = store_->fields();
+  Row fitted;
+  for (int i = 0; i < fs.size() && i < values.values.size(); ++i) {
+    fitted.values.push_back(fitValue(fs[i], values.values[i]));
+    checkFits(store_->name(), fs[i], fitted.values.back());
+  }
   editCurrent([&](Row& row) {
-    for (int i = 0; i < fs.size() && i < values.values.size(); ++i) row.values[i] = fitValue(fs[i], values.values[i]);
+    for (int i = 0; i < fitted.values.size(); ++i) row.values[i] = fitted.values[i];
   });
 }
 
@@ -588,7 +607,10 @@ void WorkArea::appendCarry() {
 void WorkArea::appendRow(const Row& given) {
   Row row = store_->blankRow();
   const auto& fs = store_->fields();
-  for (int i = 0; i < fs.size() && i < given.values.size(); ++i) row.values[i] = fitValue(fs[i], given.values[i]);
+  for (int i = 0; i < fs.size() && i < given.values.size(); ++i) {
+    row.values[i] = fitValue(fs[i], given.values[i]);
+    checkFits(store_->name(), fs[i], row.values[i]);
+  }
   row.deleted = given.deleted;
   if (buffering_ == Buffering::None) {
     int r = store_->append(row);
@@ -820,6 +842,12 @@ void WorkArea::refresh() {
   rebuildTags();
 }
 
+void WorkArea::revalidate() {
+  settle();
+  settleSiblings();
+  if (store_->revalidate()) rebuildTags();
+}
+
 // ---- locate ----
 
 bool WorkArea::locate(const Predicate& p) {
@@ -903,16 +931,29 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
     return recno;
   }
   try {
-    if (!force && !sameRow(store_->readFresh(recno), b.original)) {
+    const Row disk = store_->readFresh(recno);
+    if (!force && !sameRow(disk, b.original)) {
       res.conflicts.push_back(recno);
       res.ok = false;
       return recno;
     }
-    store_->write(recno, b.current);
+    if (force) {
+      // What this area changed, over the row as it is now: the other
+      // workstation's change of any other field stays.
+      Row merged = disk;
+      for (int i = 0; i < merged.values.size() && i < b.current.values.size(); ++i)
+        if (!sameValue(b.current.values[i], b.original.values.value(i))) merged.values[i] = b.current.values[i];
+      if (b.current.deleted != b.original.deleted) merged.deleted = b.current.deleted;
+      store_->write(recno, merged);
+    } else {
+      store_->write(recno, b.current);
+    }
   } catch (const std::exception& e) {
     return refused(e);
   }
   buffer_.erase(it);
+  // A forced row may carry the other workstation's keys.
+  if (force && rekey(recno)) rowsChanged();
   ++res.written;
   notifySiblings(recno);
   return recno;

@@ -16,7 +16,14 @@
 // may still hold it when a move or a commit writes the row. A buffered row keeps the values it
 // had when first edited; a commit writes it only where the row on disk still
 // equals those values in every field and in its deletion mark. A forced
-// commit writes the whole buffered row regardless.
+// commit writes the fields (and deletion mark) this area changed over the row
+// as it is on disk now: another workstation's change of other fields stays,
+// and where both changed a field this area's value wins.
+//
+// Another workstation's commits are seen without a refresh where it matters:
+// the pointer moving to a row reads that row from the file again, a row's
+// first edit under buffering starts from the file, and revalidate() (the
+// record lists) takes up appends and notices a changed file.
 //
 // Index tags follow every write through this area and through the other
 // areas of the same session over the same store. Rows appended by other
@@ -154,7 +161,9 @@ class WorkArea {
   Row currentRow() const;
   // Values of the row as first read under buffering (OLDVAL).
   Value oldValue(const QString& name) const;
-  // Writes one field of the current row; throws at EOF or for an unknown field.
+  // Writes one field of the current row; throws at EOF or for an unknown
+  // field, and FieldOverflow for a number the field cannot hold (nothing is
+  // written then, in the buffer or the file).
   void replace(const QString& name, const Value& v);
   void replace(int pos, const Value& v);
   void replaceRow(const Row& row);  // every field, deletion mark untouched
@@ -167,6 +176,9 @@ class WorkArea {
   // A blank row of this table with the named fields set, each fitted; for
   // appendRow, so that a new row is written whole. Throws for an unknown field.
   Row rowWith(const QList<QPair<QString, Value>>& values) const;
+  // Whether `v` can be stored in field `name` as it stands (xb::fits): what
+  // a box asks before it writes a typed number. Throws for an unknown field.
+  bool fits(const QString& name, const Value& v) const;
   bool deleted() const;
   void deleteRecord();
   void recall();
@@ -209,6 +221,10 @@ class WorkArea {
   bool near() const { return near_; }
   // Re-reads the store and rebuilds the tags (other workstations' edits).
   void refresh();
+  // A cheap look at the file, for lists that redraw: rows other
+  // workstations appended join, and when the file changed since it was
+  // last read every row is read again (the tags are rebuilt when next used).
+  void revalidate();
 
   // SET RELATION TO expression INTO child: after every move of this area the
   // child seeks the expression's value on this area's row in the child's

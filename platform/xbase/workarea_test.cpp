@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/text/text.h"
 #include "platform/xbase/cursor.h"
 
@@ -329,9 +331,39 @@ TEST(XbWorkArea, CommitDetectsRowsChangedOnDiskAndKeepsThemBuffered) {
 
   r = a.tableUpdate(true);
   EXPECT_TRUE(r.ok);
-  EXPECT_EQ(t->read(2).values[0].toString(), "Y   ");
+  EXPECT_EQ(t->read(2).values[0].toString(), "Y   ");  // both changed it: ours wins
   EXPECT_EQ(t->read(3).values[0].toString(), "Z   ");
-  EXPECT_DOUBLE_EQ(t->read(3).values[1].toDouble(), 3.0);  // forced: the whole buffered row
+  EXPECT_DOUBLE_EQ(t->read(3).values[1].toDouble(), 99.0);  // forced: only what we changed, theirs stays
+  a.go(3);
+  EXPECT_DOUBLE_EQ(a.get("qty").toDouble(), 99.0);
+}
+
+// A number a field cannot hold is refused at the edit, buffered or not, and
+// by the appends of an import; the row and the buffer stay as they were.
+TEST(XbWorkArea, NumbersTooWideAreRefusedAtTheEdit) {
+  for (Buffering b : {Buffering::None, Buffering::Table}) {
+    auto t = codes({"A"});
+    WorkArea a(t);
+    a.setBuffering(b);
+    EXPECT_TRUE(a.fits("qty", 9999.9));
+    EXPECT_TRUE(a.fits("qty", 99999.4));  // gives up its decimal, as stored
+    EXPECT_FALSE(a.fits("qty", 1234567.0));
+    EXPECT_FALSE(a.fits("QTY", std::nan("")));
+    EXPECT_TRUE(a.fits("code", QStringLiteral("longer than four")));
+    EXPECT_THROW((void)a.fits("none", 1), Error);
+    EXPECT_THROW(a.replace("qty", 1234567.0), FieldOverflow);
+    EXPECT_THROW(a.replaceRow(Row{{"B   ", 1e12}, false}), FieldOverflow);
+    EXPECT_EQ(code(a), "A");  // the row's other field not taken either
+    EXPECT_DOUBLE_EQ(a.get("qty").toDouble(), 1.0);
+    EXPECT_FALSE(a.modified());
+    EXPECT_THROW(a.appendRow(Row{{"C   ", -123456.0}, false}), FieldOverflow);
+    auto source = Cursor::create("S", {C("CODE", 4), N("QTY", 12, 1)});
+    source->load(Row{{"D   ", 5.0}, false});
+    source->load(Row{{"E   ", 7654321.0}, false});
+    EXPECT_THROW(a.appendFrom(source), FieldOverflow);
+    a.tableRevert();
+    EXPECT_EQ(t->recordCount() + int(a.modifiedRows().size()), b == Buffering::None ? 2 : 1);  // the row before it came in
+  }
 }
 
 TEST(XbWorkArea, CommitOfARowNobodyElseTouchedSucceeds) {
