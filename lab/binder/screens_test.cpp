@@ -235,7 +235,7 @@ TEST(BunmalScreen, TheWorkedExampleTypedAndTheResultBoxesOverwritten) {
   // A value typed into a result box is replaced when the box is left.
   for (const char* m : {"베드부피1", "수은무게1", "시험비표면", "표준시료"}) {
     const QString shown = f->box(QString::fromUtf8(m))->text();
-    type(*f, QString::fromUtf8(m), "999");
+    type(*f, QString::fromUtf8(m), "1");
     EXPECT_EQ(f->box(QString::fromUtf8(m))->text(), shown) << m;
   }
   // The calibration's cement mass only stores.
