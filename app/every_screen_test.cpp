@@ -23,40 +23,8 @@
 
 namespace {
 
-// Closes whatever modal window is up, again and again, so that a screen run
-// with exec() (and the dialogs it opens on the way) returns.
-class ModalCloser {
- public:
-  // `seen` looks at each window before it is closed.
-  explicit ModalCloser(std::function<void(QWidget*)> seen = {}) {
-    timer_.setInterval(20);
-    QObject::connect(&timer_, &QTimer::timeout, [seen] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (!w) return;
-      if (seen) seen(w);
-      if (auto* d = qobject_cast<QDialog*>(w))
-        d->reject();
-      else
-        w->close();
-    });
-    timer_.start();
-  }
-
- private:
-  QTimer timer_;
-};
-
-// The windows a modeless screen left open, closed and deleted.
-void closeLeftWindows(QMainWindow* main) {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w == main || !w->isVisible()) continue;
-    QPointer<QWidget> p(w);
-    w->close();
-    if (p && !p->testAttribute(Qt::WA_DeleteOnClose)) p->deleteLater();
-  }
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
+using app::testing::closeLeftWindows;
+using app::testing::ModalCloser;
 
 const QString kErrorBox = QStringLiteral("에러 발생");
 

@@ -211,16 +211,7 @@ class Inspector {
   QTimer timer_;
 };
 
-void closeLeftWindows(QMainWindow* main) {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w == main || !w->isVisible()) continue;
-    QPointer<QWidget> p(w);
-    w->close();
-    if (p && !p->testAttribute(Qt::WA_DeleteOnClose)) p->deleteLater();
-  }
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
+using app::testing::closeLeftWindows;
 
 TEST(EveryScreen, HasNoControlOverAnotherAndNoneCut) {
   const QSize screen = QGuiApplication::primaryScreen()->availableSize();
