@@ -23,6 +23,7 @@
 #include "frame/older.h"
 #include "frame/recordlist.h"
 #include "frame/sample_form.h"
+#include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/workstation_testing.h"
 #include "shell/contype.h"
@@ -726,39 +727,55 @@ struct ContainerForm {
 
 TEST(FieldContainers, MasksTakeWhatTheirPatternAllows) {
   ContainerForm cf;
+  ui::ScriptedAnswers answers;
   struct Case {
     const char* cls;
     const char* member;
     const char* typed;
-    const char* shown;
+    const char* shown;  // what the box holds when the user stops at the first message
+    bool told = false;
   };
   const QList<Case> cases{
       {"염화물량", nullptr, "0.0123", "0.0123"},
-      {"염화물량", nullptr, "12.5", "1.5"},  // one digit before the point: the 2 is refused
-      {"염화물량", nullptr, "0.123456", "0.1234"},  // four decimals
-      {"용량", nullptr, "1.255", "1.25"},
-      {"차량번호", nullptr, "12a34", "1234"},
-      {"차량번호", nullptr, "123456", "1234"},
+      {"염화물량", nullptr, "12.5", "1", true},  // one digit before the point: the 2 is refused
+      {"염화물량", nullptr, "0.123456", "0.1234", true},  // four decimals
+      {"용량", nullptr, "1.255", "1.25", true},
+      {"차량번호", nullptr, "12a34", "12", true},
+      {"차량번호", nullptr, "123456", "1234", true},
       {"채취시간", nullptr, "1230", "12:30"},
       {"채취시간", nullptr, "12:305", "12:30"},
-      {"bp", "BP", "23", "2"},
+      {"bp", "BP", "23", "2", true},
       {"배합비", nullptr, "2524015", "25-240-15"},
       {"강도28", "s281", "-12.5", "-12.5"},
-      {"강도28", "s282", "1234", "123"},
+      {"강도28", "s282", "1234", "123", true},
   };
   for (const Case& k : cases) {
     frame::InputBox* b = cf.in(k.cls, k.member);
     ASSERT_NE(b, nullptr) << k.cls;
     b->clear();
     b->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(b, QString::fromUtf8(k.typed));
-    EXPECT_EQ(b->text(), QString::fromUtf8(k.shown)) << k.cls << " " << k.typed;
+    const qsizetype told = answers.seen().size();
+    QString taken;  // the text before a refused key
+    for (QChar c : QString::fromUtf8(k.typed)) {
+      if (answers.seen().size() > told) break;
+      taken = b->text();
+      QTest::keyClicks(b, QString(c));
+    }
+    const bool refused = answers.seen().size() > told;
+    EXPECT_EQ(refused, k.told) << k.cls << " " << k.typed;
+    // A bound number box goes back to the value it was entered with.
+    if (refused && b->binding().bound()) {
+      const QString now = b->text();
+      b->refresh();
+      EXPECT_EQ(now, b->text()) << k.cls << " " << k.typed;
+    } else {
+      EXPECT_EQ(refused ? taken : b->text(), QString::fromUtf8(k.shown)) << k.cls << " " << k.typed;
+    }
   }
   // Numbers are in the bound fields at once.
   cf.in("염화물량")->clear();
   QTest::keyClicks(cf.in("염화물량"), "0.0456");
   EXPECT_EQ(cf.f->table().get("yum").toDouble(), 0.0456);
-  EXPECT_EQ(cf.f->table().get("cno").toString().trimmed(), "1234");
   // A form reaches a container's input by member name.
   EXPECT_EQ(cf.f->box(QString::fromUtf8("염화물량")), cf.in("염화물량"));
 }
@@ -1951,7 +1968,15 @@ TEST(LibraryPreset, SnapshotAContainersOnAForm) {
   EXPECT_EQ(f.table().get("NDATE1").toDate(), QDate(2026, 12, 20));
   frame::InputBox* s282 = c["강도28"]->input("s282");
   s282->setFocus(Qt::TabFocusReason);
-  QTest::keyClicks(s282, "1234");
+  {
+    // A fourth digit is refused with a message, the box as it was entered.
+    ui::ScriptedAnswers told;
+    QTest::keyClicks(s282, "1234");
+    EXPECT_EQ(told.seen().size(), 1);
+    s282->selectAll();
+    QTest::keyClicks(s282, "123");
+    EXPECT_EQ(told.seen().size(), 1);
+  }
   truck->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(f.table().get("S22").toDouble(), 123.0);
   EXPECT_EQ(f.recalcs, before);

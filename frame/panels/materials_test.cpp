@@ -5,6 +5,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "platform/ui/messages.h"
+
 #include "frame/baseform.h"
 #include "frame/boxes.h"
 #include "frame/containers.h"
@@ -113,10 +115,19 @@ TEST(MaterialPanels, EveryLeaveRecalculatesAndTheMaskHolds) {
   QApplication::processEvents();
   EXPECT_EQ(f->recalcs, before + 1);
 
-  type(sandDensity, "12.345");  // one digit before the point, two after: the 2 and the 5 are refused
+  type(sandDensity, "1.34");
   gravelDensity->setFocus();
   QApplication::processEvents();
   EXPECT_DOUBLE_EQ(f->table().get("s_pm2").toDouble(), 1.34);
+  {
+    // One digit before the point: a second is refused with a message.
+    ui::ScriptedAnswers told;
+    type(sandDensity, "12");
+    gravelDensity->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(told.seen().size(), 1);
+    EXPECT_DOUBLE_EQ(f->table().get("s_pm2").toDouble(), 1.34);
+  }
   type(gravelDensity, "12.5");  // no mask on the coarse aggregate
   sandDensity->setFocus();
   QApplication::processEvents();

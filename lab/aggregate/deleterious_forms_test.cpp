@@ -106,6 +106,7 @@ TEST(JumtoScreen, ReadingsJudgedAndATypedPercentageSetsItsAfterMass) {
 TEST(NO200Screen, TwoTrialsShownAndATypedPercentage) {
   Plant p;
   auto f = fresh<aggregate::No200Form>(p);
+  ui::ScriptedAnswers told;  // a value past a box's mask is told, not typed
   EXPECT_EQ(f->windowTitle(), "0.08mm체 통과량 시험");
   for (const auto& [m, v] : QList<QPair<const char*, const char*>>{
            {"Text3", "3.0"}, {"전무게1", "500.0"}, {"후무게1", "488.6"}, {"잔재1", "11.2"}})

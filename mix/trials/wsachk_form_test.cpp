@@ -120,6 +120,7 @@ TEST(WsachkForm, LeavingTheVolumeRecalculatesShowsAndStoresTheRates) {
   Plant p;
   p.document("2005041801", kDay, {{"M3", 1.00}});
   auto f = open(p);
+  ui::ScriptedAnswers told;  // "2.00" past a one-decimal mask is told, and 2.0 stays
   type(*f, "M3", "2.00");
   EXPECT_EQ(label(*f, "실재1"), "1972");
   EXPECT_EQ(label(*f, "실재5"), "1628");

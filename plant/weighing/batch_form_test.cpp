@@ -48,7 +48,11 @@ TEST(MoistureBlock, EveryBoxWritesItsOwnField) {
   EXPECT_DOUBLE_EQ(p.stored("DONG", "G1S2").toDouble(), 1.5);
   type(*f, "G1S2", "2.5", kAway);
   EXPECT_DOUBLE_EQ(p.stored("DONG", "S2G1").toDouble(), 2.5);
-  type(*f, "S1표면수", "123", kAway);
+  {
+    ui::ScriptedAnswers told;
+    type(*f, "S1표면수", "123", kAway);
+    EXPECT_FALSE(told.seen().isEmpty()) << "a value past the mask is told";
+  }
   EXPECT_LT(p.stored("DONG", "PS1").toDouble(), 100) << "the mask takes no value of 100 or more";
 }
 
