@@ -111,14 +111,7 @@ const char kNotInMask[] = "이 난에는 %1 형식으로 입력 하세요!!";
 
 }  // namespace
 
-bool valueFits(const xb::Field& f, double v) {
-  switch (f.type) {
-    case xb::FieldType::Numeric:
-    case xb::FieldType::Float: return !num::str(v, f.width, f.decimals).contains(u'*');
-    case xb::FieldType::Integer: return std::isfinite(v) && v >= -2147483648.0 && v <= 2147483647.0;
-    default: return std::isfinite(v);
-  }
-}
+bool valueFits(const xb::Field& f, double v) { return xb::fits(f, QVariant(v)); }
 
 // ---- input box ----
 
