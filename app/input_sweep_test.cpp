@@ -156,14 +156,20 @@ void sweepEsc(QWidget* w, const QString& where, Findings& out) {
     // A box whose field the form computes again when it is left (the
     // strength of the mix on the certificates) keeps nothing typed, by
     // "종료" or by Esc: only boxes that keep what is typed are tried.
-    inFront(b);
-    b->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    b->selectAll();
-    QTest::keyClicks(b, QStringLiteral("1"));
-    QTest::keyClick(b, Qt::Key_Tab);
-    QApplication::processEvents();
-    if (wa->eof() || stored(b).toDouble() != 1.0) continue;
+    // A code box whose leave looks the value up (the mix pickers) keeps
+    // only what its lookup finds: both values Esc uses must be kept when left.
+    bool keeps = true;
+    for (const QString& v : {QStringLiteral("2"), QStringLiteral("1")}) {
+      inFront(b);
+      b->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      b->selectAll();
+      QTest::keyClicks(b, v);
+      QTest::keyClick(b, Qt::Key_Tab);
+      QApplication::processEvents();
+      keeps = keeps && !wa->eof() && stored(b).toDouble() == v.toDouble();
+    }
+    if (!keeps) continue;
     const QString file = wa->store().name();
     const int recno = wa->recno();
     const int field = wa->fieldPos(b->binding().field) - 1;
