@@ -101,6 +101,42 @@ QString constantName(Constant c) {
   return {};
 }
 
+// The chart sits beside the document list, not on it: its frame is the
+// points' mapping frame moved by this much, and presses are moved back.
+const QPointF kChartShift(163, 25);
+
+QRect chartRect() {
+  return QRectF(QPointF(ChartFrame::P1_X, ChartFrame::P1_Y) + kChartShift,
+                QPointF(ChartFrame::P2_X, ChartFrame::P2_Y) + kChartShift)
+      .toRect();
+}
+
+// The points a press picks, drawn over the chart where they are picked.
+class PointLayer : public QWidget {
+ public:
+  explicit PointLayer(NasatestForm* form) : QWidget(form), form_(form) {
+    setObjectName(QStringLiteral("chartPoints"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(chartRect());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const ChartFrame& fr = form_->chartPoints();
+    const QPointF origin(ChartFrame::P1_X, ChartFrame::P1_Y);
+    for (int i = 0; i < 4; ++i) {
+      p.setPen(QPen(i < 3 ? Qt::blue : Qt::red, 2));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(QPointF(fr.x[i], fr.y[i]) - origin, 4, 4);
+    }
+  }
+
+ private:
+  NasatestForm* form_;
+};
+
 Uniform defaultUniform() {
   auto gen = std::make_shared<std::mt19937>(std::random_device{}());
   return [gen] { return std::uniform_real_distribution<double>(0, 1)(*gen); };
@@ -151,9 +187,13 @@ void NasatestForm::build() {
     boxes << b;
     y += 22;
   }
-  // The adjusted W/C only changes the regression text's last line.
-  boxes << boxOf(QStringLiteral("Text32"), QStringLiteral("TSL"), {}, QStringLiteral("W/C(조정)="), QRect(130, y, 60, 20),
+  // The regression's boxes; the adjusted W/C only changes the text's last line.
+  boxes << boxOf(QStringLiteral("Text30"), QStringLiteral("CHWC"), QStringLiteral("99.9"), QStringLiteral("W/C(목표)="),
+                 QRect(710, 520, 60, 20));
+  boxes << boxOf(QStringLiteral("Text32"), QStringLiteral("TSL"), {}, QStringLiteral("W/C(조정)="), QRect(532, 544, 60, 20),
                  [](frame::BaseForm& f) { static_cast<NasatestForm&>(f).wcCalc(); });
+  boxes << boxOf(QStringLiteral("Text33"), QStringLiteral("GV"), QStringLiteral("99.9"), QStringLiteral("W/C오차범위="),
+                 QRect(710, 544, 60, 20), recalc);
   // The document's texts and the design conditions no formula of this form
   // reads; accepting most of them recalculates all the same.
   const QList<std::tuple<const char*, const char*, const char*, const char*, bool>> more{
@@ -161,83 +201,107 @@ void NasatestForm::build() {
       {"Embossedfield2", "GJEJO", "", "골재산지", false}, {"Embossedfield3", "AJEJO", "", "혼화제종류", false},
       {"Embossedfield6", "SHUB", "", "잔골재흡수율", true}, {"Embossedfield7", "GHUB", "", "굵은골재흡수율", true},
       {"Embossedfield10", "MOSLMP", "", "목표슬럼프", true}, {"Embossedfield11", "WCSA", "", "잔골재조립율", true},
-      {"Text33", "GV", "99.9", "W/C오차범위=", true},    {"Text30", "CHWC", "99.9", "W/C(목표)=", false},
   };
   for (int i = 0; i < more.size(); ++i) {
     const auto& [member, field, mask, label, re] = more[i];
     frame::BoxDesc b = boxOf(QString::fromUtf8(member), QString::fromLatin1(field), QString::fromLatin1(mask),
-                             QString::fromUtf8(label), QRect(100 + (i % 5) * 190, 660 + (i / 5) * 24, i <= 3 ? 110 : 60, 20),
+                             QString::fromUtf8(label), QRect(100 + (i % 4) * 250, 700 + (i / 4) * 24, i <= 3 ? 120 : 60, 20),
                              re ? recalc : Leave{});
     b.korean = i >= 1 && i <= 3;
     boxes << b;
   }
-  // Batches: volumes, slumps, air and the specimen strengths.
+  // The batch table: a caption column, then one column per batch.
+  auto caption = [this](const QString& t, const QRect& at, Qt::Alignment a = Qt::AlignRight | Qt::AlignVCenter) {
+    auto* l = new QLabel(t, this);
+    l->setGeometry(at);
+    l->setAlignment(a);
+    return l;
+  };
+  const auto colX = [](int i) { return 330 + (i - 1) * 105; };
+  caption(QStringLiteral("구분"), {200, 122, 56, 20}, Qt::AlignCenter);
+  caption(QStringLiteral("순 서"), {260, 122, 66, 20}, Qt::AlignCenter);
+  caption(QStringLiteral("용량"), {200, 144, 56, 42}, Qt::AlignCenter);
+  const char* rowCaptions[] = {"설계", "배치", "W/C", "S/A", "W", "슬럼프", "AIR", "작업성"};
+  for (int r = 0; r < 8; ++r) caption(QString::fromUtf8(rowCaptions[r]), {260, 144 + r * 22, 66, 20});
   for (int i = 1; i <= 3; ++i) {
-    const int x = 260 + (i - 1) * 120;
+    caption(QStringLiteral("No. %1").arg(i), {colX(i), 122, 100, 20}, Qt::AlignCenter);
+    caption(QStringLiteral("%1 배치 28일 강도").arg(i), {colX(i), 320, 100, 20}, Qt::AlignCenter);
+  }
+  // Rows 설계, 배치, 슬럼프 and AIR are typed; W/C, S/A, W and 작업성 shown.
+  for (int i = 1; i <= 3; ++i) {
     const QList<std::pair<QString, QString>> col{{QStringLiteral("설계%1").arg(i), n("SU", i)},
                                                   {QStringLiteral("배치%1").arg(i), n("MI", i)},
                                                   {QStringLiteral("슬럼프%1").arg(i), n("SL", i)},
                                                   {QStringLiteral("공기%1").arg(i), n("AR", i)}};
-    int yy = 300;
-    for (const auto& [member, field] : col) {
-      boxes << boxOf(member, field, {}, {}, QRect(x, yy, 60, 20));
-      yy += 22;
-    }
+    const int rows[] = {144, 166, 254, 276};
+    for (int r = 0; r < 4; ++r) boxes << boxOf(col[r].first, col[r].second, {}, {}, QRect(colX(i), rows[r], 100, 20));
     for (int j = 1; j <= 3; ++j) {
       // A typed strength is kept; the recalculation shows the new mean.
       boxes << boxOf(QStringLiteral("Text%1").arg(54 + (i - 1) * 3 + j), QStringLiteral("S%1%2").arg(i).arg(j), {}, {},
-                     QRect(x, yy, 60, 20), recalc);
-      yy += 22;
+                     QRect(colX(i), 320 + j * 22, 100, 20), recalc);
     }
   }
-  // The formula constants and the base W/C: accepting one re-solves the formula.
-  const std::pair<const char*, Constant> constantBoxes[] = {
-      {"분자", Constant::Bunja}, {"분모", Constant::Bunmo}, {"목표_A", Constant::A}, {"목표_B", Constant::B}};
-  y = 122;
-  for (const auto& [member, which] : constantBoxes) {
-    boxes << boxOf(QString::fromUtf8(member), {}, {}, QString::fromUtf8(member), QRect(700, y, 80, 20),
-                   [which](frame::BaseForm& f) {
-                     auto& form = static_cast<NasatestForm&>(f);
-                     frame::InputBox* box = form.findChild<frame::InputBox*>(constantName(which));
-                     if (box && box->isModified()) form.acceptConstant(which);
-                   });
-    y += 22;
+  // The formula lines; accepting a constant or the base W/C re-solves the formula.
+  caption(QStringLiteral("[건축:]W/C="), {10, 520, 80, 20});
+  caption(QStringLiteral("/ ("), {144, 520, 18, 20}, Qt::AlignCenter);
+  caption(QStringLiteral("/"), {216, 520, 10, 20}, Qt::AlignCenter);
+  caption(QStringLiteral("+"), {280, 520, 12, 20}, Qt::AlignCenter);
+  caption(QStringLiteral(")"), {346, 520, 10, 20}, Qt::AlignCenter);
+  caption(QStringLiteral("[토목: F]="), {10, 544, 80, 20});
+  caption(QStringLiteral("+"), {144, 544, 12, 20}, Qt::AlignCenter);
+  caption(QStringLiteral("× C/W"), {210, 544, 44, 20}, Qt::AlignLeft | Qt::AlignVCenter);
+  const std::tuple<const char*, Constant, QRect> constantBoxes[] = {{"분자", Constant::Bunja, {92, 520, 50, 20}},
+                                                                    {"분모", Constant::Bunmo, {294, 520, 50, 20}},
+                                                                    {"목표_A", Constant::A, {92, 544, 50, 20}},
+                                                                    {"목표_B", Constant::B, {158, 544, 50, 20}}};
+  for (const auto& [member, which, at] : constantBoxes) {
+    boxes << boxOf(QString::fromUtf8(member), {}, {}, {}, at, [which](frame::BaseForm& f) {
+      auto& form = static_cast<NasatestForm&>(f);
+      frame::InputBox* box = form.findChild<frame::InputBox*>(constantName(which));
+      if (box && box->isModified()) form.acceptConstant(which);
+    });
   }
-  {
-    boxes << boxOf(QStringLiteral("기준wc"), QStringLiteral("GIWC"), QStringLiteral("99.9"), QStringLiteral("기준WC"),
-                   QRect(700, y, 80, 20), [](frame::BaseForm& f) {
-                     auto& form = static_cast<NasatestForm&>(f);
-                     frame::InputBox* box = form.box(QStringLiteral("기준wc"));
-                     if (box && box->isModified()) form.acceptBaseWc();
-                   });
-    y += 22;
-  }
+  boxes << boxOf(QStringLiteral("기준wc"), QStringLiteral("GIWC"), QStringLiteral("99.9"), QStringLiteral("기준WC"),
+                 QRect(270, 496, 60, 20), [](frame::BaseForm& f) {
+                   auto& form = static_cast<NasatestForm&>(f);
+                   frame::InputBox* box = form.box(QStringLiteral("기준wc"));
+                   if (box && box->isModified()) form.acceptBaseWc();
+                 });
   addBoxes(boxes);
 
   // Shown values.
-  const QList<QString> shown{"배합강도", "k강도", "하한", "상한", "Text28", "Text29", "wc"};
-  for (const QString& s : shown) {
-    auto* cap = new QLabel(s, this);
-    cap->setGeometry(640, y, 60, 20);
-    values_.insert(s, valueLabel(this, s, {700, y, 80, 20}));
-    y += 22;
-  }
+  const std::pair<const char*, QRect> shown[] = {{"배합강도", {164, 520, 50, 20}}, {"k강도", {228, 520, 50, 20}},
+                                                 {"하한", {62, 568, 60, 20}},      {"상한", {182, 568, 60, 20}},
+                                                 {"Text28", {532, 496, 60, 20}},   {"Text29", {608, 496, 60, 20}},
+                                                 {"wc", {532, 520, 60, 20}}};
+  for (const auto& [member, at] : shown) values_.insert(QString::fromUtf8(member), valueLabel(this, QString::fromUtf8(member), at));
+  caption(QStringLiteral("WC하한"), {10, 568, 50, 20});
+  caption(QStringLiteral("WC상한"), {130, 568, 50, 20});
+  caption(QStringLiteral("F(실 제 값)="), {440, 496, 88, 20});
+  caption(QStringLiteral("+"), {594, 496, 12, 20}, Qt::AlignCenter);
+  caption(QStringLiteral("C/W"), {670, 496, 30, 20}, Qt::AlignLeft | Qt::AlignVCenter);
+  caption(QStringLiteral("W/C(실제)="), {440, 520, 88, 20});
+  const char* note[] = {"W/C(목표)값과 W/C(실제)값이 같아", "지도록 강도값을 조정하고 만일 소", "수점값을 맞추기 어려울 때는 조정",
+                        "값에다 목표값을 입력한다"};
+  for (int k = 0; k < 4; ++k)
+    caption(QString::fromUtf8(note[k]), {440, 594 + k * 17, 340, 17}, Qt::AlignLeft | Qt::AlignVCenter);
   const char* batchBoxes[3][4] = {{"Text1", "Text2", "Text3", "Text8"},
                                   {"Text19", "Text20", "Text21", "Text26"},
                                   {"Text37", "Text38", "Text39", "Text44"}};
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 4; ++j) {
       const QString nm = QString::fromLatin1(batchBoxes[i][j]);
-      values_.insert(nm, valueLabel(this, nm, {260 + i * 120, 240 + j * 0, 28 + 0, 20}));
-      values_[nm]->setGeometry(260 + i * 120 + j * 28, 270, 28, 20);
+      values_.insert(nm, valueLabel(this, nm, {colX(i + 1), (j < 3 ? 188 + j * 22 : 298), 100, 20}));
     }
-  const char* mixBoxes[] = {"Text4",  "Text5",  "Text6",  "Text7",  "Text9",  "Text23", "Text10", "Text11",
-                            "Text22", "Text12", "Text15", "Text14", "Text17", "Text13", "Text16"};
-  int x = 20;
-  for (const char* m : mixBoxes) {
-    const QString nm = QString::fromLatin1(m);
-    values_.insert(nm, valueLabel(this, nm, {x, 560, 50, 20}));
-    x += 52;
+  // The mix quantities, two rows of caption and box.
+  const char* mixBoxes[][2] = {{"W1", "Text4"},  {"W2", "Text5"},  {"C1", "Text6"},  {"C2", "Text7"},  {"C3", "Text9"},
+                               {"C4", "Text23"}, {"S1", "Text10"}, {"S2", "Text11"}, {"S3", "Text22"}, {"G1", "Text12"},
+                               {"G2", "Text15"}, {"G3", "Text14"}, {"G4", "Text17"}, {"A1", "Text13"}, {"A2", "Text16"}};
+  for (int k = 0; k < 15; ++k) {
+    const int x = 10 + (k % 8) * 92, yy = 440 + (k / 8) * 24;
+    caption(QString::fromLatin1(mixBoxes[k][0]), {x, yy, 24, 20});
+    const QString nm = QString::fromLatin1(mixBoxes[k][1]);
+    values_.insert(nm, valueLabel(this, nm, {x + 26, yy, 60, 20}));
   }
   for (QLabel* l : std::as_const(values_)) addMember(l);
 
@@ -245,9 +309,10 @@ void NasatestForm::build() {
   referenceBatch_ = new QComboBox(this);
   referenceBatch_->setObjectName(QStringLiteral("Combo1"));
   referenceBatch_->addItems({QStringLiteral("1배치"), QStringLiteral("2배치"), QStringLiteral("3배치")});
-  referenceBatch_->setGeometry(300, 598, 80, 22);
+  referenceBatch_->setGeometry(532, 568, 80, 22);
   auto* referenceCaption = new QLabel(QStringLiteral("기준배치"), this);
-  referenceCaption->setGeometry(240, 600, 58, 20);
+  referenceCaption->setGeometry(440, 568, 88, 20);
+  referenceCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   connect(referenceBatch_, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
     xb::WorkArea* doc = tableOrNull();
     if (!doc || doc->eof()) return;
@@ -267,10 +332,10 @@ void NasatestForm::build() {
   // 공식
   building_ = new QRadioButton(QStringLiteral("건축공식"), this);
   building_->setObjectName(QStringLiteral("공식1"));
-  building_->setGeometry(20, 600, 90, 20);
+  building_->setGeometry(10, 496, 90, 20);
   civil_ = new QRadioButton(QStringLiteral("토목공식"), this);
   civil_->setObjectName(QStringLiteral("공식2"));
-  civil_->setGeometry(110, 600, 90, 20);
+  civil_->setGeometry(100, 496, 90, 20);
   auto* group = new QButtonGroup(this);
   group->addButton(building_, 1);
   group->addButton(civil_, 2);
@@ -285,25 +350,29 @@ void NasatestForm::build() {
     s->setRange(-9999, 9999);
     s->setDecimals(2);
     s->setSingleStep(1);
-    s->setGeometry(260 + i * 120, 500, 80, 22);
+    s->setGeometry(330 + i * 105, 408, 100, 22);
     spin_[i] = s;
   }
   const char* unitCaptions[] = {"1.0단위", "0.5단위", "0.05단위"};
   for (int i = 0; i < 3; ++i) {
     auto* c = new QCheckBox(QString::fromUtf8(unitCaptions[i]), this);
     c->setObjectName(QStringLiteral("단위%1").arg(i + 1));
-    c->setGeometry(20 + i * 90, 630, 85, 20);
+    c->setGeometry(124 + i * 82, 600, 80, 20);
     connect(c, &QCheckBox::clicked, this, [this, i] { setUnit(i + 1); });
     units_[i] = c;
   }
   units_[0]->setChecked(true);
+  auto* unitCaption = new QLabel(QStringLiteral("28일강도 조정단위"), this);
+  unitCaption->setGeometry(10, 600, 110, 20);
+  auto* generatedNote = new QLabel(QStringLiteral("목표값을 입력하면 자동생성 됩니다"), this);
+  generatedNote->setGeometry(10, 624, 300, 20);
   generateBox_ = new QCheckBox(QStringLiteral("각 배치의 슬럼프,공기량 생성"), this);
   generateBox_->setObjectName(QStringLiteral("Check2"));
-  generateBox_->setGeometry(300, 630, 220, 20);
+  generateBox_->setGeometry(10, 648, 240, 20);
   connect(generateBox_, &QCheckBox::clicked, this, [this] { generate(); });
 
   auto* list = new frame::RecordList(*this, this);
-  list->setGeometry(800, 90, 255, 440);
+  list->setGeometry(800, 90, 255, 300);
   list->setup();
   // The framework's bar with this form's names: first Command7, previous
   // Command6, next Command5, last Command4, 저장 Command8; 참고자료 (Command9)
@@ -336,13 +405,13 @@ void NasatestForm::build() {
   for (int i = 0; i < 3; ++i) {
     auto* o = new QRadioButton(QString::fromUtf8(dataCaptions[i]), this);
     o->setObjectName(QStringLiteral("Optiongroup1_%1").arg(i + 1));
-    o->setGeometry(560 + i * 110, 600, 105, 20);
+    o->setGeometry(10 + i * 115, 672, 112, 20);
     dataGroup->addButton(o, i + 1);
     connect(o, &QRadioButton::clicked, this, [this, i] { openDesignData(i + 1); });
   }
   auto* dataButton = new QPushButton(QStringLiteral("설계조건입력"), this);
   dataButton->setObjectName(QStringLiteral("Command1"));
-  dataButton->setGeometry(560, 626, 105, 24);
+  dataButton->setGeometry(300, 646, 110, 24);
   connect(dataButton, &QPushButton::clicked, this, [this] { openDesignData(0); });
 
 }
@@ -693,10 +762,13 @@ void NasatestForm::화면계산표시() {
     delete chartView_;
     chartView_ = chart::makeView(ch, this);
     chartView_->setObjectName(QStringLiteral("Oleboundcontrol1"));
-    chartView_->setGeometry(QRectF(QPointF(ChartFrame::P1_X, ChartFrame::P1_Y), QPointF(ChartFrame::P2_X, ChartFrame::P2_Y)).toRect());
+    chartView_->setGeometry(chartRect());
     // Presses go through to the form, which picks the points.
     chartView_->setAttribute(Qt::WA_TransparentForMouseEvents);
     chartView_->show();
+    if (!pointLayer_) pointLayer_ = new PointLayer(this);
+    pointLayer_->raise();
+    pointLayer_->show();
   }
   g.declare(QStringLiteral("목표_wc"), in.chwc);
   g.declare(QStringLiteral("목표_강도"), rs.bgado);
@@ -714,6 +786,7 @@ void NasatestForm::화면계산표시() {
   // The document goes through the locked save; a refusal is told.
   shell::s_save(r);
   update();
+  if (pointLayer_) pointLayer_->update();
 }
 
 void NasatestForm::wcCalc() {
@@ -892,28 +965,17 @@ void NasatestForm::releaseAt(const QPointF& p) {
   chartRows();
   refreshForm();
   update();
+  if (pointLayer_) pointLayer_->update();
 }
 
 void NasatestForm::mousePressEvent(QMouseEvent* e) {
-  pressAt(e->position());
+  pressAt(e->position() - kChartShift);
   BaseForm::mousePressEvent(e);
 }
 
 void NasatestForm::mouseReleaseEvent(QMouseEvent* e) {
-  releaseAt(e->position());
+  releaseAt(e->position() - kChartShift);
   BaseForm::mouseReleaseEvent(e);
-}
-
-void NasatestForm::paintEvent(QPaintEvent* e) {
-  BaseForm::paintEvent(e);
-  // The points where they can be picked: the frame of the mapping.
-  QPainter p(this);
-  p.setPen(Qt::gray);
-  p.drawRect(QRectF(QPointF(ChartFrame::P1_X, ChartFrame::P1_Y), QPointF(ChartFrame::P2_X, ChartFrame::P2_Y)));
-  p.setPen(Qt::blue);
-  for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(frame_.x[i], frame_.y[i]), 3, 3);
-  p.setPen(Qt::red);
-  p.drawEllipse(QPointF(frame_.x[3], frame_.y[3]), 3, 3);
 }
 
 }  // namespace basis

@@ -77,9 +77,9 @@ class NasatestForm : public frame::BaseForm {
   void build() override;
   void loadStep() override;
   void unloadStep() override;
+  // Presses on the chart, moved into the points' mapping frame.
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
 
  private:
   void showBox(const QString& name, const QString& text);
@@ -109,7 +109,7 @@ class NasatestForm : public frame::BaseForm {
   ChartFrame frame_;
   Lines lines_;
   QString sheet_, chartObject_;
-  QPointer<QWidget> chartView_;
+  QPointer<QWidget> chartView_, pointLayer_;
 };
 
 }  // namespace basis

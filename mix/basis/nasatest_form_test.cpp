@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "frame/mixbrow.h"
@@ -445,6 +446,40 @@ TEST(Nasatest, MixPickOfAKnownAndAnUnknownCode) {
   const Designation d = parseDesignation(field(p, "NASATEST", "TYPE").toString());
   EXPECT_DOUBLE_EQ(field(p, "NASATEST", "MOSTR").toDouble(), num::round(d.fck * 1.1, 1));
   EXPECT_EQ(field(p, "NASATEST", "MSX").toString().trimmed(), QStringLiteral("1"));
+}
+
+// The user presses the point drawn over the chart, and the chart leaves the
+// document list free.
+TEST(Nasatest, AChartPointIsPressedWhereItIsDrawn) {
+  BasisPlant p;
+  addDocument(p, "2026122601", 1);
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  f->resize(1065, 800);
+  f->show();
+  f->화면계산표시();
+  auto* chart = f->findChild<QWidget*>("Oleboundcontrol1");
+  auto* layer = f->findChild<QWidget*>("chartPoints");
+  auto* list = f->findChild<frame::RecordList*>();
+  ASSERT_TRUE(chart && layer && list);
+  EXPECT_FALSE(chart->geometry().intersects(list->geometry()));
+  EXPECT_EQ(layer->geometry(), chart->geometry());
+  const ChartFrame fr = f->chartPoints();
+  // where the layer draws batch 3, in the form's coordinates
+  const QPointF drawn = QPointF(layer->pos()) + QPointF(fr.x[2] - ChartFrame::P1_X, fr.y[2] - ChartFrame::P1_Y);
+  auto mouse = [&](QEvent::Type t, QPointF at) {
+    QMouseEvent e(t, at, f->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.get(), &e);
+  };
+  mouse(QEvent::MouseButtonPress, drawn);
+  EXPECT_EQ(f->picked(), 3);
+  mouse(QEvent::MouseButtonRelease, drawn - QPointF(0, 17));
+  xb::WorkArea& doc = f->table();
+  EXPECT_NEAR((doc.get("S31").toDouble() + doc.get("S32").toDouble() + doc.get("S33").toDouble()) / 3, 45, 1e-9);
+  // the old spot of the unmoved frame picks nothing
+  mouse(QEvent::MouseButtonPress, QPointF(fr.x[2], fr.y[2]));
+  EXPECT_EQ(f->picked(), 0);
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
 }
 
 }  // namespace
