@@ -313,7 +313,7 @@ namespace {
 // Every host that opens the import, over a share with the day's files (drive C
 // mapped or not, as in a fresh installation) and over an empty one: the window
 // opens, and a day with files lists its invoices at once and its batches at
-// the next choice, with nothing but the Part's questions on the way.
+// the next choice, asking only whether to fetch and never failing to open a file.
 TEST(BatchImportScreen, OpensOverEveryHostWithAndWithoutTheDaysFiles) {
   struct Case {
     const char* what;
