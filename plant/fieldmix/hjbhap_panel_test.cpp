@@ -2,13 +2,17 @@
 // automatic overlap split, over the embedded quality and shipping databases.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
+#include "frame/boxes.h"
 #include "plant/fieldmix/hjbhap_form.h"
 #include "plant/fieldmix/test_fixture.h"
 #include "platform/sql/connection.h"
@@ -126,6 +130,57 @@ TEST(HjbhapPanel, NewDocumentTakesTheDatesNextSerial) {
     EXPECT_DOUBLE_EQ(p.stored(rec, "sno"), 7);
     EXPECT_DOUBLE_EQ(p.stored(rec, "hon"), 1);
     EXPECT_DOUBLE_EQ(p.stored(rec, "hmult"), 1);  // recalculated once
+  }
+}
+
+// A document made from a batch line starts at 00:00 and copies nothing of
+// the document on screen but its series, also when the user was typing a
+// mixing time into that document and clicked the button without leaving the
+// box: the typed time stays with the document it was typed into.
+TEST(HjbhapPanel, NewDocumentsMixingTimeIsNotTheShownDocuments) {
+  struct Case {
+    const char* what;
+    const char* typed;  // typed into the hour box just before the click; null: nothing typed
+    const char* shownHourAfter;
+  };
+  const Case cases[] = {
+      {"shown document at 14:30", nullptr, "14"},
+      {"hour 09 typed, box not left", "09", "09"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PanelPlant p({docOf("2026031501", {{"t_hh", "14"}, {"t_mm", "30"}, {"ps1", 5.0}, {"pg1", 1.5}, {"g1s1", 3.0},
+                                       {"hmult", 1.5}, {"hon", 2.0}, {"bp", 2.0}, {"slug", 2.0}})});
+    p.batch(kDay, 2, "08:10", "7", "105", 6, "25-24-150");
+    auto f = shell::testing::openShown<HjbhapForm>(p);
+    ASSERT_EQ(f->batchList()->rowCount(), 1);
+    auto* hour = f->findChild<frame::InputBox*>("Embossedfield5");
+    auto* minute = f->findChild<frame::InputBox*>("Embossedfield6");
+    auto* take = f->findChild<QPushButton*>("Command1");
+    ASSERT_TRUE(hour && minute && take);
+    EXPECT_EQ(hour->text().trimmed(), "14");
+    if (c.typed) {
+      f->activateWindow();
+      hour->setFocus();
+      QApplication::processEvents();
+      hour->selectAll();
+      QTest::keyClicks(hour, QString::fromLatin1(c.typed));
+    }
+    ui::ScriptedAnswers yes([](const ui::Message&) { return ui::Answer::Yes; });
+    QTest::mouseClick(take, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(p.numbers(), QStringList({"2026031501", "2026031502"}));
+    EXPECT_EQ(p.storedText(p.kdbf(), "HJBHAP", 1, "t_hh"), c.shownHourAfter);
+    EXPECT_EQ(p.storedText(p.kdbf(), "HJBHAP", 1, "t_mm"), "30");
+    EXPECT_EQ(p.storedText(p.kdbf(), "HJBHAP", 2, "t_hh"), "00");
+    EXPECT_EQ(p.storedText(p.kdbf(), "HJBHAP", 2, "t_mm"), "00");
+    for (const char* field : {"ps1", "pg1", "g1s1", "bp", "slug"}) EXPECT_DOUBLE_EQ(p.stored(2, field), 0) << field;
+    EXPECT_DOUBLE_EQ(p.stored(2, "hon"), 1);
+    EXPECT_DOUBLE_EQ(p.stored(2, "hmult"), 1);
+    // The screen shows the new document's time.
+    EXPECT_EQ(f->table().recno(), 2);
+    EXPECT_EQ(hour->text().trimmed(), "00");
+    EXPECT_EQ(minute->text().trimmed(), "00");
   }
 }
 

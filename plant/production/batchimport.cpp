@@ -253,9 +253,16 @@ Folders folders(const paths::Mapper& m, const QString& shaD, const QString& chul
   Folders f;
   f.shareBatch = shaD.isEmpty() ? QString() : local(paths::addbs(shaD) + QStringLiteral("KVCHUL\\chul_sup\\pdata\\"));
   f.shareInvoice = chul.isEmpty() ? QString() : local(chul);
-  f.localData = local(QStringLiteral("C:\\KVCHUL\\chul_sup\\data\\"));
-  f.localText = local(QStringLiteral("C:\\KVCHUL\\chul_sup\\pdata\\"));
-  f.localInvoice = local(QStringLiteral("C:\\KVCHUL\\RCHUL\\SODBF\\"));
+  // Drive C is this PC's own disk: without a mapping of its own the copies
+  // lie in the workstation's folder, so a fresh installation can fetch a day.
+  auto own = [&](const QString& t) {
+    const QString mapped = local(QStringLiteral("C:\\") + t);
+    if (!mapped.isEmpty()) return mapped;
+    return paths::lookup(m.programDir(), t.split(u'\\', Qt::SkipEmptyParts));
+  };
+  f.localData = own(QStringLiteral("KVCHUL\\chul_sup\\data\\"));
+  f.localText = own(QStringLiteral("KVCHUL\\chul_sup\\pdata\\"));
+  f.localInvoice = own(QStringLiteral("KVCHUL\\RCHUL\\SODBF\\"));
   return f;
 }
 
@@ -340,8 +347,9 @@ Fetch fetchInvoiceTable(const Folders& f, const QDate& day) {
   const QString name = QStringLiteral("SO%1.DBF").arg(yymmdd(day));
   const QString src = existing(f.shareInvoice, name);
   if (src.isEmpty()) return Fetch::SourceMissing;
-  const QString tmpl = existing(f.localInvoice, QStringLiteral("SO000000.DBF"));
-  if (tmpl.isEmpty()) return Fetch::Failed;
+  // Without the local template the shipping office's own table gives the fields.
+  QString tmpl = existing(f.localInvoice, QStringLiteral("SO000000.DBF"));
+  if (tmpl.isEmpty()) tmpl = src;
   return fromTemplate(tmpl, target(f.localInvoice, name), [&](xb::DbfTable& to) {
     auto from = xb::DbfTable::open(src, xb::OpenMode::ReadOnly);
     QList<int> map;  // source field of each target field, -1 none

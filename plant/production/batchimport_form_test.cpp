@@ -49,13 +49,28 @@ void table(const QString& path, const QList<xb::Field>& fields, const QList<Valu
 }
 
 // A plant whose share holds the shipping system's files of 2001-07-04 and of
-// "today", 2001-07-05, and whose drive C holds the templates.
+// "today", 2001-07-05, and whose drive C holds the templates. Without
+// `driveC` the installation maps no drive C and has no templates; without
+// `files` the share holds none of the day's files.
 struct SharePlant : shell::testing::Plant {
   QWidget host;
-  explicit SharePlant(const QString& form) {
+  explicit SharePlant(const QString& form, bool driveC = true, bool files = true) {
     frame::setToday(QDate(2001, 7, 5));
-    set("drives/C", dir.filePath("c"));
+    if (driveC) set("drives/C", dir.filePath("c"));
     rt->paths() = paths::Mapper(rt->installation().settings());
+    if (files) writeShare();
+    if (driveC) {
+      table(dir.filePath("c/KVCHUL/chul_sup/data/DA000000.DBF"), kBatch.mid(0, 4), {});
+      table(dir.filePath("c/KVCHUL/RCHUL/SODBF/SO000000.DBF"), kInvoice, {});
+    }
+    table(ws() + "/MDBF/MDESIGN1.DBF",
+          {{"CODE", FieldType::Numeric, 4}, {"GMAX", FieldType::Character, 3}, {"HCGD", FieldType::Numeric, 5, 1},
+           {"SLMP", FieldType::Numeric, 5, 1}, {"TYPE", FieldType::Character, 15}},
+          {{{"CODE", 1007.0}, {"TYPE", "25-24-15"}}, {{"CODE", 5.0}, {"GMAX", "25"}, {"HCGD", 240.0}, {"SLMP", 15.0}}});
+    startWith(host, form);
+    rt->g().set("finame", form);
+  }
+  void writeShare() {
     const QString share = data() + "/KVCHUL";
     const Values inv{{"DATE", QDate(2001, 7, 4)}, {"BCODE", "1025"}, {"BHAP", "25-240-15"}};
     auto invoice = [&](const char* time, const QString& saho, const QString& hyun) {
@@ -79,14 +94,6 @@ struct SharePlant : shell::testing::Plant {
     dat.write("  508:00 15 1\r\n" + QByteArray("abcdef  608:10 16 1 // ") + text::toCp949(QStringLiteral("비고")) +
               "\r\n a//\r\n  708:20 17 1");
     dat.close();
-    table(dir.filePath("c/KVCHUL/chul_sup/data/DA000000.DBF"), kBatch.mid(0, 4), {});
-    table(dir.filePath("c/KVCHUL/RCHUL/SODBF/SO000000.DBF"), kInvoice, {});
-    table(ws() + "/MDBF/MDESIGN1.DBF",
-          {{"CODE", FieldType::Numeric, 4}, {"GMAX", FieldType::Character, 3}, {"HCGD", FieldType::Numeric, 5, 1},
-           {"SLMP", FieldType::Numeric, 5, 1}, {"TYPE", FieldType::Character, 15}},
-          {{{"CODE", 1007.0}, {"TYPE", "25-24-15"}}, {{"CODE", 5.0}, {"GMAX", "25"}, {"HCGD", 240.0}, {"SLMP", 15.0}}});
-    startWith(host, form);
-    rt->g().set("finame", form);
   }
   ~SharePlant() { frame::setToday(QDate()); }
   std::unique_ptr<xb::DbfTable> stored(const QString& name) { return xb::Container::open(kdbf()).openTable(name); }
@@ -295,6 +302,56 @@ TEST(BatchImportScreen, TheSearchButtonAndTheFirstColumnsTip) {
   const int row = f.Grid3->currentRow();
   ASSERT_GE(row, 0);
   EXPECT_EQ(cell(f.Grid3, row, 11).trimmed(), QStringLiteral("대구"));
+}
+
+}  // namespace
+}  // namespace production
+
+namespace production {
+namespace {
+
+// Every host that opens the import, over a share with the day's files (drive C
+// mapped or not, as in a fresh installation) and over an empty one: the window
+// opens, and a day with files lists its invoices at once and its batches at
+// the next choice, asking only whether to fetch and never failing to open a file.
+TEST(BatchImportScreen, OpensOverEveryHostWithAndWithoutTheDaysFiles) {
+  struct Case {
+    const char* what;
+    bool driveC, files;
+    int days, invoices, batches;
+  };
+  const Case cases[] = {
+      {"files, drive C mapped", true, true, 2, 3, 3},
+      {"files, no drive C and no templates", false, true, 2, 3, 3},
+      {"empty share", true, false, 0, 0, 0},
+  };
+  for (const char* host : {"GONGJUNG", "DONG", "WCON", "WSACHK"})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(host) + ": " + c.what);
+      SharePlant p(QString::fromLatin1(host), c.driveC, c.files);
+      p.g.set("qc_bp", 1);
+      ui::ScriptedAnswers boxes([](const ui::Message& m) {
+        return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+      });
+      BatchImportForm f(*p.rt);
+      f.show();
+      QApplication::processEvents();
+      EXPECT_TRUE(f.isVisible());
+      EXPECT_EQ(f.Grid2->rowCount(), c.days);
+      if (c.days == 0) {
+        EXPECT_TRUE(boxes.seen().isEmpty());
+        EXPECT_EQ(f.Grid1->rowCount(), 0);
+        EXPECT_EQ(f.Grid3->rowCount(), 0);
+        continue;
+      }
+      if (QString::fromLatin1(host) == "WSACHK") f.chooseRoom(1);  // its room is 2 at opening
+      f.chooseDay(0);
+      EXPECT_EQ(f.Grid3->rowCount(), c.invoices);
+      f.chooseDay(0);
+      EXPECT_EQ(f.Grid1->rowCount(), c.batches);
+      for (const ui::Message& m : boxes.seen()) EXPECT_NE(m.text, QStringLiteral("화일 열기 에라 ...."));
+      f.Command1->click();
+    }
 }
 
 }  // namespace
