@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "frame/boxes.h"
+#include "frame/scrollpage.h"
 #include "mix/design_grid.h"
 #include "mix/series_files.h"
 #include "platform/num/num.h"
@@ -83,13 +84,7 @@ Mda1Form::Mda1Form(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
   setWindowTitle(QStringLiteral("배합설계자료 입력"));
   setModal(true);
   // Eleven lists and grids need more than 1065 x 800: they scroll.
-  auto* outer = new QVBoxLayout(this);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  outer->addWidget(scroll);
-  auto* page = new QWidget(scroll);
-  auto* grid = new QGridLayout(page);
-  scroll->setWidget(page);
+  auto* grid = new QGridLayout(frame::scrolledPage(this));
   int row = 0;
   for (const FileList& f : files()) {
     auto* c = new QComboBox(this);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "frame/boxes.h"
+#include "frame/scrollpage.h"
 #include "frame/globals.h"
 #include "mix/standard/series_tables.h"
 #include "platform/num/num.h"
@@ -57,13 +58,7 @@ YmdaForm::~YmdaForm() { finish(); }
 
 void YmdaForm::build() {
   // Its boxes need more than 1065 x 800: they scroll inside a window of that size.
-  auto* outer = new QVBoxLayout(this);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  outer->addWidget(scroll);
-  auto* page = new QWidget(scroll);
-  auto* grid = new QGridLayout(page);
-  scroll->setWidget(page);
+  auto* grid = new QGridLayout(frame::scrolledPage(this));
   resize(1065, 800);
   mda_Cbo_ = new QComboBox(this);
   mda_Cbo_->setObjectName(QStringLiteral("mda_Cbo"));
