@@ -85,20 +85,24 @@ void ConmixForm::build() {
   // Vertical headings of the S/A block (C6..C14) and the water block (C15..C20).
   const char* const side[] = {nullptr, nullptr, nullptr, nullptr, "절", "대", "잔", "골", "재", "율",
                               "(S/A)", "결", "정", "결", "정", "단", "위", "수", "량"};
-  y = 284;
+  y = 282;
   int k = 0;
   for (int c = 1; c <= 20; ++c) {
     if (c == 4) continue;
+    // A small gap sets the S/A and the water blocks apart.
+    if (c == 6 || c == 15) y += 8;
     const QString name = QStringLiteral("C%1").arg(c);
     if (const char* h = side[k]) {
       auto* l = new QLabel(QString::fromUtf8(h), this);
       l->setAlignment(Qt::AlignCenter);
-      l->setGeometry(20, y, 44, 20);
+      l->setAutoFillBackground(true);
+      l->setStyleSheet(QStringLiteral("background: rgb(200,215,235)"));
+      l->setGeometry(20, y, 44, 21);
     }
     values_.insert(name, valueLabel(this, name, {70, y, 900, 20}, false));
     if (const char* b = boxOf[k]) values_.insert(QString::fromLatin1(b), valueLabel(this, QString::fromLatin1(b), {980, y, 75, 20}));
     ++k;
-    y += 22;
+    y += 21;
   }
   // The result row.
   auto* row = new QWidget(this);
