@@ -108,6 +108,7 @@ PmdaForm::PmdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
         continue;
       }
       frame::InputBox* b = make(panelBoxes()[i], kPanelMasks[i]);
+      b->setMaximumWidth(90);
       connect(b, &frame::InputBox::left, this, [this] { panelLeft(); });
       grid->addWidget(b, y, col);
       const bool kg = i == 6 || i == 8 || i == 10 || i == 12;

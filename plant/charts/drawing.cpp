@@ -23,10 +23,11 @@ Drawing makeDrawing(const Stats& s, const std::vector<double>& points, const std
   const int n = int(std::min({points.size(), ranges.size(), size_t(std::max(s.counted, 0))}));
   const bool xScale = s.max != s.min && s.n > 0;
   // The range of the means fills half the panel, unless the limits reach
-  // further: then the limits stand on the panel's frame and the means closer
-  // in, so no limit line leaves its panel (nor runs across the R panel).
+  // further: then the limits stand just inside the panel's frame and the means
+  // closer in, so no limit line leaves its panel (nor runs across the R panel).
   const double reach = s.ravr ? std::abs(gesu1 * *s.ravr) : 0;
-  const double sx = xScale ? (xCentre - xTop) / std::max(s.max - s.min, reach) : 0;
+  const double half = xCentre - xTop;
+  const double sx = !xScale ? 0 : reach > 0 ? std::min(half / (s.max - s.min), (half - 4) / reach) : half / (s.max - s.min);
   if (xScale && s.ravr) {
     const double off = gesu1 * *s.ravr * sx;
     line(left, xCentre - off, right, xCentre - off, colours::limit);

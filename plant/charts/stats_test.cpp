@@ -315,8 +315,9 @@ TEST(ChartDrawing, LimitsAndPolylinesStayInTheirPanels) {
     for (const DrawnLine& l : d.lines) {
       if (l.colour != colours::limit) continue;
       ++limits;
-      EXPECT_GE(l.line.y1(), xTop) << c.what;
-      EXPECT_LE(l.line.y1(), xBottom) << c.what;
+      // Inside the frame, not over it.
+      EXPECT_GT(l.line.y1(), xTop) << c.what;
+      EXPECT_LT(l.line.y1(), xBottom) << c.what;
     }
     EXPECT_EQ(limits, 2) << c.what;
     // The limits keep their place about the centre: UCL above, LCL below.
