@@ -210,7 +210,7 @@ void RecordList::setup() {
   vars::Registry& g = form_.rt().g();
   g.set("work", 1);
   xb::WorkArea& wa = form_.table();
-  if (fixed_.isEmpty()) {
+  if (!keepDocument_) {
     wa.goBottom();
     g.set("ddocuno", wa.get("docuno"));
   }

@@ -113,7 +113,15 @@ class RecordList : public QTableView {
   void setLibrary(Library lib) { preset_ = lib; }
   // A form's own list (before setup): these columns, and the document the
   // form opened on stays current (no move to the last one, ddocuno left).
-  void setFixedColumns(const QList<ListColumn>& cols) { fixed_ = cols; }
+  void setFixedColumns(const QList<ListColumn>& cols) {
+    fixed_ = cols;
+    keepDocument_ = true;
+  }
+  // A form's own columns, the rest of the setup as for every list.
+  void setOwnColumns(const QList<ListColumn>& cols) {
+    fixed_ = cols;
+    keepDocument_ = false;
+  }
   // A click on a tick column's box, after the row step to its row.
   std::function<void()> onTick;
   Library library() const { return preset_; }
@@ -134,6 +142,7 @@ class RecordList : public QTableView {
   bool library_ = false;
   Library preset_ = Library::Current;
   QList<ListColumn> fixed_;
+  bool keepDocument_ = false;
   std::unique_ptr<ColumnMarks> marks_;
   vars::Registry* publics_;  // outlives the form, as the run time does
   int steps_ = 0;

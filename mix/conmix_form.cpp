@@ -77,23 +77,36 @@ void ConmixForm::build() {
     values_.insert(QString::fromLatin1(name), valueLabel(this, QString::fromLatin1(name), {112, y, 60, 20}));
     y += 22;
   }
-  // Strength, W/C, S/A and water lines: captions with their value boxes.
+  // Strength, W/C, S/A and water lines under the basics, the full width of
+  // the sheet: a caption line spells its whole formula.
   const char* const boxOf[] = {nullptr,  nullptr,  nullptr,  nullptr,  nullptr,  "Text26", "Text27",
                                "Text28", "Text29", "Text30", "Text31", "Text32", "Text33", "Text34",
                                "Text35", "Text36", "Text37", "Text38", "Text39"};
-  y = 122;
+  // Vertical headings of the S/A block (C6..C14) and the water block (C15..C20).
+  const char* const side[] = {nullptr, nullptr, nullptr, nullptr, "절", "대", "잔", "골", "재", "율",
+                              "(S/A)", "결", "정", "결", "정", "단", "위", "수", "량"};
+  y = 282;
   int k = 0;
   for (int c = 1; c <= 20; ++c) {
     if (c == 4) continue;
+    // A small gap sets the S/A and the water blocks apart.
+    if (c == 6 || c == 15) y += 8;
     const QString name = QStringLiteral("C%1").arg(c);
-    values_.insert(name, valueLabel(this, name, {185, y, 380, 20}, false));
-    if (const char* b = boxOf[k]) values_.insert(QString::fromLatin1(b), valueLabel(this, QString::fromLatin1(b), {570, y, 60, 20}));
+    if (const char* h = side[k]) {
+      auto* l = new QLabel(QString::fromUtf8(h), this);
+      l->setAlignment(Qt::AlignCenter);
+      l->setAutoFillBackground(true);
+      l->setStyleSheet(QStringLiteral("background: rgb(200,215,235)"));
+      l->setGeometry(20, y, 44, 21);
+    }
+    values_.insert(name, valueLabel(this, name, {70, y, 900, 20}, false));
+    if (const char* b = boxOf[k]) values_.insert(QString::fromLatin1(b), valueLabel(this, QString::fromLatin1(b), {980, y, 75, 20}));
     ++k;
-    y += 22;
+    y += 21;
   }
   // The result row.
   auto* row = new QWidget(this);
-  row->setGeometry(20, 560, 1035, 48);
+  row->setGeometry(20, 702, 1035, 46);
   auto* grid = new QGridLayout(row);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(2);
@@ -115,7 +128,7 @@ void ConmixForm::build() {
   for (QLabel* l : std::as_const(values_)) addMember(l);
 
   auto* list = new frame::RecordList(*this, this);
-  list->setGeometry(640, 90, 415, 460);
+  list->setGeometry(640, 90, 415, 186);
   list->setup();
   auto* bar = new frame::ButtonBar(*this, this, false);
   bar->setGeometry(20, 748, 1035, 40);

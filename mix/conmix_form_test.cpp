@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTableView>
 #include <QTimer>
 
@@ -79,6 +80,31 @@ TEST(Conmix, ShowingADocumentRewritesTheMixRowAndKeepsTheOldDesignation) {
   EXPECT_TRUE(QFileInfo::exists(f->logPath()));
   EXPECT_EQ(QFileInfo(f->logPath()).size(), 0);
   for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+}
+
+// The derivation's caption lines show their whole formula and stand clear of
+// one another and of their value boxes.
+TEST(Conmix, CaptionLinesShowTheirWholeText) {
+  ConmixPlant p;
+  addDocument(p, "2026122601", "1", 1);
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  p.rt->session().select(1);
+  f->화면계산표시();
+  QApplication::processEvents();
+  int shown = 0;
+  for (int c = 1; c <= 20; ++c) {
+    if (c == 4) continue;
+    const auto* l = f->findChild<QLabel*>(QStringLiteral("C%1").arg(c));
+    ASSERT_NE(l, nullptr) << c;
+    if (!l->text().trimmed().isEmpty()) ++shown;
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+    for (const QLabel* o : f->findChildren<QLabel*>())
+      if (o != l && o->isVisible() && o->parentWidget() == l->parentWidget())
+        EXPECT_FALSE(o->geometry().intersects(l->geometry())) << c << " " << o->objectName().toStdString();
+  }
+  EXPECT_GE(shown, 15);
+  if (qEnvironmentVariableIsSet("KVQC_CONMIX_SHOT")) f->grab().save(qEnvironmentVariable("KVQC_CONMIX_SHOT"));
 }
 
 TEST(Conmix, EmptySeriesIsSeriesOne) {

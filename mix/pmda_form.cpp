@@ -52,15 +52,23 @@ PmdaForm::PmdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
   tabs->addTab(help, QStringLiteral("사용법 도움말"));
   auto* outer = new QVBoxLayout(this);
   outer->addWidget(tabs);
-  auto* grid = new QGridLayout(page);
+  auto* column = new QVBoxLayout(page);
+  auto* band = new QGridLayout;
+  auto* grid = new QGridLayout;
+  column->addLayout(band);
+  column->addSpacing(12);
+  column->addLayout(grid);
+  column->addStretch(1);
   PMDA_CBO = new QComboBox(page);
   PMDA_CBO->setObjectName(QStringLiteral("PMDA_CBO"));
   PMDA_CBO->setEditable(true);
   PMDA_CBO->lineEdit()->setMaxLength(3);
   for (int i = 1; i <= 20; ++i) PMDA_CBO->addItem(QString::number(i));
-  grid->addWidget(PMDA_CBO, 0, 0);
-  grid->addWidget(new QLabel(QStringLiteral("번 배합설계 기본 데이타 입력"), page), 0, 1, 1, 4);
-  for (int i = 0; i < 9; ++i) grid->addWidget(new QLabel(QString::fromUtf8(kHeadings[i]), page), 1, i);
+  band->addWidget(PMDA_CBO, 0, 0);
+  band->addWidget(new QLabel(QStringLiteral("번 배합설계 기본 데이타 입력"), page), 0, 1, 1, 8);
+  // Each line reads as a sentence: a box, then the words that follow it.
+  const char* const after[] = {"mm 골재로", "", "W/C비를", "조립율을", "S/A를", "단위수량이", "이면", "", "이 된다"};
+  for (int i = 0; i < 9; ++i) band->addWidget(new QLabel(QString::fromUtf8(kHeadings[i]), page), 1, 2 * i);
   auto make = [&](const QString& name, const char* mask) {
     auto* b = new frame::InputBox(page);
     b->setObjectName(name);
@@ -71,7 +79,9 @@ PmdaForm::PmdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
   for (int k = 1; k <= 4; ++k)
     for (int i = 0; i < 9; ++i) {
       frame::InputBox* b = make(bandBoxes()[i] + QString::number(k), kBandMasks[i]);
-      grid->addWidget(b, 1 + k, i);
+      b->setMinimumWidth(52);
+      band->addWidget(b, 1 + k, 2 * i);
+      if (*after[i]) band->addWidget(new QLabel(QString::fromUtf8(after[i]), page), 1 + k, 2 * i + 1);
       connect(b, &frame::InputBox::clicked, this, [this, k] { lineClicked(k); });
       connect(b, &frame::InputBox::left, this, [this, k] { lineLeft(k); });
     }
@@ -98,6 +108,7 @@ PmdaForm::PmdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
         continue;
       }
       frame::InputBox* b = make(panelBoxes()[i], kPanelMasks[i]);
+      b->setMaximumWidth(90);
       connect(b, &frame::InputBox::left, this, [this] { panelLeft(); });
       grid->addWidget(b, y, col);
       const bool kg = i == 6 || i == 8 || i == 10 || i == 12;
@@ -112,10 +123,12 @@ PmdaForm::PmdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
     }
     ++y;
   }
+  // The note's second line stands on its own, as on the sheet.
   grid->addWidget(new QLabel(QStringLiteral("부순모래의 미립분이 특히 많을 경우에는 S/a를 1- 2%만큼 작게 한다. 여기서 미립분이란 "
-                                            "0.15mm 체를 통과 하는것을 말한다."),
+                                            "0.15mm 체를 통과 하는것을"),
                              page),
                   y, 0, 1, 9);
+  grid->addWidget(new QLabel(QStringLiteral("말한다."), page), y + 1, 0, 1, 9);
   connect(PMDA_CBO, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { pickSeries(i); });
   connect(PMDA_CBO->lineEdit(), &QLineEdit::editingFinished, this, [this] { typedSeries(); });
 

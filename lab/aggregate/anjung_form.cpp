@@ -31,7 +31,8 @@ const QList<std::pair<const char*, const char*>> kFineSieves{{"0.15m", "-"},    
                                                              {"10mm", "5.0mm"}};
 
 // Columns of the pile table.
-constexpr int kX[] = {4, 66, 128, 232, 336, 440, 544, 648, 752};
+// The first 28 pixels keep the coarse form's vertical heading.
+constexpr int kX[] = {32, 94, 156, 260, 364, 468, 572, 676, 780};
 constexpr int kTop = 48, kRow = 24, kH = 22;
 
 }  // namespace
@@ -148,14 +149,21 @@ void SoundnessForm::buildBody() {
   boxes << frame::BoxDesc{.member = "이상개수", .at = QRect(344, top + 3 * kRow, 58, kH), .kind = frame::BoxDesc::Output};
   caption(u("3조각 이상으로 쪼개진 낱알의 수"), QRect(406, top + 3 * kRow, 190, kH));
 
-  const int sx = 600;
-  caption(u(" (1) 시 험 전 의  시 료 질 량"), QRect(sx, top, 330, kH));
-  caption(u(" (2) 시험후 3조각 이상으로 쪼개지는 낱알의 질량"), QRect(sx, top + kRow, 330, kH));
-  caption(u(" (3) 손실질량 백분율 (1-((1-2)/1))*100 %"), QRect(sx, top + 2 * kRow, 330, kH));
-  boxes << frame::BoxDesc{.member = "시험전중량", .field = "siro", .mask = "9999.9", .at = QRect(sx + 334, top, 96, kH),
+  const int sx = 630;
+  caption(u(" (1) 시 험 전 의  시 료 질 량"), QRect(sx, top, 300, kH));
+  caption(u(" (2) 시험후 3조각 이상으로 쪼개지는 낱알의 질량"), QRect(sx, top + kRow, 300, kH));
+  caption(u(" (3) 손실질량 백분율 (1-((1-2)/1))*100 %"), QRect(sx, top + 2 * kRow, 300, kH));
+  boxes << frame::BoxDesc{.member = "시험전중량", .field = "siro", .mask = "9999.9", .at = QRect(sx + 304, top, 96, kH),
                           .onLeave = recalc}
         << frame::BoxDesc{.member = "낱알중량", .field = "naro", .mask = "9999.9",
-                          .at = QRect(sx + 334, top + kRow, 96, kH), .onLeave = recalc};
+                          .at = QRect(sx + 304, top + kRow, 96, kH), .onLeave = recalc};
+  if (test_ == Soundness::Coarse) {
+    // Vertical headings, one syllable a row: the piles' test and the rock's.
+    const char* piles[] = {"안", "정", "성", "시", "험"};
+    for (int i = 0; i < 5; ++i) caption(u(piles[i]), QRect(4, kTop + i * kRow, 24, kH), true);
+    const char* rock[] = {"암", "석", "의"};
+    for (int i = 0; i < 3; ++i) caption(u(rock[i]), QRect(sx - 28, top + i * kRow, 24, kH), true);
+  }
 
   // Reagent and limit, right of the pile table.
   caption(u("시약종류"), QRect(860, kTop, 60, kH));
@@ -180,7 +188,7 @@ void SoundnessForm::buildBody() {
   resultBox(QStringLiteral("TEXT1"), cell(7, sum), [this] { ctrla1(); }, nullptr);
   // The verdict is no reading: leaving it only brings it back.
   resultBox(verdictBox(), cell(7, result), recalcOnly, recalcOnly);
-  resultBox(u("손실량백분"), QRect(sx + 334, top + 2 * kRow, 96, kH), [this] { ctrla2(); }, nullptr);
+  resultBox(u("손실량백분"), QRect(sx + 304, top + 2 * kRow, 96, kH), [this] { ctrla2(); }, nullptr);
   box(u("합계1"))->setMask(QStringLiteral("99999"));
 }
 

@@ -1,6 +1,7 @@
 #include "plant/charts/drawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace charts {
 
@@ -21,7 +22,12 @@ Drawing makeDrawing(const Stats& s, const std::vector<double>& points, const std
 
   const int n = int(std::min({points.size(), ranges.size(), size_t(std::max(s.counted, 0))}));
   const bool xScale = s.max != s.min && s.n > 0;
-  const double sx = xScale ? 140 / (2 * (s.max - s.min)) : 0;
+  // The range of the means fills half the panel, unless the limits reach
+  // further: then the limits stand just inside the panel's frame and the means
+  // closer in, so no limit line leaves its panel (nor runs across the R panel).
+  const double reach = s.ravr ? std::abs(gesu1 * *s.ravr) : 0;
+  const double half = xCentre - xTop;
+  const double sx = !xScale ? 0 : reach > 0 ? std::min(half / (s.max - s.min), (half - 4) / reach) : half / (s.max - s.min);
   if (xScale && s.ravr) {
     const double off = gesu1 * *s.ravr * sx;
     line(left, xCentre - off, right, xCentre - off, colours::limit);

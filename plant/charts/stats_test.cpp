@@ -1,5 +1,7 @@
 #include "plant/charts/stats.h"
 
+#include "plant/charts/drawing.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/num/num.h"
@@ -284,6 +286,62 @@ TEST(ChartStats, HistogramText) {
             "\t 20.1\t 21.1\t 22.1\t 23.1\r\n\t  1\t  1\t  1\t  1\r\n");
   in.kind = kSlump;
   EXPECT_TRUE(histogramText(computeStats(in), kSlump).startsWith("\t20.05\t"));
+}
+
+// Every line of the statistics window stays in its own panel, whether the
+// limits reach past the means' spread or not.
+TEST(ChartDrawing, LimitsAndPolylinesStayInTheirPanels) {
+  using namespace geometry;
+  struct Case {
+    const char* what;
+    double max, min, avr, ravr, gesu1;
+  } cases[] = {
+      {"limits past the spread", 24.0, 22.0, 23.0, 2.5, 2.66},
+      {"limits inside the spread", 30.0, 18.0, 24.0, 1.0, 2.66},
+      {"means all one side", 25.0, 20.0, 20.5, 3.0, 1.02},
+  };
+  for (const Case& c : cases) {
+    Stats s;
+    s.n = s.counted = 4;
+    s.max = c.max;
+    s.min = c.min;
+    s.avr = c.avr;
+    s.ravr = c.ravr;
+    s.rmax = c.ravr * 1.5;
+    s.rmin = c.ravr * 0.5;
+    const std::vector<double> points{c.max, c.min, c.avr, c.max}, ranges{s.rmax, s.rmin, c.ravr, s.rmax};
+    const Drawing d = makeDrawing(s, points, ranges, c.gesu1, kStrength);
+    int limits = 0;
+    for (const DrawnLine& l : d.lines) {
+      if (l.colour != colours::limit) continue;
+      ++limits;
+      // Inside the frame, not over it.
+      EXPECT_GT(l.line.y1(), xTop) << c.what;
+      EXPECT_LT(l.line.y1(), xBottom) << c.what;
+    }
+    EXPECT_EQ(limits, 2) << c.what;
+    // The limits keep their place about the centre: UCL above, LCL below.
+    ASSERT_EQ(d.xPolyline.size(), 1u);
+    for (const QPointF& q : d.xPolyline.front()) {
+      EXPECT_GE(q.y(), xTop) << c.what;
+      EXPECT_LE(q.y(), xBottom) << c.what;
+    }
+    ASSERT_EQ(d.rPolyline.size(), 1u);
+    for (const QPointF& q : d.rPolyline.front()) {
+      EXPECT_GE(q.y(), rTop) << c.what;
+      EXPECT_LE(q.y(), rBottom) << c.what;
+    }
+  }
+  // Limits within the spread keep the scale of the spread: 70 px per spread.
+  Stats s;
+  s.n = s.counted = 2;
+  s.max = 30;
+  s.min = 18;
+  s.avr = 24;
+  s.ravr = 1.0;
+  const Drawing d = makeDrawing(s, {30, 18}, {1, 1}, 2.66, kStrength);
+  ASSERT_EQ(d.xPolyline.size(), 1u);
+  EXPECT_DOUBLE_EQ(d.xPolyline.front()[0].y(), xCentre - 6 * 70.0 / 12);
 }
 
 }  // namespace

@@ -115,6 +115,11 @@ void OldJungForm::build() {
   addBoxes({{.member = "시험일자", .field = "tdate", .label = "시험 일자", .at = {110, 118, 110, 24},
              .kind = frame::BoxDesc::Date}});
   auto* list = new frame::RecordList(*this, this);
+  // The shared column table names the date twice for JUNG; these pages list
+  // the tester instead.
+  list->setOwnColumns({{QStringLiteral("docuno"), QString::fromUtf8("서류번호")},
+                       {QStringLiteral("tdate"), QString::fromUtf8("시험일자")},
+                       {QStringLiteral("man"), page_ == 1 ? QString::fromUtf8("시험자") : QString::fromUtf8("시 험 자")}});
   // Under the title strip and the search box.
   list->setGeometry(640, 90, 415, 150);
   list->setup();

@@ -381,5 +381,19 @@ TEST(OldJungScreens, AnEmptyTableOpensWithNoDocumentWhateverNumberIsLeft) {
   }
 }
 
+TEST(OldJungScreens, EachPageListsNumberDateAndTester) {
+  Plant p;
+  auto first = shell::testing::openShown<Jung1Form>(p);
+  const auto headings = [](frame::RecordList* l) {
+    QStringList out;
+    for (const frame::ListColumn& c : l->columns()) out << c.field + "=" + c.heading;
+    return out;
+  };
+  EXPECT_EQ(headings(first->recordList()), (QStringList{"docuno=서류번호", "tdate=시험일자", "man=시험자"}));
+  first.reset();
+  auto second = shell::testing::openShown<Jung2Form>(p);
+  EXPECT_EQ(headings(second->recordList()), (QStringList{"docuno=서류번호", "tdate=시험일자", "man=시 험 자"}));
+}
+
 }  // namespace
 }  // namespace equipment
