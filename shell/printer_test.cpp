@@ -163,6 +163,22 @@ TEST(DocumentPrinter, PrintRowsPadToWholePages) {
 
 namespace {
 
+// The print run's publics, and a one-field layout for FORM in the
+// workstation's PRINT folder (what the print dialog would leave).
+void preparePrint(Plant& p, const QString& form, const QString& title, const QString& expr) {
+  QDir().mkpath(p.ws() + "/PRINT");
+  report::FrameGeometry geo;
+  report::Layout l = report::documentFrame({title}, &geo);
+  l.items << report::fieldItem(expr, geo.detailTop, geo.left, 20000, 2500);
+  l.save(p.ws() + "/PRINT/" + form + ".json");
+  p.g.set(QString::fromUtf8("인쇄양식"), 1);
+  p.g.set("PRT_JONG", 2);
+  p.g.set("P_COPY", 1);
+  p.g.set(QString::fromUtf8("빈양식인쇄매수"), 0);
+  p.g.set("TOP_MARGIN", 0);
+  p.g.set("HOR_MARGIN", 0);
+}
+
 // DONG prints several rows per document from its print-row table in area 7.
 class DongForm : public QDialog, public shell::FormHost {
  public:
@@ -211,17 +227,7 @@ TEST(DocumentPrinter, DongVerdictsCompareWholeWordsAndPadTheRows) {
   shell::form_load(*p.rt, &form);
   auto printRows = xb::Cursor::create("dongprt", fields);
   p.rt->session().use(printRows, "dongprt", 7);
-  QDir().mkpath(p.ws() + "/PRINT");
-  report::FrameGeometry geo;
-  report::Layout l = report::documentFrame({QString::fromUtf8("계량 기록")}, &geo);
-  l.items << report::fieldItem("ALLTRIM(S_PA)+'/'+ALLTRIM(J_PA)+'#'+STR(CNTNUM,2)", geo.detailTop, geo.left, 20000, 2500);
-  l.save(p.ws() + "/PRINT/DONG.json");
-  p.g.set(QString::fromUtf8("인쇄양식"), 1);
-  p.g.set("PRT_JONG", 2);
-  p.g.set("P_COPY", 1);
-  p.g.set(QString::fromUtf8("빈양식인쇄매수"), 0);
-  p.g.set("TOP_MARGIN", 0);
-  p.g.set("HOR_MARGIN", 0);
+  preparePrint(p, "DONG", QString::fromUtf8("계량 기록"), "ALLTRIM(S_PA)+'/'+ALLTRIM(J_PA)+'#'+STR(CNTNUM,2)");
   p.g.set("good2", QString::fromUtf8("양호"));
   p.g.set("nogood2", QString::fromUtf8("불량"));
   p.g.set("good", QString::fromUtf8("합격"));
@@ -317,17 +323,7 @@ TEST(DocumentPrinter, PrintRowsAreWrittenOnceEachAndBlankRowsCarryTheirMarks) {
   shell::form_load(*p.rt, &form);
   auto printRows = std::make_shared<CountedRows>("rchkprt", fields);
   p.rt->session().use(printRows, "rchkprt", 7);
-  QDir().mkpath(p.ws() + "/PRINT");
-  report::FrameGeometry geo;
-  report::Layout l = report::documentFrame({QString::fromUtf8("제품 검사")}, &geo);
-  l.items << report::fieldItem("DOCUNO+CTIME+CNO", geo.detailTop, geo.left, 20000, 2500);
-  l.save(p.ws() + "/PRINT/RCHK.json");
-  p.g.set(QString::fromUtf8("인쇄양식"), 1);
-  p.g.set("PRT_JONG", 2);
-  p.g.set("P_COPY", 1);
-  p.g.set(QString::fromUtf8("빈양식인쇄매수"), 0);
-  p.g.set("TOP_MARGIN", 0);
-  p.g.set("HOR_MARGIN", 0);
+  preparePrint(p, "RCHK", QString::fromUtf8("제품 검사"), "DOCUNO+CTIME+CNO");
   shell::gul(*p.rt);
   p.rt->session().select(1);
   p.area(1).goTop();
