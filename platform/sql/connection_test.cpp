@@ -161,7 +161,8 @@ TEST_F(SqlConnection, AStatementOnAHeldFileGivesUpAfterTheQueryTimeout) {
   EXPECT_EQ(c.query("SELECT * FROM t")->recordCount(), 1);
 }
 
-// A listener on 127.0.0.1 that accepts and never answers.
+// A listener on 127.0.0.1 on a port of its own that accepts and never
+// answers (the kernel completes the connections; nobody reads them).
 class Silent {
  public:
   Silent() {
@@ -175,6 +176,7 @@ class Silent {
       port_ = ntohs(a.sin_port);
   }
   ~Silent() { ::close(fd_); }
+  int fd() const { return fd_; }
   int port() const { return port_; }
 
  private:
@@ -210,17 +212,9 @@ TEST(SqlFreeTds, AServerThatNeverAnswersIsLeftAfterTheLoginTimeout) {
 class HangUp {
  public:
   HangUp() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), len) == 0 && ::listen(fd_, 4) == 0 &&
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-      port_ = ntohs(a.sin_port);
     thread_ = std::thread([this] {
       for (;;) {
-        int c = ::accept(fd_, nullptr, nullptr);
+        int c = ::accept(listener_.fd(), nullptr, nullptr);
         if (c < 0 || stop_) {
           if (c >= 0) ::close(c);
           return;
@@ -232,16 +226,14 @@ class HangUp {
   }
   ~HangUp() {
     stop_ = true;
-    ::shutdown(fd_, SHUT_RDWR);
-    ::close(fd_);
+    ::shutdown(listener_.fd(), SHUT_RDWR);
     thread_.join();
   }
-  int port() const { return port_; }
+  int port() const { return listener_.port(); }
   int accepted() const { return accepted_; }
 
  private:
-  int fd_ = -1;
-  int port_ = 0;
+  Silent listener_;
   std::atomic<bool> stop_{false};
   std::atomic<int> accepted_{0};
   std::thread thread_;
