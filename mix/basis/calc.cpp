@@ -362,6 +362,39 @@ int ChartFrame::pick(double px, double py) const {
   return 0;
 }
 
+double PlotPoints::xAt(double wc) const {
+  const double span = axes.maxX - axes.minX;
+  return span == 0 ? kNowhere : left + (wc - axes.minX) / span * width;
+}
+
+double PlotPoints::yAt(double strength) const {
+  const double span = axes.maxY - axes.minY;
+  return span == 0 ? kNowhere : top + height - (strength - axes.minY) / span * height;
+}
+
+double PlotPoints::strengthAt(double py) const {
+  return height == 0 ? 0 : r(axes.minY + (top + height - py) / height * (axes.maxY - axes.minY), 1);
+}
+
+int PlotPoints::pick(double px, double py) const {
+  constexpr double tol = 3 + 1e-9;
+  for (int i = 0; i < 4; ++i)
+    if (std::abs(px - x[i]) <= tol && std::abs(py - y[i]) <= tol) return i + 1;
+  return 0;
+}
+
+PlotPoints plotPoints(double left, double top, double width, double height, const ChartAxes& axes,
+                      const std::array<double, 3>& w, const std::array<double, 3>& f, double mostr, double chwc) {
+  PlotPoints p;
+  p.left = left, p.top = top, p.width = width, p.height = height, p.axes = axes;
+  for (int i = 0; i < 3; ++i) p.x[i] = p.xAt(w[i]), p.y[i] = p.yAt(f[i]);
+  // Without a target W/C the target is charted at W/C 0, off the axis: it
+  // cannot be picked.
+  p.x[3] = chwc == 0 ? kNowhere : p.xAt(chwc);
+  p.y[3] = p.yAt(mostr);
+  return p;
+}
+
 ChartAxes chartAxes(const std::array<double, 3>& w, const std::array<double, 3>& rr, double targetF) {
   ChartAxes a;
   a.minX = num::intPart(w[0]) - 5;

@@ -184,6 +184,23 @@ struct ChartAxes {
   double minX = 0, maxX = 0, minY = 0, maxY = 0;
 };
 ChartAxes chartAxes(const std::array<double, 3>& w, const std::array<double, 3>& r, double targetF);
+
+// The four points where the chart draws them: W/C along, strength up, on the
+// chart's own axes over its plot rectangle (pixels of the form). Presses pick
+// them and a release reads the strength back from the same axis.
+struct PlotPoints {
+  double left = 0, top = 0, width = 0, height = 0;  // the plot rectangle
+  ChartAxes axes;
+  std::array<double, 4> x{}, y{};  // batches 1..3 and the target
+  double xAt(double wc) const;
+  double yAt(double strength) const;
+  // The strength at the height py, to 1 decimal.
+  double strengthAt(double py) const;
+  // The point within 3 px, lowest number first; 0 when none.
+  int pick(double px, double py) const;
+};
+PlotPoints plotPoints(double left, double top, double width, double height, const ChartAxes& axes,
+                      const std::array<double, 3>& w, const std::array<double, 3>& f, double mostr, double chwc);
 QString chartDatasheet(const std::array<double, 3>& w, const std::array<double, 3>& r, double targetW,
                        double targetF);
 

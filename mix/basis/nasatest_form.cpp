@@ -1,6 +1,7 @@
 #include "mix/basis/nasatest_form.h"
 
 #include <QButtonGroup>
+#include <QChartView>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QCheckBox>
@@ -101,8 +102,8 @@ QString constantName(Constant c) {
   return {};
 }
 
-// The chart sits beside the document list, not on it: its frame is the
-// points' mapping frame moved by this much, and presses are moved back.
+// The chart sits beside the document list, not on it, at the place of the
+// points' mapping frame moved by this much.
 const QPointF kChartShift(163, 25);
 
 QRect chartRect() {
@@ -111,7 +112,15 @@ QRect chartRect() {
       .toRect();
 }
 
-// The points a press picks, drawn over the chart where they are picked.
+// The chart's plot rectangle within its view: a fixed one, so that the
+// points are drawn, and picked, where this form computes them; the margins
+// hold the axes' numbers and titles.
+QRectF plotRect() {
+  const QRect c = chartRect();
+  return QRectF(44, 8, c.width() - 44 - 8, c.height() - 8 - 36);
+}
+
+// Circles round the points a press picks, drawn over the chart's markers.
 class PointLayer : public QWidget {
  public:
   explicit PointLayer(NasatestForm* form) : QWidget(form), form_(form) {
@@ -124,12 +133,12 @@ class PointLayer : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const ChartFrame& fr = form_->chartPoints();
-    const QPointF origin(ChartFrame::P1_X, ChartFrame::P1_Y);
+    const PlotPoints& pts = form_->chartPoints();
+    const QPointF origin = chartRect().topLeft();
     for (int i = 0; i < 4; ++i) {
-      p.setPen(QPen(i < 3 ? Qt::blue : Qt::red, 2));
+      p.setPen(QPen(i < 3 ? Qt::blue : Qt::red, 1.5));
       p.setBrush(Qt::NoBrush);
-      p.drawEllipse(QPointF(fr.x[i], fr.y[i]) - origin, 4, 4);
+      p.drawEllipse(QPointF(pts.x[i], pts.y[i]) - origin, 5, 5);
     }
   }
 
@@ -272,14 +281,14 @@ void NasatestForm::build() {
   // Shown values.
   const std::pair<const char*, QRect> shown[] = {{"배합강도", {164, 520, 50, 20}}, {"k강도", {228, 520, 50, 20}},
                                                  {"하한", {62, 568, 60, 20}},      {"상한", {182, 568, 60, 20}},
-                                                 {"Text28", {532, 496, 60, 20}},   {"Text29", {608, 496, 60, 20}},
+                                                 {"Text28", {532, 496, 84, 20}},   {"Text29", {632, 496, 84, 20}},
                                                  {"wc", {532, 520, 60, 20}}};
   for (const auto& [member, at] : shown) values_.insert(QString::fromUtf8(member), valueLabel(this, QString::fromUtf8(member), at));
   caption(QStringLiteral("WC하한"), {10, 568, 50, 20});
   caption(QStringLiteral("WC상한"), {130, 568, 50, 20});
   caption(QStringLiteral("F(실 제 값)="), {440, 496, 88, 20});
-  caption(QStringLiteral("+"), {594, 496, 12, 20}, Qt::AlignCenter);
-  caption(QStringLiteral("C/W"), {670, 496, 30, 20}, Qt::AlignLeft | Qt::AlignVCenter);
+  caption(QStringLiteral("+"), {618, 496, 12, 20}, Qt::AlignCenter);
+  caption(QStringLiteral("C/W"), {718, 496, 30, 20}, Qt::AlignLeft | Qt::AlignVCenter);
   caption(QStringLiteral("W/C(실제)="), {440, 520, 88, 20});
   const char* note[] = {"W/C(목표)값과 W/C(실제)값이 같아", "지도록 강도값을 조정하고 만일 소", "수점값을 맞추기 어려울 때는 조정",
                         "값에다 목표값을 입력한다"};
@@ -763,6 +772,13 @@ void NasatestForm::화면계산표시() {
     chartView_ = chart::makeView(ch, this);
     chartView_->setObjectName(QStringLiteral("Oleboundcontrol1"));
     chartView_->setGeometry(chartRect());
+    if (auto* view = qobject_cast<QChartView*>(chartView_)) {
+      view->setFrameShape(QFrame::NoFrame);
+      view->chart()->setMargins(QMargins());
+      view->chart()->setPlotArea(plotRect());
+    }
+    axes_ = ax;
+    placePoints();
     // Presses go through to the form, which picks the points.
     chartView_->setAttribute(Qt::WA_TransparentForMouseEvents);
     chartView_->show();
@@ -811,7 +827,7 @@ void NasatestForm::chartRows() {
   if (!doc || doc->eof()) return;
   const auto f = means();
   const std::array<double, 3> w{num(*doc, "WC1"), num(*doc, "WC2"), num(*doc, "WC3")};
-  frame_ = chartFrame(w, f, num(*doc, "MOSTR"), num(*doc, "CHWC"));
+  placePoints();
   // The chart rows: batches 1 to 3 and the target, rewritten in place.
   if (xb::WorkArea* rows = rt().session().area(kChartArea)) {
     const double rr[] = {f[0], f[1], f[2], num(*doc, "MOSTR")};
@@ -831,10 +847,27 @@ void NasatestForm::chartRows() {
   doc->replace("MIN_WC", w[2]);
 }
 
+void NasatestForm::placePoints() {
+  xb::WorkArea* doc = tableOrNull();
+  if (!doc || doc->eof()) return;
+  const auto f = means();
+  const std::array<double, 3> w{num(*doc, "WC1"), num(*doc, "WC2"), num(*doc, "WC3")};
+  frame_ = chartFrame(w, f, num(*doc, "MOSTR"), num(*doc, "CHWC"));
+  // The points on the axes of the picture shown: a drag moves its point
+  // there before the next recalculation redraws the chart.
+  const ChartAxes ax = axes_ ? *axes_ : chartAxes(w, f, num(*doc, "MOSTR"));
+  const QRectF plot = plotRect().translated(chartRect().topLeft());
+  points_ = plotPoints(plot.left(), plot.top(), plot.width(), plot.height(), ax, w, f, num(*doc, "MOSTR"),
+                       num(*doc, "CHWC"));
+}
+
 void NasatestForm::generate() {
+  if (generateBox_) generateBox_->setChecked(true);
   dataM_ = true;
   화면계산표시();
   dataM_ = false;
+  // Ready for the next generation.
+  if (generateBox_) generateBox_->setChecked(false);
 }
 
 void NasatestForm::chooseFormula(int option) {
@@ -950,14 +983,14 @@ void NasatestForm::stepMean(int batch, int direction) {
   화면계산표시();
 }
 
-void NasatestForm::pressAt(const QPointF& p) { rNum_ = frame_.pick(p.x(), p.y()); }
+void NasatestForm::pressAt(const QPointF& p) { rNum_ = points_.pick(p.x(), p.y()); }
 
 void NasatestForm::releaseAt(const QPointF& p) {
   if (rNum_ == 0) return;
   xb::WorkArea* doc = tableOrNull();
   if (!doc || doc->eof()) return;
   if (rNum_ <= 3) {
-    const double v = frame_.strengthAt(p.y());
+    const double v = points_.strengthAt(p.y());
     const auto s = scatterDrag(v, uniform_);
     table();
     for (int j = 0; j < 3; ++j) doc->replace(QStringLiteral("S%1%2").arg(rNum_).arg(j + 1), s[j]);
@@ -969,12 +1002,12 @@ void NasatestForm::releaseAt(const QPointF& p) {
 }
 
 void NasatestForm::mousePressEvent(QMouseEvent* e) {
-  pressAt(e->position() - kChartShift);
+  pressAt(e->position());
   BaseForm::mousePressEvent(e);
 }
 
 void NasatestForm::mouseReleaseEvent(QMouseEvent* e) {
-  releaseAt(e->position() - kChartShift);
+  releaseAt(e->position());
   BaseForm::mouseReleaseEvent(e);
 }
 

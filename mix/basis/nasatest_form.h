@@ -4,6 +4,7 @@
 // line through the specimen batches with its chart, and the report lines.
 #include <QHash>
 #include <QPointer>
+#include <optional>
 
 #include "frame/baseform.h"
 #include "mix/basis/calc.h"
@@ -64,7 +65,10 @@ class NasatestForm : public frame::BaseForm {
   QString boxText(const QString& name) const;
   int formulaOption() const;
   int picked() const { return rNum_; }
-  const ChartFrame& chartPoints() const { return frame_; }
+  // Where the chart draws the four points, which presses pick (form pixels).
+  const PlotPoints& chartPoints() const { return points_; }
+  // The mapping frame of the drag's publics (CH_D, CH_T and the offsets).
+  const ChartFrame& mappingFrame() const { return frame_; }
   const Lines& lines() const { return lines_; }
   const Fit& fit() const { return fit_; }
   const Gaesan2Result& design() const { return design_; }
@@ -84,6 +88,7 @@ class NasatestForm : public frame::BaseForm {
  private:
   void showBox(const QString& name, const QString& text);
   void chartRows();
+  void placePoints();
   Constants constants(const QString& docuno);
   // The document's nasate1 row made current, appended when missing: from the
   // workstation's old table when it has the document, else as a copy of the
@@ -107,6 +112,8 @@ class NasatestForm : public frame::BaseForm {
   SpecifiedMix specified_;
   Fit fit_;
   ChartFrame frame_;
+  PlotPoints points_;
+  std::optional<ChartAxes> axes_;  // of the chart picture shown
   Lines lines_;
   QString sheet_, chartObject_;
   QPointer<QWidget> chartView_, pointLayer_;

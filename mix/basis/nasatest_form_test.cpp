@@ -4,6 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <cmath>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
@@ -90,15 +97,20 @@ TEST(Nasatest, DragMovesTheBatchAndGenerationFillsTheBatches) {
   ui::ScriptedAnswers answers;
   auto f = open(p);
   f->화면계산표시();
-  const ChartFrame fr = f->chartPoints();
-  EXPECT_NEAR(fr.y[2], 494, 1e-9);
+  EXPECT_NEAR(f->mappingFrame().y[2], 494, 1e-9);
+  const PlotPoints fr = f->chartPoints();
   f->pressAt({fr.x[2], fr.y[2]});
   EXPECT_EQ(f->picked(), 3);
-  f->releaseAt({fr.x[2], 477});
+  // 17 pixels higher on the chart's own strength axis
+  const double v = fr.strengthAt(fr.y[2] - 17);
+  EXPECT_GT(v, 25);
+  f->releaseAt({fr.x[2], fr.y[2] - 17});
   p.rt->session().select(1);
   xb::WorkArea& doc = f->table();
   const double mean = (doc.get("S31").toDouble() + doc.get("S32").toDouble() + doc.get("S33").toDouble()) / 3;
-  EXPECT_NEAR(mean, 45, 1e-9);
+  EXPECT_NEAR(mean, v, 1e-9);
+  // the moved point stands where it was released
+  EXPECT_NEAR(f->chartPoints().y[2], fr.y[2] - 17, 0.5 * fr.height / (fr.axes.maxY - fr.axes.minY) / 10 + 1e-9);
   // a press away from every point changes nothing
   f->pressAt({10, 10});
   f->releaseAt({10, 300});
@@ -464,9 +476,10 @@ TEST(Nasatest, AChartPointIsPressedWhereItIsDrawn) {
   ASSERT_TRUE(chart && layer && list);
   EXPECT_FALSE(chart->geometry().intersects(list->geometry()));
   EXPECT_EQ(layer->geometry(), chart->geometry());
-  const ChartFrame fr = f->chartPoints();
+  const PlotPoints fr = f->chartPoints();
   // where the layer draws batch 3, in the form's coordinates
-  const QPointF drawn = QPointF(layer->pos()) + QPointF(fr.x[2] - ChartFrame::P1_X, fr.y[2] - ChartFrame::P1_Y);
+  const QPointF drawn(fr.x[2], fr.y[2]);
+  EXPECT_TRUE(chart->geometry().contains(drawn.toPoint()));
   auto mouse = [&](QEvent::Type t, QPointF at) {
     QMouseEvent e(t, at, f->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f.get(), &e);
@@ -475,11 +488,143 @@ TEST(Nasatest, AChartPointIsPressedWhereItIsDrawn) {
   EXPECT_EQ(f->picked(), 3);
   mouse(QEvent::MouseButtonRelease, drawn - QPointF(0, 17));
   xb::WorkArea& doc = f->table();
-  EXPECT_NEAR((doc.get("S31").toDouble() + doc.get("S32").toDouble() + doc.get("S33").toDouble()) / 3, 45, 1e-9);
-  // the old spot of the unmoved frame picks nothing
-  mouse(QEvent::MouseButtonPress, QPointF(fr.x[2], fr.y[2]));
+  EXPECT_NEAR((doc.get("S31").toDouble() + doc.get("S32").toDouble() + doc.get("S33").toDouble()) / 3,
+              fr.strengthAt(drawn.y() - 17), 1e-9);
+  // the spot of the C/W mapping frame, mirrored on a W/C axis, picks nothing
+  const ChartFrame& cw = f->mappingFrame();
+  mouse(QEvent::MouseButtonPress, QPointF(cw.x[0], cw.y[0]) + (chart->geometry().topLeft() - QPointF(ChartFrame::P1_X, ChartFrame::P1_Y)));
   EXPECT_EQ(f->picked(), 0);
   for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+}
+
+}  // namespace
+}  // namespace basis
+
+namespace basis {
+namespace {
+
+using namespace basis::testing;
+
+// The chart's markers and the points a press picks are one: each point lies
+// on the chart's own W/C and strength axes (batch 1, the lowest W/C, on the
+// left), a marker is drawn within 3 px of it, and a real press there picks
+// that batch and no other; a release moves the batch to the strength under
+// the pointer.
+TEST(NasatestChart, PointsArePickedWhereTheChartDrawsThem) {
+  BasisPlant p;
+  addDocument(p, "2026122601", 1);
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  f->화면계산표시();
+  QApplication::processEvents();
+  auto* view = f->findChild<QChartView*>(QStringLiteral("Oleboundcontrol1"));
+  ASSERT_NE(view, nullptr);
+  QChart* chart = view->chart();
+  ASSERT_FALSE(chart->series().isEmpty());
+  QAbstractSeries* batches = chart->series().at(1);  // the points of series 1 (after their joining line)
+  const PlotPoints pts = f->chartPoints();
+  xb::WorkArea& doc = f->table();
+  const double w[] = {doc.get("WC1").toDouble(), doc.get("WC2").toDouble(), doc.get("WC3").toDouble()};
+  const double F[] = {35, 30, 25};
+  EXPECT_LT(pts.x[0], pts.x[1]);
+  EXPECT_LT(pts.x[1], pts.x[2]);
+  EXPECT_LT(pts.y[0], pts.y[2]) << "the strongest batch highest";
+  const QImage img = view->grab().toImage();
+  const QPoint origin = view->geometry().topLeft();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i + 1);
+    // Where the chart itself puts the value.
+    const QPointF drawn = chart->mapToPosition(QPointF(w[i], F[i]), batches) + origin;
+    EXPECT_NEAR(drawn.x(), pts.x[i], 3);
+    EXPECT_NEAR(drawn.y(), pts.y[i], 3);
+    // A dark marker pixel within 3 px of the point.
+    bool marked = false;
+    for (int dx = -3; dx <= 3 && !marked; ++dx)
+      for (int dy = -3; dy <= 3 && !marked; ++dy) {
+        const QPoint at = QPoint(int(std::lround(pts.x[i])) + dx, int(std::lround(pts.y[i])) + dy) - origin;
+        marked = img.rect().contains(at) && qGray(img.pixel(at)) < 80;
+      }
+    EXPECT_TRUE(marked);
+    // A real press on the point picks its batch.
+    const QPoint at(int(std::lround(pts.x[i])), int(std::lround(pts.y[i])));
+    QWidget* under = f->childAt(at);
+    QWidget* target = under ? under : f.get();
+    QTest::mousePress(target, Qt::LeftButton, {}, target->mapFrom(f.get(), at));
+    EXPECT_EQ(f->picked(), i + 1);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFrom(f.get(), at));
+  }
+  // 4 px beside batch 2 picks nothing.
+  f->pressAt({pts.x[1] + 4, pts.y[1]});
+  EXPECT_EQ(f->picked(), 0);
+
+  // Dragging batch 1 up by 20 px: its mean is the strength at the release on
+  // the chart's axis, and the next recalculation draws its marker there.
+  const PlotPoints before = f->chartPoints();
+  const QPoint from(int(std::lround(before.x[0])), int(std::lround(before.y[0])));
+  const QPoint to = from - QPoint(0, 20);
+  QTest::mousePress(f.get(), Qt::LeftButton, {}, from);
+  QTest::mouseRelease(f.get(), Qt::LeftButton, {}, to);
+  xb::WorkArea& d = f->table();
+  const double mean = (d.get("S11").toDouble() + d.get("S12").toDouble() + d.get("S13").toDouble()) / 3;
+  EXPECT_NEAR(mean, before.strengthAt(to.y()), 1e-9);
+  EXPECT_GT(mean, 35);
+  f->화면계산표시();
+  QApplication::processEvents();
+  auto* redrawn = f->findChild<QChartView*>(QStringLiteral("Oleboundcontrol1"));
+  ASSERT_NE(redrawn, nullptr);
+  const PlotPoints after = f->chartPoints();
+  const QPointF drawn = redrawn->chart()->mapToPosition(QPointF(d.get("WC1").toDouble(), batchMean(d.get("S11").toDouble(), d.get("S12").toDouble(), d.get("S13").toDouble())),
+                                                        redrawn->chart()->series().at(1)) +
+                        redrawn->geometry().topLeft();
+  EXPECT_NEAR(drawn.x(), after.x[0], 3);
+  EXPECT_NEAR(drawn.y(), after.y[0], 3);
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+}
+
+// The fitted line's constants show whole, however wide: A -187.1667 and
+// B 114.7500 for batches of 65.3, 42.3 and 19.4 at C/W 2.2, 2.0 and 1.8.
+TEST(NasatestChart, FittedConstantsShowTheirWholeValue) {
+  BasisPlant p;
+  addDocument(p, "2026122601", 1);
+  {
+    auto t = testTable(p, "NASATEST");
+    xb::Row r = t->read(1);
+    const double means[] = {65.3, 42.3, 19.4};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) r.values[t->fieldIndex(QStringLiteral("S%1%2").arg(i + 1).arg(j + 1))] = means[i];
+    t->write(1, r);
+  }
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  f->화면계산표시();
+  const Fit fit = fitStrengthLine({45, 50, 55}, {65.3, 42.3, 19.4}, 30, 0);
+  EXPECT_EQ(fit.A.trimmed(), QStringLiteral("-187.1667"));
+  EXPECT_EQ(fit.B.trimmed(), QStringLiteral("114.7500"));
+  for (const char* name : {"Text28", "Text29"}) {
+    SCOPED_TRACE(name);
+    auto* l = f->findChild<QLabel*>(QString::fromLatin1(name));
+    ASSERT_NE(l, nullptr);
+    const QString shown = l->text().trimmed();
+    EXPECT_EQ(shown, QString::fromLatin1(name) == QLatin1String("Text28") ? f->fit().A.trimmed() : f->fit().B.trimmed());
+    EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(QStringLiteral("-9999.9999")))
+        << "room for any constant of ten characters";
+  }
+}
+
+// The generation box is a button in effect: a click generates and leaves it
+// clear for the next one.
+TEST(NasatestChart, GenerationBoxIsClearedAfterItGenerates) {
+  BasisPlant p;
+  addDocument(p, "2026122601", 1);
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  auto* box = f->findChild<QCheckBox*>(QStringLiteral("Check2"));
+  ASSERT_NE(box, nullptr);
+  for (int k = 0; k < 2; ++k) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center() - QPoint(box->width() / 2 - 8, 0));
+    EXPECT_FALSE(box->isChecked());
+    for (const char* s : {"SL1", "SL2", "SL3"}) EXPECT_EQ(std::fmod(field(p, "NASATEST", s).toDouble(), 5.0), 0) << s;
+  }
 }
 
 }  // namespace
