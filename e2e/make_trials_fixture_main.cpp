@@ -40,11 +40,12 @@ int main(int argc, char** argv) {
                           {"SL0", 15.5}, {"AR0", 4.5}, {"TE0", 20.0}, {"WA01", 165}, {"WC01", 50}, {"SA01", 42},
                           {"SU01", 960}, {"MI01", 30}}) +
                  texts({{"BI0", "양호"}}));
-    // 02: a dry sand.
+    // 02: a dry sand; trial No. 2 with no batch volume.
     document(*sa, "2026122102",
              materials + names +
                  numbers({{"SPYO", -1.0}, {"GPYO", 0.5}, {"LSA", 46.0}, {"LWA", 178}, {"TSL", 18.0}, {"WA0", 180},
-                          {"WC0", 55}, {"SA0", 46}, {"SU0", 960}, {"MI0", 30}}));
+                          {"WC0", 55}, {"SA0", 46}, {"SU0", 960}, {"MI0", 30}, {"WA01", 165}, {"WC01", 50},
+                          {"SA01", 42}, {"SU01", 960}, {"MI01", 0}}));
     document(*open(data, "STTEST"), "2026122101",
              numbers({{"CEK", 55}, {"GGM", 25}, {"SFM", 2.85}, {"GFM", 6.70}, {"SHU", 1.20}, {"GHU", 0.80},
                       {"SYM", 0.002}, {"GYM", 0.001}, {"SPY", 3.0}, {"GPY", 1.0}, {"CBIJ", 3.15}, {"SBIJ", 2.60},

@@ -16,6 +16,11 @@ namespace {
 QString num(const QString& name, int w, int d) {
   return QStringLiteral("IIF(EMPTY(%1), \"\", STR(%1, %2, %3))").arg(name).arg(w).arg(d);
 }
+// A trial's quantity: blank only when the trial cannot be computed (its
+// results are then blank text); a computed 0 prints as 0.
+QString quantity(const QString& name, int w, int d) {
+  return QStringLiteral("IIF(EMPTY(TRANSFORM(%1)), \"\", STR(%1, %2, %3))").arg(name).arg(w).arg(d);
+}
 QString str(const QString& name, int w, int d) { return QStringLiteral("STR(%1, %2, %3)").arg(name).arg(w).arg(d); }
 QString trim(const QString& name) { return QStringLiteral("ALLTRIM(%1)").arg(name); }
 QString q(const QString& s) { return "\"" + s + "\""; }
@@ -70,13 +75,13 @@ report::Layout satestLayout() {
     const QString f = t == 0 ? "0" : QStringLiteral("0%1").arg(t);
     const QString v = t == 0 ? QString() : QString::number(t);
     rows << QStringList{q(QStringLiteral("No. %1").arg(t + 1)), "=시방", str("SU" + f, 5, 0), str("WC" + f, 5, 1),
-                        str("SA" + f, 5, 1), str("WA" + f, 5, 0), num("CCE" + v, 4, 0), num("SSD" + v, 4, 0),
-                        num("GGR" + v, 5, 0), num("AAD" + v, 6, 2), str("SL" + f, 5, 1), str("AR" + f, 5, 1),
+                        str("SA" + f, 5, 1), str("WA" + f, 5, 0), quantity("CCE" + v, 4, 0), quantity("SSD" + v, 4, 0),
+                        quantity("GGR" + v, 5, 0), quantity("AAD" + v, 6, 2), str("SL" + f, 5, 1), str("AR" + f, 5, 1),
                         str("TE" + f, 5, 1), trim("BI" + f)};
-    rows << QStringList{"", "=보정", "", "", "", num("WA1" + v, 4, 0), num("CCE" + v, 4, 0), num("SD1" + v, 4, 0),
-                        num("GD1" + v, 5, 0), num("AAD" + v, 6, 2)};
-    rows << QStringList{"", "=배치", str("MI" + f, 6, 1), "", "", num("WA2" + v, 6, 1), num("CE2" + v, 6, 1),
-                        num("SD2" + v, 6, 1), num("GD2" + v, 6, 1), num("AD2" + v, 7, 1)};
+    rows << QStringList{"", "=보정", "", "", "", quantity("WA1" + v, 4, 0), quantity("CCE" + v, 4, 0), quantity("SD1" + v, 4, 0),
+                        quantity("GD1" + v, 5, 0), quantity("AAD" + v, 6, 2)};
+    rows << QStringList{"", "=배치", str("MI" + f, 6, 1), "", "", quantity("WA2" + v, 6, 1), quantity("CE2" + v, 6, 1),
+                        quantity("SD2" + v, 6, 1), quantity("GD2" + v, 6, 1), quantity("AD2" + v, 7, 1)};
   }
   s.table({0, 3200, 4000, 4000, 4000, 4000, 4000, 4000, 4400, 4400, 4800, 4000, 4000, 7000}, rows);
   s.note(QStringLiteral("배치의 AD는 g, 그 밖의 배치 재료량은 kg"));
