@@ -135,6 +135,8 @@ int main(int argc, char** argv) {
              QList<QPair<QString, QVariant>>{{"YU_CODE", yuCode}, {"YUPAN", QString::fromUtf8(yupan)}};
     };
     documents(*open(data, "GRADE5"), {{"2026122101", "0003", "잔골재", fine, fineTrials(0.0035, 0.0045, 3, "동일색이다")},
-                                      {"2026122102", "0003", "잔골재", fine, fineTrials(0.0200, 0.0150, 2, "진하다    ")}});
+                                      {"2026122102", "0003", "잔골재", fine, fineTrials(0.0200, 0.0150, 2, "진하다    ")},
+                                      // no masses typed yet: the sample mass the form takes
+                                      {"2026122103", "0003", "잔골재", {}, fineTrials(0.0035, 0.0045, 3, "동일색이다")}});
   });
 }

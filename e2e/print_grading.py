@@ -92,6 +92,8 @@ CASES = {
         # darker than the standard colour; chloride equal to its standard passes
         ("2026122102", ["조립율2.82"],
          fine_rows("0.0200", "0.0150", "0.0175", "진하다", "불합격") + [row("종합판정", "불합격")]),
+        # no masses: the sample mass of 500 g that its rows are worked from
+        ("2026122103", ["시료량(g)500.0", "!시료량(g)0.0"], []),
     ]),
 }
 

@@ -7,6 +7,7 @@
 #include "schema/schema.h"
 #include "lab/aggregate/acceptance.h"
 #include "lab/aggregate/acceptance_form.h"
+#include "lab/aggregate/grading.h"
 
 namespace layouts {
 
@@ -34,9 +35,12 @@ struct Foot {
   QString text;
 };
 
-QString sampleMass(bool coarse) {
-  return coarse ? QStringLiteral("STR(JR1+JR2+JR3+JR4+JR5+JR6+JR7+JR8+JR9+JR10, 8, 1)")
-                : QStringLiteral("STR(JR1+JR2+JR3+JR4+JR5+JR6+JR7+JR8, 8, 1)");
+// The sample mass the results are worked from: the retained masses' sum, or
+// the form's own mass while none is typed.
+QString sampleMass(bool coarse, double empty) {
+  const QString sum = coarse ? QStringLiteral("JR1+JR2+JR3+JR4+JR5+JR6+JR7+JR8+JR9+JR10")
+                             : QStringLiteral("JR1+JR2+JR3+JR4+JR5+JR6+JR7+JR8");
+  return QStringLiteral("STR(IIF(%1 = 0, %2, %1), 8, 1)").arg(sum).arg(empty);
 }
 
 // Sizes, masses, percentages and limits per sieve, the pan last, with one row
@@ -150,7 +154,7 @@ report::Layout gradingLayout(GradingLayout kind) {
   y = heading(l, y, left, QStringLiteral("1. 체가름 시험 결과"));
   y = sieveTable(l, y, left, coarse, {{10077, 10000, 10000, 10000, 10000, 10000, 10000}, coarse ? 1750 : 2050, 1800},
                  {{0, 1, Foot::Caption, QStringLiteral("시 료 량 (g)")},
-                  {1, 1, Foot::Figure, sampleMass(coarse)},
+                  {1, 1, Foot::Figure, sampleMass(coarse, aggregate::emptySample(coarse ? aggregate::Form::NEWGR25 : aggregate::Form::NEWGR5))},
                   {2, 1, Foot::Caption, QStringLiteral("조 립 율")},
                   {3, 1, Foot::Result, QStringLiteral("ALLTRIM(fm)")},
                   {4, 1, Foot::Caption, QStringLiteral("판    정")},
@@ -189,7 +193,8 @@ report::Layout acceptanceLayout(GradingLayout kind) {
   const int tableTop = y;
   y = sieveTable(l, y, left, coarse, style,
                  {{0, 2, Foot::Caption, QStringLiteral("시 료 량 (g)")},
-                  {2, 2, Foot::Figure, "ALLTRIM(" + sampleMass(coarse) + ")"},
+                  {2, 2, Foot::Figure,
+                   "ALLTRIM(" + sampleMass(coarse, aggregate::emptySample(coarse ? aggregate::Form::GRADE25 : aggregate::Form::GRADE5)) + ")"},
                   {4, 2, Foot::Caption, QStringLiteral("조 립 율")},
                   {6, 1, Foot::Result, QStringLiteral("ALLTRIM(fm)")}});
   chart(l, tableTop, chartLeft, geo.right - chartLeft, y - tableTop);
