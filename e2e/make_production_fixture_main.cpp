@@ -24,18 +24,21 @@ int main(int argc, char** argv) {
       const char* docuno;
       int day;
       double m3, h, v, openS1, inS1, usedS1;
+      const char* type = "25-24-150";
     };
     const Line lines[] = {
         {"2026120101", 1, 1.2, 0.5, 40, 100, 20, 0.64},
         {"2026120101", 1, 6, 2, 160, 0, 0, 3.2},
         {"2026120201", 2, 10, 4, 300, 0, 10, 5.33},
+        // the month's last run: the same mix, its designation never filled in
+        {"2026120301", 3, 2.5, 0, 0, 0, 0, 1.33, ""},
     };
     for (const Line& l : lines) {
       xb::Row r = t->blankRow();
       fx::set(*t, r, "DOCUNO", QString::fromLatin1(l.docuno));
       fx::set(*t, r, "TDATE", QDate(2026, 12, l.day));
       fx::set(*t, r, "MSX", "1");
-      fx::set(*t, r, "TYPE", "25-24-150");
+      fx::set(*t, r, "TYPE", QString::fromLatin1(l.type));
       fx::set(*t, r, "MM1", "202612");
       for (const auto& [f, v] : fx::numbers({{"SNO", 7}, {"HON", 1}, {"HMULT", 1}, {"BP", 1}, {"US", 1500}}))
         fx::set(*t, r, f, v);

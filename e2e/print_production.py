@@ -7,7 +7,10 @@ Every page carries the title and its day's number or its month.
 SENGSAN: the two days print a page each, with their date, the day's S1
 receipts, consumption and closing stock (100 + 20 - 0.64 - 3.20 = 116.16 on
 the first day). MSENGSAN: the month of the first document in words, one total row of its designation and the
-month's closing stock (116.16 + 10 - 5.33 = 120.83). Page 1 is kept as
+month's last run, whose designation is blank, as a total row of its own (2.50 m3
+on 2026.12.03, 800 kg of S1 a m3 at 1500 kg a m3: 1.33) within the month's
+19.70, and the month's closing stock with it (116.16 + 10 - 5.33 - 1.33 =
+119.50). Page 1 is kept as
 page-1.png.
 """
 import sys
@@ -40,7 +43,8 @@ def main():
             fail("%d pages for one month" % len(pages))
         # The monthly report shows its month, in words of its own, where a
         # document shows its number.
-        expect(pages[0], [TITLES[form], "생산월:2026년12월", "25-24-150", "17.20", "9.17", "120.83", "월말재고"], "month")
+        expect(pages[0], [TITLES[form], "생산월:2026년12월", "25-24-150", "17.20", "9.17", "119.50", "월말재고"], "month")
+        expect(pages[0], ["2026.12.03 2.50 1.67 0.00 0.00 0.00 1.33", "생산량 19.70"], "the blank last run")
         if "서류번호:" in pages[0].replace(" ", ""):
             fail("month: printed as a document number\n%s" % pages[0])
     page_image(pdf, work, dpi=80)

@@ -180,9 +180,8 @@ QList<TotalRow> monthTotals(QList<MonthRow> copy) {
     }
     out << t;
   }
-  // At the end of the copy the designation reads blank, so a blank last run
-  // never closes: it is no total row.
-  if (!out.isEmpty() && out.last().type.trimmed().isEmpty()) out.removeLast();
+  // A last run without a designation is written like any other: leaving it
+  // out would drop its production from the month.
   return out;
 }
 

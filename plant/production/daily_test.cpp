@@ -136,16 +136,30 @@ TEST(MonthlyTotals, RunsOfDesignationInMixCodeOrder) {
     return x;
   };
   // Codes 1 and 2 share a designation and are neighbours: one row; code 5
-  // repeats it after code 3: its own run; a blank last run is not written.
+  // repeats it after code 3: its own run; a blank last run is written too,
+  // so the month's production is whole.
   const QList<production::TotalRow> t = production::monthTotals(
       {r(5, "25-21-150", 2), r(1, "25-21-150", 6), r(3, "25-24-150", 4), r(2, "25-21-150", 3), r(9, "", 1)});
-  ASSERT_EQ(t.size(), 3);
+  ASSERT_EQ(t.size(), 4);
   EXPECT_EQ(t[0].type, QStringLiteral("25-21-150"));
   EXPECT_DOUBLE_EQ(t[0].m3, 9);
   EXPECT_DOUBLE_EQ(t[0].consumption[kC1], 2700);
   EXPECT_EQ(t[0].tdate, QDate(2026, 12, 2));
   EXPECT_EQ(t[1].type, QStringLiteral("25-24-150"));
   EXPECT_EQ(t[2].type, QStringLiteral("25-21-150"));
+  EXPECT_TRUE(t[3].type.isEmpty());
+  EXPECT_DOUBLE_EQ(t[3].m3, 1);
+  EXPECT_DOUBLE_EQ(t[3].consumption[kC1], 300);
+  EXPECT_EQ(t[3].tdate, QDate(2026, 12, 9));
+  double month = 0;
+  for (const production::TotalRow& x : t) month += x.m3;
+  EXPECT_DOUBLE_EQ(month, 16);
+  // Two blank runs apart stay two rows; a month of blank designations alone
+  // is one row.
+  ASSERT_EQ(production::monthTotals({r(1, "", 1), r(2, "25-21-150", 2), r(3, "", 4)}).size(), 3);
+  const QList<production::TotalRow> blankOnly = production::monthTotals({r(1, "", 1), r(2, "  ", 2)});
+  ASSERT_EQ(blankOnly.size(), 1);
+  EXPECT_DOUBLE_EQ(blankOnly[0].m3, 3);
   // A blank run before the last is a run like any other.
   const QList<production::TotalRow> inner = production::monthTotals({r(1, "", 1), r(2, "25-21-150", 2)});
   ASSERT_EQ(inner.size(), 2);
