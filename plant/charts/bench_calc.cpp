@@ -142,7 +142,7 @@ std::optional<EntryProblem> generationCheck(Family family, const BenchEntries& e
 }
 
 double chartPoint(Family family, int kind, int j, const BenchRow& r) {
-  if (family == Family::Xrs) return num::round((r.ss281 + r.ss282 + r.ss283) / 3, j);
+  if (family == Family::Xrs) return enteredMean(j, r.ss281, r.ss282, r.ss283);
   return pointValue(kind, j, r.ss281, r.ss282, r.ss283);
 }
 

@@ -103,8 +103,8 @@ std::optional<EntryProblem> chartCheck(const BenchEntries& e);
 // workbench, a coefficient above 0.
 std::optional<EntryProblem> generationCheck(Family family, const BenchEntries& e);
 
-// The point value the chart step writes: X-Rs the mean to j decimals, X-R by
-// the kind's rule.
+// The point value the chart step writes: X-Rs the listed mean (over the
+// entered values) to j decimals, X-R by the kind's rule.
 double chartPoint(Family family, int kind, int j, const BenchRow& r);
 
 // One statistics run over the rows (their xxave as they stand).

@@ -183,6 +183,61 @@ TEST(XrChartScreen, PullsEveryInspectionBySamplingDateAndRefusesAnEmptyPrint) {
   EXPECT_EQ(p.stored("XRSCHART1", "GG2").toDate(), QDate(2026, 3, 9));
 }
 
+// The three-sample report keeps its strengths as S2811..S2833: each sample is
+// a subgroup of its own, with its own slump and air; a sample with nothing
+// measured is left out, and a report of one sample gives one row.
+TEST(XrChartScreen, TheThreeSampleReportPullsEachSamplesOwnStrengths) {
+  struct Case {
+    const char* what;
+    inspection::testing::Values sampled;
+    QList<QStringList> listed;  // 규격, 데이타1..3, 평균 of each chart row
+    QList<QList<double>> slumpAir;
+  } cases[] = {
+      {"three samples",
+       {{"S2811", 24.1}, {"S2812", 25.3}, {"S2813", 26.0}, {"S2821", 23.0}, {"S2822", 23.6}, {"S2823", 24.2},
+        {"S2831", 27.5}, {"S2832", 26.9}, {"S2833", 28.1}, {"SL2", 150.0}, {"AIR3", 5.0}},
+       {{"24.1", "25.3", "26", "25.1"}, {"23", "23.6", "24.2", "23.6"}, {"27.5", "26.9", "28.1", "27.5"}},
+       {{120, 4.5}, {150, 0}, {0, 5.0}}},
+      {"the third sample not taken",
+       {{"S2811", 30.0}, {"S2812", 30.0}, {"S2813", 0.0}, {"S2821", 29.0}, {"S2822", 31.0}, {"S2823", 30.4}},
+       {{"30", "30", "0", "30"}, {"29", "31", "30.4", "30.1"}},
+       {{120, 4.5}, {0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InspectionPlant p;
+    inspection::testing::Values row{{"DOCUNO", "2026031001"}, {"TYPE", "25-21-120"}, {"CDATE", QDate(2026, 3, 10)},
+                                {"DATE28", QDate(2026, 4, 7)}, {"SL", 120.0}, {"AIR", 4.5}};
+    row.insert(c.sampled.begin(), c.sampled.end());
+    p.addRow("RCHK2", row);
+    p.addRow("XRSCHART1", {{"DOCUNO", "2026040102"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 3, 31)}});
+    auto f = openShown<charts::XrChartForm>(p);
+    f->showSheet = nullptr;
+    click(*f, "Command16");  // strength
+    ui::ScriptedAnswers answers;
+    click(*f, "Command8");
+    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+    auto t = xb::Container::open(p.kdbf()).openTable("XBAR1");
+    int pulled = 0;
+    for (int i = 1; i <= t->recordCount(); ++i) {
+      const xb::Row r = t->read(i);
+      if (!r.deleted && r.values[t->fieldIndex("DOCUNO")].toString().trimmed() == "2026040102") ++pulled;
+    }
+    ASSERT_EQ(pulled, c.listed.size());
+    auto* grid = qobject_cast<QTableWidget*>(f->member("Grid1"));
+    ASSERT_EQ(grid->rowCount(), c.listed.size());
+    for (int r = 0; r < c.listed.size(); ++r) {
+      SCOPED_TRACE(r);
+      EXPECT_EQ(grid->item(r, 3)->text().trimmed(), "25-21-120");
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(grid->item(r, 4 + k)->text(), c.listed[r][k]) << k;
+      const xb::Row stored = t->read(r + 1);
+      EXPECT_EQ(stored.values[t->fieldIndex("TDATE")].toDate(), QDate(2026, 3, 10));
+      EXPECT_DOUBLE_EQ(stored.values[t->fieldIndex("SL")].toDouble(), c.slumpAir[r][0]);
+      EXPECT_DOUBLE_EQ(stored.values[t->fieldIndex("AIR")].toDouble(), c.slumpAir[r][1]);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -1,5 +1,6 @@
 #include "plant/charts/chartrows.h"
 
+#include <QHash>
 #include <algorithm>
 #include <vector>
 
@@ -41,15 +42,39 @@ std::vector<int> docRows(xb::WorkArea& a, const ChartDoc& doc) {
   return out;
 }
 
-// Copies the current row of `from` into a new row of `to`, field by name.
-void appendByName(xb::WorkArea& to, const xb::WorkArea& from) {
+// Copies the current row of `from` into a new row of `to`, field by name;
+// `as` names, for a field of `to`, the field of `from` it is read from.
+void appendByName(xb::WorkArea& to, const xb::WorkArea& from, const QHash<QString, QString>& as = {}) {
   xb::Row r;
   r.values.reserve(to.fieldCount());
   for (int p = 1; p <= to.fieldCount(); ++p) {
-    const int q = from.fieldPos(to.field(p).name);
+    const QString name = to.field(p).name.toUpper();
+    const int q = from.fieldPos(as.value(name, name));
     r.values.push_back(q ? from.get(q) : xb::Value());
   }
   to.appendRow(r);
+}
+
+// The samples of one inspection row, each a subgroup of the chart. A
+// one-sample row (RCHK) is its own; the three-sample report (RCHK2) keeps
+// sample i's strengths in S28i1..S28i3 and its slump, air, chloride and
+// temperature under the suffix i (none for the first): each sample becomes a
+// chart row of its own, the second and third only when anything of theirs
+// was measured.
+QList<QHash<QString, QString>> samplesOf(const xb::WorkArea& source) {
+  if (source.fieldPos(QStringLiteral("S281")) || !source.fieldPos(QStringLiteral("S2811"))) return {{}};
+  QList<QHash<QString, QString>> out;
+  for (int i = 1; i <= 3; ++i) {
+    const QString sfx = i == 1 ? QString() : QString::number(i);
+    QHash<QString, QString> as;
+    for (int j = 1; j <= 3; ++j) as.insert(QStringLiteral("S28%1").arg(j), QStringLiteral("S28%1%2").arg(i).arg(j));
+    for (const char* f : {"SL", "AIR", "YUM", "ONDO"}) as.insert(QString::fromLatin1(f), QString::fromLatin1(f) + sfx);
+    bool measured = i == 1;
+    for (auto it = as.cbegin(); !measured && it != as.cend(); ++it)
+      measured = source.fieldPos(it.value()) && source.get(it.value()).toDouble() != 0;
+    if (measured) out << as;
+  }
+  return out;
 }
 
 }  // namespace
@@ -60,13 +85,18 @@ PullResult pull(xb::WorkArea& rows, xb::WorkArea& source, const ChartDoc& doc) {
   struct Taken {
     int recno;
     PullKeys keys;
+    QHash<QString, QString> as;
   };
   std::vector<Taken> taken;
   for (int i : liveRows(source)) {
     source.go(i);
-    auto k = pullRow(spec, source.get(QStringLiteral("TYPE")).toString(), source.get(QStringLiteral("CDATE")).toDate(),
-                     source.get(QStringLiteral("DATE28")).toDate(), number(source, "S281"));
-    if (k) taken.push_back({i, *k});
+    for (const QHash<QString, QString>& as : samplesOf(source)) {
+      const QString s281 = as.value(QStringLiteral("S281"), QStringLiteral("S281"));
+      auto k = pullRow(spec, source.get(QStringLiteral("TYPE")).toString(), source.get(QStringLiteral("CDATE")).toDate(),
+                       source.get(QStringLiteral("DATE28")).toDate(),
+                       source.fieldPos(s281) ? source.get(s281).toDouble() : 0);
+      if (k) taken.push_back({i, *k, as});
+    }
   }
   out.taken = int(taken.size());
   if (taken.empty()) return out;
@@ -76,7 +106,7 @@ PullResult pull(xb::WorkArea& rows, xb::WorkArea& source, const ChartDoc& doc) {
   }
   for (const Taken& t : taken) {
     source.go(t.recno);
-    appendByName(rows, source);
+    appendByName(rows, source, t.as);
     rows.replace(QStringLiteral("DOCUNO"), doc.docuno);
     rows.replace(QStringLiteral("TDATE"), t.keys.tdate);
     rows.replace(QStringLiteral("G"), t.keys.g);

@@ -21,6 +21,13 @@ double pointValue(int kind, int j, double a, double b, double c) {
   return num::round(m, j);
 }
 
+double enteredMean(int j, double a, double b, double c) {
+  int k = 0;
+  for (double v : {a, b, c})
+    if (v > 0) ++k;
+  return k == 0 ? 0 : num::round((a + b + c) / k, j);
+}
+
 std::vector<double> movingRanges(const std::vector<double>& means) {
   std::vector<double> r(means.size(), 0.0);
   for (size_t k = 1; k < means.size(); ++k) r[k] = std::fabs(means[k - 1] - means[k]);

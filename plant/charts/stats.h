@@ -28,6 +28,9 @@ double subgroupRange(double a, double b, double c, int j);
 // for strength, lowered to a multiple of 0.5 and to `j` decimals for slump,
 // to `j` decimals otherwise (the X-R screen's rule).
 double pointValue(int kind, int j, double a, double b, double c);
+// The X-Rs point of a row: the mean its list shows, over the values that were
+// entered (a 0 is no value), to `j` decimals; 0 when none was.
+double enteredMean(int j, double a, double b, double c);
 // The X-Rs moving ranges: |x(k-1) - x(k)|, the first 0.
 std::vector<double> movingRanges(const std::vector<double>& means);
 

@@ -361,7 +361,7 @@ bool StatsWindow::그래프작성() {
       const double a = copy.get("SS281").toDouble(), b = copy.get("SS282").toDouble(),
                    c = copy.get("SS283").toDouble();
       const double point = family_ == Family::Xr ? pointValue(kind(), decimals(), a, b, c)
-                                                 : num::round((a + b + c) / 3, decimals());
+                                                 : enteredMean(decimals(), a, b, c);
       points.push_back(point);
       copy.replace("NO", double(i + 1));
       copy.replace("XXAVE", point);

@@ -3,6 +3,8 @@
 // its storage, the degenerate row sets, and the prints into one PDF.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -204,6 +206,37 @@ TEST(ChartWindow, EntriesAndEditsAreStoredInTheDocumentsRows) {
   p.g.set("NUM1", 1);
   charts::StatsWindow rate(*p.rt, charts::Family::Xr);
   EXPECT_FALSE(rate.Grid1->item(0, 4)->flags() & Qt::ItemIsEditable);
+}
+
+// X-Rs: each point is the mean the list shows, over the entered values, and
+// the moving ranges run between those points.
+TEST(ChartWindow, XrsPointsAreTheListedMeans) {
+  InspectionPlant p;
+  p.addRow("XRSCHART", {{"DOCUNO", "2026040101"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 3, 31)},
+                        {"GY", "2"}, {"NNUM1", 4.0}, {"NNUM2", 7.0}, {"LL", 21.0}, {"GESU1", 2.66}, {"GESU2", 3.27}});
+  const double rows[][3] = {{30, 30, 0}, {24, 25, 26.3}, {28, 0, 0}, {22.4, 22.5, 0}};
+  const double listed[] = {30.0, 25.1, 28.0, 22.5};
+  for (int i = 0; i < 4; ++i)
+    p.addRow("XBAR", {{"DOCUNO", "2026040101"}, {"TDATE", QDate(2026, 3, 2 + i)}, {"G", "25-24-150"},
+                      {"S281", rows[i][0]}, {"S282", rows[i][1]}, {"S283", rows[i][2]}});
+  auto form = openShown<charts::XrsChartForm>(p);
+  form->chooseKind(4);
+  form->데이타정리();
+  charts::StatsWindow w(*p.rt, charts::Family::Xrs);
+  ASSERT_EQ(w.Grid1->rowCount(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(w.Grid1->item(i, 7)->text().toDouble(), listed[i]) << i;
+  w.Command2->click();
+  xb::WorkArea& copy = *p.rt->session().area(charts::kCopyArea);
+  const QVariantList plotted = p.g.get("XRS_DATA").toList();
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    copy.go(i + 1);
+    EXPECT_DOUBLE_EQ(copy.get("XXAVE").toDouble(), listed[i]);
+    EXPECT_NEAR(copy.get("RR").toDouble(), i == 0 ? 0 : std::fabs(listed[i] - listed[i - 1]), 1e-9);
+    ASSERT_EQ(plotted.size(), 4);
+    EXPECT_DOUBLE_EQ(plotted[i].toDouble(), listed[i]);
+  }
+  EXPECT_NEAR(w.stats().avr, (30.0 + 25.1 + 28.0 + 22.5) / 4, 1e-9);
 }
 
 // X-Rs: moving ranges, the first 0, the mean range over n - 1 on the chart page.

@@ -1,5 +1,6 @@
 #include "plant/charts/stats.h"
 
+#include "plant/charts/bench_calc.h"
 #include "plant/charts/drawing.h"
 
 #include <gtest/gtest.h>
@@ -342,6 +343,31 @@ TEST(ChartDrawing, LimitsAndPolylinesStayInTheirPanels) {
   const Drawing d = makeDrawing(s, {30, 18}, {1, 1}, 2.66, kStrength);
   ASSERT_EQ(d.xPolyline.size(), 1u);
   EXPECT_DOUBLE_EQ(d.xPolyline.front()[0].y(), xCentre - 6 * 70.0 / 12);
+}
+
+}  // namespace
+}  // namespace charts
+
+namespace charts {
+namespace {
+
+// The X-Rs point: the mean over the values entered, as the chart-row list
+// shows it; an empty row plots at 0.
+TEST(ChartStats, XrsPointIsTheMeanOverEnteredValues) {
+  struct Case {
+    double a, b, c;
+    int j;
+    double point;
+  } cases[] = {{30, 30, 0, 1, 30.0},   {28, 0, 0, 1, 28.0},      {24, 25, 26.3, 1, 25.1},
+               {0, 0, 0, 1, 0.0},      {150, 120, 0, 0, 135.0},  {4.5, 0, 5.3, 1, 4.9},
+               {2.85, 2.9, 0, 2, 2.88}, {0, 22.4, 22.6, 1, 22.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << "/" << c.b << "/" << c.c);
+    EXPECT_DOUBLE_EQ(enteredMean(c.j, c.a, c.b, c.c), c.point);
+    EXPECT_DOUBLE_EQ(chartPoint(Family::Xrs, kStrength, c.j, BenchRow{c.a, c.b, c.c, 0}), c.point);
+  }
+  // X-R keeps its rule: always over three.
+  EXPECT_DOUBLE_EQ(chartPoint(Family::Xr, kStrength, 1, BenchRow{30, 30, 0, 0}), 20.0);
 }
 
 }  // namespace
