@@ -11,6 +11,8 @@ or 4.
 YMDESIGN1: `kvqc --print YMDESIGN1 6 6` prints series 6's basis report: the
 strength table (16 MPa last), the base values of each size, the trials, the
 W/C-wise table, the 25 mm line and its correlation (zero strengths counted).
+Series 3 has mixes but no trial row: `kvqc --print YMDESIGN1 3 3` is refused
+with the reason and a non-zero exit, and 3..6 prints series 6 alone.
 
 CONMIX1: `kvqc --print CONMIX1 6 6` prints the basis sheet of series 6's first
 mix from the trials its screen saved: the designation as the run rewrote it,
@@ -22,7 +24,10 @@ number. Page 1 is written as page-1.png for a look.
 """
 import sys
 
-from printcheck import TITLES, each_page_has, fail, lines, page_image, print_pages, row
+import os
+
+from printcheck import (TITLES, each_page_has, fail, lines, page_image, pdf_pages, print_pages, print_pdf, row,
+                        run_print, workstation)
 
 WANTED = [
     row("3 번 배합"),
@@ -77,8 +82,25 @@ BASIS = [
 ]
 
 
+def no_trial_row(kvqc, fixture, work):
+    """A series without its trial row is refused, not printed as a bare heading."""
+    data, env = workstation(work, fixture)
+    pdf = os.path.join(work, "refused.pdf")
+    r = run_print(kvqc, "YMDESIGN1", "3", "3", pdf, data, env, work)
+    if r.returncode == 0 or os.path.exists(pdf):
+        fail("series 3 without a trial row printed (exit %d)" % r.returncode)
+    if "3번 배합은 재료 및 시험배치 자료가 없어" not in r.stderr:
+        fail("the refusal does not say why: %s" % r.stderr)
+    pages = pdf_pages(print_pdf(kvqc, "YMDESIGN1", "3", "6", data, env, work))
+    if len(pages) != 1:
+        fail("%d pages for series 3..6, of which only 6 has its trial row" % len(pages))
+    each_page_has(pages, TITLES["YMDESIGN1"], "6번배합")
+
+
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
+    if form == "YMDESIGN1":
+        no_trial_row(kvqc, fixture, work)
     if form in ("CONMIX1", "YMDESIGN1"):
         return single_page(form, SHEET if form == "CONMIX1" else BASIS, kvqc, fixture, work)
     pdf, pages, _, _ = print_pages(kvqc, form, "3", "3", fixture, work)

@@ -362,10 +362,41 @@ void prepareBasisReport(shell::Runtime& rt, const QString& series) {
   그래프인쇄(rt, b.run.result.arrays);
 }
 
+namespace {
+
+// The report is built from the series' trial row: a series without one has
+// nothing to print but its heading, and is refused with the reason.
+bool hasTrialRow(shell::Runtime& rt, const QString& series) {
+  xb::WorkArea* bch = area(rt, kBchArea);
+  if (bch) {
+    restrictTo(*bch, series);
+    bch->goTop();
+    if (!bch->eof()) return true;
+  }
+  ui::message(QStringLiteral("%1번 배합은 재료 및 시험배치 자료가 없어 시방배합 설계내역을 인쇄할 수 없습니다.\r"
+                             "설계데이타입력에서 %1번 배합을 선택하여 자료를 입력하세요.")
+                  .arg(series),
+              QStringLiteral("시방배합 계산"), ui::Icon::Warning);
+  return false;
+}
+
+}  // namespace
+
+int printBasisPages(shell::Runtime& rt, const QString& series, shell::PrintTarget target, const QString& pdf) {
+  if (!hasTrialRow(rt, series)) return 0;
+  put(rt.g(), QStringLiteral("FINAME"), QStringLiteral("YMDESIGN1"));
+  SeriesPrintDialog d(rt);
+  shell::gul(rt);
+  return prt_mdes1(rt, target, pdf, {series}).pages;
+}
+
 bool printSeriesBasis(shell::Runtime& rt, const QString& from, const QString& to, const QString& pdf) {
   vars::Registry& g = rt.g();
   put(g, QStringLiteral("FINAME"), QStringLiteral("YMDESIGN1"));
-  const QStringList series = seriesRange(from, to);
+  QStringList series;
+  for (const QString& s : seriesRange(from, to))
+    if (hasTrialRow(rt, s)) series << s;
+  if (series.isEmpty()) return false;
   // The names the layout reads exist before it is read.
   prepareBasisReport(rt, series.front());
   SeriesPrintDialog d(rt);

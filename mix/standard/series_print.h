@@ -31,6 +31,10 @@ struct SeriesPrint {
 SeriesPrint prt_mdes1(shell::Runtime& rt, shell::PrintTarget target, const QString& pdf = QString(),
                       const QStringList& series = {}, const std::function<void(const QString&)>& prepare = {});
 
+// The series' basis report (YMDESIGN1) from the values its prbogo published
+// last, in the print settings of YMDESIGN1: pages printed.
+int printBasisPages(shell::Runtime& rt, const QString& series, shell::PrintTarget target, const QString& pdf = QString());
+
 // 인쇄_시방 for FINAME (MDESIG1, CONMIX1, MDESIGN ...): the settings row of
 // FINAME in SEO, the printer type and offsets, the blank-form count.
 class SeriesPrintDialog : public QDialog {
