@@ -114,6 +114,7 @@ PagesDialog::PagesDialog(shell::Runtime& rt, bool ynasa, QWidget* parent) : QDia
   connect(previewMode, &QPushButton::clicked, this, [this] {
     rt_.g().set(QStringLiteral("NPRT_VIEW"), 2);
     if (!ynasa_) return;
+    if (printer_) return runPrinter(2);
     prt_ynasa(rt_, 2, 0, pdf_);
     accept();
   });
@@ -124,8 +125,22 @@ PagesDialog::PagesDialog(shell::Runtime& rt, bool ynasa, QWidget* parent) : QDia
   });
 }
 
+void PagesDialog::runPrinter(int view) {
+  try {
+    printer_(view, pdf_);
+  } catch (const std::exception& e) {
+    ui::message(shell::userText(e), QStringLiteral("인쇄"), ui::Icon::Warning);
+  }
+  rt_.session().select(1);
+  accept();
+}
+
 void PagesDialog::runAll() {
   vars::Registry& g = rt_.g();
+  if (ynasa_ && printer_) {
+    g.set(QStringLiteral("NPRT_VIEW"), 1);
+    return runPrinter(1);
+  }
   if (ynasa_) {
     g.set(QStringLiteral("NPRT_VIEW"), 1);
     prt_ynasa(rt_, 1, 0, pdf_);

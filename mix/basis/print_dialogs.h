@@ -3,6 +3,7 @@
 // once, or one page's settings) and nasa_set (printer type, margins and
 // printer of one page, and its preview).
 #include <QDialog>
+#include <functional>
 
 #include "shell/printdialog.h"
 
@@ -35,6 +36,11 @@ class PagesDialog : public QDialog {
 
   // Every run of the dialog, and of the page dialogs it opens, into this PDF.
   void setPdfTarget(const QString& file) { pdf_ = file; }
+  // What "모두인쇄" (view 1) and "미리보기" (view 2) print instead of the
+  // document's pages: the report of the screen that opened the dialog, from
+  // the values it published. Returns the pages printed.
+  using Printer = std::function<int(int view, const QString& pdf)>;
+  void setPrinter(Printer p) { printer_ = std::move(p); }
   // A page button: its name in finame, then nasa_set.
   void openPage(int page);
   // A right click on a page button: the page's layout in the layout editor.
@@ -51,6 +57,9 @@ class PagesDialog : public QDialog {
   shell::Runtime& rt_;
   bool ynasa_;
   QString pdf_;
+  Printer printer_;
+  // Prints through printer_; a failure is told. The dialog closes either way.
+  void runPrinter(int view);
 };
 
 // nasa_set, opened with finame holding the page name.

@@ -14,6 +14,7 @@
 #include "frame/globals.h"
 #include "frame/mixbrow.h"
 #include "frame/mixbrow1.h"
+#include "mix/basis/print_dialogs.h"
 #include "mix/standard/charts.h"
 #include "mix/standard/erp.h"
 #include "mix/standard/memory.h"
@@ -461,8 +462,20 @@ void YmixdesignForm::printBasis() {
   showRun();
   그래프인쇄(rt_, b.run.result.arrays);
   if (xb::WorkArea* bch = area(rt_, kBchArea)) goSeries(*bch, s);
-  // The basis report's eleven pages through the design print dialog.
-  frame::openDialog(QStringLiteral("인쇄_YNASA"));
+  // The design print dialog prints this series' basis report, the pages that
+  // read the values prbogo has just published, and closes.
+  auto* d = new basis::PagesDialog(rt_, true, this);
+  d->setAttribute(Qt::WA_DeleteOnClose);
+  d->setModal(false);
+  d->setPdfTarget(basisPdf_);
+  d->setPrinter([this, s](int view, const QString& pdf) {
+    const shell::PrintTarget target =
+        !pdf.isEmpty() ? shell::PrintTarget::Pdf : view == 2 ? shell::PrintTarget::Preview : shell::PrintTarget::Printer;
+    const int pages = printBasisPages(rt_, s, target, pdf);
+    if (xb::WorkArea* bch = area(rt_, kBchArea)) goSeries(*bch, s);
+    return pages;
+  });
+  d->show();
 }
 
 void YmixdesignForm::printSheet() {

@@ -43,6 +43,8 @@ class YmixdesignForm : public QDialog {
   const SeriesRun& lastRun() const { return run_; }
   // The entries as the boxes hold them.
   Entries entries() const;
+  // The design print dialog of "근거인쇄" prints into this PDF (tests).
+  void setBasisPdf(const QString& file) { basisPdf_ = file; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -68,6 +70,7 @@ class YmixdesignForm : public QDialog {
   QHash<QString, QPointer<QLabel>> labels_;
   QHash<QString, QPointer<QPushButton>> buttons_;
   SeriesRun run_;
+  QString basisPdf_;
   bool closed_ = false;
 };
 using ymixdesign = YmixdesignForm;

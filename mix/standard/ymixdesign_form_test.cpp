@@ -7,13 +7,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "frame/boxes.h"
+#include "mix/basis/print_dialogs.h"
 #include "mix/standard/memory.h"
 #include "platform/chart/chart.h"
 #include "mix/standard/series_plant.h"
@@ -230,19 +234,59 @@ TEST(Ymixdesign, TheBasisButtonPreparesTheReportAndItsCharts) {
   ui::ScriptedAnswers yes([](const ui::Message& m) {
     return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
   });
-  int designPrints = 0;
-  frame::registerDialog("인쇄_YNASA", [&](const QString&) { ++designPrints; });
+  QTemporaryDir out;
+  const QString pdf = out.filePath("basis.pdf");
+  f.setBasisPdf(pdf);
   f.button("근거인쇄")->click();
-  frame::registerDialog("인쇄_YNASA", nullptr);
   ASSERT_EQ(yes.seen().size(), 1);
   EXPECT_EQ(yes.seen()[0].title, "재료량인쇄");
   // The design print dialog "설계인쇄", not the chart print of a one-page layout.
-  EXPECT_EQ(designPrints, 1);
+  QPointer<basis::PagesDialog> d = f.findChild<basis::PagesDialog*>("인쇄_YNASA");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->windowTitle(), "설계인쇄");
+  EXPECT_FALSE(d->isModal());
   EXPECT_EQ(f.findChild<QDialog*>("인쇄매수"), nullptr);
   EXPECT_EQ(p.g.text("stitle"), "Ⅰ. 원재료의 품질   ");
   const chart::Chart c = chart::Chart::load(p.g.get("gen2").toByteArray());
   EXPECT_TRUE(c.data.contains("\t 13.3\t 19.3\t  0.0\t  0.0")) << c.data.toStdString();
   EXPECT_EQ(p.area(kBchArea).get("MSX").toString().trimmed(), "1");
+
+  // 미리보기 shows the series' design values, refuses nothing and closes.
+  d->previewMode->click();
+  QApplication::processEvents();
+  ASSERT_EQ(yes.seen().size(), 1) << yes.seen().back().text.toStdString();
+  EXPECT_TRUE(d.isNull() || !d->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(d.isNull());
+  const QString text = shell::testing::pdfText(pdf).remove(' ');
+  EXPECT_TRUE(text.contains("콘크리트시방배합설계내역")) << text.toStdString();
+  EXPECT_TRUE(text.contains("1번배합")) << text.toStdString();
+  EXPECT_TRUE(text.contains(p.g.text("BK_4").remove(' '))) << "the required strength of 24 MPa";
+  EXPECT_EQ(p.area(kBchArea).get("MSX").toString().trimmed(), "1");
+}
+
+// A series without its trial row has only a heading to print: the design
+// print refuses it with the reason and closes, and writes nothing.
+TEST(Ymixdesign, TheDesignPrintOfASeriesWithoutItsTrialRowIsRefused) {
+  ScreenPlant p;
+  xb::WorkArea& bch = p.area(kBchArea);
+  for (bch.goTop(); !bch.eof(); bch.skip(1)) bch.deleteRecord();
+  if (bch.buffering() != xb::Buffering::None) ASSERT_TRUE(bch.tableUpdate(false).ok);
+  YmixdesignForm f(*p.rt);
+  ui::ScriptedAnswers yes([](const ui::Message& m) {
+    return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+  });
+  QTemporaryDir out;
+  const QString pdf = out.filePath("basis.pdf");
+  f.setBasisPdf(pdf);
+  f.button("근거인쇄")->click();
+  QPointer<basis::PagesDialog> d = f.findChild<basis::PagesDialog*>("인쇄_YNASA");
+  ASSERT_NE(d, nullptr);
+  d->allPages->click();
+  ASSERT_EQ(yes.seen().size(), 2);
+  EXPECT_TRUE(yes.seen()[1].text.startsWith("1번 배합은 재료 및 시험배치 자료가 없어")) << yes.seen()[1].text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+  EXPECT_TRUE(d.isNull() || !d->isVisible());
 }
 
 TEST(Ymixdesign, ASettingThatCannotBeStoredOnClosingIsTold) {
