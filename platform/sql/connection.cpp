@@ -357,10 +357,11 @@ bool waitFor(Outcome<T>& out, const QDeadlineTimer& leave) {
 
 // Runs `work` on the connection's thread and waits for it until `until` and a
 // grace; past that it is left behind (its result thrown away) and told as a
-// failure.
+// failure. Work that ends a transaction runs `always`, even with no time left.
 template <class T>
-T await(Connection::Worker& w, const QString& statement, const QDeadlineTimer& until, std::function<T()> work) {
-  if (until.hasExpired()) throw Error(statement, QStringLiteral("no time left for it (busy or out of reach)"));
+T await(Connection::Worker& w, const QString& statement, const QDeadlineTimer& until, std::function<T()> work,
+        bool always = false) {
+  if (!always && until.hasExpired()) throw Error(statement, QStringLiteral("no time left for it (busy or out of reach)"));
   auto out = std::make_shared<Outcome<T>>();
   w.post([out, work = std::move(work)] {
     std::optional<T> value;
@@ -378,7 +379,7 @@ T await(Connection::Worker& w, const QString& statement, const QDeadlineTimer& u
     }
     out->cv.notify_all();
   });
-  if (!waitFor(*out, QDeadlineTimer(until.remainingTime() + kGraceMs)))
+  if (!waitFor(*out, QDeadlineTimer(std::max<qint64>(0, until.remainingTime()) + kGraceMs)))
     throw Error(statement, QStringLiteral("no answer within the timeout (busy or out of reach)"));
   if (out->error) std::rethrow_exception(out->error);
   return std::move(*out->value);
@@ -554,27 +555,39 @@ bool Connection::begin() {
     return await<bool>(*worker_, QStringLiteral("BEGIN"), deadlineFor(qint64(settings_.queryTimeout) * 1000),
                        [name = worker_->qtName] { return QSqlDatabase::database(name, false).transaction(); });
   } catch (const Error&) {
+    // Left behind, it may still begin: nothing may run in a transaction the
+    // caller does not know of.
+    rollback();
     return false;
   }
 }
 
 void Connection::commit() {
+  // A transaction is never left open: a commit that cannot be had in time is
+  // rolled back in its turn.
   const QDeadlineTimer until = deadlineFor(qint64(settings_.queryTimeout) * 1000);
-  await<bool>(*worker_, QStringLiteral("COMMIT"), until, [name = worker_->qtName, until] {
-    for (;;) {
-      QSqlDatabase db = QSqlDatabase::database(name, false);
-      if (db.commit()) return true;
-      const QString failure = db.lastError().text();
-      if (!lockedOut(failure) || until.remainingTime() < kSqliteLockStepMs) throw Error(QStringLiteral("COMMIT"), failure);
-    }
-  });
+  await<bool>(
+      *worker_, QStringLiteral("COMMIT"), until,
+      [name = worker_->qtName, until] {
+        for (;;) {
+          QSqlDatabase db = QSqlDatabase::database(name, false);
+          if (db.commit()) return true;
+          const QString failure = db.lastError().text();
+          if (!lockedOut(failure) || until.remainingTime() < kSqliteLockStepMs) {
+            db.rollback();
+            throw Error(QStringLiteral("COMMIT"), failure);
+          }
+        }
+      },
+      /*always=*/true);
 }
 
 void Connection::rollback() {
   // It runs in its turn even when nobody waits for it any more.
   try {
-    await<bool>(*worker_, QStringLiteral("ROLLBACK"), deadlineFor(qint64(settings_.queryTimeout) * 1000),
-                [name = worker_->qtName] { return QSqlDatabase::database(name, false).rollback(); });
+    await<bool>(
+        *worker_, QStringLiteral("ROLLBACK"), deadlineFor(qint64(settings_.queryTimeout) * 1000),
+        [name = worker_->qtName] { return QSqlDatabase::database(name, false).rollback(); }, /*always=*/true);
   } catch (const Error&) {
   }
 }
