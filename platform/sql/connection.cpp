@@ -39,7 +39,9 @@ constexpr qint64 kGraceMs = 600;
 // statement tries again until its time is up. Its own default is 100 s, and
 // it may wait twice on one statement.
 constexpr int kSqliteLockStepMs = 200;
-// A wait longer than this shows the wait indicator.
+// A wait longer than this lets the window's events run...
+constexpr qint64 kQuietMs = 30;
+// ...and one longer than this shows the wait indicator.
 constexpr qint64 kIndicatorAfterMs = 150;
 
 std::function<void(bool)>& waitIndicator() {
@@ -335,6 +337,10 @@ bool waitFor(Outcome<T>& out, const QDeadlineTimer& leave) {
   since.start();
   bool shown = false;
   std::unique_lock l(out.m);
+  // A call that answers at once is as if the thread had made it itself:
+  // nothing else runs meanwhile.
+  out.cv.wait_for(l, std::chrono::milliseconds(std::clamp<qint64>(leave.remainingTime(), 0, kQuietMs)),
+                  [&] { return out.done; });
   while (!out.done && !leave.hasExpired()) {
     if (pumping) {
       l.unlock();
