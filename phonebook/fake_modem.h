@@ -16,12 +16,13 @@
 namespace phonebook::testing {
 
 // A modem at the far end of a pseudo-terminal pair: it records what the
-// program sends and answers the dial command as told.
+// program sends and answers the set-up lines and the dial command as told.
 struct FakeModem {
   int master = -1, slave = -1;
   QString device;
   QByteArray heard;
-  QByteArray dialAnswer;  // empty: stays silent
+  QByteArray dialAnswer;        // empty: stays silent
+  QByteArray setUpAnswer = "OK";  // to every other line; empty: no modem answers
   std::unique_ptr<QSocketNotifier> notifier;
 
   FakeModem() {
@@ -52,8 +53,8 @@ struct FakeModem {
         const QByteArray& cmd = lines[i];
         if (cmd.startsWith("ATDT")) {
           if (!dialAnswer.isEmpty()) send("\r\n" + dialAnswer + "\r\n");
-        } else {
-          send("\r\nOK\r\n");
+        } else if (!setUpAnswer.isEmpty()) {
+          send("\r\n" + setUpAnswer + "\r\n");
         }
       }
     }

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <utility>
 
 #include "frame/boxes.h"
 #include "phonebook/fake_modem.h"
@@ -30,21 +31,24 @@ QT_END_NAMESPACE
 namespace phonebook {
 namespace {
 
-// A modem that never answers: every dial is placed after the wait.
+// A modem that takes the set-up and never answers the dial: every dial is
+// placed after the wait.
 struct SilentLine : SerialLine {
   QList<QByteArray>* sent;
   bool open_ = false;
+  QByteArray in;
   explicit SilentLine(QList<QByteArray>* s) : sent(s) {}
   bool open(int) override { return open_ = true; }
   void close() override { open_ = false; }
   bool isOpen() const override { return open_; }
   bool write(const QByteArray& b) override {
     sent->push_back(b);
+    if (!b.startsWith("ATDT")) in += "\r\nOK\r\n";
     return open_;
   }
-  qint64 bytesToRead() override { return 0; }
-  QByteArray readAll() override { return {}; }
-  void discardInput() override {}
+  qint64 bytesToRead() override { return in.size(); }
+  QByteArray readAll() override { return std::exchange(in, {}); }
+  void discardInput() override { in.clear(); }
   qint64 bytesToWrite() override { return 0; }
 };
 
@@ -676,6 +680,32 @@ TEST_F(ModemWindow, TheClosingMessageAndTheLogColumnsShowWhole) {
     EXPECT_GT(g->columnWidth(c), widest) << c;
     EXPECT_GE(g->columnWidth(c), g->horizontalHeader()->sectionSizeHint(c)) << c;
   }
+}
+
+// A port with a device behind it that answers nothing: the dial ends after
+// the set-up wait with the message, nothing is dialled or logged, and the
+// window takes input again.
+TEST_F(ModemWindow, ADeviceThatAnswersNothingIsToldAndNotLogged) {
+  add("김영희", "가나상사", "02-111-2222");
+  modem.setUpAnswer.clear();
+  open();
+  DialTimings t;
+  t.setupMs = 300;
+  t.answerMs = 20;
+  t.pollMs = 5;
+  w->setDialTimings(t);
+  book->book().goTop();
+  ui::ScriptedAnswers answers;
+  QTest::mouseClick(w->button("cmdTel"), Qt::LeftButton);
+  settle();
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, "모뎀이 응답하지 않습니다. 모뎀과 통신 포트를 확인하십시요.");
+  EXPECT_EQ(answers.seen()[0].title, "전화걸기");
+  EXPECT_FALSE(modem.heard.contains("ATDT")) << modem.heard.toStdString();
+  EXPECT_EQ(book->log().reccount(), 0);
+  EXPECT_TRUE(w->info()->isHidden());
+  EXPECT_TRUE(w->button("cmdTel")->isVisible());
+  EXPECT_TRUE(w->pages()->isEnabled());
 }
 
 // An edited name shows in the list once its box is left.

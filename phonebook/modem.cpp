@@ -75,6 +75,7 @@ const char kNoWrite[] = "모뎀에 명령을 보낼 수 없습니다.";
 const char kError[] = "모뎀이 명령을 받아들이지 않았습니다.";
 const char kNoDialtone[] = "발신음이 없습니다. 전화선을 확인하십시요.";
 const char kNoCarrier[] = "상대방과 연결되지 않았습니다.";
+const char kSilent[] = "모뎀이 응답하지 않습니다. 모뎀과 통신 포트를 확인하십시요.";
 }  // namespace
 
 Dialer::Dialer(SerialLine& line, QObject* parent) : QObject(parent), line_(line) {
@@ -101,26 +102,67 @@ bool Dialer::start(const DialRequest& r, const DialSettings& s) {
     if (ended) ended(DialOutcome::Failed, QString::fromUtf8(kNoPort).arg(s.port < 1 || s.port > 5 ? 1 : s.port));
     return false;
   }
+  line_.discardInput();
   if (!line_.write(initCommand(s.tone)) || !line_.write(echoOffCommand())) {
     line_.close();
     if (ended) ended(DialOutcome::Failed, QString::fromUtf8(kNoWrite));
     return false;
   }
-  line_.discardInput();
-  if (!line_.write(dial.bytes)) {
-    line_.close();
-    if (ended) ended(DialOutcome::Failed, QString::fromUtf8(kNoWrite));
-    return false;
-  }
-  line_.discardInput();
-  state_ = State::Watching;
-  watch_.start();
+  // The dial waits for the modem's answer to the set-up: a port with nothing
+  // behind it, or a device that is no modem, answers nothing.
+  dialBytes_ = dial.bytes;
+  state_ = State::SettingUp;
+  setup_.start();
   pending_.start();
   poll_.start(timings_.pollMs);
   return true;
 }
 
+void Dialer::pollSetUp() {
+  if (line_.bytesToWrite() > 0) {
+    if (pending_.elapsed() > timings_.pendingMs) {
+      poll_.stop();
+      finish(DialOutcome::Failed, QString::fromUtf8(kNoWrite), false);
+    }
+    return;
+  }
+  if (line_.bytesToRead() > 0) answer_ += line_.readAll();
+  if (answer_.contains("ERROR")) {
+    poll_.stop();
+    finish(DialOutcome::Failed, QString::fromUtf8(kError), false);
+    return;
+  }
+  // Both lines answered, or at least one by the end of the wait.
+  const qsizetype oks = answer_.count("OK");
+  if (oks >= 2 || (oks == 1 && setup_.elapsed() > timings_.setupMs)) {
+    sendDial();
+    return;
+  }
+  if (setup_.elapsed() > timings_.setupMs) {
+    poll_.stop();
+    finish(DialOutcome::Failed, QString::fromUtf8(kSilent), false);
+  }
+}
+
+void Dialer::sendDial() {
+  line_.discardInput();
+  answer_.clear();
+  if (!line_.write(dialBytes_)) {
+    poll_.stop();
+    finish(DialOutcome::Failed, QString::fromUtf8(kNoWrite), false);
+    return;
+  }
+  line_.discardInput();
+  state_ = State::Watching;
+  watch_.start();
+  pending_.start();
+}
+
 void Dialer::poll() {
+  if (state_ == State::SettingUp) {
+    pollSetUp();
+    return;
+  }
   if (state_ != State::Watching) return;
   // Output still waiting: wait for it, but not for ever.
   if (line_.bytesToWrite() > 0) {
@@ -167,7 +209,7 @@ void Dialer::holdMessage(DialOutcome o, const QString& text, int ms) {
 }
 
 void Dialer::escape() {
-  if (state_ == State::Watching) {
+  if (state_ == State::Watching || state_ == State::SettingUp) {
     poll_.stop();
     finish(DialOutcome::Cancelled, QString::fromUtf8(kCancelled), false);
   } else if (state_ == State::Message) {

@@ -59,6 +59,7 @@ class QtSerialLine : public SerialLine {
 };
 
 struct DialTimings {
+  int setupMs = 3000;     // the modem's answer to the set-up lines
   int answerMs = 10000;   // the watch for "BUSY"
   int busyMs = 1000;      // "통화 중 입니다."
   int placedMs = 20000;   // the placed message, then the hang-up
@@ -68,11 +69,14 @@ struct DialTimings {
 
 enum class DialOutcome { Placed, Busy, Cancelled, Failed };
 
-// One dial at a time. start() sends the strings and begins the watch; the
-// watch ends by itself, by escape(), or by a failure; a shown message ends
-// by confirm() (a key, a click, either button) or by its time. The call log
-// is written when a dial that was sent ends, unless it was cancelled or the
-// port failed.
+// One dial at a time. start() sends the set-up lines; once the modem has
+// answered them the dial command follows and the watch begins. The watch
+// ends by itself, by escape(), or by a failure; a shown message ends by
+// confirm() (a key, a click, either button) or by its time. The call log is
+// written when a dial that went out ends (placed, busy, no carrier); not
+// when it was cancelled, the port failed, the modem did not answer the
+// set-up, or it refused the command or found no dial tone: then no call was
+// made.
 class Dialer : public QObject {
   Q_OBJECT
  public:
@@ -101,8 +105,10 @@ class Dialer : public QObject {
   const QByteArray& answer() const { return answer_; }
 
  private:
-  enum class State { Idle, Watching, Message };
+  enum class State { Idle, SettingUp, Watching, Message };
   void poll();
+  void pollSetUp();
+  void sendDial();
   void finish(DialOutcome o, const QString& message, bool logIt);
   void holdMessage(DialOutcome o, const QString& text, int ms);
 
@@ -113,6 +119,8 @@ class Dialer : public QObject {
   QTimer poll_;
   QTimer messageTimer_;
   QElapsedTimer watch_;
+  QElapsedTimer setup_;
+  QByteArray dialBytes_;
   QElapsedTimer pending_;
   bool pendingStarted_ = false;
   QByteArray answer_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,23 +85,44 @@ TEST_F(DialFixture, BusyIsToldAndLogged) {
   EXPECT_FALSE(line.isOpen());
 }
 
+// A refusal, no dial tone or a device that answers nothing: no call went
+// out, so nothing is logged; no carrier means the number was dialled.
 TEST_F(DialFixture, ModemRefusalsEndTheDialWithAMessage) {
   struct Case {
+    const char* setUp;  // the answer to the set-up lines; empty: none
     const char* answer;
     DialOutcome outcome;
     const char* told;
     int logged;
-  } cases[] = {{"ERROR", DialOutcome::Failed, "모뎀이 명령을 받아들이지 않았습니다.", 0},
-               {"NO DIALTONE", DialOutcome::Failed, "발신음이 없습니다. 전화선을 확인하십시요.", 0},
-               {"NO CARRIER", DialOutcome::Failed, "상대방과 연결되지 않았습니다.", 1}};
+    bool dialled;
+  } cases[] = {{"OK", "ERROR", DialOutcome::Failed, "모뎀이 명령을 받아들이지 않았습니다.", 0, true},
+               {"OK", "NO DIALTONE", DialOutcome::Failed, "발신음이 없습니다. 전화선을 확인하십시요.", 0, true},
+               {"OK", "NO CARRIER", DialOutcome::Failed, "상대방과 연결되지 않았습니다.", 1, true},
+               {"", "", DialOutcome::Failed, "모뎀이 응답하지 않습니다. 모뎀과 통신 포트를 확인하십시요.", 0, false},
+               {"ERROR", "", DialOutcome::Failed, "모뎀이 명령을 받아들이지 않았습니다.", 0, false}};
+  DialTimings t;
+  t.setupMs = 400;
+  t.answerMs = 300;
+  t.busyMs = 50;
+  t.placedMs = 100;
+  t.pollMs = 10;
+  dialer.setTimings(t);
   int n = 0;
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.setUp) + " / " + c.answer);
+    modem.setUpAnswer = c.setUp;
     modem.dialAnswer = c.answer;
+    modem.heard.clear();
+    QElapsedTimer took;
+    took.start();
     dial({QStringLiteral("02-%1").arg(++n)});
     ASSERT_TRUE(outcome) << c.answer;
     EXPECT_EQ(*outcome, c.outcome);
     EXPECT_EQ(endMessage.isEmpty() ? shown.value(0) : endMessage, QString::fromUtf8(c.told));
     EXPECT_EQ(logged(), c.logged) << c.answer;
+    EXPECT_EQ(modem.heard.contains("ATDT"), c.dialled);
+    EXPECT_FALSE(line.isOpen());
+    EXPECT_LT(took.elapsed(), 2000);
     book.log().goTop();
     while (!book.log().eof()) book.log().deleteRecord(), book.log().skip();
   }

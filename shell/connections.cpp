@@ -1,7 +1,11 @@
 #include "shell/connections.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -139,11 +143,15 @@ void disconnectAll(Runtime& rt) {
 
 std::unique_ptr<sql::Connection> connectOutside(Runtime& rt, const OutsideDatabase& db, bool developer) {
   const sql::Settings s = connectionSettings(rt, db, developer);
+  // Making the file and opening it are one wait: a held file is told after
+  // the query timeout once, not after each of its statements.
+  const bool embedded = embeddedDefault(rt);
+  sql::Action action(embedded ? s.queryTimeout : std::max(s.loginTimeout, s.queryTimeout));
   try {
     // The embedded file is made (or completed) here, on its own: a damaged or
     // held file is that database's failure alone. Reading its tables also
     // proves the file is a database the driver can use within the timeout.
-    if (embeddedDefault(rt)) sql::createSqliteDatabase(s, embeddedTables(QString::fromLatin1(db.name)));
+    if (embedded) sql::createSqliteDatabase(s, embeddedTables(QString::fromLatin1(db.name)));
     auto c = std::make_unique<sql::Connection>(s);
     if (!c->open().ok()) return nullptr;
     return c;
@@ -153,6 +161,14 @@ std::unique_ptr<sql::Connection> connectOutside(Runtime& rt, const OutsideDataba
 }
 
 void sql_연결(Runtime& rt) {
+  // A wait on an outside database shows the wait cursor; the window paints meanwhile.
+  sql::setWaitIndicator([](bool on) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    if (on)
+      QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else
+      QGuiApplication::restoreOverrideCursor();
+  });
   const bool developer = rt.paths().findOnSearchPath(QStringLiteral("test.txt")).has_value();
   for (const OutsideDatabase& db : outsideDatabases()) {
     std::unique_ptr<sql::Connection> c = connectOutside(rt, db, developer);
@@ -236,11 +252,14 @@ std::shared_ptr<sql::View> openView(sql::Connection& c, sql::ViewDef d, const sq
 std::shared_ptr<sql::View> shippingView(Runtime& rt, const QString& name) {
   const ShippingView* v = findView(name);
   if (!v) throw Failure({1, QStringLiteral("vexa출하에 %1 뷰가 없습니다").arg(name), {}, {}, 0});
-  return openView(shippingConnection(rt), viewDef(*v), nothing);
+  sql::Connection& c = shippingConnection(rt);
+  sql::Action action(c.settings().queryTimeout);
+  return openView(c, viewDef(*v), nothing);
 }
 
 void openShippingView(Runtime& rt, const ShippingView& v) {
   sql::Connection& c = shippingConnection(rt);
+  sql::Action action(c.settings().queryTimeout);
   std::shared_ptr<sql::View> view =
       v.fetch ? openView(c, viewDef(v), publicsLookup(rt)) : openView(c, viewDef(v), nothing);
   xb::WorkArea& wa = rt.session().use(view, QString::fromUtf8(v.alias), v.area, /*again=*/true);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
 
 #include "platform/sql/held_sqlite_testing.h"
 #include "platform/sql/keyring_testing.h"
@@ -12,6 +16,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "shell/errors.h"
+#include "shell/startup.h"
 #include "shell/test_plant.h"
 
 namespace {
@@ -144,6 +149,72 @@ TEST(Connections, AnEmbeddedDatabaseThatCannotBeHadIsToldByItsOwnBoxAlone) {
     EXPECT_FALSE(p.rt->session().used(2));
     // A share that is not there is not made either.
     if (what == "no share") EXPECT_FALSE(QFileInfo::exists(p.dir.filePath("no/such/share")));
+    shell::disconnectAll(*p.rt);
+  }
+}
+
+// The main window as it stands during the start: it counts its paints, and
+// a timer asks it to paint every 50 ms.
+struct PaintedWindow : QWidget {
+  QElapsedTimer clock;
+  QList<qint64> paints;
+  QTimer tick;
+  PaintedWindow() {
+    clock.start();
+    resize(200, 100);
+    QObject::connect(&tick, &QTimer::timeout, this, [this] { update(); });
+    tick.start(50);
+    show();
+  }
+  void paintEvent(QPaintEvent*) override { paints << clock.elapsed(); }
+  // Paints between the two times, and the longest stretch without one.
+  std::pair<int, qint64> paintedBetween(qint64 from, qint64 to) const {
+    int n = 0;
+    qint64 last = from, gap = 0;
+    for (qint64 t : paints) {
+      if (t < from || t > to) continue;
+      ++n;
+      gap = std::max(gap, t - last);
+      last = t;
+    }
+    return {n, std::max(gap, to - last)};
+  }
+};
+
+// Another program holds a database file at start-up: its stop box comes
+// within the query timeout and a second of the connections' start, the
+// window paints all the while, and the start ends.
+TEST(Connections, AHeldDatabaseAtStartUpIsToldInTimeWhileTheWindowPaints) {
+  for (const char* file : {"quality.sqlite3", "shipping.sqlite3"}) {
+    SCOPED_TRACE(file);
+    Plant p;
+    p.set("sql/QueryTimeout", 2);
+    sql::testing::HeldSqlite held(QDir(p.data()).filePath(QString::fromLatin1(file)));
+    if (!held.held()) GTEST_SKIP() << "python3 with sqlite3 is needed to hold the file";
+    PaintedWindow w;
+    qint64 connecting = -1, told = -1;
+    QuitRecorder quit;
+    ui::ScriptedAnswers answers([&](const ui::Message&) {
+      told = w.clock.elapsed();
+      return ui::Answer::Ok;
+    });
+    shell::StartupHooks hooks;
+    hooks.showStartWindows = false;
+    hooks.connect = [&](shell::Runtime& rt) {
+      connecting = w.clock.elapsed();
+      shell::sql_연결(rt);
+    };
+    EXPECT_THROW(shell::Startup(*p.rt, nullptr, hooks).run(), shell::QuitRequested);
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8(QLatin1String(file) == QLatin1String("quality.sqlite3")
+                                                             ? "vexa품질 서버에 연결할 수 없습니다."
+                                                             : "출하 서버에 연결할 수 없습니다."));
+    EXPECT_GE(told - connecting, 1500);
+    EXPECT_LT(told - connecting, 3000);
+    const auto [paints, gap] = w.paintedBetween(connecting, told);
+    EXPECT_GE(paints, 10);
+    EXPECT_LT(gap, 400);
+    EXPECT_EQ(quit.quits, 1);
     shell::disconnectAll(*p.rt);
   }
 }

@@ -23,12 +23,25 @@ PanelQuery panelQuery(const QString& corporation, const QString& plant, const QD
           {corporation, plant, date, 1, unit}};
 }
 
+namespace {
+sql::Connection* quality(shell::Runtime& rt) {
+  vars::Registry& g = rt.g();
+  return g.exists("nhnd3") ? shell::connection(int(g.number("nhnd3"))) : nullptr;
+}
+}  // namespace
+
+int panelTimeout(shell::Runtime& rt) {
+  sql::Connection* c = quality(rt);
+  return c ? c->settings().queryTimeout : sql::kDefaultQueryTimeout;
+}
+
 std::shared_ptr<xb::Cursor> fetchPanelRows(shell::Runtime& rt, const QDate& date, int unit, const QString& name) {
   const QString noServer = QStringLiteral("vexa품질 서버에 연결할 수 없습니다.");
   vars::Registry& g = rt.g();
-  sql::Connection* c = g.exists("nhnd3") ? shell::connection(int(g.number("nhnd3"))) : nullptr;
+  sql::Connection* c = quality(rt);
   try {
     if (!c) throw sql::Error(QString(), noServer);
+    sql::Action action(c->settings().queryTimeout);
     const PanelQuery q = panelQuery(g.text(QStringLiteral("v_법인코드")), g.text(QStringLiteral("v_공장코드")), date, unit);
     return c->query(q.sql, q.params, name);
   } catch (const sql::Error&) {

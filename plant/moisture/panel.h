@@ -28,9 +28,11 @@ struct PanelQuery {
 PanelQuery panelQuery(const QString& corporation, const QString& plant, const QDate& date, int unit);
 
 // The query run on the quality database's connection nhnd3 into the cursor
-// `name`; null when it cannot be run, after telling the user
-// "vexa품질 서버에 연결할 수 없습니다.".
+// `name`; null when it cannot be run or gives up within the connection's
+// query timeout, after telling the user "vexa품질 서버에 연결할 수 없습니다.".
 std::shared_ptr<xb::Cursor> fetchPanelRows(shell::Runtime& rt, const QDate& date, int unit, const QString& name);
+// The query timeout of nhnd3, seconds: the longest one action waits for it.
+int panelTimeout(shell::Runtime& rt);
 
 // One row per distinct `time` (the first of each), ordered by time.
 std::shared_ptr<xb::Cursor> byTime(const std::shared_ptr<xb::Cursor>& rows, const QString& name);

@@ -149,8 +149,9 @@ void Pyo1Form::loadStep() {
 
 void Pyo1Form::initStep() {
   BaseForm::initStep();
-  queryPanel(0);
-  queryPanel(1);
+  // Both pages are one wait on the quality database, told once.
+  sql::Action action(panelTimeout(rt()));
+  if (queryPanel(0)) queryPanel(1);
 }
 
 void Pyo1Form::unloadStep() {
@@ -543,9 +544,9 @@ void Pyo1Form::data_load() {
   화면계산표시();
 }
 
-void Pyo1Form::queryPanel(int page) {
+bool Pyo1Form::queryPanel(int page) {
   QTableWidget* list = lists_[page];
-  if (!list) return;
+  if (!list) return true;
   list->setRowCount(0);
   rows_[page].reset();
   xb::WorkArea* wa = tableOrNull();
@@ -553,7 +554,7 @@ void Pyo1Form::queryPanel(int page) {
   if (wa && !wa->eof()) date = wa->get(QStringLiteral("tdate")).toDate();
   const std::shared_ptr<xb::Cursor> fetched =
       fetchPanelRows(rt(), date, unit_ ? unit_->currentIndex() + 1 : 1, page == 0 ? "tbp1_dong" : "tbp1_dong1");
-  if (!fetched) return;
+  if (!fetched) return false;
   const std::shared_ptr<xb::Cursor> rows = byTime(fetched, page == 0 ? "tbp1_data" : "tbp1_data1");
   try {
     writeWorkTable(rows, rt().workstationFolder() + (page == 0 ? "/kdbf/tbp1_data.dbf" : "/kdbf/tbp1_data1.dbf"));
@@ -574,6 +575,7 @@ void Pyo1Form::queryPanel(int page) {
       list->setItem(r - 1, k, new QTableWidgetItem(shown));
     }
   }
+  return true;
 }
 
 void Pyo1Form::copyPanel(int page) {

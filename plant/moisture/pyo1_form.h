@@ -45,8 +45,9 @@ class Pyo1Form : public frame::BaseForm {
   static QString moistureField(Family f, int slot);
 
   // The batching panels' rows of page 0 (moisture) or 1 (overlap) for the
-  // log's date and the unit of Combo4.
-  void queryPanel(int page);
+  // log's date and the unit of Combo4; false when the quality database could
+  // not be reached (told).
+  bool queryPanel(int page);
   // "입력" of a page: the selected row's value into the chosen slot.
   void copyPanel(int page);
   QTableWidget* panelList(int page) const;

@@ -12,8 +12,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "frame/buttonbar.h"
@@ -419,6 +424,92 @@ TEST(Pyo1Screen, AHeldQualityDatabaseIsLeftAfterTheTimeoutAndTold) {
   f.queryPanel(0);
   EXPECT_TRUE(none.seen().isEmpty());
   EXPECT_EQ(f.panelList(0)->rowCount(), 1);
+}
+
+// Counts the paints of a window that a timer asks to paint every 50 ms.
+struct PaintWatch : QObject {
+  QWidget* window;
+  QElapsedTimer clock;
+  QList<qint64> paints;
+  QTimer tick;
+  explicit PaintWatch(QWidget* w) : window(w) {
+    clock.start();
+    w->installEventFilter(this);
+    QObject::connect(&tick, &QTimer::timeout, this, [this] { window->update(); });
+    tick.start(50);
+  }
+  ~PaintWatch() override { window->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == window && e->type() == QEvent::Paint) paints << clock.elapsed();
+    return false;
+  }
+  // Paints between the two times, and the longest stretch without one.
+  std::pair<int, qint64> between(qint64 from, qint64 to) const {
+    int n = 0;
+    qint64 last = from, gap = 0;
+    for (qint64 t : paints) {
+      if (t < from || t > to) continue;
+      ++n;
+      gap = std::max(gap, t - last);
+      last = t;
+    }
+    return {n, std::max(gap, to - last)};
+  }
+};
+
+// Another program holds the quality database (a 2 s timeout): a press on the
+// 표면수 tab, and the opening of the form with both pages' queries, are each
+// told once within the timeout and a second, and the window paints all the
+// while.
+TEST(Pyo1Screen, AHeldQualityDatabaseIsToldInTimeWhileTheWindowPaints) {
+  LogPlant p({{"sql/quality/QueryTimeout", 2}});
+  const QDate day(2026, 3, 20);
+  addBatch(p, day, 1, "08:10", 3.2);
+  p.addRow("PYO1", "2026032001", {{"tdate", day}});
+  Pyo1Form& f = p.open();
+  f.table().goTop();
+  QWidget main;
+  main.resize(300, 200);
+  main.show();
+  struct Case {
+    const char* what;
+    QWidget* window;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"the tab pressed", &f,
+       [&] {
+         QTabBar* bar = f.findChild<QTabWidget*>("pf1")->tabBar();
+         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+       }},
+      {"the form opened", &main,
+       [&] {
+         Pyo1Form again(*p.rt);
+         again.openForm();
+       }},
+  };
+  sql::testing::HeldSqlite other(QDir(p.data()).filePath("quality.sqlite3"));
+  if (!other.held()) GTEST_SKIP() << "python3 with sqlite3 is needed to hold the file";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PaintWatch watch(c.window);
+    QApplication::processEvents();
+    QList<qint64> told;
+    ui::ScriptedAnswers answers([&](const ui::Message&) {
+      told << watch.clock.elapsed();
+      return ui::Answer::Ok;
+    });
+    const qint64 from = watch.clock.elapsed();
+    c.act();
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("vexa품질 서버에 연결할 수 없습니다."));
+    EXPECT_GE(told[0] - from, 1500);
+    EXPECT_LT(told[0] - from, 3000);
+    const auto [paints, gap] = watch.between(from, told[0]);
+    EXPECT_GE(paints, 10);
+    EXPECT_LT(gap, 400);
+  }
+  EXPECT_EQ(f.panelList(0)->rowCount(), 0);
 }
 
 // Every entry field of the page, each bound to its own field; the time

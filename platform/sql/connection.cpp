@@ -1,11 +1,23 @@
 #include "platform/sql/connection.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlResult>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 #include <sql.h>
 #include <sqlext.h>
@@ -19,6 +31,41 @@ namespace {
 
 QAtomicInt nextHandle{1};
 QAtomicInt nextQtName{1};
+
+// How long past the time it was given a driver is still awaited before it is
+// left behind (its own timeouts count in whole seconds, or in lock steps).
+constexpr qint64 kGraceMs = 600;
+// The SQLite driver's own wait for another program's lock, on each try; a
+// statement tries again until its time is up. Its own default is 100 s, and
+// it may wait twice on one statement.
+constexpr int kSqliteLockStepMs = 200;
+// A wait longer than this lets the window's events run...
+constexpr qint64 kQuietMs = 30;
+// ...and one longer than this shows the wait indicator.
+constexpr qint64 kIndicatorAfterMs = 150;
+
+std::function<void(bool)>& waitIndicator() {
+  static std::function<void(bool)> f;
+  return f;
+}
+
+thread_local QList<QDeadlineTimer> actions;
+
+// The end of a call given `ms` of its own: the action's end when sooner.
+QDeadlineTimer deadlineFor(qint64 ms) {
+  QDeadlineTimer d(std::max<qint64>(ms, 0));
+  if (!actions.isEmpty() && actions.last() < d) d = actions.last();
+  return d;
+}
+
+int secondsLeft(const QDeadlineTimer& until) {
+  return int(std::max<qint64>(1, (until.remainingTime() + 999) / 1000));
+}
+
+// The SQLite driver's words for a lock another program holds.
+bool lockedOut(const QString& message) {
+  return message.contains(QLatin1String("is locked"), Qt::CaseInsensitive);
+}
 
 QString shortStatement(const QString& sql) { return text::left(sql.simplified(), 40); }
 
@@ -156,8 +203,9 @@ QString connectionString(const Settings& s, const QString& password) {
   add("Database", s.database);
   add("Uid", s.user);
   add("Pwd", password);
-  // The SQLite driver waits 100 s for another program's lock unless told.
-  if (bare && s.dsn.isEmpty()) add("Timeout", QString::number(qint64(s.queryTimeout) * 1000));
+  // The SQLite driver waits 100 s for another program's lock unless told; it
+  // waits a short step, and a statement tries again until its time is up.
+  if (bare && s.dsn.isEmpty()) add("Timeout", QString::number(kSqliteLockStepMs));
   return out;
 }
 
@@ -207,8 +255,185 @@ Statement named(const QString& sql, const QVariantHash& values) { return named(s
 
 QString quoteIdentifier(const QString& name) { return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"'; }
 
-Connection::Connection(Settings settings) : settings_(std::move(settings)) {
-  qtName_ = QStringLiteral("kvqc-sql-%1").arg(nextQtName.fetchAndAddRelaxed(1));
+Action::Action(int seconds) { actions.push_back(deadlineFor(qint64(std::max(seconds, 0)) * 1000)); }
+
+Action::~Action() { actions.pop_back(); }
+
+std::optional<qint64> Action::remaining() {
+  if (actions.isEmpty()) return std::nullopt;
+  return std::max<qint64>(0, actions.last().remainingTime());
+}
+
+void setWaitIndicator(std::function<void(bool on)> on) { waitIndicator() = std::move(on); }
+
+// The connection's own thread and what only it touches: the QtSql
+// connection, which belongs to the thread that made it.
+struct Connection::Worker {
+  QString qtName;
+  std::atomic<bool> open{false};
+
+  std::mutex m;
+  std::condition_variable wake;
+  std::deque<std::function<void()>> jobs;
+  bool stopping = false;
+  bool finished = false;
+  std::condition_variable done;
+
+  void post(std::function<void()> job) {
+    {
+      std::lock_guard l(m);
+      jobs.push_back(std::move(job));
+    }
+    wake.notify_one();
+  }
+
+  static void loop(const std::shared_ptr<Worker>& self) {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock l(self->m);
+        self->wake.wait(l, [&] { return self->stopping || !self->jobs.empty(); });
+        if (self->jobs.empty()) break;
+        job = std::move(self->jobs.front());
+        self->jobs.pop_front();
+      }
+      job();
+    }
+    if (QSqlDatabase::contains(self->qtName)) {
+      {
+        QSqlDatabase db = QSqlDatabase::database(self->qtName, false);
+        if (db.isOpen()) db.close();
+      }
+      QSqlDatabase::removeDatabase(self->qtName);
+    }
+    self->open = false;
+    {
+      std::lock_guard l(self->m);
+      self->finished = true;
+    }
+    self->done.notify_all();
+  }
+};
+
+namespace {
+
+template <class T>
+struct Outcome {
+  std::mutex m;
+  std::condition_variable cv;
+  bool done = false;
+  std::optional<T> value;
+  std::exception_ptr error;
+};
+
+// Waits for `out` until `leave`. On the window's thread the window keeps
+// painting and its timers run meanwhile; what the user types or clicks waits
+// until the call is over.
+template <class T>
+bool waitFor(Outcome<T>& out, const QDeadlineTimer& leave) {
+  QCoreApplication* app = QCoreApplication::instance();
+  const bool pumping = app && QThread::currentThread() == app->thread();
+  QElapsedTimer since;
+  since.start();
+  bool shown = false;
+  std::unique_lock l(out.m);
+  // A call that answers at once is as if the thread had made it itself:
+  // nothing else runs meanwhile.
+  out.cv.wait_for(l, std::chrono::milliseconds(std::clamp<qint64>(leave.remainingTime(), 0, kQuietMs)),
+                  [&] { return out.done; });
+  while (!out.done && !leave.hasExpired()) {
+    if (pumping) {
+      l.unlock();
+      if (!shown && since.elapsed() >= kIndicatorAfterMs && waitIndicator()) {
+        shown = true;
+        waitIndicator()(true);
+      }
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+      l.lock();
+      if (out.done) break;
+    }
+    const qint64 step = std::clamp<qint64>(leave.remainingTime(), 1, pumping ? 10 : 50);
+    out.cv.wait_for(l, std::chrono::milliseconds(step));
+  }
+  const bool done = out.done;
+  l.unlock();
+  if (shown && waitIndicator()) waitIndicator()(false);
+  return done;
+}
+
+// Runs `work` on the connection's thread and waits for it until `until` and a
+// grace; past that it is left behind (its result thrown away) and told as a
+// failure. Work that ends a transaction runs `always`, even with no time left.
+template <class T>
+T await(Connection::Worker& w, const QString& statement, const QDeadlineTimer& until, std::function<T()> work,
+        bool always = false) {
+  if (!always && until.hasExpired()) throw Error(statement, QStringLiteral("no time left for it (busy or out of reach)"));
+  auto out = std::make_shared<Outcome<T>>();
+  w.post([out, work = std::move(work)] {
+    std::optional<T> value;
+    std::exception_ptr error;
+    try {
+      value = work();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    {
+      std::lock_guard l(out->m);
+      out->value = std::move(value);
+      out->error = error;
+      out->done = true;
+    }
+    out->cv.notify_all();
+  });
+  if (!waitFor(*out, QDeadlineTimer(std::max<qint64>(0, until.remainingTime()) + kGraceMs)))
+    throw Error(statement, QStringLiteral("no answer within the timeout (busy or out of reach)"));
+  if (out->error) std::rethrow_exception(out->error);
+  return std::move(*out->value);
+}
+
+struct Ran {
+  std::shared_ptr<xb::Cursor> cursor;
+  QList<Column> columns;
+  int affected = -1;
+};
+
+// On the connection's thread: one statement, tried again while another
+// program's lock keeps it out and its time allows.
+Ran runStatement(const QString& qtName, const QString& sql, const QVariantList& params, const QDeadlineTimer& until,
+                 bool rows, const QString& cursorName, bool withColumns) {
+  for (;;) {
+    QString failure;
+    {
+      QSqlQuery q(QSqlDatabase::database(qtName, false));
+      q.setForwardOnly(true);
+      if (!q.prepare(sql)) {
+        failure = q.lastError().text();
+      } else {
+        setQueryTimeout(q, secondsLeft(until));
+        for (const auto& v : params) q.addBindValue(v);
+        if (!q.exec()) {
+          failure = q.lastError().text();
+        } else if (!rows) {
+          Ran r;
+          r.affected = q.numRowsAffected();
+          return r;
+        } else {
+          Ran r;
+          r.cursor = readCursor(q, cursorName, withColumns ? &r.columns : nullptr);
+          if (!q.lastError().isValid()) return r;
+          failure = q.lastError().text();
+        }
+      }
+    }
+    if (!lockedOut(failure) || until.remainingTime() < kSqliteLockStepMs) throw Error(sql, failure);
+  }
+}
+
+}  // namespace
+
+Connection::Connection(Settings settings) : settings_(std::move(settings)), worker_(std::make_shared<Worker>()) {
+  worker_->qtName = QStringLiteral("kvqc-sql-%1").arg(nextQtName.fetchAndAddRelaxed(1));
+  std::thread([w = worker_] { Worker::loop(w); }).detach();
 }
 
 Connection::Connection(Settings settings, QString password) : Connection(std::move(settings)) {
@@ -217,7 +442,13 @@ Connection::Connection(Settings settings, QString password) : Connection(std::mo
 
 Connection::~Connection() {
   close();
-  if (QSqlDatabase::contains(qtName_)) QSqlDatabase::removeDatabase(qtName_);
+  {
+    std::unique_lock l(worker_->m);
+    worker_->stopping = true;
+    worker_->wake.notify_one();
+    // A driver still held up elsewhere finishes on its own thread.
+    worker_->done.wait_for(l, std::chrono::seconds(3), [this] { return worker_->finished; });
+  }
 }
 
 OpenResult Connection::open() {
@@ -237,71 +468,134 @@ OpenResult Connection::open() {
   } catch (const Error& e) {
     return {-1, e.message()};
   }
-  QSqlDatabase db = QSqlDatabase::contains(qtName_) ? QSqlDatabase::database(qtName_, false)
-                                                    : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), qtName_);
-  if (!db.isValid()) return {-1, QStringLiteral("the ODBC driver of QtSql is not installed")};
   const std::optional<QString> qtConn = forQt(conn);
   if (!qtConn) return {-1, QStringLiteral("the settings of connection %1 hold .dsn, which QtSql reads as a file data source").arg(settings_.name)};
-  db.setDatabaseName(*qtConn);
-  db.setConnectOptions(connectOptions(settings_));
-  const bool ok = db.open();
-  // Whatever reads databaseName() later (logs, error boxes) sees no password.
-  db.setDatabaseName(connectionString(settings_, QString()));
-  if (!ok) {
-    QString message = db.lastError().text();
-    if (!password.isEmpty()) {
-      message.replace(braced(password), QLatin1String("***"));
-      message.replace(password, QLatin1String("***"));
-    }
-    return {-1, message};
+  // A server is given its login timeout, an SQLite file its query timeout
+  // (the driver reads the file as it opens it).
+  const bool file = bracesUnread(settings_.driver) && settings_.dsn.isEmpty();
+  const QDeadlineTimer until = deadlineFor(qint64(file ? settings_.queryTimeout : settings_.loginTimeout) * 1000);
+  Settings bounded = settings_;
+  bounded.loginTimeout = std::min(bounded.loginTimeout, secondsLeft(until));
+  const QString options = connectOptions(bounded);
+  const QString shown = connectionString(settings_, QString());
+  std::shared_ptr<Worker> w = worker_;
+  QString message;
+  try {
+    message = await<QString>(*w, QString(), until, [w, qtConn = *qtConn, options, shown, password]() -> QString {
+      QSqlDatabase db = QSqlDatabase::contains(w->qtName) ? QSqlDatabase::database(w->qtName, false)
+                                                          : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), w->qtName);
+      if (!db.isValid()) return QStringLiteral("the ODBC driver of QtSql is not installed");
+      if (db.isOpen()) {
+        w->open = true;
+        return {};
+      }
+      db.setDatabaseName(qtConn);
+      db.setConnectOptions(options);
+      const bool ok = db.open();
+      // Whatever reads databaseName() later (logs, error boxes) sees no password.
+      db.setDatabaseName(shown);
+      if (ok) {
+        w->open = true;
+        return {};
+      }
+      QString text = db.lastError().text();
+      if (!password.isEmpty()) {
+        text.replace(braced(password), QLatin1String("***"));
+        text.replace(password, QLatin1String("***"));
+      }
+      return text.isEmpty() ? QStringLiteral("the connection failed") : text;
+    });
+  } catch (const Error& e) {
+    return {-1, e.message()};
   }
+  if (!message.isEmpty()) return {-1, message};
   handle_ = nextHandle.fetchAndAddRelaxed(1);
   return {handle_, {}};
 }
 
 void Connection::close() {
-  if (QSqlDatabase::contains(qtName_)) {
-    QSqlDatabase db = QSqlDatabase::database(qtName_, false);
-    if (db.isOpen()) db.close();
-  }
   handle_ = 0;
+  if (!worker_->open) return;
+  worker_->open = false;
+  // In its turn, after whatever the connection still runs; nothing waits for it.
+  worker_->post([w = worker_] {
+    if (!QSqlDatabase::contains(w->qtName)) return;
+    QSqlDatabase db = QSqlDatabase::database(w->qtName, false);
+    if (db.isOpen()) db.close();
+  });
 }
 
-bool Connection::isOpen() const {
-  return handle_ > 0 && QSqlDatabase::contains(qtName_) && QSqlDatabase::database(qtName_, false).isOpen();
-}
+bool Connection::isOpen() const { return handle_ > 0 && worker_->open; }
 
-QSqlQuery Connection::run(const QString& sql, const QVariantList& params) {
-  if (!isOpen()) throw Error(sql, QStringLiteral("connection %1 is not open").arg(settings_.name));
+namespace {
+void checkCall(const Connection& c, const QString& sql, const QVariantList& params) {
+  if (!c.isOpen()) throw Error(sql, QStringLiteral("connection %1 is not open").arg(c.settings().name));
   const int markers = markerCount(sql);
   if (markers != params.size())
     throw Error(sql, QStringLiteral("%1 values for %2 markers").arg(params.size()).arg(markers));
-  QSqlQuery q(QSqlDatabase::database(qtName_, false));
-  q.setForwardOnly(true);
-  if (!q.prepare(sql)) throw Error(sql, q.lastError().text());
-  setQueryTimeout(q, settings_.queryTimeout);
-  for (const auto& v : params) q.addBindValue(v);
-  if (!q.exec()) throw Error(sql, q.lastError().text());
-  return q;
 }
+}  // namespace
 
 std::shared_ptr<xb::Cursor> Connection::query(const QString& sql, const QVariantList& params,
                                               const QString& cursorName, QList<Column>* columns) {
-  QSqlQuery q = run(sql, params);
-  auto cursor = readCursor(q, cursorName, columns);
-  if (q.lastError().isValid()) throw Error(sql, q.lastError().text());
-  return cursor;
+  checkCall(*this, sql, params);
+  const QDeadlineTimer until = deadlineFor(qint64(settings_.queryTimeout) * 1000);
+  Ran r = await<Ran>(*worker_, sql, until, [name = worker_->qtName, sql, params, until, cursorName, want = columns != nullptr] {
+    return runStatement(name, sql, params, until, true, cursorName, want);
+  });
+  if (columns) *columns = r.columns;
+  return r.cursor;
 }
 
-int Connection::exec(const QString& sql, const QVariantList& params) { return run(sql, params).numRowsAffected(); }
+int Connection::exec(const QString& sql, const QVariantList& params) {
+  checkCall(*this, sql, params);
+  const QDeadlineTimer until = deadlineFor(qint64(settings_.queryTimeout) * 1000);
+  return await<Ran>(*worker_, sql, until, [name = worker_->qtName, sql, params, until] {
+           return runStatement(name, sql, params, until, false, QString(), false);
+         }).affected;
+}
 
-bool Connection::begin() { return isOpen() && QSqlDatabase::database(qtName_, false).transaction(); }
+bool Connection::begin() {
+  if (!isOpen()) return false;
+  try {
+    return await<bool>(*worker_, QStringLiteral("BEGIN"), deadlineFor(qint64(settings_.queryTimeout) * 1000),
+                       [name = worker_->qtName] { return QSqlDatabase::database(name, false).transaction(); });
+  } catch (const Error&) {
+    // Left behind, it may still begin: nothing may run in a transaction the
+    // caller does not know of.
+    rollback();
+    return false;
+  }
+}
 
 void Connection::commit() {
-  QSqlDatabase db = QSqlDatabase::database(qtName_, false);
-  if (!db.commit()) throw Error(QStringLiteral("COMMIT"), db.lastError().text());
+  // A transaction is never left open: a commit that cannot be had in time is
+  // rolled back in its turn.
+  const QDeadlineTimer until = deadlineFor(qint64(settings_.queryTimeout) * 1000);
+  await<bool>(
+      *worker_, QStringLiteral("COMMIT"), until,
+      [name = worker_->qtName, until] {
+        for (;;) {
+          QSqlDatabase db = QSqlDatabase::database(name, false);
+          if (db.commit()) return true;
+          const QString failure = db.lastError().text();
+          if (!lockedOut(failure) || until.remainingTime() < kSqliteLockStepMs) {
+            db.rollback();
+            throw Error(QStringLiteral("COMMIT"), failure);
+          }
+        }
+      },
+      /*always=*/true);
 }
 
-void Connection::rollback() { QSqlDatabase::database(qtName_, false).rollback(); }
+void Connection::rollback() {
+  // It runs in its turn even when nobody waits for it any more.
+  try {
+    await<bool>(
+        *worker_, QStringLiteral("ROLLBACK"), deadlineFor(qint64(settings_.queryTimeout) * 1000),
+        [name = worker_->qtName] { return QSqlDatabase::database(name, false).rollback(); }, /*always=*/true);
+  } catch (const Error&) {
+  }
+}
 
 }  // namespace sql

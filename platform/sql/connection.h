@@ -15,8 +15,6 @@
 
 #include "platform/xbase/cursor.h"
 
-class QSqlQuery;
-
 namespace sql {
 
 struct Column;  // result.h
@@ -80,7 +78,8 @@ void readTimeouts(const QSettings& settings, const QString& name, Settings& s);
 // ODBC connection string of the settings with the password; every value is
 // braced ({...}, a } doubled). The SQLite ODBC driver does not read braces:
 // its values go bare, and a value that cannot be written bare is refused; its
-// lock wait (Timeout, in milliseconds) is the query timeout.
+// lock wait (Timeout, in milliseconds) is a short step, which a statement
+// takes again and again until its query timeout is up.
 QString connectionString(const Settings& s, const QString& password);
 // The QtSql connect options of the settings: the ODBC login timeout and the
 // connection timeout (the longest any request may wait on the server).
@@ -101,12 +100,38 @@ Lookup lookupIn(const QVariantHash& values);
 // Number of ? markers outside quotes and comments.
 int markerCount(const QString& sql);
 
+// One user action's wait on the outside databases. While one stands on the
+// window's thread, every open and statement of every connection shares its
+// end: the first that cannot finish by then gives up, and those after it give
+// up at once, so that the action is told within its timeout and not once per
+// statement. Without one, each open or statement has its own timeout.
+class Action {
+ public:
+  explicit Action(int seconds);
+  ~Action();
+  Action(const Action&) = delete;
+  Action& operator=(const Action&) = delete;
+  // Milliseconds left to the innermost action standing on this thread; none
+  // when no action stands.
+  static std::optional<qint64> remaining();
+};
+
+// Shown while the window's thread waits for a connection longer than a
+// moment (the shell's wait cursor): on(true) as the wait begins, on(false)
+// as it ends. The window keeps painting meanwhile, but takes no input.
+void setWaitIndicator(std::function<void(bool on)> on);
+
 struct OpenResult {
   int handle = -1;  // > 0 when open
   QString message;  // the driver's message when it failed, password removed
   bool ok() const { return handle > 0; }
 };
 
+// Every connection does its driver's work on a thread of its own; the
+// calling thread waits for it up to the timeout (painting meanwhile when it is
+// the window's), so that a held file or a silent server never freezes the
+// window, and a driver that overruns its timeout is left behind, told as a
+// failure. The calls of one connection still run one after the other.
 class Connection {
  public:
   // Reads the password from the keyring (when the settings name a key).
@@ -126,9 +151,10 @@ class Connection {
   const Settings& settings() const { return settings_; }
 
   // Runs a statement that returns rows into a new read-write cursor named
-  // `cursorName`. Throws sql::Error when the statement fails, when the number
-  // of values does not match the ? markers, or when the connection is closed.
-  // `columns` receives the columns as the server describes them.
+  // `cursorName`. Throws sql::Error when the statement fails or gives up,
+  // when the number of values does not match the ? markers, or when the
+  // connection is closed. `columns` receives the columns as the server
+  // describes them.
   std::shared_ptr<xb::Cursor> query(const QString& sql, const QVariantList& params = {},
                                     const QString& cursorName = QStringLiteral("SQLRESULT"),
                                     QList<Column>* columns = nullptr);
@@ -147,13 +173,12 @@ class Connection {
   void commit();
   void rollback();
 
- private:
-  // Prepares and runs a statement on the open connection; throws sql::Error.
-  QSqlQuery run(const QString& sql, const QVariantList& params);
+  struct Worker;  // connection.cpp
 
+ private:
   Settings settings_;
   std::optional<QString> password_;  // given by the caller; else read at open
-  QString qtName_;
+  std::shared_ptr<Worker> worker_;
   int handle_ = 0;
 };
 

@@ -5,12 +5,14 @@
 #include <QSettings>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include "platform/sql/held_sqlite_testing.h"
@@ -102,10 +104,11 @@ TEST(SqlConnectionString, QuotesEveryValue) {
             "Uid={qc;Trusted_Connection=yes};Pwd={a}}b;c};");
 
   // The SQLite driver reads values up to the next ';' and no braces.
-  // Its lock wait is the query timeout, in milliseconds (the driver's own is 100 s).
+  // Its lock wait is a short step in milliseconds whatever the query timeout
+  // (the driver's own is 100 s): a statement tries again until its time is up.
   sql::Settings lite = sql::sqliteSettings("quality", "/data/품질.db");
   lite.queryTimeout = 3;
-  EXPECT_EQ(sql::connectionString(lite, {}), "Driver={SQLite3};Database=/data/품질.db;Timeout=3000;");
+  EXPECT_EQ(sql::connectionString(lite, {}), "Driver={SQLite3};Database=/data/품질.db;Timeout=200;");
   lite.database = "/data/x.db;Timeout=1";
   EXPECT_THROW(sql::connectionString(lite, {}), sql::Error);
   Connection c(lite, QString());
@@ -159,6 +162,99 @@ TEST_F(SqlConnection, AStatementOnAHeldFileGivesUpAfterTheQueryTimeout) {
     EXPECT_LT(t.elapsed(), 6000);
   }
   EXPECT_EQ(c.query("SELECT * FROM t")->recordCount(), 1);
+}
+
+// One user action on a held file waits the timeout once, however many
+// statements it runs; without an action each statement has its own.
+TEST_F(SqlConnection, AllStatementsOfOneActionShareItsTimeout) {
+  struct Case {
+    const char* what;
+    int queryTimeout;
+    int action;  // seconds; 0: no action
+    int statements;
+    qint64 atLeast, below;  // ms, the whole run
+  } cases[] = {
+      {"one statement, no action", 2, 0, 1, 1500, 3000},
+      {"three statements, one action", 2, 2, 3, 1500, 3000},
+      {"an action shorter than the timeout", 10, 1, 2, 700, 2000},
+      {"two statements, no action: twice the wait", 1, 0, 2, 1600, 4000},
+  };
+  sql::Settings s = sql::sqliteSettings("quality", path_);
+  sql::testing::HeldSqlite other(path_);
+  if (!other.held()) GTEST_SKIP() << "python3 with sqlite3 is needed to hold the file";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.queryTimeout = c.queryTimeout;
+    Connection conn(s, QString());
+    ASSERT_TRUE(conn.open().ok());
+    QElapsedTimer t;
+    t.start();
+    std::optional<sql::Action> action;
+    if (c.action > 0) action.emplace(c.action);
+    int failed = 0;
+    for (int i = 0; i < c.statements; ++i) {
+      try {
+        i % 2 ? conn.exec("INSERT INTO t VALUES (?, ?)", {"b", i}) : conn.query("SELECT * FROM t")->recordCount();
+      } catch (const sql::Error&) {
+        ++failed;
+      }
+    }
+    EXPECT_EQ(failed, c.statements);
+    EXPECT_GE(t.elapsed(), c.atLeast);
+    EXPECT_LT(t.elapsed(), c.below);
+  }
+  EXPECT_FALSE(sql::Action::remaining());
+}
+
+// While a statement waits for a held file the window's thread goes on
+// painting and running its timers, the wait indicator shows, and a write
+// that gave up is not written later; once the other program lets go within
+// the timeout the statement goes through.
+TEST_F(SqlConnection, TheWaitKeepsTheWindowsTimersRunningAndEndsWhenTheLockGoes) {
+  sql::Settings s = sql::sqliteSettings("quality", path_);
+  s.queryTimeout = 2;
+  Connection c(s, QString());
+  ASSERT_TRUE(c.open().ok());
+  QStringList indicated;
+  sql::setWaitIndicator([&](bool on) { indicated << (on ? "on" : "off"); });
+  QList<qint64> ticks;
+  QElapsedTimer clock;
+  clock.start();
+  QTimer paint;
+  QObject::connect(&paint, &QTimer::timeout, [&] { ticks << clock.elapsed(); });
+  paint.start(50);
+  auto longestGap = [&](qint64 from) {
+    qint64 gap = 0, last = from;
+    for (qint64 t : ticks) {
+      if (t < from) continue;
+      gap = std::max(gap, t - last);
+      last = t;
+    }
+    return std::max(gap, clock.elapsed() - last);
+  };
+  {
+    sql::testing::HeldSqlite other(path_);
+    if (!other.held()) GTEST_SKIP() << "python3 with sqlite3 is needed to hold the file";
+    const qint64 from = clock.elapsed();
+    EXPECT_THROW(c.exec("INSERT INTO t VALUES (?, ?)", {"held", 1}), sql::Error);
+    EXPECT_GE(clock.elapsed() - from, 1500);
+    EXPECT_LT(clock.elapsed() - from, 3000);
+    EXPECT_GE(ticks.size(), 20);
+    EXPECT_LT(longestGap(from), 300);
+    EXPECT_EQ(indicated, QStringList({"on", "off"}));
+  }
+  auto held = std::make_unique<sql::testing::HeldSqlite>(path_);
+  QTimer::singleShot(700, [&] { held.reset(); });
+  QElapsedTimer t;
+  t.start();
+  EXPECT_EQ(c.exec("INSERT INTO t VALUES (?, ?)", {"later", 2}), 1);
+  EXPECT_GE(t.elapsed(), 600);
+  EXPECT_LT(t.elapsed(), 2000);
+  sql::setWaitIndicator(nullptr);
+  auto rows = c.query("SELECT name FROM t");
+  QStringList names;
+  for (int r = 1; r <= rows->recordCount(); ++r) names << rows->read(r).values[0].toString().trimmed();
+  EXPECT_EQ(names, QStringList({"later"}));
 }
 
 // A listener on 127.0.0.1 on a port of its own that accepts and never

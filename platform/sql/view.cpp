@@ -128,7 +128,9 @@ void View::write(int recno, const xb::Row& row) {
     sql = QStringLiteral("UPDATE ") + quoteIdentifier(def_.table) + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
   }
   sql += keyCondition(held, params);
-  // In a transaction: a key that matches several rows must change none.
+  // One wait for the whole write. In a transaction: a key that matches
+  // several rows must change none.
+  Action action(conn_.settings().queryTimeout);
   const bool inTransaction = conn_.begin();
   int n = 0;
   try {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "platform/sql/held_sqlite_testing.h"
 #include "platform/sql/sqlite.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
@@ -170,6 +172,33 @@ TEST_F(SqlView, ANumberOfUntoldPlacesIsWrittenBackWhole) {
   // A read-only result keeps the shape its values give.
   auto plain = other_->query("SELECT SLUMP FROM 공시체대장 WHERE DOCUNO = 'D2'");
   EXPECT_EQ(plain->fields()[0].type, xb::FieldType::Numeric);
+}
+
+// Another program holds the file: a write gives up within the timeout, is
+// told, and is not written later, nor carried into the next write's commit.
+TEST_F(SqlView, AWriteThatGivesUpOnAHeldFileIsNeverWritten) {
+  sql::Settings s = sql::sqliteSettings("shipping", path_);
+  s.queryTimeout = 1;
+  Connection c(s, QString());
+  ASSERT_TRUE(c.open().ok());
+  auto view = sql::View::open(c, def(), march());
+  ASSERT_EQ(view->recordCount(), 2);
+  xb::Row first = view->read(1);
+  first.values[view->fieldIndex("SAHO")] = QString("held");
+  {
+    sql::testing::HeldSqlite held(path_);
+    if (!held.held()) GTEST_SKIP() << "python3 with sqlite3 is needed to hold the file";
+    QElapsedTimer t;
+    t.start();
+    EXPECT_THROW(view->write(1, first), sql::Error);
+    EXPECT_LT(t.elapsed(), 2000);
+  }
+  xb::Row second = view->read(2);
+  second.values[view->fieldIndex("SAHO")] = QString("later");
+  view->write(2, second);
+  EXPECT_EQ(sahoOnServer("A01", "D1"), "가나건설");
+  EXPECT_EQ(sahoOnServer("A01", "D2"), "later");
+  EXPECT_EQ(view->read(1).values[view->fieldIndex("SAHO")].toString().trimmed(), "가나건설");
 }
 
 }  // namespace
