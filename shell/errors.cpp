@@ -147,6 +147,7 @@ const Wording kWordings[] = {
     {"(.*): cannot write PDF", "%1: PDF 파일을 쓸 수 없습니다"},
     {"QPainter::begin\\(\\): Returned false", "인쇄를 시작할 수 없습니다 (프린터나 PDF 파일을 쓸 수 없습니다)"},
     {"no document to print", "인쇄할 서류가 없습니다"},
+    {"(.*): nothing printed", "%1: 인쇄된 것이 없습니다"},
     // What an outside database answers.
     {"(?:\\[[^\\]]*\\])?\\s*no such table: ([^ ]+)(?: .*)?", "데이터베이스에 테이블 %1 이(가) 없습니다"},
     {"print run without layout", "인쇄양식이 없습니다"},
