@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   const bool haveDisplay = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
                            qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
   if (print && !haveDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");  // the print run needs no window
+  if (print) shell::quietQtNotes();
   if (!print && !haveDisplay) {
     std::fprintf(stderr, "%s",
                  qPrintable(QStringLiteral("kvqc: 화면이 없습니다. 데스크톱에서 시작하거나 가상 화면에서 시작하십시오:\n"

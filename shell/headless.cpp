@@ -142,13 +142,24 @@ QtMessageHandler& previousMessages() {
   return h;
 }
 
-// Qt's own warnings of a device that would not open are told in our words.
+// Qt's own warnings of a device that would not open are told in our words;
+// its notes on the session (no runtime folder, a window-less platform) are
+// no concern of a print run.
 void quietPainterWarnings(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
-  if (type == QtWarningMsg && msg.startsWith(QStringLiteral("QPainter::"))) return;
+  if (type == QtWarningMsg || type == QtInfoMsg || type == QtDebugMsg)
+    for (const char* noise : {"QPainter::", "QStandardPaths: ", "This plugin does not support"})
+      if (msg.startsWith(QLatin1String(noise))) return;
   if (previousMessages()) previousMessages()(type, ctx, msg);
 }
 
 }  // namespace
+
+void quietQtNotes() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  previousMessages() = qInstallMessageHandler(quietPainterWarnings);
+}
 
 int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
   if (!req.dataFolder.isEmpty() && !QFileInfo(req.dataFolder).isDir()) {
@@ -192,10 +203,7 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
     xb::DamagedNumberHook h;
     ~RestoreDamaged() { xb::setDamagedNumberHook(std::move(h)); }
   } restoreDamaged{std::move(oldDamaged)};
-  previousMessages() = qInstallMessageHandler(quietPainterWarnings);
-  struct RestoreMessages {
-    ~RestoreMessages() { qInstallMessageHandler(previousMessages()); }
-  } restoreMessages;
+  quietQtNotes();
 
   if (!req.dataFolder.isEmpty()) rt.installation().overrideShareFolder(req.dataFolder);
   StartupHooks hooks;
@@ -218,7 +226,9 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
   };
   try {
     start.run();
-    damaged.clear();  // what the start-up read is no part of the print
+    // What the start-up read is told, but is no part of the print.
+    for (const QString& line : damaged) say(line);
+    damaged.clear();
     damagedFields.clear();
     const ScreenEntry* screen = findScreen(req.form);
     if (screen && screen->print) return finish(screen->print(req.from, req.to, draft.path()));

@@ -26,6 +26,11 @@ QString printUsage();
 // (the current folder when empty).
 std::optional<PrintRequest> parsePrintArgs(const QStringList& args, QString* error, const QString& current = {});
 
+// From here on Qt's notes that are no concern of a print run (a painter on a
+// device that would not open, which the run tells in its own words; no
+// runtime folder) are not written to stderr.
+void quietQtNotes();
+
 // Says a malformed --print on stderr (the usage line); the exit code.
 int refusePrintArgs(const QString& error);
 
