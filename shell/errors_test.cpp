@@ -111,7 +111,7 @@ TEST(DamagedNumber, ReadAsZeroAndToldOncePerTableAndField) {
                               {"JR4", xb::FieldType::Numeric, 6, 1}});
   {
     auto t = xb::DbfTable::open(path);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
       xb::Row r = t->blankRow();
       r.values[0] = QStringLiteral("202612260%1").arg(i + 1);
       r.values[1] = 5.5;
@@ -127,7 +127,7 @@ TEST(DamagedNumber, ReadAsZeroAndToldOncePerTableAndField) {
   };
   const Case cases[] = {
       {1, "  12.5", 12.5, false}, {2, "      ", 0.0, false}, {3, "  -3.0", -3.0, false},
-      {4, "x9#", 0.0, true},      {5, "******", 0.0, true},
+      {4, "x9#", 0.0, true},      {5, "******", 0.0, true},   {6, "12x4", 0.0, true},
   };
   for (const Case& c : cases) damage(path, c.recno, "JR3", c.bytes);
   damage(path, 2, "JR4", "\x01\x02\xff");

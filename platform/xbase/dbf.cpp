@@ -55,8 +55,8 @@ QString decodeText(const char* p, int n) {
   return s;
 }
 
-// The number in a numeric field's bytes; `ok` false when they hold something
-// else than blanks and a number (read as 0, or as far as the number goes).
+// The number in a numeric field's bytes; `ok` false, and 0, when they hold
+// something else than blanks and a number.
 double parseNumber(const char* p, int n, bool* ok) {
   *ok = true;
   int i = 0;
@@ -71,7 +71,10 @@ double parseNumber(const char* p, int n, bool* ok) {
     *ok = false;
     return 0.0;  // asterisks of an overflow, or garbage
   }
-  if (r.ptr != p + e) *ok = false;
+  if (r.ptr != p + e) {
+    *ok = false;
+    return 0.0;
+  }
   return v;
 }
 
