@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "app/families.h"
+#include "platform/ui/messages.h"
 #include "shell/application.h"
+#include "shell/errors.h"
 #include "shell/headless.h"
 #include "shell/mainwindow.h"
 #include "shell/runtime.h"
@@ -25,23 +27,24 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   QString argError;
   const std::optional<shell::PrintRequest> print = shell::parsePrintArgs(args, &argError);
-  if (!argError.isEmpty()) {
-    std::fprintf(stderr, "kvqc: %s\n", qPrintable(argError));
-    return 2;
-  }
+  if (!argError.isEmpty()) return shell::refusePrintArgs(argError);
   const bool haveDisplay = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
                            qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
   if (print && !haveDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");  // the print run needs no window
+  if (print) shell::quietQtNotes();
   if (!print && !haveDisplay) {
-    std::fprintf(stderr,
-                 "kvqc: no display. Start it on a desktop session, or under a virtual display:\n"
-                 "  xvfb-run -a scripts/start\n");
+    std::fprintf(stderr, "%s",
+                 qPrintable(QStringLiteral("kvqc: 화면이 없습니다. 데스크톱에서 시작하거나 가상 화면에서 시작하십시오:\n"
+                                           "  xvfb-run -a scripts/start\n")));
     return 2;
   }
   shell::Application app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("kvqc"));
   QCoreApplication::setApplicationName(QStringLiteral("kvqc"));
   QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 10));
+  shell::installKorean();
+  ui::setDefaultTitle(shell::mainCaption());
+  shell::tellDamagedNumbers();
 
   shell::Runtime rt(std::make_unique<shell::Installation>());
   shell::setRuntime(&rt);

@@ -6,7 +6,7 @@ usage: print_held.py KVQC FIXTURE HOLD WORKDIR
 
 A first run sets the workstation up and prints; with the tables held the same
 run must end with the error box's text on stderr and exit status 1, never a
-crash, and leave no PDF.
+crash, and leave the PDF of the first run as it was.
 """
 import os
 import subprocess
@@ -29,6 +29,8 @@ def main():
     r = print_run()
     if r.returncode != 0 or not os.path.exists(pdf):
         fail("kvqc --print with the tables free ended with %d: %s" % (r.returncode, r.stderr))
+    with open(pdf, "rb") as f:
+        printed = f.read()
 
     holder = subprocess.Popen([hold, ws], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
     try:
@@ -40,8 +42,10 @@ def main():
         holder.wait(timeout=30)
     if r.returncode != 1:
         fail("kvqc --print ended with %d instead of 1: %s" % (r.returncode, r.stderr))
-    if os.path.exists(pdf):
-        fail("a PDF was written though the form did not open")
+    # The print of the run before stays as it was.
+    with open(pdf, "rb") as f:
+        if f.read() != printed:
+            fail("the PDF was changed though the form did not open")
     lines = [l for l in r.stderr.splitlines() if l.startswith("kvqc: ")]
     if not lines:
         fail("no error box on stderr: %r" % r.stderr)

@@ -1,5 +1,10 @@
 #include "shell/application.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include "platform/xbase/store.h"
 #include "shell/errors.h"
 #include "shell/overflow.h"
@@ -22,6 +27,22 @@ bool Application::notify(QObject* receiver, QEvent* event) {
                            type);
     return false;
   }
+}
+
+bool installKorean() {
+  QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
+  static QTranslator* qt = nullptr;
+  if (qt) return true;
+  auto* t = new QTranslator(QCoreApplication::instance());
+  for (const QString& dir : {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral("/usr/share/qt6/translations")}) {
+    if (t->load(QStringLiteral("qtbase_ko"), dir)) {
+      QCoreApplication::installTranslator(t);
+      qt = t;
+      return true;
+    }
+  }
+  delete t;
+  return false;
 }
 
 }  // namespace shell

@@ -7,6 +7,10 @@
 #include <functional>
 #include <stdexcept>
 
+namespace xb {
+struct DamagedNumber;
+}
+
 namespace shell {
 
 // A failure with the details the error box shows.
@@ -37,6 +41,13 @@ FailureInfo describe(const std::exception_ptr& e, const QString& routine, const 
 // and the known failures in Korean; a failure not known keeps its own text.
 QString userText(const std::exception& e);
 QString userText(const QString& dataLayerMessage);
+
+// A number field whose bytes are no number, read as 0: what the user reads,
+// naming the table, the field and the record.
+QString damagedNumberText(const xb::DamagedNumber& d);
+// From now on the user is told, once per table and field, of a damaged number
+// the program read; the box follows the event that read it.
+void tellDamagedNumbers();
 
 // Shows the box. Returns true for Yes (go on); on No runs the quit handler,
 // which does not return in the program.

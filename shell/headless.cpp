@@ -2,13 +2,16 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <cstdio>
 #include <memory>
 
 #include "platform/ui/messages.h"
+#include "platform/xbase/dbf.h"
 #include "shell/errors.h"
 #include "shell/printdialog.h"
 #include "shell/runtime.h"
@@ -17,38 +20,158 @@
 
 namespace shell {
 
-std::optional<PrintRequest> parsePrintArgs(const QStringList& args, QString* error) {
+QString printUsage() { return QStringLiteral("사용법: kvqc --print 서식 시작번호 끝번호 --pdf 파일 [--data 폴더]"); }
+
+std::optional<PrintRequest> parsePrintArgs(const QStringList& args, QString* error, const QString& current) {
   const int at = int(args.indexOf(QStringLiteral("--print")));
   if (at < 0) return std::nullopt;
-  PrintRequest r;
-  if (at + 3 >= args.size()) {
-    if (error) *error = QStringLiteral("usage: kvqc --print FORM FROM TO --pdf FILE [--data DIR]");
+  const auto usage = [error] {
+    if (error) *error = printUsage();
     return PrintRequest{};
-  }
+  };
+  // FORM FROM TO: three words, none of them an option (a missing TO is no "--pdf").
+  if (at + 3 >= args.size()) return usage();
+  for (int i = at + 1; i <= at + 3; ++i)
+    if (args[i].startsWith(QStringLiteral("--")) || args[i].isEmpty()) return usage();
+  PrintRequest r;
   r.form = args[at + 1].toUpper();
   r.from = args[at + 2];
   r.to = args[at + 3];
-  const int pdf = int(args.indexOf(QStringLiteral("--pdf")));
-  if (pdf >= 0 && pdf + 1 < args.size()) r.pdf = args[pdf + 1];
-  const int data = int(args.indexOf(QStringLiteral("--data")));
-  if (data >= 0 && data + 1 < args.size()) r.dataFolder = args[data + 1];
-  if (r.pdf.isEmpty() && error) *error = QStringLiteral("--print needs --pdf FILE");
+  const QDir here(current.isEmpty() ? QDir::currentPath() : current);
+  // An option's value: present, and no option itself.
+  const auto value = [&args](const char* option, bool* given) -> QString {
+    const int i = int(args.indexOf(QLatin1String(option)));
+    *given = i >= 0;
+    if (i < 0 || i + 1 >= args.size() || args[i + 1].startsWith(QStringLiteral("--"))) return {};
+    return args[i + 1];
+  };
+  bool pdfGiven = false, dataGiven = false;
+  const QString pdf = value("--pdf", &pdfGiven);
+  const QString data = value("--data", &dataGiven);
+  if (pdf.isEmpty() || (dataGiven && data.isEmpty())) return usage();
+  // Paths are the caller's: read against the folder the command was given in.
+  r.pdf = QDir::cleanPath(here.absoluteFilePath(pdf));
+  if (!data.isEmpty()) r.dataFolder = QDir::cleanPath(here.absoluteFilePath(data));
   return r;
+}
+
+namespace {
+
+void say(const QString& line) { std::fprintf(stderr, "kvqc: %s\n", qPrintable(line)); }
+
+}  // namespace
+
+int refusePrintArgs(const QString& error) {
+  say(error);
+  return 2;
 }
 
 namespace {
 
 // A failed run that has told nothing says at least what it did not do.
 int failed(bool told, const PrintRequest& req) {
-  if (!told)
-    std::fprintf(stderr, "kvqc: %s: nothing printed from %s to %s: no document of that range could be printed\n",
-                 qPrintable(req.form), qPrintable(req.from), qPrintable(req.to));
+  if (!told) say(QStringLiteral("%1: %2 부터 %3 까지 인쇄한 서류가 없습니다.").arg(req.form, req.from, req.to));
   return 1;
+}
+
+// The new file the run writes beside the target; removed unless it was put
+// in the target's place.
+class PdfDraft {
+ public:
+  // Empty error: the draft is ready to be written.
+  explicit PdfDraft(const QString& target) : target_(target) {
+    const QFileInfo t(target);
+    if (t.isDir()) {
+      error_ = QStringLiteral("PDF 파일을 쓸 수 없습니다: %1 (폴더입니다)").arg(target);
+      return;
+    }
+    if (!t.absoluteDir().exists()) {
+      error_ = QStringLiteral("PDF 파일을 쓸 수 없습니다: %1 (폴더 %2 이(가) 없습니다)").arg(target, t.absolutePath());
+      return;
+    }
+    if (t.exists()) {
+      // Only a PDF (or an empty file) is replaced: a mistyped path must not
+      // turn a table or a document into a print.
+      QFile f(target);
+      if (!f.open(QIODevice::ReadOnly)) {
+        error_ = QStringLiteral("PDF 파일을 쓸 수 없습니다: %1 (읽을 수도 없는 파일입니다)").arg(target);
+        return;
+      }
+      const QByteArray head = f.read(5);
+      if (!head.isEmpty() && head != "%PDF-") {
+        error_ = QStringLiteral("PDF 파일이 아닌 파일은 덮어쓰지 않습니다: %1").arg(target);
+        return;
+      }
+      if (!t.isWritable()) {
+        error_ = QStringLiteral("PDF 파일을 쓸 수 없습니다: %1 (쓰기가 금지된 파일입니다)").arg(target);
+        return;
+      }
+    }
+    QTemporaryFile draft(t.absoluteDir().filePath(QStringLiteral(".") + t.fileName() + QStringLiteral(".XXXXXX.pdf")));
+    draft.setAutoRemove(false);
+    if (!draft.open()) {
+      error_ = QStringLiteral("PDF 파일을 쓸 수 없습니다: %1 (폴더에 쓸 권한이 없습니다)").arg(target);
+      return;
+    }
+    path_ = draft.fileName();
+  }
+  ~PdfDraft() {
+    if (!path_.isEmpty()) QFile::remove(path_);
+  }
+  const QString& error() const { return error_; }
+  const QString& path() const { return path_; }
+  bool written() const { return !path_.isEmpty() && QFileInfo(path_).size() > 0; }
+  // Puts the draft in the target's place in one step; false when it could not.
+  bool commit() {
+    const QFileInfo t(target_);
+    const QFileDevice::Permissions perms = t.exists() ? t.permissions()
+                                                      : (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                         QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(path_, perms);
+    if (std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(target_).constData()) != 0) return false;
+    path_.clear();
+    return true;
+  }
+
+ private:
+  QString target_, path_, error_;
+};
+
+QtMessageHandler& previousMessages() {
+  static QtMessageHandler h = nullptr;
+  return h;
+}
+
+// Qt's own warnings of a device that would not open are told in our words;
+// its notes on the session (no runtime folder, a window-less platform) are
+// no concern of a print run.
+void quietPainterWarnings(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+  if (type == QtWarningMsg || type == QtInfoMsg || type == QtDebugMsg)
+    for (const char* noise : {"QPainter::", "QStandardPaths: ", "This plugin does not support"})
+      if (msg.startsWith(QLatin1String(noise))) return;
+  if (previousMessages()) previousMessages()(type, ctx, msg);
 }
 
 }  // namespace
 
+void quietQtNotes() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  previousMessages() = qInstallMessageHandler(quietPainterWarnings);
+}
+
 int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
+  if (!req.dataFolder.isEmpty() && !QFileInfo(req.dataFolder).isDir()) {
+    say(QStringLiteral("데이터 폴더가 없습니다: %1").arg(req.dataFolder));
+    return 2;
+  }
+  PdfDraft draft(req.pdf);
+  if (!draft.error().isEmpty()) {
+    say(draft.error());
+    return 2;
+  }
+
   bool told = false;
   // Every box is written out and answered with its default.
   ui::Handler old = ui::setHandler([&told](const ui::Message& m) {
@@ -67,27 +190,50 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
     QuitHandler h;
     ~RestoreQuit() { setQuitHandler(std::move(h)); }
   } restoreQuit{std::move(oldQuit)};
+  // A damaged number read while printing fails the run: a 0 where the table
+  // holds no number must not be certified.
+  QStringList damaged, damagedFields;
+  xb::DamagedNumberHook oldDamaged = xb::setDamagedNumberHook([&](const xb::DamagedNumber& d) {
+    const QString key = QFileInfo(d.table).absoluteFilePath().toUpper() + QChar(0x1f) + d.field.toUpper();
+    if (damagedFields.contains(key)) return;
+    damagedFields << key;
+    damaged << damagedNumberText(d);
+  });
+  struct RestoreDamaged {
+    xb::DamagedNumberHook h;
+    ~RestoreDamaged() { xb::setDamagedNumberHook(std::move(h)); }
+  } restoreDamaged{std::move(oldDamaged)};
+  quietQtNotes();
 
-  // The exit code says whether this run wrote the file: one left by an earlier
-  // run must not pass for it.
-  if (QFileInfo::exists(req.pdf) && !QFile::remove(req.pdf)) {
-    std::fprintf(stderr, "kvqc: cannot replace %s\n", qPrintable(req.pdf));
-    return 1;
-  }
   if (!req.dataFolder.isEmpty()) rt.installation().overrideShareFolder(req.dataFolder);
   StartupHooks hooks;
   hooks.showStartWindows = false;
   Startup start(rt, nullptr, hooks);
+  // The end of the run: the draft takes the target's place only when the
+  // print wrote it and read nothing damaged.
+  const auto finish = [&](bool printed) {
+    start.shutdown();
+    if (!damaged.isEmpty()) {
+      for (const QString& line : damaged) say(line);
+      return 1;
+    }
+    if (!printed || !draft.written()) return failed(told, req);
+    if (!draft.commit()) {
+      say(QStringLiteral("PDF 파일을 쓸 수 없습니다: %1").arg(req.pdf));
+      return 1;
+    }
+    return 0;
+  };
   try {
     start.run();
+    // What the start-up read is told, but is no part of the print.
+    for (const QString& line : damaged) say(line);
+    damaged.clear();
+    damagedFields.clear();
     const ScreenEntry* screen = findScreen(req.form);
-    if (screen && screen->print) {
-      const bool printed = screen->print(req.from, req.to, req.pdf);
-      start.shutdown();
-      return printed && QFileInfo::exists(req.pdf) ? 0 : failed(told, req);
-    }
+    if (screen && screen->print) return finish(screen->print(req.from, req.to, draft.path()));
     const auto noForm = [&] {
-      std::fprintf(stderr, "kvqc: no form named %s can print\n", qPrintable(req.form));
+      say(QStringLiteral("인쇄할 수 있는 서식이 아닙니다: %1").arg(req.form));
       start.shutdown();
       return 2;
     };
@@ -95,28 +241,22 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
     // form: it has nothing to print alone.
     if (!screen || !screen->create || !screen->open) return noForm();
     std::unique_ptr<QDialog> form(screen->create(nullptr));
-    if (!form) {
-      // The form did not open (its error box is written above): nothing to print.
-      start.shutdown();
-      return failed(told, req);
-    }
+    // The form did not open (its error box is written above): nothing to print.
+    if (!form) return finish(false);
     PrintDialog d(rt);
-    d.setPdfTarget(req.pdf);
+    d.setPdfTarget(draft.path());
     d.몇번부터->setCurrentText(req.from);
     d.몇번까지->setCurrentText(req.to);
     d.Command6->click();
     form.reset();
   } catch (const QuitRequested&) {
-    start.shutdown();
-    return failed(told, req);
+    return finish(false);
   } catch (...) {
     // A form that cannot open or print ends the run with a failure, not an abort.
     err_chk(describe(std::current_exception(), QStringLiteral("kvqc --print"), req.form, 0));
-    start.shutdown();
-    return failed(told, req);
+    return finish(false);
   }
-  start.shutdown();
-  return QFileInfo::exists(req.pdf) ? 0 : failed(told, req);
+  return finish(true);
 }
 
 }  // namespace shell

@@ -2,11 +2,14 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
 #include "platform/report/frame.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/dbf.h"
 #include "shell/dataservices.h"
 #include "shell/errors.h"
 #include "shell/formhost.h"
@@ -15,21 +18,50 @@
 
 using shell::testing::Plant;
 
-TEST(PrintArgs, Parsed) {
+// The command line as a script gives it: paths read against the folder it was
+// given in, a wrong list of words answered with the usage line.
+TEST(PrintArgs, ParsedOrAnsweredWithTheUsageLine) {
   QString err;
   EXPECT_FALSE(shell::parsePrintArgs({"kvqc"}, &err).has_value());
-  auto r = shell::parsePrintArgs({"kvqc", "--print", "newgr25", "2026122401", "2026122601", "--pdf", "o.pdf",
-                                  "--data", "/d"},
-                                 &err);
-  ASSERT_TRUE(r.has_value());
-  EXPECT_TRUE(err.isEmpty());
-  EXPECT_EQ(r->form, "NEWGR25");
-  EXPECT_EQ(r->from, "2026122401");
-  EXPECT_EQ(r->to, "2026122601");
-  EXPECT_EQ(r->pdf, "o.pdf");
-  EXPECT_EQ(r->dataFolder, "/d");
-  shell::parsePrintArgs({"kvqc", "--print", "X", "1", "2"}, &err);
-  EXPECT_FALSE(err.isEmpty());  // no --pdf
+  struct Case {
+    QStringList args;
+    bool usage;
+    const char *form, *from, *to, *pdf, *data;
+  };
+  const Case cases[] = {
+      {{"kvqc", "--print", "newgr25", "2026122401", "2026122601", "--pdf", "/o/o.pdf", "--data", "/d"}, false,
+       "NEWGR25", "2026122401", "2026122601", "/o/o.pdf", "/d"},
+      // Relative paths are the caller's folder's.
+      {{"kvqc", "--print", "CUNIT", "1", "2", "--pdf", "out/o.pdf", "--data", "../SEVER_DATA"}, false, "CUNIT", "1", "2",
+       "/w/here/out/o.pdf", "/w/SEVER_DATA"},
+      {{"kvqc", "--data", "d", "--print", "CUNIT", "1", "2", "--pdf", "o.pdf"}, false, "CUNIT", "1", "2",
+       "/w/here/o.pdf", "/w/here/d"},
+      {{"kvqc", "--print", "CUNIT", "1", "2", "--pdf", "o.pdf"}, false, "CUNIT", "1", "2", "/w/here/o.pdf", ""},
+      // TO missing: "--pdf" is no document number.
+      {{"kvqc", "--print", "CUNIT", "1", "--pdf", "o.pdf"}, true},
+      {{"kvqc", "--print", "CUNIT", "1", "2"}, true},
+      {{"kvqc", "--print", "CUNIT", "1", "2", "--pdf"}, true},
+      {{"kvqc", "--print", "CUNIT", "1", "2", "--pdf", "--data", "/d"}, true},
+      {{"kvqc", "--print", "CUNIT", "1", "2", "--pdf", "o.pdf", "--data"}, true},
+      {{"kvqc", "--print"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    err.clear();
+    const auto r = shell::parsePrintArgs(c.args, &err, "/w/here");
+    ASSERT_TRUE(r.has_value());
+    if (c.usage) {
+      EXPECT_EQ(err, shell::printUsage());
+      EXPECT_TRUE(err.startsWith(QString::fromUtf8("사용법: kvqc --print ")));
+      continue;
+    }
+    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    EXPECT_EQ(r->form, c.form);
+    EXPECT_EQ(r->from, c.from);
+    EXPECT_EQ(r->to, c.to);
+    EXPECT_EQ(r->pdf, c.pdf);
+    EXPECT_EQ(r->dataFolder, c.data);
+  }
 }
 
 namespace {
@@ -68,9 +100,15 @@ TEST(HeadlessPrint, PrintsTheRangeIntoAPdfWithoutWindows) {
   EXPECT_TRUE(text.contains("2026122601"));
   EXPECT_FALSE(text.contains("2026122401"));
 
-  // A range without documents fails, though the file of the run before is there.
+  // A range without documents fails and leaves the file of the run before as it was.
+  QFile before(pdf);
+  ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+  const QByteArray printed = before.readAll();
+  before.close();
   EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {"CUNIT", "2027010101", "2027010102", pdf, {}}), 1);
-  EXPECT_FALSE(QFileInfo::exists(pdf));
+  ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+  EXPECT_EQ(before.readAll(), printed);
+  before.close();
 
   EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {"NOSUCH", "1", "2", p.dir.filePath("x.pdf"), {}}), 2);
   // A screen made only over a host form is no form to print, and the run says so.
@@ -78,7 +116,8 @@ TEST(HeadlessPrint, PrintsTheRangeIntoAPdfWithoutWindows) {
                          [](QWidget* host) -> QDialog* { return host ? new QDialog(host) : nullptr; }});
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {"HOSTED", "1", "2", p.dir.filePath("h.pdf"), {}}), 2);
-  EXPECT_TRUE(QString::fromStdString(::testing::internal::GetCapturedStderr()).contains("no form named HOSTED can print"));
+  EXPECT_TRUE(QString::fromStdString(::testing::internal::GetCapturedStderr())
+                  .contains(QString::fromUtf8("인쇄할 수 있는 서식이 아닙니다: HOSTED")));
   EXPECT_FALSE(QFileInfo::exists(p.dir.filePath("h.pdf")));
 
   // A form that fails to open ends the run with a failure.
@@ -147,4 +186,151 @@ TEST(HeadlessPrint, EveryRefusalSaysWhy) {
         << err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(pdf));
   }
+}
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+bool hangul(const QString& s) {
+  for (QChar c : s)
+    if (c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3) return true;
+  return false;
+}
+
+// Writes `bytes` over field `field` of record `recno`, as a damaged disk or
+// another program would.
+void damageField(const QString& table, int recno, const QString& field, const QByteArray& bytes) {
+  int offset = 1, width = 0;
+  {
+    auto t = xb::DbfTable::open(table);
+    for (const xb::Field& f : t->fields()) {
+      if (f.name.compare(field, Qt::CaseInsensitive) == 0) {
+        width = f.width;
+        break;
+      }
+      offset += f.width;
+    }
+  }
+  QFile f(table);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  const QByteArray head = f.read(12);
+  const int headerLength = uchar(head[8]) | uchar(head[9]) << 8, recordLength = uchar(head[10]) | uchar(head[11]) << 8;
+  ASSERT_TRUE(f.seek(headerLength + qint64(recno - 1) * recordLength + offset));
+  f.write(bytes.leftJustified(width, ' ', true));
+}
+
+// A plant with three CUNIT documents that prints them, and the run of a
+// command line given in the plant's folder, as a script runs it.
+struct PrintPlant {
+  Plant p;
+  PrintPlant() {
+    p.addForm("CUNIT", {{"2026122401"}, {"2026122501"}, {"2026122601"}});
+    QDir().mkpath(p.ws() + "/PRINT");
+    report::documentFrame({QString::fromUtf8("시험 성적서")}).save(p.ws() + "/PRINT/CUNIT.json");
+    shell::registerScreen({QString::fromUtf8("콘크리트시험"), "CUNIT", "cunit", [](QMainWindow*) {},
+                           [this](QWidget*) -> QDialog* { return new HeadlessForm(*p.rt); }});
+  }
+  QString table() { return xb::Container::open(p.kdbf()).tablePath("CUNIT"); }
+  int run(const QStringList& words, QString* err) {
+    QString argError;
+    const auto req = shell::parsePrintArgs(QStringList{"kvqc"} + words, &argError, p.dir.path());
+    ::testing::internal::CaptureStderr();
+    const int rc = !argError.isEmpty() ? shell::refusePrintArgs(argError) : shell::runHeadlessPrint(*p.rt, *req);
+    *err = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    return rc;
+  }
+};
+
+}  // namespace
+
+// Whatever stops the run, the file named by --pdf is as it was, the exit is
+// not 0 and the one line says why in Korean.
+TEST(HeadlessPrint, ARefusedRunLeavesTheFileAtPdfAsItWas) {
+  PrintPlant pp;
+  const QString keep = pp.p.dir.filePath("keep.pdf");
+  QFile::remove(keep);
+  {
+    QFile f(keep);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4 the print of yesterday\n");
+  }
+  QDir().mkpath(pp.p.dir.filePath("afolder.pdf"));
+  const QString tableRel = QDir(pp.p.dir.path()).relativeFilePath(pp.table());
+  struct Case {
+    const char* what;
+    QStringList words;
+    QString kept;  // the file that must stay byte for byte
+    int rc;
+    QString says;
+  };
+  const QString missing = pp.p.dir.filePath("NO_SUCH_DATA");
+  const Case cases[] = {
+      {"unknown form", {"--print", "ABCXYZ", "1", "2", "--pdf", "keep.pdf"}, keep, 2,
+       QString::fromUtf8("인쇄할 수 있는 서식이 아닙니다: ABCXYZ")},
+      {"reversed range of no document", {"--print", "CUNIT", "2027010102", "2027010101", "--pdf", "keep.pdf"}, keep, 1,
+       QString::fromUtf8("서류가 없습니다")},
+      {"empty range", {"--print", "CUNIT", "2027010101", "2027010102", "--pdf", "keep.pdf"}, keep, 1,
+       QString::fromUtf8("서류가 없습니다")},
+      {"no number", {"--print", "CUNIT", "abc", "xyz", "--pdf", "keep.pdf"}, keep, 1,
+       QString::fromUtf8("abc 부터 xyz 까지")},
+      {"missing data folder", {"--print", "CUNIT", "2026122401", "2026122601", "--pdf", "keep.pdf", "--data", missing},
+       keep, 2, QString::fromUtf8("데이터 폴더가 없습니다: ") + missing},
+      {"missing relative data folder",
+       {"--print", "CUNIT", "2026122401", "2026122601", "--pdf", "keep.pdf", "--data", "NO_SUCH_DATA"}, keep, 2,
+       QString::fromUtf8("데이터 폴더가 없습니다: ") + missing},
+      {"PDF in a missing folder", {"--print", "CUNIT", "2026122401", "2026122601", "--pdf", "nofolder/keep.pdf"}, keep,
+       2, QString::fromUtf8("PDF 파일을 쓸 수 없습니다: ") + pp.p.dir.filePath("nofolder/keep.pdf")},
+      {"PDF that is a folder", {"--print", "CUNIT", "2026122401", "2026122601", "--pdf", "afolder.pdf"}, keep, 2,
+       QString::fromUtf8("PDF 파일을 쓸 수 없습니다: ") + pp.p.dir.filePath("afolder.pdf")},
+      {"PDF that is a table", {"--print", "CUNIT", "2026122401", "2026122601", "--pdf", tableRel}, pp.table(), 2,
+       QString::fromUtf8("PDF 파일이 아닌 파일은 덮어쓰지 않습니다: ") + pp.table()},
+      {"TO missing", {"--print", "CUNIT", "2026122401", "--pdf", "keep.pdf"}, keep, 2, QString::fromUtf8("사용법: ")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray before = bytesOf(c.kept);
+    QString err;
+    EXPECT_EQ(pp.run(c.words, &err), c.rc) << err.toStdString();
+    EXPECT_EQ(bytesOf(c.kept), before);
+    EXPECT_EQ(bytesOf(keep), QByteArray("%PDF-1.4 the print of yesterday\n"));
+    EXPECT_TRUE(err.contains(c.says)) << err.toStdString();
+    for (const QString& line : err.trimmed().split('\n')) {
+      EXPECT_TRUE(line.startsWith("kvqc: ")) << line.toStdString();
+      EXPECT_TRUE(hangul(line)) << line.toStdString();
+      EXPECT_FALSE(line.contains("QPainter")) << line.toStdString();
+    }
+    // No draft is left beside the target.
+    const QStringList left = QDir(pp.p.dir.path()).entryList({".*.pdf"}, QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+  }
+
+  // The same command with a good range replaces the print of yesterday, the
+  // data folder given relative to the folder the command was given in.
+  QString err;
+  EXPECT_EQ(pp.run({"--print", "CUNIT", "2026122401", "2026122501", "--pdf", "keep.pdf", "--data", "SEVER_DATA"}, &err),
+            0)
+      << err.toStdString();
+  EXPECT_TRUE(shell::testing::pdfText(keep).contains("2026122501"));
+  EXPECT_TRUE(QDir(pp.p.dir.path()).entryList({".*.pdf"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A number field that holds no number prints as no certificate: the run
+// fails naming the table, the field and the record, and writes nothing.
+TEST(HeadlessPrint, ADamagedNumberInTheRangeFailsTheRun) {
+  PrintPlant pp;
+  damageField(pp.table(), 2, "VAL", "x9#");
+  const QString pdf = pp.p.dir.filePath("damaged.pdf");
+  QString err;
+  EXPECT_EQ(pp.run({"--print", "CUNIT", "2026122401", "2026122601", "--pdf", "damaged.pdf"}, &err), 1);
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+  const QString last = err.trimmed().split('\n').last();
+  EXPECT_TRUE(last.startsWith(QString::fromUtf8("kvqc: 손상된 값: 테이블 CUNIT 의 필드 VAL (레코드 2)"))) << err.toStdString();
+
+  // A range without the damaged row prints.
+  EXPECT_EQ(pp.run({"--print", "CUNIT", "2026122601", "2026122601", "--pdf", "damaged.pdf"}, &err), 0) << err.toStdString();
+  EXPECT_TRUE(shell::testing::pdfText(pdf).contains("2026122601"));
 }

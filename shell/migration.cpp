@@ -433,7 +433,7 @@ std::shared_ptr<sql::View> openRemoteView(Runtime& rt, const QString& name) {
     }
     return sql::View::open(conn, def);
   } catch (const sql::Error& e) {
-    throw Failure({1, QStringLiteral("%1 뷰를 읽을 수 없습니다: %2").arg(v->name, e.message()), v->sql(), QStringLiteral("sql_연결"), 0});
+    throw Failure({1, QStringLiteral("%1 뷰를 읽을 수 없습니다: %2").arg(v->name, userText(e.message())), v->sql(), QStringLiteral("sql_연결"), 0});
   }
 }
 

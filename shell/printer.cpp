@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
+#include <QWidget>
 
 #include "platform/paths/paths.h"
 #include "platform/report/layout.h"
@@ -352,6 +353,7 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
   run.vars = &g;
   run.copies = qMax(1, int(g.number("P_COPY")));
   run.baseFolder = installedFolder;
+  if (auto* form = qobject_cast<QWidget*>(g.get("form_name").value<QObject*>())) run.title = form->windowTitle();
   run.beforeDocument = [&](int k) {
     recalc(walk[k]);
     if (doc.eof() || endsWalk(walk[k].number)) return false;

@@ -12,6 +12,7 @@
 
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
+#include "platform/ui/messages.h"
 #include "platform/xbase/store.h"
 #include "schema/schema.h"
 #include "shell/errors.h"
@@ -53,10 +54,16 @@ QDialog* textDialog(QWidget* parent, QPlainTextEdit** box) {
   return d;
 }
 
-// Shows a file's text in the box; a missing file goes to the error box and
-// the box stays empty.
-void showFile(Runtime& rt, QPlainTextEdit* box, const QString& routine, const QString& file) {
+// Shows a file's text in the box. A form without a text of its own is no
+// failure: the user is told so and the box stays empty.
+void showFile(Runtime& rt, QPlainTextEdit* box, const QString& routine, const QString& file, bool ofForm) {
   box->clear();
+  if (!referenceTextExists(rt, file)) {
+    ui::message((ofForm ? QStringLiteral("이 서식의 참고자료가 없습니다.") : QStringLiteral("이 항목의 참고자료가 없습니다.")) +
+                    QStringLiteral("\r(TDBF\\%1)").arg(file),
+                QStringLiteral("참고자료"), ui::Icon::Information);
+    return;
+  }
   runSteps(routine, {{QStringLiteral("MODIFY FILE TDBF\\") + file,
                       [&] { box->setPlainText(readReferenceText(rt, file)); }}});
 }
@@ -85,6 +92,12 @@ QString referenceFileFor(const QString& finame) {
   return f + QStringLiteral(".txt");
 }
 
+bool referenceTextExists(Runtime& rt, const QString& fileName) {
+  if (fileName.contains(u'/') || fileName.contains(u'\\')) return false;
+  const QString dir = QDir(rt.workstationFolder()).filePath(QString::fromLatin1(schema::kWorkstationTables));
+  return QFileInfo(paths::lookup(dir, {fileName})).isFile();
+}
+
 QString readReferenceText(Runtime& rt, const QString& fileName) {
   const QString dir = QDir(rt.workstationFolder()).filePath(QString::fromLatin1(schema::kWorkstationTables));
   const QString path = paths::lookup(dir, {fileName});
@@ -106,7 +119,7 @@ const QList<Topic>& topics() {
 QDialog* make관련규격1(Runtime& rt, QWidget* parent) {
   QPlainTextEdit* box = nullptr;
   QDialog* d = textDialog(parent, &box);
-  showFile(rt, box, QStringLiteral("관련규격1"), referenceFileFor(rt.g().text(QStringLiteral("finame"))));
+  showFile(rt, box, QStringLiteral("관련규격1"), referenceFileFor(rt.g().text(QStringLiteral("finame"))), true);
   return d;
 }
 
@@ -117,7 +130,7 @@ QDialog* make관련규격(Runtime& rt, QWidget* parent) {
   for (const Topic& t : topics()) {
     auto* b = new QPushButton(QString::fromUtf8(t.caption), d);
     const QString file = QString::fromUtf8(t.file);
-    QObject::connect(b, &QPushButton::clicked, d, [&rt, box, file] { showFile(rt, box, QStringLiteral("관련규격"), file); });
+    QObject::connect(b, &QPushButton::clicked, d, [&rt, box, file] { showFile(rt, box, QStringLiteral("관련규격"), file, false); });
     row->addWidget(b);
   }
   static_cast<QVBoxLayout*>(d->layout())->addLayout(row);

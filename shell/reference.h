@@ -17,6 +17,8 @@ void installReferenceTexts(const QString& workstationFolder);
 
 // The file name (in TDBF) shown for a form.
 QString referenceFileFor(const QString& finame);
+// Whether TDBF holds the file (a plain name, no folder).
+bool referenceTextExists(Runtime& rt, const QString& fileName);
 // The whole text of a TDBF file; throws xb::Error when it is missing.
 QString readReferenceText(Runtime& rt, const QString& fileName);
 

@@ -9,6 +9,7 @@
 
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
+#include "shell/errors.h"
 #include "shell/test_plant.h"
 
 namespace {
@@ -37,7 +38,9 @@ TEST(Reference, FileForEachForm) {
     EXPECT_EQ(shell::referenceFileFor(c.finame), c.file) << c.finame;
 }
 
-TEST(Reference, FormTextIsShownAndAMissingOneGoesToTheErrorBox) {
+// A form without a reference text of its own (every form on a fresh
+// installation) is told so in a plain box; the program goes on.
+TEST(Reference, FormTextIsShownAndAMissingOneIsAPlainMessage) {
   TextPlant p;
   p.write("PYO.txt", QStringLiteral("표면수율 시험 참고\r\n둘째 줄"));
   p.g.declare("finame", "PYO1");
@@ -49,13 +52,31 @@ TEST(Reference, FormTextIsShownAndAMissingOneGoesToTheErrorBox) {
     EXPECT_TRUE(d->findChild<QPlainTextEdit*>("text")->isReadOnly());
     EXPECT_TRUE(answers.seen().isEmpty());
   }
+  bool quit = false;
+  shell::QuitHandler old = shell::setQuitHandler([&quit] { quit = true; });
   p.g.set("finame", "GTP");
-  ui::ScriptedAnswers answers;  // Yes goes on
+  ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
   std::unique_ptr<QDialog> d(shell::make관련규격1(*p.rt, nullptr));
   ASSERT_EQ(answers.seen().size(), 1);
-  EXPECT_EQ(answers.seen()[0].title, QString::fromUtf8("에러 발생"));
-  EXPECT_TRUE(answers.seen()[0].text.contains("GTP.txt"));
+  const ui::Message& m = answers.seen()[0];
+  EXPECT_EQ(m.title, QString::fromUtf8("참고자료"));
+  EXPECT_EQ(m.buttons, ui::Buttons::Ok);
+  EXPECT_TRUE(m.text.startsWith(QString::fromUtf8("이 서식의 참고자료가 없습니다."))) << m.text.toStdString();
+  EXPECT_TRUE(m.text.contains("GTP.txt"));
+  EXPECT_FALSE(m.text.contains(QString::fromUtf8("계속 하시겠습니까?")));
+  EXPECT_FALSE(quit);
   EXPECT_TRUE(shown(d.get()).isEmpty());
+
+  // A topic whose text was removed: the same plain word, the box left empty.
+  QFile::remove(QDir(p.ws()).filePath(QString::fromUtf8("TDBF/용어정의.txt")));
+  std::unique_ptr<QDialog> topics(shell::make관련규격(*p.rt, nullptr));
+  for (QPushButton* b : topics->findChildren<QPushButton*>())
+    if (b->text() == QString::fromUtf8("용어정의")) b->click();
+  ASSERT_EQ(answers.seen().size(), 2);
+  EXPECT_TRUE(answers.seen()[1].text.startsWith(QString::fromUtf8("이 항목의 참고자료가 없습니다.")));
+  EXPECT_TRUE(shown(topics.get()).isEmpty());
+  EXPECT_FALSE(quit);
+  shell::setQuitHandler(std::move(old));
 }
 
 TEST(Reference, TopicScreenStartsEmptyAndEachButtonShowsItsShippedText) {

@@ -11,6 +11,7 @@
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
+#include "shell/scratch.h"
 
 namespace aggregate {
 
@@ -73,6 +74,8 @@ QString installCurveTable(const QString& workstationFolder, Form f, const QStrin
     schema::create({&def}, QString(), workstationFolder);
     path = schema::workstationTablePath(workstationFolder, def);
   }
+  if (shell::checkScratchTable(path, [&] { schema::create({&def}, QString(), workstationFolder); }))
+    path = schema::workstationTablePath(workstationFolder, def);
   auto table = xb::DbfTable::open(path, xb::OpenMode::Exclusive);
   if (table->recordCount() == 0) {
     const int size = table->fieldIndex(kSize), chart = table->fieldIndex(kChart);

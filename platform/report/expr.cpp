@@ -11,6 +11,12 @@ namespace report {
 
 namespace {
 
+// An empty date prints nothing, not the points of its picture.
+QString printedDate(const QDate& d) {
+  const QString s = num::dtoc(d);
+  return s.trimmed() == QLatin1String(".  .") ? QString() : s;
+}
+
 enum class Op {
   Literal, Name, Neg, Not, Add, Sub, Mul, Div, Eq, ExactEq, Ne, Lt, Gt, Le, Ge, And, Or, Call, Element,
 };
@@ -519,7 +525,7 @@ class Eval {
       case Fn::Dtoc: {
         const Value v = arg(0);
         if (typeOf(v) != T::Date) fail(QStringLiteral("DTOC() needs a date"));
-        return num::dtoc(v.toDate());
+        return printedDate(v.toDate());
       }
       case Fn::Left: return text::left(textArg(arg(0), "LEFT"), std::max(0, intArg(arg(1), "LEFT")));
       case Fn::Right: return text::right(textArg(arg(0), "RIGHT"), std::max(0, intArg(arg(1), "RIGHT")));
@@ -566,7 +572,7 @@ QString display(const Value& v, const QString& picture) {
   switch (typeOf(v)) {
     case T::Text: return picture.isEmpty() ? v.toString() : num::transform(v.toString(), picture);
     case T::Number: return num::transform(v.toDouble(), picture);
-    case T::Date: return num::dtoc(v.toDate());
+    case T::Date: return printedDate(v.toDate());
     case T::Logical: return v.toBool() ? QStringLiteral(".T.") : QStringLiteral(".F.");
     case T::Null: return QString();
     case T::Other: return v.toString();

@@ -168,7 +168,9 @@ TEST(ReportExpr, DisplayOfValues) {
   EXPECT_EQ(display(QStringLiteral("합 격 ")), QStringLiteral("합 격 "));  // blanks kept byte for byte
   EXPECT_EQ(display(16.25), QStringLiteral("16.25"));
   EXPECT_EQ(display(16.25, QStringLiteral("99.9")), QStringLiteral("16.3"));
-  EXPECT_EQ(display(QDate()), QStringLiteral("    .  .  "));
+  // An empty date prints nothing: no points of an empty picture on a certificate.
+  EXPECT_EQ(display(QDate()), QString());
+  EXPECT_EQ(display(QDate(2026, 3, 9)), QStringLiteral("2026.03.09"));
   EXPECT_EQ(display(false), QStringLiteral(".F."));
   EXPECT_EQ(display(QVariant()), QString());
 }

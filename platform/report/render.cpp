@@ -1,5 +1,6 @@
 #include "platform/report/render.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -564,6 +565,10 @@ Outcome printToPrinter(const Run& run, const QString& printerName) {
 
 Outcome preview(const Run& run, QWidget* parent) {
   QPrintPreviewDialog dlg(&programPrinter(), parent);
+  QString title = run.title;
+  if (title.trimmed().isEmpty() && parent) title = parent->window()->windowTitle();
+  if (title.trimmed().isEmpty() && QApplication::activeWindow()) title = QApplication::activeWindow()->windowTitle();
+  dlg.setWindowTitle(title.trimmed().isEmpty() ? QStringLiteral("미리보기") : title);
   // Whatever the run throws (the document hook commits the form's rows) must
   // not cross the dialog's event loop; it is thrown as it came once the window has closed.
   std::exception_ptr failure;

@@ -107,6 +107,9 @@ struct Run {
   int copies = 1;  // prints of each document; below 1 counts as 1
   QDate today;  // DATE(); the current date when null
   QString baseFolder;  // pictures are looked up here (the layout's folder)
+  // The preview window's caption: the form's; empty, the caption of the
+  // window the preview opens over.
+  QString title;
 };
 
 struct Outcome {

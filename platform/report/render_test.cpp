@@ -505,6 +505,45 @@ TEST(ReportRender, PreviewPaintsTheRun) {
   EXPECT_EQ(out.pages, 2);
 }
 
+// The preview window bears the form's caption, else that of the window it
+// opens over (the print dialog), never Qt's own English title.
+TEST(ReportRender, PreviewIsTitledByItsForm) {
+  QWidget dialog;
+  dialog.setWindowTitle(QStringLiteral("인쇄"));
+  struct Case {
+    QString title;
+    bool overDialog;
+    QString want;
+  };
+  const Case cases[] = {
+      {QStringLiteral("굵은 골재입도시험"), true, QStringLiteral("굵은 골재입도시험")},
+      {QString(), true, QStringLiteral("인쇄")},
+      {QString(), false, QStringLiteral("미리보기")},
+  };
+  for (const Case& c : cases) {
+    Form f;
+    StoreSource src = StoreSource::perRecord(*f.table, {1});
+    if (c.overDialog) {
+      dialog.show();
+      QApplication::setActiveWindow(&dialog);
+    } else {
+      dialog.hide();
+      QApplication::setActiveWindow(nullptr);
+    }
+    QString shown;
+    QTimer::singleShot(300, [&shown] {
+      if (QWidget* w = QApplication::activeModalWidget()) {
+        shown = w->windowTitle();
+        w->close();
+      }
+    });
+    report::Run run = mk(&f.layout, &src, &f.reg);
+    run.title = c.title;
+    preview(run);
+    EXPECT_EQ(shown, c.want);
+  }
+}
+
 // A failure of the document hook (a refused commit) ends the walk: the window
 // repainting its pages does not run the hooks again, the caller gets the
 // failure as it was thrown once the window has closed, and the program's

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
+#include <QWidget>
 #include <utility>
 
 namespace ui {
@@ -13,6 +14,11 @@ namespace {
 Handler& handler() {
   static Handler h;
   return h;
+}
+
+QString& defaultTitle() {
+  static QString t;
+  return t;
 }
 
 QMessageBox::StandardButton toButton(Answer a) {
@@ -27,7 +33,7 @@ QMessageBox::StandardButton toButton(Answer a) {
 
 Answer onScreen(const Message& m) {
   QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(m.title);
+  box.setWindowTitle(titleFor(m));
   box.setText(m.text);
   switch (m.icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
@@ -59,6 +65,15 @@ Answer onScreen(const Message& m) {
 }
 
 }  // namespace
+
+void setDefaultTitle(const QString& title) { defaultTitle() = title; }
+
+QString titleFor(const Message& m) {
+  if (!m.title.trimmed().isEmpty()) return m.title;
+  if (QWidget* w = QApplication::activeWindow())
+    if (!w->windowTitle().trimmed().isEmpty()) return w->windowTitle();
+  return defaultTitle();
+}
 
 Answer show(const Message& m) { return handler() ? handler()(m) : onScreen(m); }
 

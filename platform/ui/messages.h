@@ -30,6 +30,12 @@ void message(const QString& text, const QString& title = QString(), Icon icon = 
 // A Yes/No box; true for Yes.
 bool yesNo(const QString& text, const QString& title, Icon icon = Icon::Question, bool defaultYes = true);
 
+// The title of a box that names none: the caption of the window it stands
+// over, else this (the program's caption). Qt's own default would be the
+// executable's name.
+void setDefaultTitle(const QString& title);
+QString titleFor(const Message& m);
+
 // Replaces the on-screen boxes; returns the previous handler. An empty handler
 // restores the on-screen boxes.
 Handler setHandler(Handler h);

@@ -48,4 +48,43 @@ TEST(MessageBox, ButtonsInKoreanAndThePressedOneAnswers) {
   }
 }
 
+// A box that names no title takes the caption of the window it stands over,
+// else the program's: never the executable's name Qt would give it.
+TEST(MessageBox, ABoxWithoutATitleIsTitledByItsWindowOrTheProgram) {
+  ui::setDefaultTitle(QStringLiteral("레미콘 품질관리 시스템"));
+  QString shownTitle;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shownTitle = box->windowTitle();
+    box->accept();
+  });
+  ui::message(QStringLiteral("저장 되었습니다."));
+  EXPECT_EQ(shownTitle, QStringLiteral("레미콘 품질관리 시스템"));
+
+  QWidget form;
+  form.setWindowTitle(QStringLiteral("굵은 골재입도시험"));
+  struct Case {
+    QString title;
+    QWidget* active;
+    QString want;
+  };
+  const Case cases[] = {
+      {QStringLiteral("인쇄"), &form, QStringLiteral("인쇄")},
+      {QString(), &form, QStringLiteral("굵은 골재입도시험")},
+      {QStringLiteral("  "), nullptr, QStringLiteral("레미콘 품질관리 시스템")},
+  };
+  for (const Case& c : cases) {
+    if (c.active) {
+      c.active->show();
+      QApplication::setActiveWindow(c.active);
+    } else {
+      form.hide();
+      QApplication::setActiveWindow(nullptr);
+    }
+    EXPECT_EQ(ui::titleFor({c.title, QStringLiteral("x")}), c.want) << c.want.toStdString();
+  }
+  ui::setDefaultTitle(QString());
+}
+
 }  // namespace

@@ -55,7 +55,10 @@ QString decodeText(const char* p, int n) {
   return s;
 }
 
-double parseNumber(const char* p, int n) {
+// The number in a numeric field's bytes; `ok` false, and 0, when they hold
+// something else than blanks and a number.
+double parseNumber(const char* p, int n, bool* ok) {
+  *ok = true;
   int i = 0;
   while (i < n && (p[i] == ' ' || p[i] == '\0')) ++i;
   if (i < n && p[i] == '+') ++i;
@@ -64,8 +67,20 @@ double parseNumber(const char* p, int n) {
   if (i >= e) return 0.0;
   double v = 0.0;
   auto r = std::from_chars(p + i, p + e, v);
-  if (r.ec != std::errc()) return 0.0;  // asterisks of an overflow, or garbage
+  if (r.ec != std::errc()) {
+    *ok = false;
+    return 0.0;  // asterisks of an overflow, or garbage
+  }
+  if (r.ptr != p + e) {
+    *ok = false;
+    return 0.0;
+  }
   return v;
+}
+
+DamagedNumberHook& damagedNumberHook() {
+  static DamagedNumberHook h;
+  return h;
 }
 
 QDate parseDate(const char* p) {
@@ -142,6 +157,12 @@ void packStep(PackStep s) {
 }  // namespace
 
 void setPackHook(std::function<void(PackStep)> hook) { packHook() = std::move(hook); }
+
+DamagedNumberHook setDamagedNumberHook(DamagedNumberHook hook) {
+  DamagedNumberHook old = std::move(damagedNumberHook());
+  damagedNumberHook() = std::move(hook);
+  return old;
+}
 
 DbfTable::~DbfTable() {
   memo_.reset();
@@ -461,7 +482,7 @@ void DbfTable::putMemoPointer(char* rec, int field, quint32 block) const {
   }
 }
 
-Value DbfTable::decode(const char* rec, int i) {
+Value DbfTable::decode(const char* rec, int i, int recno) {
   const Field& f = fields_[i];
   const FieldLayout& l = layout_[i];
   if (l.nullBit >= 0) {
@@ -474,7 +495,12 @@ Value DbfTable::decode(const char* rec, int i) {
     case FieldType::Character:
       return f.binary ? QString::fromLatin1(p, f.width) : decodeText(p, f.width);
     case FieldType::Numeric:
-    case FieldType::Float: return parseNumber(p, f.width);
+    case FieldType::Float: {
+      bool ok = true;
+      const double v = parseNumber(p, f.width, &ok);
+      if (!ok && damagedNumberHook()) damagedNumberHook()({path_, f.name, recno, QByteArray(p, f.width)});
+      return v;
+    }
     case FieldType::Date: return parseDate(p);
     case FieldType::Logical: return p[0] == 'T' || p[0] == 't' || p[0] == 'Y' || p[0] == 'y';
     case FieldType::Integer: return int(le32(u));
@@ -506,21 +532,21 @@ Value DbfTable::decode(const char* rec, int i) {
   return {};
 }
 
-Row DbfTable::decodeRow(const char* rec) {
+Row DbfTable::decodeRow(const char* rec, int recno) {
   Row r;
   r.deleted = rec[0] == '*';
   r.values.reserve(fields_.size());
-  for (int i = 0; i < fields_.size(); ++i) r.values.push_back(decode(rec, i));
+  for (int i = 0; i < fields_.size(); ++i) r.values.push_back(decode(rec, i, recno));
   return r;
 }
 
-Row DbfTable::read(int recno) { return decodeRow(recordPtr(recno, false)); }
+Row DbfTable::read(int recno) { return decodeRow(recordPtr(recno, false), recno); }
 
-Row DbfTable::readFresh(int recno) { return decodeRow(recordPtr(recno, true)); }
+Row DbfTable::readFresh(int recno) { return decodeRow(recordPtr(recno, true), recno); }
 
 Value DbfTable::readField(int recno, int field) {
   if (field < 0 || field >= fields_.size()) fail(QStringLiteral("field %1 is out of range").arg(field));
-  return decode(recordPtr(recno, false), field);
+  return decode(recordPtr(recno, false), field, recno);
 }
 
 bool DbfTable::isDeleted(int recno) { return recordPtr(recno, false)[0] == '*'; }

@@ -37,6 +37,20 @@ enum class PackStep { Written, Flushed, Marked, MemoSwapped, TableSwapped, Done 
 // the process there, or throws to stand for a failed write). Empty: none.
 void setPackHook(std::function<void(PackStep)> hook);
 
+// A number field whose bytes are no number (garbage, the asterisks of an
+// overflow) reads as 0, as it always has; the hook is told each time such a
+// value is read (table file, field, record, the bytes), so that the user can
+// be told that the 0 is no measurement. Empty: nobody is told.
+struct DamagedNumber {
+  QString table;  // the table's file
+  QString field;
+  int recno = 0;
+  QByteArray bytes;
+};
+using DamagedNumberHook = std::function<void(const DamagedNumber&)>;
+// Returns the hook that was in force.
+DamagedNumberHook setDamagedNumberHook(DamagedNumberHook hook);
+
 // The name a field's descriptor holds: the first 10 bytes of its name (a cut
 // through a two-byte character drops that character).
 QString shortFieldName(const QString& name);
@@ -125,8 +139,8 @@ class DbfTable : public Store {
   QByteArray blankRecord() const;
   quint32 memoPointer(const char* rec, int field) const;
   void putMemoPointer(char* rec, int field, quint32 block) const;
-  Value decode(const char* rec, int field);
-  Row decodeRow(const char* rec);
+  Value decode(const char* rec, int field, int recno);
+  Row decodeRow(const char* rec, int recno);
   QByteArray encode(const Row& row, const char* old);
   void encodeField(char* rec, int field, const Value& v);
   void readDiskCount();
