@@ -171,7 +171,13 @@ Refusal InputBox::check(const QString& candidate) const {
 
 void InputBox::keepEntryValue() {
   kept_ = false;
-  xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
+  keptText_ = text();
+  // A box of its own (a grid's cell) goes back to the text it was entered with.
+  if (!binding_.bound()) {
+    kept_ = true;
+    return;
+  }
+  xb::WorkArea* wa = binding_.area();
   if (!wa || wa->eof() || !wa->fieldPos(binding_.field)) return;
   kept_ = true;
   keptRecno_ = wa->recno();
@@ -181,7 +187,10 @@ void InputBox::keepEntryValue() {
 void InputBox::refuse(Refusal r) {
   xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
   if (kept_ && wa && !wa->eof() && wa->recno() == keptRecno_) wa->replace(binding_.field, keptValue_);
-  if (binding_.bound()) refresh();
+  if (binding_.bound())
+    refresh();
+  else if (kept_)
+    setText(keptText_);
   deselect();
   setCursorPosition(int(text().size()));
   tell(r);

@@ -147,6 +147,7 @@ class InputBox : public QLineEdit {
   Qt::FocusReason leaveReason_ = Qt::OtherFocusReason;
   int keptRecno_ = 0;
   QVariant keptValue_;
+  QString keptText_;
 };
 
 class DateBox : public QDateEdit {

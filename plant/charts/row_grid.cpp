@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "frame/cells.h"
 #include "platform/num/num.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/workarea.h"
@@ -24,7 +25,17 @@ QTableWidget* makeRowGrid(QWidget* parent) {
   return grid;
 }
 
+QHash<int, xb::Field> rowGridNumbers(const xb::WorkArea& copy) {
+  QHash<int, xb::Field> columns;
+  const char* const fields[] = {"NO", "DOCUNO", "TDATE", "G", "SS281", "SS282", "SS283", "XXAVE"};
+  for (int c = 0; c < 8; ++c)
+    if (const int pos = copy.fieldPos(QString::fromLatin1(fields[c])); pos && frame::numberFieldType(copy.field(pos).type))
+      columns.insert(c, copy.field(pos));
+  return columns;
+}
+
 void fillRowGrid(QTableWidget& grid, xb::WorkArea& copy, const std::function<bool(int column)>& editable) {
+  frame::numberCells(&grid, rowGridNumbers(copy));
   grid.setRowCount(0);
   for (int r : copy.liveRecnos()) {
     copy.go(r);
