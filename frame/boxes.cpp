@@ -153,8 +153,9 @@ Refusal InputBox::check(const QString& candidate) const {
   if (!numberBox()) return Refusal::None;
   const xb::Field* f = numberField();
   if (validator_ && validator_->numeric()) {
-    // The decimals the field holds are what the form writes and the box shows.
-    validator_->takeDecimals(f && numericType(f->type) ? f->decimals : 0);
+    // The decimals the field holds, or the form last wrote into the box, are
+    // what the box shows: they are taken.
+    validator_->takeDecimals(qMax(f && numericType(f->type) ? f->decimals : 0, formDecimals_));
     QString copy = candidate;
     int pos = int(copy.size());
     if (validator_->validate(copy, pos) == QValidator::Invalid)
@@ -326,6 +327,8 @@ void InputBox::writeBack(bool typed) {
 void InputBox::setValue(const QString& t) {
   setText(t);
   edited_ = false;
+  const int point = int(t.trimmed().indexOf(QLatin1Char('.')));
+  formDecimals_ = point >= 0 && numberShape(t) ? int(t.trimmed().size()) - point - 1 : 0;
   writeBack(false);
 }
 

@@ -143,6 +143,7 @@ class InputBox : public QLineEdit {
   bool holdsNumber_ = false;
   // Typed or pasted into since it was entered or shown.
   bool edited_ = false;
+  int formDecimals_ = 0;  // places of the number the form last wrote in
   std::shared_ptr<const xb::Field> cellField_;
   Qt::FocusReason leaveReason_ = Qt::OtherFocusReason;
   int keptRecno_ = 0;

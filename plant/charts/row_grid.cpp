@@ -67,6 +67,7 @@ int browseChartRows(QWidget* parent, xb::WorkArea& rows, const std::function<voi
   model->setHeadings({QStringLiteral(" 서류번호 "), QStringLiteral(" 시험일자 "), QStringLiteral(" 규 격 "),
                       QStringLiteral(" 데이타1 "), QStringLiteral(" 데이타2 "), QStringLiteral(" 데이타3 ")});
   view->setModel(model);
+  frame::numberCells(view);
   const int widths[] = {12, 10, 10, 8, 8, 8};
   for (int i = 0; i < 6; ++i) view->setColumnWidth(i, widths[i] * 9 + 10);
   if (setup) setup(*view, *model);
