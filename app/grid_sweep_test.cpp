@@ -200,7 +200,10 @@ TEST(GridSweep, EveryBoxLeftUntouchedSaysNothingAndEveryNumberCellRefusesLetters
         ++screens;
         if (!w || !w->isVisible()) return;
       }
+      // What closing opens (a list a left box brings up) is closed as well.
+      sweeping = w;
       close(w);
+      sweeping = nullptr;
     });
     // A dialog the sweep itself opens is closed as the user would close it.
     QTimer nested;
