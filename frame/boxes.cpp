@@ -173,9 +173,10 @@ Refusal InputBox::check(const QString& candidate) const {
 void InputBox::keepEntryValue() {
   kept_ = false;
   keptText_ = text();
-  // A box of its own (a grid's cell) goes back to the text it was entered with.
+  // A grid's cell goes back to the text it was entered with; another box of
+  // its own keeps what was taken before the refused key.
   if (!binding_.bound()) {
-    kept_ = true;
+    kept_ = bool(cellField_);
     return;
   }
   xb::WorkArea* wa = binding_.area();
