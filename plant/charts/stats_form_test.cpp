@@ -445,10 +445,17 @@ TEST(ChartWindow, AReadingCellTakesANumberOnly) {
       ui::ScriptedAnswers answers;
       const QModelIndex cell = w.Grid1->model()->index(0, 4);
       const QPoint middle = w.Grid1->visualRect(cell).center();
-      // A press in the middle of the cell, then the keys: the first opens the cell.
+      // A press in the middle of the cell, then the keys: the first opens the
+      // cell; or (X-R) a double click opens it first.
       QTest::mouseClick(w.Grid1->viewport(), Qt::LeftButton, {}, middle);
       QTest::qWait(20);
       QPointer<QWidget> editor = w.Grid1;
+      if (family == charts::Family::Xr) {
+        QTest::mouseDClick(w.Grid1->viewport(), Qt::LeftButton, {}, middle);
+        QTest::qWait(20);
+        editor = QApplication::focusWidget();
+        ASSERT_NE(editor.data(), w.Grid1) << "a double click opens no cell";
+      }
       for (QChar ch : QString::fromLatin1(c.typed)) {
         if (!editor || !answers.seen().isEmpty()) break;
         QTest::keyClicks(editor, QString(ch));
