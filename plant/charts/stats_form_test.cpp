@@ -427,6 +427,7 @@ TEST(ChartWindow, AReadingCellTakesANumberOnly) {
       WindowPlant p(family, 2);
       charts::StatsWindow w(*p.rt, family);
       w.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
       QApplication::setActiveWindow(&w);
       QApplication::processEvents();
       xb::WorkArea& copy = p.copy();
@@ -454,7 +455,7 @@ TEST(ChartWindow, AReadingCellTakesANumberOnly) {
         QTest::mouseDClick(w.Grid1->viewport(), Qt::LeftButton, {}, middle);
         QTest::qWait(20);
         editor = QApplication::focusWidget();
-        ASSERT_NE(editor.data(), w.Grid1) << "a double click opens no cell";
+        ASSERT_TRUE(editor && editor != w.Grid1) << "a double click opens no cell";
       }
       for (QChar ch : QString::fromLatin1(c.typed)) {
         if (!editor || !answers.seen().isEmpty()) break;
