@@ -147,6 +147,7 @@ void BaseForm::addBoxes(const QList<BoxDesc>& boxes, QWidget* parent) {
         b->setKorean(d.korean);
         b->setSelectsOnEntry(d.selects);
         b->setReadOnly(d.readOnly);
+        b->setHoldsNumber(d.number);
         if (!d.field.isEmpty()) b->setBinding(bindingOf(d.field));
         if (d.onLeave) connect(b, &InputBox::left, this, [this, f = d.onLeave] { f(*this); });
         if (d.onClick) connect(b, &InputBox::clicked, this, [this, f = d.onClick] { f(*this); });

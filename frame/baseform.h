@@ -53,6 +53,7 @@ struct BoxDesc {
   bool readOnly = false;
   QString tip;
   bool selects = true;  // entering selects the text (false: the caret stays where the click put it)
+  bool number = false;  // a text field (or none) that holds a number: takes a number only
 };
 
 class BaseForm : public QDialog, public shell::FormHost {

@@ -13,6 +13,7 @@
 #include "platform/ui/messages.h"
 #include "shell/errors.h"
 #include "platform/text/text.h"
+#include "platform/xbase/store.h"
 #include "platform/xbase/workarea.h"
 
 namespace frame {
@@ -40,9 +41,10 @@ QValidator::State MaskValidator::validate(QString& input, int& pos) const {
     if (!signed_ && !m.captured(1).isEmpty()) return Invalid;
     const int whole = int(m.captured(1).size() + m.captured(2).size());
     const bool point = s.contains(QLatin1Char('.'));
+    const int decimals = qMax(decimals_, fieldDecimals_);
     if (whole > intDigits_) return Invalid;
-    if (point && decimals_ == 0) return Invalid;
-    if (m.captured(3).size() > decimals_) return Invalid;
+    if (point && decimals == 0) return Invalid;
+    if (m.captured(3).size() > decimals) return Invalid;
     return Acceptable;
   }
   // Position by position, in CP949 bytes; a literal is put in by itself.
@@ -117,7 +119,10 @@ bool valueFits(const xb::Field& f, double v) { return xb::fits(f, QVariant(v)); 
 
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent) {
   paint(kWhite);
-  connect(this, &QLineEdit::textEdited, this, [this] { writeBack(true); });
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    edited_ = true;
+    writeBack(true);
+  });
 }
 
 const xb::Field* InputBox::boundField() const {
@@ -126,7 +131,18 @@ const xb::Field* InputBox::boundField() const {
   return pos ? &wa->field(pos) : nullptr;
 }
 
+const xb::Field* InputBox::numberField() const {
+  if (const xb::Field* f = boundField()) return f;
+  return cellField_.get();
+}
+
+void InputBox::setCellField(const xb::Field& f) {
+  cellField_ = std::make_shared<const xb::Field>(f);
+  holdsNumber_ = true;
+}
+
 bool InputBox::numberBox() const {
+  if (holdsNumber_) return true;
   if (validator_ && validator_->numeric()) return true;
   if (validator_) return false;
   const xb::Field* f = boundField();
@@ -135,25 +151,35 @@ bool InputBox::numberBox() const {
 
 Refusal InputBox::check(const QString& candidate) const {
   if (!numberBox()) return Refusal::None;
-  if (validator_) {
+  const xb::Field* f = numberField();
+  if (validator_ && validator_->numeric()) {
+    // The decimals the field holds, or the form last wrote into the box, are
+    // what the box shows: they are taken.
+    validator_->takeDecimals(qMax(f && numericType(f->type) ? f->decimals : 0, formDecimals_));
     QString copy = candidate;
     int pos = int(copy.size());
-    if (validator_->validate(copy, pos) != QValidator::Invalid) {
-      const xb::Field* f = boundField();
-      if (f && numericType(f->type) && !valueFits(*f, num::val(copy))) return Refusal::TooWide;
-      return Refusal::None;
-    }
-    return onlyNumberCharacters(candidate) ? Refusal::NotInMask : Refusal::NotNumber;
+    if (validator_->validate(copy, pos) == QValidator::Invalid)
+      return onlyNumberCharacters(candidate) ? Refusal::NotInMask : Refusal::NotNumber;
+  } else if (!numberShape(candidate)) {
+    return Refusal::NotNumber;
   }
-  if (!numberShape(candidate)) return Refusal::NotNumber;
-  const xb::Field* f = boundField();
-  if (f && !valueFits(*f, num::val(candidate))) return Refusal::TooWide;
+  if (!f) return Refusal::None;
+  if (numericType(f->type)) return valueFits(*f, num::val(candidate)) ? Refusal::None : Refusal::TooWide;
+  // A number kept as text: as many characters as the field has.
+  if (f->type == xb::FieldType::Character && text::byteWidth(candidate.trimmed()) > f->width) return Refusal::TooWide;
   return Refusal::None;
 }
 
 void InputBox::keepEntryValue() {
   kept_ = false;
-  xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
+  keptText_ = text();
+  // A grid's cell goes back to the text it was entered with; another box of
+  // its own keeps what was taken before the refused key.
+  if (!binding_.bound()) {
+    kept_ = bool(cellField_);
+    return;
+  }
+  xb::WorkArea* wa = binding_.area();
   if (!wa || wa->eof() || !wa->fieldPos(binding_.field)) return;
   kept_ = true;
   keptRecno_ = wa->recno();
@@ -163,20 +189,23 @@ void InputBox::keepEntryValue() {
 void InputBox::refuse(Refusal r) {
   xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
   if (kept_ && wa && !wa->eof() && wa->recno() == keptRecno_) wa->replace(binding_.field, keptValue_);
-  if (binding_.bound()) refresh();
+  if (binding_.bound())
+    refresh();
+  else if (kept_)
+    setText(keptText_);
   deselect();
   setCursorPosition(int(text().size()));
   tell(r);
 }
 
-void InputBox::tell(Refusal r) {
+void InputBox::tell(Refusal r) const {
   QString text;
   if (r == Refusal::NotNumber)
     text = QString::fromUtf8(kNotNumber);
   else if (r == Refusal::NotInMask)
     text = QString::fromUtf8(kNotInMask).arg(validator_ ? validator_->mask() : QString());
   else
-    text = QString::fromUtf8(kTooWide).arg(boundField() ? boundField()->width : 0);
+    text = QString::fromUtf8(kTooWide).arg(numberField() ? numberField()->width : 0);
   ui::message(text, QString(), ui::Icon::Warning);
 }
 
@@ -269,6 +298,7 @@ void InputBox::refresh() {
   loading_ = true;
   setText(display());
   loading_ = false;
+  edited_ = false;
 }
 
 void InputBox::writeBack(bool typed) {
@@ -280,7 +310,7 @@ void InputBox::writeBack(bool typed) {
   const xb::Field& f = wa->field(pos);
   // A typed text that is no number, or too wide, is never stored: the box
   // refuses it when it is left.
-  if (typed && numericType(f.type) && check(text()) != Refusal::None) return;
+  if (typed && numberBox() && check(text()) != Refusal::None) return;
   switch (f.type) {
     case xb::FieldType::Numeric:
     case xb::FieldType::Float:
@@ -297,6 +327,9 @@ void InputBox::writeBack(bool typed) {
 
 void InputBox::setValue(const QString& t) {
   setText(t);
+  edited_ = false;
+  const int point = int(t.trimmed().indexOf(QLatin1Char('.')));
+  formDecimals_ = point >= 0 && numberShape(t) ? int(t.trimmed().size()) - point - 1 : 0;
   writeBack(false);
 }
 
@@ -319,7 +352,10 @@ void InputBox::paint(const QColor& c) {
 
 void InputBox::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
-  if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) keepEntryValue();
+  if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) {
+    keepEntryValue();
+    edited_ = false;
+  }
   paint(entry_);
   if (korean_) text::setKoreanInput(this);
   if (selects_) {
@@ -336,11 +372,17 @@ void InputBox::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
   paint(kWhite);
   if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return;
-  // What came in other than by typing (a paste) is judged here.
-  if (!isReadOnly()) {
+  // What came in other than by typing (a paste) is judged here; what the
+  // box was shown with is the form's own and is never refused. A grid's
+  // cell is judged by its grid.
+  if (!isReadOnly() && edited_ && !cellField_) {
     const Refusal r = check(text());
     if (r != Refusal::None) refuse(r);
+    // What was stored, as the field holds it (a number rounded to its places).
+    else if (const xb::Field* f = boundField(); f && numericType(f->type))
+      refresh();
   }
+  edited_ = false;
   kept_ = false;
   leaveReason_ = e->reason();
   emit left();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QValidator>
 #include <functional>
+#include <memory>
 
 namespace xb {
 class WorkArea;
@@ -41,12 +42,15 @@ class MaskValidator : public QValidator {
   const QString& mask() const { return mask_; }
   // A number mask of digits only: no sign.
   void setSigned(bool on) { signed_ = on; }
+  // The decimals of the field behind the mask: what the field holds and the
+  // box shows is taken even where the mask has fewer places.
+  void takeDecimals(int n) { fieldDecimals_ = n; }
 
  private:
   QString mask_;
   bool numeric_ = false;
   bool signed_ = true;
-  int intDigits_ = 0, decimals_ = 0;
+  int intDigits_ = 0, decimals_ = 0, fieldDecimals_ = 0;
 };
 
 // Whether a value can be written into a numeric field without overflowing
@@ -71,6 +75,12 @@ class InputBox : public QLineEdit {
   void setUnsigned() {
     if (validator_) validator_->setSigned(false);
   }
+  // A box over a text field, or over none, that holds a number (the form
+  // computes from it): a number box all the same.
+  void setHoldsNumber(bool on) { holdsNumber_ = on; }
+  // The editor of a grid cell over `f`: a number box for the field's width;
+  // the grid judges the value when the cell is left.
+  void setCellField(const xb::Field& f);
   void setEntryColour(const QColor& c) { entry_ = c; }
   QColor entryColour() const { return entry_; }
   void setKorean(bool on) { korean_ = on; }
@@ -91,6 +101,8 @@ class InputBox : public QLineEdit {
   Qt::FocusReason leaveReason() const { return leaveReason_; }
   // Whether `candidate` would be refused if typed into the box.
   Refusal check(const QString& candidate) const;
+  // The number boxes' message for a refusal.
+  void tell(Refusal r) const;
 
  signals:
   void left();      // every time the focus leaves
@@ -112,11 +124,12 @@ class InputBox : public QLineEdit {
   void writeBack(bool typed);
   QString display() const;
   const xb::Field* boundField() const;
+  // The field the number goes into: the bound one, or the cell's.
+  const xb::Field* numberField() const;
   // The field's value as it was when the box was entered.
   void keepEntryValue();
   // Tells the user and puts the value the box was entered with back.
   void refuse(Refusal r);
-  void tell(Refusal r);
   // Refuses what an insertion would make of the text.
   bool refusedInsertion(const QString& inserted);
 
@@ -127,9 +140,15 @@ class InputBox : public QLineEdit {
   bool selects_ = true;
   bool loading_ = false;
   bool kept_ = false;
+  bool holdsNumber_ = false;
+  // Typed or pasted into since it was entered or shown.
+  bool edited_ = false;
+  int formDecimals_ = 0;  // places of the number the form last wrote in
+  std::shared_ptr<const xb::Field> cellField_;
   Qt::FocusReason leaveReason_ = Qt::OtherFocusReason;
   int keptRecno_ = 0;
   QVariant keptValue_;
+  QString keptText_;
 };
 
 class DateBox : public QDateEdit {

@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "frame/cells.h"
 #include "frame/mixbrow.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
@@ -25,15 +26,15 @@ constexpr int kGorae = 2, kMan = 3, kJong = 4, kSanji = 5;
 QString trimmed(const xb::Value& v) { return text::alltrim(v.toString()); }
 
 // A code column's list: the master list's code and name side by side, in the
-// list's current order.
-class CodeDelegate : public QStyledItemDelegate {
+// list's current order. The number columns are number cells.
+class CodeDelegate : public NumberCells {
  public:
   CodeDelegate(LotList& list, shell::Runtime& rt, const QList<LotColumn>& cols)
-      : QStyledItemDelegate(&list), list_(list), rt_(rt), cols_(cols) {}
+      : NumberCells(&list), list_(list), rt_(rt), cols_(cols) {}
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
     const LotColumn& c = cols_[i.column()];
-    if (!c.master) return QStyledItemDelegate::createEditor(parent, o, i);
+    if (!c.master) return NumberCells::createEditor(parent, o, i);
     rt_.g().set(QStringLiteral("R_마우스"), 1);
     auto* box = new QComboBox(parent);
     if (xb::WorkArea* m = rt_.session().area(c.master)) {
@@ -50,7 +51,7 @@ class CodeDelegate : public QStyledItemDelegate {
       list_.pickCode(i.column(), box->currentData().toString());
       return;
     }
-    QStyledItemDelegate::setModelData(editor, model, i);
+    NumberCells::setModelData(editor, model, i);
   }
 
  private:

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "frame/baseform.h"
+#include "frame/cells.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/vars/vars.h"
@@ -110,6 +111,7 @@ void mixbrow(shell::Runtime& rt) {
     xb::TableModel model(&md, fields, &dlg);
     model.setHeadings(headings);
     view->setModel(&model);
+    numberCells(view);
     const int ch = view->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     for (int i = 0; i < widths.size(); ++i) view->setColumnWidth(i, widths[i] * ch + 8);
     view->verticalHeader()->setDefaultSectionSize(20);

@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "frame/cells.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/session.h"
@@ -103,6 +104,7 @@ void mixbrow1(shell::Runtime& rt) {
     DirectModel model(&md, fields, &dlg);
     model.setHeadings(headings);
     view->setModel(&model);
+    numberCells(view);
     const int ch = view->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     for (int i = 0; i < widths.size(); ++i) view->setColumnWidth(i, widths[i] * ch + 12);
     view->verticalHeader()->setDefaultSectionSize(20);

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 
 #include "frame/baseform.h"
+#include "frame/cells.h"
 #include "frame/docsearch.h"
 #include "frame/globals.h"
 #include "frame/older.h"
@@ -192,6 +193,7 @@ RecordList::RecordList(BaseForm& form, QWidget* parent) : QTableView(parent), fo
   verticalHeader()->setDefaultSectionSize(20);
   verticalHeader()->hide();
   horizontalHeader()->setHighlightSections(false);  // headings not bold
+  numberCells(this);
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { headingClicked(s); });
   form.setRecordList(this);
 }

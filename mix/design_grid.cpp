@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "frame/cells.h"
 #include "platform/xbase/workarea.h"
 
 namespace mix {
@@ -36,6 +37,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 DesignGrid::DesignGrid(QWidget* parent) : QTableView(parent) {
+  frame::numberCells(this);
   verticalHeader()->setDefaultSectionSize(20);
   horizontalHeader()->setDefaultSectionSize(64);
 }

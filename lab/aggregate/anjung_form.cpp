@@ -7,6 +7,7 @@
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
+#include "shell/overflow.h"
 #include "shell/runtime.h"
 
 namespace aggregate {
@@ -63,7 +64,8 @@ double SoundnessForm::shown(const QString& member) const {
 
 void SoundnessForm::resultBox(const QString& member, const QRect& at, std::function<void()> typed,
                               std::function<void()> unchanged) {
-  addBoxes({{.member = member, .at = at}}, body());
+  // A result is a number the readings are rebuilt from; the verdict is a word.
+  addBoxes({{.member = member, .at = at, .number = member != verdictBox()}}, body());
   frame::InputBox* b = box(member);
   b->setAlignment(Qt::AlignRight);
   // The fine form colours only its totals among the result boxes.
@@ -213,6 +215,22 @@ void SoundnessForm::화면계산표시() {
   commitAndRefresh();
 }
 
+bool SoundnessForm::putAll(const QList<QPair<QString, double>>& values) {
+  xb::WorkArea& doc = table();
+  // Every reading or none: a figure one field cannot hold leaves each as it is
+  // stored, and the boxes show the stored document again.
+  try {
+    for (const auto& [field, v] : values)
+      if (!doc.fits(field, v)) doc.replace(field, v);
+  } catch (const xb::FieldOverflow& e) {
+    화면계산표시();
+    shell::tellOverflow(e);
+    return false;
+  }
+  for (const auto& [field, v] : values) put(doc, field, v);
+  return true;
+}
+
 void SoundnessForm::ctrla() {
   xb::WorkArea& doc = table();
   const int n = pileCount(test_);
@@ -223,10 +241,9 @@ void SoundnessForm::ctrla() {
   }
   const SoundnessReadings in = soundnessReadings(test_, doc);
   const PileMasses m = rebuildPiles(test_, shown(u("합계1")), shares, losses, in.before);
-  for (int k = 1; k <= n; ++k) {
-    put(doc, pileField("A", k), m.mass[k - 1]);
-    put(doc, pileField("D", k), m.after[k - 1]);
-  }
+  QList<QPair<QString, double>> values;
+  for (int k = 1; k <= n; ++k) values << qMakePair(pileField("A", k), m.mass[k - 1]) << qMakePair(pileField("D", k), m.after[k - 1]);
+  if (!putAll(values)) return;
   화면계산표시();
 }
 
@@ -244,14 +261,16 @@ void SoundnessForm::ctrla1() {
     return;
   }
   // Stays in the buffer: the next recalculation shows and commits it.
-  for (int k = 1; k <= n; ++k) put(doc, pileField("D", k), (*after)[k - 1]);
+  QList<QPair<QString, double>> values;
+  for (int k = 1; k <= n; ++k) values << qMakePair(pileField("D", k), (*after)[k - 1]);
+  if (!putAll(values)) return;
   refreshForm();
 }
 
 void SoundnessForm::ctrla2() {
   xb::WorkArea& doc = table();
   const double siro = numberOf(doc, QStringLiteral("SIRO"));
-  put(doc, QStringLiteral("NARO"), splitMass(siro, shown(u("손실량백분"))));
+  if (!putAll({qMakePair(QStringLiteral("NARO"), splitMass(siro, shown(u("손실량백분"))))})) return;
   const double son = splitPercent(siro, numberOf(doc, QStringLiteral("NARO")));
   rt().g().set(QStringLiteral("SON"), son);
   refreshForm();

@@ -37,6 +37,9 @@ class SoundnessForm : public PropertyForm {
                  std::function<void()> unchanged);
   QLabel* caption(const QString& text, const QRect& at, bool head = false);
   double shown(const QString& member) const;
+  // Writes the rebuilt readings, all of them or, where one does not fit its
+  // field, none (the user is told); false then.
+  bool putAll(const QList<QPair<QString, double>>& values);
 
   Soundness test_;
   QHash<QString, double> onEntry_;

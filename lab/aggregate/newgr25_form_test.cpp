@@ -235,3 +235,39 @@ TEST(Newgr25Screen, Screenshot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A limit of the kind list holds whole percent (N(3)) although its box takes a
+// decimal: the box shows the stored whole number as soon as it is left, not
+// the typed figure that is no longer in the table.
+TEST(Newgr5Screen, ALimitBoxShowsTheStoredLimitOnceLeft) {
+  struct Case {
+    const char* typed;  // empty: left without typing
+    double stored;
+    const char* shown;
+  };
+  const QList<Case> cases{{"", 30, "30"}, {"35.5", 36, "36"}, {"35.4", 35, "35"}, {"100", 100, "100"}};
+  GradingPlant p;
+  auto f = openShown<aggregate::Newgr5Form>(p);
+  newDocument(*f, "0002", QStringLiteral("잔골재"));
+  frame::InputBox* upper = f->panel()->box(fp::kUpper, 6);
+  ASSERT_NE(upper, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ui::ScriptedAnswers answers;
+    QTest::mouseClick(f->panel()->box(fp::kMass, 1), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(upper, Qt::LeftButton, {}, upper->rect().center());
+    QTest::qWait(30);
+    ASSERT_TRUE(upper->hasFocus());
+    for (QChar ch : QString::fromLatin1(c.typed)) QTest::keyClicks(upper, QString(ch));
+    QTest::keyClick(upper, Qt::Key_Tab);
+    QApplication::processEvents();
+    xb::WorkArea& kinds = *p.rt->session().area(4);
+    EXPECT_DOUBLE_EQ(kinds.get("SA6").toDouble(), c.stored);
+    EXPECT_EQ(upper->text(), QString::fromLatin1(c.shown));
+    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << "told: " << m.text.toStdString();
+  }
+}
+
+}  // namespace

@@ -456,3 +456,92 @@ TEST(SoundnessScreens, Screenshots) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press in the middle of a box, a pause longer than its timers, the keys one
+// by one, Tab: as a user's hands do it.
+void pressAndType(PropertyForm& f, const QString& member, const QString& text) {
+  frame::InputBox* b = f.box(member);
+  ASSERT_NE(b, nullptr) << member.toStdString();
+  QWidget* search = f.member(QStringLiteral("서류날짜"));
+  QTest::mouseClick(search, Qt::LeftButton, {}, search->rect().center());
+  QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  QTest::qWait(20);
+  for (QChar c : text) QTest::keyClicks(b, QString(c));
+  QTest::keyClick(b, Qt::Key_Tab);
+  QApplication::processEvents();
+}
+
+// Every box of a document shown, the form's own figures in it (pile masses
+// with the tenth the back-calculation gives, the split mass with two places),
+// left without typing: not one message.
+TEST(SoundnessScreens, EveryBoxLeftWithoutTypingSaysNothing) {
+  for (const bool fine : {false, true}) {
+    SCOPED_TRACE(fine ? "ANJUNG2" : "ANJUNG");
+    SoundnessPlant p;
+    std::unique_ptr<PropertyForm> f;
+    if (fine)
+      f = openShown<aggregate::Anjung2Form>(p);
+    else
+      f = openShown<aggregate::AnjungForm>(p);
+    newDocument(*f, fine ? QStringLiteral("잔골재") : QStringLiteral("25mm 굵은골재"));
+    const int n = fine ? 7 : 5;
+    for (int k = 1; k <= n; ++k) {
+      type(*f, "중량" + QString::number(k), "100");
+      type(*f, "시험전중량" + QString::number(k), "100");
+      type(*f, "시험후중량" + QString::number(k), "95");
+    }
+    type(*f, "시험전중량", "500.0");
+    // The form's own figures: a share typed back gives masses with a tenth,
+    // a split percentage a split mass with two places.
+    type(*f, "TEXT21", "12.3");
+    type(*f, "손실량백분", "2.5");
+    ASSERT_EQ(shown(*f, "낱알중량"), "12.50");
+    ui::ScriptedAnswers answers;
+    for (frame::InputBox* b : f->findChildren<frame::InputBox*>()) {
+      if (!b->isVisibleTo(f.get()) || !b->isEnabled() || b->isReadOnly()) continue;
+      SCOPED_TRACE(b->objectName().toStdString() + " showing " + b->text().toStdString());
+      const qsizetype before = answers.seen().size();
+      pressAndType(*f, b->objectName(), QString());
+      for (qsizetype i = before; i < answers.seen().size(); ++i) ADD_FAILURE() << answers.seen()[i].text.toStdString();
+    }
+  }
+}
+
+// A share the pile's mass field cannot hold is refused before anything is
+// written: no reading of another pile is rebuilt, the share box shows the
+// stored share again, and closing the form commits nothing of it.
+TEST(Anjung2Screen, ARefusedShareLeavesNothingOfItBehind) {
+  SoundnessPlant p;
+  auto f = openShown<aggregate::Anjung2Form>(p);
+  newDocument(*f, QStringLiteral("잔골재"));
+  const char* mass[] = {"20", "80", "150", "300", "250", "180", "20"};
+  const char* after[] = {"95", "96", "95", "90", "92", "96", "50"};
+  for (int k = 1; k <= 7; ++k) {
+    const QString s = QString::number(k);
+    type(*f, "중량" + s, mass[k - 1]);
+    type(*f, "시험전중량" + s, "100");
+    type(*f, "시험후중량" + s, after[k - 1]);
+  }
+  const xb::Row before = f->table().currentRow();
+  const QString share = shown(*f, "TEXT23");
+  ui::ScriptedAnswers answers;
+  pressAndType(*f, "TEXT23", "9999999");
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_TRUE(answers.seen().front().text.contains(QStringLiteral("저장된 값은 바뀌지 않았습니다")))
+      << answers.seen().front().text.toStdString();
+  EXPECT_EQ(f->table().currentRow().values, before.values);
+  EXPECT_EQ(shown(*f, "TEXT23"), share);
+  // Letters are no share at all.
+  pressAndType(*f, "TEXT23", "ab");
+  EXPECT_TRUE(answers.seen().back().text.startsWith(QStringLiteral("숫자만")));
+  EXPECT_EQ(f->table().currentRow().values, before.values);
+  f->close();
+  QApplication::processEvents();
+  EXPECT_EQ(p.stored("ANJUNG2", "D7"), 95);
+  EXPECT_EQ(p.stored("ANJUNG2", "D8"), 96);
+  EXPECT_EQ(p.stored("ANJUNG2", "A9"), 150);
+}
+
+}  // namespace

@@ -11,9 +11,11 @@
 
 #include "frame/boxes.h"
 #include "frame/buttonbar.h"
+#include "frame/cells.h"
 #include "frame/docsearch.h"
 #include "frame/formtop.h"
 #include "frame/recordlist.h"
+#include "plant/charts/row_grid.h"
 #include "plant/charts/sheet_print.h"
 #include "plant/charts/stats_form.h"
 #include "plant/charts/workbench_form.h"
@@ -442,6 +444,7 @@ void ChartForm::fillGrid() {
   if (!grid_) return;
   filling_ = true;
   xb::WorkArea& copy = *rt().session().area(kCopyArea);
+  frame::numberCells(grid_, rowGridNumbers(copy));
   grid_->setRowCount(0);
   const bool editable = listEditable(num_, num1_);
   for (int i = 1; i <= copy.reccount(); ++i) {

@@ -5,7 +5,9 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <vector>
 
+#include "frame/cells.h"
 #include "platform/num/num.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/workarea.h"
@@ -24,12 +26,28 @@ QTableWidget* makeRowGrid(QWidget* parent) {
   return grid;
 }
 
+QHash<int, xb::Field> rowGridNumbers(const xb::WorkArea& copy) {
+  QHash<int, xb::Field> columns;
+  const char* const fields[] = {"NO", "DOCUNO", "TDATE", "G", "SS281", "SS282", "SS283", "XXAVE"};
+  for (int c = 0; c < 8; ++c)
+    if (const int pos = copy.fieldPos(QString::fromLatin1(fields[c])); pos && frame::numberFieldType(copy.field(pos).type))
+      columns.insert(c, copy.field(pos));
+  return columns;
+}
+
 void fillRowGrid(QTableWidget& grid, xb::WorkArea& copy, const std::function<bool(int column)>& editable) {
-  grid.setRowCount(0);
-  for (int r : copy.liveRecnos()) {
+  frame::numberCells(&grid, rowGridNumbers(copy));
+  const std::vector<int> recnos = copy.liveRecnos();
+  // The same rows are shown again in place: a cell being pressed or opened
+  // stays the cell it was (a double click still opens it).
+  bool same = grid.rowCount() == int(recnos.size()) && grid.columnCount() == 8;
+  for (int row = 0; same && row < grid.rowCount(); ++row)
+    same = grid.item(row, 0) && grid.item(row, 0)->data(Qt::UserRole).toInt() == recnos[size_t(row)];
+  if (!same) grid.setRowCount(0);
+  int row = 0;
+  for (int r : recnos) {
     copy.go(r);
-    const int row = grid.rowCount();
-    grid.insertRow(row);
+    if (!same) grid.insertRow(row);
     const QStringList cells = {num::shortest(copy.get("NO").toDouble()), copy.get("DOCUNO").toString().trimmed(),
                                copy.get("TDATE").toDate().toString(QStringLiteral("yyyy.MM.dd")),
                                copy.get("G").toString().trimmed(),
@@ -38,11 +56,17 @@ void fillRowGrid(QTableWidget& grid, xb::WorkArea& copy, const std::function<boo
                                num::shortest(copy.get("SS283").toDouble()),
                                num::shortest(copy.get("XXAVE").toDouble())};
     for (int c = 0; c < cells.size(); ++c) {
-      auto* item = new QTableWidgetItem(cells[c]);
-      if (!editable(c)) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-      grid.setItem(row, c, item);
+      QTableWidgetItem* item = same ? grid.item(row, c) : nullptr;
+      if (!item) {
+        item = new QTableWidgetItem;
+        grid.setItem(row, c, item);
+      }
+      item->setText(cells[c]);
+      const Qt::ItemFlags flags = editable(c) ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable;
+      if (flags != item->flags()) item->setFlags(flags);
     }
     grid.item(row, 0)->setData(Qt::UserRole, r);
+    ++row;
   }
 }
 
@@ -56,6 +80,7 @@ int browseChartRows(QWidget* parent, xb::WorkArea& rows, const std::function<voi
   model->setHeadings({QStringLiteral(" 서류번호 "), QStringLiteral(" 시험일자 "), QStringLiteral(" 규 격 "),
                       QStringLiteral(" 데이타1 "), QStringLiteral(" 데이타2 "), QStringLiteral(" 데이타3 ")});
   view->setModel(model);
+  frame::numberCells(view);
   const int widths[] = {12, 10, 10, 8, 8, 8};
   for (int i = 0; i < 6; ++i) view->setColumnWidth(i, widths[i] * 9 + 10);
   if (setup) setup(*view, *model);

@@ -1,7 +1,10 @@
 #pragma once
 // What the chart windows share of their widgets: the row list over the row
 // copy and the browse window of stored chart rows.
+#include <QHash>
 #include <functional>
+
+#include "platform/xbase/store.h"
 
 class QDialog;
 class QTableView;
@@ -16,7 +19,10 @@ namespace charts {
 
 // Grid1: 번호, 시험번호, 시험일자, 규격, the three readings and the mean.
 QTableWidget* makeRowGrid(QWidget* parent);
+// The grid's number columns and the copy's fields they show.
+QHash<int, xb::Field> rowGridNumbers(const xb::WorkArea& copy);
 // The rows of the copy; each row's record number in column 0's user data.
+// Its number cells take numbers only.
 void fillRowGrid(QTableWidget& grid, xb::WorkArea& copy, const std::function<bool(int column)>& editable);
 
 // " >   Xrs 관리 도 DATA       < " over `rows`, opened on the last row;

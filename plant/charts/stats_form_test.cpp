@@ -11,11 +11,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QPointer>
 
 #include "plant/charts/chart_form.h"
 #include "plant/charts/print_dialogs.h"
 #include "plant/charts/stats_form.h"
 #include "plant/inspection/test_fixture.h"
+#include "platform/num/num.h"
 #include "platform/report/layout.h"
 #include "shell/printer.h"
 #include "platform/ui/messages.h"
@@ -428,13 +431,86 @@ TEST(ChartWindow, AMoveToAnotherCellShowsTheRowsAgain) {
   QApplication::setActiveWindow(&w);
   w.Grid1->setFocus();
   w.Grid1->setCurrentCell(0, 4);
-  w.Grid1->item(0, 4)->setText("abc");
-  EXPECT_EQ(w.Grid1->item(0, 4)->text(), "abc");
+  w.Grid1->item(0, 4)->setText("28.40");
+  EXPECT_EQ(w.Grid1->item(0, 4)->text(), "28.40");
   w.Grid1->setCurrentCell(1, 5);
-  EXPECT_EQ(w.Grid1->item(0, 4)->text(), "0");
+  EXPECT_EQ(w.Grid1->item(0, 4)->text(), "28.4");
   EXPECT_EQ(w.Grid1->currentRow(), 1);
   EXPECT_EQ(w.Grid1->currentColumn(), 5);
   EXPECT_TRUE(w.Grid1->hasFocus());
+}
+
+// A reading typed into the grid as a user types it (a double click in the
+// middle of the cell, the keys one by one, Enter): a letter or a number wider
+// than the field is refused with the number boxes' message, and neither the
+// row copy nor the document's stored row changes; a number is stored.
+TEST(ChartWindow, AReadingCellTakesANumberOnly) {
+  struct Case {
+    const char* typed;
+    bool taken;
+    const char* told;
+  };
+  const QList<Case> cases{{"abc", false, "숫자만"},
+                          {"1234567", false, "입력한 값이 너무 큽니다"},
+                          {"", false, ""},
+                          {"30.5", true, ""}};
+  for (const charts::Family family : {charts::Family::Xr, charts::Family::Xrs}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(family == charts::Family::Xr ? "X-R " : "X-Rs ") + c.typed);
+      WindowPlant p(family, 2);
+      charts::StatsWindow w(*p.rt, family);
+      w.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+      QApplication::setActiveWindow(&w);
+      QApplication::processEvents();
+      xb::WorkArea& copy = p.copy();
+      copy.goTop();
+      const double before = copy.get("SS281").toDouble();
+      const QString table = family == charts::Family::Xr ? "XBAR1" : "XBAR";
+      auto onDisk = [&] {
+        auto t = xb::Container::open(p.kdbf()).openTable(table);
+        for (int i = 1; i <= t->recordCount(); ++i) {
+          const xb::Row r = t->read(i);
+          if (!r.deleted && r.values[t->fieldIndex("NO")].toInt() == 1) return r.values[t->fieldIndex("S281")].toDouble();
+        }
+        return -1.0;
+      };
+      const double storedBefore = onDisk();
+      ui::ScriptedAnswers answers;
+      const QModelIndex cell = w.Grid1->model()->index(0, 4);
+      const QPoint middle = w.Grid1->visualRect(cell).center();
+      // A press in the middle of the cell, then the keys: the first opens the
+      // cell; or (X-R) a double click opens it first.
+      QTest::mouseClick(w.Grid1->viewport(), Qt::LeftButton, {}, middle);
+      QTest::qWait(20);
+      QPointer<QWidget> editor = w.Grid1;
+      if (family == charts::Family::Xr) {
+        QTest::mouseDClick(w.Grid1->viewport(), Qt::LeftButton, {}, middle);
+        QTest::qWait(20);
+        editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && editor != w.Grid1) << "a double click opens no cell";
+      }
+      for (QChar ch : QString::fromLatin1(c.typed)) {
+        if (!editor || !answers.seen().isEmpty()) break;
+        QTest::keyClicks(editor, QString(ch));
+        editor = QApplication::focusWidget();
+      }
+      if (editor) QTest::keyClick(editor, Qt::Key_Return);
+      QApplication::processEvents();
+      copy.goTop();
+      const double want = c.taken ? 30.5 : before;
+      EXPECT_DOUBLE_EQ(copy.get("SS281").toDouble(), want);
+      EXPECT_DOUBLE_EQ(onDisk(), c.taken ? 30.5 : storedBefore);
+      EXPECT_DOUBLE_EQ(num::val(w.Grid1->item(0, 4)->text()), want);
+      if (*c.told) {
+        ASSERT_FALSE(answers.seen().isEmpty());
+        EXPECT_TRUE(answers.seen().front().text.startsWith(QString::fromUtf8(c.told)))
+            << answers.seen().front().text.toStdString();
+      } else {
+        for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "frame/cells.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/session.h"
@@ -69,6 +70,7 @@ bool ChogiForm::openForm() {
   model_ = new xb::TableModel(pp, plantSettingFields(), grid_);
   model_->setHeadings(plantSettingHeadings());
   grid_->setModel(model_);
+  frame::numberCells(grid_);
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   lay->addWidget(grid_, 1);

@@ -132,7 +132,7 @@ void GongjungForm::build() {
     rows << BoxDesc{.member = QStringLiteral("설정%1").arg(r), .field = QStringLiteral("sil%1").arg(r),
                     .at = {70, y, 60, h - 2}, .readOnly = true}
          << BoxDesc{.member = QStringLiteral("계량%1").arg(r), .field = QStringLiteral("sir%1").arg(r),
-                    .at = {135, y, 60, h - 2}, .onLeave = R}
+                    .at = {135, y, 60, h - 2}, .onLeave = R, .number = true}
          << BoxDesc{.member = QStringLiteral("오차%1").arg(r), .field = QStringLiteral("oc%1").arg(r),
                     .at = {200, y, 50, h - 2}, .onLeave = r >= 2 ? std::function<void(frame::BaseForm&)>(R) : nullptr}
          << BoxDesc{.member = QStringLiteral("판정%1").arg(r), .field = QStringLiteral("pa%1").arg(r),

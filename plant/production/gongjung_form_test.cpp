@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 #include "frame/boxes.h"
 #include "plant/production/gongjung_print.h"
@@ -244,6 +245,53 @@ TEST(GongjungPrint, ARangeWithoutDocumentsIsToldAndPrintsNothing) {
   EXPECT_EQ(out.pages, 0);
   ASSERT_EQ(answers.seen().size(), 1);
   EXPECT_TRUE(answers.seen().first().text.contains(QStringLiteral("인쇄할 서류가 없습니다")));
+}
+
+// The weighed value is kept as text but is a number the verdict is computed
+// from: typed key by key after a press in its box, a letter or a value wider
+// than the field is refused with the number boxes' message and the stored
+// value stays; a number is stored and judged.
+TEST(GongjungScreen, AWeighedValueTakesANumberOnly) {
+  struct Case {
+    const char* typed;
+    const char* stored;  // trimmed
+    const char* told;    // start of the message; empty: none
+  };
+  const QList<Case> cases{{"abc", "1021", "숫자만"},
+                          {"10x", "10", "숫자만"},
+                          {"1234567", "1021", "입력한 값이 너무 큽니다"},
+                          {"", "1021", ""},
+                          {"1005", "1005", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    WeighingPlant p;
+    p.addRow("GONGJUNG", batch("2026030201", {{"SIR1", "  1021"}}));
+    auto f = shell::testing::openShown<GongjungForm>(p);
+    frame::InputBox* box = f->box(QStringLiteral("계량1"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->numberBox());
+    ui::ScriptedAnswers answers;
+    QWidget* other = f->box(QStringLiteral("계량5"));
+    QTest::mouseClick(other, Qt::LeftButton, {}, other->rect().center());
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QTest::qWait(20);
+    for (QChar ch : QString::fromLatin1(c.typed)) {
+      if (!answers.seen().isEmpty()) break;
+      QTest::keyClicks(box, QString(ch));
+    }
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(f->table().get("sir1").toString().trimmed(), QString::fromLatin1(c.stored));
+    if (*c.told) {
+      ASSERT_FALSE(answers.seen().isEmpty());
+      EXPECT_TRUE(answers.seen().front().text.startsWith(QString::fromUtf8(c.told)))
+          << answers.seen().front().text.toStdString();
+    } else {
+      for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+    }
+    // Never a verdict from a letter read as 0.
+    EXPECT_NE(f->table().get("oc1").toString().trimmed(), "-100");
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/xbase/model.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -8,6 +9,15 @@
 #include "platform/text/text.h"
 
 namespace xb {
+
+namespace {
+
+bool numberType(FieldType t) {
+  return t == FieldType::Numeric || t == FieldType::Float || t == FieldType::Double || t == FieldType::Currency ||
+         t == FieldType::Integer;
+}
+
+}  // namespace
 
 TableModel::TableModel(WorkArea* area, const QStringList& columns, QObject* parent)
     : QAbstractTableModel(parent), area_(area) {
@@ -104,9 +114,18 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
 
 bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (readOnly_ || role != Qt::EditRole || !index.isValid() || index.row() >= int(recnos_.size())) return false;
+  const Field& fd = fieldAt(index.column());
+  Value v = value;
+  // A text for a number field is taken only when it is a number: a letter
+  // never becomes a 0 over the stored value.
+  if (numberType(fd.type) && value.typeId() == QMetaType::QString) {
+    static const QRegularExpression shape(QStringLiteral("^ *[+-]?(\\d+\\.?\\d*|\\.\\d+)? *$"));
+    if (!shape.match(value.toString()).hasMatch()) return false;
+    v = num::val(value.toString());
+  }
   const int recno = area_->currentNumber(recnos_[size_t(index.row())]);
   if (area_->eof() || area_->recno() != recno) area_->go(recno);
-  area_->replace(fields_[size_t(index.column())] + 1, value);
+  area_->replace(fields_[size_t(index.column())] + 1, v);
   emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
   return true;
 }

@@ -42,6 +42,8 @@ class TableModel : public QAbstractTableModel {
   // current one; returns its row, -1 when the area's filter hides it.
   int appendCarry();
   WorkArea* area() const { return area_; }
+  // The field a column shows.
+  const Field& fieldAt(int column) const { return area_->fields()[fields_[size_t(column)]]; }
 
  private:
   WorkArea* area_;

@@ -1,0 +1,247 @@
+// Every screen of the menu, on a fresh data folder with a document shown,
+// handled as a person does (a press in the middle, a pause longer than the
+// box's timers, the keys one by one, Tab or Enter): every box left without
+// typing says nothing, and every grid cell over a number field refuses
+// letters with the number boxes' message and keeps its value.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/families.h"
+#include "app/test_menu.h"
+#include "frame/baseform.h"
+#include "frame/boxes.h"
+#include "frame/buttonbar.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/model.h"
+#include "platform/xbase/workarea.h"
+#include "shell/errors.h"
+#include "shell/startup.h"
+#include "shell/test_plant.h"
+
+namespace {
+
+const QString kErrorBox = QStringLiteral("에러 발생");
+
+bool refusalText(const QString& t) {
+  return t.startsWith(QStringLiteral("숫자만 입력")) || t.startsWith(QStringLiteral("입력한 값이 너무 큽니다")) ||
+         t.startsWith(QStringLiteral("이 난에는 "));
+}
+
+struct Findings {
+  QStringList faults;
+  int boxesLeft = 0, cellsTyped = 0;
+};
+
+void inFront(QWidget* w) {
+  if (w && QApplication::activeWindow() != w->window()) {
+    QApplication::setActiveWindow(w->window());
+    QApplication::processEvents();
+  }
+}
+
+// Every box a user can enter, left by Tab after a press in its middle.
+void sweepUntouchedBoxes(QWidget* w, const QString& where, const QList<ui::Message>& seen, Findings& out) {
+  QList<QPointer<frame::InputBox>> boxes;
+  for (frame::InputBox* b : w->findChildren<frame::InputBox*>())
+    if (b->isVisibleTo(w) && b->isEnabled() && !b->isReadOnly()) boxes << b;
+  for (const QPointer<frame::InputBox>& b : boxes) {
+    if (!b || !b->isVisibleTo(w) || !b->isEnabled()) continue;
+    inFront(b);
+    // Coming from the window, as a click from elsewhere does.
+    w->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    const QString shown = b->text();
+    const qsizetype told = seen.size();
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    QTest::qWait(5);
+    if (b && b->hasFocus()) QTest::keyClick(b, Qt::Key_Tab);
+    QApplication::processEvents();
+    ++out.boxesLeft;
+    for (qsizetype i = told; i < seen.size(); ++i)
+      if (refusalText(seen[i].text))
+        out.faults << QStringLiteral("%1.%2 showing \"%3\", left untouched: %4")
+                          .arg(where, b ? b->objectName() : QStringLiteral("?"), shown, seen[i].text);
+  }
+}
+
+// A cell over a number field: by the field's type in a list over a work
+// area; in any other grid, a cell that shows a number (a code with a leading
+// zero is no number).
+bool numberCell(const QModelIndex& i) {
+  if (auto* table = qobject_cast<const xb::TableModel*>(i.model())) {
+    const xb::FieldType t = table->fieldAt(i.column()).type;
+    return t == xb::FieldType::Numeric || t == xb::FieldType::Float || t == xb::FieldType::Double ||
+           t == xb::FieldType::Currency || t == xb::FieldType::Integer;
+  }
+  static const QRegularExpression number(QStringLiteral("^ *-?(0|[1-9]\\d*)(\\.\\d+)? *$"));
+  return number.match(i.data().toString()).hasMatch();
+}
+
+void sweepGrids(QWidget* w, const QString& where, const QList<ui::Message>& seen, Findings& out) {
+  for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>()) {
+    if (!view->isVisibleTo(w) || !view->isEnabled() || !view->model() || view->model()->rowCount() == 0) continue;
+    if (view->editTriggers() == QAbstractItemView::NoEditTriggers) continue;
+    QAbstractItemModel* model = view->model();
+    for (int c = 0; c < model->columnCount(); ++c) {
+      QPointer<QAbstractItemView> v(view);
+      const QModelIndex i = model->index(0, c);
+      if (!(model->flags(i) & Qt::ItemIsEditable) || !numberCell(i)) continue;
+      if (auto* table = qobject_cast<QTableView*>(view); table && table->isColumnHidden(c)) continue;
+      view->scrollTo(i);
+      const QRect r = view->visualRect(i);
+      if (r.isEmpty()) continue;
+      const QString name = QStringLiteral("%1.%2 column %3").arg(where, view->objectName()).arg(c + 1);
+      const QVariant before = model->data(i, Qt::EditRole);
+      inFront(view);
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+      if (!v) break;
+      QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
+      QTest::qWait(5);
+      if (!v) break;
+      // A grid whose double click opens nothing is typed into: the key opens the cell.
+      QPointer<QWidget> e(QApplication::focusWidget());
+      const qsizetype told = seen.size();
+      bool opened = e && e != view && view->isAncestorOf(e);
+      for (QChar ch : QStringLiteral("abc")) {
+        if (!e || seen.size() > told) break;
+        QTest::keyClicks(e, QString(ch));
+        e = QApplication::focusWidget();
+        opened = opened || (e && e != view && v && v->isAncestorOf(e));
+      }
+      if (e && opened) QTest::keyClick(e, Qt::Key_Return);
+      QApplication::processEvents();
+      if (!v) break;
+      if (!opened) continue;
+      ++out.cellsTyped;
+      bool refused = false;
+      for (qsizetype k = told; k < seen.size(); ++k) refused = refused || refusalText(seen[k].text);
+      if (!refused) out.faults << name + QStringLiteral(": \"abc\" taken without a word");
+      const QVariant after = model->data(model->index(0, c), Qt::EditRole);
+      if (after != before)
+        out.faults << name + QStringLiteral(": \"abc\" changed %1 into %2").arg(before.toString(), after.toString());
+    }
+  }
+}
+
+void sweepWindow(QWidget* w, const QString& where, const QList<ui::Message>& seen, Findings& out) {
+  QApplication::setActiveWindow(w);
+  QApplication::processEvents();
+  // A document shown: the form's own figures are in its boxes.
+  if (auto* f = qobject_cast<frame::BaseForm*>(w))
+    if (auto* bar = f->findChild<frame::ButtonBar*>())
+      if (QPushButton* add = bar->button(QStringLiteral("작업")); add && add->isVisibleTo(f) && add->isEnabled()) {
+        add->click();
+        QApplication::processEvents();
+      }
+  QPointer<QWidget> p(w);
+  sweepUntouchedBoxes(w, where, seen, out);
+  if (p) sweepGrids(w, where, seen, out);
+}
+
+TEST(GridSweep, EveryBoxLeftUntouchedSaysNothingAndEveryNumberCellRefusesLetters) {
+  shell::testing::Plant plant;
+  app::registerFamilies(*plant.rt);
+  QMainWindow main;
+  shell::StartupHooks hooks;
+  hooks.showStartWindows = false;
+  shell::Startup start(*plant.rt, &main, hooks);
+  start.run();
+  main.show();
+  shell::QuitHandler oldQuit = shell::setQuitHandler([] {});
+
+  Findings all;
+  int screens = 0;
+  QStringList faulty;
+  for (const auto& [path, entry] : app::testing::menuItems(main.menuBar())) {
+    const QString where = path + QStringLiteral(" > ") + entry->text();
+    if (qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY") && !where.contains(qEnvironmentVariable("KVQC_SWEEP_ONLY")))
+      continue;
+    SCOPED_TRACE(where.toStdString());
+    QList<ui::Message> seen;
+    ui::ScriptedAnswers answers([&seen](const ui::Message& m) {
+      seen << m;
+      return m.title == kErrorBox ? ui::Answer::Yes : m.defaultAnswer;
+    });
+    Findings found;
+    QSet<QWidget*> swept;
+    QPointer<QWidget> sweeping;
+    auto close = [](QWidget* w) {
+      if (auto* d = qobject_cast<QDialog*>(w))
+        d->reject();
+      else
+        w->close();
+    };
+    auto worthSweeping = [](QWidget* w) {
+      return !w->findChildren<frame::InputBox*>().isEmpty() || !w->findChildren<QAbstractItemView*>().isEmpty();
+    };
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      QPointer<QWidget> w = QApplication::activeModalWidget();
+      if (!w || sweeping) return;
+      if (!swept.contains(w) && worthSweeping(w)) {
+        swept.insert(w);
+        sweeping = w;
+        sweepWindow(w, where, seen, found);
+        sweeping = nullptr;
+        ++screens;
+        if (!w || !w->isVisible()) return;
+      }
+      // What closing opens (a list a left box brings up) is closed as well.
+      sweeping = w;
+      close(w);
+      sweeping = nullptr;
+    });
+    // A dialog the sweep itself opens is closed as the user would close it.
+    QTimer nested;
+    nested.setInterval(20);
+    QObject::connect(&nested, &QTimer::timeout, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (sweeping && w && w != sweeping) close(w);
+    });
+    nested.start();
+    timer.start();
+    entry->trigger();
+    timer.stop();
+    QList<QPointer<QWidget>> open;
+    for (QWidget* w : QApplication::topLevelWidgets()) open << w;
+    for (const QPointer<QWidget>& w : open) {
+      if (!w || w == &main || !w->isVisible() || swept.contains(w) || !worthSweeping(w)) continue;
+      swept.insert(w);
+      sweeping = w;
+      sweepWindow(w, where, seen, found);
+      sweeping = nullptr;
+      ++screens;
+    }
+    nested.stop();
+    app::testing::closeLeftWindows(&main);
+    for (const QString& fault : found.faults) ADD_FAILURE() << fault.toStdString();
+    if (!found.faults.isEmpty()) faulty << where;
+    all.boxesLeft += found.boxesLeft;
+    all.cellsTyped += found.cellsTyped;
+  }
+  if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) {
+    EXPECT_GT(screens, 50);
+    EXPECT_GT(all.boxesLeft, 500);
+  }
+  std::printf("swept %d screens: %d boxes left untouched, %d number cells typed into\n", screens, all.boxesLeft,
+              all.cellsTyped);
+  for (const QString& w : faulty) std::printf("faults under %s\n", qPrintable(w));
+  start.shutdown();
+  shell::setQuitHandler(std::move(oldQuit));
+}
+
+}  // namespace

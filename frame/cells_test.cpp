@@ -1,0 +1,283 @@
+// A user's hands on number boxes and grid cells over number fields: a mouse
+// press in the middle, a pause, the keys one by one, Tab or Enter. A letter
+// or a too-wide number is refused with the boxes' message and the stored
+// value stays; a box or cell left without typing is never refused and writes
+// nothing; a number box shows the value as its field stored it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <cmath>
+
+#include "frame/boxes.h"
+#include "frame/cells.h"
+#include "frame/sample_form.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/model.h"
+#include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
+#include "shell/test_plant.h"
+
+namespace {
+
+using frame::sample::SampleForm;
+
+struct CellPlant : shell::testing::Plant {
+  CellPlant() {
+    start();
+    frame::sample::createTable(data());
+    auto t = xb::Container::open(kdbf()).openTable("SAMPLE");
+    xb::Row r = t->blankRow();
+    r.values[0] = QStringLiteral("2026122701");
+    r.values[10] = 12.0;   // SNO N(4)
+    r.values[11] = QStringLiteral("24.0");  // TYPE C(12), a number kept as text
+    r.values[12] = 500.0;  // W1 N(7,1)
+    r.values[13] = 480.0;  // W2 N(7,1)
+    r.values[15] = 12.5;   // LOSS N(6,2)
+    t->append(r);
+  }
+  QVariant onDisk(const char* field) {
+    auto t = xb::Container::open(kdbf()).openTable("SAMPLE");
+    return t->read(1).values[t->fieldIndex(QString::fromLatin1(field))];
+  }
+};
+
+// Boxes whose masks show fewer places than their fields hold, and a text
+// field that holds a number.
+std::unique_ptr<SampleForm> shownForm(CellPlant& p) {
+  auto f = std::make_unique<SampleForm>(*p.rt);
+  f->extraBuild = [](frame::BaseForm& form) {
+    form.addBoxes({
+        {.member = "더미", .at = {300, 270, 80, 24}},
+        {.member = "질량", .field = "w2", .mask = "99999", .at = {300, 300, 80, 24}},
+        {.member = "손실", .field = "loss", .mask = "9999.9", .at = {300, 330, 80, 24}},
+        {.member = "번호", .field = "sno", .at = {300, 360, 80, 24}},
+        {.member = "계량", .field = "type", .at = {300, 390, 80, 24}, .number = true},
+    });
+  };
+  EXPECT_TRUE(f->openForm());
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  QApplication::processEvents();
+  return f;
+}
+
+// A press in the middle of the widget, a pause longer than any of its timers.
+void pressInMiddle(QWidget* w, bool twice = false) {
+  if (twice)
+    QTest::mouseDClick(w, Qt::LeftButton, {}, w->rect().center());
+  else
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+  QTest::qWait(30);
+}
+
+// Key by key; the keys a user presses while a message stands go to the
+// message, not to the box.
+void keyByKey(QWidget* w, const QString& text, const ui::ScriptedAnswers& answers) {
+  QPointer<QWidget> box(w);
+  const qsizetype before = answers.seen().size();
+  for (QChar c : text) {
+    if (!box || answers.seen().size() > before) return;
+    QTest::keyClicks(box, QString(c));
+    QApplication::processEvents();
+  }
+}
+
+TEST(NumberBoxes, TypedKeyByKeyTheBoxTakesWhatItsFieldHoldsAndLeftAsShownItSaysNothing) {
+  struct Case {
+    const char* box;
+    const char* field;
+    const char* typed;     // empty: left without typing
+    const char* stored;    // the field afterwards, as text
+    const char* shown;     // the box afterwards
+    const char* told;      // the start of the message; empty: none
+  };
+  const QList<Case> cases{
+      // The form's own values, shown with the field's places, are never refused.
+      {"질량", "w2", "", "480", "480.0", ""},
+      {"손실", "loss", "", "4", "4.00", ""},
+      {"계량", "type", "", "24.0", "24.0", ""},
+      // The mask takes the places its field holds; a number box shows what
+      // the field stored once it is left.
+      {"질량", "w2", "480.5", "480.5", "480.5", ""},
+      {"손실", "loss", "12.25", "12.25", "12.25", ""},
+      {"손실", "loss", "", "12.25", "12.25", ""},
+      {"번호", "sno", "35.5", "36", "36", ""},
+      {"질량", "w2", "123456", "480.5", "480.5", "이 난에는 99999 형식으로"},
+      // A text field that holds a number takes a number only, as wide as the field.
+      {"계량", "type", "abc", "24.0", "24.0", "숫자만"},
+      {"계량", "type", "1234567890123", "24.0", "24.0", "입력한 값이 너무 큽니다"},
+      {"계량", "type", "25.5", "25.5", "25.5", ""},
+  };
+  CellPlant p;
+  auto f = shownForm(p);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
+    ui::ScriptedAnswers answers;
+    frame::InputBox* b = f->box(QString::fromUtf8(c.box));
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->numberBox());
+    // Coming from another box, as a user's click does.
+    pressInMiddle(f->box(QString::fromUtf8("더미")));
+    pressInMiddle(b);
+    ASSERT_TRUE(b->hasFocus());
+    keyByKey(b, QString::fromLatin1(c.typed), answers);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    const QVariant v = f->table().get(QString::fromLatin1(c.field));
+    const QString stored = v.typeId() == QMetaType::Double ? num::shortest(v.toDouble()) : v.toString().trimmed();
+    EXPECT_EQ(stored, QString::fromLatin1(c.stored));
+    EXPECT_EQ(b->text(), QString::fromLatin1(c.shown));
+    if (*c.told) {
+      ASSERT_FALSE(answers.seen().isEmpty());
+      EXPECT_TRUE(answers.seen().front().text.startsWith(QString::fromUtf8(c.told)))
+          << answers.seen().front().text.toStdString();
+    } else {
+      for (const ui::Message& m : answers.seen()) ADD_FAILURE() << "told: " << m.text.toStdString();
+    }
+  }
+  // Every store reached the file as the box showed it.
+  shell::s_save(*p.rt);
+  EXPECT_DOUBLE_EQ(p.onDisk("sno").toDouble(), 36);
+  EXPECT_EQ(p.onDisk("type").toString().trimmed(), "25.5");
+}
+
+// One case of a grid cell: which column, what is typed (empty: the cell is
+// opened and left as it is), what the field holds afterwards, what is told.
+struct CellCase {
+  const char* field;
+  const char* typed;
+  double stored;
+  const char* told;
+};
+
+const QList<CellCase> kCellCases{
+    {"W1", "abc", 500, "숫자만"},
+    {"W1", "5x", 5, "숫자만"},  // the letter is not taken, the digit is
+    {"W1", "123456789", 5, "입력한 값이 너무 큽니다"},
+    {"W1", "", 5, ""},
+    {"W1", "24.5", 24.5, ""},
+    {"LOSS", "", 12.5, ""},
+    {"LOSS", "-1.25", -1.25, ""},
+    {"SNO", "12345", 12, "입력한 값이 너무 큽니다"},
+};
+
+// Types into the cell as a user does: a double click in its middle, the keys
+// one by one, Enter.
+void typeIntoCell(QAbstractItemView& view, const QModelIndex& at, const QString& typed,
+                  const ui::ScriptedAnswers& answers) {
+  view.scrollTo(at);
+  const QPoint middle = view.visualRect(at).center();
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, middle);
+  QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, middle);
+  QTest::qWait(30);
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, &view) << "no editor opened";
+  QPointer<QWidget> e(editor);
+  keyByKey(editor, typed, answers);
+  if (e) QTest::keyClick(e, Qt::Key_Return);
+  QApplication::processEvents();
+}
+
+void checkCells(QAbstractItemView& view, const std::function<QModelIndex(const char* field)>& cellOf,
+                const std::function<double(const char* field)>& stored) {
+  for (const CellCase& c : kCellCases) {
+    SCOPED_TRACE(std::string(c.field) + " <- " + c.typed);
+    ui::ScriptedAnswers answers;
+    typeIntoCell(view, cellOf(c.field), QString::fromLatin1(c.typed), answers);
+    EXPECT_DOUBLE_EQ(stored(c.field), c.stored);
+    if (*c.told) {
+      ASSERT_FALSE(answers.seen().isEmpty());
+      EXPECT_TRUE(answers.seen().front().text.startsWith(QString::fromUtf8(c.told)))
+          << answers.seen().front().text.toStdString();
+      EXPECT_EQ(answers.seen().size(), 1);
+    } else {
+      for (const ui::Message& m : answers.seen()) ADD_FAILURE() << "told: " << m.text.toStdString();
+    }
+    // The cell shows what is stored.
+    EXPECT_DOUBLE_EQ(num::val(cellOf(c.field).data().toString()), c.stored);
+  }
+}
+
+TEST(NumberCells, AListOverAWorkAreaRefusesLettersAndTooWideNumbersAndKeepsTheStoredValue) {
+  CellPlant p;
+  xb::WorkArea& wa = p.rt->session().use(xb::Container::open(p.kdbf()).tablePath("SAMPLE"), "sample", 30);
+  wa.goTop();
+  QTableView view;
+  const QStringList columns{"W1", "LOSS", "SNO"};
+  auto* model = new xb::TableModel(&wa, columns, &view);
+  view.setModel(model);
+  frame::numberCells(&view);
+  view.resize(400, 200);
+  view.show();
+  QApplication::setActiveWindow(&view);
+  QApplication::processEvents();
+  checkCells(
+      view, [&](const char* f) { return model->index(0, int(columns.indexOf(QString::fromLatin1(f)))); },
+      [&](const char* f) { return wa.get(QString::fromLatin1(f)).toDouble(); });
+  // What was refused never reached the file.
+  (void)wa.tableUpdate(false);
+  EXPECT_DOUBLE_EQ(p.onDisk("W1").toDouble(), 24.5);
+  EXPECT_DOUBLE_EQ(p.onDisk("SNO").toDouble(), 12);
+}
+
+TEST(NumberCells, AGridOfItsOwnTakesTheFieldsItsColumnsShow) {
+  const QList<xb::Field> fields{{"W1", xb::FieldType::Numeric, 7, 1},
+                                {"LOSS", xb::FieldType::Numeric, 6, 2},
+                                {"SNO", xb::FieldType::Numeric, 4}};
+  QTableWidget grid(1, 3);
+  QHash<int, xb::Field> numbers;
+  for (int c = 0; c < 3; ++c) numbers.insert(c, fields[c]);
+  frame::numberCells(&grid, numbers);
+  const QStringList start{"500", "12.5", "12"};
+  for (int c = 0; c < 3; ++c) grid.setItem(0, c, new QTableWidgetItem(start[c]));
+  int changes = 0;
+  QObject::connect(&grid, &QTableWidget::cellChanged, [&] { ++changes; });
+  grid.resize(400, 200);
+  grid.show();
+  QApplication::setActiveWindow(&grid);
+  QApplication::processEvents();
+  auto column = [&](const char* f) {
+    for (int c = 0; c < 3; ++c)
+      if (fields[c].name == QLatin1String(f)) return c;
+    return -1;
+  };
+  checkCells(
+      grid, [&](const char* f) { return grid.model()->index(0, column(f)); },
+      [&](const char* f) { return num::val(grid.item(0, column(f))->text()); });
+  // Only the cells that took a number told the grid's owner.
+  EXPECT_EQ(changes, 3);
+}
+
+TEST(NumberCells, TheDataLayerTakesNoTextThatIsNoNumberIntoANumberField) {
+  CellPlant p;
+  xb::WorkArea& wa = p.rt->session().use(xb::Container::open(p.kdbf()).tablePath("SAMPLE"), "sample", 30);
+  wa.goTop();
+  xb::TableModel model(&wa, {"W1", "TYPE"});
+  struct Case {
+    int column;
+    QVariant value;
+    bool taken;
+    QVariant stored;
+  };
+  const QList<Case> cases{
+      {0, QStringLiteral("abc"), false, 500.0},  {0, QStringLiteral("1.2.3"), false, 500.0},
+      {0, QStringLiteral(" 12.5 "), true, 12.5}, {0, 7.0, true, 7.0},
+      {0, QStringLiteral("-.5"), true, -0.5},    {1, QStringLiteral("abc"), true, QStringLiteral("abc")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value.toString().toStdString());
+    EXPECT_EQ(model.setData(model.index(0, c.column), c.value), c.taken);
+    const QVariant now = wa.get(c.column == 0 ? "W1" : "TYPE");
+    if (c.column == 0)
+      EXPECT_DOUBLE_EQ(now.toDouble(), c.stored.toDouble());
+    else
+      EXPECT_EQ(now.toString().trimmed(), c.stored.toString());
+  }
+}
+
+}  // namespace
