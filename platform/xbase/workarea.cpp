@@ -100,6 +100,8 @@ QString CommitResult::message() const {
   if (!lockFailed.isEmpty()) parts << QStringLiteral("rows locked by another user: %1").arg(list(lockFailed));
   if (!failed.isEmpty())
     parts << QStringLiteral("rows not written: %1 (%2)").arg(list(failed), errors.join(QStringLiteral("; ")));
+  if (!deleted.isEmpty())
+    parts << QStringLiteral("rows deleted by another user, their changes dropped: %1").arg(list(deleted));
   return QStringLiteral("update conflict; %1; those changes are still buffered").arg(parts.join(QStringLiteral("; ")));
 }
 
@@ -360,6 +362,8 @@ void WorkArea::standOnEnd(int recno) {
 }
 
 void WorkArea::goTop() {
+  // Moves that search the rows see what other workstations added, changed or deleted.
+  revalidate();
   sync();
   // Tables opened in an order stand on its top: the tag waits for its first use.
   // Only a move that has nothing else to do (no row buffer to commit, no
@@ -394,6 +398,7 @@ void WorkArea::settleSiblings() const {
 }
 
 void WorkArea::goBottom() {
+  revalidate();
   sync();
   standOnEnd(lastVisible());
 }
@@ -505,9 +510,10 @@ WorkArea::Buffered& WorkArea::bufferFor(int recno) {
   return buffer_.emplace(recno, Buffered{r, r}).first->second;
 }
 
-void WorkArea::editCurrent(const std::function<void(Row&)>& change) {
+void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark) {
   const int recno = recno_;
   const bool wasDeleted = deletedRow(recno);
+  if (wasDeleted && !mark) throw DeletedRow(store_->name(), recno);
   if (buffering_ == Buffering::None && recno > 0) {
     settleSiblings();
     // Lock first, then read: another workstation's write of other fields
@@ -515,15 +521,59 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change) {
     RecordLock lock(*store_, recno, true);
     if (!lock.held) throw Error(store_->name(), QStringLiteral("Record %1 is in use by another user").arg(recno));
     Row row = store_->readFresh(recno);
+    if (row.deleted && !mark) {
+      // Deleted elsewhere since this area read it: the reads that follow see it so.
+      if (store_->rereadRow(recno)) {
+        rowsChanged();
+        notifySiblings(recno);
+      }
+      throw DeletedRow(store_->name(), recno);
+    }
     change(row);
     store_->write(recno, row);
     if (rekey(recno) || row.deleted != wasDeleted) rowsChanged();
     notifySiblings(recno);
     return;
   }
+  const bool first = recno > 0 && !buffer_.count(recno);
   Row& row = bufferFor(recno).current;
+  if (first && row.deleted && !mark) {
+    // The first edit found the row deleted on disk: no buffer is kept for it.
+    buffer_.erase(recno);
+    rowsChanged();
+    throw DeletedRow(store_->name(), recno);
+  }
   change(row);
   if (rekey(recno) || row.deleted != wasDeleted) rowsChanged();
+}
+
+DiskField WorkArea::onDisk(int pos) {
+  const Field& fd = field(pos);
+  settle();
+  DiskField out;
+  out.value = blankValue(fd);
+  if (eof_) return out;
+  const int recno = recno_;
+  if (recno > 0 && store_->rereadRow(recno)) {
+    if (!buffer_.count(recno)) rekey(recno);
+    rowsChanged();
+    notifySiblings(recno);
+  }
+  auto it = buffer_.find(recno);
+  if (recno > 0) {
+    const Row disk = store_->read(recno);
+    out.deleted = disk.deleted;
+    out.value = disk.values.value(pos - 1);
+  }
+  if (it != buffer_.end()) {
+    out.deleted = out.deleted || it->second.current.deleted;
+    if (recno < 0) out.value = it->second.original.values.value(pos - 1);
+    if (!sameValue(it->second.current.values.value(pos - 1), it->second.original.values.value(pos - 1))) {
+      out.edited = true;
+      out.editedFrom = it->second.original.values.value(pos - 1);
+    }
+  }
+  return out;
 }
 
 void WorkArea::replace(const QString& name, const Value& v) { replace(indexOfField(name) + 1, v); }
@@ -588,12 +638,12 @@ Row WorkArea::rowWith(const QList<QPair<QString, Value>>& values) const {
 
 void WorkArea::deleteRecord() {
   checkCurrent("DELETE");
-  editCurrent([](Row& row) { row.deleted = true; });
+  editCurrent([](Row& row) { row.deleted = true; }, true);
 }
 
 void WorkArea::recall() {
   checkCurrent("RECALL");
-  editCurrent([](Row& row) { row.deleted = false; });
+  editCurrent([](Row& row) { row.deleted = false; }, true);
 }
 
 void WorkArea::appendBlank() { appendRow(store_->blankRow()); }
@@ -806,6 +856,7 @@ bool WorkArea::seek(const Value& key) {
   } catch (const Error& e) {
     throw Error(store_->name(), e.message());
   }
+  revalidate();
   return seekKey(s);
 }
 
@@ -852,6 +903,7 @@ void WorkArea::revalidate() {
 
 bool WorkArea::locate(const Predicate& p) {
   locate_ = p;
+  revalidate();
   sync();
   return locateFrom(first());
 }
@@ -932,8 +984,24 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
   }
   try {
     const Row disk = store_->readFresh(recno);
+    if (disk.deleted && b.current.deleted == b.original.deleted) {
+      // Deleted elsewhere: a forced commit would write into a deleted row,
+      // and a kept buffer would fail every later commit. The edits go.
+      res.deleted.push_back(recno);
+      res.ok = false;
+      buffer_.erase(it);
+      store_->rereadRow(recno);
+      rekey(recno);
+      rowsChanged();
+      notifySiblings(recno);
+      return recno;
+    }
     if (!force && !sameRow(disk, b.original)) {
       res.conflicts.push_back(recno);
+      for (int i = 0; i < disk.values.size() && i < b.current.values.size(); ++i)
+        if (!sameValue(b.current.values[i], b.original.values.value(i)) &&
+            !sameValue(disk.values[i], b.original.values.value(i)) && !sameValue(disk.values[i], b.current.values[i]))
+          res.clashes.push_back({recno, store_->fields()[i].name, disk.values[i]});
       res.ok = false;
       return recno;
     }

@@ -63,6 +63,17 @@ struct CommitResult {
   QList<int> lockFailed;     // rows whose record lock was refused; still buffered
   QList<int> failed;         // rows the store refused (header lock, disk); still buffered
   QStringList errors;        // what the store said for those
+  // Rows deleted on disk (by another workstation) that this area had edited:
+  // nothing was written, and the edits are dropped (the document is gone).
+  QList<int> deleted;
+  // Of the conflicting rows, the fields this area changed and the other
+  // workstation changed too: record, field name, the other's value.
+  struct Clash {
+    int recno;
+    QString field;
+    Value theirs;
+  };
+  QList<Clash> clashes;
   QList<QPair<int, int>> appended;  // pending number -> record number given on commit
   int written = 0;
   // Short account for logs and the error box.
@@ -81,7 +92,30 @@ class CommitError : public Error {
   CommitResult result_;
 };
 
+// A write into a row that is marked deleted, on disk or in this area's
+// buffer: nothing is written. A deleted document is never edited, so no
+// screen stores what a user will not see again.
+class DeletedRow : public Error {
+ public:
+  DeletedRow(const QString& table, int recno)
+      : Error(table, QStringLiteral("record %1 is deleted").arg(recno)), recno_(recno) {}
+  int recno() const { return recno_; }
+
+ private:
+  int recno_;
+};
+
 using Predicate = std::function<bool(const WorkArea&)>;
+
+// A field of the current row as the file holds it now.
+struct DiskField {
+  bool deleted = false;  // the row is marked deleted on disk (or in this area's buffer)
+  Value value;           // the field's value on disk
+  // The value this area's own edits started from: the buffered row's value as
+  // first read when this area changed the field, else empty.
+  Value editedFrom;
+  bool edited = false;
+};
 
 // A value made to fit a field as it is stored: C cut or padded to its byte
 // width, N/F rounded to its decimals, I to a whole number. Null stays null
@@ -180,6 +214,10 @@ class WorkArea {
   // a box asks before it writes a typed number. Throws for an unknown field.
   bool fits(const QString& name, const Value& v) const;
   bool deleted() const;
+  // Reads the current row from the file again (as a move onto it does) and
+  // gives field `pos` as it is there: what a box compares with the value it
+  // showed before it writes. Blank and not deleted at EOF.
+  DiskField onDisk(int pos);
   void deleteRecord();
   void recall();
   void appendBlank();
@@ -307,7 +345,9 @@ class WorkArea {
   void standOnTop();
   void settleSiblings() const;  // before a write of an existing row
   void rowsChanged() const { ++rowsVersion_; }
-  void editCurrent(const std::function<void(Row&)>& change);  // through the buffer or to the store
+  // Through the buffer or to the store. A row deleted on disk or in the
+  // buffer takes no edit (DeletedRow) unless `mark` (delete, recall).
+  void editCurrent(const std::function<void(Row&)>& change, bool mark = false);
   Buffered& bufferFor(int recno);
   int commitOne(int recno, bool force, bool underTableLock, CommitResult& r);
   CommitResult commit(std::vector<int> rows, bool force, bool underTableLock);
