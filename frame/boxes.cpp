@@ -269,6 +269,8 @@ void InputBox::refresh() {
   loading_ = true;
   setText(display());
   loading_ = false;
+  xb::WorkArea* wa = binding_.area();
+  shown_ = shownOf(wa, wa ? wa->fieldPos(binding_.field) : 0);
 }
 
 void InputBox::writeBack(bool typed) {
@@ -281,6 +283,7 @@ void InputBox::writeBack(bool typed) {
   // A typed text that is no number, or too wide, is never stored: the box
   // refuses it when it is left.
   if (typed && numericType(f.type) && check(text()) != Refusal::None) return;
+  if (!mayWrite(*this, *wa, pos, shown_)) return refresh();
   switch (f.type) {
     case xb::FieldType::Numeric:
     case xb::FieldType::Float:
@@ -293,6 +296,7 @@ void InputBox::writeBack(bool typed) {
     case xb::FieldType::Logical: wa->replace(pos, text().trimmed().toUpper().startsWith(u'T')); break;
     default: wa->replace(pos, text());
   }
+  shown_ = shownOf(wa, pos);
 }
 
 void InputBox::setValue(const QString& t) {

@@ -10,6 +10,8 @@
 #include <QValidator>
 #include <functional>
 
+#include "frame/sharedwrite.h"
+
 namespace xb {
 class WorkArea;
 struct Field;
@@ -130,6 +132,7 @@ class InputBox : public QLineEdit {
   Qt::FocusReason leaveReason_ = Qt::OtherFocusReason;
   int keptRecno_ = 0;
   QVariant keptValue_;
+  Shown shown_;  // what the box last showed of its field
 };
 
 class DateBox : public QDateEdit {
