@@ -38,13 +38,19 @@ bool mayWrite(QWidget& box, xb::WorkArea& wa, int pos, Shown& shown) {
   if (wa.eof()) return true;
   const xb::DiskField disk = wa.onDisk(pos);
   if (disk.deleted) {
-    QWidget* form = box.window();
-    shell::tellDeletedDocument(form);
+    shell::tellDeletedDocument(box.window());
+    // At once, before the box's leave handler computes on the row.
+    auto* f = qobject_cast<BaseForm*>(box.window());
+    if (f && f->tableOrNull() == &wa && f->recordList()) {
+      f->recordList()->reload();
+    } else if (standOnLiveDocument(wa) && f) {
+      f->refreshForm();
+    }
     return false;
   }
   // What the comparison starts from: this area's own buffered edit, else what the box showed.
   const QVariant base = disk.edited ? disk.editedFrom : shown.value;
-  if (!disk.edited && (!shown.valid() || shown.recno != wa.recno())) return true;
+  if (!disk.edited && (!shown.valid() || shown.recno != wa.recno() || disk.ownValue)) return true;
   if (xb::compareValues(disk.value, base) == 0 && disk.value.isValid() == base.isValid()) return true;
   const bool yes = ui::yesNo(shell::changedElsewhereText(shell::fieldValueText(wa.field(pos), disk.value)),
                              QStringLiteral("저장 확인"), ui::Icon::Warning, false);

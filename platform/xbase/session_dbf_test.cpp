@@ -676,3 +676,27 @@ TEST_F(XbDbfSession, SearchesSeeAnotherWorkstationsRows) {
 
 }  // namespace
 }  // namespace xb
+
+namespace xb {
+namespace {
+
+// A value on disk that this workstation wrote itself (through any of its
+// areas over the table) is told apart from another workstation's.
+TEST_F(XbDbfSession, OnDiskTellsThisWorkstationsOwnWriteFromAnothers) {
+  Session ws1, ws2;
+  WorkArea& a = ws1.use(path, "gorae", 1);
+  WorkArea& again = ws1.use(path, "gorae2", 2, false, true);
+  WorkArea& b = ws2.use(path, "gorae", 1);
+  a.go(1);
+  again.go(1);
+  again.replace("rate", 1.5);  // this workstation, another of its areas
+  EXPECT_TRUE(a.onDisk(3).ownValue);
+  b.go(1);
+  b.replace("rate", 2.5);  // another workstation
+  const DiskField d = a.onDisk(3);
+  EXPECT_FALSE(d.ownValue);
+  EXPECT_EQ(d.value.toDouble(), 2.5);
+}
+
+}  // namespace
+}  // namespace xb

@@ -531,6 +531,7 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark) {
     }
     change(row);
     store_->write(recno, row);
+    wrote(recno, row);
     if (rekey(recno) || row.deleted != wasDeleted) rowsChanged();
     notifySiblings(recno);
     return;
@@ -545,6 +546,11 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark) {
   }
   change(row);
   if (rekey(recno) || row.deleted != wasDeleted) rowsChanged();
+}
+
+void WorkArea::wrote(int recno, const Row& row) {
+  if (ownWrites_.size() > 256) ownWrites_.clear();
+  ownWrites_[recno] = row;
 }
 
 DiskField WorkArea::onDisk(int pos) {
@@ -564,6 +570,16 @@ DiskField WorkArea::onDisk(int pos) {
     const Row disk = store_->read(recno);
     out.deleted = disk.deleted;
     out.value = disk.values.value(pos - 1);
+  }
+  if (recno > 0 && !out.deleted) {
+    std::vector<const WorkArea*> areas{this};
+    if (session_)
+      for (WorkArea* a : session_->areasOver(store_.get()))
+        if (a != this) areas.push_back(a);
+    for (const WorkArea* a : areas) {
+      auto own = a->ownWrites_.find(recno);
+      if (own != a->ownWrites_.end() && sameValue(own->second.values.value(pos - 1), out.value)) out.ownValue = true;
+    }
   }
   if (it != buffer_.end()) {
     out.deleted = out.deleted || it->second.current.deleted;
@@ -713,6 +729,7 @@ void WorkArea::zap() {
     throw Error(store_->name(), QStringLiteral("ZAP refused: the table has buffered changes"));
   store_->zap();
   committedAppends_.clear();
+  ownWrites_.clear();
   rebuildTags();
   notifySiblings(0, true);
   goTop();
@@ -724,6 +741,7 @@ void WorkArea::pack() {
     throw Error(store_->name(), QStringLiteral("PACK refused: the table has buffered changes"));
   store_->pack();
   committedAppends_.clear();
+  ownWrites_.clear();
   rebuildTags();
   notifySiblings(0, true);
   goTop();
@@ -1013,8 +1031,10 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
         if (!sameValue(b.current.values[i], b.original.values.value(i))) merged.values[i] = b.current.values[i];
       if (b.current.deleted != b.original.deleted) merged.deleted = b.current.deleted;
       store_->write(recno, merged);
+      wrote(recno, merged);
     } else {
       store_->write(recno, b.current);
+      wrote(recno, b.current);
     }
   } catch (const std::exception& e) {
     return refused(e);
@@ -1129,6 +1149,7 @@ void WorkArea::storeChanged(int recno) {
 
 void WorkArea::storeReset() {
   committedAppends_.clear();
+  ownWrites_.clear();
   rebuildTags();
   recno_ = 1;
   goTop();

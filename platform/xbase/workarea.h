@@ -115,6 +115,9 @@ struct DiskField {
   // first read when this area changed the field, else empty.
   Value editedFrom;
   bool edited = false;
+  // The value on disk is the one this workstation (an area of this session
+  // over the same table) wrote there last: not another's change.
+  bool ownValue = false;
 };
 
 // A value made to fit a field as it is stored: C cut or padded to its byte
@@ -391,6 +394,10 @@ class WorkArea {
   std::vector<int> pending_;  // pending record numbers in entry order
   int nextPending_ = -1;
   std::map<int, int> committedAppends_;  // pending number -> record number it took
+  // The rows as this area last wrote them, the recent ones: what onDisk
+  // tells apart from another workstation's values.
+  std::map<int, Row> ownWrites_;
+  void wrote(int recno, const Row& row);
 };
 
 }  // namespace xb
