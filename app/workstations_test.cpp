@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/families.h"
 #include "frame/baseform.h"
 #include "frame/boxes.h"
 #include "frame/buttonbar.h"
@@ -43,11 +44,17 @@ namespace {
 
 // A mouse press in the middle of the box, a pause, the keys one at a time
 // (until a message comes up: keys pressed then go to the message), Tab.
-void typeInto(frame::InputBox* box, const QString& text, const QList<ui::Message>* seen = nullptr) {
-  QPointer<frame::InputBox> b(box);
+void clickInto(frame::InputBox* b) {
   QApplication::setActiveWindow(b->window());
   QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
   QTest::qWait(30);
+}
+
+// `clicked`: the user is in the box already.
+void typeInto(frame::InputBox* box, const QString& text, const QList<ui::Message>* seen = nullptr,
+              bool clicked = false) {
+  QPointer<frame::InputBox> b(box);
+  if (!clicked) clickInto(b);
   b->selectAll();
   const qsizetype before = seen ? seen->size() : 0;
   for (QChar c : text) {
@@ -103,6 +110,7 @@ struct OtherWorkstation : shell::testing::Plant {
     s.sync();
     rt = std::make_unique<shell::Runtime>(std::make_unique<shell::Installation>(dir.filePath("kvqc.ini")), &g);
     shell::setRuntime(rt.get());
+    app::registerFamilies(*rt);  // the shared dialogs, as the program has them
     start();
   }
 };
@@ -235,12 +243,16 @@ TEST(TwoWorkstations, Grade5AnOverwriteTheUserAcceptsIsWritten) {
   ASSERT_NE(box, nullptr);
   const QString field = box->binding().field;
 
+  // The user is in the box when the other workstation writes.
+  clickInto(box);
+  const QString shownBefore = box->text();
   otherTakes(here, "grade5-type");
   ASSERT_DOUBLE_EQ(onDisk(here.kdbf(), "GRADE5", recno, field).toDouble(), 2.61);
+  EXPECT_EQ(box->text(), shownBefore) << field.toStdString();
 
   Answers answers;
   answers.overwrite = ui::Answer::Yes;
-  typeInto(box, QStringLiteral("2.65"), &answers.seen);
+  typeInto(box, QStringLiteral("2.65"), nullptr, true);  // Yes at the first key, then the rest
   ASSERT_GE(answers.seen.size(), 1);
   EXPECT_EQ(answers.seen[0].title, QStringLiteral("저장 확인"));
   EXPECT_TRUE(answers.seen[0].text.contains(QStringLiteral("2.61"))) << answers.seen[0].text.toStdString();
