@@ -52,12 +52,14 @@ std::map<int, QByteArray> records(const QString& path) {
   return out;
 }
 
-// The bound boxes a user types into, top to bottom, left to right.
+// The bound boxes of the document a user types into, top to bottom, left to
+// right; the document number (renumbered by its own field on Enter) aside.
 QList<frame::InputBox*> boundBoxes(QWidget* form) {
   QList<frame::InputBox*> out;
   for (frame::InputBox* b : form->findChildren<frame::InputBox*>())
     if (b->isVisibleTo(form) && b->isEnabled() && b->binding().bound() && b->binding().area() &&
-        b->binding().area()->number() == 1 && b->binding().area()->fieldPos(b->binding().field))
+        b->binding().area()->number() == 1 && b->binding().area()->fieldPos(b->binding().field) &&
+        b->binding().field.compare(QStringLiteral("docuno"), Qt::CaseInsensitive) != 0)
       out << b;
   std::stable_sort(out.begin(), out.end(), [form](QWidget* a, QWidget* b) {
     const QPoint pa = a->mapTo(form, QPoint()), pb = b->mapTo(form, QPoint());
@@ -69,6 +71,13 @@ QList<frame::InputBox*> boundBoxes(QWidget* form) {
 struct Findings {
   QStringList faults;
   int forms = 0;
+  // Deleted rows to look at again once the form has closed (and committed).
+  struct Kept {
+    QString file;
+    int recno;
+    QByteArray bytes;
+  };
+  QList<Kept> deleted;
 };
 
 void sweepDelete(frame::BaseForm* f, const QString& where, const QList<ui::Message>& seen, Findings& out) {
@@ -132,9 +141,11 @@ void sweepDelete(frame::BaseForm* f, const QString& where, const QList<ui::Messa
   }
   if (!form) return;
   const std::map<int, QByteArray> afterTyping = records(file);
-  for (int r : deleted)
+  for (int r : deleted) {
     if (!afterTyping.count(r) || afterTyping.at(r) != afterDelete.at(r))
       out.faults << where + QStringLiteral(": deleted row %1 of %2 was written").arg(r).arg(file);
+    out.deleted << Findings::Kept{file, r, afterDelete.at(r)};
+  }
   wa = form->tableOrNull();
   if (!wa) return;
   if (!wa->eof() && wa->deleted())
@@ -205,6 +216,11 @@ TEST(DeleteSweep, EveryFormWithDeleteShowsALiveDocumentAndWritesNothingIntoTheDe
     timer.stop();
     nested.stop();
     app::testing::closeLeftWindows(&main);
+    for (const Findings::Kept& k : found.deleted) {
+      const std::map<int, QByteArray> now = records(k.file);
+      if (!now.count(k.recno) || now.at(k.recno) != k.bytes)
+        found.faults << where + QStringLiteral(": deleted row %1 of %2 was written when the form closed").arg(k.recno).arg(k.file);
+    }
     for (const QString& fault : found.faults) ADD_FAILURE() << fault.toStdString();
     for (const ui::Message& m : seen)
       if (m.title == kErrorBox) std::printf("error box under %s: %s\n", qPrintable(where), qPrintable(m.text));
