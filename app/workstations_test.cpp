@@ -144,9 +144,9 @@ const std::map<QString, std::function<void(OtherWorkstation&)>>& turns() {
 }
 
 // Skipped unless started by the test below as the other workstation.
-TEST(TwoWorkstationsPeer, Turn) {
+TEST(TwoWorkstationScreensPeer, Turn) {
   const QString turn = qEnvironmentVariable("KVQC_PEER_TURN");
-  if (turn.isEmpty()) GTEST_SKIP() << "the other workstation's turn, started by TwoWorkstations";
+  if (turn.isEmpty()) GTEST_SKIP() << "the other workstation's turn, started by TwoWorkstationScreens";
   OtherWorkstation other(qEnvironmentVariable("KVQC_PEER_SHARE"));
   ui::ScriptedAnswers quiet;
   ASSERT_TRUE(turns().count(turn)) << turn.toStdString();
@@ -163,7 +163,7 @@ void otherTakes(const shell::testing::Plant& here, const QString& turn) {
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   p.setProcessEnvironment(env);
   p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=TwoWorkstationsPeer.Turn")});
+  p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=TwoWorkstationScreensPeer.Turn")});
   ASSERT_TRUE(p.waitForFinished(120000));
   EXPECT_EQ(p.exitCode(), 0) << turn.toStdString() << ":\n" << p.readAll().toStdString();
 }
@@ -179,7 +179,7 @@ struct Answers {
   QList<ui::Message> since(qsizetype from) const { return seen.mid(from); }
 };
 
-TEST(TwoWorkstations, JungAWriteOverAnUnseenValueIsAskedAndADeletedDocumentTakesNothing) {
+TEST(TwoWorkstationScreens, JungAWriteOverAnUnseenValueIsAskedAndADeletedDocumentTakesNothing) {
   shell::testing::Plant here;
   here.start();
   auto f = openForm<equipment::JungForm>(here);
@@ -231,7 +231,7 @@ TEST(TwoWorkstations, JungAWriteOverAnUnseenValueIsAskedAndADeletedDocumentTakes
   EXPECT_DOUBLE_EQ(sg11->number(), 540);
 }
 
-TEST(TwoWorkstations, Grade5AnOverwriteTheUserAcceptsIsWritten) {
+TEST(TwoWorkstationScreens, Grade5AnOverwriteTheUserAcceptsIsWritten) {
   shell::testing::Plant here;
   here.start();
   auto f = openForm<aggregate::Grade5Form>(here);
@@ -259,7 +259,7 @@ TEST(TwoWorkstations, Grade5AnOverwriteTheUserAcceptsIsWritten) {
   EXPECT_DOUBLE_EQ(onDisk(here.kdbf(), "GRADE5", recno, field).toDouble(), 2.65);
 }
 
-TEST(TwoWorkstations, MwongaFindsAMixAnotherWorkstationAppended) {
+TEST(TwoWorkstationScreens, MwongaFindsAMixAnotherWorkstationAppended) {
   shell::testing::Plant here;
   here.start();
   auto f = openForm<mixreports::MwongaForm>(here);
