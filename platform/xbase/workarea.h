@@ -3,7 +3,8 @@
 // filter, index tags and buffer. Several areas may share one Store ("again").
 //
 // Deleted rows are hidden everywhere (SET DELETED ON): navigation, count,
-// seek, locate, queries and the item model. GO n still reaches any record.
+// seek, locate, queries and the item model. GO n still reaches any record,
+// but no edit goes into a deleted row (DeletedRow); only RECALL takes it back.
 //
 // Buffering (CURSORSETPROP "Buffering" 1, 3, 5):
 //  - None: every edit is written at once under a record lock.
@@ -23,7 +24,8 @@
 // Another workstation's commits are seen without a refresh where it matters:
 // the pointer moving to a row reads that row from the file again, a row's
 // first edit under buffering starts from the file, and revalidate() (the
-// record lists) takes up appends and notices a changed file.
+// record lists, and every seek, locate and GO TOP/BOTTOM) takes up appends
+// and notices a changed file.
 //
 // Index tags follow every write through this area and through the other
 // areas of the same session over the same store. Rows appended by other
