@@ -72,6 +72,16 @@ bool sameRow(const Row& a, const Row& b) {
   return true;
 }
 
+// Whether the store holds the row deleted, read from the file again first
+// (`reread` says whether that changed what reads are served from). A
+// server's view answers a row it cannot single out as deleted in its fresh
+// read, though it holds it: only a row the store itself holds deleted is one
+// another workstation deleted.
+bool heldDeleted(Store& s, int recno, bool& reread) {
+  reread = s.rereadRow(recno);
+  return s.isDeleted(recno);
+}
+
 struct RecordLock {
   Store& s;
   int recno;
@@ -521,9 +531,9 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark) {
     RecordLock lock(*store_, recno, true);
     if (!lock.held) throw Error(store_->name(), QStringLiteral("Record %1 is in use by another user").arg(recno));
     Row row = store_->readFresh(recno);
-    if (row.deleted && !mark) {
-      // Deleted elsewhere since this area read it: the reads that follow see it so.
-      if (store_->rereadRow(recno)) {
+    bool reread = false;
+    if (row.deleted && !mark && heldDeleted(*store_, recno, reread)) {
+      if (reread) {
         rowsChanged();
         notifySiblings(recno);
       }
@@ -1002,13 +1012,13 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
   }
   try {
     const Row disk = store_->readFresh(recno);
-    if (disk.deleted && b.current.deleted == b.original.deleted) {
+    bool reread = false;
+    if (disk.deleted && b.current.deleted == b.original.deleted && heldDeleted(*store_, recno, reread)) {
       // Deleted elsewhere: a forced commit would write into a deleted row,
       // and a kept buffer would fail every later commit. The edits go.
       res.deleted.push_back(recno);
       res.ok = false;
       buffer_.erase(it);
-      store_->rereadRow(recno);
       rekey(recno);
       rowsChanged();
       notifySiblings(recno);
