@@ -299,6 +299,8 @@ void InputBox::refresh() {
   setText(display());
   loading_ = false;
   edited_ = false;
+  xb::WorkArea* wa = binding_.area();
+  shown_ = shownOf(wa, wa ? wa->fieldPos(binding_.field) : 0);
 }
 
 void InputBox::writeBack(bool typed) {
@@ -311,6 +313,7 @@ void InputBox::writeBack(bool typed) {
   // A typed text that is no number, or too wide, is never stored: the box
   // refuses it when it is left.
   if (typed && numberBox() && check(text()) != Refusal::None) return;
+  if (!mayWrite(*this, *wa, pos, shown_)) return refresh();
   switch (f.type) {
     case xb::FieldType::Numeric:
     case xb::FieldType::Float:
@@ -323,6 +326,7 @@ void InputBox::writeBack(bool typed) {
     case xb::FieldType::Logical: wa->replace(pos, text().trimmed().toUpper().startsWith(u'T')); break;
     default: wa->replace(pos, text());
   }
+  shown_ = shownOf(wa, pos);
 }
 
 void InputBox::setValue(const QString& t) {

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+#include "frame/sharedwrite.h"
+
 namespace xb {
 class WorkArea;
 struct Field;
@@ -149,6 +151,7 @@ class InputBox : public QLineEdit {
   int keptRecno_ = 0;
   QVariant keptValue_;
   QString keptText_;
+  Shown shown_;  // what the box last showed of its field
 };
 
 class DateBox : public QDateEdit {

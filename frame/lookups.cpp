@@ -162,6 +162,8 @@ void HeaderLookup::fill(bool byCode, bool again) {
     QString code, name, site;
   };
   QList<Item> rows;
+  // The list as the file holds it now: codes another workstation added, changed or deleted.
+  wa.revalidate();
   for (int r : wa.liveRecnos())
     rows << Item{trimmed(wa.valueAt(r, cpos)), text::rtrim(wa.valueAt(r, npos).toString()),
                  hpos >= 0 ? text::rtrim(wa.valueAt(r, hpos).toString()) : QString()};
@@ -226,6 +228,7 @@ int HeaderLookup::entryOf(const QString& code) const {
   if (code.isEmpty()) return 0;
   xb::WorkArea& wa = list();
   const int cpos = wa.fieldPos("code") - 1;
+  wa.revalidate();
   for (int r : wa.visibleRecnos())  // from the top, in the stored order
     if (trimmed(wa.valueAt(r, cpos)) == code) return r;
   return 0;
@@ -278,6 +281,7 @@ bool HeaderLookup::acceptCode(const QString& typed) {
   // An empty code chooses nothing (by its beginning it would take the first entry).
   if (!code.isEmpty()) {
     const int cpos = wa.fieldPos("code") - 1;
+    wa.revalidate();
     for (int r : wa.visibleRecnos())
       if (trimmed(wa.valueAt(r, cpos)).startsWith(code)) {
         found = r;
@@ -345,6 +349,7 @@ void HeaderLookup::newCode() {
   xb::WorkArea& wa = list();
   const int cpos = wa.fieldPos("code") - 1;
   QList<QString> codes;
+  wa.revalidate();
   for (int r : wa.liveRecnos()) codes << wa.valueAt(r, cpos).toString();
   QString code = nextMasterCode(codes);
   if (preset_ != Library::Current) {

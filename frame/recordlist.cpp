@@ -9,6 +9,8 @@
 #include "frame/docsearch.h"
 #include "frame/globals.h"
 #include "frame/older.h"
+#include "frame/boxes.h"
+#include "frame/sharedwrite.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
 #include "shell/runtime.h"
@@ -262,6 +264,36 @@ void RecordList::reload() {
   selectCurrent();
   loading_ = false;
   viewport()->update();
+  // The document shown was deleted (here or by another workstation): a live one is shown instead.
+  xb::WorkArea* wa = form_.tableOrNull();
+  if (!stepping_ && wa && wa == model_->area() && !wa->eof() && wa->deleted()) {
+    standOnLiveDocument(*wa);
+    loading_ = true;
+    model_->reload();
+    selectCurrent();
+    loading_ = false;
+    rowStep();
+  }
+}
+
+void RecordList::closeBoxesAtEnd() {
+  xb::WorkArea* wa = form_.tableOrNull();
+  const bool atEnd = wa && wa->eof();
+  auto close = [&](QWidget* w, bool bound, bool readOnly, auto setReadOnly) {
+    if (!bound) return;
+    const bool closedHere = w->property("kvqcClosedAtEnd").toBool();
+    if (atEnd && !readOnly) {
+      setReadOnly(true);
+      w->setProperty("kvqcClosedAtEnd", true);
+    } else if (!atEnd && closedHere) {
+      setReadOnly(false);
+      w->setProperty("kvqcClosedAtEnd", false);
+    }
+  };
+  for (InputBox* b : form_.findChildren<InputBox*>())
+    close(b, b->binding().bound() && b->binding().area() == wa, b->isReadOnly(), [b](bool on) { b->setReadOnly(on); });
+  for (DateBox* b : form_.findChildren<DateBox*>())
+    close(b, b->binding().bound() && b->binding().area() == wa, b->isReadOnly(), [b](bool on) { b->setReadOnly(on); });
 }
 
 void RecordList::rowStep() {
@@ -274,6 +306,15 @@ void RecordList::rowStep() {
   ++steps_;
   vars::Registry& g = form_.rt().g();
   xb::WorkArea& wa = form_.table();
+  // A deleted document never stays current: the next in the list's order, else the previous, else none.
+  if (standOnLiveDocument(wa)) {
+    const bool was = loading_;
+    loading_ = true;
+    model_->reload();
+    selectCurrent();
+    loading_ = was;
+  }
+  closeBoxesAtEnd();
   g.set("ddocuno", wa.get("docuno"));
   if (preset_ != Library::Current) {
     // The earlier lists leave the position, the highlight and the search box alone.

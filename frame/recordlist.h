@@ -132,6 +132,8 @@ class RecordList : public QTableView {
 
  private:
   void selectCurrent();
+  // Bound boxes take no typing while no document is current (EOF).
+  void closeBoxesAtEnd();
   void setupEarlier();
   void applyMarks();
   void earlierHeadingClicked(int section);

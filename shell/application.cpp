@@ -6,6 +6,8 @@
 #include <QTranslator>
 
 #include "platform/xbase/store.h"
+#include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
 #include "shell/errors.h"
 #include "shell/overflow.h"
 
@@ -19,6 +21,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   } catch (const xb::FieldOverflow& e) {
     // Foreseen: a number too wide for its field was refused, nothing stored.
     tellOverflow(e);
+    return false;
+  } catch (const xb::DeletedRow&) {
+    // Foreseen: an edit of a deleted document was refused, nothing stored.
+    tellDeletedDocument();
     return false;
   } catch (...) {
     const QString where = receiver ? receiver->objectName() : QString();

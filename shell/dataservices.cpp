@@ -376,9 +376,52 @@ void recomputeOpenForm(Runtime& rt) {
 
 }  // namespace
 
+QString fieldValueText(const xb::Field& f, const xb::Value& v) {
+  switch (f.type) {
+    case xb::FieldType::Numeric:
+    case xb::FieldType::Float:
+    case xb::FieldType::Currency: return num::str(v.toDouble(), f.width, f.decimals).trimmed();
+    case xb::FieldType::Double: return num::shortest(v.toDouble());
+    case xb::FieldType::Integer: return QString::number(v.toInt());
+    case xb::FieldType::Date: {
+      const QDate d = v.toDate();
+      return d.isValid() ? d.toString(QStringLiteral("yyyy.MM.dd")) : QStringLiteral("(빈 날짜)");
+    }
+    case xb::FieldType::Logical: return v.toBool() ? QStringLiteral(".T.") : QStringLiteral(".F.");
+    default: {
+      const QString t = text::rtrim(v.toString());
+      return t.isEmpty() ? QStringLiteral("(빈 칸)") : t;
+    }
+  }
+}
+
+QString deletedDocumentText() {
+  return QStringLiteral("다른 작업자가 삭제한 서류입니다.\r입력한 내용은 저장하지 않았습니다.");
+}
+
+QString changedElsewhereText(const QString& theirs) {
+  return QStringLiteral("다른 작업자가 이 난의 값을 %1(으)로 바꾸었습니다.\r"
+                        "내가 입력한 값으로 바꾸어 저장하시겠습니까?\r(아니오: 다른 작업자의 값을 그대로 둡니다)")
+      .arg(theirs);
+}
+
+void tellDeletedDocument(QObject* form) {
+  ui::message(deletedDocumentText(), QStringLiteral("저장 확인"), ui::Icon::Warning);
+  if (!formHost(form)) form = QApplication::activeModalWidget();
+  if (!formHost(form)) return;
+  // After the handler that wrote: the form's redraw stands on a live document.
+  QTimer::singleShot(0, form, [form = QPointer<QObject>(form)] {
+    if (FormHost* host = form ? formHost(form) : nullptr) host->refreshForm();
+  });
+}
+
 bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r) {
   if (r.ok) return true;
   xb::WorkArea* wa = rt.session().area(area);
+  if (!r.deleted.isEmpty()) {
+    QObject* form = rt.g().exists("form_name") ? rt.g().get("form_name").value<QObject*>() : nullptr;
+    tellDeletedDocument(form);
+  }
   if (r.lockRefused) {
     ui::message(QStringLiteral("다른 작업자가 이 자료를 저장하고 있어 지금은 저장하지 못했습니다.\r"
                                "입력한 내용은 그대로 남아 있으며 다음 저장 때 함께 저장됩니다."),
@@ -392,10 +435,17 @@ bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r) {
   if (!r.conflicts.isEmpty() && wa) {
     QStringList rows;
     for (int n : r.conflicts) rows << QString::number(n);
+    // The values the other workstation gave the fields this one changed too.
+    QStringList theirs;
+    for (const auto& c : r.clashes) {
+      const int pos = wa->fieldPos(c.field);
+      if (pos) theirs << QStringLiteral("%1: %2").arg(c.field.toLower(), fieldValueText(wa->field(pos), c.theirs));
+    }
     const bool overwrite = ui::yesNo(
-        QStringLiteral("다른 작업자가 먼저 고친 서류가 있어 저장하지 못했습니다 (레코드 %1).\r"
-                       "내가 입력한 내용으로 덮어쓰시겠습니까?\r(아니오: 다른 작업자의 내용을 다시 읽습니다)")
-            .arg(rows.join(", ")),
+        QStringLiteral("다른 작업자가 먼저 고친 서류가 있어 저장하지 못했습니다 (레코드 %1).\r").arg(rows.join(", ")) +
+            (theirs.isEmpty() ? QString()
+                              : QStringLiteral("다른 작업자의 값: %1\r").arg(theirs.join(QStringLiteral(", ")))) +
+            QStringLiteral("내가 입력한 내용으로 덮어쓰시겠습니까?\r(아니오: 다른 작업자의 내용을 다시 읽습니다)"),
         QStringLiteral("저장 확인"), ui::Icon::Warning, false);
     const int here = wa->recno();
     const bool atEof = wa->eof();

@@ -4,13 +4,17 @@
 // gul for the approval boxes and hman_input for the code lists.
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <memory>
 
+class QObject;
 class QWidget;
 
 namespace xb {
 enum class Buffering;
 struct CommitResult;
+struct Field;
+using Value = QVariant;
 class Store;
 class WorkArea;
 }
@@ -110,6 +114,17 @@ void con_type(Runtime& rt, int area);
 // other's row) or read again (the edits of those rows are dropped); either
 // way the open form then computes and shows its document again.
 bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r);
+
+// A field's value as a box shows it (numbers in the field's places, dates
+// yyyy.MM.dd, texts trimmed): how a question names another's value.
+QString fieldValueText(const xb::Field& f, const xb::Value& v);
+// The document being edited was deleted by another workstation (or is
+// deleted): nothing was written. Tells the user; the open form (or `form`)
+// then stands on a live document and shows it.
+void tellDeletedDocument(QObject* form = nullptr);
+// The texts of those messages.
+QString deletedDocumentText();
+QString changedElsewhereText(const QString& theirs);
 
 // Insert (22), Enter (13) and Delete (7) on a master code list from the name
 // box of `kind` in the container TITLE1 of the form named `formName`.

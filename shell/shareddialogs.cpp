@@ -65,7 +65,7 @@ void DeleteDialog::deleteRange() {
     return;
   }
   if (!ui::yesNo(QStringLiteral("%1 부터 %2 까지 %3건을 삭제하시겠습니까?").arg(from.trimmed(), to.trimmed()).arg(n),
-                 QStringLiteral("종료 확인"), ui::Icon::Question, false))
+                 QStringLiteral("삭제 확인"), ui::Icon::Question, false))
     return;
   deleted_ = deleteDocuments(rt_, from, to).rows;
   if (rt_.g().text("finame") != "PYO1") {

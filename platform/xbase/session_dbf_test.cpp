@@ -3,6 +3,7 @@
 // machines even within one process).
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -472,6 +473,229 @@ TEST_F(XbDbfSession, ExclusiveWorkAndCopyStructure) {
   WorkArea& q = Query::from(w).select({Column::count("n"), Column::sum("rate", "total")}).into("tot", s);
   EXPECT_DOUBLE_EQ(q.get("n").toDouble(), 3);
   EXPECT_DOUBLE_EQ(q.get("total").toDouble(), 0.25 + 0.75 + 1.0);
+}
+
+}  // namespace
+}  // namespace xb
+
+namespace xb {
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A write into a deleted row is refused whoever deleted it and whichever way
+// it is written; the file keeps its bytes and a recall still works.
+TEST_F(XbDbfSession, AWriteIntoADeletedRowIsRefused) {
+  enum class Deleter { ThisArea, OtherWorkstation };
+  enum class Write { Replace, ReplaceRow, ReplaceFields };
+  struct Case {
+    const char* name;
+    Buffering buffering;
+    Deleter deleter;
+    Write write;
+  };
+  const Case cases[] = {
+      {"unbuffered, deleted here, replace", Buffering::None, Deleter::ThisArea, Write::Replace},
+      {"unbuffered, deleted elsewhere, replace", Buffering::None, Deleter::OtherWorkstation, Write::Replace},
+      {"unbuffered, deleted elsewhere, replaceRow", Buffering::None, Deleter::OtherWorkstation, Write::ReplaceRow},
+      {"row buffer, deleted elsewhere, replaceFields", Buffering::Row, Deleter::OtherWorkstation, Write::ReplaceFields},
+      {"table buffer, deleted here and committed, replace", Buffering::Table, Deleter::ThisArea, Write::Replace},
+      {"table buffer, deleted elsewhere, replace", Buffering::Table, Deleter::OtherWorkstation, Write::Replace},
+      {"table buffer, deleted elsewhere, replaceRow", Buffering::Table, Deleter::OtherWorkstation, Write::ReplaceRow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(path);
+    SetUp();
+    Session ws1, ws2;
+    WorkArea& a = ws1.use(path, "gorae", 1);
+    a.setBuffering(c.buffering);
+    a.go(2);
+    EXPECT_EQ(a.get("rate").toDouble(), 0.5);  // what the screen shows
+    if (c.deleter == Deleter::ThisArea) {
+      a.deleteRecord();
+      if (c.buffering == Buffering::Table) ASSERT_TRUE(a.tableUpdateLocked().ok);
+    } else {
+      WorkArea& b = ws2.use(path, "gorae", 1);
+      b.go(2);
+      b.deleteRecord();
+    }
+    const QByteArray before = fileBytes(path);
+    try {
+      switch (c.write) {
+        case Write::Replace: a.replace("rate", 4.95); break;
+        case Write::ReplaceRow: a.replaceRow(Row{{QStringLiteral("0002"), QStringLiteral("NEW"), 4.95}, false}); break;
+        case Write::ReplaceFields: a.replaceFields({{"rate", 4.95}, {"goname", QStringLiteral("NEW")}}); break;
+      }
+      ADD_FAILURE() << "written";
+    } catch (const DeletedRow& e) {
+      EXPECT_EQ(e.recno(), 2);
+    }
+    EXPECT_FALSE(a.modified());
+    if (c.buffering != Buffering::None) EXPECT_TRUE(a.tableUpdateLocked().ok);
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_TRUE(a.onDisk(3).deleted);
+    a.recall();
+    a.replace("rate", 4.95);
+    if (c.buffering != Buffering::None) ASSERT_TRUE(a.tableUpdateLocked().ok);
+    EXPECT_EQ(onDisk(2, 2), "4.95");
+    ws1.closeAll();
+    ws2.closeAll();
+  }
+}
+
+// Edits buffered before another workstation deleted the row: the commit
+// writes nothing into the deleted row, says so, and keeps no buffer that
+// would fail every later commit; forced or not.
+TEST_F(XbDbfSession, ACommitOfEditsToARowDeletedElsewhereWritesNothing) {
+  for (bool force : {false, true}) {
+    SCOPED_TRACE(force ? "forced" : "not forced");
+    QFile::remove(path);
+    SetUp();
+    Session ws1, ws2;
+    WorkArea& a = ws1.use(path, "gorae", 1);
+    a.setBuffering(Buffering::Table);
+    a.go(2);
+    a.replace("rate", 4.95);
+    a.go(3);
+    a.replace("rate", 7.0);
+    WorkArea& b = ws2.use(path, "gorae", 1);
+    b.go(2);
+    b.deleteRecord();
+    const CommitResult r = a.tableUpdateLocked(force);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.deleted, QList<int>{2});
+    EXPECT_TRUE(r.conflicts.isEmpty());
+    EXPECT_EQ(r.written, 1);
+    EXPECT_EQ(onDisk(2, 2), "0.5");
+    EXPECT_EQ(onDisk(3, 2), "7");
+    EXPECT_FALSE(a.modified());
+    EXPECT_TRUE(DbfTable::open(path)->isDeleted(2));
+    EXPECT_TRUE(a.tableUpdateLocked().ok);
+    ws1.closeAll();
+    ws2.closeAll();
+  }
+}
+
+// The field as the file holds it now, beside what this area's own buffered
+// edit started from: what a box compares with the value it showed.
+TEST_F(XbDbfSession, OnDiskGivesTheFileValueAndTheBufferedEditsStart) {
+  Session ws1, ws2;
+  WorkArea& a = ws1.use(path, "gorae", 1);
+  a.setBuffering(Buffering::Table);
+  WorkArea& b = ws2.use(path, "gorae", 1);
+  a.go(1);
+  b.go(1);
+  EXPECT_EQ(a.get("rate").toDouble(), 0.25);
+  b.replace("rate", 5.40);  // another workstation, unseen here
+  DiskField d = a.onDisk(3);
+  EXPECT_FALSE(d.deleted);
+  EXPECT_FALSE(d.edited);
+  EXPECT_EQ(d.value.toDouble(), 5.40);
+  EXPECT_EQ(a.get("rate").toDouble(), 5.40);  // the row was read again
+  a.replace("rate", 5.50);
+  d = a.onDisk(3);
+  EXPECT_TRUE(d.edited);
+  EXPECT_EQ(d.editedFrom.toDouble(), 5.40);
+  EXPECT_EQ(d.value.toDouble(), 5.40);
+  a.goBottom();
+  a.skip();
+  EXPECT_TRUE(a.eof());
+  EXPECT_FALSE(a.onDisk(3).deleted);
+}
+
+// A conflict names the fields both changed and the other workstation's value.
+TEST_F(XbDbfSession, AConflictNamesTheFieldsBothChanged) {
+  Session ws1, ws2;
+  WorkArea& a = ws1.use(path, "gorae", 1);
+  a.setBuffering(Buffering::Table);
+  WorkArea& b = ws2.use(path, "gorae", 1);
+  a.go(2);
+  a.replace("rate", 2.65);
+  b.go(2);
+  b.replaceFields({{"rate", 2.61}, {"goname", QStringLiteral("OTHER")}});
+  const CommitResult r = a.tableUpdateLocked();
+  ASSERT_EQ(r.conflicts, QList<int>{2});
+  ASSERT_EQ(r.clashes.size(), 1);
+  EXPECT_EQ(r.clashes[0].recno, 2);
+  EXPECT_EQ(r.clashes[0].field, "RATE");
+  EXPECT_EQ(r.clashes[0].theirs.toDouble(), 2.61);
+}
+
+// Seeks, locates and first/last moves see rows another workstation added,
+// changed or deleted, without a refresh.
+TEST_F(XbDbfSession, SearchesSeeAnotherWorkstationsRows) {
+  struct Case {
+    const char* name;
+    std::function<void(WorkArea& other)> change;
+    std::function<bool(WorkArea& here)> search;
+    int recno;  // where the search stands, 0 at EOF
+  };
+  const Case cases[] = {
+      {"seek an appended code", [](WorkArea& o) { o.appendRow(o.rowWith({{"code", "0006"}})); },
+       [](WorkArea& h) { return h.seek(QStringLiteral("0006")); }, 5},
+      {"seek a changed code", [](WorkArea& o) { o.go(2); o.replace("code", "0009"); },
+       [](WorkArea& h) { return h.seek(QStringLiteral("0009")); }, 2},
+      {"seek a deleted code", [](WorkArea& o) { o.go(3); o.deleteRecord(); },
+       [](WorkArea& h) { return !h.seek(QStringLiteral("0003")); }, 0},
+      {"locate an appended name",
+       [](WorkArea& o) { o.appendRow(o.rowWith({{"code", "0006"}, {"goname", QStringLiteral("NEW")}})); },
+       [](WorkArea& h) { return h.locate([](const WorkArea& w) { return w.get("goname").toString().trimmed() == "NEW"; }); },
+       5},
+      {"last move onto an appended row", [](WorkArea& o) { o.appendRow(o.rowWith({{"code", "0006"}})); },
+       [](WorkArea& h) { h.goBottom(); return true; }, 5},
+      {"first move past a deleted row", [](WorkArea& o) { o.go(1); o.deleteRecord(); },
+       [](WorkArea& h) { h.goTop(); return true; }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(path);
+    SetUp();
+    Session ws1, ws2;
+    WorkArea& a = ws1.use(path, "gorae", 1);
+    a.addTag({"코드별", "code"});
+    a.setOrder("코드별");
+    a.goTop();
+    EXPECT_FALSE(a.seek(QStringLiteral("0009")));  // the tag is built, the count known
+    const pid_t pid = xb::testing::spawn([&] {
+      Session other;
+      WorkArea& o = other.use(path, "gorae", 1);
+      c.change(o);
+      return 0;
+    });
+    ASSERT_EQ(xb::testing::waitFor(pid), 0);
+    EXPECT_TRUE(c.search(a));
+    EXPECT_EQ(a.eof() ? 0 : a.recno(), c.recno);
+    ws1.closeAll();
+    ws2.closeAll();
+  }
+}
+
+}  // namespace
+}  // namespace xb
+
+namespace xb {
+namespace {
+
+// A value on disk that this workstation wrote itself (through any of its
+// areas over the table) is told apart from another workstation's.
+TEST_F(XbDbfSession, OnDiskTellsThisWorkstationsOwnWriteFromAnothers) {
+  Session ws1, ws2;
+  WorkArea& a = ws1.use(path, "gorae", 1);
+  WorkArea& again = ws1.use(path, "gorae2", 2, false, true);
+  WorkArea& b = ws2.use(path, "gorae", 1);
+  a.go(1);
+  again.go(1);
+  again.replace("rate", 1.5);  // this workstation, another of its areas
+  EXPECT_TRUE(a.onDisk(3).ownValue);
+  b.go(1);
+  b.replace("rate", 2.5);  // another workstation
+  const DiskField d = a.onDisk(3);
+  EXPECT_FALSE(d.ownValue);
+  EXPECT_EQ(d.value.toDouble(), 2.5);
 }
 
 }  // namespace

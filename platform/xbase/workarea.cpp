@@ -72,6 +72,16 @@ bool sameRow(const Row& a, const Row& b) {
   return true;
 }
 
+// Whether the store holds the row deleted, read from the file again first
+// (`reread` says whether that changed what reads are served from). A
+// server's view answers a row it cannot single out as deleted in its fresh
+// read, though it holds it: only a row the store itself holds deleted is one
+// another workstation deleted.
+bool heldDeleted(Store& s, int recno, bool& reread) {
+  reread = s.rereadRow(recno);
+  return s.isDeleted(recno);
+}
+
 struct RecordLock {
   Store& s;
   int recno;
@@ -100,6 +110,8 @@ QString CommitResult::message() const {
   if (!lockFailed.isEmpty()) parts << QStringLiteral("rows locked by another user: %1").arg(list(lockFailed));
   if (!failed.isEmpty())
     parts << QStringLiteral("rows not written: %1 (%2)").arg(list(failed), errors.join(QStringLiteral("; ")));
+  if (!deleted.isEmpty())
+    parts << QStringLiteral("rows deleted by another user, their changes dropped: %1").arg(list(deleted));
   return QStringLiteral("update conflict; %1; those changes are still buffered").arg(parts.join(QStringLiteral("; ")));
 }
 
@@ -360,6 +372,8 @@ void WorkArea::standOnEnd(int recno) {
 }
 
 void WorkArea::goTop() {
+  // Moves that search the rows see what other workstations added, changed or deleted.
+  revalidate();
   sync();
   // Tables opened in an order stand on its top: the tag waits for its first use.
   // Only a move that has nothing else to do (no row buffer to commit, no
@@ -394,6 +408,7 @@ void WorkArea::settleSiblings() const {
 }
 
 void WorkArea::goBottom() {
+  revalidate();
   sync();
   standOnEnd(lastVisible());
 }
@@ -505,9 +520,10 @@ WorkArea::Buffered& WorkArea::bufferFor(int recno) {
   return buffer_.emplace(recno, Buffered{r, r}).first->second;
 }
 
-void WorkArea::editCurrent(const std::function<void(Row&)>& change) {
+void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark) {
   const int recno = recno_;
   const bool wasDeleted = deletedRow(recno);
+  if (wasDeleted && !mark) throw DeletedRow(store_->name(), recno);
   if (buffering_ == Buffering::None && recno > 0) {
     settleSiblings();
     // Lock first, then read: another workstation's write of other fields
@@ -515,15 +531,75 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change) {
     RecordLock lock(*store_, recno, true);
     if (!lock.held) throw Error(store_->name(), QStringLiteral("Record %1 is in use by another user").arg(recno));
     Row row = store_->readFresh(recno);
+    bool reread = false;
+    if (row.deleted && !mark && heldDeleted(*store_, recno, reread)) {
+      if (reread) {
+        rowsChanged();
+        notifySiblings(recno);
+      }
+      throw DeletedRow(store_->name(), recno);
+    }
     change(row);
     store_->write(recno, row);
+    wrote(recno, row);
     if (rekey(recno) || row.deleted != wasDeleted) rowsChanged();
     notifySiblings(recno);
     return;
   }
+  const bool first = recno > 0 && !buffer_.count(recno);
   Row& row = bufferFor(recno).current;
+  if (first && row.deleted && !mark) {
+    // The first edit found the row deleted on disk: no buffer is kept for it.
+    buffer_.erase(recno);
+    rowsChanged();
+    throw DeletedRow(store_->name(), recno);
+  }
   change(row);
   if (rekey(recno) || row.deleted != wasDeleted) rowsChanged();
+}
+
+void WorkArea::wrote(int recno, const Row& row) {
+  if (ownWrites_.size() > 256) ownWrites_.clear();
+  ownWrites_[recno] = row;
+}
+
+DiskField WorkArea::onDisk(int pos) {
+  const Field& fd = field(pos);
+  settle();
+  DiskField out;
+  out.value = blankValue(fd);
+  if (eof_) return out;
+  const int recno = recno_;
+  if (recno > 0 && store_->rereadRow(recno)) {
+    if (!buffer_.count(recno)) rekey(recno);
+    rowsChanged();
+    notifySiblings(recno);
+  }
+  auto it = buffer_.find(recno);
+  if (recno > 0) {
+    const Row disk = store_->read(recno);
+    out.deleted = disk.deleted;
+    out.value = disk.values.value(pos - 1);
+  }
+  if (recno > 0 && !out.deleted) {
+    std::vector<const WorkArea*> areas{this};
+    if (session_)
+      for (WorkArea* a : session_->areasOver(store_.get()))
+        if (a != this) areas.push_back(a);
+    for (const WorkArea* a : areas) {
+      auto own = a->ownWrites_.find(recno);
+      if (own != a->ownWrites_.end() && sameValue(own->second.values.value(pos - 1), out.value)) out.ownValue = true;
+    }
+  }
+  if (it != buffer_.end()) {
+    out.deleted = out.deleted || it->second.current.deleted;
+    if (recno < 0) out.value = it->second.original.values.value(pos - 1);
+    if (!sameValue(it->second.current.values.value(pos - 1), it->second.original.values.value(pos - 1))) {
+      out.edited = true;
+      out.editedFrom = it->second.original.values.value(pos - 1);
+    }
+  }
+  return out;
 }
 
 void WorkArea::replace(const QString& name, const Value& v) { replace(indexOfField(name) + 1, v); }
@@ -588,12 +664,12 @@ Row WorkArea::rowWith(const QList<QPair<QString, Value>>& values) const {
 
 void WorkArea::deleteRecord() {
   checkCurrent("DELETE");
-  editCurrent([](Row& row) { row.deleted = true; });
+  editCurrent([](Row& row) { row.deleted = true; }, true);
 }
 
 void WorkArea::recall() {
   checkCurrent("RECALL");
-  editCurrent([](Row& row) { row.deleted = false; });
+  editCurrent([](Row& row) { row.deleted = false; }, true);
 }
 
 void WorkArea::appendBlank() { appendRow(store_->blankRow()); }
@@ -663,6 +739,7 @@ void WorkArea::zap() {
     throw Error(store_->name(), QStringLiteral("ZAP refused: the table has buffered changes"));
   store_->zap();
   committedAppends_.clear();
+  ownWrites_.clear();
   rebuildTags();
   notifySiblings(0, true);
   goTop();
@@ -674,6 +751,7 @@ void WorkArea::pack() {
     throw Error(store_->name(), QStringLiteral("PACK refused: the table has buffered changes"));
   store_->pack();
   committedAppends_.clear();
+  ownWrites_.clear();
   rebuildTags();
   notifySiblings(0, true);
   goTop();
@@ -806,6 +884,7 @@ bool WorkArea::seek(const Value& key) {
   } catch (const Error& e) {
     throw Error(store_->name(), e.message());
   }
+  revalidate();
   return seekKey(s);
 }
 
@@ -852,6 +931,7 @@ void WorkArea::revalidate() {
 
 bool WorkArea::locate(const Predicate& p) {
   locate_ = p;
+  revalidate();
   sync();
   return locateFrom(first());
 }
@@ -932,8 +1012,24 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
   }
   try {
     const Row disk = store_->readFresh(recno);
+    bool reread = false;
+    if (disk.deleted && b.current.deleted == b.original.deleted && heldDeleted(*store_, recno, reread)) {
+      // Deleted elsewhere: a forced commit would write into a deleted row,
+      // and a kept buffer would fail every later commit. The edits go.
+      res.deleted.push_back(recno);
+      res.ok = false;
+      buffer_.erase(it);
+      rekey(recno);
+      rowsChanged();
+      notifySiblings(recno);
+      return recno;
+    }
     if (!force && !sameRow(disk, b.original)) {
       res.conflicts.push_back(recno);
+      for (int i = 0; i < disk.values.size() && i < b.current.values.size(); ++i)
+        if (!sameValue(b.current.values[i], b.original.values.value(i)) &&
+            !sameValue(disk.values[i], b.original.values.value(i)) && !sameValue(disk.values[i], b.current.values[i]))
+          res.clashes.push_back({recno, store_->fields()[i].name, disk.values[i]});
       res.ok = false;
       return recno;
     }
@@ -945,8 +1041,10 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
         if (!sameValue(b.current.values[i], b.original.values.value(i))) merged.values[i] = b.current.values[i];
       if (b.current.deleted != b.original.deleted) merged.deleted = b.current.deleted;
       store_->write(recno, merged);
+      wrote(recno, merged);
     } else {
       store_->write(recno, b.current);
+      wrote(recno, b.current);
     }
   } catch (const std::exception& e) {
     return refused(e);
@@ -1061,6 +1159,7 @@ void WorkArea::storeChanged(int recno) {
 
 void WorkArea::storeReset() {
   committedAppends_.clear();
+  ownWrites_.clear();
   rebuildTags();
   recno_ = 1;
   goTop();

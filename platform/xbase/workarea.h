@@ -3,7 +3,8 @@
 // filter, index tags and buffer. Several areas may share one Store ("again").
 //
 // Deleted rows are hidden everywhere (SET DELETED ON): navigation, count,
-// seek, locate, queries and the item model. GO n still reaches any record.
+// seek, locate, queries and the item model. GO n still reaches any record,
+// but no edit goes into a deleted row (DeletedRow); only RECALL takes it back.
 //
 // Buffering (CURSORSETPROP "Buffering" 1, 3, 5):
 //  - None: every edit is written at once under a record lock.
@@ -23,7 +24,8 @@
 // Another workstation's commits are seen without a refresh where it matters:
 // the pointer moving to a row reads that row from the file again, a row's
 // first edit under buffering starts from the file, and revalidate() (the
-// record lists) takes up appends and notices a changed file.
+// record lists, and every seek, locate and GO TOP/BOTTOM) takes up appends
+// and notices a changed file.
 //
 // Index tags follow every write through this area and through the other
 // areas of the same session over the same store. Rows appended by other
@@ -63,6 +65,17 @@ struct CommitResult {
   QList<int> lockFailed;     // rows whose record lock was refused; still buffered
   QList<int> failed;         // rows the store refused (header lock, disk); still buffered
   QStringList errors;        // what the store said for those
+  // Rows deleted on disk (by another workstation) that this area had edited:
+  // nothing was written, and the edits are dropped (the document is gone).
+  QList<int> deleted;
+  // Of the conflicting rows, the fields this area changed and the other
+  // workstation changed too: record, field name, the other's value.
+  struct Clash {
+    int recno;
+    QString field;
+    Value theirs;
+  };
+  QList<Clash> clashes;
   QList<QPair<int, int>> appended;  // pending number -> record number given on commit
   int written = 0;
   // Short account for logs and the error box.
@@ -81,7 +94,33 @@ class CommitError : public Error {
   CommitResult result_;
 };
 
+// A write into a row that is marked deleted, on disk or in this area's
+// buffer: nothing is written. A deleted document is never edited, so no
+// screen stores what a user will not see again.
+class DeletedRow : public Error {
+ public:
+  DeletedRow(const QString& table, int recno)
+      : Error(table, QStringLiteral("record %1 is deleted").arg(recno)), recno_(recno) {}
+  int recno() const { return recno_; }
+
+ private:
+  int recno_;
+};
+
 using Predicate = std::function<bool(const WorkArea&)>;
+
+// A field of the current row as the file holds it now.
+struct DiskField {
+  bool deleted = false;  // the row is marked deleted on disk (or in this area's buffer)
+  Value value;           // the field's value on disk
+  // The value this area's own edits started from: the buffered row's value as
+  // first read when this area changed the field, else empty.
+  Value editedFrom;
+  bool edited = false;
+  // The value on disk is the one this workstation (an area of this session
+  // over the same table) wrote there last: not another's change.
+  bool ownValue = false;
+};
 
 // A value made to fit a field as it is stored: C cut or padded to its byte
 // width, N/F rounded to its decimals, I to a whole number. Null stays null
@@ -180,6 +219,10 @@ class WorkArea {
   // a box asks before it writes a typed number. Throws for an unknown field.
   bool fits(const QString& name, const Value& v) const;
   bool deleted() const;
+  // Reads the current row from the file again (as a move onto it does) and
+  // gives field `pos` as it is there: what a box compares with the value it
+  // showed before it writes. Blank and not deleted at EOF.
+  DiskField onDisk(int pos);
   void deleteRecord();
   void recall();
   void appendBlank();
@@ -307,7 +350,9 @@ class WorkArea {
   void standOnTop();
   void settleSiblings() const;  // before a write of an existing row
   void rowsChanged() const { ++rowsVersion_; }
-  void editCurrent(const std::function<void(Row&)>& change);  // through the buffer or to the store
+  // Through the buffer or to the store. A row deleted on disk or in the
+  // buffer takes no edit (DeletedRow) unless `mark` (delete, recall).
+  void editCurrent(const std::function<void(Row&)>& change, bool mark = false);
   Buffered& bufferFor(int recno);
   int commitOne(int recno, bool force, bool underTableLock, CommitResult& r);
   CommitResult commit(std::vector<int> rows, bool force, bool underTableLock);
@@ -351,6 +396,10 @@ class WorkArea {
   std::vector<int> pending_;  // pending record numbers in entry order
   int nextPending_ = -1;
   std::map<int, int> committedAppends_;  // pending number -> record number it took
+  // The rows as this area last wrote them, the recent ones: what onDisk
+  // tells apart from another workstation's values.
+  std::map<int, Row> ownWrites_;
+  void wrote(int recno, const Row& row);
 };
 
 }  // namespace xb
