@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -104,6 +105,13 @@ class DateTrial {
  public:
   DateTrial(frame::DateBox* b, const QString& name, const QList<ui::Message>& seen, Findings& out)
       : box_(b), name_(name), seen_(seen), out_(out) {}
+
+  // A box whose field the form computes when it is left shows the computed
+  // date again, whatever was typed: only what it must refuse is tried there.
+  void runComputed() {
+    refused();
+    calendarEsc();
+  }
 
   void run() {
     struct Step {
@@ -240,6 +248,10 @@ class DateTrial {
   Findings& out_;
 };
 
+// Boxes whose leave computes their date from another (the test dates at 7
+// and 28 days from the making date of the specimen register).
+const QSet<QString> kComputed{QStringLiteral("GCRE2.Text1"), QStringLiteral("GCRE2.Text2")};
+
 // The date boxes a user can type into and whose value is stored.
 QList<frame::DateBox*> boundDates(QWidget* w) {
   QList<frame::DateBox*> out;
@@ -266,13 +278,24 @@ void sweepWindow(QWidget* w, const QList<ui::Message>& seen, Findings& out) {
         add->click();
         QApplication::processEvents();
       }
+  // A design-data window: its boxes open once a series is chosen.
+  if (!qobject_cast<frame::BaseForm*>(w))
+    if (auto* series = w->findChild<QComboBox*>(QStringLiteral("mda_Cbo")); series && series->count() > 0) {
+      emit series->activated(series->currentIndex());
+      QApplication::processEvents();
+    }
   QPointer<QWidget> window(w);
   for (frame::DateBox* d : boundDates(w)) {
     QPointer<frame::DateBox> box(d);
     if (!window || !window->isVisible()) return;
     if (!box || !box->isVisible()) continue;
     ++out.boxes;
-    DateTrial(box, formOf(w) + QLatin1Char('.') + box->objectName(), seen, out).run();
+    const QString name = formOf(w) + QLatin1Char('.') + box->objectName();
+    DateTrial trial(box, name, seen, out);
+    if (kComputed.contains(name))
+      trial.runComputed();
+    else
+      trial.run();
   }
 }
 

@@ -372,6 +372,8 @@ namespace {
 
 const char kNoDate[] = "올바른 날짜가 아닙니다!! 이 난에는 날짜를 yyyy.mm.dd 형식으로 입력 하세요.";
 
+const int kCalendarButtonWidth = 20;
+
 bool dateSeparator(QChar c) { return c == u'.' || c == u'-' || c == u'/' || c == u' '; }
 
 // What the box takes while typing: digits and separators only, at most four
@@ -587,19 +589,24 @@ QSize DateBox::sizeHint() const {
   ensurePolished();
   const QFontMetrics fm(font());
   const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-  const int w = fm.horizontalAdvance(QStringLiteral("8888.88.88")) + 2 * frame + 8 + button_->sizeHint().width();
+  const int w = fm.horizontalAdvance(QStringLiteral("8888.88.88")) + 2 * frame + 5 + kCalendarButtonWidth;
   return {w, QLineEdit::sizeHint().height()};
 }
 
-QSize DateBox::minimumSizeHint() const { return {sizeHint().width() * 3 / 4, QLineEdit::minimumSizeHint().height()}; }
+QSize DateBox::minimumSizeHint() const { return sizeHint(); }
 
 void DateBox::resizeEvent(QResizeEvent* e) {
   QLineEdit::resizeEvent(e);
   const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
   const int h = qMax(0, height() - 2 * frame);
-  const int w = qMin(qMax(16, h), 20);
+  const int w = qMin(qMax(16, h), kCalendarButtonWidth);
   button_->setGeometry(width() - frame - w, frame, w, h);
   setTextMargins(0, 0, w, 0);
+}
+
+void DateBox::changeEvent(QEvent* e) {
+  QLineEdit::changeEvent(e);
+  if (e->type() == QEvent::ReadOnlyChange) button_->setEnabled(!isReadOnly());
 }
 
 void DateBox::focusInEvent(QFocusEvent* e) {

@@ -215,6 +215,24 @@ TEST(DateBoxTyping, DeleteStoresTheEmptyDateAndATextThatIsNoDateIsRefused) {
   }
 }
 
+TEST(DateBoxTyping, AReadOnlyBoxTakesNoKeysAndOpensNoCalendar) {
+  const QDate held(2026, 11, 20);
+  DatePlant p(held);
+  auto f = shown(p);
+  DateBox* d = f->dateBox(QStringLiteral("Dpk1"));
+  d->setReadOnly(true);
+  Hands h{*f};
+  h.click(d, d->rect().center());
+  h.type(QStringLiteral("2025.01.01"));
+  h.press(Qt::Key_Delete);
+  h.press(Qt::Key_F4);
+  EXPECT_FALSE(d->calendarWidget()->isVisible());
+  h.press(Qt::Key_Tab);
+  EXPECT_EQ(p.onDisk(f->table()), held);
+  EXPECT_EQ(d->text(), QStringLiteral("2026.11.20"));
+  EXPECT_FALSE(d->findChild<QToolButton*>()->isEnabled());
+}
+
 TEST(DateBoxCalendar, KeysAndEscStoreNothingAClickOrEnterChoosesTheDay) {
   const QDate held(2026, 11, 20);
   struct Case {
