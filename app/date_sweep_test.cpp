@@ -130,7 +130,7 @@ class DateTrial {
       if (how == QLatin1String("empty") && !emptied()) return;
       if (!alive()) return;
       const QString typed = QString::fromLatin1(s.keys);
-      clickAt(box_, box_->rect().center());
+      if (!enter()) return;
       if (how == QLatin1String("select") || how == QLatin1String("erase")) key(box_, Qt::Key_A, Qt::ControlModifier);
       if (how == QLatin1String("erase")) key(box_, Qt::Key_Backspace);
       keys(box_, typed);
@@ -149,6 +149,18 @@ class DateTrial {
     if (!box_ || !box_->isVisible()) return false;
     xb::WorkArea* wa = box_->binding().area();
     return wa && !wa->eof() && wa->fieldPos(box_->binding().field);
+  }
+
+  // A click in the middle of the box: the box has the focus after it.
+  bool enter() {
+    clickAt(box_, box_->rect().center());
+    if (!box_) return false;
+    if (QApplication::focusWidget() == box_.data()) return true;
+    fault(QStringLiteral("a click in its middle gives the focus to ") +
+          (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() + QLatin1Char(' ') +
+                                             QString::fromLatin1(QApplication::focusWidget()->metaObject()->className())
+                                       : QStringLiteral("nothing")));
+    return false;
   }
 
   void fault(const QString& what) {
@@ -176,8 +188,7 @@ class DateTrial {
 
   // Delete, then Tab: the empty date.
   bool emptied() {
-    if (!alive()) return false;
-    clickAt(box_, box_->rect().center());
+    if (!alive() || !enter()) return false;
     key(box_, Qt::Key_Delete);
     key(box_, Qt::Key_Tab);
     pause();
@@ -191,7 +202,7 @@ class DateTrial {
     if (!alive()) return;
     const QDate before = onDisk();
     const qsizetype told = seen_.size();
-    clickAt(box_, box_->rect().center());
+    if (!enter()) return;
     keys(box_, QStringLiteral("2025.13.40"));
     key(box_, Qt::Key_Tab);
     pause();
@@ -232,8 +243,7 @@ class DateTrial {
 
   // Enter takes the date and leaves the box.
   void enterLeaves() {
-    if (!alive()) return;
-    clickAt(box_, box_->rect().center());
+    if (!alive() || !enter()) return;
     keys(box_, QStringLiteral("2019.12.31"));
     key(box_, Qt::Key_Return);
     pause();

@@ -617,9 +617,10 @@ void DateBox::focusInEvent(QFocusEvent* e) {
   calendar_->setSelectedDate(value_.isValid() ? value_ : QDate::currentDate());
   // The whole date is selected, wherever the box was clicked: what is typed
   // next replaces it. A click places the cursor after this; its release
-  // selects.
+  // selects. The first click into a box entered by Tab or Enter is the
+  // user's entering it too.
   selectAll();
-  selectOnRelease_ = r == Qt::MouseFocusReason;
+  selectOnRelease_ = true;
 }
 
 void DateBox::mouseReleaseEvent(QMouseEvent* e) {
@@ -639,6 +640,7 @@ void DateBox::focusOutEvent(QFocusEvent* e) {
 }
 
 void DateBox::keyPressEvent(QKeyEvent* e) {
+  selectOnRelease_ = false;
   const int k = e->key();
   const bool alt = e->modifiers() & Qt::AltModifier;
   if (k == Qt::Key_Delete && !isReadOnly()) {

@@ -131,7 +131,7 @@ TEST(DateBoxTyping, AWholeDateReplacesWhatTheBoxHeldWhereverItWasClicked) {
   struct Case {
     const char* what;
     bool empty;       // the box empty to start with
-    const char* how;  // before typing: "" nothing, "A" Ctrl+A, "AB" Ctrl+A and Backspace, "end" a second click at the end and two Backspaces
+    const char* how;  // before typing: "" nothing, "A" Ctrl+A, "AB" Ctrl+A and Backspace, "end" a second click at the end and two Backspaces, "tab" the box entered by Tab before the click
     const char* keys;
     Qt::Key leave;
     QDate want;
@@ -145,6 +145,7 @@ TEST(DateBoxTyping, AWholeDateReplacesWhatTheBoxHeldWhereverItWasClicked) {
       {"an empty box, points", true, "", "2025.10.01", Qt::Key_Tab, {2025, 10, 1}},
       {"an empty box, dashes", true, "", "2099-03-05", Qt::Key_Tab, {2099, 3, 5}},
       {"an empty box, digits", true, "", "20251120", Qt::Key_Enter, {2025, 11, 20}},
+      {"entered by Tab, then clicked", false, "tab", "2025.04.01", Qt::Key_Tab, {2025, 4, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -155,10 +156,14 @@ TEST(DateBoxTyping, AWholeDateReplacesWhatTheBoxHeldWhereverItWasClicked) {
     EXPECT_EQ(d->value(), c.empty ? QDate() : held);
     Hands h{*f};
     ui::ScriptedAnswers told;
+    const QString how = QString::fromLatin1(c.how);
+    if (how == QLatin1String("tab")) {
+      d->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+    }
     // Off the middle of the text, where a spin box would take the month.
     h.click(d, QPoint(d->width() / 2, d->height() / 2));
     ASSERT_EQ(QApplication::focusWidget(), d);
-    const QString how = QString::fromLatin1(c.how);
     if (how.startsWith(u'A')) h.press(Qt::Key_A, Qt::ControlModifier);
     if (how == QLatin1String("AB")) h.press(Qt::Key_Backspace);
     if (how == QLatin1String("end")) {
