@@ -141,6 +141,8 @@ class DateTrial {
     }
     refused();
     calendarEsc();
+    // The calendar of the empty date as well.
+    if (emptied()) calendarEsc();
     enterLeaves();
   }
 
