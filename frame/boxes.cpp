@@ -1,6 +1,11 @@
 #include "frame/boxes.h"
 
 #include <QCalendarWidget>
+#include <QFrame>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QKeyEvent>
@@ -409,26 +414,128 @@ void InputBox::mouseDoubleClickEvent(QMouseEvent* e) {
 
 // ---- date box ----
 
-QDate emptyDateMark() { return QDate(1000, 1, 1); }
+namespace {
 
-DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
-  setCalendarPopup(true);
-  setDisplayFormat(QStringLiteral("yyyy.MM.dd"));
-  setMinimumDate(emptyDateMark());
-  setSpecialValueText(QStringLiteral(" "));
-  setDate(emptyDateMark());
-  // Connected before the pop-up's own handlers: the day is stored, and the
-  // rules of a confirmed date run, while the pop-up still stands.
-  auto* calendar = new QCalendarWidget(this);
-  connect(calendar, &QCalendarWidget::clicked, this, [this](QDate d) { pick(d); });
-  connect(calendar, &QCalendarWidget::activated, this, [this](QDate d) { pick(d); });
-  setCalendarWidget(calendar);
-  connect(this, &QDateEdit::dateChanged, this, [this] {
-    if (loading_) return;
-    proposing_ = false;
-    writeBack();
-    emit changed();
+const char kNoDate[] = "올바른 날짜가 아닙니다!! 이 난에는 날짜를 yyyy.mm.dd 형식으로 입력 하세요.";
+
+const int kCalendarButtonWidth = 20;
+
+bool dateSeparator(QChar c) { return c == u'.' || c == u'-' || c == u'/' || c == u' '; }
+
+// What the box takes while typing: digits and separators only, at most four
+// digits of the year and two each of the month and day. A separator becomes
+// the point, a point after a full part comes by itself, a second separator in
+// a row is dropped (the point already there is the one typed).
+class DateTextValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override {
+    static const int widths[] = {4, 2, 2};
+    QString out;
+    int part = 0, digits = 0, newPos = 0;
+    for (int i = 0; i < input.size(); ++i) {
+      const QChar c = input[i];
+      if (c.isDigit() && c.unicode() < 128) {
+        if (digits == widths[part]) {
+          if (part == 2) return Invalid;
+          ++part;
+          digits = 0;
+          out += u'.';
+        }
+        out += c;
+        ++digits;
+      } else if (dateSeparator(c)) {
+        if (digits > 0 && part < 2) {
+          ++part;
+          digits = 0;
+          out += u'.';
+        }
+      } else {
+        return Invalid;
+      }
+      if (i < pos) newPos = int(out.size());
+    }
+    if (pos <= 0) newPos = 0;
+    input = out;
+    pos = qMin(newPos, int(out.size()));
+    return Acceptable;
+  }
+};
+
+}  // namespace
+
+DateBox::Reading DateBox::read(const QString& text) {
+  Reading r;
+  const QString t = text.trimmed();
+  bool anyDigit = false;
+  for (QChar c : t) anyDigit = anyDigit || c.isDigit();
+  if (!anyDigit) {
+    for (QChar c : t)
+      if (!dateSeparator(c)) return r;
+    r.empty = true;
+    return r;
+  }
+  static const QRegularExpression parted(QStringLiteral("^(\\d{4})([.\\-/])(\\d{1,2})\\2(\\d{1,2})$"));
+  static const QRegularExpression plain(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})$"));
+  auto m = parted.match(t);
+  int y = 0, mo = 0, d = 0;
+  if (m.hasMatch()) {
+    y = m.captured(1).toInt();
+    mo = m.captured(3).toInt();
+    d = m.captured(4).toInt();
+  } else if (m = plain.match(t); m.hasMatch()) {
+    y = m.captured(1).toInt();
+    mo = m.captured(2).toInt();
+    d = m.captured(3).toInt();
+  } else {
+    return r;
+  }
+  // The year is written with its century: "0025" is a slip, not the year 25.
+  if (y < 1000) return r;
+  const QDate date(y, mo, d);
+  if (date.isValid()) r.date = date;
+  return r;
+}
+
+DateBox::DateBox(QWidget* parent) : QLineEdit(parent), format_(QStringLiteral("yyyy.MM.dd")) {
+  setValidator(new DateTextValidator(this));
+  setMaxLength(10);
+  button_ = new QToolButton(this);
+  button_->setObjectName(QStringLiteral("calendarButton"));
+  button_->setArrowType(Qt::DownArrow);
+  button_->setAutoRaise(true);
+  button_->setFocusPolicy(Qt::NoFocus);
+  button_->setCursor(Qt::ArrowCursor);
+  connect(button_, &QToolButton::clicked, this, [this] {
+    // As a click in the box would, the box takes the focus first: leaving it
+    // later is what confirms the day picked.
+    if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+    showCalendar();
   });
+  popup_ = new QFrame(this, Qt::Popup);
+  popup_->setFrameShape(QFrame::StyledPanel);
+  auto* lay = new QVBoxLayout(popup_);
+  lay->setContentsMargins(0, 0, 0, 0);
+  calendar_ = new QCalendarWidget(popup_);
+  lay->addWidget(calendar_);
+  // Only a click or Enter in the calendar chooses a day: moving through it by
+  // keys, or typing into it, stores nothing, and Esc closes it.
+  connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) { pick(d); });
+  connect(calendar_, &QCalendarWidget::activated, this, [this](QDate d) { pick(d); });
+  popup_->installEventFilter(this);
+  calendar_->installEventFilter(this);
+  for (QWidget* w : calendar_->findChildren<QWidget*>()) w->installEventFilter(this);
+  showDate(value_);
+}
+
+void DateBox::setDisplayFormat(const QString& format) {
+  format_ = format;
+  showDate(value_);
+}
+
+void DateBox::showDate(const QDate& d) {
+  setText(d.isValid() ? d.toString(format_) : QString());
+  setModified(false);
 }
 
 void DateBox::setBinding(Binding b) {
@@ -438,125 +545,174 @@ void DateBox::setBinding(Binding b) {
 
 void DateBox::refresh() {
   if (!binding_.bound()) return;
+  // What is being typed stays until the box is left.
+  if (hasFocus() && isModified()) return;
   xb::WorkArea* wa = binding_.area();
   QDate d;
   if (wa && !wa->eof() && wa->fieldPos(binding_.field)) d = wa->get(binding_.field).toDate();
-  // The date offered for typing stays while the box is being edited.
-  if (!d.isValid() && proposing_ && hasFocus()) return;
-  proposing_ = false;
-  loading_ = true;
-  setDate(d.isValid() ? d : emptyDateMark());
-  loading_ = false;
+  value_ = d;
+  showDate(d);
 }
 
-void DateBox::setValue(const QDate& d) {
-  proposing_ = false;
-  typed_ = false;
-  const QDate target = d.isValid() ? d : emptyDateMark();
-  // The date offered for typing may be the one given: it is stored all the same.
-  if (date() == target) {
-    writeBack();
-    return;
-  }
-  setDate(target);
+void DateBox::setValue(const QDate& d) { store(d, d != value_); }
+
+void DateBox::store(const QDate& d, bool announce) {
+  value_ = d;
+  showDate(d);
+  writeBack();
+  if (announce) emit changed();
 }
 
 QDate DateBox::value() const {
-  if (proposing_ && !typed_) return {};
-  return date() == emptyDateMark() ? QDate() : date();
+  // A whole date being typed is the box's value already.
+  if (isModified()) {
+    const Reading r = read(text());
+    if (r.ok()) return r.date;
+  }
+  return value_;
 }
 
 void DateBox::writeBack() {
-  if (loading_ || !binding_.bound()) return;
+  if (!binding_.bound()) return;
   xb::WorkArea* wa = binding_.area();
   if (!wa || wa->eof() || !wa->fieldPos(binding_.field)) return;
-  wa->replace(binding_.field, value());
+  wa->replace(binding_.field, value_);
 }
 
-void DateBox::propose() {
-  if (proposing_ || date() != emptyDateMark() || isReadOnly()) return;
-  proposing_ = true;
-  typed_ = false;
-  loading_ = true;
-  setDate(QDate::currentDate());
-  loading_ = false;
-  QTimer::singleShot(0, this, [this] {
-    if (proposing_ && hasFocus()) setSelectedSection(QDateTimeEdit::YearSection);
-  });
-}
-
-void DateBox::takeProposal() {
-  if (!proposing_) return;
-  proposing_ = false;
-  if (typed_) {
-    writeBack();
-    emit changed();
-  } else {
-    loading_ = true;
-    setDate(emptyDateMark());
-    loading_ = false;
+bool DateBox::take() {
+  if (!isModified()) return true;
+  if (isReadOnly()) {
+    showDate(value_);
+    return true;
   }
-  typed_ = false;
+  const Reading r = read(text());
+  if (!r.ok()) {
+    showDate(value_);
+    ui::message(QString::fromUtf8(kNoDate), QString(), ui::Icon::Warning);
+    return false;
+  }
+  store(r.date, r.date != value_);
+  return true;
 }
 
 void DateBox::pick(const QDate& d) {
   if (!d.isValid()) return;
-  const bool same = date() == d;
-  proposing_ = false;
-  typed_ = false;
-  if (same) {
-    writeBack();
-    emit changed();
-  } else {
-    setDate(d);
-  }
+  if (popup_->isVisible()) popup_->hide();
+  store(d, true);
   emit editingFinished();
 }
 
+void DateBox::showCalendar() {
+  if (isReadOnly() || !isEnabled()) return;
+  const QDate typed = value();
+  calendar_->setSelectedDate(typed.isValid() ? typed : QDate::currentDate());
+  popup_->adjustSize();
+  QPoint at = mapToGlobal(QPoint(0, height()));
+  if (QScreen* s = screen()) {
+    const QRect room = s->availableGeometry();
+    const QSize size = popup_->sizeHint();
+    if (at.y() + size.height() > room.bottom()) at.setY(mapToGlobal(QPoint(0, 0)).y() - size.height());
+    at.setX(qBound(room.left(), at.x(), qMax(room.left(), room.right() - size.width())));
+  }
+  popup_->move(at);
+  popup_->show();
+  calendar_->setFocus(Qt::PopupFocusReason);
+}
+
+bool DateBox::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && popup_->isVisible()) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Escape || (k->key() == Qt::Key_F4 && !k->modifiers())) {
+      popup_->hide();
+      return true;
+    }
+  }
+  return QLineEdit::eventFilter(o, e);
+}
+
+QSize DateBox::sizeHint() const {
+  // As wide as a date and the calendar button, as the platform's date editor is.
+  ensurePolished();
+  const QFontMetrics fm(font());
+  const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+  const int w = fm.horizontalAdvance(QStringLiteral("8888.88.88")) + 2 * frame + 5 + kCalendarButtonWidth;
+  return {w, QLineEdit::sizeHint().height()};
+}
+
+QSize DateBox::minimumSizeHint() const { return sizeHint(); }
+
+void DateBox::resizeEvent(QResizeEvent* e) {
+  QLineEdit::resizeEvent(e);
+  const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+  const int h = qMax(0, height() - 2 * frame);
+  const int w = qMin(qMax(16, h), kCalendarButtonWidth);
+  button_->setGeometry(width() - frame - w, frame, w, h);
+  setTextMargins(0, 0, w, 0);
+}
+
+void DateBox::changeEvent(QEvent* e) {
+  QLineEdit::changeEvent(e);
+  if (e->type() == QEvent::ReadOnlyChange) button_->setEnabled(!isReadOnly());
+}
+
 void DateBox::focusInEvent(QFocusEvent* e) {
-  QDateEdit::focusInEvent(e);
-  if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) propose();
+  QLineEdit::focusInEvent(e);
+  const Qt::FocusReason r = e->reason();
+  if (r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason) return;
+  // The calendar of the empty date is at today.
+  calendar_->setSelectedDate(value_.isValid() ? value_ : QDate::currentDate());
+  // The whole date is selected, wherever the box was clicked: what is typed
+  // next replaces it. A click places the cursor after this; its release
+  // selects. The first click into a box entered by Tab or Enter is the
+  // user's entering it too.
+  selectAll();
+  selectOnRelease_ = true;
+}
+
+void DateBox::mouseReleaseEvent(QMouseEvent* e) {
+  QLineEdit::mouseReleaseEvent(e);
+  // A drag that chose part of the date keeps its choice.
+  if (selectOnRelease_ && e->button() == Qt::LeftButton && !hasSelectedText()) selectAll();
+  selectOnRelease_ = false;
 }
 
 void DateBox::focusOutEvent(QFocusEvent* e) {
-  const bool away = e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason;
-  if (away) takeProposal();
-  QDateEdit::focusOutEvent(e);
-  if (!away) return;
-  emit left();
-}
-
-void DateBox::mousePressEvent(QMouseEvent* e) {
-  // The calendar of an empty date opens at today.
-  if (hasFocus()) propose();
-  QDateEdit::mousePressEvent(e);
+  const Qt::FocusReason r = e->reason();
+  const bool away = r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason;
+  selectOnRelease_ = false;
+  if (away) take();
+  QLineEdit::focusOutEvent(e);
+  if (away) emit left();
 }
 
 void DateBox::keyPressEvent(QKeyEvent* e) {
-  // Delete empties the date.
-  if (e->key() == Qt::Key_Delete) {
-    setValue(QDate());
-    e->accept();
-    return;
-  }
+  selectOnRelease_ = false;
   const int k = e->key();
-  const bool digit = k >= Qt::Key_0 && k <= Qt::Key_9;
-  if (digit && !proposing_) propose();
-  if (proposing_) {
-    if (digit || k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) typed_ = true;
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) takeProposal();
-  }
-  // A full part moves on to the next by itself: the point typed after it
-  // ("2025.11.20") must not skip a part as well.
-  const bool separator = k == Qt::Key_Period || k == Qt::Key_Minus || k == Qt::Key_Slash;
-  if (separator && advanced_) {
-    advanced_ = false;
+  const bool alt = e->modifiers() & Qt::AltModifier;
+  if (k == Qt::Key_Delete && !isReadOnly()) {
+    // Delete empties the date, at once.
+    store(QDate(), value_.isValid());
     e->accept();
     return;
   }
-  const Section before = currentSection();
-  QDateEdit::keyPressEvent(e);
-  advanced_ = digit && currentSection() != before;
+  if (k == Qt::Key_F4 || (alt && (k == Qt::Key_Down || k == Qt::Key_Up))) {
+    showCalendar();
+    e->accept();
+    return;
+  }
+  if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+    // Enter confirms the date and leaves the box, as Tab does; a text that
+    // is no date is refused and the box stays.
+    if (!take()) {
+      e->accept();
+      return;
+    }
+    QLineEdit::keyPressEvent(e);
+    e->accept();
+    focusNextChild();
+    return;
+  }
+  QLineEdit::keyPressEvent(e);
 }
 
 void setMemberText(QWidget* w, const QString& text, const QString& owner, const QString& name,

@@ -2,16 +2,19 @@
 // The input boxes of the frame: a text box bound to a field of a work area,
 // with the frame's focus colours, selection on entry, input masks and a leave
 // event that fires every time the focus leaves, changed or not; and the date
-// box (part-wise entry, a calendar pop-up, the empty date allowed).
+// box (a whole date typed, a calendar pop-up, the empty date allowed).
 #include <QColor>
 #include <QDate>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QValidator>
 #include <functional>
 #include <memory>
 
 #include "frame/sharedwrite.h"
+
+class QCalendarWidget;
+class QFrame;
+class QToolButton;
 
 namespace xb {
 class WorkArea;
@@ -154,7 +157,13 @@ class InputBox : public QLineEdit {
   Shown shown_;  // what the box last showed of its field
 };
 
-class DateBox : public QDateEdit {
+// A date box: the date is typed whole, key by key, as "2025.11.20",
+// "2025-11-20" or "20251120" (the points come by themselves, as a mask's
+// literals do), over whatever the box held; a calendar opens beside it. What
+// is typed is stored when the box is left or Enter is pressed; a text that is
+// no date is refused with a message and the box keeps its date. Delete
+// empties it.
+class DateBox : public QLineEdit {
   Q_OBJECT
 
  public:
@@ -168,6 +177,23 @@ class DateBox : public QDateEdit {
   // A date chosen in the calendar, as the user's click gives it.
   void pick(const QDate& d);
 
+  // What a typed text says: the empty date, a date, or neither.
+  struct Reading {
+    bool empty = false;
+    QDate date;
+    bool ok() const { return empty || date.isValid(); }
+  };
+  static Reading read(const QString& text);
+
+  // How a stored date is shown; typing takes the three spellings whatever it is.
+  void setDisplayFormat(const QString& format);
+  QString displayFormat() const { return format_; }
+  QCalendarWidget* calendarWidget() const { return calendar_; }
+  // Opens the calendar at the box's date (today for the empty date).
+  void showCalendar();
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  signals:
   void left();
   void changed();
@@ -176,23 +202,25 @@ class DateBox : public QDateEdit {
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  // Stores what was typed, or refuses it; false when refused.
+  bool take();
+  void store(const QDate& d, bool announce);
+  void showDate(const QDate& d);
   void writeBack();
-  // An empty box being edited shows today's date to type over; nothing is
-  // stored until a part of it is typed or a day is picked.
-  void propose();
-  void takeProposal();
   Binding binding_;
-  bool loading_ = false;
-  bool proposing_ = false;
-  bool typed_ = false;
-  bool advanced_ = false;
+  QDate value_;
+  QString format_;
+  QToolButton* button_ = nullptr;
+  QFrame* popup_ = nullptr;
+  QCalendarWidget* calendar_ = nullptr;
+  bool selectOnRelease_ = false;
 };
-
-// The lowest date of the box: shown blank, stored as the empty date.
-QDate emptyDateMark();
 
 // Writes into a box by member name as code does: a bound input box stores the
 // value at once, a label shows it. Anything else is a failure for the error box

@@ -200,7 +200,7 @@ TEST(DateBoxes, APickedDateIsStoredAndConfirmedAsATypedOneIs) {
   auto f = shownForm(p);
   frame::DateBox* d = f->dateBox(QStringLiteral("Dpk1"));
   int confirmed = 0, changed = 0;
-  QObject::connect(d, &QAbstractSpinBox::editingFinished, [&] { ++confirmed; });
+  QObject::connect(d, &frame::DateBox::editingFinished, [&] { ++confirmed; });
   QObject::connect(d, &frame::DateBox::changed, [&] { ++changed; });
   d->setFocus(Qt::MouseFocusReason);
   QApplication::processEvents();

@@ -194,7 +194,7 @@ void CertificateForm::build() {
   label(QStringLiteral("제품검사일지에서 데이타를 입력 합니다"), 230, 530, 300);
   label(QStringLiteral("읽어올 날자 입력후 엔터 치세요"), 230, 556, 300);
   importDate->installEventFilter(this);
-  connect(importDate, &QAbstractSpinBox::editingFinished, this, [this, importDate] {
+  connect(importDate, &frame::DateBox::editingFinished, this, [this, importDate] {
     const QDate d = importDate->value();
     if (!d.isValid() || (importConfirmed_ && d == importedDate_)) return;
     importConfirmed_ = true;
@@ -204,7 +204,7 @@ void CertificateForm::build() {
 
   if (frame::DateBox* d = dateBox(QStringLiteral("Dpk1"))) {
     d->installEventFilter(this);
-    connect(d, &QAbstractSpinBox::editingFinished, this, [this, d] {
+    connect(d, &frame::DateBox::editingFinished, this, [this, d] {
       if (d->value() == dpk1Seen_) return;
       dpk1Seen_ = d->value();
       shippingDateConfirmed();

@@ -470,7 +470,7 @@ void BatchForm::loadPanel() {
   const QSignalBlocker block(panelList_);
   panelList_->setRowCount(0);
   panel_.reset();
-  const QDate date = dateBox(QStringLiteral("Dpk1")) ? dateBox(QStringLiteral("Dpk1"))->date() : QDate();
+  const QDate date = dateBox(QStringLiteral("Dpk1")) ? dateBox(QStringLiteral("Dpk1"))->value() : QDate();
   const int plant = plant_ ? plant_->currentIndex() + 1 : 1;
   vars::Registry& g = rt().g();
   sql::Connection* c = g.exists("nhnd3") ? shell::connection(int(g.number("nhnd3"))) : nullptr;
