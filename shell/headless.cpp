@@ -10,6 +10,7 @@
 
 #include "platform/ui/messages.h"
 #include "shell/errors.h"
+#include "shell/formhost.h"
 #include "shell/printdialog.h"
 #include "shell/runtime.h"
 #include "shell/startup.h"
@@ -100,10 +101,12 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
       start.shutdown();
       return failed(told, req);
     }
+    QString from = req.from, to = req.to;
+    if (FormHost* host = formHost(form.get())) host->takePrintRange(from, to);
     PrintDialog d(rt);
     d.setPdfTarget(req.pdf);
-    d.몇번부터->setCurrentText(req.from);
-    d.몇번까지->setCurrentText(req.to);
+    d.몇번부터->setCurrentText(from);
+    d.몇번까지->setCurrentText(to);
     d.Command6->click();
     form.reset();
   } catch (const QuitRequested&) {

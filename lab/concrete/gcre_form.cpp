@@ -505,6 +505,21 @@ void GcreForm::beforePrintRows(const QString&) {
   if (changed) commitRegister();
 }
 
+void GcreForm::takePrintRange(QString& from, QString& to) {
+  const QDate a = num::ctod(from), b = num::ctod(to);
+  frame::DateBox* start = dateBox(QStringLiteral("시작일자"));
+  frame::DateBox* end = dateBox(QStringLiteral("종료일자"));
+  if (!a.isValid() || !b.isValid() || !start || !end) return;
+  start->setValue(a);
+  end->setValue(b);
+  화면계산표시();
+  xb::WorkArea& wa = table();
+  const std::vector<int> rows = wa.visibleRecnos();
+  // A period without rows keeps the dates, which the print then names as empty.
+  if (rows.empty()) return;
+  from = to = trimmed(wa.valueAt(rows.front(), wa.fieldPos("docuno") - 1));
+}
+
 void GcreForm::showPicture() {
   picture_->clear();
   pictureShown_.clear();
