@@ -43,14 +43,18 @@ int main(int argc, char** argv) {
     // 0.255 shows 0.26 and fails 0.25.
     aggregateDocuments(*open(data, "JUMTO"), coarse,
               {{"2026122101", numbers({{"GSWT1", 500}, {"GCSW1", 498.7}, {"JBI", 0.30}}) + t({{"BIGO", "시료 양호"}})},
-               {"2026122102", numbers({{"GSWT1", 1000}, {"GCSW1", 997.5}, {"GSWT2", 1000}, {"GCSW2", 997.4}, {"JBI", 0.25}})}});
+               {"2026122102", numbers({{"GSWT1", 1000}, {"GCSW1", 997.5}, {"GSWT2", 1000}, {"GCSW2", 997.4}, {"JBI", 0.25}})},
+               // 03: (2000.0 - 1994.9) / 2000.0 x 100 lies on its half: 0.25 and 0.26, mean 0.26 over 0.25.
+               {"2026122103", numbers({{"GSWT1", 400}, {"GCSW1", 399}, {"GSWT2", 2000}, {"GCSW2", 1994.9}, {"JBI", 0.25}})}});
 
     // 01: the loaded means of the clay lumps and washing documents, colour 2;
     // 02: 1.50 over 1.49 and colour 4.
     aggregateDocuments(*open(data, "YUHAE"), fine,
               {{"2026122101", numbers({{"GSWT1", 750}, {"GCSW1", 740}, {"GIHUB", 1.4}, {"GSWT2", 500}, {"GCSW2", 488.6},
                                  {"NHUB", 3.0}, {"YUGI", 2}})},
-               {"2026122102", numbers({{"GSWT1", 1000}, {"GCSW1", 985}, {"GIHUB", 1.49}, {"YUGI", 4}})}});
+               {"2026122102", numbers({{"GSWT1", 1000}, {"GCSW1", 985}, {"GIHUB", 1.49}, {"YUGI", 4}})},
+               // 03: a clay-lump content on its half, 0.26 over 0.25.
+               {"2026122103", numbers({{"GSWT1", 2000}, {"GCSW1", 1994.9}, {"GIHUB", 0.25}, {"YUGI", 2}})}});
 
     // 01: the worked titration example and an ion series; 02: run 1 alone
     // over a limit of 0.010.
@@ -73,6 +77,8 @@ int main(int argc, char** argv) {
     const Values wash1 = numbers({{"GSWT1", 500.0}, {"GCSW1", 488.6}, {"JAN1", 11.2}});
     aggregateDocuments(*open(data, "NO200"), fine,
               {{"2026122101", wash1 + numbers({{"GIBIJU", 3.0}})},
-               {"2026122102", wash1 + numbers({{"GSWT2", 500.0}, {"GCSW2", 489.0}, {"JAN2", 10.8}, {"GIBIJU", 2.0}})}});
+               {"2026122102", wash1 + numbers({{"GSWT2", 500.0}, {"GCSW2", 489.0}, {"JAN2", 10.8}, {"GIBIJU", 2.0}})},
+               // 03: one trial on its half, 0.26 over 0.25.
+               {"2026122103", numbers({{"GSWT1", 2000.0}, {"GCSW1", 1994.9}, {"GIBIJU", 0.25}})}});
   });
 }

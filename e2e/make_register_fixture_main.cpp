@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
     };
     const QDate today = QDate::currentDate();
     row(today.addDays(-1), 1);
+    // Made by another program at midnight two days ago, its time written as it writes it.
+    c.exec("INSERT INTO 공시체대장 (법인코드, 공장코드, docuno, cdate, type, saho, rowkey) VALUES (?, ?, ?, ?, ?, ?, ?)",
+           {"01", "01", today.addDays(-2).toString("yyyyMMdd") + "01", today.addDays(-2).toString("yyyy-MM-dd") + " 00:00:00",
+            "25-  24-150", "한빛건설", QUuid::createUuid().toString(QUuid::WithoutBraces)});
     for (int n = 1; n <= 23; ++n) row(today, n);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kvqc_register_fixture: %s\n", e.what());

@@ -4,19 +4,23 @@ the period (today, as the screen opens) prints once whatever the range of
 numbers, 23 rows on two sheets of twenty lines, each sheet with the title
 and the number of its first row.
 
+FROM and TO given as dates (yyyy.MM.dd) print the register's rows made on
+those days: a row another program wrote at 00:00:00 two days ago alone, and
+today's 23 rows.
+
 usage: print_register.py KVQC FIXTURE WORKDIR
 """
 import datetime
 import sys
 
-from printcheck import TITLES, each_page_has, fail, page_image, print_pages
+from printcheck import TITLES, each_page_has, fail, page_image, pdf_pages, print_pages, print_pdf
 
 
 def main():
     kvqc, fixture, work = sys.argv[1:4]
     today = datetime.date.today()
     day = today.strftime("%Y%m%d")
-    pdf, pages, _, _ = print_pages(kvqc, "GCRE", day + "01", day + "05", fixture, work)
+    pdf, pages, data, env = print_pages(kvqc, "GCRE", day + "01", day + "05", fixture, work)
     if len(pages) != 2:
         fail("%d pages for a period of 23 rows" % len(pages))
     # Each sheet shows the number of its first row.
@@ -37,6 +41,21 @@ def main():
         if t not in compact:
             fail("%s not printed" % t)
     page_image(pdf, work, dpi=100)
+
+    # By dates.
+    before = today - datetime.timedelta(days=2)
+    dots = before.strftime("%Y.%m.%d")
+    by_day = pdf_pages(print_pdf(kvqc, "GCRE", dots, dots, data, env, work, name="dates.pdf"))
+    text = "\n".join(by_day)
+    if len(by_day) != 1 or before.strftime("%Y%m%d") + "01" not in text:
+        fail("%s to %s: the row made at 00:00:00 not printed alone (%d pages)" % (dots, dots, len(by_day)))
+    if day + "01" in text:
+        fail("%s to %s: a row of another day printed" % (dots, dots))
+    dots = today.strftime("%Y.%m.%d")
+    by_today = "\n".join(pdf_pages(print_pdf(kvqc, "GCRE", dots, dots, data, env, work, name="today.pdf")))
+    for n in range(1, 24):
+        if "%s%02d" % (day, n) not in by_today:
+            fail("%s to %s: %s%02d not printed" % (dots, dots, day, n))
     print("ok: %s" % pdf)
 
 

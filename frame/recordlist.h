@@ -122,6 +122,9 @@ class RecordList : public QTableView {
     fixed_ = cols;
     keepDocument_ = false;
   }
+  // The document the form opened on stays current (before setup): no move
+  // to the last one, ddocuno left.
+  void keepOpeningDocument() { keepDocument_ = true; }
   // A click on a tick column's box, after the row step to its row.
   std::function<void()> onTick;
   Library library() const { return preset_; }

@@ -188,7 +188,7 @@ const QList<ShippingView>& shippingViews() {
   static const QList<ShippingView> views{
       {70, "송장", "song", "songjang", "법인코드 = ?v_법인코드", "", true, 1},
       {71, "예정", "yejung", "yejung", "법인코드 = ?v_법인코드", "", true, 1},
-      {74, "공시체대장", "gcre", "공시체대장", "법인코드 = ?v_법인코드 AND cdate BETWEEN ?start_date AND ?end_date",
+      {74, "공시체대장", "gcre", "공시체대장", "법인코드 = ?v_법인코드 AND cdate >= ?start_date AND cdate < ?end_date",
        "법인코드,docuno", false, 5},
       {75, "bp1_adata", "bp1_adata", "da1000000", "법인코드 = ?v_법인코드 AND date = ?date AND sno = ?sno AND cno = ?cno",
        "", false, 5},

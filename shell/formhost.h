@@ -19,6 +19,9 @@ class FormHost {
   // Print mode 2: before the rows of a document are copied for printing, the
   // form may bring what they store up to date (and commit it).
   virtual void beforePrintRows(const QString& docuno) { (void)docuno; }
+  // A window-less print's FROM and TO: a form whose range is not one of
+  // document numbers lists what the range names and gives the numbers back.
+  virtual void takePrintRange(QString& from, QString& to) { (void)from, (void)to; }
 };
 
 // The form held in `form_name`, or null when it is none.

@@ -13,6 +13,7 @@
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbf.h"
 #include "shell/errors.h"
+#include "shell/formhost.h"
 #include "shell/printdialog.h"
 #include "shell/runtime.h"
 #include "shell/startup.h"
@@ -243,10 +244,12 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
     std::unique_ptr<QDialog> form(screen->create(nullptr));
     // The form did not open (its error box is written above): nothing to print.
     if (!form) return finish(false);
+    QString from = req.from, to = req.to;
+    if (FormHost* host = formHost(form.get())) host->takePrintRange(from, to);
     PrintDialog d(rt);
     d.setPdfTarget(draft.path());
-    d.몇번부터->setCurrentText(req.from);
-    d.몇번까지->setCurrentText(req.to);
+    d.몇번부터->setCurrentText(from);
+    d.몇번까지->setCurrentText(to);
     d.Command6->click();
     form.reset();
   } catch (const QuitRequested&) {

@@ -66,6 +66,8 @@ TEST(PrintArgs, ParsedOrAnsweredWithTheUsageLine) {
 
 namespace {
 
+shell::Runtime* cunitRuntime = nullptr;
+
 class HeadlessForm : public QDialog, public shell::FormHost {
  public:
   explicit HeadlessForm(shell::Runtime& rt) : rt_(rt) {
@@ -89,8 +91,11 @@ TEST(HeadlessPrint, PrintsTheRangeIntoAPdfWithoutWindows) {
   p.addForm("CUNIT", {{"2026122401"}, {"2026122501"}, {"2026122601"}});
   QDir().mkpath(p.ws() + "/PRINT");
   report::documentFrame({QString::fromUtf8("시험 성적서")}).save(p.ws() + "/PRINT/CUNIT.json");
+  // The first registration of a name stays: it makes its form over the
+  // runtime of the test that runs now, not of the one that registered it.
+  cunitRuntime = p.rt.get();
   shell::registerScreen({QString::fromUtf8("콘크리트시험"), "CUNIT", "cunit", [](QMainWindow*) {},
-                         [&p](QWidget*) -> QDialog* { return new HeadlessForm(*p.rt); }});
+                         [](QWidget*) -> QDialog* { return new HeadlessForm(*cunitRuntime); }});
   HeadlessForm::calls = 0;
   const QString pdf = p.dir.filePath("range.pdf");
   EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {"CUNIT", "2026122601", "2026122501", pdf, {}}), 0);
@@ -166,8 +171,11 @@ TEST(HeadlessPrint, EveryRefusalSaysWhy) {
   p.addForm("CUNIT", {{"2026122401"}});
   QDir().mkpath(p.ws() + "/PRINT");
   report::documentFrame({QString::fromUtf8("시험 성적서")}).save(p.ws() + "/PRINT/CUNIT.json");
+  // The first registration of a name stays: it makes its form over the
+  // runtime of the test that runs now, not of the one that registered it.
+  cunitRuntime = p.rt.get();
   shell::registerScreen({QString::fromUtf8("콘크리트시험"), "CUNIT", "cunit", [](QMainWindow*) {},
-                         [&p](QWidget*) -> QDialog* { return new HeadlessForm(*p.rt); }});
+                         [](QWidget*) -> QDialog* { return new HeadlessForm(*cunitRuntime); }});
   shell::ScreenEntry own{QString::fromUtf8("생산관리"), "OWNPRINT", "own", nullptr, nullptr};
   own.print = [](const QString&, const QString&, const QString&) { return false; };
   shell::registerScreen(own);

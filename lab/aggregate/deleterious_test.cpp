@@ -36,6 +36,10 @@ TEST(ClayLumps, PercentagesMeansAndVerdict) {
       {0, 0, 0, 0, 0, 0, 0, 0, 0, "0.00", true},
       // Gain in mass: negative percentage, good above it.
       {500, 501, 0, 0, 0, -0.2, 0, -1, -0.2, "-0.2", true},
+      // (2000.0 - 1994.9) / 2000.0 x 100 is 0.25499999999999545 in binary: 0.26, and the mean 0.255 fails.
+      {400, 399, 2000, 1994.9, 0.25, 0.25, 0.26, 1, 0.255, "0.26", false},
+      {2000, 1994.9, 0, 0, 0.25, 0.26, 0, 5.1, 0.26, "0.26", false},
+      {2000, 1994.9, 0, 0, 0.26, 0.26, 0, 5.1, 0.26, "0.26", true},
   };
   for (const Case& c : cases) {
     Record r("JUMTO", {{"GSWT1", c.w1}, {"GCSW1", c.d1}, {"GSWT2", c.w2}, {"GCSW2", c.d2}, {"JBI", c.jbi}});
@@ -106,7 +110,12 @@ TEST(Deleterious, ContentsAndLimits) {
     double w1, d1, gihub;
     double v1;
     bool pass;
-  } cases[] = {{1000, 985, 1.5, 1.50, true}, {1000, 985, 1.49, 1.50, false}, {0, 10, 0, 0, true}};
+  } cases[] = {{1000, 985, 1.5, 1.50, true},
+               {1000, 985, 1.49, 1.50, false},
+               {0, 10, 0, 0, true},
+               // On a half after a difference of stored decimals.
+               {2000, 1994.9, 0.25, 0.26, false},
+               {2000, 1994.9, 0.26, 0.26, true}};
   for (const Case& c : cases) {
     Record r("YUHAE", {{"GSWT1", c.w1}, {"GCSW1", c.d1}, {"GIHUB", c.gihub}});
     const aggregate::DeleteriousResult res = aggregate::recalcDeleterious(r.doc);
@@ -376,16 +385,19 @@ TEST(Washing, OneAndTwoTrials) {
 
 TEST(Washing, TheShownMeanIsJudged) {
   struct Case {
-    double after, limit;
+    double before, after, limit;
     const char* p4;
     bool pass;
-  } cases[] = {{994.98, 1.0, "0.50", true},  // two trials below
-               {989.96, 1.0, "1.00", true},  // 1.004
-               {989.94, 1.0, "1.01", false},  // 1.006
-               {876.55, 12.3, "12.3", true},
-               {1000, 0, "0.00", true}};
+  } cases[] = {{1000, 994.98, 1.0, "0.50", true},  // two trials below
+               {1000, 989.96, 1.0, "1.00", true},  // 1.004
+               {1000, 989.94, 1.0, "1.01", false},  // 1.006
+               {1000, 876.55, 12.3, "12.3", true},
+               {1000, 1000, 0, "0.00", true},
+               // One trial: (2000.0 - 1994.9) / 2000.0 x 100 on its half.
+               {2000, 1994.9, 0.25, "0.26", false},
+               {2000, 1994.9, 0.26, "0.26", true}};
   for (const Case& c : cases) {
-    Record r("NO200", {{"GSWT1", 1000.0}, {"GCSW1", c.after}, {"GIBIJU", c.limit}});
+    Record r("NO200", {{"GSWT1", c.before}, {"GCSW1", c.after}, {"GIBIJU", c.limit}});
     const aggregate::WashingResult w = aggregate::recalcWashing(r.doc);
     EXPECT_EQ(w.p[3], c.p4) << c.after;
     EXPECT_EQ(w.pass, c.pass) << c.after;

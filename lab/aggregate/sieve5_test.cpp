@@ -78,6 +78,8 @@ TEST(SurfaceMoisture, ColumnResults) {
       {"dried mass, no surface-dry mass", {0, 2000, 2100, 2000}, -100, 5.0, " 0.0", 0},
       {"too wide even whole", {0, 0, 200000, 10}, 0, 1999900, "****", 0},
       {"whole number at 100", {0, 0, 2100, 1000}, 0, 110, " 110", 110},
+      // (2000.1 - 2000.0) / 2000.0 x 100 is 0.0049999999999954525 in binary.
+      {"absorption on a half", {2000.1, 2000, 2100, 2000}, 0.01, 5.0, " 5.0", 5.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -460,14 +460,15 @@ void GcreForm::화면계산표시() {
   // What could not be written stays listed with its edits until it can.
   if (sql::View* v = view(); v && !wa->modified()) {
     const sql::Lookup publics = shell::publicsLookup(rt());
-    // The period covers its last day whole: cdate carries the time of making.
+    // The period covers its last day whole: cdate carries the time of making,
+    // and is compared as a date with the first day and the day after the last
+    // (a text compare of date and time would drop a row made at 00:00:00).
     v->requery([&](const QString& name) -> std::optional<QVariant> {
       const std::optional<QVariant> value = publics(name);
       if (!value || !value->toDate().isValid()) return value;
-      if (name.compare(QLatin1String("start_date"), Qt::CaseInsensitive) == 0)
-        return QVariant(QDateTime(value->toDate(), QTime(0, 0)));
+      if (name.compare(QLatin1String("start_date"), Qt::CaseInsensitive) == 0) return QVariant(value->toDate());
       if (name.compare(QLatin1String("end_date"), Qt::CaseInsensitive) == 0)
-        return QVariant(QDateTime(value->toDate(), QTime(23, 59, 59)));
+        return QVariant(value->toDate().addDays(1));
       return value;
     });
     wa->refresh();
@@ -502,6 +503,21 @@ void GcreForm::beforePrintRows(const QString&) {
   }
   if (at) wa.go(at);
   if (changed) commitRegister();
+}
+
+void GcreForm::takePrintRange(QString& from, QString& to) {
+  const QDate a = num::ctod(from), b = num::ctod(to);
+  frame::DateBox* start = dateBox(QStringLiteral("시작일자"));
+  frame::DateBox* end = dateBox(QStringLiteral("종료일자"));
+  if (!a.isValid() || !b.isValid() || !start || !end) return;
+  start->setValue(a);
+  end->setValue(b);
+  화면계산표시();
+  xb::WorkArea& wa = table();
+  const std::vector<int> rows = wa.visibleRecnos();
+  // A period without rows keeps the dates, which the print then names as empty.
+  if (rows.empty()) return;
+  from = to = trimmed(wa.valueAt(rows.front(), wa.fieldPos("docuno") - 1));
 }
 
 void GcreForm::showPicture() {

@@ -32,6 +32,9 @@ class GcreForm : public frame::BaseForm {
   void 화면계산표시() override;
   // Every listed row gets the test dates of its own making date.
   void beforePrintRows(const QString& docuno) override;
+  // FROM and TO as dates (yyyy.MM.dd): the period listed, and its first row's
+  // number, from which the whole period prints once.
+  void takePrintRange(QString& from, QString& to) override;
 
   // The row change of the register list: the test dates from the making
   // date, the invoice summary of the row's day.

@@ -10,10 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QUuid>
 
+#include "frame/boxes.h"
 #include "frame/docsearch.h"
 #include "frame/numbering.h"
 #include "frame/recordlist.h"
@@ -167,6 +169,60 @@ TEST(ShippingSpecimenRegister, NewRowsContinueTodaysSerialOfTheWholeRegister) {
   EXPECT_EQ(p.count("docuno = ?", {"2005041803"}), 1);
   EXPECT_EQ(p.server("SELECT 법인코드 FROM 공시체대장 WHERE docuno = ?", {"2005041803"}).toString(), "01");
   EXPECT_EQ(p.server("SELECT saho FROM 공시체대장 WHERE docuno = ?", {"2005041803"}).toString(), "대한건설");
+}
+
+// A row this workstation has just added is its own: a making date typed into
+// it on an empty register is stored without a word, and the row stays listed.
+TEST(ShippingSpecimenRegister, ADateTypedIntoANewRowIsStoredWithoutAConflict) {
+  RegisterPlant p;
+  auto f = openRegister(p);
+  ui::ScriptedAnswers answers;
+  QWidget* bar = f->findChild<QWidget*>(QStringLiteral("작업버튼1"));
+  ASSERT_NE(bar, nullptr);
+  QPushButton* enter = nullptr;
+  for (QPushButton* b : bar->findChildren<QPushButton*>())
+    if (b->text() == QStringLiteral("입력")) enter = b;
+  ASSERT_NE(enter, nullptr);
+  QTest::mouseClick(enter, Qt::LeftButton);
+  QApplication::processEvents();
+  const QString number = docuno(f->table());
+  ASSERT_EQ(number, "2005041801");
+  frame::DateBox* made = f->dateBox(QStringLiteral("채취일"));
+  ASSERT_NE(made, nullptr);
+  QTest::mouseClick(made, Qt::LeftButton, {}, QPoint(8, made->height() / 2));
+  made->setSelectedSection(QDateTimeEdit::YearSection);
+  for (const char* k : {"2", "0", "0", "5", ".", "0", "4", ".", "1", "8"}) QTest::keyClicks(made, k);
+  QTest::keyClick(made, Qt::Key_Tab);
+  QApplication::processEvents();
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  EXPECT_EQ(p.server("SELECT substr(cdate, 1, 10) FROM 공시체대장 WHERE docuno = ?", {number}).toString(), "2005-04-18");
+  EXPECT_EQ(docuno(f->table()), number);
+  EXPECT_EQ(f->table().count(), 1);
+}
+
+// The period compares the making date as a date: rows written by another
+// program at midnight and late on the last day are listed, the next day's not.
+TEST(ShippingSpecimenRegister, ThePeriodTakesItsDaysWholeWhateverTheTimeIsWrittenAs) {
+  RegisterPlant p;
+  struct Row {
+    const char* number;
+    const char* made;
+    bool listed;
+  } rows[] = {{"2005041701", "2005-04-17 23:59:59", false},
+              {"2005041801", "2005-04-18 00:00:00", true},
+              {"2005041802", "2005-04-18", true},
+              {"2005041803", "2005-04-18 23:59:59", true},
+              {"2005041901", "2005-04-19 00:00:00", false}};
+  for (const Row& r : rows) p.registerRow(r.number, r.made);
+  auto f = openRegister(p);
+  f->화면계산표시();
+  QStringList listed, want;
+  xb::WorkArea& wa = f->table();
+  for (int r : wa.visibleRecnos()) listed << wa.valueAt(r, wa.fieldPos("docuno") - 1).toString().trimmed();
+  for (const Row& r : rows)
+    if (r.listed) want << r.number;
+  listed.sort();
+  EXPECT_EQ(listed, want);
 }
 
 TEST(ShippingSpecimenRegister, AnEditReachesItsOwnRowOnly) {

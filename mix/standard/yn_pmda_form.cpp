@@ -125,9 +125,19 @@ void BandWindow::closeEvent(QCloseEvent* e) {
   QDialog::closeEvent(e);
 }
 
+void BandWindow::reject() {
+  if (closing_)
+    QDialog::reject();
+  else
+    close();
+}
+
 std::pair<BandWindow*, BandWindow*> openBandWindows(shell::Runtime& rt, QWidget* parent) {
   auto* f3 = new BandWindow(rt, true, parent);
   auto* f4 = new BandWindow(rt, false, parent);
+  // Side by side, so neither hides the other.
+  f3->move(40, 60);
+  f4->move(40 + f3->width() + 20, 60);
   f3->setPartner(f4);
   f4->setPartner(f3);
   return {f3, f4};

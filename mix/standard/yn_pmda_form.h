@@ -35,6 +35,8 @@ class BandWindow : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // Esc: closed as by the close box, so both windows close and commit.
+  void reject() override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:

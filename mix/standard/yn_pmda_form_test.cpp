@@ -137,5 +137,59 @@ TEST(YnPmda, RowsWrittenByTheCombosCommitStayReachableInTheGrid) {
   EXPECT_TRUE(answers.seen().isEmpty());
 }
 
+// A share typed into 혼화재입력 and its Return, then the windows closed by Esc
+// or by the close box of either: both close, both tables are written with the
+// typed share, and no row is added on the way.
+TEST(YnPmda, EscOrTheCloseBoxOfEitherWindowClosesBothAndWritesTheTypedShare) {
+  enum How { Esc, CloseBox };
+  struct Case {
+    const char* name;
+    bool onForm4;
+    How how;
+  } cases[] = {{"Esc on 혼화재입력", true, Esc},
+               {"Esc on 할증계수입력", false, Esc},
+               {"close box of 혼화재입력", true, CloseBox},
+               {"close box of 할증계수입력", false, CloseBox}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BandPlant p;
+    auto [f3, f4] = openBandWindows(*p.rt, nullptr);
+    std::unique_ptr<BandWindow> k3(f3), k4(f4);
+    f3->show();
+    f4->show();
+    EXPECT_NE(f3->geometry().topLeft(), f4->geometry().topLeft());
+    f3->chooseSeries(f3->series()->findText("2"));
+    f4->chooseSeries(f4->series()->findText("2"));
+    QApplication::setActiveWindow(f4);
+    mix::DesignGrid* g = f4->grid();
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    const QModelIndex c2 = g->model()->index(0, 3);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(c2).center());
+    QApplication::processEvents();
+    // The cell's edit, as its editor hands it over.
+    ASSERT_TRUE(g->model()->setData(c2, 30.0));
+    QTest::keyClick(g, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(g->model()->rowCount(), 1);
+    EXPECT_EQ(g->model()->data(g->model()->index(0, 3)).toDouble(), 30);
+    BandWindow* w = c.onForm4 ? f4 : f3;
+    if (c.how == Esc) {
+      QApplication::setActiveWindow(w);
+      QTest::keyClick(w, Qt::Key_Escape);
+    } else {
+      w->close();
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(f3->isVisible());
+    EXPECT_FALSE(f4->isVisible());
+    EXPECT_EQ(p.stored("FLY_M1", "2"), 1);
+    EXPECT_EQ(p.stored("HGESU", "2"), 1);
+    auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("FLY_M1");
+    for (int r = 1; r <= t->recordCount(); ++r)
+      if (seriesNumber(t->read(r).values[t->fieldIndex("MSX")].toString()) == 2)
+        EXPECT_EQ(t->read(r).values[t->fieldIndex("FHJGS")].toDouble(), 30);
+  }
+}
+
 }  // namespace
 }  // namespace standard

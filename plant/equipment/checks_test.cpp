@@ -205,6 +205,12 @@ TEST(StaticLoad, ErrorTextAndVerdict) {
       {1, 1001, 1e9, "*****", false},
       {100, 100.4, 0, " 0.40", false},
       {1000, 1000.04, 0, " 0.00", true},
+      // A difference of stored decimals on a half, whatever binary made of it.
+      {2000, 2005.1, 0.25, " 0.26", false},  // 0.25499999999999545
+      {2000, 2005.1, 0.26, " 0.26", true},
+      {2000, 2005, 0.25, " 0.25", true},
+      {2000, 1994.9, 0.25, "-0.26", false},
+      {2000, 2000.1, 0, " 0.01", false},  // 0.005
   };
   for (const Case& c : cases) {
     const QString text = loadErrorText(c.set, c.reading);

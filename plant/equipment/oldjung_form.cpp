@@ -1,6 +1,9 @@
 #include "plant/equipment/oldjung_form.h"
 
+#include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 
 #include "frame/buttonbar.h"
@@ -120,9 +123,21 @@ void OldJungForm::build() {
   list->setOwnColumns({{QStringLiteral("docuno"), QString::fromUtf8("서류번호")},
                        {QStringLiteral("tdate"), QString::fromUtf8("시험일자")},
                        {QStringLiteral("man"), page_ == 1 ? QString::fromUtf8("시험자") : QString::fromUtf8("시 험 자")}});
+  // A page opens on the document ddocuno names (the one the other page
+  // showed), not on the last one.
+  list->keepOpeningDocument();
   // Under the title strip and the search box.
   list->setGeometry(640, 90, 415, 150);
   list->setup();
+  auto* clock = new QLabel(this);
+  clock->setObjectName(QStringLiteral("시계"));
+  clock->setAlignment(Qt::AlignCenter);
+  clock->setGeometry(420, 90, 200, 26);
+  auto tick = [clock] { clock->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd hh:mm:ss"))); };
+  tick();
+  auto* timer = new QTimer(clock);
+  connect(timer, &QTimer::timeout, clock, tick);
+  timer->start(1000);
   auto* bar = new frame::ButtonBar(*this, this, false);
   bar->setGeometry(20, 752, 800, 40);
 

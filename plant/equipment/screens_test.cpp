@@ -381,6 +381,74 @@ TEST(OldJungScreens, AnEmptyTableOpensWithNoDocumentWhateverNumberIsLeft) {
   }
 }
 
+namespace {
+QPushButton* barButtonTipped(frame::BaseForm& f, const char* tip) {
+  for (QPushButton* b : f.findChild<frame::ButtonBar*>()->findChildren<QPushButton*>())
+    if (b->toolTip() == QString::fromUtf8(tip)) return b;
+  return nullptr;
+}
+QString shownNumber(OldJungForm& f) { return text::alltrim(f.table().get("docuno").toString()); }
+}  // namespace
+
+// Two documents, the first one chosen: "다음" and "이전" show that one, and
+// what is typed there goes into it, not into the last one.
+TEST(OldJungScreens, MovesBetweenThePagesKeepTheChosenDocument) {
+  Plant p;
+  auto f = shell::testing::openShown<Jung1Form>(p);
+  QPushButton* enter = f->findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"));
+  QTest::mouseClick(enter, Qt::LeftButton);
+  const QString first = shownNumber(*f);
+  QTest::mouseClick(enter, Qt::LeftButton);
+  const QString last = shownNumber(*f);
+  ASSERT_NE(first, last);
+  QTest::mouseClick(barButtonTipped(*f, "맨 처음 데이타로 갑니다"), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(shownNumber(*f), first);
+
+  struct Seen {
+    QString number, box, clock;
+  };
+  QList<Seen> seen;  // jung2, then jung1 again
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* page = qobject_cast<OldJungForm*>(QApplication::activeModalWidget());
+    if (!page || page == f.get()) return;
+    if (page->page() == 2 && seen.isEmpty()) {
+      seen << Seen{shownNumber(*page), page->numberField()->box()->text().trimmed(),
+                   page->findChild<QLabel*>(QString::fromUtf8("시계"))->text()};
+      QTimer::singleShot(0, page, [page] {
+        frame::InputBox* set = page->box(QStringLiteral("SA21"));
+        QTest::mouseClick(set, Qt::LeftButton);
+        set->selectAll();
+        for (const char* k : {"1", "0", "0"}) QTest::keyClicks(set, k);
+        QTest::keyClick(set, Qt::Key_Tab);
+        QApplication::processEvents();
+        QTest::mouseClick(page->findChild<QPushButton*>(QString::fromUtf8("이전")), Qt::LeftButton);
+      });
+    } else if (page->page() == 1 && seen.size() == 1) {
+      seen << Seen{shownNumber(*page), page->numberField()->box()->text().trimmed(), QString()};
+      QTimer::singleShot(0, page, [page] { page->close(); });
+    }
+  });
+  poll.start();
+  QTest::mouseClick(f->findChild<QPushButton*>(QString::fromUtf8("다음")), Qt::LeftButton);
+  poll.stop();
+  ASSERT_EQ(seen.size(), 2);
+  for (const Seen& s : seen) {
+    EXPECT_EQ(s.number, first);
+    EXPECT_EQ(s.box, first);
+  }
+  // A running clock: the date and time of now.
+  EXPECT_TRUE(seen[0].clock.startsWith(QDate::currentDate().toString("yyyy.MM.dd"))) << seen[0].clock.toStdString();
+  auto t = xb::Session::dbfOpener()(installOldJungTable(p.ws()), false);
+  ASSERT_EQ(t->recordCount(), 2);
+  for (int r = 1; r <= 2; ++r) {
+    const QString number = text::alltrim(t->read(r).values[t->fieldIndex("DOCUNO")].toString());
+    EXPECT_EQ(t->read(r).values[t->fieldIndex("SA21")].toDouble(), number == first ? 100 : 0) << number.toStdString();
+  }
+}
+
 TEST(OldJungScreens, EachPageListsNumberDateAndTester) {
   Plant p;
   auto first = shell::testing::openShown<Jung1Form>(p);

@@ -301,16 +301,24 @@ TEST(PanelImport, ColumnsMapOntoFieldsOfBothRecords) {
   EXPECT_EQ(dongFields.removeDuplicates(), 0);
   EXPECT_EQ(wconFields.removeDuplicates(), 0);
   // The weighed masses by material index: G1 is go1 and g1, C2 ce2 and fly,
-  // AD1 ae1 and ad; the gravels 3, 4 and AD4 the panels do not weigh.
-  for (const auto& [panel, i] : QList<std::pair<const char*, int>>{{"g1", 1}, {"c2", 9}, {"ad1", 13}, {"w2", 12}}) {
+  // AD1 ae1 and ad, AD4 ae4 and ad3; every material the panel weighs.
+  for (const auto& [panel, i] : QList<std::pair<const char*, int>>{
+           {"g1", 1}, {"g3", 3}, {"g4", 4}, {"c2", 9}, {"ad1", 13}, {"w2", 12}, {"ad4", 16}}) {
     auto it = std::find_if(importColumns().begin(), importColumns().end(),
                            [&](const ColumnMap& m) { return QLatin1String(m.panel) == QLatin1String(panel); });
     ASSERT_NE(it, importColumns().end()) << panel;
     EXPECT_EQ(QString::fromLatin1(it->dong), dongWeighedField(i)) << panel;
     EXPECT_EQ(QString::fromLatin1(it->wcon), wconWeighedField(i)) << panel;
   }
-  EXPECT_EQ(importZeros(true), (QStringList{dongWeighedField(3), dongWeighedField(4), dongWeighedField(16)}));
-  EXPECT_EQ(importZeros(false), (QStringList{wconWeighedField(3), wconWeighedField(4), wconWeighedField(16)}));
+  // The moisture of sands and gravels alike, and the overlaps, by their own names.
+  for (const auto& [panel, field] : QList<std::pair<const char*, const char*>>{
+           {"sms1", "ps1"}, {"sms3", "ps3"}, {"smg1", "pg1"}, {"smg3", "pg3"}, {"s1g1", "s1g1"}, {"g2s2", "g2s2"}}) {
+    auto it = std::find_if(importColumns().begin(), importColumns().end(),
+                           [&](const ColumnMap& m) { return QLatin1String(m.panel) == QLatin1String(panel); });
+    ASSERT_NE(it, importColumns().end()) << panel;
+    EXPECT_EQ(QLatin1String(it->dong), QLatin1String(field)) << panel;
+    EXPECT_EQ(QLatin1String(it->wcon), QLatin1String(field)) << panel;
+  }
 }
 
 TEST(MixingTime, MinutesOfTheDayOrRefused) {

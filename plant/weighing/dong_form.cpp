@@ -93,6 +93,11 @@ void DongForm::화면계산표시() {
     return;
   }
   const DongRun run = recalcDongRecord(rt());
+  // Refused overlaps stay typed on the screen, uncommitted, until they are mended.
+  if (run.refused) {
+    BaseForm::refreshForm();
+    return;
+  }
   if (run.ok && run.r.m3Replaced) ui::message(QStringLiteral("m3값이 0입니다!"), windowTitle(), ui::Icon::Information);
   commitRows();
   BaseForm::refreshForm();

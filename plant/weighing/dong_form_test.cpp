@@ -10,6 +10,7 @@
 
 #include "plant/weighing/dong_form.h"
 #include "plant/weighing/test_fixture.h"
+#include "plant/weighing/wcon_form.h"
 #include "platform/ui/messages.h"
 #include "shell/tool.h"
 
@@ -76,6 +77,35 @@ TEST(DongScreen, RecalculatingTwiceGivesTheSameRecord) {
   f->화면계산표시();
   EXPECT_EQ(t->readFresh(1).values, first.values);
   EXPECT_FALSE(f->table().modified());
+}
+
+// Overlaps of S1 in G1 and of G1 in S1 that add up to 100 leave the
+// correction nothing to solve: refused with the reason, as the field-mix
+// screens do, nothing computed or committed, the typed overlaps kept.
+TEST(DongScreen, OverlapsAddingUpTo100AreRefusedOnBothWeighingScreens) {
+  for (const char* table : {"DONG", "WCON"}) {
+    SCOPED_TRACE(table);
+    WeighingPlant p;
+    p.addBatch(table, "2026030201", 1000);
+    std::unique_ptr<frame::BaseForm> f;
+    if (QString::fromLatin1(table) == "DONG")
+      f = openShown<weighing::DongForm>(p);
+    else
+      f = openShown<weighing::WconForm>(p);
+    const QString setField = QString::fromLatin1(table) == "DONG" ? "SU1" : "SS1";
+    const QString setBefore = p.text(table, setField);
+    ASSERT_FALSE(setBefore.trimmed().isEmpty());
+    f->table().replace("s1g1", 50);
+    f->table().replace("g1s1", 50);
+    ui::ScriptedAnswers answers;
+    f->화면계산표시();
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_TRUE(answers.seen().first().text.contains(QStringLiteral("중첩"))) << answers.seen().first().text.toStdString();
+    EXPECT_EQ(p.stored(table, "S1G1").toDouble(), 0);
+    EXPECT_EQ(p.stored(table, "G1S1").toDouble(), 0);
+    EXPECT_EQ(f->table().get("s1g1").toDouble(), 50);
+    EXPECT_EQ(p.text(table, setField), setBefore);
+  }
 }
 
 TEST(DongScreen, AVolumeOfZeroIsToldAndSixIsStored) {

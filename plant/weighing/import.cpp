@@ -40,16 +40,15 @@ std::shared_ptr<xb::Cursor> panelRows(const std::shared_ptr<xb::Cursor>& result,
 const QList<ColumnMap>& importColumns() {
   static const QList<ColumnMap> m = {
       {"time", "ti", "time"}, {"sno", "sno", "sno"},   {"m3", "m3", "m3"},     {"g1", "go1", "g1"},
-      {"g2", "go2", "g2"},    {"s1", "sa1", "s"},      {"s2", "sa2", "s2"},    {"c1", "ce1", "c"},
-      {"c2", "ce2", "fly"},   {"c3", "ce3", "c3"},     {"w1", "wa1", "w1"},    {"w2", "wa2", "w2"},
-      {"ad1", "ae1", "ad"},   {"ad2", "ae2", "ad1"},   {"ad3", "ae3", "ad2"},  {"type", "type", "type"},
-      {"msx", "msx", "msx"},  {"sms1", "ps1", "ps1"},  {"sms2", "ps2", "ps2"}, {"bp", "bp", "bp"},
+      {"g2", "go2", "g2"},    {"g3", "go3", "g3"},     {"g4", "go4", "g4"},    {"s1", "sa1", "s"},
+      {"s2", "sa2", "s2"},    {"c1", "ce1", "c"},      {"c2", "ce2", "fly"},   {"c3", "ce3", "c3"},
+      {"w1", "wa1", "w1"},    {"w2", "wa2", "w2"},     {"ad1", "ae1", "ad"},   {"ad2", "ae2", "ad1"},
+      {"ad3", "ae3", "ad2"},  {"ad4", "ae4", "ad3"},   {"type", "type", "type"}, {"msx", "msx", "msx"},
+      {"sms1", "ps1", "ps1"}, {"sms2", "ps2", "ps2"},  {"sms3", "ps3", "ps3"}, {"smg1", "pg1", "pg1"},
+      {"smg2", "pg2", "pg2"}, {"smg3", "pg3", "pg3"},  {"s1g1", "s1g1", "s1g1"}, {"s2g2", "s2g2", "s2g2"},
+      {"s3g3", "s3g3", "s3g3"}, {"g1s1", "g1s1", "g1s1"}, {"g2s2", "g2s2", "g2s2"}, {"bp", "bp", "bp"},
       {"cno", "cno", "cno"}};
   return m;
-}
-
-QStringList importZeros(bool dong) {
-  return dong ? QStringList{"go3", "go4", "ae4"} : QStringList{"g3", "g4", "ad3"};
 }
 
 namespace {
@@ -91,8 +90,6 @@ Imported importBatches(xb::WorkArea& doc, xb::Store& panel, const QDate& date, b
       if (field == u"ti") v = text::left(v.toString(), 5);  // "08:10:00" is 08:10
       doc.replace(field, v);
     }
-    for (const QString& f : importZeros(dong))
-      if (doc.fieldPos(f)) doc.replace(f, 0);
   };
 
   const frame::NewDocument n = frame::appendNewDocument(doc, date);

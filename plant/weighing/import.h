@@ -27,9 +27,9 @@ struct ColumnMap {
   const char* dong;
   const char* wcon;
 };
+// Every panel column with a field in the record, each material alike: the
+// masses, the surface moisture of sands and gravels and the overlaps.
 const QList<ColumnMap>& importColumns();
-// Fields an import sets to 0: gravels 3 and 4, admixture 4.
-QStringList importZeros(bool dong);
 
 struct Imported {
   int rows = 0;           // batch rows added

@@ -158,4 +158,45 @@ TEST(PanelPage, AFailedQueryIsToldAndLeavesTheListEmpty) {
   EXPECT_FALSE(f->importPanel());
 }
 
+// Every panel column that has a field in the record comes in, each material
+// alike: G3, G4 and AD4 as weighed, the gravel's moisture as the sand's, from
+// the panel and not from the document on screen.
+TEST(PanelPage, EveryWeighedMaterialAndEveryMoistureComesFromThePanel) {
+  struct Case {
+    const char* table;
+    const char *g3, *g4, *ad4;
+  } cases[] = {{"DONG", "GO3", "GO4", "AE4"}, {"WCON", "G3", "G4", "AD3"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    WeighingPlant p;
+    p.addRow(c.table, {{"DOCUNO", "2026030201"}, {"TDATE", kDay}, {"MSX", "1"}, {"SNO", 7.0}, {"M3", 2.0}, {"BP", 1.0},
+                       {"PG1", 1.0}, {"PS1", 1.0}});
+    sql::Connection* conn = shell::connection(int(p.g.number("nhnd3")));
+    ASSERT_NE(conn, nullptr);
+    conn->exec("INSERT INTO ds1000000 (법인코드, 공장코드, [date], gubun, bp, chk, [time], sno, msx, cno, type, m3, "
+               "g1, g3, g4, s1, ad1, ad4, sms1, smg1, s1g1) VALUES (?, ?, ?, 1, 1, 0, '09:30:00', '7', '1', '1001', "
+               "'25-24-150', 2.0, 1000, 150, 160, 1600, 6.0, 2.5, 4.5, 3.2, 5.0)",
+               {p.g.text("v_법인코드"), p.g.text("v_공장코드"), kDay});
+    std::unique_ptr<weighing::BatchForm> f;
+    if (QString::fromLatin1(c.table) == "DONG")
+      f = openShown<weighing::DongForm>(p);
+    else
+      f = openShown<weighing::WconForm>(p);
+    clickPanelPage(*f);
+    ASSERT_EQ(f->panelList()->rowCount(), 1);
+    f->tick(0);
+    {
+      ui::ScriptedAnswers answers(yes);
+      ASSERT_TRUE(f->importPanel());
+    }
+    ASSERT_EQ(p.rows(c.table), 2);
+    EXPECT_DOUBLE_EQ(p.stored(c.table, c.g3, 2).toDouble(), 150);
+    EXPECT_DOUBLE_EQ(p.stored(c.table, c.g4, 2).toDouble(), 160);
+    EXPECT_DOUBLE_EQ(p.stored(c.table, c.ad4, 2).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(p.stored(c.table, "PS1", 2).toDouble(), 4.5);
+    EXPECT_DOUBLE_EQ(p.stored(c.table, "PG1", 2).toDouble(), 3.2);
+    EXPECT_DOUBLE_EQ(p.stored(c.table, "S1G1", 2).toDouble(), 5.0);
+  }
+}
+
 }  // namespace

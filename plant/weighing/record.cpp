@@ -109,10 +109,13 @@ DongRun recalcDongRecord(shell::Runtime& rt) {
   xb::WorkArea* doc = rt.session().area(1);
   if (!doc || doc->eof()) return run;
   const bool noOverlap = numOf(*doc, QStringLiteral("ad")) == 1;
-  rt.g().declare(QStringLiteral("입도계산안함"), noOverlap ? 1 : 0);
-  const fieldmix::Result fm = fieldmix::hsujung(rt, noOverlap);
-  rt.session().select(1);
-  if (!fm.ok) return run;
+  // As the field-mix screens: a mix without gravel is told, and overlaps the
+  // correction cannot solve are refused with the reason, nothing computed.
+  fieldmix::Result fm;
+  if (!fieldmix::correctShown(rt, noOverlap, fm)) {
+    run.refused = true;
+    return run;
+  }
 
   DongInput in;
   in.o = fm.o;
@@ -161,10 +164,13 @@ WconRun recalcWconRecord(shell::Runtime& rt) {
   xb::WorkArea* doc = rt.session().area(1);
   if (!doc || doc->eof()) return run;
   const bool noOverlap = numOf(*doc, QStringLiteral("aj")) == 1;
-  rt.g().declare(QStringLiteral("입도계산안함"), noOverlap ? 1 : 0);
-  const fieldmix::Result fm = fieldmix::hsujung(rt, noOverlap);
-  rt.session().select(1);
-  if (!fm.ok) return run;
+  // As the field-mix screens: a mix without gravel is told, and overlaps the
+  // correction cannot solve are refused with the reason, nothing computed.
+  fieldmix::Result fm;
+  if (!fieldmix::correctShown(rt, noOverlap, fm)) {
+    run.refused = true;
+    return run;
+  }
 
   WconInput in;
   in.o = fm.o;

@@ -48,6 +48,7 @@ QString wconWeighedField(int i);
 // correction refused the mix (nothing is written then).
 struct DongRun {
   bool ok = false;
+  bool refused = false;  // the correction refused the document's overlaps, and said why
   DongResult r;
 };
 DongRun recalcDongRecord(shell::Runtime& rt);
@@ -57,6 +58,7 @@ void publishDong(vars::Registry& g, const DongResult& r, const Tolerances& t);
 
 struct WconRun {
   bool ok = false;
+  bool refused = false;  // the correction refused the document's overlaps, and said why
   WconResult r;
 };
 WconRun recalcWconRecord(shell::Runtime& rt);

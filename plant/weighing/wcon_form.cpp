@@ -71,10 +71,8 @@ void WconForm::commitRows() {
 
 void WconForm::화면계산표시() {
   if (!tableOrNull()) return;
-  if (goCurrent()) {
-    recalcWconRecord(rt());
-    commitRows();
-  }
+  // Refused overlaps stay typed on the screen, uncommitted, until they are mended.
+  if (goCurrent() && !recalcWconRecord(rt()).refused) commitRows();
   BaseForm::refreshForm();
 }
 

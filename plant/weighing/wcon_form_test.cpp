@@ -72,7 +72,13 @@ TEST(WconScreen, AMortarClearsTheResultsOfTheRecordAndTheGrid) {
   p.addMix("1", 9, {{"SAND", 1400.0}, {"CEMENT", 400.0}, {"WATER", 250.0}});
   auto f = openShown<weighing::WconForm>(p);
   ASSERT_EQ(p.text("WCON", "SS1"), "  1000");
-  type(*f, "순번", "9", kAway);
+  {
+    // The correction tells a mix without gravel, in its own words, and goes on.
+    ui::ScriptedAnswers answers;
+    type(*f, "순번", "9", kAway);
+    ASSERT_FALSE(answers.seen().isEmpty());
+    EXPECT_EQ(answers.seen().first().text, QStringLiteral("골재량이 없읍니다"));
+  }
   EXPECT_EQ(p.stored("WCON", "SNO").toDouble(), 9);
   EXPECT_EQ(p.text("WCON", "SS5"), "");
   EXPECT_EQ(p.text("WCON", "PAN1"), "");

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -89,11 +90,19 @@ QString shortest(double x) {
 
 double round(double x, int decimals) {
   if (!std::isfinite(x) || x == 0.0) return x == 0.0 ? 0.0 : x;
-  // The decimal value is read to the 15 digits a double holds faithfully, so
-  // that a product or difference of decimals that lands a hair below a half
-  // ((42.6 - 53.9) x 1.5 = -16.949999999999996) rounds as its decimal value does.
-  // A cut past those 15 digits reads the shortest representation instead.
-  Decimal d = toDecimal(x, 15);
+  // The decimal value is read to 8 places past the cut (at most the 15 digits
+  // a double holds faithfully) before the half is judged. A difference of
+  // stored decimals carries the binary error of its operands, not of its own
+  // size: (2000.0 - 1994.9) / 2000.0 x 100 = 0.25499999999999545 is read as
+  // 0.255. A result of sums, differences and ratios of values with up to three
+  // decimals (up to 9999.999) that is not on a half lies further from it than
+  // those places, so it is never pulled onto one. A cut past the 15 digits
+  // reads the shortest representation instead.
+  constexpr int kPlacesPastCut = 8;
+  const int magnitude = toDecimal(x, 15).exp10;
+  const int significant = std::min(15, magnitude + decimals + kPlacesPastCut);
+  if (significant <= 0) return 0.0;
+  Decimal d = toDecimal(x, significant);
   // Number of digits kept: those before the point plus `decimals`.
   int keep = d.exp10 + decimals;
   if (keep >= 15) {

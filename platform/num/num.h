@@ -4,8 +4,10 @@
 
 namespace num {
 
-// Half away from zero on the decimal value of x, read to 15 significant
-// digits (the shortest representation where the cut lies past them):
+// Half away from zero on the decimal value of x, read to eight places past
+// the cut and at most 15 significant digits (the shortest representation
+// where the cut lies past them), so (2000.0 - 1994.9) / 2000.0 * 100 rounds
+// to 0.26 at two places:
 // round(16.25, 1) == 16.3, round(2.35, 1) == 2.4, round(-2.5, 0) == -3,
 // round(2.05 * 1.5, 2) == 3.08, round(1234, -2) == 1200. A result of zero is
 // +0, never -0.

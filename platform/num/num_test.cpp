@@ -1,7 +1,9 @@
 #include "platform/num/num.h"
 
 #include <cmath>
+#include <algorithm>
 #include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +36,10 @@ TEST(NumRound, HalfAwayFromZeroOnTheDecimalValue) {
       {1.45, 1, 1.5},
       {9.995, 2, 10},
       {99.95, 1, 100},
-      {0.4999999999999, 0, 0},
+      // Read to eight places past the cut: a value further from the half stays below it.
+      {0.49999999, 0, 0},
+      {0.499999999, 0, 1},
+      {0.25499999, 2, 0.25},
       // Binary noise a hair below a half is the half its decimal value is.
       {0.49999999999999994, 0, 1},
       {10.97 * 2.65, 3, 29.071},
@@ -43,6 +48,13 @@ TEST(NumRound, HalfAwayFromZeroOnTheDecimalValue) {
       {2.05 * 1.5, 2, 3.08},               // 3.0749999999999997
       {(7.3 - 4.2) * 1.5, 1, 4.7},
       {1.44999, 1, 1.4},
+      // Differences of stored decimals, whose binary error is that of the operands.
+      {(2000.0 - 1994.9) / 2000.0 * 100, 2, 0.26},  // 0.25499999999999545
+      {(400.0 - 399.0) / 400.0 * 100, 2, 0.25},
+      {(2000.1 - 2000.0) / 2000.0 * 100, 2, 0.01},  // 0.0049999999999954525
+      {(2005.1 - 2000.0) / 2000.0 * 100, 2, 0.26},
+      {9999.123 - 9999.118, 2, 0.01},
+      {-(9999.123 - 9999.118), 2, -0.01},
       {0.1 + 0.2, 1, 0.3},
       {0.1 + 0.2, 2, 0.3},
       {1.15 * 100, 0, 115},  // 114.99999999999999 in binary
@@ -60,6 +72,57 @@ TEST(NumRound, HalfAwayFromZeroOnTheDecimalValue) {
       {0, 2, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(num::round(c.x, c.n), c.expected) << c.x << " at " << c.n;
+}
+
+namespace {
+// The exact decimal result num/den rounded half away from zero to n places,
+// as the nearest double (a division of two exact integers rounds correctly).
+double exactRound(long long num, long long den, int n) {
+  if (den < 0) num = -num, den = -den;
+  const bool negative = num < 0;
+  __int128 scaled = static_cast<__int128>(negative ? -num : num);
+  long long pow10 = 1;
+  for (int i = 0; i < n; ++i) pow10 *= 10;
+  scaled *= pow10;
+  const __int128 q = (2 * scaled + den) / (2 * static_cast<__int128>(den));
+  const double r = static_cast<double>(q) / static_cast<double>(pow10);
+  return negative && q != 0 ? -r : r;
+}
+}  // namespace
+
+// Results of values stored with up to three decimals (0.001 .. 9999.999)
+// round as their exact decimal value does, halves included.
+TEST(NumRound, DifferencesAndRatiosOfStoredDecimalsRoundAsTheirExactValue) {
+  std::mt19937_64 gen(71);
+  std::uniform_int_distribution<long long> any(1, 9999999), near(-3000, 3000), pick(0, 6);
+  // Divisors that put many percentages exactly on a half.
+  const long long even[] = {400000, 2000000, 500000, 1000000, 2500000, 8000000, 1250000};
+  for (int t = 0; t < 300000; ++t) {
+    long long a = any(gen), b = any(gen);
+    switch (t % 3) {
+      case 1: b = std::max(1LL, a + near(gen)); break;
+      case 2: a = even[pick(gen)], b = std::max(1LL, a + near(gen)); break;
+      default: break;
+    }
+    const double x = a / 1000.0, y = b / 1000.0;
+    struct Kind {
+      const char* name;
+      double value;
+      long long num, den;
+    } kinds[] = {
+        {"a - b", x - y, a - b, 1000},
+        {"(a - b) / a x 100", (x - y) / x * 100, (a - b) * 100, a},
+        {"(b - a) / b x 100", (y - x) / y * 100, (b - a) * 100, b},
+        {"a / b x 100", x / y * 100, a * 100, b},
+    };
+    for (const Kind& k : kinds) {
+      for (int n = 0; n <= 3; ++n) {
+        const double expected = exactRound(k.num, k.den, n);
+        ASSERT_EQ(num::round(k.value, n), expected)
+            << k.name << " with a " << x << ", b " << y << " at " << n << " places";
+      }
+    }
+  }
 }
 
 TEST(NumRound, ZeroHasNoSignAndNonFiniteValuesPass) {

@@ -163,7 +163,14 @@ int View::append(const xb::Row& row) {
                    .arg(quoteIdentifier(def_.table), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                params);
   }
-  return rows_->load(row);
+  const int recno = rows_->load(row);
+  // Held as the server now has it (its blanks, defaults and value shapes), so
+  // the next edit of this workstation's own new row is not taken for another's.
+  if (!row.deleted) {
+    const xb::Row fresh = readFresh(recno);
+    if (!fresh.deleted) rows_->write(recno, fresh);
+  }
+  return recno;
 }
 
 void View::zap() { throw Error(def_.table, QStringLiteral("a view does not empty its server table")); }
