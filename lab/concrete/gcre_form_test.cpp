@@ -190,7 +190,6 @@ TEST(ShippingSpecimenRegister, ADateTypedIntoANewRowIsStoredWithoutAConflict) {
   frame::DateBox* made = f->dateBox(QStringLiteral("채취일"));
   ASSERT_NE(made, nullptr);
   QTest::mouseClick(made, Qt::LeftButton, {}, QPoint(8, made->height() / 2));
-  made->setSelectedSection(QDateTimeEdit::YearSection);
   for (const char* k : {"2", "0", "0", "5", ".", "0", "4", ".", "1", "8"}) QTest::keyClicks(made, k);
   QTest::keyClick(made, Qt::Key_Tab);
   QApplication::processEvents();
