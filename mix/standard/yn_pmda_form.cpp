@@ -1,8 +1,10 @@
 #include "mix/standard/yn_pmda_form.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -109,7 +111,15 @@ void BandWindow::rowAppended() {
 }
 
 bool BandWindow::eventFilter(QObject* o, QEvent* e) {
-  if (o == Combo1_ && e->type() == QEvent::FocusOut) comboLeft();
+  // Its own drop-down list, another window or the menu taking the focus is
+  // not leaving the combo: the series shown is about to be changed or kept.
+  if (o == Combo1_ && e->type() == QEvent::FocusOut) {
+    const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+    const bool listOpen = Combo1_->view()->isVisible();
+    if (!listOpen && why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason &&
+        why != Qt::MenuBarFocusReason)
+      comboLeft();
+  }
   // Another screen may have restricted the table meanwhile.
   if (o == Combo1_ && e->type() == QEvent::FocusIn) showSeries(shownSeries());
   return QDialog::eventFilter(o, e);

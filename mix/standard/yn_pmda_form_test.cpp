@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QApplication>
 #include <QKeyEvent>
@@ -185,9 +186,108 @@ TEST(YnPmda, EscOrTheCloseBoxOfEitherWindowClosesBothAndWritesTheTypedShare) {
     EXPECT_EQ(p.stored("FLY_M1", "2"), 1);
     EXPECT_EQ(p.stored("HGESU", "2"), 1);
     auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("FLY_M1");
-    for (int r = 1; r <= t->recordCount(); ++r)
-      if (seriesNumber(t->read(r).values[t->fieldIndex("MSX")].toString()) == 2)
+    for (int r = 1; r <= t->recordCount(); ++r) {
+      if (seriesNumber(t->read(r).values[t->fieldIndex("MSX")].toString()) == 2) {
         EXPECT_EQ(t->read(r).values[t->fieldIndex("FHJGS")].toDouble(), 30);
+      }
+    }
+  }
+}
+
+// Keys typed one by one into a cell's editor, after a click in the cell, reach
+// FLY_M1; the keys that end the edit on the last row add no row, and the close
+// box writes the typed share into the series' one row.
+TEST(YnPmda, KeysTypedIntoTheShareCellReachTheTableAndEndingTheEditAddsNoRow) {
+  struct Case {
+    const char* name;
+    QList<Qt::Key> after;
+  } cases[] = {{"Return", {Qt::Key_Return}},
+               {"Return twice", {Qt::Key_Return, Qt::Key_Return}},
+               {"Enter, then Down", {Qt::Key_Enter, Qt::Key_Down}},
+               {"Tab to the last column and past it", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BandPlant p;
+    auto [f3, f4] = openBandWindows(*p.rt, nullptr);
+    std::unique_ptr<BandWindow> k3(f3), k4(f4);
+    f3->show();
+    f4->show();
+    f4->chooseSeries(f4->series()->findText("2"));
+    QApplication::setActiveWindow(f4);
+    mix::DesignGrid* g = f4->grid();
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    const QModelIndex c2 = g->model()->index(0, 3);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(c2).center());
+    QApplication::processEvents();
+    auto type = [&](Qt::Key k, char text = 0) {
+      QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : g;
+      if (text)
+        QTest::keyClick(to, text);
+      else
+        QTest::keyClick(to, k);
+      QApplication::processEvents();
+    };
+    type(Qt::Key_3, '3');
+    type(Qt::Key_0, '0');
+    for (Qt::Key k : c.after) type(k);
+    EXPECT_EQ(g->model()->rowCount(), 1);
+    EXPECT_EQ(g->model()->data(c2).toDouble(), 30);
+    f4->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(f3->isVisible());
+    auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("FLY_M1");
+    int rows = 0;
+    for (int r = 1; r <= t->recordCount(); ++r) {
+      const xb::Row row = t->read(r);
+      if (t->isDeleted(r) || seriesNumber(row.values[t->fieldIndex("MSX")].toString()) != 2) continue;
+      ++rows;
+      EXPECT_EQ(row.values[t->fieldIndex("FSIZE")].toDouble(), 25);
+      EXPECT_EQ(row.values[t->fieldIndex("FHGD1")].toDouble(), 50);
+      EXPECT_EQ(row.values[t->fieldIndex("FHJGS")].toDouble(), 30);
+    }
+    EXPECT_EQ(rows, 1);
+  }
+}
+
+// Opening a combo's list to pick another series is not leaving the combo: the
+// series shown until then gets no row, in the buffer or on disk; leaving the
+// combo afterwards writes the picked series' row.
+TEST(YnPmda, OpeningTheSeriesListMakesNoRowForTheSeriesShownBeforeThePick) {
+  BandPlant p;
+  auto [f3, f4] = openBandWindows(*p.rt, nullptr);
+  std::unique_ptr<BandWindow> k3(f3), k4(f4);
+  f3->show();
+  f4->show();
+  for (BandWindow* w : {f4, f3}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    QApplication::setActiveWindow(w);
+    QComboBox* box = w->series();
+    const QString table = w == f4 ? QStringLiteral("FLY_M1") : QStringLiteral("HGESU");
+    auto rows = [&](const QString& s) {
+      const SeriesTables t = readTables(*p.rt, s);
+      return w == f4 ? t.fly.size() : t.hgesu.size();
+    };
+    // The combo has the focus (tabbed into); a click opens its list, where
+    // the user goes to 5 and takes it.
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(box->view()->isVisible());
+    for (int i = box->currentIndex(); i < box->findText("5"); ++i) QTest::keyClick(box->view(), Qt::Key_Down);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(box->view()->isVisible());
+    EXPECT_EQ(w->shownSeries(), "5");
+    EXPECT_EQ(rows("2"), 0);
+    EXPECT_EQ(p.stored(table.toLatin1().constData(), "2"), 0);
+    EXPECT_EQ(rows("5"), 1);
+    // Leaving it for the grid is leaving the combo: the choice is written.
+    mix::DesignGrid* g = w->grid();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 1)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(p.stored(table.toLatin1().constData(), "5"), 1);
+    EXPECT_EQ(p.stored(table.toLatin1().constData(), "2"), 0);
   }
 }
 
