@@ -320,23 +320,12 @@ TEST(DateSweep, EveryBoundDateBoxTakesAWholeTypedDateInEachSpelling) {
     GTEST_SKIP() << "run under xcb on a virtual display by the test DateSweepOnXvfb";
 #endif
   std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
-  shell::testing::Plant plant;
-  app::registerFamilies(*plant.rt);
-  QMainWindow main;
-  shell::StartupHooks hooks;
-  hooks.showStartWindows = false;
-  shell::Startup start(*plant.rt, &main, hooks);
-  start.run();
-  main.show();
-  shell::QuitHandler oldQuit = shell::setQuitHandler([] {});
+  app::testing::MenuPlant program;
+  QMainWindow& main = program.main;
 
   Findings all;
   int screens = 0;
-  for (const auto& [path, entry] : app::testing::menuItems(main.menuBar())) {
-    const QString where = path + QStringLiteral(" > ") + entry->text();
-    // One screen, or a few, while a fault is looked into: KVQC_SWEEP_ONLY=<part of the menu path>.
-    if (qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY") && !where.contains(qEnvironmentVariable("KVQC_SWEEP_ONLY")))
-      continue;
+  for (const auto& [where, entry] : app::testing::sweptItems(main.menuBar())) {
     SCOPED_TRACE(where.toStdString());
     QList<ui::Message> seen;
     ui::ScriptedAnswers answers([&seen](const ui::Message& m) {
@@ -412,8 +401,7 @@ TEST(DateSweep, EveryBoundDateBoxTakesAWholeTypedDateInEachSpelling) {
   QStringList faulty(all.faultyForms.begin(), all.faultyForms.end());
   faulty.sort();
   std::printf("swept %d screens, %d bound date boxes; faults on: %s\n", screens, all.boxes, qPrintable(faulty.join(u' ')));
-  start.shutdown();
-  shell::setQuitHandler(std::move(oldQuit));
+  program.finish();
 }
 
 }  // namespace

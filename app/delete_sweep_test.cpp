@@ -157,21 +157,11 @@ void sweepDelete(frame::BaseForm* f, const QString& where, const QList<ui::Messa
 }
 
 TEST(DeleteSweep, EveryFormWithDeleteShowsALiveDocumentAndWritesNothingIntoTheDeletedOne) {
-  shell::testing::Plant plant;
-  app::registerFamilies(*plant.rt);
-  QMainWindow main;
-  shell::StartupHooks hooks;
-  hooks.showStartWindows = false;
-  shell::Startup start(*plant.rt, &main, hooks);
-  start.run();
-  main.show();
-  shell::QuitHandler oldQuit = shell::setQuitHandler([] {});
+  app::testing::MenuPlant program;
+  QMainWindow& main = program.main;
 
   Findings all;
-  for (const auto& [path, entry] : app::testing::menuItems(main.menuBar())) {
-    const QString where = path + QStringLiteral(" > ") + entry->text();
-    if (qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY") && !where.contains(qEnvironmentVariable("KVQC_SWEEP_ONLY")))
-      continue;
+  for (const auto& [where, entry] : app::testing::sweptItems(main.menuBar())) {
     SCOPED_TRACE(where.toStdString());
     QList<ui::Message> seen;
     ui::ScriptedAnswers answers([&seen](const ui::Message& m) {
@@ -228,8 +218,7 @@ TEST(DeleteSweep, EveryFormWithDeleteShowsALiveDocumentAndWritesNothingIntoTheDe
   }
   if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) EXPECT_GT(all.forms, 20);
   std::printf("deleted the shown document on %d forms\n", all.forms);
-  start.shutdown();
-  shell::setQuitHandler(std::move(oldQuit));
+  program.finish();
 }
 
 }  // namespace

@@ -29,16 +29,9 @@ using app::testing::ModalCloser;
 const QString kErrorBox = QStringLiteral("에러 발생");
 
 TEST(EveryMenuEntry, OpensAndClosesOnAFreshDataFolder) {
-  shell::testing::Plant plant;
-  app::registerFamilies(*plant.rt);
-  QMainWindow main;
-  shell::StartupHooks hooks;
-  hooks.showStartWindows = false;
-  shell::Startup start(*plant.rt, &main, hooks);  // the menu's tools keep it
-  start.run();
-  main.show();
-  // The conversion ends the program when it has run; here the run goes on.
-  shell::QuitHandler oldQuit = shell::setQuitHandler([] {});
+  app::testing::MenuPlant program;
+  shell::testing::Plant& plant = program.plant;
+  QMainWindow& main = program.main;
 
   int chosen = 0;
   for (const auto& [path, entry] : app::testing::menuItems(main.menuBar())) {
@@ -70,8 +63,7 @@ TEST(EveryMenuEntry, OpensAndClosesOnAFreshDataFolder) {
     for (const ui::Message& m : errors) ADD_FAILURE() << m.text.toStdString();
   }
   EXPECT_GT(chosen, 50);
-  start.shutdown();
-  shell::setQuitHandler(std::move(oldQuit));
+  program.finish();
 }
 
 }  // namespace

@@ -152,23 +152,13 @@ void sweepWindow(QWidget* w, const QString& where, const QList<ui::Message>& see
 }
 
 TEST(GridSweep, EveryBoxLeftUntouchedSaysNothingAndEveryNumberCellRefusesLetters) {
-  shell::testing::Plant plant;
-  app::registerFamilies(*plant.rt);
-  QMainWindow main;
-  shell::StartupHooks hooks;
-  hooks.showStartWindows = false;
-  shell::Startup start(*plant.rt, &main, hooks);
-  start.run();
-  main.show();
-  shell::QuitHandler oldQuit = shell::setQuitHandler([] {});
+  app::testing::MenuPlant program;
+  QMainWindow& main = program.main;
 
   Findings all;
   int screens = 0;
   QStringList faulty;
-  for (const auto& [path, entry] : app::testing::menuItems(main.menuBar())) {
-    const QString where = path + QStringLiteral(" > ") + entry->text();
-    if (qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY") && !where.contains(qEnvironmentVariable("KVQC_SWEEP_ONLY")))
-      continue;
+  for (const auto& [where, entry] : app::testing::sweptItems(main.menuBar())) {
     SCOPED_TRACE(where.toStdString());
     QList<ui::Message> seen;
     ui::ScriptedAnswers answers([&seen](const ui::Message& m) {
@@ -240,8 +230,7 @@ TEST(GridSweep, EveryBoxLeftUntouchedSaysNothingAndEveryNumberCellRefusesLetters
   std::printf("swept %d screens: %d boxes left untouched, %d number cells typed into\n", screens, all.boxesLeft,
               all.cellsTyped);
   for (const QString& w : faulty) std::printf("faults under %s\n", qPrintable(w));
-  start.shutdown();
-  shell::setQuitHandler(std::move(oldQuit));
+  program.finish();
 }
 
 }  // namespace

@@ -246,23 +246,13 @@ QStringList asterisks(const QString& folder) {
 }
 
 TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscKeepsAndEmptyDatesTakeTypedDates) {
-  shell::testing::Plant plant;
-  app::registerFamilies(*plant.rt);
-  QMainWindow main;
-  shell::StartupHooks hooks;
-  hooks.showStartWindows = false;
-  shell::Startup start(*plant.rt, &main, hooks);
-  start.run();
-  main.show();
-  shell::QuitHandler oldQuit = shell::setQuitHandler([] {});
+  app::testing::MenuPlant program;
+  shell::testing::Plant& plant = program.plant;
+  QMainWindow& main = program.main;
 
   Findings all;
   int screens = 0;
-  for (const auto& [path, entry] : app::testing::menuItems(main.menuBar())) {
-    const QString where = path + QStringLiteral(" > ") + entry->text();
-    // One screen, or a few, while a fault is looked into: KVQC_SWEEP_ONLY=<part of the menu path>.
-    if (qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY") && !where.contains(qEnvironmentVariable("KVQC_SWEEP_ONLY")))
-      continue;
+  for (const auto& [where, entry] : app::testing::sweptItems(main.menuBar())) {
     SCOPED_TRACE(where.toStdString());
     QList<ui::Message> seen;
     ui::ScriptedAnswers answers([&seen](const ui::Message& m) {
@@ -346,8 +336,7 @@ TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscKeepsAndEmptyDa
   }
   std::printf("swept %d screens, %d number boxes, Esc on %d, %d empty dates typed\n", screens, all.numberBoxes,
               all.escChecked, all.datesTyped);
-  start.shutdown();
-  shell::setQuitHandler(std::move(oldQuit));
+  program.finish();
   for (const QString& folder : {plant.data(), plant.ws()})
     for (const QString& a : asterisks(folder)) ADD_FAILURE() << "asterisks in " << a.toStdString();
 }

@@ -96,15 +96,8 @@ QStringList captions(QWidget* w) {
 
 TEST(Korean, EveryWindowTheMenuOpensReadsInKorean) {
   ASSERT_TRUE(shell::installKorean()) << "Qt's Korean translations (qt6-translations-l10n) are not installed";
-  shell::testing::Plant plant;
-  app::registerFamilies(*plant.rt);
-  QMainWindow main;
-  shell::StartupHooks hooks;
-  hooks.showStartWindows = false;
-  shell::Startup start(*plant.rt, &main, hooks);
-  start.run();
-  main.show();
-  shell::QuitHandler oldQuit = shell::setQuitHandler([] {});
+  app::testing::MenuPlant program;
+  QMainWindow& main = program.main;
 
   QMap<QString, QSet<QString>> found;  // word -> where
   const auto look = [&](const QString& where, const QStringList& texts) {
@@ -125,8 +118,7 @@ TEST(Korean, EveryWindowTheMenuOpensReadsInKorean) {
       if (w != &main && w->isVisible()) look(where, captions(w));
     closeLeftWindows(&main);
   }
-  start.shutdown();
-  shell::setQuitHandler(std::move(oldQuit));
+  program.finish();
   for (auto it = found.begin(); it != found.end(); ++it)
     ADD_FAILURE() << it.key().toStdString() << " in " << QStringList(it.value().values()).join(" | ").toStdString();
 }

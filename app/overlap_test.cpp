@@ -218,15 +218,8 @@ TEST(EveryScreen, HasNoControlOverAnotherAndNoneCut) {
   ASSERT_GE(screen.width(), 1920) << "run with QT_QPA_PLATFORM=offscreen:configfile=app/offscreen_1920x1080.json";
   ASSERT_GE(screen.height(), 1080);
 
-  shell::testing::Plant plant;
-  app::registerFamilies(*plant.rt);
-  QMainWindow main;
-  shell::StartupHooks hooks;
-  hooks.showStartWindows = false;
-  shell::Startup start(*plant.rt, &main, hooks);
-  start.run();
-  main.show();
-  shell::QuitHandler oldQuit = shell::setQuitHandler([] {});
+  app::testing::MenuPlant program;
+  QMainWindow& main = program.main;
 
   int screens = 0, bad = 0, pairs = 0;
   for (const auto& [path, entry] : app::testing::menuItems(main.menuBar())) {
@@ -250,8 +243,7 @@ TEST(EveryScreen, HasNoControlOverAnotherAndNoneCut) {
   }
   EXPECT_GT(screens, 50);
   if (bad) std::cout << bad << " screens, " << pairs << " problems\n";
-  start.shutdown();
-  shell::setQuitHandler(std::move(oldQuit));
+  program.finish();
 }
 
 }  // namespace

@@ -12,7 +12,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <utility>
+
+#include "app/families.h"
+#include "shell/startup.h"
+#include "shell/test_plant.h"
 
 namespace app::testing {
 
@@ -54,6 +59,47 @@ class ModalCloser {
  private:
   QTimer timer_;
 };
+
+// The program as the menu tests run it: a plant's folders with every family
+// registered, the start-up run without its start windows (the menu's tools
+// keep it), the main window up, and the conversion's end of the program
+// turned off so that the run goes on. `finish()` shuts it down.
+struct MenuPlant {
+  MenuPlant() {
+    app::registerFamilies(*plant.rt);
+    shell::StartupHooks hooks;
+    hooks.showStartWindows = false;
+    start = std::make_unique<shell::Startup>(*plant.rt, &main, hooks);
+    start->run();
+    main.show();
+    oldQuit = shell::setQuitHandler([] {});
+  }
+  ~MenuPlant() { finish(); }
+  void finish() {
+    if (!start) return;
+    start->shutdown();
+    start.reset();
+    shell::setQuitHandler(std::move(oldQuit));
+  }
+
+  shell::testing::Plant plant;
+  QMainWindow main;
+  std::unique_ptr<shell::Startup> start;
+  shell::QuitHandler oldQuit;
+};
+
+// The menu's items named as a sweep reports them ("path > item"); with
+// KVQC_SWEEP_ONLY=<part of that name> only those, while a fault is looked into.
+inline QList<std::pair<QString, QAction*>> sweptItems(QMenuBar* bar) {
+  QList<std::pair<QString, QAction*>> out;
+  for (const auto& [path, entry] : menuItems(bar)) {
+    const QString where = path + QStringLiteral(" > ") + entry->text();
+    if (qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY") && !where.contains(qEnvironmentVariable("KVQC_SWEEP_ONLY")))
+      continue;
+    out.push_back({where, entry});
+  }
+  return out;
+}
 
 // The windows a modeless screen left open, closed and deleted.
 inline void closeLeftWindows(QMainWindow* main) {

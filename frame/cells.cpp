@@ -40,6 +40,9 @@ QWidget* NumberCells::createEditor(QWidget* parent, const QStyleOptionViewItem& 
   if (!f) return QStyledItemDelegate::createEditor(parent, option, index);
   auto* box = new InputBox(parent);
   box->setCellField(*f);
+  // The editor selects its text once it is set; a selection deferred to the
+  // focus would take the key that opened the editor away with it.
+  box->setSelectsOnEntry(false);
   box->setFrame(false);
   box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return box;
