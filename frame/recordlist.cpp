@@ -274,6 +274,8 @@ void RecordList::reload() {
     loading_ = false;
     rowStep();
   }
+  // A row the form appended itself and then listed opens the boxes again.
+  closeBoxesAtEnd();
 }
 
 void RecordList::closeBoxesAtEnd() {
