@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "app/families.h"
+#include "shell/errors.h"
 #include "shell/startup.h"
 #include "shell/test_plant.h"
 
