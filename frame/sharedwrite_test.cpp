@@ -253,6 +253,8 @@ TEST(SharedWrite, ADateBoxMeetsTheOthersWriteAsTheInputBoxDoes) {
       }
     }
     QApplication::processEvents();
+    // The form's buffer written as its save writes it: no conflict left.
+    EXPECT_TRUE(f->table().tableUpdate(false).ok);
     const xb::Row disk = p.row(2);
     EXPECT_EQ(disk.values[1].toDate(), c.want);
     switch (c.other) {
