@@ -548,19 +548,22 @@ void DateBox::refresh() {
   // What is being typed stays until the box is left.
   if (hasFocus() && isModified()) return;
   xb::WorkArea* wa = binding_.area();
+  const int pos = wa ? wa->fieldPos(binding_.field) : 0;
   QDate d;
-  if (wa && !wa->eof() && wa->fieldPos(binding_.field)) d = wa->get(binding_.field).toDate();
+  if (pos && !wa->eof()) d = wa->get(pos).toDate();
   value_ = d;
   showDate(d);
+  shown_ = shownOf(wa, pos);
 }
 
 void DateBox::setValue(const QDate& d) { store(d, d != value_); }
 
-void DateBox::store(const QDate& d, bool announce) {
+bool DateBox::store(const QDate& d, bool announce) {
   value_ = d;
   showDate(d);
-  writeBack();
+  if (!writeBack()) return false;
   if (announce) emit changed();
+  return true;
 }
 
 QDate DateBox::value() const {
@@ -572,11 +575,20 @@ QDate DateBox::value() const {
   return value_;
 }
 
-void DateBox::writeBack() {
-  if (!binding_.bound()) return;
+bool DateBox::writeBack() {
+  if (!binding_.bound()) return true;
   xb::WorkArea* wa = binding_.area();
-  if (!wa || wa->eof() || !wa->fieldPos(binding_.field)) return;
-  wa->replace(binding_.field, value_);
+  if (!wa || wa->eof()) return true;
+  const int pos = wa->fieldPos(binding_.field);
+  if (!pos) return true;
+  if (!mayWrite(*this, *wa, pos, shown_)) {
+    // The row as the file has it now (or the live document the form moved to).
+    refresh();
+    return false;
+  }
+  wa->replace(pos, value_);
+  shown_ = shownOf(wa, pos);
+  return true;
 }
 
 bool DateBox::take() {
@@ -598,8 +610,7 @@ bool DateBox::take() {
 void DateBox::pick(const QDate& d) {
   if (!d.isValid()) return;
   if (popup_->isVisible()) popup_->hide();
-  store(d, true);
-  emit editingFinished();
+  if (store(d, true)) emit editingFinished();
 }
 
 void DateBox::showCalendar() {

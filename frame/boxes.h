@@ -210,9 +210,10 @@ class DateBox : public QLineEdit {
  private:
   // Stores what was typed, or refuses it; false when refused.
   bool take();
-  void store(const QDate& d, bool announce);
+  // False when the field was not written (refused for another's write).
+  bool store(const QDate& d, bool announce);
   void showDate(const QDate& d);
-  void writeBack();
+  bool writeBack();
   Binding binding_;
   QDate value_;
   QString format_;
@@ -220,6 +221,7 @@ class DateBox : public QLineEdit {
   QFrame* popup_ = nullptr;
   QCalendarWidget* calendar_ = nullptr;
   bool selectOnRelease_ = false;
+  Shown shown_;  // what the box last showed of its field
 };
 
 // Writes into a box by member name as code does: a bound input box stores the

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "frame/buttonbar.h"
 #include "frame/recordlist.h"
@@ -166,6 +168,115 @@ TEST(SharedWrite, AValueChangedElsewhereIsWrittenOnlyWhenTheUserSaysSo) {
     typeInto(f->box(QStringLiteral("질량후")), QStringLiteral("80"), answers);
     EXPECT_EQ(answers.seen().size(), 1);
     EXPECT_DOUBLE_EQ(p.row(1).values[13].toDouble(), 80);
+    other.closeAll();
+  }
+}
+
+// The date box meets the other workstation as the input box does, however it
+// stores its date: left by Tab, Enter, Delete, a day chosen in the calendar.
+// The form shows document 2 (test date 2026.12.01).
+TEST(SharedWrite, ADateBoxMeetsTheOthersWriteAsTheInputBoxDoes) {
+  enum class Other { Deletes, ChangesTheDate, ChangesAnotherField };
+  enum class How { Tab, Enter, Delete, Calendar };
+  struct Case {
+    const char* name;
+    Other other;
+    How how;
+    ui::Answer answer;
+    QDate want;  // the date of document 2 on disk afterwards
+  };
+  const QDate held(2026, 12, 1), theirs(2026, 12, 20), typed(2026, 12, 24), picked(2026, 12, 2);
+  const Case cases[] = {
+      {"deleted elsewhere, Tab", Other::Deletes, How::Tab, ui::Answer::Yes, held},
+      {"deleted elsewhere, Enter", Other::Deletes, How::Enter, ui::Answer::Yes, held},
+      {"deleted elsewhere, Delete", Other::Deletes, How::Delete, ui::Answer::Yes, held},
+      {"deleted elsewhere, a day picked", Other::Deletes, How::Calendar, ui::Answer::Yes, held},
+      {"changed elsewhere, Tab, No", Other::ChangesTheDate, How::Tab, ui::Answer::No, theirs},
+      {"changed elsewhere, Tab, Yes", Other::ChangesTheDate, How::Tab, ui::Answer::Yes, typed},
+      {"changed elsewhere, Enter, No", Other::ChangesTheDate, How::Enter, ui::Answer::No, theirs},
+      {"changed elsewhere, Delete, No", Other::ChangesTheDate, How::Delete, ui::Answer::No, theirs},
+      {"changed elsewhere, Delete, Yes", Other::ChangesTheDate, How::Delete, ui::Answer::Yes, {}},
+      {"changed elsewhere, a day picked, No", Other::ChangesTheDate, How::Calendar, ui::Answer::No, theirs},
+      {"changed elsewhere, a day picked, Yes", Other::ChangesTheDate, How::Calendar, ui::Answer::Yes, picked},
+      {"untouched by the other, Tab", Other::ChangesAnotherField, How::Tab, ui::Answer::No, typed},
+      {"untouched by the other, Delete", Other::ChangesAnotherField, How::Delete, ui::Answer::No, {}},
+      {"untouched by the other, a day picked", Other::ChangesAnotherField, How::Calendar, ui::Answer::No, picked},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SamplePlant p({"2026122401", "2026122402"});
+    {
+      xb::Session setup;
+      xb::WorkArea& s = setup.use(p.file(), "sample", 1);
+      for (int n : {1, 2}) {
+        s.go(n);
+        s.replace("tdate", n == 1 ? QDate(2026, 11, 30) : held);
+      }
+      setup.closeAll();
+    }
+    auto f = openForm(p);
+    ASSERT_EQ(f->table().recno(), 2);
+    frame::DateBox* d = f->dateBox(QStringLiteral("Dpk1"));
+    ASSERT_EQ(d->value(), held);
+    xb::Session other;
+    xb::WorkArea& o = other.use(p.file(), "sample", 1);
+    o.go(2);
+    switch (c.other) {
+      case Other::Deletes: o.deleteRecord(); break;
+      case Other::ChangesTheDate: o.replace("tdate", theirs); break;
+      case Other::ChangesAnotherField: o.replace("w1", 540.0); break;
+    }
+    ui::ScriptedAnswers answers([&c](const ui::Message&) { return c.answer; });
+    QWindow* w = f->windowHandle();
+    auto press = [&](Qt::Key k) {
+      QWidget* popup = QApplication::activePopupWidget();
+      QTest::keyClick(popup && popup->windowHandle() ? popup->windowHandle() : w, k);
+      QApplication::processEvents();
+    };
+    QTest::mouseClick(w, Qt::LeftButton, {}, d->mapTo(f.get(), d->rect().center()));
+    QTest::qWait(20);
+    switch (c.how) {
+      case How::Tab:
+      case How::Enter:
+        for (QChar ch : QStringLiteral("20261224")) QTest::keyClick(w, ch.toLatin1());
+        press(c.how == How::Tab ? Qt::Key_Tab : Qt::Key_Return);
+        break;
+      case How::Delete: press(Qt::Key_Delete); break;
+      case How::Calendar: {
+        auto* button = d->findChild<QToolButton*>();
+        QTest::mouseClick(w, Qt::LeftButton, {}, button->mapTo(f.get(), button->rect().center()));
+        QTest::qWait(20);
+        ASSERT_TRUE(d->calendarWidget()->isVisible());
+        press(Qt::Key_Right);
+        press(Qt::Key_Return);
+        break;
+      }
+    }
+    QApplication::processEvents();
+    // The form's buffer written as its save writes it: no conflict left.
+    EXPECT_TRUE(f->table().tableUpdate(false).ok);
+    const xb::Row disk = p.row(2);
+    EXPECT_EQ(disk.values[1].toDate(), c.want);
+    switch (c.other) {
+      case Other::Deletes:
+        ASSERT_EQ(answers.seen().size(), 1);
+        EXPECT_EQ(answers.seen()[0].text, shell::deletedDocumentText());
+        EXPECT_TRUE(disk.deleted);
+        EXPECT_EQ(docuno(*f), "2026122401");
+        EXPECT_EQ(d->value(), QDate(2026, 11, 30));
+        break;
+      case Other::ChangesTheDate:
+        ASSERT_EQ(answers.seen().size(), 1);
+        EXPECT_EQ(answers.seen()[0].title, QStringLiteral("저장 확인"));
+        EXPECT_EQ(answers.seen()[0].text, shell::changedElsewhereText(QStringLiteral("2026.12.20")));
+        EXPECT_EQ(d->value(), c.want);
+        EXPECT_EQ(docuno(*f), "2026122402");
+        break;
+      case Other::ChangesAnotherField:
+        EXPECT_TRUE(answers.seen().empty());
+        EXPECT_EQ(d->value(), c.want);
+        break;
+    }
     other.closeAll();
   }
 }
