@@ -445,15 +445,7 @@ struct PaintWatch : QObject {
   }
   // Paints between the two times, and the longest stretch without one.
   std::pair<int, qint64> between(qint64 from, qint64 to) const {
-    int n = 0;
-    qint64 last = from, gap = 0;
-    for (qint64 t : paints) {
-      if (t < from || t > to) continue;
-      ++n;
-      gap = std::max(gap, t - last);
-      last = t;
-    }
-    return {n, std::max(gap, to - last)};
+    return sql::testing::paintsBetween(paints, from, to);
   }
 };
 

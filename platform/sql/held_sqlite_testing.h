@@ -3,7 +3,10 @@
 // file under an exclusive lock until it is dropped.
 #include <QProcess>
 #include <QString>
+#include <QList>
 #include <QStringList>
+#include <algorithm>
+#include <utility>
 
 namespace sql::testing {
 
@@ -37,5 +40,19 @@ class HeldSqlite {
   QProcess p_;
   bool held_ = false;
 };
+
+// The paints timed between two moments of a wait, and the longest stretch
+// without one: what tells a window that kept painting from a frozen one.
+inline std::pair<int, qint64> paintsBetween(const QList<qint64>& paints, qint64 from, qint64 to) {
+  int n = 0;
+  qint64 last = from, gap = 0;
+  for (qint64 t : paints) {
+    if (t < from || t > to) continue;
+    ++n;
+    gap = std::max(gap, t - last);
+    last = t;
+  }
+  return {n, std::max(gap, to - last)};
+}
 
 }  // namespace sql::testing
