@@ -333,61 +333,9 @@ TEST(DateSweep, EveryBoundDateBoxTakesAWholeTypedDateInEachSpelling) {
       return m.title == kErrorBox ? ui::Answer::Yes : m.defaultAnswer;
     });
     Findings found;
-    QSet<QWidget*> swept;
-    QPointer<QWidget> sweeping;
-    auto close = [](QWidget* w) {
-      if (auto* d = qobject_cast<QDialog*>(w))
-        d->reject();
-      else
-        w->close();
-    };
-    QTimer timer;
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      QPointer<QWidget> w = QApplication::activeModalWidget();
-      if (!w || sweeping) return;
-      if (!swept.contains(w) && !w->findChildren<frame::DateBox*>().isEmpty()) {
-        swept.insert(w);
-        sweeping = w;
-        sweepWindow(w, seen, found);
-        sweeping = nullptr;
-        ++screens;
-        if (!w || !w->isVisible()) return;
-      }
-      close(w);
-    });
-    // A dialog the sweep opens on the way is closed as the user would close it.
-    QTimer nested;
-    nested.setInterval(20);
-    QObject::connect(&nested, &QTimer::timeout, [&] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (sweeping && w && w != sweeping) close(w);
-    });
-    nested.start();
-    timer.start();
-    entry->trigger();
-    timer.stop();
-    // Screens that stay open beside the main window.
-    QList<QPointer<QWidget>> open;
-    for (QWidget* w : QApplication::topLevelWidgets()) open << w;
-    for (const QPointer<QWidget>& w : open) {
-      if (!w || w == &main || !w->isVisible() || swept.contains(w) || w->findChildren<frame::DateBox*>().isEmpty())
-        continue;
-      swept.insert(w);
-      sweeping = w;
-      sweepWindow(w, seen, found);
-      sweeping = nullptr;
-      ++screens;
-    }
-    nested.stop();
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w == &main || !w->isVisible()) continue;
-      QPointer<QWidget> p(w);
-      w->close();
-      if (p && !p->testAttribute(Qt::WA_DeleteOnClose)) p->deleteLater();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    screens += app::testing::sweepEntry(
+        entry, &main, [](QWidget* w) { return !w->findChildren<frame::DateBox*>().isEmpty(); },
+        [&](QWidget* w) { sweepWindow(w, seen, found); });
     for (const QString& fault : found.faults) ADD_FAILURE() << fault.toStdString();
     for (const ui::Message& m : seen)
       if (m.title == kErrorBox) std::printf("error box under %s: %s\n", qPrintable(where), qPrintable(m.text));

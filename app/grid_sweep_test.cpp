@@ -166,58 +166,12 @@ TEST(GridSweep, EveryBoxLeftUntouchedSaysNothingAndEveryNumberCellRefusesLetters
       return m.title == kErrorBox ? ui::Answer::Yes : m.defaultAnswer;
     });
     Findings found;
-    QSet<QWidget*> swept;
-    QPointer<QWidget> sweeping;
-    auto close = [](QWidget* w) {
-      if (auto* d = qobject_cast<QDialog*>(w))
-        d->reject();
-      else
-        w->close();
-    };
     auto worthSweeping = [](QWidget* w) {
       return !w->findChildren<frame::InputBox*>().isEmpty() || !w->findChildren<QAbstractItemView*>().isEmpty();
     };
-    QTimer timer;
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      QPointer<QWidget> w = QApplication::activeModalWidget();
-      if (!w || sweeping) return;
-      if (!swept.contains(w) && worthSweeping(w)) {
-        swept.insert(w);
-        sweeping = w;
-        sweepWindow(w, where, seen, found);
-        sweeping = nullptr;
-        ++screens;
-        if (!w || !w->isVisible()) return;
-      }
-      // What closing opens (a list a left box brings up) is closed as well.
-      sweeping = w;
-      close(w);
-      sweeping = nullptr;
-    });
-    // A dialog the sweep itself opens is closed as the user would close it.
-    QTimer nested;
-    nested.setInterval(20);
-    QObject::connect(&nested, &QTimer::timeout, [&] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (sweeping && w && w != sweeping) close(w);
-    });
-    nested.start();
-    timer.start();
-    entry->trigger();
-    timer.stop();
-    QList<QPointer<QWidget>> open;
-    for (QWidget* w : QApplication::topLevelWidgets()) open << w;
-    for (const QPointer<QWidget>& w : open) {
-      if (!w || w == &main || !w->isVisible() || swept.contains(w) || !worthSweeping(w)) continue;
-      swept.insert(w);
-      sweeping = w;
-      sweepWindow(w, where, seen, found);
-      sweeping = nullptr;
-      ++screens;
-    }
-    nested.stop();
-    app::testing::closeLeftWindows(&main);
+    screens += app::testing::sweepEntry(
+        entry, &main, worthSweeping,
+        [&](QWidget* w) { sweepWindow(w, where, seen, found); }, true);
     for (const QString& fault : found.faults) ADD_FAILURE() << fault.toStdString();
     if (!found.faults.isEmpty()) faulty << where;
     all.boxesLeft += found.boxesLeft;

@@ -260,64 +260,9 @@ TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscKeepsAndEmptyDa
       return m.title == kErrorBox ? ui::Answer::Yes : m.defaultAnswer;
     });
     Findings found;
-    QSet<QWidget*> swept;
-    QPointer<QWidget> sweeping;
-    QTimer timer;
-    timer.setInterval(20);
-    auto close = [](QWidget* w) {
-      if (auto* d = qobject_cast<QDialog*>(w))
-        d->reject();
-      else
-        w->close();
-    };
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      QPointer<QWidget> w = QApplication::activeModalWidget();
-      if (!w) return;
-      if (sweeping) return;
-      if (!swept.contains(w) && !w->findChildren<frame::InputBox*>().isEmpty()) {
-        swept.insert(w);
-        sweeping = w;
-        sweepWindow(w, where, seen, found);
-        sweeping = nullptr;
-        ++screens;
-        if (!w || !w->isVisible()) return;
-      }
-      close(w);
-    });
-    // A dialog the sweep itself opens (a browse, a picker) is closed as the
-    // user would close it, and the sweep goes on; a timer does not fire
-    // inside its own handler, so this is a second one.
-    QTimer nested;
-    nested.setInterval(20);
-    QObject::connect(&nested, &QTimer::timeout, [&] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (sweeping && w && w != sweeping) close(w);
-    });
-    nested.start();
-    timer.start();
-    entry->trigger();
-    timer.stop();
-    // Screens that stay open beside the main window.
-    QList<QPointer<QWidget>> open;
-    for (QWidget* w : QApplication::topLevelWidgets()) open << w;
-    for (const QPointer<QWidget>& w : open) {
-      if (!w || w == &main || !w->isVisible() || swept.contains(w) || w->findChildren<frame::InputBox*>().isEmpty())
-        continue;
-      swept.insert(w);
-      sweeping = w;
-      sweepWindow(w, where, seen, found);
-      sweeping = nullptr;
-      ++screens;
-    }
-    nested.stop();
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w == &main || !w->isVisible()) continue;
-      QPointer<QWidget> p(w);
-      w->close();
-      if (p && !p->testAttribute(Qt::WA_DeleteOnClose)) p->deleteLater();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    screens += app::testing::sweepEntry(
+        entry, &main, [](QWidget* w) { return !w->findChildren<frame::InputBox*>().isEmpty(); },
+        [&](QWidget* w) { sweepWindow(w, where, seen, found); });
     for (const QString& fault : found.faults) ADD_FAILURE() << fault.toStdString();
     // Error boxes on the way are the menu walk's to judge (every_screen_test);
     // here they are shown for whoever reads the log.

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -112,6 +113,63 @@ inline void closeLeftWindows(QMainWindow* main) {
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
+}
+
+// Triggers a menu entry and sweeps each window it brings up that `worth`
+// picks: modal ones while they are up (then closed, as the user would close
+// them), and those left open beside the main window. A dialog that comes up
+// during a sweep is closed unswept; with `closingSwept` also one that closing
+// a window brings up. Every window but the main one is closed afterwards.
+// Returns the number of windows swept.
+inline int sweepEntry(QAction* entry, QMainWindow* main, const std::function<bool(QWidget*)>& worth,
+                      const std::function<void(QWidget*)>& sweep, bool closingSwept = false) {
+  int screens = 0;
+  QSet<QWidget*> swept;
+  QPointer<QWidget> sweeping;
+  auto close = [](QWidget* w) {
+    if (auto* d = qobject_cast<QDialog*>(w))
+      d->reject();
+    else
+      w->close();
+  };
+  auto sweepOne = [&](QWidget* w) {
+    swept.insert(w);
+    sweeping = w;
+    sweep(w);
+    sweeping = nullptr;
+    ++screens;
+  };
+  QTimer timer;
+  timer.setInterval(20);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QPointer<QWidget> w = QApplication::activeModalWidget();
+    if (!w || sweeping) return;
+    if (!swept.contains(w) && worth(w)) {
+      sweepOne(w);
+      if (!w || !w->isVisible()) return;
+    }
+    if (closingSwept) sweeping = w;
+    close(w);
+    if (closingSwept) sweeping = nullptr;
+  });
+  // A timer does not fire inside its own handler, so this is a second one.
+  QTimer nested;
+  nested.setInterval(20);
+  QObject::connect(&nested, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (sweeping && w && w != sweeping) close(w);
+  });
+  nested.start();
+  timer.start();
+  entry->trigger();
+  timer.stop();
+  QList<QPointer<QWidget>> open;
+  for (QWidget* w : QApplication::topLevelWidgets()) open << w;
+  for (const QPointer<QWidget>& w : open)
+    if (w && w != main && w->isVisible() && !swept.contains(w) && worth(w)) sweepOne(w);
+  nested.stop();
+  closeLeftWindows(main);
+  return screens;
 }
 
 }  // namespace app::testing
