@@ -61,8 +61,9 @@ void overall(Sheet& s, int capW, const QString& expr) {
 // ---- HEPT ----
 report::Layout heptLayout() {
   Sheet s(QStringLiteral("혼화제 인수검사 및 압축강도 시험성과표"));
-  info(s, {{{"납  품  처", "ALLTRIM(NAP)"}, {"종      류", "ALLTRIM(JONG)"}},
-           {{"배  합  명", "ALLTRIM(TYPE)"}, {"로트  크기", "ALLTRIM(LOT)"}},
+  info(s, {{{"납  품  처", "ALLTRIM(NAP)"}, {}},
+           {{"종      류", "ALLTRIM(JONG)"}, {"로트  크기", "ALLTRIM(LOT)"}},
+           {{"배  합  명", "ALLTRIM(TYPE)"}, {}},
            {{"공시체규격", "\"φ \" + ALLTRIM(GU1) + \" X \" + ALLTRIM(STR(GU2, 5, 1)) + \" cm\""},
             {"양생수조온도", "ALLTRIM(STR(YANGSANG1, 4, 1)) + \" ± \" + ALLTRIM(STR(YANGSANG2, 4, 1)) + \" ℃\""}},
            {{"대기  온도", "ALLTRIM(STR(ONDO, 4, 1)) + \" ℃\""}, {"공시체제조일", dateText("cal")}},
@@ -114,8 +115,9 @@ report::Layout heptLayout() {
 report::Layout susuLayout() {
   Sheet s(QStringLiteral("회수수 농도 측정 시험"));
   info(s, {{{"시험  일자", dateText("cal")}, {"시  험  자", "ALLTRIM(MAN)"}},
-           {{"채  취  자", "ALLTRIM(CMAN)"}, {"채취  장소", "ALLTRIM(SANJI)"}},
-           {{"로트  번호", "ALLTRIM(TNO)"}, {"로트  크기", "ALLTRIM(LOT)"}},
+           {{"채취  장소", "ALLTRIM(SANJI)"}, {}},
+           {{"채  취  자", "ALLTRIM(CMAN)"}, {"로트  번호", "ALLTRIM(TNO)"}},
+           {{"로트  크기", "ALLTRIM(LOT)"}, {}},
            {{"관리  빈도", "ALLTRIM(BINDO)"}, {"공정관리자", "ALLTRIM(GOMAN)"}},
            {{"측정  시간", "ALLTRIM(TIME1) + \"  /  \" + ALLTRIM(TIME2)"}, {"판정  기준", "ALLTRIM(STR(GIJUN, 5, 1)) + \" kg 미만\""}}});
   s.y = heading(s.l, s.y, s.left, QStringLiteral("1. 회수수 농도 측정 결과"));
@@ -175,9 +177,10 @@ report::Layout susuLayout() {
 report::Layout sutestLayout() {
   Sheet s(QStringLiteral("물 검 사 성 적 서"));
   info(s, {{{"시험  일자", dateText("cal")}, {"채취  일자", dateText("cbl")}},
-           {{"채취  장소", "ALLTRIM(SANJI)"}, {"시  험  자", "ALLTRIM(MAN)"}},
+           {{"채취  장소", "ALLTRIM(SANJI)"}, {}},
+           {{"시  험  자", "ALLTRIM(MAN)"}, {"로트  번호", "ALLTRIM(TNO)"}},
            {{"사용수구분", "ALLTRIM(SUGU)"}, {"시료채취량", "ALLTRIM(STR(LIT, 5, 1)) + \" ℓ\""}},
-           {{"로트  번호", "ALLTRIM(TNO)"}, {"납  품  처", "ALLTRIM(NAP)"}}});
+           {{"납  품  처", "ALLTRIM(NAP)"}, {}}});
   s.y = heading(s.l, s.y, s.left, QStringLiteral("1. 측정값"));
   const int wCap = 27000, wUnit = 5000, wCol = (s.width - wCap - wUnit) / 4;
   Grid g{s.l, s.left, {wCap, wCol, wCol, wCol, s.width - wCap - wUnit - 3 * wCol, wUnit}};
@@ -258,9 +261,10 @@ report::Layout sutestLayout() {
 report::Layout uwatLayout() {
   Sheet s(QStringLiteral("물 인수 검사일지"));
   info(s, {{{"시험  일자", dateText("cal")}, {"채취  일자", "DTOC(CDATE)"}},
-           {{"채취  장소", "ALLTRIM(SANJI)"}, {"시  험  자", "ALLTRIM(MAN)"}},
+           {{"채취  장소", "ALLTRIM(SANJI)"}, {}},
+           {{"시  험  자", "ALLTRIM(MAN)"}, {"로트  번호", "ALLTRIM(TNO)"}},
            {{"사용수구분", "ALLTRIM(SUGU)"}, {"시료채취량", "ALLTRIM(STR(LIT, 5, 1)) + \" ℓ\""}},
-           {{"로트  번호", "ALLTRIM(TNO)"}, {"납  품  처", "ALLTRIM(NAP)"}}});
+           {{"납  품  처", "ALLTRIM(NAP)"}, {}}});
   s.y = heading(s.l, s.y, s.left, QStringLiteral("1. 시험 결과"));
   const int wCap = 17000, wLim = 11000, wCol = (s.width - wCap - wLim) / 4;
   Grid g{s.l, s.left, {wCap, wLim, wCol, wCol, wCol, s.width - wCap - wLim - 3 * wCol}};
@@ -346,7 +350,8 @@ report::Layout adrepLayout() {
            {{"혼화제종류", "ALLTRIM(JONG) + \" \" + ALLTRIM(JONG1)"}, {"배  합  명", "ALLTRIM(TYPE)"}},
            {{"시험  일자", "DTOC(TDATE)"}, {"입고  일자", "DTOC(NDATE) + \" ~ \" + DTOC(NDATE1)"}},
            {{"로트  번호", "ALLTRIM(TNO)"}, {"로트  크기", "ALLTRIM(LOT)"}},
-           {{"시  험  자", "ALLTRIM(MAN)"}, {"채취  장소", "ALLTRIM(SANJI)"}}});
+           {{"시  험  자", "ALLTRIM(MAN)"}, {}},
+           {{"채취  장소", "ALLTRIM(SANJI)"}, {}}});
   s.y = heading(s.l, s.y, s.left, QStringLiteral("1. 시험 결과"));
   const int wCap = 14000, wLim = 14000, wVer = 9000, wCol = (s.width - wCap - wLim - wVer) / 3;
   Grid g{s.l, s.left, {wCap, wCol, wCol, s.width - wCap - wLim - wVer - 2 * wCol, wLim, wVer}};

@@ -66,34 +66,43 @@ void chart(report::Layout& l, int top, int x, int w, int h, const QString& expr)
 }
 
 
-// Who, what, when. Returns the top of what follows.
+// Who, what, when. The names (supplier, kind, place, plant) take a row of
+// their own each, wide enough for their fields' widest values; the short
+// ones stand two a row. Returns the top of what follows.
 int testHeader(report::Layout& l, int y, int left, int width, bool coarse) {
-  const int h = 2000, capW = 9000, valW = width / 2 - capW;
+  const int h = 1500, capW = 9000, valW = width / 2 - capW;
   struct Pair {
     const char* caption;
     QString expr;
   };
   // The coarse forms' kind starts with `agg`: a blank form keeps it.
+  const QList<Pair> wide{{"납  품  처", "ALLTRIM(NAP)"},
+                         {"규      격", coarse ? "agg" : "ALLTRIM(AGG)"},
+                         {"채취  장소", "ALLTRIM(SANJI)"},
+                         {"생 산 공 장", "ALLTRIM(CHAE)"}};
   const QList<QPair<Pair, Pair>> rows{
-      {{"납  품  처", "ALLTRIM(NAP)"}, {"규      격", coarse ? "agg" : "ALLTRIM(AGG)"}},
-      {{"채취  장소", "ALLTRIM(SANJI)"}, {"생 산 공 장", "ALLTRIM(CHAE)"}},
       {{"로트  번호", "ALLTRIM(TNO)"}, {"로트  크기", "ALLTRIM(LOT)"}},
       {{"입고  일자", "DTOC(NDATE) + \" ~ \" + DTOC(NDATE1)"}, {"채취  일자", "DTOC(CDATE)"}},
       {{"시험  일자", "DTOC(TDATE)"}, {"시  험  자", "ALLTRIM(MAN)"}},
       {{"채  취  자", "ALLTRIM(CMAN)"}, {"확  인  자", "ALLTRIM(HMAN)"}},
   };
-  for (const auto& r : rows) {
-    int x = left;
-    for (const Pair& p : {r.first, r.second}) {
-      cell(l, y, x, capW, h, true);
-      l.items.append(textItem(QString::fromUtf8(p.caption), y + 350, x, capW, h - 500, 9.5, Align::Center, true));
-      cell(l, y, x + capW, valW, h, false);
-      l.items.append(fieldItem(p.expr, y + 350, x + capW + 500, valW - 700, h - 500, 9.5));
-      x += capW + valW;
-    }
+  const int top = y;
+  auto pair = [&](int x, int w, const Pair& p) {
+    cell(l, y, x, capW, h, true);
+    l.items.append(textItem(QString::fromUtf8(p.caption), y + 250, x, capW, h - 500, 9, Align::Center, true));
+    cell(l, y, x + capW, w - capW, h, false);
+    l.items.append(fieldItem(p.expr, y + 250, x + capW + 500, w - capW - 700, h - 500, 9));
+  };
+  for (const Pair& p : wide) {
+    pair(left, width, p);
     y += h;
   }
-  l.items.append(boxItem(y - rows.size() * h, left, width, rows.size() * h, kRule));
+  for (const auto& r : rows) {
+    pair(left, capW + valW, r.first);
+    pair(left + capW + valW, width - capW - valW, r.second);
+    y += h;
+  }
+  l.items.append(boxItem(top, left, width, y - top, kRule));
   return y + 1000;
 }
 

@@ -69,7 +69,9 @@ struct FramePage {
 };
 
 // A ruled caption and value, two pairs a row, on a sheet that brings its own
-// caption() and value() cells; framed. Returns the top of what follows.
+// caption() and value() cells; framed. A pair without a partner (the second
+// caption empty) takes the whole row: a name as wide as its field fits
+// there. Returns the top of what follows.
 struct CaptionPair {
   QString caption, expr;
 };
@@ -78,6 +80,12 @@ int pairRows(Sheet& s, const QList<QPair<CaptionPair, CaptionPair>>& rows, doubl
   const int h = 2000, capW = 9000, valW = s.width / 2 - capW;
   const int top = s.y;
   for (const auto& r : rows) {
+    if (r.second.caption.isEmpty()) {
+      s.caption(s.y, s.left, capW, h, r.first.caption, captionPt);
+      s.value(s.y, s.left + capW, s.width - capW, h, r.first.expr, report::Align::Left);
+      s.y += h;
+      continue;
+    }
     int x = s.left;
     for (const CaptionPair& p : {r.first, r.second}) {
       s.caption(s.y, x, capW, h, p.caption, captionPt);
