@@ -16,8 +16,8 @@ namespace {
 
 report::Layout blendLayout(bool coarse) {
   report::FrameSpec spec;
-  spec.title = coarse ? QStringLiteral("골 재  합 성 입 도 시 험 성 적 서")
-                      : QStringLiteral("잔 골 재  합 성 입 도 시 험 성 적 서");
+  // The forms' own titles.
+  spec.title = coarse ? QStringLiteral("굵은골재 합성입도검사 성적서") : QStringLiteral("잔골재 합 성 입 도 시 험");
   spec.detailHeight = 73000;
   report::FrameGeometry geo;
   report::Layout l = report::documentFrame(spec, &geo);
@@ -86,7 +86,7 @@ report::Layout blendLayout(bool coarse) {
   y = heading(l, y, left, QStringLiteral("2. 입도 곡선 (S1, S2, 합성)"));
   const int bottom = geo.detailTop + spec.detailHeight - 2400;
   const int cw = width / 3;
-  const QStringList names{"gen1", "gen2", "gen3"}, captions{"S1", "S2", "합 성"};
+  const QStringList names{"gen1", "gen2", "gen3"}, captions{"S1", "S2", "합성입도그래프"};
   for (int i = 0; i < 3; ++i) {
     const int x = left + i * cw;
     l.items.append(textItem(captions[i], y, x, cw, 1400, 9, Align::Center, true));

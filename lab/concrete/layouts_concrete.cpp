@@ -13,9 +13,10 @@ using report::boxItem;
 using report::fieldItem;
 using report::textItem;
 
-// Heights of the certificate's parts: the column captions under the frame's
-// header (every page), the conditions (once, first row) and a sample row. A
-// page holds seven rows whether it starts with the conditions or not.
+// Heights of the certificate's parts, all in the page header under the
+// frame's: the conditions of the document's first row (on its first page
+// only) and under them the column captions (every page), then the sample
+// rows. A page holds seven rows whether it shows the conditions or not.
 constexpr int kHeaderTop = 28500, kCaptionRow = 3000, kConditions = 9000, kRow = 9200;
 
 struct Column {
@@ -38,25 +39,16 @@ report::Layout certificate(const QString& title) {
   spec.detailHeight = kRow;
   report::FrameGeometry geo;
   report::Layout l = report::documentFrame(spec, &geo);
-  // Room for the column captions in the page header and a title band for the
-  // conditions: what followed the header moves down.
-  const int shift = kCaptionRow + kConditions;
-  int headerBand = -1;
-  for (int i = 0; i < l.items.size(); ++i) {
-    report::Item& it = l.items[i];
+  // Room for the conditions and the column captions in the page header:
+  // what followed the header moves down.
+  const int shift = kConditions + kCaptionRow;
+  for (report::Item& it : l.items) {
     if (it.objtype == report::objtype::Band) {
-      if (it.objcode == report::band::PageHeader) {
-        it.height += kCaptionRow;
-        headerBand = i;
-      }
+      if (it.objcode == report::band::PageHeader) it.height += shift;
       continue;
     }
     if (it.vpos >= kHeaderTop) it.vpos += shift;
   }
-  report::Item titleBand = l.items[headerBand];
-  titleBand.objcode = report::band::Title;
-  titleBand.height = kConditions;
-  l.items.insert(headerBand + 1, titleBand);
 
   const int left = geo.left, width = geo.right - geo.left;
   const QList<Column> cols{
@@ -80,40 +72,45 @@ report::Layout certificate(const QString& title) {
   for (const Column& c : cols) widths << (c.width ? c.width : width - fixed);
   Grid g{l, left, widths};
 
-  // Column captions, on every page.
-  const int capTop = kHeaderTop;
+  // The conditions of the first row, on the document's first page.
+  const QString firstPage = QStringLiteral("_PAGENO = 1");
+  struct Pair {
+    const char* caption;
+    QString expr;
+    int span = 1;  // thirds of the width: the names take two
+  };
+  const QList<QList<Pair>> lines{
+      {{"납 품 처", "ALLTRIM(NAP)", 2}, {"출하 일자", "DTOC(TDATE)"}},
+      {{"혼화제종류", "ALLTRIM(AD)", 2}, {"배 합 명", "ALLTRIM(TYPE)"}},
+      {{"압축강도(28일)", "ALLTRIM(STR(GI_K, 5, 1)) + \" MPa 이상\""},
+       {"슬 럼 프", "ALLTRIM(STR(GI_SL, 3)) + \" ± \" + ALLTRIM(STR(GI_SL1, 2)) + \" mm 이내\""},
+       {"공 기 량", "ALLTRIM(STR(GI_A, 3, 1)) + \" ± \" + ALLTRIM(STR(GI_A1, 3, 1)) + \" % 이내\""}},
+      {{"염화물 함유량", "ALLTRIM(STR(GI_Y, 8, 6)) + \" kg/㎥ 이하\""}, {"발급 일자", "DTOC(BDATE)"}},
+  };
+  const int condTop = kHeaderTop, lineH = (kConditions - 600) / int(lines.size()), pairW = width / 3, capW = 8200;
+  for (int r = 0; r < lines.size(); ++r) {
+    const int y = condTop + 300 + r * lineH;
+    int x = left;
+    for (const Pair& p : lines[r]) {
+      const int w = p.span * pairW;
+      report::Item caption = textItem(QString::fromUtf8(p.caption), y + 200, x, capW, lineH - 400, 8, Align::Left, true);
+      report::Item value = fieldItem(p.expr, y + 200, x + capW, w - capW - 200, lineH - 400, 8.5);
+      caption.printWhen = value.printWhen = firstPage;
+      l.items << caption << value;
+      x += w;
+    }
+  }
+
+  // Column captions right above the rows, on every page.
+  const int capTop = kHeaderTop + kConditions;
   for (int i = 0; i < cols.size(); ++i) {
     cell(l, capTop, g.x(i), g.span(i, 1), kCaptionRow, true);
     l.items.append(textItem(QString::fromUtf8(cols[i].caption), capTop + 150, g.x(i), g.span(i, 1), kCaptionRow - 300,
                             7.5, Align::Center, true));
   }
 
-  // The conditions of the first row.
-  const int condTop = kHeaderTop + kCaptionRow;
-  struct Pair {
-    const char* caption;
-    QString expr;
-  };
-  const QList<QList<Pair>> lines{
-      {{"납 품 처", "ALLTRIM(NAP)"}, {"배 합 명", "ALLTRIM(TYPE)"}, {"출하 일자", "DTOC(TDATE)"}},
-      {{"압축강도(28일)", "ALLTRIM(STR(GI_K, 5, 1)) + \" MPa 이상\""},
-       {"슬 럼 프", "ALLTRIM(STR(GI_SL, 3)) + \" ± \" + ALLTRIM(STR(GI_SL1, 2)) + \" mm 이내\""},
-       {"공 기 량", "ALLTRIM(STR(GI_A, 3, 1)) + \" ± \" + ALLTRIM(STR(GI_A1, 3, 1)) + \" % 이내\""}},
-      {{"염화물 함유량", "ALLTRIM(STR(GI_Y, 8, 6)) + \" kg/㎥ 이하\""}, {"혼화제종류", "ALLTRIM(AD)"},
-       {"발급 일자", "DTOC(BDATE)"}},
-  };
-  const int lineH = (kConditions - 600) / 3, pairW = width / 3, capW = 8200;
-  for (int r = 0; r < lines.size(); ++r) {
-    const int y = condTop + 300 + r * lineH;
-    for (int c = 0; c < lines[r].size(); ++c) {
-      const int x = left + c * pairW;
-      l.items.append(textItem(QString::fromUtf8(lines[r][c].caption), y + 300, x, capW, lineH - 400, 8, Align::Left, true));
-      l.items.append(fieldItem(lines[r][c].expr, y + 300, x + capW, pairW - capW - 200, lineH - 400, 8.5));
-    }
-  }
-
   // One sample row: every cell ruled, so that blank rows show as rows.
-  const int rowTop = condTop + kConditions;
+  const int rowTop = capTop + kCaptionRow;
   for (int i = 0; i < cols.size(); ++i) {
     cell(l, rowTop, g.x(i), g.span(i, 1), kRow, false);
     report::Item f = fieldItem(cols[i].expr, rowTop + kRow / 2 - 800, g.x(i) + 150, g.span(i, 1) - 300, 1600, 8.5,
