@@ -49,7 +49,8 @@ struct Sheet : FramePage {
         cell(l, y, g.x(c), g.widths[c], rh, false);
         const QString e = r.cells.value(c - 2);
         if (e.isEmpty()) continue;
-        report::Item it = fieldItem(e, y + 400, g.x(c), g.widths[c], rh - 800, 9.5, Align::Center);
+        // Inset from the rules, so that a value shrunk to its item stays clear of them.
+        report::Item it = fieldItem(e, y + 400, g.x(c) + 200, g.widths[c] - 400, rh - 800, 9.5, Align::Center);
         it.bold = verdicts && c == widths.size() - 1;
         l.items.append(it);
       }
@@ -154,7 +155,7 @@ report::Layout unitMassLayout() {
 report::Layout shapeLayout() {
   Sheet s(QStringLiteral("BUSUNIP"), QStringLiteral("부순모래 입자모양 판정 실적률 시험 성적서"));
   s.y = heading(s.l, s.y, s.left, QStringLiteral("1. 용기의 검정"));
-  const QList<int> widths{22000, 6000, 9000, 9000, 9000, s.width - 55000};
+  const QList<int> widths{19000, 6000, 9000, 9000, 9000, s.width - 52000};
   const QStringList heads{"항   목", "단 위", "1  회", "2  회", "평  균", "비  고"};
   s.table(widths, heads,
           {{"용기를 채운 물의 질량", "kg", {s.f("CWWT1"), s.f("CWWT2"), num("p1", 8, 4)}},

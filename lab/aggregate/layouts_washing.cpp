@@ -98,7 +98,7 @@ report::Layout moistureLayout() {
 report::Layout correctionLayout() {
   Sheet s(QStringLiteral("골재수정계수 시험성적서"), Sheet::Header::Correction);
   s.section(QStringLiteral("1. 시험에 사용하는 배합 재료량"));
-  s.table({0, 6000, 6000, 18000, 12000}, {"배 합", "종류", "코드", "규 격", "시험방법"},
+  s.table({0, 5000, 5000, 12000, 22000}, {"배 합", "종류", "코드", "규 격", "시험방법"},
           {{"배합명", {trim("MSX"), str("SNO", 4, 0), trim("TYPE"), trim("SI_WAY")}}});
   const char* names1[] = {"G1", "G2", "G3", "G4", "S1", "S2", "S3", "C1", "C2"};
   const int fields1[] = {1, 2, 3, 4, 5, 6, 16, 7, 8};
@@ -157,7 +157,7 @@ report::Layout fineSummaryLayout() {
   const auto& f = schema::table("GTP").fields;
   auto fig = [&](const char* n) { return figure(f, QString::fromLatin1(n)); };
   s.section(QStringLiteral("1. 시험 결과"));
-  s.table({0, 13000, 9000, 9500, 7000}, {"검   사   항   목", "기준치", "측정치", "검사일자", "판 정"},
+  s.table({0, 13000, 11000, 9500, 7000}, {"검   사   항   목", "기준치", "측정치", "검사일자", "판 정"},
           summaryRows({{"조립율", range(fig("GI1"), fig("GI2")), fig("TEST1"), trim("DATE1"), "a1"},
                        {"밀도", limit(fig("GI3"), "이상"), fig("TEST2"), trim("DATE2"), "a2"},
                        {"흡수율 (%)", limit(fig("GI4"), "이하"), fig("TEST3"), trim("DATE3"), "a3"},

@@ -200,15 +200,17 @@ report::Layout gangLayout() {
                               QStringLiteral("ALLTRIM(ddocuno)"), kHeaderTop, shift, geo);
   const int left = geo.left, width = geo.right - geo.left;
 
-  // The lot, from the document's first row.
+  // The lot, from the document's first row: each name over two thirds of
+  // the width, wide enough for its field.
   const QList<QPair<const char*, QString>> lot{
-      {"납 품 처", "ALLTRIM(NAP)"}, {"규    격", "ALLTRIM(AGG)"},   {"생산공장", "ALLTRIM(CHAE)"},
-      {"로트번호", "ALLTRIM(TNO)"}, {"시험일자", "DTOC(TDATE)"},  {"시 험 자", "ALLTRIM(MAN)"}};
-  const int lotTop = kHeaderTop, pairW = width / 3, capW = 6000, lineH = (kLotBand - 600) / 2;
+      {"납 품 처", "ALLTRIM(NAP)"}, {"로트번호", "ALLTRIM(TNO)"}, {"규    격", "ALLTRIM(AGG)"},
+      {"시험일자", "DTOC(TDATE)"},  {"생산공장", "ALLTRIM(CHAE)"}, {"시 험 자", "ALLTRIM(MAN)"}};
+  const int lotTop = kHeaderTop, pairW = width / 3, capW = 6000, lineH = (kLotBand - 600) / 3;
   for (int i = 0; i < lot.size(); ++i) {
-    const int x = left + (i % 3) * pairW, y = lotTop + 300 + (i / 3) * lineH;
-    l.items.append(textItem(QString::fromUtf8(lot[i].first), y + 300, x, capW, lineH - 400, 8.5, Align::Left, true));
-    l.items.append(fieldItem(lot[i].second, y + 300, x + capW, pairW - capW - 200, lineH - 400, 9));
+    const bool name = i % 2 == 0;
+    const int x = left + (name ? 0 : 2 * pairW), y = lotTop + 300 + (i / 2) * lineH, w = name ? 2 * pairW : pairW;
+    l.items.append(textItem(QString::fromUtf8(lot[i].first), y + 200, x, capW, lineH - 400, 8.5, Align::Left, true));
+    l.items.append(fieldItem(lot[i].second, y + 200, x + capW, w - capW - 200, lineH - 400, 9));
   }
 
   // Verdicts derived from the stored percentages and limits; blank lines none.

@@ -67,15 +67,18 @@ report::Layout airLayout() {
   growPageHeader(l, kAirHeaderTop, grow);
   const int left = geo.left, width = geo.right - geo.left;
 
-  // Site, mix and date of the document (its first row).
-  const int infoTop = kAirHeaderTop + 400, third = width / 3, capW = 6000;
-  const QList<Pair> head{{QStringLiteral("납 품 처"), "ALLTRIM(NAP)"},
-                         {QStringLiteral("배 합 명"), "ALLTRIM(TYPE)"},
-                         {QStringLiteral("시험 일자"), "DTOC(TDATE)"}};
-  for (int c = 0; c < head.size(); ++c) {
-    const int x = left + c * third;
-    l.items.append(textItem(head[c].caption, infoTop + 800, x, capW, 1600, 8.5, Align::Left, true));
-    l.items.append(fieldItem(head[c].expr, infoTop + 800, x + capW, third - capW - 200, 1600, 8.5));
+  // Site, mix and date of the document (its first row); the site as wide as
+  // its field, the mix and date as theirs.
+  const int infoTop = kAirHeaderTop + 400, capW = 5400;
+  const QList<QPair<Pair, int>> head{{{QStringLiteral("납 품 처"), "ALLTRIM(NAP)"}, 37000},
+                                     {{QStringLiteral("배 합 명"), "ALLTRIM(TYPE)"}, 9800},
+                                     {{QStringLiteral("시험 일자"), "DTOC(TDATE)"}, 0}};
+  int x = left;
+  for (const auto& [p, valueW] : head) {
+    const int w = valueW ? valueW : left + width - x - capW;
+    l.items.append(textItem(p.caption, infoTop + 800, x, capW, 1600, 8.5, Align::Left, true));
+    l.items.append(fieldItem(p.expr, infoTop + 800, x + capW, w - 200, 1600, 8.5));
+    x += capW + w;
   }
 
   struct Column {
@@ -94,8 +97,8 @@ report::Layout airLayout() {
       {"공 기 량 (%)", "기준", 5600, ifStored("ALLTRIM(STR(AIRISA, 3, 1)) + \"±\" + ALLTRIM(STR(AIRMI, 3, 1))")},
       {"공 기 량 (%)", "결과", 3400, ifStored("STR(AIR, 3, 1)")},
       {"공 기 량 (%)", "판정", 4000, verdict(kAirFails)},
-      {"염 화 물 (kg/㎥)", "기준", 5600, ifStored("ALLTRIM(STR(YUMISA, 8, 3)) + \" 이하\"")},
-      {"염 화 물 (kg/㎥)", "결과", 3800, ifStored("STR(YUM, 8, 3)")},
+      {"염 화 물 (kg/㎥)", "기준", 6400, ifStored("ALLTRIM(STR(YUMISA, 8, 3)) + \" 이하\"")},
+      {"염 화 물 (kg/㎥)", "결과", 4200, ifStored("ALLTRIM(STR(YUM, 8, 3))")},
       {"염 화 물 (kg/㎥)", "판정", 4000, verdict(kChlorideFails)},
       {"콘크리트온도 (℃)", "기준", 5800, ifStored("ALLTRIM(STR(CONISA, 4, 1)) + \"~\" + ALLTRIM(STR(CONMI, 4, 1))")},
       {"콘크리트온도 (℃)", "결과", 3400, ifStored("STR(ONDO, 4, 1)")},

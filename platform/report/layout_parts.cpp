@@ -136,7 +136,8 @@ void captionTable(FramePage& s, QList<int> widths, const QStringList& heads, con
       cell(l, s.y, g.x(c), g.widths[c], rh, false);
       const QString e = r.cells.value(c - 1);
       if (e.isEmpty()) continue;
-      report::Item it = fieldItem(e, s.y + 400, g.x(c), g.widths[c], rh - 800, 9.5, Align::Center);
+      // Inset from the rules, so that a value shrunk to its item stays clear of them.
+      report::Item it = fieldItem(e, s.y + 400, g.x(c) + 200, g.widths[c] - 400, rh - 800, 9.5, Align::Center);
       it.bold = c == bold;
       l.items.append(it);
     }
