@@ -70,7 +70,7 @@ void chart(report::Layout& l, int top, int x, int w, int h, const QString& expr)
 // their own each, wide enough for their fields' widest values; the short
 // ones stand two a row. Returns the top of what follows.
 int testHeader(report::Layout& l, int y, int left, int width, bool coarse) {
-  const int h = 1500, capW = 9000, valW = width / 2 - capW;
+  const int h = 1700, capW = 9000, valW = width / 2 - capW;
   struct Pair {
     const char* caption;
     QString expr;
