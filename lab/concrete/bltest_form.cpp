@@ -41,26 +41,33 @@ void BltestForm::buildScreen() {
       {.member = "Embossedfield1", .field = "so", .label = "소      속", .at = {420, 232, 200, 24}, .korean = true},
   });
 
-  // The mix of the concrete tested and the conditions on the test day.
+  // The mix of the concrete tested and the conditions on the test day. Each
+  // cell as wide as its caption: the one-letter unit masses give the room the
+  // levelling time's caption needs.
   struct Cell {
     const char *member, *field, *caption, *mask;
+    int width = 80;
   };
   const Cell mixCells[] = {{"골재치수", "g1", "굵은골재 치수", nullptr}, {"슬럼프", "g2", "슬럼프 범위", nullptr},
                            {"공기량", "g3", "공기량 범위", nullptr},     {"wc", "g4", "W/C (%)", nullptr},
-                           {"sa", "g5", "S/A (%)", nullptr},           {"w", "g6", "W", nullptr},
-                           {"c", "g7", "C", nullptr},                  {"s", "g8", "S", nullptr},
-                           {"g1", "g9", "G", nullptr},                 {"g2", "g10", "G", nullptr},
+                           {"sa", "g5", "S/A (%)", nullptr},           {"w", "g6", "W", nullptr, 64},
+                           {"c", "g7", "C", nullptr, 64},              {"s", "g8", "S", nullptr, 64},
+                           {"g1", "g9", "G", nullptr, 64},             {"g2", "g10", "G", nullptr, 64},
                            {"ad1", "g11", "혼화제,AD", nullptr},       {"ad2", "g12", "혼화제,AD", nullptr},
-                           {"시간", "g13", "흙손으로 고르게 한 시간", "99"}};
+                           {"시간", "g13", "흙손으로 고르게 한 시간", "99", 140}};
   QList<BoxDesc> boxes;
-  int x = 20;
-  caption(QStringLiteral("단  위  량  (㎏/㎥)"), {20 + 5 * 80, 262, 7 * 80, 20}, true);
+  int x = 20, unitsFrom = 0, unitsTo = 0;
   for (const Cell& c : mixCells) {
-    caption(QString::fromUtf8(c.caption), {x, 282, 80, 30}, true);
+    if (QByteArray(c.field) == "g6") unitsFrom = x;
+    QLabel* head = caption(QString::fromUtf8(c.caption), {x, 282, c.width, 30}, true);
+    head->setWordWrap(true);
     boxes.append({.member = QString::fromUtf8(c.member), .field = QString::fromLatin1(c.field),
-                  .mask = c.mask ? QString::fromLatin1(c.mask) : QString(), .at = {x + 2, 314, 76, 24}, .onLeave = R});
-    x += 80;
+                  .mask = c.mask ? QString::fromLatin1(c.mask) : QString(), .at = {x + 2, 314, c.width - 4, 24},
+                  .onLeave = R});
+    x += c.width;
+    if (QByteArray(c.field) == "g12") unitsTo = x;
   }
+  caption(QStringLiteral("단  위  량  (㎏/㎥)"), {unitsFrom, 262, unitsTo - unitsFrom, 20}, true);
   caption(QStringLiteral("시험일상태"), {20, 344, 120, 54}, true);
   const Cell days[] = {{"기온", "t1", "기 온", "99"},
                        {"실온", "t2", "실 온", "99"},
