@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "frame/test_layout.h"
 #include "lab/concrete/air_form.h"
 #include "lab/concrete/bltest_form.h"
 #include "lab/concrete/conjil_form.h"
@@ -28,16 +29,8 @@ Opener opener() {
   return [](ConcretePlant& p) -> std::unique_ptr<frame::BaseForm> { return openShown<F>(p); };
 }
 
-// Where a widget of the form lies, in the form's coordinates.
-QRect onForm(const frame::BaseForm& f, const QWidget* w) { return {w->mapTo(&f, QPoint(0, 0)), w->size()}; }
-
-// Whether the label's text, wrapped as the label wraps it, fits its frame.
-bool drawnWhole(const QLabel* l) {
-  const QRect room = l->contentsRect();
-  const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-  const QRect need = l->fontMetrics().boundingRect(room, flags, l->text());
-  return need.width() <= room.width() && need.height() <= room.height();
-}
+using frame::testing::drawnWhole;
+QRect onForm(const frame::BaseForm& f, const QWidget* w) { return frame::testing::onForm(f, w); }
 
 struct Certificate {
   const char* form;
@@ -50,6 +43,7 @@ const Certificate kCertificates[] = {
 };
 
 TEST(CertificateHeadings, EachStandsWholeBesideItsOwnBlockAndClearOfItsCaptions) {
+  const frame::testing::ProgramFont font;
   struct Block {
     const char* heading;
     const char* text;
@@ -92,6 +86,7 @@ TEST(CertificateHeadings, EachStandsWholeBesideItsOwnBlockAndClearOfItsCaptions)
 }
 
 TEST(ContinuousEntryHint, StandsOnceInTheRowOfItsButtonAndWhole) {
+  const frame::testing::ProgramFont font;
   const QString hint = QStringLiteral("버튼을 누르면 같은장에 계속 입력 됩니다");
   const Certificate forms[] = {kCertificates[0], kCertificates[1], kCertificates[2],
                                {"AIR", opener<concrete::AirForm>()}, {"GCRE2", opener<concrete::Gcre2Form>()}};
@@ -114,6 +109,7 @@ TEST(ContinuousEntryHint, StandsOnceInTheRowOfItsButtonAndWhole) {
 }
 
 TEST(FreshConcreteSheets, EveryCaptionStandsWholeInItsCell) {
+  const frame::testing::ProgramFont font;
   const Certificate forms[] = {{"BLTEST", opener<concrete::BltestForm>()},
                                {"AIR", opener<concrete::AirForm>()},
                                {"CONJIL", opener<concrete::ConjilForm>()},
