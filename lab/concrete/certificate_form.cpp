@@ -152,8 +152,9 @@ void CertificateForm::build() {
       {.member = "시멘트종류", .field = "port", .label = "시멘트종류", .at = {Rx, 356, 120, 24}, .onLeave = R, .korean = true},
       {.member = "연행", .field = "yunair11", .mask = "9.9", .label = "연행공기량", .at = {Rx, 384, 40, 24}, .onLeave = R},
       {.member = "공기량1", .field = "yunair12", .mask = "9.9", .at = {Rx + 65, 384, 40, 24}, .onLeave = R},
-      {.member = "수중", .field = "yangsang1", .label = "양생조건 수중", .at = {740, 410, 40, 24}, .onLeave = R},
-      {.member = "수중1", .field = "yangsang2", .at = {805, 410, 40, 24}, .onLeave = R},
+      // The curing temperature and its tolerance: text fields of ten places.
+      {.member = "수중", .field = "yangsang1", .label = "양생조건 수중", .at = {740, 410, 90, 24}, .onLeave = R},
+      {.member = "수중1", .field = "yangsang2", .at = {855, 410, 90, 24}, .onLeave = R},
       {.member = "공시크기", .field = "kongsize0", .mask = "999", .label = "공시체 크기", .at = {740, 438, 40, 24}, .onLeave = R},
       {.member = "공시크기1", .field = "kongsize1", .mask = "999", .at = {805, 438, 40, 24}, .onLeave = R},
       {.member = "시료종류", .field = "sireo", .label = "시 료  종 류", .at = {740, 466, 150, 24}, .onLeave = R, .korean = true},
@@ -170,8 +171,8 @@ void CertificateForm::build() {
   label(QStringLiteral(" kg/㎥ 이하"), L + 85, 384, 80);
   label(QStringLiteral("±"), Rx + 47, 384, 16);
   label(QStringLiteral("%"), Rx + 110, 384);
-  label(QStringLiteral("±"), 785, 410);
-  label(QStringLiteral("℃"), 850, 410);
+  label(QStringLiteral("±"), 835, 410);
+  label(QStringLiteral("℃"), 950, 410);
   label(QStringLiteral("X"), 787, 438, 16);
   label(QStringLiteral("mm"), 850, 438, 30);
 
