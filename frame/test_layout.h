@@ -8,8 +8,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStyle>
 
 #include "frame/baseform.h"
+#include "frame/boxes.h"
+#include "platform/xbase/workarea.h"
 
 namespace frame::testing {
 
@@ -42,6 +45,29 @@ inline bool drawnWhole(const QLabel* l) {
 inline QRect inkOnForm(const QWidget& form, const QLabel* l) {
   const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
   return l->fontMetrics().boundingRect(l->contentsRect(), flags, l->text()).translated(l->mapTo(&form, QPoint(0, 0)));
+}
+
+// The widest text a bound box must show whole: its mask's places, or its
+// field's figures (a number field, or a text field of a code's width).
+inline QString widestText(const InputBox* b) {
+  if (!b->mask().isEmpty()) return QString(b->mask()).replace(QLatin1Char('X'), QLatin1Char('9'));
+  xb::WorkArea* wa = b->binding().bound() ? b->binding().area() : nullptr;
+  const int pos = wa ? wa->fieldPos(b->binding().field) : 0;
+  if (!pos) return {};
+  const xb::Field& f = wa->field(pos);
+  if (f.type == xb::FieldType::Character) return f.width <= 12 ? QString(f.width, QLatin1Char('9')) : QString();
+  if (f.type != xb::FieldType::Numeric && f.type != xb::FieldType::Float) return {};
+  QString t(f.width, QLatin1Char('9'));
+  if (f.decimals > 0) t[f.width - f.decimals - 1] = QLatin1Char('.');
+  return t;
+}
+
+// Whether the box shows `text` whole: its frame, text margins and the line
+// edit's own two pixels a side off.
+inline bool showsWhole(const QLineEdit* e, const QString& text) {
+  const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+  const QMargins m = e->textMargins();
+  return e->fontMetrics().horizontalAdvance(text) <= e->width() - 2 * frame - m.left() - m.right() - 4;
 }
 
 // The visible labels of the form that read `text`.

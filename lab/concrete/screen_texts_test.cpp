@@ -12,6 +12,7 @@
 #include "lab/concrete/air_form.h"
 #include "lab/concrete/bltest_form.h"
 #include "lab/concrete/conjil_form.h"
+#include "lab/concrete/gcre_form.h"
 #include "lab/concrete/gcre2_form.h"
 #include "lab/concrete/strep2_form.h"
 #include "lab/concrete/strep_form.h"
@@ -141,6 +142,29 @@ TEST(FreshConcreteSheets, EveryCaptionStandsWholeInItsCell) {
       EXPECT_LE(box->geometry().right(), l->geometry().right());
     }
   EXPECT_TRUE(found);
+}
+
+TEST(ConcreteBoxes, EachShowsItsFieldsWidestTextWhole) {
+  const frame::testing::ProgramFont font;
+  // The bleeding test's mix and readings, the certificates' curing and the
+  // register's count and truck number were narrower than their fields.
+  const Certificate forms[] = {{"BLTEST", opener<concrete::BltestForm>()},
+                               {"STREP2", opener<concrete::Strep2OnlyForm>()},
+                               {"GCRE", opener<concrete::GcreForm>()}};
+  for (const Certificate& c : forms) {
+    SCOPED_TRACE(c.form);
+    ConcretePlant p;
+    auto f = c.open(p);
+    int measured = 0;
+    for (frame::InputBox* b : f->findChildren<frame::InputBox*>()) {
+      const QString widest = frame::testing::widestText(b);
+      if (!b->isVisible() || widest.isEmpty()) continue;
+      ++measured;
+      EXPECT_TRUE(frame::testing::showsWhole(b, widest))
+          << b->objectName().toStdString() << " " << widest.toStdString() << " in " << b->width();
+    }
+    EXPECT_GT(measured, 5);
+  }
 }
 
 }  // namespace
