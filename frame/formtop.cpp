@@ -66,15 +66,24 @@ void addDeliveredLotBoxes(BaseForm& form, bool copiedLot) {
       {.member = "Dpk1", .field = "tdate", .label = "시험  일자", .at = {505, 174, 100, 24}, .kind = BoxDesc::Date},
       {.member = "Dpk4", .field = "cdate", .label = "채취 일자", .at = {505, 202, 100, 24}, .kind = BoxDesc::Date},
       {.member = "Dpk2", .field = "ndate", .label = "입고  일자", .at = {505, 230, 100, 24}, .kind = BoxDesc::Date},
-      {.member = "Dpk3", .field = "ndate1", .label = "부터", .at = {505, 258, 100, 24}, .kind = BoxDesc::Date},
+      {.member = "Dpk3", .field = "ndate1", .at = {505, 258, 100, 24}, .kind = BoxDesc::Date},
   });
-  for (const char* m : {"로트크기", "생산공장", "Dpk1", "Dpk4", "Dpk2", "Dpk3"})
+  for (const char* m : {"로트크기", "생산공장", "Dpk1", "Dpk4", "Dpk2"})
     if (QWidget* c = form.findChild<QWidget*>(QString::fromUtf8(m) + "_caption")) {
       const QRect r = form.member(QString::fromUtf8(m))->geometry();
       c->setGeometry(r.x() - 82, r.y(), 78, r.height());
     }
-  auto* until = new QLabel(QStringLiteral("까지"), &form);
-  until->setGeometry(609, 258, 30, 24);
+  // The period reads "ndate 부터 ndate1 까지": each word after its own box.
+  addPeriodWords(form, 609, 230, 258);
+}
+
+void addPeriodWords(BaseForm& form, int x, int fromY, int untilY) {
+  const QPair<const char*, int> words[] = {{"부터", fromY}, {"까지", untilY}};
+  for (const auto& [word, y] : words) {
+    auto* l = new QLabel(QString::fromUtf8(word), &form);
+    l->setObjectName(QString::fromUtf8(word));
+    l->setGeometry(x, y, 30, 24);
+  }
 }
 
 void onRenumber(BaseForm& form, std::function<void(const QString& before, const QString& after)> renumber) {

@@ -26,11 +26,14 @@ int addHeaderLookups(BaseForm& form, const QStringList& classes, int x = 20, int
 QStringList standardHeaderLookups();
 
 // Right of those lookups: the lot number box, lot size, plant and the four
-// dates (test, sampling, delivered from .. "까지"), captions left of their
+// dates (test, sampling, delivered "부터" .. "까지"), captions left of their
 // boxes.
 // `copiedLot`: the lot box of the forms' own copies (always the receiving
 // list, plain commit, no recalculation).
 void addDeliveredLotBoxes(BaseForm& form, bool copiedLot = false);
+// "부터" right of the first receiving-date box (at `fromY`) and "까지" right
+// of the second (at `untilY`), both starting at `x`.
+void addPeriodWords(BaseForm& form, int x, int fromY, int untilY);
 
 // A document of several rows moves all its rows when its number is changed:
 // `renumber(before, after)` runs when the number box is left holding another

@@ -68,9 +68,11 @@ void GradingChartBox::place() {
   member("Shape1")->setGeometry(rect());
   member("Shape2")->setGeometry(a);
   member("Shape3")->setGeometry(a.adjusted(-2, -2, 2, 2));
-  title_->setGeometry(0, 4, width(), 20);
+  // The title over the plot, the axis title left of it and above the "100"
+  // tick: none of the three covers another.
+  title_->setGeometry(a.left(), 4, a.width(), 20);
   title_->setAlignment(Qt::AlignCenter);
-  yTitle_->setGeometry(2, a.top() - 24, 56, 18);
+  yTitle_->setGeometry(2, a.top() - 8 - 2 - 18, 56, 18);
   xTitle_->setGeometry(a.left(), height() - 20, a.width(), 18);
   xTitle_->setAlignment(Qt::AlignCenter);
   for (int i = 0; i < yLabels_.size(); ++i) {

@@ -36,7 +36,9 @@ QFrame* innerFrame(QWidget* parent, const QString& title, QGridLayout*& grid) {
 // form's curve, so every column gets only the room its values need.
 // Run once a block holds all its rows.
 constexpr int kGradingWidths[] = {52, 56, 44, 34, 34};
-constexpr int kPropertyWidths[] = {100, 48, 48, 50, 48, 52};
+// The standard's column holds the fine panel's two-line "연해야한다"; a
+// wider standard left the item column too narrow for "0.08mm통과율".
+constexpr int kPropertyWidths[] = {88, 48, 48, 50, 56, 44};
 
 void fitColumns(QGridLayout* grid, std::span<const int> widths) {
   const int n = int(widths.size());

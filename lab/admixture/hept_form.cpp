@@ -33,16 +33,16 @@ void HeptForm::buildSheet() {
       {.member = "종류", .field = "jong", .label = "종   류", .at = {330, 146, 200, 24}, .korean = true},
       {.member = "Dpk1", .field = "adate", .label = "공시체제조일", .at = {110, 204, 110, 24}, .kind = BoxDesc::Date},
       {.member = "Dpk2", .field = "cdate", .label = "채취 일자", .at = {330, 204, 110, 24}, .kind = BoxDesc::Date},
-      {.member = "공시체규격1", .field = "gu1", .label = "공시체규격", .at = {110, 232, 60, 24}},
-      {.member = "규격2", .field = "gu2", .mask = "999.9", .at = {210, 232, 60, 24}},
+      {.member = "공시체규격1", .field = "gu1", .label = "공시체규격", .at = {110, 232, 90, 24}},
+      {.member = "규격2", .field = "gu2", .mask = "999.9", .at = {240, 232, 60, 24}},
       {.member = "수중", .field = "yangsang1", .mask = "99.9", .label = "양생수조온도", .at = {110, 260, 50, 24},
        .onLeave = recalc},
       {.member = "수중1", .field = "yangsang2", .mask = "99.9", .at = {180, 260, 40, 24}, .onLeave = recalc},
       {.member = "대기온도", .field = "ondo", .mask = "99.9", .label = "대기온도", .at = {330, 260, 50, 24},
        .onLeave = recalc, .entry = frame::kWhite},
   });
-  unit(QStringLiteral("φ Ｘ"), {172, 232, 36, 24});
-  unit(QStringLiteral("cm"), {272, 232, 30, 24});
+  unit(QStringLiteral("φ Ｘ"), {202, 232, 36, 24});
+  unit(QStringLiteral("cm"), {302, 232, 30, 24});
   unit(QStringLiteral("±"), {162, 260, 16, 24});
   unit(QStringLiteral("℃"), {222, 260, 20, 24});
   unit(QStringLiteral("℃"), {382, 260, 20, 24});

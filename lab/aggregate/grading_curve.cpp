@@ -96,14 +96,18 @@ GradingCurve::GradingCurve(Form f, const QRect& area, QWidget* form) : QWidget(f
     return l;
   };
   const QPoint o = plot_.origin;
-  auto* title = label(QStringLiteral("입도그래프"), o.x(), o.y() - 34, 220, Qt::AlignCenter);
+  // The gravels' blend names its curve as the blend's.
+  auto* title = label(f == Form::HAPSUN25 ? QStringLiteral("합성입도그래프") : QStringLiteral("입도그래프"), o.x(),
+                      o.y() - 34, 220, Qt::AlignCenter, QStringLiteral("그래프제목"));
   QFont tf = title->font();
   tf.setBold(true);
   title->setFont(tf);
-  label(QStringLiteral("통과율%"), o.x() - 62, o.y() - 22, 60, Qt::AlignLeft);
+  // The axis title stands above the "100" tick, clear of it.
+  label(QStringLiteral("통과율%"), o.x() - 55, o.y() - 8 - 2 - 16, 53, Qt::AlignLeft, QStringLiteral("통과율축"));
   // The fine report's scale stops at "10".
   for (int i = 0; i <= (f == Form::GRADE5 ? 9 : 10); ++i)
-    label(QString::number(100 - 10 * i), o.x() - 34, o.y() + i * 17 - 8, 30, Qt::AlignRight);
+    label(QString::number(100 - 10 * i), o.x() - 34, o.y() + i * 17 - 8, 30, Qt::AlignRight,
+          i == 0 ? QStringLiteral("눈금100") : QString());
   const QStringList ticks = isCoarse(f) ? QStringList{"50", "40", "25", "20", "13", "10", "5.0", "2.5", "1.25"}
                                       : QStringList{"10", " 5", "2.5", "1.25", "0.6", "0.3", "0.15"};
   const QList<double> sizes = installedSizes(f);
@@ -120,7 +124,8 @@ GradingCurve::GradingCurve(Form f, const QRect& area, QWidget* form) : QWidget(f
     ticks_[4]->setObjectName(QStringLiteral("Label20"));
   }
   label(QStringLiteral("체크기(mm)"), o.x(), o.y() + kHeight + (isCoarse(f) ? 36 : 22), 220, Qt::AlignCenter);
-  readout_ = label(QString(), o.x() + 120, o.y() - 22, 120, Qt::AlignLeft, QStringLiteral("통과율"));
+  // Right of the title's text, so that a read-out never runs over it.
+  readout_ = label(QString(), o.x() + 160, o.y() - 22, 120, Qt::AlignLeft, QStringLiteral("통과율"));
 }
 
 void GradingCurve::placeReadout(QWidget* on, const QPoint& at) {

@@ -25,7 +25,8 @@ namespace {
 const QStringList kReadoutPublics{"XD", "YD", "nButton", "P1_Y", "Y축한눈금크기", "Y축체한눈금크기"};
 // The charts the printed document reads: row 1 of S1's, S2's and the blend's table.
 const QStringList kChartPublics{"gen1", "gen2", "gen3"};
-const QRect kCurveRect{680, 395, 375, 265};
+// The chart starts at its axis title, a few pixels right of the blend column.
+const QRect kCurveRect{692, 395, 363, 265};
 QString one(double v) { return num::str(v, 7, 1).trimmed(); }
 }  // namespace
 
@@ -118,9 +119,10 @@ void BlendForm::build() {
   column->setObjectName(QStringLiteral("합성"));
   const int rowH = 24, first = 21;
   const int below = first + n * rowH + 4;
-  column->setGeometry(518, top, 154, below + 100);
-  // Cells left to right: passing, retained, upper and lower limit.
-  const int cellX[] = {0, 42, 82, 118}, cellW[] = {41, 39, 35, 35};
+  column->setGeometry(518, top, 171, below + 100);
+  // Cells left to right: passing, retained, upper and lower limit; each as
+  // wide as its heading ("통과율%") or its values.
+  const int cellX[] = {0, 53, 106, 139}, cellW[] = {52, 52, 32, 32};
   const QStringList heads = coarse ? QStringList{"통과율", "잔류량", "상한", "하한"}
                                    : QStringList{"통과율%", "잔류율%", "상한", "하한"};
   for (int c = 0; c < heads.size(); ++c) {
@@ -152,14 +154,14 @@ void BlendForm::build() {
     add(fp::kLower, 3, {[r] { return r->session().area(fp::kJongArea); }, QStringLiteral("HA%1").arg(k)});
   }
   auto* ratio = new QLabel(QStringLiteral("합성비(S1:S2)"), column);
-  ratio->setGeometry(0, below + 22, 154, 16);
+  ratio->setGeometry(0, below + 22, 171, 16);
   QList<frame::BoxDesc> boxes;
   boxes.append({.member = "BI", .field = "BI", .mask = "999", .at = {0, below + 40, 50, 22}});
   boxes.append({.member = "BI1", .field = "BI1", .mask = "999", .at = {54, below + 40, 50, 22}});
   addBoxes(boxes, column);
   auto* prompt = new QLabel(QStringLiteral("원하는 합성비율을 입력 하세요"), column);
   prompt->setWordWrap(true);
-  prompt->setGeometry(0, below + 64, 154, 34);
+  prompt->setGeometry(0, below + 64, 171, 34);
   auto* fmCaption = new QLabel(coarse ? QStringLiteral("조 립 율") : QStringLiteral("조립율"), column);
   fmCaption->setGeometry(0, below, 50, 18);
   auto* fm = new QLabel(column);
@@ -361,7 +363,7 @@ void BlendForm::mousePressEvent(QMouseEvent* e) {
 }
 
 HapsungForm::HapsungForm(shell::Runtime& rt, QWidget* parent)
-    : BlendForm(rt, Form::HAPSUNG, QStringLiteral("잔골재 합성입도시험"), QStringLiteral("잔골재 합성 입도 시험 성적서"),
+    : BlendForm(rt, Form::HAPSUNG, QStringLiteral("잔골재 합성입도시험"), QStringLiteral("잔골재 합 성 입 도 시 험"),
                 parent) {}
 
 }  // namespace aggregate

@@ -8,7 +8,7 @@ namespace binder {
 Words AshForm::verdictWords() const { return words(rt().g()); }
 
 int AshForm::buildSheetRows(const QList<SheetRow>& rows, int top, int h, int columns) {
-  const int xGroup = 20, wGroup = 40, xItem = 60, wItem = 200, xValue = 260, wValue = 85;
+  const int xGroup = 20, wGroup = 40, xItem = 60, wItem = 200, xValue = 260, wValue = 92;
   const int xMean = xValue + columns * wValue + 5, wMean = 80, xLimit = xMean + wMean + 5, wLimit = 130;
   const int xVerdict = xLimit + wLimit + 5, wVerdict = 100;
   caption(QStringLiteral("검 사 항 목"), {xGroup, top, xValue - xGroup, h});

@@ -1,6 +1,7 @@
 #include "lab/binder/binder_form.h"
 
 #include <QFont>
+#include <algorithm>
 
 #include "frame/formtop.h"
 #include "frame/buttonbar.h"
@@ -36,14 +37,14 @@ void BinderForm::build() {
   using frame::BoxDesc;
   if (header_ == Header::Full) {
     addBoxes({
-        {.member = "로트크기", .field = "lot", .label = "로트  크기", .at = {515, 118, 110, 24}},
-        {.member = "생산공장", .field = "chae", .label = "생산공장", .at = {515, 146, 110, 24}, .korean = true},
-        {.member = "Dpk1", .field = "tdate", .label = "시험  일자", .at = {515, 174, 110, 24}, .kind = BoxDesc::Date},
-        {.member = "Dpk4", .field = "cdate", .label = "채취 일자", .at = {515, 202, 110, 24}, .kind = BoxDesc::Date},
-        {.member = "Dpk2", .field = "ndate", .label = "입고  일자", .at = {515, 230, 110, 24}, .kind = BoxDesc::Date},
-        {.member = "Dpk3", .field = "ndate1", .label = "부터", .at = {515, 258, 110, 24}, .kind = BoxDesc::Date},
+        {.member = "로트크기", .field = "lot", .label = "로트  크기", .at = {505, 118, 100, 24}},
+        {.member = "생산공장", .field = "chae", .label = "생산공장", .at = {505, 146, 100, 24}, .korean = true},
+        {.member = "Dpk1", .field = "tdate", .label = "시험  일자", .at = {505, 174, 100, 24}, .kind = BoxDesc::Date},
+        {.member = "Dpk4", .field = "cdate", .label = "채취 일자", .at = {505, 202, 100, 24}, .kind = BoxDesc::Date},
+        {.member = "Dpk2", .field = "ndate", .label = "입고  일자", .at = {505, 230, 100, 24}, .kind = BoxDesc::Date},
+        {.member = "Dpk3", .field = "ndate1", .at = {505, 258, 100, 24}, .kind = BoxDesc::Date},
     });
-    caption(QStringLiteral("까지"), {515, 282, 40, 14}, Qt::AlignLeft, false);
+    frame::addPeriodWords(*this, 609, 230, 258);
   } else {
     addBoxes({{.member = "Dpk1", .field = "tdate", .label = "공시체제조일", .at = {515, 118, 110, 24},
                .kind = BoxDesc::Date}});
@@ -106,14 +107,18 @@ int BinderForm::buildItemRows(const QList<ItemRow>& rows, int top, int h, bool w
   // Columns: side heading, group, item, three readings, mean, limit, verdict.
   const int xSide = 20, xGroup = sides.isEmpty() ? 20 : 46, xItem = 170, xRead = 300, wRead = 80, xMean = 540;
   const int xLimit = withMean ? 620 : 540, xVerdict = xLimit + 170, wVerdict = 100;
-  caption(QStringLiteral("검 사 항 목"), {xSide, top, xItem - xSide, h});
-  caption(QStringLiteral("항 목"), {xItem, top, xRead - xItem, h});
-  caption(QStringLiteral("측 정 치"), {xRead, top, 3 * wRead, h / 2});
-  for (int i = 0; i < 3; ++i) caption(QString::number(i + 1), {xRead + i * wRead, top + h / 2, wRead, h - h / 2});
-  if (withMean) caption(QStringLiteral("평 균"), {xMean, top, 80, h});
-  caption(QStringLiteral("기준치"), {xLimit, top, 170, h});
-  caption(QStringLiteral("판  정"), {xVerdict, top, wVerdict, h});
-  int y = top + h;
+  // The heading row holds "측 정 치" over the readings' numbers: two lines of
+  // text in their framed cells, however low the item rows are.
+  const int line = fontMetrics().height() + 2;
+  const int head = std::max(h, 2 * line), upper = head - line;
+  caption(QStringLiteral("검 사 항 목"), {xSide, top, xItem - xSide, head});
+  caption(QStringLiteral("항 목"), {xItem, top, xRead - xItem, head});
+  caption(QStringLiteral("측 정 치"), {xRead, top, 3 * wRead, upper});
+  for (int i = 0; i < 3; ++i) caption(QString::number(i + 1), {xRead + i * wRead, top + upper, wRead, head - upper});
+  if (withMean) caption(QStringLiteral("평 균"), {xMean, top, 80, head});
+  caption(QStringLiteral("기준치"), {xLimit, top, 170, head});
+  caption(QStringLiteral("판  정"), {xVerdict, top, wVerdict, head});
+  int y = top + head;
   int sideRow = 0;
   for (const auto& [n, text] : sides) {
     caption(text, {xSide, y + sideRow * h, xGroup - xSide, n * h});

@@ -117,7 +117,6 @@ void AirForm::buildScreen() {
     if (QLabel* l = output(QString::fromLatin1(v))) l->setAlignment(Qt::AlignCenter);
   if (frame::InputBox* b = box(QStringLiteral("슬럼프이상")))
     connect(b, &frame::InputBox::clicked, this, [this] { fillNominalSlump(); });
-  unit(QStringLiteral("버튼을 누르면 같은장에 계속 입력 됩니다"), {20, 720, 415, 24});
 }
 
 void AirForm::화면계산표시() {

@@ -41,53 +41,67 @@ void BltestForm::buildScreen() {
       {.member = "Embossedfield1", .field = "so", .label = "소      속", .at = {420, 232, 200, 24}, .korean = true},
   });
 
-  // The mix of the concrete tested and the conditions on the test day.
+  // The mix of the concrete tested and the conditions on the test day. Every
+  // box is as wide as its field's widest text (ten places for the mix, eight
+  // for a reading), so the mix takes two rows: the ranges and ratios with the
+  // levelling time, the day's conditions beside them; then the unit masses.
   struct Cell {
     const char *member, *field, *caption, *mask;
+    int width = 92;
   };
-  const Cell mixCells[] = {{"골재치수", "g1", "굵은골재 치수", nullptr}, {"슬럼프", "g2", "슬럼프 범위", nullptr},
-                           {"공기량", "g3", "공기량 범위", nullptr},     {"wc", "g4", "W/C (%)", nullptr},
-                           {"sa", "g5", "S/A (%)", nullptr},           {"w", "g6", "W", nullptr},
-                           {"c", "g7", "C", nullptr},                  {"s", "g8", "S", nullptr},
-                           {"g1", "g9", "G", nullptr},                 {"g2", "g10", "G", nullptr},
-                           {"ad1", "g11", "혼화제,AD", nullptr},       {"ad2", "g12", "혼화제,AD", nullptr},
-                           {"시간", "g13", "흙손으로 고르게 한 시간", "99"}};
   QList<BoxDesc> boxes;
-  int x = 20;
-  caption(QStringLiteral("단  위  량  (㎏/㎥)"), {20 + 5 * 80, 262, 7 * 80, 20}, true);
-  for (const Cell& c : mixCells) {
-    caption(QString::fromUtf8(c.caption), {x, 282, 80, 30}, true);
-    boxes.append({.member = QString::fromUtf8(c.member), .field = QString::fromLatin1(c.field),
-                  .mask = c.mask ? QString::fromLatin1(c.mask) : QString(), .at = {x + 2, 314, 76, 24}, .onLeave = R});
-    x += 80;
-  }
-  caption(QStringLiteral("시험일상태"), {20, 344, 120, 54}, true);
-  const Cell days[] = {{"기온", "t1", "기 온", "99"},
-                       {"실온", "t2", "실 온", "99"},
-                       {"습도", "t3", "습 도(%)", "99"},
-                       {"수온", "t4", "수 온", "99"},
-                       {"시료온도", "t5", "시료의 온도  ℃", nullptr}};
-  x = 140;
-  for (const Cell& c : days) {
-    caption(QString::fromUtf8(c.caption), {x, 344, 100, 26}, true);
-    boxes.append({.member = QString::fromUtf8(c.member), .field = QString::fromLatin1(c.field),
-                  .mask = c.mask ? QString::fromLatin1(c.mask) : QString(), .at = {x + 2, 372, 96, 24}, .onLeave = R});
-    x += 100;
-  }
+  auto row = [&](const QList<Cell>& cells, int x, int top, int headH, int boxY) {
+    for (const Cell& c : cells) {
+      QLabel* head = caption(QString::fromUtf8(c.caption), {x, top, c.width, headH}, true);
+      head->setWordWrap(true);
+      boxes.append({.member = QString::fromUtf8(c.member), .field = QString::fromLatin1(c.field),
+                    .mask = c.mask ? QString::fromLatin1(c.mask) : QString(), .at = {x + 2, boxY, c.width - 4, 24},
+                    .onLeave = R});
+      x += c.width;
+    }
+    return x;
+  };
+  row({{"골재치수", "g1", "굵은골재 치수", nullptr},
+       {"슬럼프", "g2", "슬럼프 범위", nullptr},
+       {"공기량", "g3", "공기량 범위", nullptr},
+       {"wc", "g4", "W/C (%)", nullptr},
+       {"sa", "g5", "S/A (%)", nullptr},
+       {"시간", "g13", "흙손으로 고르게 한 시간", "99", 140}},
+      20, 262, 28, 292);
+  caption(QStringLiteral("시험일상태"), {630, 262, 70, 54}, true);
+  row({{"기온", "t1", "기 온", "99", 60},
+       {"실온", "t2", "실 온", "99", 60},
+       {"습도", "t3", "습 도(%)", "99", 60},
+       {"수온", "t4", "수 온", "99", 60},
+       {"시료온도", "t5", "시료의 온도  ℃", nullptr, 105}},
+      700, 262, 28, 292);
+  const int unitsTo = row({{"w", "g6", "W", nullptr},
+                           {"c", "g7", "C", nullptr},
+                           {"s", "g8", "S", nullptr},
+                           {"g1", "g9", "G", nullptr},
+                           {"g2", "g10", "G", nullptr},
+                           {"ad1", "g11", "혼화제,AD", nullptr},
+                           {"ad2", "g12", "혼화제,AD", nullptr}},
+                          20, 340, 22, 364);
+  caption(QStringLiteral("단  위  량  (㎏/㎥)"), {20, 322, unitsTo - 20, 18}, true);
 
-  // The readings.
-  caption(QStringLiteral("시간(분)"), {20, 404, 120, 26}, true);
-  caption(QStringLiteral("누가량:V1"), {20, 430, 120, 26}, true);
-  for (int i = 0; i < 16; ++i) {
-    const int cx = 140 + i * 55;
-    caption(QString::number(kMinutes[i]), {cx, 404, 55, 26}, true);
-    boxes.append({.member = "누가량" + QString::number(i + 1), .field = "o" + QString::number(i + 1),
-                  .at = {cx + 1, 431, 53, 24}, .onLeave = R});
+  // The readings, eight to a band.
+  const int cw0 = 100, rw = 76;
+  for (int band = 0; band < 2; ++band) {
+    const int ty = 396 + band * 54;
+    caption(QStringLiteral("시간(분)"), {20, ty, cw0, 24}, true);
+    caption(QStringLiteral("누가량:V1"), {20, ty + 24, cw0, 26}, true);
+    for (int j = 0; j < 8; ++j) {
+      const int i = band * 8 + j, cx = 20 + cw0 + j * rw;
+      caption(QString::number(kMinutes[i]), {cx, ty, rw, 24}, true);
+      boxes.append({.member = "누가량" + QString::number(i + 1), .field = "o" + QString::number(i + 1),
+                    .at = {cx + 1, ty + 25, rw - 2, 24}, .onLeave = R});
+    }
+    unit(QStringLiteral("분"), {20 + cw0 + 8 * rw + 4, ty, 20, 24});
   }
-  unit(QStringLiteral("분"), {140 + 16 * 55 + 4, 404, 20, 26});
 
   // The result block, two columns.
-  const int top = 466, rowH = 28, cx0 = 20, cw = 260, c1 = 280, c2 = 430;
+  const int top = 506, rowH = 24, cx0 = 20, cw = 260, c1 = 280, c2 = 430;
   caption(QStringLiteral("1 회"), {c1, top, 150, rowH}, true);
   caption(QStringLiteral("2 회"), {c2, top, 150, rowH}, true);
   struct Row {

@@ -5,11 +5,13 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "frame/formtop.h"
 #include "frame/buttonbar.h"
@@ -38,6 +40,9 @@ namespace concrete {
 namespace {
 
 using frame::BoxDesc;
+
+// Left edge of the blocks' headings.
+constexpr int kHeadingX = 20;
 
 // Product inspection field -> certificate field.
 const QList<QPair<const char*, const char*>>& importMap() {
@@ -117,24 +122,39 @@ void CertificateForm::build() {
       {.member = "번호", .field = "gongno", .label = "시료 번호", .at = {520, 260, 110, 24}},
   });
 
-  auto* conditions = new QLabel(QStringLiteral("시   험\n조   건"), this);
-  // Narrow: the captions of the conditions' boxes stand to its right.
-  conditions->setGeometry(20, 410, 32, 90);
+  // Each block's heading stands in a column of its own at the left, beside
+  // the rows of its block; the blocks' captions start right of it.
+  auto heading = [this](const QString& name, const QString& text, int top, int bottom) {
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignCenter);
+    const QFontMetrics m(l->font());
+    int w = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) w = std::max(w, m.horizontalAdvance(line));
+    const int h = m.lineSpacing() * 2 + 4;
+    l->setGeometry(kHeadingX, (top + bottom - h) / 2, w + 6, h);
+    addMember(l);
+    return l;
+  };
+  // Left and right columns of both blocks.
+  const int L = 170, Rx = 450;
+  heading(QStringLiteral("시험조건"), QStringLiteral("시   험\n조   건"), 300, 408);
   addBoxes({
-      {.member = "강도28", .field = "gi_k", .mask = "999.9", .label = "압축강도(28일)", .at = {110, 300, 60, 24}, .onLeave = R},
-      {.member = "슬럼1", .field = "gi_sl", .mask = "999", .label = "슬럼프", .at = {110, 328, 50, 24}, .onLeave = R},
-      {.member = "슬럼2", .field = "gi_sl1", .mask = "99", .at = {185, 328, 40, 24}, .onLeave = R},
-      {.member = "공기1", .field = "gi_a", .mask = "9.9", .label = "공기량", .at = {110, 356, 50, 24}, .onLeave = R},
-      {.member = "공기2", .field = "gi_a1", .mask = "9.9", .at = {185, 356, 40, 24}, .onLeave = R},
-      {.member = "염화함유", .field = "gi_y", .mask = "9.999999", .label = "염화물 함유량", .at = {110, 384, 80, 24},
+      {.member = "강도28", .field = "gi_k", .mask = "999.9", .label = "압축강도(28일)", .at = {L, 300, 60, 24}, .onLeave = R},
+      {.member = "슬럼1", .field = "gi_sl", .mask = "999", .label = "슬럼프", .at = {L, 328, 50, 24}, .onLeave = R},
+      {.member = "슬럼2", .field = "gi_sl1", .mask = "99", .at = {L + 75, 328, 40, 24}, .onLeave = R},
+      {.member = "공기1", .field = "gi_a", .mask = "9.9", .label = "공기량", .at = {L, 356, 50, 24}, .onLeave = R},
+      {.member = "공기2", .field = "gi_a1", .mask = "9.9", .at = {L + 75, 356, 40, 24}, .onLeave = R},
+      {.member = "염화함유", .field = "gi_y", .mask = "9.999999", .label = "염화물 함유량", .at = {L, 384, 80, 24},
        .onLeave = R},
-      {.member = "Embossedfield1", .field = "agg", .label = "골재최대치수", .at = {400, 300, 80, 24}, .onLeave = R},
-      {.member = "골재종류", .field = "gj", .label = "골재의종류", .at = {400, 328, 120, 24}, .onLeave = R, .korean = true},
-      {.member = "시멘트종류", .field = "port", .label = "시멘트종류", .at = {400, 356, 120, 24}, .onLeave = R, .korean = true},
-      {.member = "연행", .field = "yunair11", .mask = "9.9", .label = "연행공기량", .at = {400, 384, 40, 24}, .onLeave = R},
-      {.member = "공기량1", .field = "yunair12", .mask = "9.9", .at = {465, 384, 40, 24}, .onLeave = R},
-      {.member = "수중", .field = "yangsang1", .label = "양생조건 수중", .at = {740, 410, 40, 24}, .onLeave = R},
-      {.member = "수중1", .field = "yangsang2", .at = {805, 410, 40, 24}, .onLeave = R},
+      {.member = "Embossedfield1", .field = "agg", .label = "골재최대치수", .at = {Rx, 300, 80, 24}, .onLeave = R},
+      {.member = "골재종류", .field = "gj", .label = "골재의종류", .at = {Rx, 328, 120, 24}, .onLeave = R, .korean = true},
+      {.member = "시멘트종류", .field = "port", .label = "시멘트종류", .at = {Rx, 356, 120, 24}, .onLeave = R, .korean = true},
+      {.member = "연행", .field = "yunair11", .mask = "9.9", .label = "연행공기량", .at = {Rx, 384, 40, 24}, .onLeave = R},
+      {.member = "공기량1", .field = "yunair12", .mask = "9.9", .at = {Rx + 65, 384, 40, 24}, .onLeave = R},
+      // The curing temperature and its tolerance: text fields of ten places.
+      {.member = "수중", .field = "yangsang1", .label = "양생조건 수중", .at = {740, 410, 90, 24}, .onLeave = R},
+      {.member = "수중1", .field = "yangsang2", .at = {855, 410, 90, 24}, .onLeave = R},
       {.member = "공시크기", .field = "kongsize0", .mask = "999", .label = "공시체 크기", .at = {740, 438, 40, 24}, .onLeave = R},
       {.member = "공시크기1", .field = "kongsize1", .mask = "999", .at = {805, 438, 40, 24}, .onLeave = R},
       {.member = "시료종류", .field = "sireo", .label = "시 료  종 류", .at = {740, 466, 150, 24}, .onLeave = R, .korean = true},
@@ -143,45 +163,45 @@ void CertificateForm::build() {
        .korean = true},
       {.member = "비고", .field = "bigo", .label = "비     고", .at = {740, 550, 300, 24}, .onLeave = R, .korean = true},
   });
-  label(QStringLiteral("MPa 이상"), 175, 300, 60);
-  label(QStringLiteral("±"), 165, 328);
-  label(QStringLiteral("mm 이내"), 230, 328, 60);
-  label(QStringLiteral("±"), 165, 356);
-  label(QStringLiteral("% 이내"), 230, 356, 60);
-  label(QStringLiteral(" kg/㎥ 이하"), 195, 384, 80);
-  label(QStringLiteral("±"), 447, 384, 16);
-  label(QStringLiteral("%"), 510, 384);
-  label(QStringLiteral("±"), 785, 410);
-  label(QStringLiteral("℃"), 850, 410);
+  label(QStringLiteral("MPa 이상"), L + 65, 300, 60);
+  label(QStringLiteral("±"), L + 55, 328);
+  label(QStringLiteral("mm 이내"), L + 120, 328, 60);
+  label(QStringLiteral("±"), L + 55, 356);
+  label(QStringLiteral("% 이내"), L + 120, 356, 60);
+  label(QStringLiteral(" kg/㎥ 이하"), L + 85, 384, 80);
+  label(QStringLiteral("±"), Rx + 47, 384, 16);
+  label(QStringLiteral("%"), Rx + 110, 384);
+  label(QStringLiteral("±"), 835, 410);
+  label(QStringLiteral("℃"), 950, 410);
   label(QStringLiteral("X"), 787, 438, 16);
   label(QStringLiteral("mm"), 850, 438, 30);
 
+  heading(QStringLiteral("시험결과"), QStringLiteral("시   험\n결   과"), 436, 516);
+  addBoxes({
+      {.member = "슬럼프", .field = "sl", .mask = "999", .label = "슬 럼 프", .at = {L, 436, 50, 24}},
+      {.member = "공기량", .field = "air", .mask = "99.9", .label = "공기량", .at = {L, 464, 50, 24}},
+      {.member = "염화물량", .field = "yum", .mask = "9.9999", .label = "염화 물량", .at = {L, 492, 70, 24}},
+      {.member = "s71", .field = "s71", .mask = "999.9", .label = "7일강도", .at = {Rx, 436, 52, 24}},
+      {.member = "s72", .field = "s72", .mask = "999.9", .at = {Rx + 56, 436, 52, 24}},
+      {.member = "s73", .field = "s73", .mask = "999.9", .at = {Rx + 112, 436, 52, 24}},
+      {.member = "s281", .field = "s21", .mask = "999.9", .label = "28일강도", .at = {Rx, 464, 52, 24}},
+      {.member = "s282", .field = "s22", .mask = "999.9", .at = {Rx + 56, 464, 52, 24}},
+      {.member = "s283", .field = "s23", .mask = "999.9", .at = {Rx + 112, 464, 52, 24}},
+      {.member = "판정", .label = "판    정", .at = {Rx, 492, 80, 24}, .kind = BoxDesc::Output},
+  });
+  label(QStringLiteral("mm"), L + 55, 436, 30);
+  label(QStringLiteral("%"), L + 55, 464);
+  label(QStringLiteral("㎏/㎥"), L + 75, 492, 40);
+  label(QStringLiteral("MPa"), Rx + 168, 436, 30);
+  label(QStringLiteral("MPa"), Rx + 168, 464, 30);
+
+  // The admixture, the last of the conditions, under both blocks.
   frame::LookupSpec mixture{QStringLiteral("혼화제"), QStringLiteral("혼화제종류"), kAdmixtureArea, QStringLiteral("name"),
                             QStringLiteral("tmpResult8"), QStringLiteral("혼화번호"), QStringLiteral("HW_CODE"),
                             QStringLiteral("혼화제"), QStringLiteral("ad"), frame::CommitMode::Plain};
   mixture.keepBlank = true;
   admixture_ = new frame::HeaderLookup(*this, mixture, this);
   admixture_->setGeometry(20, 600, 610, 26);
-
-  auto* results = new QLabel(QStringLiteral("시   험\n결   과"), this);
-  results->setGeometry(20, 650, 60, 60);
-  addBoxes({
-      {.member = "슬럼프", .field = "sl", .mask = "999", .label = "슬 럼 프", .at = {110, 436, 50, 24}},
-      {.member = "공기량", .field = "air", .mask = "99.9", .label = "공기량", .at = {110, 464, 50, 24}},
-      {.member = "염화물량", .field = "yum", .mask = "9.9999", .label = "염화 물량", .at = {110, 492, 70, 24}},
-      {.member = "s71", .field = "s71", .mask = "999.9", .label = "7일강도", .at = {400, 436, 55, 24}},
-      {.member = "s72", .field = "s72", .mask = "999.9", .at = {460, 436, 55, 24}},
-      {.member = "s73", .field = "s73", .mask = "999.9", .at = {520, 436, 55, 24}},
-      {.member = "s281", .field = "s21", .mask = "999.9", .label = "28일강도", .at = {400, 464, 55, 24}},
-      {.member = "s282", .field = "s22", .mask = "999.9", .at = {460, 464, 55, 24}},
-      {.member = "s283", .field = "s23", .mask = "999.9", .at = {520, 464, 55, 24}},
-      {.member = "판정", .label = "판    정", .at = {400, 492, 80, 24}, .kind = BoxDesc::Output},
-  });
-  label(QStringLiteral("mm"), 165, 436, 30);
-  label(QStringLiteral("%"), 165, 464);
-  label(QStringLiteral("㎏/㎥"), 185, 492, 40);
-  label(QStringLiteral("MPa"), 580, 436, 30);
-  label(QStringLiteral("MPa"), 580, 464, 30);
 
   // The import of a product inspection by its sampling date.
   label(QStringLiteral("제품검사일지"), 20, 530, 90);
@@ -225,10 +245,9 @@ void CertificateForm::build() {
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(640, 90, 415, 310);
   list->setup();
+  // The bar's own note stands beside its "연속입력".
   auto* bar = new frame::ButtonBar(*this, this, true);
   bar->setGeometry(20, 748, 1035, 40);
-  auto* note = new QLabel(QStringLiteral("버튼을 누르면 같은장에 계속 입력 됩니다"), this);
-  note->setGeometry(640, 720, 415, 24);
 }
 
 bool CertificateForm::eventFilter(QObject* o, QEvent* e) {
