@@ -66,14 +66,19 @@ void addDeliveredLotBoxes(BaseForm& form, bool copiedLot) {
       {.member = "Dpk1", .field = "tdate", .label = "시험  일자", .at = {505, 174, 100, 24}, .kind = BoxDesc::Date},
       {.member = "Dpk4", .field = "cdate", .label = "채취 일자", .at = {505, 202, 100, 24}, .kind = BoxDesc::Date},
       {.member = "Dpk2", .field = "ndate", .label = "입고  일자", .at = {505, 230, 100, 24}, .kind = BoxDesc::Date},
-      {.member = "Dpk3", .field = "ndate1", .label = "부터", .at = {505, 258, 100, 24}, .kind = BoxDesc::Date},
+      {.member = "Dpk3", .field = "ndate1", .at = {505, 258, 100, 24}, .kind = BoxDesc::Date},
   });
-  for (const char* m : {"로트크기", "생산공장", "Dpk1", "Dpk4", "Dpk2", "Dpk3"})
+  for (const char* m : {"로트크기", "생산공장", "Dpk1", "Dpk4", "Dpk2"})
     if (QWidget* c = form.findChild<QWidget*>(QString::fromUtf8(m) + "_caption")) {
       const QRect r = form.member(QString::fromUtf8(m))->geometry();
       c->setGeometry(r.x() - 82, r.y(), 78, r.height());
     }
+  // The period reads "입고  일자 [first] 부터 / [last] 까지".
+  auto* from = new QLabel(QStringLiteral("부터"), &form);
+  from->setObjectName(QStringLiteral("Dpk2_from"));
+  from->setGeometry(609, 230, 30, 24);
   auto* until = new QLabel(QStringLiteral("까지"), &form);
+  until->setObjectName(QStringLiteral("Dpk3_until"));
   until->setGeometry(609, 258, 30, 24);
 }
 

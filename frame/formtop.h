@@ -26,8 +26,8 @@ int addHeaderLookups(BaseForm& form, const QStringList& classes, int x = 20, int
 QStringList standardHeaderLookups();
 
 // Right of those lookups: the lot number box, lot size, plant and the four
-// dates (test, sampling, delivered from .. "까지"), captions left of their
-// boxes.
+// dates (test, sampling, delivered), captions left of their boxes; the
+// delivery period's "부터" after its first date, "까지" after its last.
 // `copiedLot`: the lot box of the forms' own copies (always the receiving
 // list, plain commit, no recalculation).
 void addDeliveredLotBoxes(BaseForm& form, bool copiedLot = false);

@@ -707,7 +707,7 @@ TitleHeader::TitleHeader(BaseForm& form, QWidget* parent, const QString& instanc
     const char* member;
     const char* field;
   };
-  const DateRow dates[] = {{"시험  일자", "Dpk1", "tdate"}, {"입고  일자", "Dpk2", "ndate"}, {"까지", "Dpk3", "ndate1"},
+  const DateRow dates[] = {{"시험  일자", "Dpk1", "tdate"}, {"입고  일자", "Dpk2", "ndate"}, {"", "Dpk3", "ndate1"},
                            {"채취 일자", "Dpk4", "cdate"}};
   int dr = 0;
   for (const DateRow& d : dates) {
@@ -720,7 +720,9 @@ TitleHeader::TitleHeader(BaseForm& form, QWidget* parent, const QString& instanc
     form.addMember(box);
     ++dr;
   }
+  // "부터" follows the first receiving date, "까지" the last.
   grid->addWidget(new QLabel(QStringLiteral("부터"), this), 1, 3);
+  grid->addWidget(new QLabel(QStringLiteral("까지"), this), 2, 3);
   grid->addWidget(new DocNumberField(form, this), dr++, 1, 1, 2);
   struct Plain {
     const char* caption;
