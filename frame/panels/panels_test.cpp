@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -414,27 +413,6 @@ TEST(Masks, EachBoxTakesWhatItsPanelAllows) {
     }
     EXPECT_EQ(b->text(), c.shown ? QString::fromUtf8(c.shown) : before);
     EXPECT_EQ(answers.seen().size(), c.told ? 1 : 0);
-  }
-}
-
-// A typed box shows the widest value its mask lets in, "99999.9" whole: the
-// blend panels' tight cells too.
-TEST(Masks, EveryTypedBoxShowsTheWidestValueItsMaskTakes) {
-  for (const QString& cls : kClasses) {
-    SCOPED_TRACE(cls.toStdString());
-    PanelPlant p;
-    auto h = openHost(p, cls);
-    QWidget* panel = panelOf(*h, cls);
-    int typed = 0;
-    for (frame::InputBox* b : panel->findChildren<frame::InputBox*>()) {
-      if (b->mask().isEmpty()) continue;
-      ++typed;
-      const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-      const QString widest = QString(b->mask()).replace(QLatin1Char('X'), QLatin1Char('9'));
-      EXPECT_LE(b->fontMetrics().horizontalAdvance(widest), b->width() - 2 * frame - 4)
-          << b->objectName().toStdString() << " " << widest.toStdString() << " in " << b->width();
-    }
-    EXPECT_GT(typed, 0);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "frame/panels/sievepanels.h"
 
 #include <QGridLayout>
-#include <QStyle>
 
 #include "frame/baseform.h"
 #include "frame/panels/presets.h"
@@ -131,18 +130,10 @@ BlendPanel::BlendPanel(BaseForm& form, PanelHost& host, const BlendDef& d, QWidg
   g->setRowStretch(n + 2, 1);
   g->setColumnStretch(5, 1);
   // Two panels and the blend stand side by side left of the curve: tight
-  // cells, wide enough for a mass of "1000.0", a typed one as wide as the
-  // widest its mask lets in.
-  g->setContentsMargins(1, 3, 1, 3);
-  g->setHorizontalSpacing(1);
-  for (InputBox* b : findChildren<InputBox*>()) {
-    int w = 48;
-    if (!b->mask().isEmpty()) {
-      const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-      w = std::max(w, b->fontMetrics().horizontalAdvance(b->mask()) + 2 * frame + 4);
-    }
-    b->setFixedWidth(w);
-  }
+  // cells, wide enough for a mass of "1000.0".
+  g->setContentsMargins(3, 3, 3, 3);
+  g->setHorizontalSpacing(2);
+  for (InputBox* b : findChildren<InputBox*>()) b->setFixedWidth(48);
 
   if (preset()) {
     applyPreset();
