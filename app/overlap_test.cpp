@@ -71,6 +71,11 @@
 
 namespace {
 
+// A chart that draws its plot and holds its scale captions as children.
+bool isDrawnChart(const QWidget* w) {
+  return w->inherits("frame::panels::GradingChartBox") || w->inherits("aggregate::GradingCurve");
+}
+
 // What a user reads or presses. A panel that only holds controls is none.
 bool isControl(const QWidget* w) {
   if (qobject_cast<const QScrollArea*>(w)) return true;  // its content is read apart
@@ -79,7 +84,7 @@ bool isControl(const QWidget* w) {
       qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QTabBar*>(w))
     return true;
   // Drawn charts: their scale captions are their own.
-  if (w->inherits("frame::panels::GradingChartBox") || w->inherits("aggregate::GradingCurve")) return true;
+  if (isDrawnChart(w)) return true;
   if (auto* l = qobject_cast<const QLabel*>(w)) {
     // An output box is framed and may be empty; a caption counts when it says something.
     return l->frameShape() != QFrame::NoFrame || !l->text().trimmed().isEmpty() || !l->pixmap().isNull();
@@ -533,6 +538,8 @@ class Reader {
         if (up == ground) break;
       }
       if (auto* scroll = qobject_cast<QScrollArea*>(w); scroll && scroll->widget()) read(scroll->widget());
+      // A drawn chart's scale captions are its children: read on its own ground.
+      if (isDrawnChart(w)) read(w);
     }
   }
 

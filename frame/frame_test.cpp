@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTest>
 #include <QTableView>
 #include <QTableWidget>
@@ -16,6 +18,7 @@
 #include "frame/buttonbar.h"
 #include "frame/containers.h"
 #include "frame/docsearch.h"
+#include "frame/formtop.h"
 #include "frame/globals.h"
 #include "frame/lotlists.h"
 #include "frame/lookups.h"
@@ -1297,6 +1300,65 @@ TEST(RecordList, ColumnWidthsByField) {
   EXPECT_EQ(f->recordList()->columnWidth(3), 90);  // SAMPLE: AGG ahead of TYPE, shown as agg
 }
 
+// A column is widened to its heading and to the widest number, date or code
+// its field holds, so that no row shows "2099.0…"; a name keeps its width.
+TEST(RecordList, ColumnsShowTheirHeadingAndTheirFieldsWidestCodeWhole) {
+  struct Case {
+    const char* form;
+    int column;
+    const char* widest;  // "": the column keeps its own width
+    int own;
+  };
+  const Case cases[] = {
+      {"WASH", 3, "999999999999", 80},  // TYPE C(12), the designation
+      {"SAMPLE", 0, "", 90},            // DOCUNO C(10) fits its 90
+      {"SAMPLE", 1, "", 90},            // NAP C(50), a name
+      {"SAMPLE", 2, "", 90},            // TDATE
+  };
+  for (const Case& c : cases) {
+    SamplePlant p(QList<Doc>{{"2026122401", "A"}});
+    if (QString::fromLatin1(c.form) != "SAMPLE") frame::sample::createTable(p.data(), c.form);
+    SampleForm f(*p.rt, c.form);
+    ASSERT_TRUE(f.openForm());
+    frame::RecordList* list = f.recordList();
+    const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const int headMargin =
+        2 * list->horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->horizontalHeader());
+    const int width = list->columnWidth(c.column);
+    const QString heading = list->model()->headerData(c.column, Qt::Horizontal).toString();
+    EXPECT_GE(width, list->horizontalHeader()->fontMetrics().horizontalAdvance(heading) + headMargin) << c.form;
+    if (*c.widest)
+      EXPECT_GE(width, list->fontMetrics().horizontalAdvance(QString::fromLatin1(c.widest)) + margin) << c.form;
+    else
+      EXPECT_EQ(width, c.own) << c.form << " " << c.column;
+  }
+}
+
+// "입고  일자 [ndate] 부터 / [ndate1] 까지": each word after its own box, on its row.
+TEST(FormTop, ThePeriodsWordsFollowTheirDates) {
+  SamplePlant p;
+  SampleForm f(*p.rt);
+  f.extraBuild = [](frame::BaseForm& form) { frame::addDeliveredLotBoxes(form); };
+  ASSERT_TRUE(f.openForm());
+  const QRect first = f.member("Dpk2")->geometry(), last = f.member("Dpk3")->geometry();
+  auto labelsOnRow = [&](const QRect& box) {
+    QStringList left, right;
+    for (QLabel* l : f.findChildren<QLabel*>()) {
+      if (l->parentWidget() != &f || l->text().trimmed().isEmpty() || l->geometry().center().y() != box.center().y())
+        continue;
+      if (l->geometry().right() < box.left() && l->geometry().right() > box.left() - 90) left << l->text();
+      if (l->geometry().left() > box.right() && l->geometry().left() < box.right() + 40) right << l->text();
+    }
+    return std::pair{left, right};
+  };
+  const auto [firstLeft, firstRight] = labelsOnRow(first);
+  const auto [lastLeft, lastRight] = labelsOnRow(last);
+  EXPECT_EQ(firstLeft, QStringList{"입고  일자"});
+  EXPECT_EQ(firstRight, QStringList{"부터"});
+  EXPECT_TRUE(lastLeft.isEmpty()) << lastLeft.join(',').toStdString();
+  EXPECT_EQ(lastRight, QStringList{"까지"});
+}
+
 TEST(RecordList, HeadingsOfTheLibraryListAndOfGongjung) {
   SamplePlant p;
   for (const char* name : {"GONGJUNG", "SAND"}) {
@@ -1691,7 +1753,11 @@ TEST(LibraryPreset, EarlierRecordListCaptionColumnsMarksAndOrder) {
     auto* m = list->listModel();
     ASSERT_EQ(m->columnCount(), 5);
     EXPECT_EQ(m->headerData(4, Qt::Horizontal).toString(), QString::fromUtf8("로트번호"));
-    EXPECT_EQ(list->columnWidth(0), lib == frame::Library::B ? 65 : 90);
+    // B's own 65 px would cut the ten figures of a number: the column takes their width.
+    if (lib == frame::Library::B)
+      EXPECT_GE(list->columnWidth(0), QFontMetrics(list->font()).horizontalAdvance(QStringLiteral("2026122403")) + 6);
+    else
+      EXPECT_EQ(list->columnWidth(0), 90);
     EXPECT_EQ(m->data(m->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(192, 220, 192));
 
     const QString shown = cur(f, "docuno");

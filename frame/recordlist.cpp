@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QHeaderView>
+#include <QStyle>
 
 #include "frame/baseform.h"
 #include "frame/cells.h"
@@ -239,10 +240,59 @@ void RecordList::setup() {
     if (w < horizontalHeader()->minimumSectionSize()) horizontalHeader()->setMinimumSectionSize(w);
     setColumnWidth(i, w);
   }
+  fitColumns(false);
   g.set(QStringLiteral("현레코드위치"), wa.eof() ? wa.reccount() + 1 : wa.recno());
   model_->setHighlight(wa.eof() ? 0 : wa.recno());
   selectCurrent();
   loading_ = false;
+}
+
+namespace {
+
+// The widest text a list shows of a field: a number or a date whole, a code,
+// a time or a designation of up to 12 bytes as figures or syllables. Names
+// and places keep the column's own width.
+QStringList widestShown(const xb::Field& f) {
+  using xb::FieldType;
+  switch (f.type) {
+    case FieldType::Numeric:
+    case FieldType::Float: {
+      const int whole = f.width - (f.decimals > 0 ? f.decimals + 1 : 0);
+      const QString tail = f.decimals > 0 ? QStringLiteral(".") + QString(f.decimals, QLatin1Char('9')) : QString();
+      return {QString(std::max(whole, 1), QLatin1Char('9')) + tail};
+    }
+    case FieldType::Date:
+      return {QStringLiteral("2099.12.31")};
+    case FieldType::DateTime:
+      return {QStringLiteral("2099.12.31 23:59")};
+    case FieldType::Character:
+      if (f.width <= 12) return {QString(f.width, QLatin1Char('9')), QString(f.width / 2, QChar(0xD55C))};
+      return {};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+void RecordList::fitColumns(bool bold) {
+  if (!model_) return;
+  QFont cellFont = font();
+  cellFont.setBold(bold || cellFont.bold());
+  const QFontMetrics cells(cellFont), heads(horizontalHeader()->font());
+  const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  const int headMargin = 2 * horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+  xb::WorkArea* area = model_->area();
+  const QList<ListColumn>& cols = model_->listColumns();
+  for (int i = 0; i < cols.size(); ++i) {
+    int need = 0;
+    for (const QString& line : model_->headerData(i, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+      need = std::max(need, heads.horizontalAdvance(line) + headMargin);
+    if (const int pos = cols[i].tick || cols[i].field.isEmpty() ? 0 : area->fieldPos(cols[i].field); pos > 0)
+      for (const QString& t : widestShown(area->fields()[pos - 1]))
+        need = std::max(need, cells.horizontalAdvance(t) + cellMargin);
+    if (columnWidth(i) < need) setColumnWidth(i, need);
+  }
 }
 
 void RecordList::selectCurrent() {
@@ -376,6 +426,7 @@ void RecordList::setupEarlier() {
   setModel(next.get());
   model_ = std::move(next);
   for (int i = 0; i < model_->listColumns().size(); ++i) setColumnWidth(i, model_->listColumns()[i].width);
+  fitColumns(true);
   marks_ = std::make_unique<ColumnMarks>(model_->listColumns().size());
   applyMarks();
   selectCurrent();

@@ -135,6 +135,9 @@ class RecordList : public QTableView {
 
  private:
   void selectCurrent();
+  // Widens a column narrower than its heading or than the widest number,
+  // date or code its field holds; `bold` for the earlier lists' marked column.
+  void fitColumns(bool bold);
   // Bound boxes take no typing while no document is current (EOF).
   void closeBoxesAtEnd();
   void setupEarlier();
