@@ -127,8 +127,8 @@ const xb::Field* fieldNamed(const xb::WorkArea* area, const QString& name) {
 }
 
 // The widest text field a box or a list column must show whole at its full
-// width: codes, numbers kept as text, times, designations ("25-24-150"),
-// telephone numbers. A longer one holds a name, a place or a remark: it is
+// width: codes, numbers kept as text, times, designations ("25-24-150"). A
+// longer one holds a name, a place, a remark or a list of numbers: it is
 // measured by the text it shows.
 constexpr int kCodeWidth = 12;
 

@@ -91,8 +91,8 @@ TEST(HeadlessPrint, PrintsTheRangeIntoAPdfWithoutWindows) {
   p.addForm("CUNIT", {{"2026122401"}, {"2026122501"}, {"2026122601"}});
   QDir().mkpath(p.ws() + "/PRINT");
   report::documentFrame({QString::fromUtf8("시험 성적서")}).save(p.ws() + "/PRINT/CUNIT.json");
-  // The first registration of a name stays: it makes its form over the
-  // runtime of the test that runs now, not of the one that registered it.
+  // The form is made over the runtime of the test that runs now, whichever
+  // test registered the name last.
   cunitRuntime = p.rt.get();
   shell::registerScreen({QString::fromUtf8("콘크리트시험"), "CUNIT", "cunit", [](QMainWindow*) {},
                          [](QWidget*) -> QDialog* { return new HeadlessForm(*cunitRuntime); }});
@@ -171,8 +171,8 @@ TEST(HeadlessPrint, EveryRefusalSaysWhy) {
   p.addForm("CUNIT", {{"2026122401"}});
   QDir().mkpath(p.ws() + "/PRINT");
   report::documentFrame({QString::fromUtf8("시험 성적서")}).save(p.ws() + "/PRINT/CUNIT.json");
-  // The first registration of a name stays: it makes its form over the
-  // runtime of the test that runs now, not of the one that registered it.
+  // The form is made over the runtime of the test that runs now, whichever
+  // test registered the name last.
   cunitRuntime = p.rt.get();
   shell::registerScreen({QString::fromUtf8("콘크리트시험"), "CUNIT", "cunit", [](QMainWindow*) {},
                          [](QWidget*) -> QDialog* { return new HeadlessForm(*cunitRuntime); }});

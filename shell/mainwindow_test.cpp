@@ -36,6 +36,25 @@ TEST(MainMenu, EveryRegisteredScreenHasItsMenuEntry) {
     }
 }
 
+// A program started again in the same process registers its screens again:
+// the menu keeps one entry, and it opens the latest registration.
+TEST(MainMenu, AScreenRegisteredAgainOpensItsLatestRegistration) {
+  QStringList opened;
+  for (const char* run : {"first", "second"})
+    shell::registerScreen({QStringLiteral("제품검사"), QStringLiteral("MENUTEST3"), QStringLiteral("시험 항목 3"),
+                           [&opened, run](QMainWindow*) { opened << QString::fromLatin1(run); }});
+  shell::MainWindow w;
+  shell::tool(&w);
+  QList<QAction*> items;
+  for (QAction* family : w.menuBar()->actions())
+    if (family->menu())
+      for (QAction* a : family->menu()->actions())
+        if (a->text() == QStringLiteral("시험 항목 3")) items << a;
+  ASSERT_EQ(items.size(), 1);
+  items.first()->trigger();
+  EXPECT_EQ(opened, QStringList{"second"});
+}
+
 // "family/section" entries form a submenu after the family's own items, and
 // every item carries its screen's name.
 TEST(MainMenu, SectionsAreSubmenusAfterTheFamilysItems) {

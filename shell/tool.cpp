@@ -37,8 +37,13 @@ QStringList menuFamilies() {
 }
 
 void registerScreen(ScreenEntry e) {
-  for (const auto& x : entries())
-    if (x.name.compare(e.name, Qt::CaseInsensitive) == 0) return;
+  // A program started again in the same process (the menu tests) registers
+  // its screens over its own runtime: the later registration takes the place.
+  for (auto& x : entries())
+    if (x.name.compare(e.name, Qt::CaseInsensitive) == 0) {
+      x = std::move(e);
+      return;
+    }
   entries().push_back(std::move(e));
 }
 

@@ -41,6 +41,7 @@ bool runOver(const QString& name, QWidget* host);
 QStringList menuFamilies();
 // The menu of a family: "배합설계/표준표 배합설계" is under "배합설계".
 QString menuFamily(const QString& family);
+// A name registered again takes the place of its earlier entry.
 void registerScreen(ScreenEntry e);
 const QList<ScreenEntry>& registeredScreens();
 
