@@ -1,11 +1,13 @@
 #include "platform/report/expr.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/num/date.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/vars/vars.h"
+#include "platform/xbase/store.h"
 
 namespace report {
 
@@ -590,6 +592,201 @@ bool isEmpty(const Value& v) {
     case T::Other: return v.toByteArray().isEmpty();
   }
   return true;
+}
+
+// Reach ------------------------------------------------------------------
+
+namespace {
+
+constexpr int kKeep = 8;  // values kept per node, the widest first
+const QDate kLatest(2099, 12, 31);
+
+// How wide a value prints, to rank the values a node keeps.
+int breadth(const Value& v) {
+  switch (typeOf(v)) {
+    case T::Text: return text::byteWidth(v.toString());
+    case T::Number: return int(num::shortest(v.toDouble()).size());
+    default: return 0;
+  }
+}
+
+QList<Value> widest(const QList<Value>& values) {
+  QList<Value> out;
+  for (const Value& v : values)
+    if (!out.contains(v)) out.append(v);
+  std::stable_sort(out.begin(), out.end(), [](const Value& a, const Value& b) { return breadth(a) > breadth(b); });
+  if (out.size() > kKeep) out.resize(kKeep);
+  return out;
+}
+
+// Texts of n bytes at their widest: figures, or Hangul syllables (two bytes
+// each in CP949, a blank filling an odd byte as the field pads it).
+QList<Value> textsOf(int bytes) {
+  bytes = std::clamp(bytes, 0, 65535);
+  QString syllables(bytes / 2, QChar(0xD55C));
+  if (bytes % 2) syllables += u' ';
+  return {QString(bytes, u'9'), syllables};
+}
+
+// The largest number STR(x, w, d) prints in all its places.
+double nines(int width, int decimals) {
+  const int whole = std::max(1, decimals > 0 ? width - decimals - 1 : width);
+  return std::pow(10.0, whole) - std::pow(10.0, -std::max(0, decimals));
+}
+
+Reach open() { return Reach{{}, false}; }
+Reach logicals() { return Reach{{true, false}, true}; }
+
+class Reacher {
+ public:
+  Reacher(const QList<QList<Value>>& fieldValues, const QString& text) : fields_(fieldValues), text_(text) {
+    ctx_.today = kLatest;
+  }
+
+  Reach run(const Expr::Node& n) const {
+    switch (n.op) {
+      case Op::Literal: return Reach{{n.value}, true};
+      case Op::Name:
+        if (n.ref.kind == NameRef::PageNumber) return Reach{{99.0}, true};
+        if (n.ref.kind == NameRef::Field && n.ref.field >= 0 && n.ref.field < fields_.size() &&
+            !fields_[n.ref.field].isEmpty())
+          return Reach{fields_[n.ref.field], true};
+        return open();
+      case Op::Element:
+      case Op::Div: return open();  // a quotient grows past any bound as its divisor nears 0
+      case Op::Not:
+      case Op::And:
+      case Op::Or:
+      case Op::Eq:
+      case Op::ExactEq:
+      case Op::Ne:
+      case Op::Lt:
+      case Op::Gt:
+      case Op::Le:
+      case Op::Ge: return logicals();
+      case Op::Neg:
+      case Op::Add:
+      case Op::Sub:
+      case Op::Mul: return apply(n, args(n));
+      case Op::Call: return call(n);
+    }
+    return open();
+  }
+
+ private:
+  QList<Reach> args(const Expr::Node& n) const {
+    QList<Reach> out;
+    for (const auto& a : n.args) out.append(run(*a));
+    return out;
+  }
+
+  // The node over every combination of its arguments' values, as the
+  // evaluator computes it; combinations it refuses are no values.
+  Reach apply(const Expr::Node& n, const QList<Reach>& in) const {
+    for (const Reach& r : in)
+      if (!r.bounded) return open();
+    QList<Value> out;
+    QList<Value> pick(in.size());
+    std::function<void(int)> walk = [&](int i) {
+      if (i == in.size()) {
+        Expr::Node c;
+        c.op = n.op;
+        c.fn = n.fn;
+        c.ref = n.ref;
+        for (const Value& v : pick) {
+          auto lit = std::make_shared<Expr::Node>();
+          lit->value = v;
+          c.args.append(lit);
+        }
+        try {
+          out.append(Eval(ctx_, text_).run(c));
+        } catch (const Error&) {
+        }
+        return;
+      }
+      for (const Value& v : in[i].values) {
+        pick[i] = v;
+        walk(i + 1);
+      }
+    };
+    walk(0);
+    if (out.isEmpty()) return open();
+    return Reach{widest(out), true};
+  }
+
+  Reach call(const Expr::Node& n) const {
+    switch (n.fn) {
+      case Fn::Iif: {
+        const Reach a = run(*n.args[1]), b = run(*n.args[2]);
+        if (!a.bounded || !b.bounded) return open();
+        return Reach{widest(a.values + b.values), true};
+      }
+      case Fn::Empty: return logicals();
+      case Fn::Date: return Reach{{kLatest}, true};
+      case Fn::Str: {
+        QList<Reach> in = args(n);
+        if (in.size() < 2) in.append(Reach{{10.0}, true});
+        if (in.size() < 3) in.append(Reach{{0.0}, true});
+        if (!in[1].bounded || !in[2].bounded) return open();
+        if (in[0].bounded) return apply(n, in);
+        // Whatever the value, STR prints it in its width.
+        QList<Value> out;
+        for (const Value& w : in[1].values)
+          for (const Value& d : in[2].values) {
+            if (typeOf(w) != T::Number || typeOf(d) != T::Number) continue;
+            const int wi = int(num::intPart(w.toDouble())), di = int(num::intPart(d.toDouble()));
+            out.append(num::str(nines(wi, di), wi, di));
+          }
+        if (out.isEmpty()) return open();
+        return Reach{widest(out), true};
+      }
+      case Fn::Left:
+      case Fn::Right:
+      case Fn::Substr: {
+        const QList<Reach> in = args(n);
+        if (in[0].bounded) return apply(n, in);
+        // A cut of an unbounded text is as wide as the cut.
+        const Reach& len = n.fn == Fn::Substr ? (in.size() > 2 ? in[2] : open()) : in[1];
+        if (!len.bounded) return open();
+        QList<Value> out;
+        for (const Value& v : len.values)
+          if (typeOf(v) == T::Number) out += textsOf(int(num::intPart(v.toDouble())));
+        if (out.isEmpty()) return open();
+        return Reach{widest(out), true};
+      }
+      default: return apply(n, args(n));
+    }
+  }
+
+  const QList<QList<Value>>& fields_;
+  const QString& text_;
+  Context ctx_;
+};
+
+}  // namespace
+
+Reach reach(const Expr& e, const QList<QList<Value>>& fieldValues) {
+  if (!e.root_) return open();
+  return Reacher(fieldValues, e.text()).run(*e.root_);
+}
+
+QList<Value> extremes(const xb::Field& f) {
+  using xb::FieldType;
+  const int w = f.width, d = f.decimals;
+  switch (f.type) {
+    case FieldType::Character: return textsOf(w);
+    case FieldType::Numeric:
+    case FieldType::Float: {
+      // The minus takes a place of the whole part.
+      const double most = nines(w, d);
+      if (w - (d > 0 ? d + 1 : 0) <= 1) return {most};
+      return {most, -nines(w - 1, d)};
+    }
+    case FieldType::Integer: return {2147483647.0, -2147483648.0};
+    case FieldType::Date: return {kLatest};
+    case FieldType::Logical: return {true, false};
+    default: return {};
+  }
 }
 
 }  // namespace report

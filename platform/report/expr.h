@@ -19,6 +19,9 @@
 namespace vars {
 class Registry;
 }
+namespace xb {
+struct Field;
+}
 
 namespace report {
 
@@ -51,6 +54,10 @@ struct Context {
   QDate today;  // DATE(); the current date when null
 };
 
+struct Reach;
+class Expr;
+Reach reach(const Expr& e, const QList<QList<Value>>& fieldValues);
+
 class Expr {
  public:
   Expr() = default;
@@ -66,6 +73,7 @@ class Expr {
   struct Node;
 
  private:
+  friend Reach reach(const Expr& e, const QList<QList<Value>>& fieldValues);
   std::shared_ptr<const Node> root_;
   QString text_;
 };
@@ -77,5 +85,23 @@ QString display(const Value& v, const QString& picture = QString());
 
 // EMPTY(): blank text, zero, empty date, .F., or no value.
 bool isEmpty(const Value& v);
+
+// What an expression can yield at the edges of what it reads: each field
+// takes the values `fieldValues[i]` gives (a field's extremes()), and every
+// function and operator is applied to them as the evaluator applies it; an
+// IIF() yields what either branch yields. `bounded` is false when a value's
+// size is bounded by nothing read (a public variable, a memo, a quotient)
+// and no function of fixed width (STR, LEFT, SUBSTR, RIGHT) bounds it again.
+struct Reach {
+  QList<Value> values;
+  bool bounded = true;
+};
+Reach reach(const Expr& e, const QList<QList<Value>>& fieldValues);
+
+// The values of a field that print widest: its width of figures or half
+// its width of Hangul syllables, its largest and its most negative number,
+// the latest date, both logicals; nothing for a memo or a general field,
+// whose size no width bounds.
+QList<Value> extremes(const xb::Field& f);
 
 }  // namespace report

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/vars/vars.h"
+#include "platform/xbase/store.h"
 
 namespace report {
 namespace {
@@ -200,6 +201,48 @@ TEST(ReportExpr, ArrayElements) {
     EXPECT_THROW(Expr::compile(QString::fromLatin1(bad), resolve).eval(ctx), Error);
   }
   EXPECT_THROW(Expr::compile("NOSUCH(1)", resolve), Error);
+}
+
+// The widest texts an expression prints over the fields' extremes: the
+// fixture's fields as a C(8) verdict, an N(6,1) strength, a date and a logical.
+TEST(ReportExpr, ReachAtTheFieldsExtremes) {
+  const QList<xb::Field> defs{{QStringLiteral("VERDICT"), xb::FieldType::Character, 8, 0},
+                              {QStringLiteral("STRENGTH"), xb::FieldType::Numeric, 6, 1},
+                              {QStringLiteral("TESTDATE"), xb::FieldType::Date, 8, 0},
+                              {QStringLiteral("DONE"), xb::FieldType::Logical, 1, 0}};
+  QList<QList<Value>> widest;
+  for (const xb::Field& f : defs) widest.append(extremes(f));
+  struct Case {
+    const char* expr;
+    bool bounded;
+    QStringList prints;  // texts among the values, as a field item prints them
+  };
+  const QList<Case> cases{
+      {"STRENGTH", true, {"9999.9", "-999.9"}},
+      {"STR(STRENGTH, 6, 1)", true, {"9999.9", "-999.9"}},
+      {"STR(STRENGTH, 8, 2)", true, {" 9999.90", " -999.90"}},
+      {"ALLTRIM(VERDICT)", true, {"99999999", "한한한한"}},
+      {"LEFT(VERDICT, 3)", true, {"999"}},
+      {"DTOC(TESTDATE)", true, {"2099.12.31"}},
+      {"TESTDATE", true, {"2099.12.31"}},
+      {"IIF(DONE, STR(STRENGTH, 6, 1), \"-\")", true, {"9999.9", "-"}},
+      {"STR(STRENGTH * 2, 9, 1)", true, {"  19999.8"}},
+      {"tform7", false, {}},
+      {"ALLTRIM(tform7)", false, {}},
+      {"LEFT(tform7, 4)", true, {"9999", "한한"}},
+      {"STR(STRENGTH / 3, 7, 2)", true, {"9999.99"}},
+      {"STRENGTH / 3", false, {}},
+      {"IIF(DONE, tform7, \"-\")", false, {}},
+  };
+  Fixture f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expr);
+    const Reach r = reach(Expr::compile(QString::fromUtf8(c.expr), f.resolver()), widest);
+    EXPECT_EQ(r.bounded, c.bounded);
+    QStringList printed;
+    for (const Value& v : r.values) printed << display(v);
+    for (const QString& want : c.prints) EXPECT_TRUE(printed.contains(want)) << printed.join('|').toStdString();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QRectF>
 #include <algorithm>
+#include <exception>
+
+#include "platform/report/expr.h"
 
 namespace report {
 
@@ -16,6 +19,7 @@ constexpr double kSlack = 10;            // layout units two texts' ink may touc
 constexpr double kFieldInset = 100;      // layout units of a field's sides its value never reaches
 constexpr double kCaptionPad = 60;       // layout units a caption keeps from its place's sides
 constexpr double kClear = 0;            // layout units a rule's stroke keeps clear of a text
+constexpr double kSmallest = 6;         // points: below, a figure is misread on paper
 
 struct Ink {
   int item;
@@ -57,43 +61,97 @@ QFont fontOf(const Item& it, double pt) {
   return f;
 }
 
-// The part of the item's rectangle the renderer's ink fills: centred
-// vertically (the renderer never clips), a fixed text as wide as it measures.
-QRectF inkOf(const Item& it) {
-  const QFontMetricsF fm(fontOf(it, it.fontsize), &metricsDevice());
-  QString text = it.expr;
+// The ink of a text as the renderer draws it in the item's rectangle:
+// centred vertically (it never clips); a single line with blanks word by
+// word at the places the whole line gives them, so leading and trailing
+// blanks move the ink; other texts as Qt aligns each line of the block.
+QRectF inkOfText(const Item& it, QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  // A field's value is unknown here: a Hangul syllable and figures stand in.
-  const QStringList lines =
-      it.objtype == objtype::Text ? text.split(u'\n') : QStringList{QStringLiteral("합0.9")};
+  const QFontMetricsF fm(fontOf(it, it.fontsize), &metricsDevice());
+  const double cy = it.vpos + it.height / 2.0;
+  if (text.contains(u' ') && !text.contains(u'\n')) {
+    qsizetype first = 0, last = text.size() - 1;
+    while (first < text.size() && text[first] == u' ') ++first;
+    while (last >= first && text[last] == u' ') --last;
+    if (first > last) return QRectF();
+    const double total = fm.horizontalAdvance(text) * kUnitsPerPx;
+    const double x0 = it.align == Align::Center  ? it.hpos + (it.width - total) / 2
+                      : it.align == Align::Right ? it.hpos + it.width - total
+                                                 : it.hpos;
+    const double lead = fm.horizontalAdvance(text.left(first)) * kUnitsPerPx;
+    const QRectF tight = fm.tightBoundingRect(text.mid(first, last - first + 1));
+    const double baseline = cy - fm.height() * kUnitsPerPx / 2 + fm.ascent() * kUnitsPerPx;
+    return QRectF(QPointF(x0 + lead + tight.left() * kUnitsPerPx, baseline + tight.top() * kUnitsPerPx),
+                  QPointF(x0 + lead + tight.right() * kUnitsPerPx, baseline + tight.bottom() * kUnitsPerPx));
+  }
+  const QStringList lines = text.split(u'\n');
   // Lines are centred as a block, each on its own baseline, as Qt draws them.
   const double block = (lines.size() * fm.height() + (lines.size() - 1) * fm.leading()) * kUnitsPerPx;
-  const double cy = it.vpos + it.height / 2.0;
   double top = 1e18, bottom = -1e18, left = 1e18, right = -1e18;
   for (int i = 0; i < lines.size(); ++i) {
     const QString line = lines[i].trimmed();
     if (line.isEmpty()) continue;
     const double baseline = cy - block / 2 + (fm.ascent() + i * fm.lineSpacing()) * kUnitsPerPx;
     const QRectF tight = fm.tightBoundingRect(line);
-    top = std::min(top, baseline + tight.top() * kUnitsPerPx);
-    bottom = std::max(bottom, baseline + tight.bottom() * kUnitsPerPx);
-    // A field's rectangle may meet its cell's rules: its value is drawn
-    // inside, so only its inner part counts.
-    const bool field = it.objtype != objtype::Text;
-    const double w = field ? std::max(0.0, it.width - 2 * kFieldInset) : fm.horizontalAdvance(line) * kUnitsPerPx;
-    double x = field ? it.hpos + kFieldInset : it.hpos;
-    if (field) {
-      left = std::min(left, x);
-      right = std::max(right, x + w);
-      continue;
-    }
+    const double w = fm.horizontalAdvance(line) * kUnitsPerPx;
+    double x = it.hpos;
     if (it.align == Align::Center) x = it.hpos + (it.width - w) / 2;
     else if (it.align == Align::Right) x = it.hpos + it.width - w;
-    left = std::min(left, x);
-    right = std::max(right, x + w);
+    top = std::min(top, baseline + tight.top() * kUnitsPerPx);
+    bottom = std::max(bottom, baseline + tight.bottom() * kUnitsPerPx);
+    left = std::min(left, x + tight.left() * kUnitsPerPx);
+    right = std::max(right, x + tight.right() * kUnitsPerPx);
   }
   if (top > bottom) return QRectF();
   return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+// A value nothing bounds (a public variable, a memo): taken as filling its
+// item but for the item's sides, which may meet its cell's rules, at the
+// height of a Hangul syllable and figures.
+QRectF standIn(const Item& it) {
+  const QRectF ink = inkOfText(it, QStringLiteral("합0.9"));
+  if (ink.isNull()) return ink;
+  return QRectF(QPointF(it.hpos + kFieldInset, ink.top()),
+                QPointF(it.hpos + std::max<double>(kFieldInset, it.width - kFieldInset), ink.bottom()));
+}
+
+// Every field's widest values, in field order.
+QList<QList<Value>> extremesOf(const QList<xb::Field>& fields) {
+  QList<QList<Value>> out;
+  for (const xb::Field& f : fields) out.append(extremes(f));
+  return out;
+}
+
+// Where a field's widest values print: the ink of every value its expression
+// can yield from the fields' extremes, together; a stand-in for a value
+// nothing bounds.
+QRectF inkOfField(const Item& it, const QList<xb::Field>& fields, const QList<QList<Value>>& widest) {
+  const Resolver resolve = [&fields](const QString& name) -> std::optional<NameRef> {
+    for (int i = 0; i < fields.size(); ++i)
+      if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0) return NameRef{NameRef::Field, i, name};
+    if (name.compare(QStringLiteral("_PAGENO"), Qt::CaseInsensitive) == 0) return NameRef{NameRef::PageNumber, -1, name};
+    return NameRef{NameRef::Variable, -1, name};
+  };
+  Reach r;
+  try {
+    r = reach(Expr::compile(it.expr, resolve), widest);
+  } catch (const Error&) {
+    return standIn(it);
+  }
+  if (!r.bounded) return standIn(it);
+  QRectF ink;
+  for (const Value& v : r.values) {
+    QString s;
+    try {
+      s = display(v, it.picture);
+    } catch (const std::exception&) {
+      return standIn(it);
+    }
+    const QRectF one = inkOfText(it, s);
+    if (!one.isNull()) ink = ink.isNull() ? one : ink.united(one);
+  }
+  return ink;
 }
 
 bool prints(const Item& it) {
@@ -108,20 +166,22 @@ bool prints(const Item& it) {
 }  // namespace
 
 double fittingPointSize(const Item& it) {
+  if (it.fontsize <= kSmallest) return it.fontsize;
   QString text = it.expr;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   const QStringList lines = text.split(u'\n');
   double pt = it.fontsize;
-  for (; pt > 5; pt -= 0.5) {
+  for (; pt > kSmallest; pt -= 0.5) {
     const QFontMetricsF fm(fontOf(it, pt), &metricsDevice());
     double w = 0;
     for (const QString& line : lines) w = std::max(w, fm.horizontalAdvance(line.trimmed()) * kUnitsPerPx);
     if (w <= it.width - 2 * kCaptionPad) break;
   }
-  return std::max(pt, 5.0);
+  return std::max(pt, kSmallest);
 }
 
-QStringList printedOverlaps(const Layout& layout) {
+QStringList printedOverlaps(const Layout& layout, const QList<xb::Field>& fields) {
+  const QList<QList<Value>> widest = extremesOf(fields);
   // Bands as the renderer stacks them; an item belongs to the band whose
   // stretch holds its top.
   struct Band {
@@ -148,8 +208,9 @@ QStringList printedOverlaps(const Layout& layout) {
     const Item& it = layout.items[i];
     const int b = bandOf(it);
     if (prints(it)) {
-      if (inkOf(it).isNull()) continue;
-      inks.append({i, inkOf(it), it.printWhen, b});
+      const QRectF ink = it.objtype == objtype::Text ? inkOfText(it, it.expr) : inkOfField(it, fields, widest);
+      if (ink.isNull()) continue;
+      inks.append({i, ink, it.printWhen, b});
     } else if (it.objtype == objtype::Line && it.penstyle != 0) {
       rules.append({i, QLineF(it.hpos, it.vpos, it.hpos + it.width, it.vpos + it.height), it.printWhen, b});
     } else if (it.objtype == objtype::Box && it.penstyle != 0) {
@@ -161,6 +222,12 @@ QStringList printedOverlaps(const Layout& layout) {
   }
 
   QStringList faults;
+  for (const Ink& A : inks)
+    if (layout.items[A.item].fontsize < kSmallest)
+      faults << QStringLiteral("%1 prints at %2 pt, below %3 pt")
+                    .arg(describe(layout, A.item))
+                    .arg(layout.items[A.item].fontsize)
+                    .arg(kSmallest);
   for (int a = 0; a < inks.size(); ++a) {
     const Ink& A = inks[a];
     const QRectF in = A.r.adjusted(kSlack, kSlack, -kSlack, -kSlack);

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 
 #include "platform/report/overlap.h"
+#include "schema/schema.h"
 
 namespace {
 
@@ -20,6 +24,27 @@ report::Item text(const QString& s, int vpos, int hpos, int h, int w, double pt 
   return it;
 }
 
+report::Item field(const QString& expr, int vpos, int hpos, int h, int w, report::Align align = report::Align::Left) {
+  report::Item it = text(expr, vpos, hpos, h, w);
+  it.objtype = report::objtype::Field;
+  it.align = align;
+  return it;
+}
+
+report::Item box(int vpos, int hpos, int h, int w) {
+  report::Item it;
+  it.objtype = report::objtype::Box;
+  it.vpos = vpos;
+  it.hpos = hpos;
+  it.height = h;
+  it.width = w;
+  return it;
+}
+
+xb::Field def(const char* name, xb::FieldType type, int width, int decimals = 0) {
+  return xb::Field{QString::fromUtf8(name), type, width, decimals};
+}
+
 report::Item rule(int vpos, int hpos, int h, int w) {
   report::Item it;
   it.objtype = report::objtype::Line;
@@ -30,6 +55,8 @@ report::Item rule(int vpos, int hpos, int h, int w) {
   return it;
 }
 
+using report::Align;
+
 }  // namespace
 
 TEST(PrintedOverlaps, SeesTextsOverTextsRulesThroughTextsAndRowsPastTheirBand) {
@@ -37,6 +64,7 @@ TEST(PrintedOverlaps, SeesTextsOverTextsRulesThroughTextsAndRowsPastTheirBand) {
     const char* what;
     QList<report::Item> items;
     bool fault;
+    QList<xb::Field> fields = {};
   };
   report::Item band;
   band.objtype = report::objtype::Band;
@@ -53,14 +81,90 @@ TEST(PrintedOverlaps, SeesTextsOverTextsRulesThroughTextsAndRowsPastTheirBand) {
       {"a 12 pt text in a 1000-unit row", {band, text("합격", 100, 0, 800, 5000, 12)}, true},
       {"a 6 pt text in a 1000-unit row", {band, text("합격", 100, 0, 800, 5000, 6)}, false},
       {"texts that never print together", {whenFour, whenFive}, false},
+      {"a 5.5 pt text", {text("합격", 0, 0, 2000, 5000, 5.5)}, true},
+      // Fields at the widest value their fields hold: N(6,1) prints "9999.9".
+      {"a load across its cell's rule", {box(0, 0, 2000, 3000), field("STR(KG, 6, 1)", 100, 100, 1800, 2800, Align::Right)},
+       true, {def("KG", xb::FieldType::Numeric, 6, 1)}},
+      {"a load that fits its cell", {box(0, 0, 2000, 6000), field("STR(KG, 6, 1)", 100, 100, 1800, 5800, Align::Right)},
+       false, {def("KG", xb::FieldType::Numeric, 6, 1)}},
+      {"a plain numeric field that fits", {box(0, 0, 2000, 6000), field("KG", 100, 100, 1800, 5800, Align::Center)},
+       false, {def("KG", xb::FieldType::Numeric, 6, 1)}},
+      {"STR's leading blanks push a left-aligned figure across",
+       {box(0, 0, 2000, 5000), field("STR(KG, 10, 1)", 100, 100, 1800, 4800)}, true,
+       {def("KG", xb::FieldType::Numeric, 6, 1)}},
+      {"a date that fits", {box(0, 0, 2000, 9000), field("DTOC(TDATE)", 100, 100, 1800, 8800)}, false,
+       {def("TDATE", xb::FieldType::Date, 8)}},
+      {"a date across its cell's rule", {box(0, 0, 2000, 5000), field("TDATE", 100, 100, 1800, 4800, Align::Center)}, true,
+       {def("TDATE", xb::FieldType::Date, 8)}},
+      {"ten Hangul syllables in a narrow cell", {box(0, 0, 2000, 9000), field("ALLTRIM(NAP)", 100, 100, 1800, 8800)}, true,
+       {def("NAP", xb::FieldType::Character, 20)}},
+      {"a dash or a figure, at the figure", {box(0, 0, 2000, 3000),
+       field("IIF(KG > 0, STR(KG, 6, 1), \"-\")", 100, 100, 1800, 2800, Align::Center)}, true,
+       {def("KG", xb::FieldType::Numeric, 6, 1)}},
+      {"a ratio fills STR's width", {box(0, 0, 2000, 3000), field("STR(A / B, 8, 2)", 100, 100, 1800, 2800)}, true,
+       {def("A", xb::FieldType::Numeric, 4), def("B", xb::FieldType::Numeric, 4)}},
+      {"a public variable fills its item", {box(0, 0, 2000, 3000), field("yang1", 100, 100, 1800, 2800)}, false},
+      {"a rule through a public variable's item", {field("yang1", 0, 0, 2000, 6000), rule(0, 3000, 2000, 0)}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     report::Layout l;
     l.items = c.items;
-    EXPECT_EQ(!report::printedOverlaps(l).isEmpty(), c.fault) << report::printedOverlaps(l).join("\n").toStdString();
+    const QStringList faults = report::printedOverlaps(l, c.fields);
+    EXPECT_EQ(!faults.isEmpty(), c.fault) << faults.join("\n").toStdString();
   }
 }
+
+TEST(FittingPointSize, ShrinksACaptionToItsCellButNeverBelowSixPoints) {
+  struct Case {
+    const char* what;
+    report::Item caption;
+    double least, most;
+  };
+  const QList<Case> cases{
+      {"a caption that fits keeps its size", text("판정", 0, 0, 2000, 9000, 10), 10, 10},
+      {"a caption a little too wide shrinks", text("시험일자 및 판정", 0, 0, 2000, 9000, 11), 6.5, 10.5},
+      {"a caption far too wide stops at 6 pt", text("굵은골재 합성입도검사 성적서", 0, 0, 2000, 3000, 10), 6, 6},
+      {"a text set smaller keeps its size", text("비고", 0, 0, 2000, 9000, 5.5), 5.5, 5.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double pt = report::fittingPointSize(c.caption);
+    EXPECT_GE(pt, c.least);
+    EXPECT_LE(pt, c.most);
+  }
+}
+
+namespace {
+
+// The rows a form's layout prints: its print rows (a workstation table named
+// like the form) or its test record, whichever holds more of the names the
+// layout prints; variants and twins print the rows of the form they belong to.
+QList<xb::Field> printedFields(const QString& form, const report::Layout& l) {
+  static const QHash<QString, QString> rowsOf{{"STREP2", "STREP"},   {"KANGDO", "STREP"},    {"HJBHAP1", "HJBHAP"},
+                                              {"HJBHAP2", "HJBHAP"}, {"NASATEST1", "NASATEST"}, {"NASATEST2", "NASATEST"},
+                                              {"NASATEST3", "NASATEST"}, {"NASATEST4", "NASATEST"}, {"NASATEST5", "NASATEST"},
+                                              {"NASATEST6", "NASATEST"}, {"NASATEST7", "NASATEST"}, {"NASATEST8", "NASATEST"},
+                                              {"NASATEST9", "NASATEST"}, {"NASATEST10", "NASATEST"}, {"NASATEST11", "NASATEST"}};
+  const QString name = rowsOf.value(form.toUpper(), form.toUpper());
+  QString printed;
+  for (const report::Item& it : l.items)
+    if (it.objtype == report::objtype::Field) printed += it.expr.toUpper() + u' ';
+  const schema::TableDef* best = nullptr;
+  int bestHits = -1;
+  for (const schema::TableDef& t : schema::tables()) {
+    if (t.name.compare(name, Qt::CaseInsensitive) != 0) continue;
+    int hits = 0;
+    for (const xb::Field& f : t.fields)
+      if (printed.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(f.name)))))
+        ++hits;
+    // Print rows first when the two hold as many.
+    if (hits > bestHits || (hits == bestHits && t.container.isEmpty())) best = &t, bestHits = hits;
+  }
+  return best ? best->fields : QList<xb::Field>{};
+}
+
+}  // namespace
 
 TEST(PrintedOverlaps, NoCommittedLayoutPrintsOneThingOverAnother) {
   const QDir print(QStringLiteral(KVQC_SOURCE_DIR "/resources/print"));
@@ -68,7 +172,8 @@ TEST(PrintedOverlaps, NoCommittedLayoutPrintsOneThingOverAnother) {
   ASSERT_FALSE(files.isEmpty());
   for (const QString& name : files) {
     SCOPED_TRACE(name.toStdString());
-    const QStringList faults = report::printedOverlaps(report::Layout::load(print.filePath(name)));
+    const report::Layout l = report::Layout::load(print.filePath(name));
+    const QStringList faults = report::printedOverlaps(l, printedFields(QFileInfo(name).completeBaseName(), l));
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.mid(0, 400).join("\n").toStdString();
   }
 }
