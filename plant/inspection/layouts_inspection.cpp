@@ -114,7 +114,7 @@ report::Layout rows(const QString& title, const QList<Column>& cols, const QList
 report::Layout cunit() {
   return sheet(QStringLiteral("중 간  검 사  성 적 서"),
                {{{},
-                 {{"납  품  처", trimmed("NAP")},
+                 {{"납  품  처", trimmed("NAP"), 2},
                   {"시험  일자", date("TDATE")},
                   {"배  합  명", trimmed("TYPE")},
                   {"로트  번호", trimmed("TNO")},
@@ -195,12 +195,12 @@ report::Layout rchk2() {
   }
   return sheet(QStringLiteral("제 품 검 사  성 적 서"),
                {{{},
-                 {{"납  품  처", trimmed("NAP")},
+                 {{"납  품  처", trimmed("NAP"), 2},
                   {"채취 일자", date("CDATE")},
                   {"배  합  명", trimmed("G")},
                   {"로트 번호", trimmed("TNO")},
                   {"제조년월일", trimmed("PRD_DATE")},
-                  {"혼화제종류", trimmed("BIGO")}}},
+                  {"혼화제종류", trimmed("BIGO"), 2}}},
                 {QStringLiteral("1. 시료별 결과"), samples},
                 {QStringLiteral("2. 압축강도"),
                  {{"7일 평균", "ALLTRIM(AV7) + \" MPa  \" + pan3"},
@@ -213,15 +213,16 @@ report::Layout rchk3() {
   return rows(QStringLiteral("제 품 검 사  성 적 서"),
               {{"시간", 2800, "IIF(EMPTY(DOCUNO), \"\", ALLTRIM(CTIME))"},
                {"차량", 2800, "IIF(EMPTY(DOCUNO), \"\", ALLTRIM(CNO))"},
-               {"로트번호", 0, "IIF(EMPTY(DOCUNO), \"\", ALLTRIM(TNO))"},
+               {"로트번호", 9400, "IIF(EMPTY(DOCUNO), \"\", ALLTRIM(TNO))"},
                {"슬럼프", 3000, reading("SL", 3, 0)},
                {"공기량", 3000, reading("AIR", 4, 1)},
                {"염화물", 3600, reading("YUM", 6, 4)},
                {"온도", 3000, reading("ONDO", 4, 1)},
                {"7일\n평균", 3400, trimmed("AV7")},
                {"28일\n평균", 3400, trimmed("AV28")},
-               {"28일\n시험일", 5000, date("DATE28")},
-               {"혼화제", 6000, trimmed("BIGO")},
+               {"28일\n시험일", 5700, date("DATE28")},
+               // The admixture's name, up to forty characters, takes what the figures leave.
+               {"혼화제", 0, trimmed("BIGO")},
                {"판 정", 3800, trimmed("PAN")}});
 }
 
