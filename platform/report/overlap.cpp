@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "platform/report/expr.h"
+#include "platform/report/render.h"
 
 namespace report {
 
@@ -19,7 +20,7 @@ constexpr double kSlack = 10;            // layout units two texts' ink may touc
 constexpr double kFieldInset = 100;      // layout units of a field's sides its value never reaches
 constexpr double kCaptionPad = 60;       // layout units a caption keeps from its place's sides
 constexpr double kClear = 0;            // layout units a rule's stroke keeps clear of a text
-constexpr double kSmallest = 6;         // points: below, a figure is misread on paper
+constexpr double kSmallest = kSmallestValuePt;  // points: below, a figure is misread on paper
 
 struct Ink {
   int item;
@@ -148,7 +149,10 @@ QRectF inkOfField(const Item& it, const QList<xb::Field>& fields, const QList<QL
     } catch (const std::exception&) {
       return standIn(it);
     }
-    const QRectF one = inkOfText(it, s);
+    // The renderer prints a value too wide for its item smaller, down to 6 pt.
+    Item sized = it;
+    sized.fontsize = valuePointSize(it, s, &metricsDevice(), it.width / kUnitsPerPx);
+    const QRectF one = inkOfText(sized, s);
     if (!one.isNull()) ink = ink.isNull() ? one : ink.united(one);
   }
   return ink;

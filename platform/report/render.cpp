@@ -377,9 +377,14 @@ class Painter {
       case objtype::Field: {
         const QString s = it.objtype == objtype::Text ? it.expr : display(v, it.picture);
         if (s.isEmpty()) return;
-        p_.setFont(font);
+        QFont f = font;
+        if (it.objtype == objtype::Field) {
+          const double pt = valuePointSize(it, s, p_.device(), r.width());
+          if (pt != it.fontsize) f.setPointSizeF(pt);
+        }
+        p_.setFont(f);
         p_.setPen(Qt::black);
-        drawText(it, font, r, s);
+        drawText(it, f, r, s);
         return;
       }
       case objtype::Line:
@@ -459,6 +464,18 @@ namespace {
 // A run that printed no document fails rather than handing out an empty page.
 const QString kNothing = QStringLiteral("no document to print");
 }  // namespace
+
+double valuePointSize(const Item& it, const QString& value, const QPaintDevice* device, double widthPx) {
+  if (value.contains(u'\n') || value.contains(u'\r') || it.fontsize <= kSmallestValuePt) return it.fontsize;
+  QFont f(it.fontface);
+  f.setBold(it.bold);
+  double pt = it.fontsize;
+  for (;; pt -= 0.5) {
+    if (pt <= kSmallestValuePt) return kSmallestValuePt;
+    f.setPointSizeF(pt);
+    if (QFontMetricsF(f, device).horizontalAdvance(value) <= widthPx) return pt;
+  }
+}
 
 Paper paperOf(const Layout& layout) {
   Paper p;

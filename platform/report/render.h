@@ -17,6 +17,7 @@
 #include "platform/xbase/store.h"
 #include "platform/xbase/workarea.h"
 
+class QPaintDevice;
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
@@ -144,6 +145,14 @@ QPrinter& programPrinter();
 bool pageSetup(QWidget* parent = nullptr);
 // Forgets cached pictures, so that the next run reads them afresh.
 void clearResourceCache();
+
+// A field's value wider than its item prints smaller, in half points down to
+// this size, rather than across its cell's rules; past it, it prints at this
+// size (a layout check reports it, and its cell is to be widened).
+inline constexpr double kSmallestValuePt = 6;
+// The size a field's value prints at on `device` in an item `widthPx` wide:
+// the item's own when the value fits, or when it spans lines.
+double valuePointSize(const Item& it, const QString& value, const QPaintDevice* device, double widthPx);
 
 // Paper of a layout from its environment (PAPERSIZE=, ORIENTATION=): A4
 // portrait unless it says otherwise.

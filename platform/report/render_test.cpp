@@ -320,6 +320,53 @@ TEST(ReportRender, OffsetsMoveThePrintedContent) {
   EXPECT_NEAR(a.y() - b.y(), 0, 0.5);
 }
 
+// A value wider than its item prints smaller, never below 6 pt, and so
+// stays between its cell's rules; one that fits keeps its size.
+TEST(ReportRender, AValueTooWideForItsItemPrintsSmallerDownToSixPoints) {
+  struct Case {
+    const char* what;
+    QString value;
+    int itemWidth;  // layout units
+    double leastPt, mostPt;
+    bool inside;
+  };
+  const QList<Case> cases{
+      {"a value that fits", QStringLiteral("1234.5"), 20000, 9.5, 10, true},
+      {"a value a little too wide", QStringLiteral("12345678901234"), 9000, 6.5, 9, true},
+      {"a value too wide even at 6 pt", QString(40, u'7'), 9000, 6, 6, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto table = xb::Cursor::create(QStringLiteral("wide"), {{"V", xb::FieldType::Character, 40}});
+    xb::Row r = table->blankRow();
+    r.values[0] = c.value.leftJustified(40);
+    table->append(r);
+    Layout l;
+    l.setEnvironment(QStringLiteral("DEVICE=\nORIENTATION=1\nPAPERSIZE=9"));
+    const int x = 10000, y = 10000;
+    l.items << lineItem(y, x - 100, 0, 2000) << lineItem(y, x + c.itemWidth + 100, 0, 2000)
+            << fieldItem(QStringLiteral("ALLTRIM(V)"), y, x, c.itemWidth, 2000, 10);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("wide.pdf"));
+    StoreSource src = StoreSource::perRecord(*table, {1});
+    vars::Registry reg;
+    printToPdf(mk(&l, &src, &reg), pdf);
+    const QString html = pdfText(pdf, {QStringLiteral("-bbox")});
+    const QRegularExpression re(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    const auto m = re.match(html);
+    ASSERT_TRUE(m.hasMatch()) << html.toStdString();
+    EXPECT_EQ(m.captured(5), c.value);
+    // pdftotext's word box is the font's line height tall: 1.152 of its size in this font.
+    const double pt = (m.captured(4).toDouble() - m.captured(2).toDouble()) / 1.152;
+    EXPECT_GE(pt, c.leastPt - 0.3);
+    EXPECT_LE(pt, c.mostPt + 0.3);
+    const double left = x * 72.0 / 10000, right = (x + c.itemWidth) * 72.0 / 10000;
+    EXPECT_EQ(m.captured(1).toDouble() >= left - 0.5 && m.captured(3).toDouble() <= right + 0.5, c.inside)
+        << m.captured(1).toStdString() << ".." << m.captured(3).toStdString() << " in " << left << ".." << right;
+  }
+}
+
 TEST(ReportRender, BlankFormPrintsTheFrameWithoutData) {
   Form f;
   f.recalc(1, 30);
