@@ -107,6 +107,15 @@ QRectF inkOfText(const Item& it, QString text) {
   return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
+// A wrapped value: the block of lines Qt lays out in the item's width,
+// centred on the item, as tall as its lines (it may reach past the item).
+QRectF inkOfWrapped(const Item& it, const QString& text) {
+  const QFontMetricsF fm(fontOf(it, it.fontsize), &metricsDevice());
+  const QRectF px(it.hpos / kUnitsPerPx, it.vpos / kUnitsPerPx, it.width / kUnitsPerPx, it.height / kUnitsPerPx);
+  const QRectF b = fm.boundingRect(px, wrappedFlags(it), text);
+  return QRectF(b.left() * kUnitsPerPx, b.top() * kUnitsPerPx, b.width() * kUnitsPerPx, b.height() * kUnitsPerPx);
+}
+
 // A value nothing bounds (a public variable, a memo): taken as filling its
 // item but for the item's sides, which may meet its cell's rules, at the
 // height of a Hangul syllable and figures.
@@ -149,10 +158,12 @@ QRectF inkOfField(const Item& it, const QList<xb::Field>& fields, const QList<QL
     } catch (const std::exception&) {
       return standIn(it);
     }
-    // The renderer prints a value too wide for its item smaller, down to 6 pt.
+    // The renderer prints a value too wide for its item smaller, down to 6 pt,
+    // and then wraps it within the item's width.
     Item sized = it;
     sized.fontsize = valuePointSize(it, s, &metricsDevice(), it.width / kUnitsPerPx);
-    const QRectF one = inkOfText(sized, s);
+    const QRectF one = valueWraps(it, s, &metricsDevice(), it.width / kUnitsPerPx) ? inkOfWrapped(sized, s)
+                                                                                   : inkOfText(sized, s);
     if (!one.isNull()) ink = ink.isNull() ? one : ink.united(one);
   }
   return ink;

@@ -381,6 +381,12 @@ class Painter {
         if (it.objtype == objtype::Field) {
           const double pt = valuePointSize(it, s, p_.device(), r.width());
           if (pt != it.fontsize) f.setPointSizeF(pt);
+          if (valueWraps(it, s, p_.device(), r.width())) {
+            p_.setFont(f);
+            p_.setPen(Qt::black);
+            p_.drawText(r, wrappedFlags(it), s);
+            return;
+          }
         }
         p_.setFont(f);
         p_.setPen(Qt::black);
@@ -475,6 +481,19 @@ double valuePointSize(const Item& it, const QString& value, const QPaintDevice* 
     f.setPointSizeF(pt);
     if (QFontMetricsF(f, device).horizontalAdvance(value) <= widthPx) return pt;
   }
+}
+
+bool valueWraps(const Item& it, const QString& value, const QPaintDevice* device, double widthPx) {
+  if (value.contains(u'\n') || value.contains(u'\r') || it.fontsize <= kSmallestValuePt) return false;
+  QFont f(it.fontface);
+  f.setBold(it.bold);
+  f.setPointSizeF(kSmallestValuePt);
+  return QFontMetricsF(f, device).horizontalAdvance(value) > widthPx;
+}
+
+int wrappedFlags(const Item& it) {
+  const int h = it.align == Align::Center ? Qt::AlignHCenter : it.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+  return h | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextWrapAnywhere;
 }
 
 Paper paperOf(const Layout& layout) {

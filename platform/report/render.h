@@ -147,12 +147,17 @@ bool pageSetup(QWidget* parent = nullptr);
 void clearResourceCache();
 
 // A field's value wider than its item prints smaller, in half points down to
-// this size, rather than across its cell's rules; past it, it prints at this
-// size (a layout check reports it, and its cell is to be widened).
+// this size, rather than across its cell's rules; past it, it wraps onto
+// further lines of its item at this size (a layout check reports the lines
+// its item cannot hold, and its cell is to be widened or made taller).
 inline constexpr double kSmallestValuePt = 6;
 // The size a field's value prints at on `device` in an item `widthPx` wide:
 // the item's own when the value fits, or when it spans lines.
 double valuePointSize(const Item& it, const QString& value, const QPaintDevice* device, double widthPx);
+// Does the value wrap: one line wider than its item even at the smallest size?
+bool valueWraps(const Item& it, const QString& value, const QPaintDevice* device, double widthPx);
+// The flags a wrapped value is drawn with in its item's rectangle.
+int wrappedFlags(const Item& it);
 
 // Paper of a layout from its environment (PAPERSIZE=, ORIENTATION=): A4
 // portrait unless it says otherwise.

@@ -320,20 +320,21 @@ TEST(ReportRender, OffsetsMoveThePrintedContent) {
   EXPECT_NEAR(a.y() - b.y(), 0, 0.5);
 }
 
-// A value wider than its item prints smaller, never below 6 pt, and so
-// stays between its cell's rules; one that fits keeps its size.
-TEST(ReportRender, AValueTooWideForItsItemPrintsSmallerDownToSixPoints) {
+// A value wider than its item prints smaller, never below 6 pt, and then
+// wraps within the item's width, and so stays between its cell's rules; one
+// that fits keeps its size.
+TEST(ReportRender, AValueTooWideForItsItemPrintsSmallerDownToSixPointsThenWraps) {
   struct Case {
     const char* what;
     QString value;
     int itemWidth;  // layout units
     double leastPt, mostPt;
-    bool inside;
+    bool wraps;
   };
   const QList<Case> cases{
-      {"a value that fits", QStringLiteral("1234.5"), 20000, 9.5, 10, true},
-      {"a value a little too wide", QStringLiteral("12345678901234"), 9000, 6.5, 9, true},
-      {"a value too wide even at 6 pt", QString(40, u'7'), 9000, 6, 6, false},
+      {"a value that fits", QStringLiteral("1234.5"), 20000, 9.5, 10, false},
+      {"a value a little too wide", QStringLiteral("12345678901234"), 9000, 6.5, 9, false},
+      {"a value too wide even at 6 pt", QString(40, u'7'), 9000, 6, 6, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -356,13 +357,18 @@ TEST(ReportRender, AValueTooWideForItsItemPrintsSmallerDownToSixPoints) {
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
     const auto m = re.match(html);
     ASSERT_TRUE(m.hasMatch()) << html.toStdString();
-    EXPECT_EQ(m.captured(5), c.value);
+    // A wrapped value's first line is the start of it.
+    if (c.wraps) {
+      EXPECT_TRUE(c.value.startsWith(m.captured(5)) && m.captured(5).size() < c.value.size()) << m.captured(5).toStdString();
+    } else {
+      EXPECT_EQ(m.captured(5), c.value);
+    }
     // pdftotext's word box is the font's line height tall: 1.152 of its size in this font.
     const double pt = (m.captured(4).toDouble() - m.captured(2).toDouble()) / 1.152;
     EXPECT_GE(pt, c.leastPt - 0.3);
     EXPECT_LE(pt, c.mostPt + 0.3);
     const double left = x * 72.0 / 10000, right = (x + c.itemWidth) * 72.0 / 10000;
-    EXPECT_EQ(m.captured(1).toDouble() >= left - 0.5 && m.captured(3).toDouble() <= right + 0.5, c.inside)
+    EXPECT_TRUE(m.captured(1).toDouble() >= left - 0.5 && m.captured(3).toDouble() <= right + 0.5)
         << m.captured(1).toStdString() << ".." << m.captured(3).toStdString() << " in " << left << ".." << right;
   }
 }
