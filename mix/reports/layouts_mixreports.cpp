@@ -19,28 +19,30 @@ constexpr int kTextH = 1300, kLine = 1600;
 
 struct Sheet : FramePage {
   explicit Sheet(const QString& title) : FramePage(title, 80000, 400) {}
-  void caption(int top, int x, int w, const QString& text, double pt = 7) {
-    cell(l, top, x, w, kLine, true);
-    l.items.append(textItem(text, top + (kLine - kTextH) / 2, x + 40, w - 80, kTextH, pt, Align::Center, true));
+  void caption(int top, int x, int w, const QString& text, double pt = 7, int h = kLine) {
+    cell(l, top, x, w, h, true);
+    l.items.append(textItem(text, top + (h - kTextH) / 2, x + 40, w - 80, kTextH, pt, Align::Center, true));
   }
-  void value(int top, int x, int w, const QString& expr, Align a = Align::Center, double pt = 7) {
-    cell(l, top, x, w, kLine, false);
-    l.items.append(fieldItem(expr, top + (kLine - kTextH) / 2, x + 60, w - 120, kTextH, pt, a));
+  void value(int top, int x, int w, const QString& expr, Align a = Align::Center, double pt = 7, int h = kLine) {
+    cell(l, top, x, w, h, false);
+    l.items.append(fieldItem(expr, top + 150, x + 60, w - 120, h - 300, pt, a));
   }
   // Caption and value pairs, `perLine` to a line; a pair in `whole` (a
-  // text of fifty characters and more) takes a line of its own.
+  // text of fifty characters and more) takes a line of its own, and the
+  // note of two hundred characters two lines' height.
   void pairs(const QList<QPair<QString, QString>>& items, int perLine = 2, int capW = 6000,
              const QStringList& whole = {}) {
     const int pairW = width / perLine;
     int col = 0;
     for (const auto& [cap, expr] : items) {
-      const bool own = whole.contains(cap);
+      const bool note = expr == QStringLiteral("ALLTRIM(BIGO)");
+      const bool own = note || whole.contains(cap);
       if (own && col) y += kLine, col = 0;
-      const int x = left + col * pairW;
-      caption(y, x, capW, cap);
-      value(y, x + capW, own ? width - capW : pairW - capW, expr, Align::Left);
+      const int x = left + col * pairW, h = note ? 2 * kLine : kLine;
+      caption(y, x, capW, cap, 7, h);
+      value(y, x + capW, own ? width - capW : pairW - capW, expr, Align::Left, 7, h);
       col = own ? perLine : col + 1;
-      if (col == perLine) y += kLine, col = 0;
+      if (col == perLine) y += h, col = 0;
     }
     if (col) y += kLine;
     y += 400;
