@@ -381,7 +381,7 @@ class Painter {
         if (it.objtype == objtype::Field) {
           const double pt = valuePointSize(it, s, p_.device(), r.width());
           if (pt != it.fontsize) f.setPointSizeF(pt);
-          if (valueWraps(it, s, p_.device(), r.width())) {
+          if (pt <= kSmallestValuePt && valueWraps(it, s, p_.device(), r.width())) {
             p_.setFont(f);
             p_.setPen(Qt::black);
             p_.drawText(r, wrappedFlags(it), s);
