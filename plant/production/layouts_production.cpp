@@ -84,7 +84,7 @@ report::Layout productionLayout(const QString& title, const QString& docCaption,
         const Shown& m = kShown[half * kHalf + i];
         cell(l, y, sg.x(i + 1), sg.span(i + 1, 1), kStockLine, false);
         l.items.append(fieldItem(num(prefix + QString::fromLatin1(m.suffix), 10, m.decimals, false), y + 500,
-                                 sg.x(i + 1) + 150, sg.span(i + 1, 1) - 300, kStockLine - 1000, 7.5, Align::Right));
+                                 sg.x(i + 1) + 300, sg.span(i + 1, 1) - 600, kStockLine - 1000, 7.5, Align::Right));
       }
       y += kStockLine;
     }
@@ -99,7 +99,7 @@ report::Layout productionLayout(const QString& title, const QString& docCaption,
     l.items.append(
         textItem(figures[i].first, yy + 500, x + 60, fCap - 120, kFigureLine - 1000, 7.5, Align::Center, true));
     cell(l, yy, x + fCap, pairW - fCap, kFigureLine, false);
-    l.items.append(fieldItem(figures[i].second, yy + 500, x + fCap + 60, pairW - fCap - 120, kFigureLine - 1000, 8,
+    l.items.append(fieldItem(figures[i].second, yy + 500, x + fCap + 200, pairW - fCap - 400, kFigureLine - 1000, 8,
                              Align::Right));
   }
   y += figuresH + 300;
@@ -116,7 +116,8 @@ report::Layout productionLayout(const QString& title, const QString& docCaption,
     cell(l, y, x, c.width, 2 * kSub, true);
     l.items.append(textItem(c.caption, y + 600, x, c.width, 2 * kSub - 1200, 7.5, Align::Center, true));
     cell(l, rowTop, x, c.width, 2 * kSub, false);
-    l.items.append(fieldItem(c.expr, rowTop + kSub - 700, x + 60, c.width - 120, 1400, 7,
+    // Clear of the rules, so that a date and a designation side by side do not read as one.
+    l.items.append(fieldItem(c.expr, rowTop + kSub - 700, x + 200, c.width - 400, 1400, 7,
                              c.caption == QStringLiteral("규 격") ? Align::Left : Align::Right));
     x += c.width;
   }
