@@ -7,7 +7,8 @@ usage: print_inspection.py FORM KVQC FIXTURE WORKDIR
 Every page carries the title and the document number. CUNIT prints its unit
 mass, temperatures and truck volume with their verdicts; RCHK prints its site, designation, sampling date, standards and tester, and
 fourteen rows stored without results on two pages of thirteen, every row
-recalculated (loads, means, dates, verdict); RCHK2 the
+recalculated (loads, means, dates, verdict), each row's three specimens one
+under another; RCHK2 the
 sample verdicts and the overall one; RCHK3 its rows with means and verdicts.
 Page 1 is kept as page-1.png in WORKDIR and must show the ruled certificate.
 """
@@ -30,17 +31,17 @@ CASES = {
         row("용적", "9.0㎥", "오차율", "0.0%"),
     ], []),
     "RCHK": (2, [
-        row("0810", "1001", "150", "4.5", "0.1200", "18.018.018.0", "24.024.024.0", "192301923019230",
+        # The three specimens stand one under another: the second on the row's line.
+        row("0810", "1001", "150", "4.5", "0.1200", "18.0", "24.0", "19230",
             "18.0", "24.0", "14420", "19230", "2026.03.09"),
         # One 28-day strength empty: the mean of the two entered.
-        row("0820", "1002", "150", "4.5", "0.1200", "18.018.018.0", "24.024.0", "1923019230", "18.0", "24.0"),
+        row("0820", "1002", "150", "4.5", "0.1200", "18.0", "24.0", "19230", "18.0", "24.0"),
         row("0940", "1014", "180"),
         row("2026.03.30", "불합격"),
         # The certificate says which concrete, from where, when, against what and by whom.
-        row("현장명", "한빛건설제2공구", "규격", "25-24-150"),
-        row("채취일자", "2026.03.02", "로트번호", "L2026030201"),
-        row("기준슬럼프", "150±25mm", "기준공기량", "4.5±1.5%"),
-        row("기준염화물", "0.3000kg/㎥이하", "시험자", "김철수"),
+        row("현장명", "한빛건설제2공구", "시험자", "김철수"),
+        row("규격", "25-24-150", "채취일자", "2026.03.02", "로트번호", "L2026030201"),
+        row("기준슬럼프", "150±25mm", "기준공기량", "4.5±1.5%", "기준염화물", "0.3000kg/㎥이하"),
     ], ["합격"]),
     "RCHK2": (1, [
         row("1회슬럼프", "150mm합격"),
@@ -70,6 +71,15 @@ def main():
         second = [l for l in lines(pages[1]) if sample(l)]
         if len(first) != 13 or len(second) != 1:
             fail("RCHK: %d and %d rows on the two pages" % (len(first), len(second)))
+        # The first and third specimens (7-day, 28-day strength, 28-day load)
+        # on the lines above and under the row's; the empty third of 1002
+        # leaves its 7-day strength alone.
+        around = {"08101001": ("18.024.019230", "18.024.019230"), "08201002": ("18.024.019230", "18.0")}
+        for start, (above, under) in around.items():
+            at = [i for i, l in enumerate(all_lines) if l.startswith(start)]
+            if not at or all_lines[at[0] - 1] != above or all_lines[at[0] + 1] != under:
+                fail("RCHK: the specimens of %s do not stand one under another: %s" %
+                     (start, all_lines[at[0] - 1:at[0] + 2] if at else "no row"))
         if "2459" in "".join(all_lines) or "9999" in "".join(all_lines):
             fail("RCHK: a filler printed its marks")
     page_image(pdf, work)

@@ -44,7 +44,10 @@ def main():
         # The monthly report shows its month, in words of its own, where a
         # document shows its number.
         expect(pages[0], [TITLES[form], "생산월:2026년12월", "25-24-150", "17.20", "9.17", "119.50", "월말재고"], "month")
-        expect(pages[0], ["2026.12.03 2.50 1.67 0.00 0.00 0.00 1.33", "생산량 19.70"], "the blank last run")
+        # A row's aggregates stand on its upper line, its binders and
+        # admixtures under them, the date and the quantity between.
+        expect(pages[0], ["1.67 0.00 0.00 0.00 1.33 0.00 0.00\n2026.12.03 2.50\n750 0 0 8.13 0.00 0.00 0.00",
+                          "생산량 19.70"], "the blank last run")
         if "서류번호:" in pages[0].replace(" ", ""):
             fail("month: printed as a document number\n%s" % pages[0])
     page_image(pdf, work, dpi=80)

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "platform/report/layout_parts.h"
 #include "mix/layouts.h"
 #include "platform/report/frame.h"
@@ -41,7 +43,7 @@ report::Layout conmixLayout() {
       {"잔골재조립율", QStringLiteral("ALLTRIM(STR(SSFM, 4, 2))")},
       {"배합설계자", QStringLiteral("ALLTRIM(ss_man)")},
   };
-  const int cw = width / 4, capW = 8800, rh = 1500;
+  const int cw = width / 4, capW = 8000, rh = 1500;
   const int basicsTop = y;
   for (int i = 0; i < basics.size(); ++i) {
     const int x = left + (i % 4) * cw, top = basicsTop + (i / 4) * rh;
@@ -97,18 +99,44 @@ report::Layout conmixLayout() {
 }
 
 
+// The shared frame turned to a landscape A4 page: the bands and the
+// full-width items grow with the page, the approval box keeps to the right
+// margin and the title's rules to the middle.
+constexpr int kPortraitWidth = 82677, kLandscapeWidth = 116929;
+
+void toLandscape(report::Layout& l, const report::FrameGeometry& geo) {
+  const int grow = kLandscapeWidth - kPortraitWidth, middle = kPortraitWidth / 2;
+  l.setEnvironment(l.environment().replace(QStringLiteral("ORIENTATION=1"), QStringLiteral("ORIENTATION=2")));
+  for (report::Item& it : l.items) {
+    if (it.objtype == report::objtype::Environment) continue;
+    if (it.objtype == report::objtype::Band) {
+      it.width = kLandscapeWidth;
+    } else if (it.width >= geo.right - geo.left) {
+      it.width += grow;
+    } else if (std::abs(it.hpos + it.width / 2 - middle) < 100) {
+      it.hpos += grow / 2;
+    } else if (it.hpos > middle) {
+      it.hpos += grow;
+    }
+  }
+}
+
 // The standard mix table of a series: the frame with the design date and the
 // designer, one line per mix, and the design basis under the last line (the
 // unit water and S/A bands, the W/C formulas, air, temperature, slump, the
-// coarse shares and the binder shares, entries 1 to 5 each).
+// coarse shares and the binder shares, entries 1 to 5 each). Its 39 columns
+// take a landscape page, where every figure prints at a readable size.
 report::Layout mdesignLayout() {
-  constexpr int kFrameHeader = 28500, kExtra = 5600, kRow = 1150, kBasis = 21000;
+  constexpr int kFrameHeader = 28500, kExtra = 6200, kRow = 1500, kBasisRow = 1400;
+  constexpr int kBasis = 2 * (1900 + 6 * kBasisRow + 700) + 800;
   report::FrameSpec spec;
   spec.title = QStringLiteral("시 방 배 합 표");
   spec.docnoExpr = QStringLiteral("ALLTRIM(MSX) + \" 번 배합\"");
   spec.detailHeight = kRow + kBasis;
   report::FrameGeometry geo;
   report::Layout l = report::documentFrame(spec, &geo);
+  toLandscape(l, geo);
+  geo.right += kLandscapeWidth - kPortraitWidth;
   for (report::Item& it : l.items)
     if (it.objtype != report::objtype::Band && it.objtype != report::objtype::Environment && it.vpos >= kFrameHeader)
       it.vpos += kExtra;
@@ -126,7 +154,7 @@ report::Layout mdesignLayout() {
   l.items.append(textItem(QStringLiteral("설계일자 :"), y, left, 6200, 1600, 9, Align::Left, true));
   l.items.append(fieldItem(QStringLiteral("DTOC(SSDATE)"), y, left + 6300, 12000, 1600, 9));
   l.items.append(textItem(QStringLiteral("배합설계자 :"), y, left + 24000, 7000, 1600, 9, Align::Left, true));
-  l.items.append(fieldItem(QStringLiteral("ALLTRIM(ss_man)"), y, left + 31100, 16000, 1600, 9));
+  l.items.append(fieldItem(QStringLiteral("ALLTRIM(ss_man)"), y, left + 31100, 30000, 1600, 9));
   l.items.append(fieldItem(QStringLiteral("IIF(GGUN = 1, \"건축공식\", \"토목공식\")"), y, geo.right - 9000, 9000, 1600, 9,
                            Align::Right));
 
@@ -136,28 +164,27 @@ report::Layout mdesignLayout() {
     QString expr;
     int weight;
   };
-  QList<Col> cols{{"코드", "STR(CODE, 5, 0)", 10}, {"규 격", "TYPE", 22}, {"W/C", "STR(WC, 4, 1)", 8},
+  QList<Col> cols{{"코드", "STR(CODE, 5, 0)", 10}, {"규 격", "TYPE", 24}, {"W/C", "STR(WC, 4, 1)", 8},
                   {"S/A", "STR(SA, 4, 1)", 8}};
   for (int i = 1; i <= 4; ++i) cols.append({nullptr, QStringLiteral("STR(GOL%1, 4, 0)").arg(i), 8});
   for (const char* f : {"SAND", "SAND2", "SAND3", "CEMENT", "CEMENT2", "CEMENT3", "CEMENT4", "CEMENT5", "WATER", "WATER2"})
     cols.append({nullptr, QStringLiteral("STR(%1, 4, 0)").arg(QLatin1String(f)), 8});
   for (int i = 0; i < 10; ++i)
     cols.append({nullptr, QStringLiteral("STR(%1, 5, 2)").arg(i == 0 ? QStringLiteral("ADM") : QStringLiteral("ADM%1").arg(i)), 9});
-  cols.append({"단위질량", "STR(UTW, 5, 0)", 10});
+  cols.append({"단위질량", "STR(UTW, 5, 0)", 11});
   static const char* const captions[] = {"G1", "G2", "G3", "G4", "S1", "S2", "S3", "C1", "C2", "C3", "C4", "C5",
                                          "W1", "W2", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10"};
   int total = 0;
   for (const Col& c : cols) total += c.weight;
-  const int headTop = kFrameHeader + 2600, headH = 2600;
-  const int rowTop = kFrameHeader + kExtra;
+  const int rowTop = kFrameHeader + kExtra, headH = 2800, headTop = rowTop - headH;
   int x = left, k = 0;
   for (int i = 0; i < cols.size(); ++i) {
     const int w = i == cols.size() - 1 ? geo.right - x : width * cols[i].weight / total;
     const QString cap = cols[i].caption ? QString::fromUtf8(cols[i].caption) : QString::fromLatin1(captions[k++]);
     cell(l, headTop, x, w, headH, true);
-    l.items.append(textItem(cap, headTop + 700, x, w, headH - 1200, 6.5, Align::Center, true));
+    l.items.append(textItem(cap, headTop + 700, x, w, headH - 1400, 8, Align::Center, true));
     cell(l, rowTop, x, w, kRow, false);
-    l.items.append(fieldItem(cols[i].expr, rowTop + 250, x + 60, w - 120, kRow - 400, 6, Align::Center));
+    l.items.append(fieldItem(cols[i].expr, rowTop + 250, x + 60, w - 120, kRow - 500, 7.5, Align::Center));
     x += w;
   }
 
@@ -170,17 +197,18 @@ report::Layout mdesignLayout() {
     int width, decimals;
   };
   auto table = [&](const QList<Entry>& entries) {
-    const int n = int(entries.size()), cw = width / (n + 1), rh = 1200;
+    const int n = int(entries.size()), cw = width / (n + 1), rh = kBasisRow, inset = 350;
     cell(l, y, left, cw, rh, true);
-    l.items.append(textItem(QStringLiteral("구분"), y + 300, left, cw, rh - 500, 6.5, Align::Center, true));
+    l.items.append(textItem(QStringLiteral("구분"), y + inset, left, cw, rh - 2 * inset, 7.5, Align::Center, true));
     for (int e = 1; e <= 5; ++e) {
       cell(l, y + e * rh, left, cw, rh, true);
-      l.items.append(textItem(QString::number(e), y + e * rh + 300, left, cw, rh - 500, 6.5, Align::Center));
+      l.items.append(textItem(QString::number(e), y + e * rh + inset, left, cw, rh - 2 * inset, 7.5, Align::Center));
     }
     for (int i = 0; i < n; ++i) {
       const int cx = left + (i + 1) * cw, ww = i == n - 1 ? geo.right - cx : cw;
       cell(l, y, cx, ww, rh, true);
-      l.items.append(textItem(QString::fromUtf8(entries[i].caption), y + 300, cx, ww, rh - 500, 6, Align::Center, true));
+      l.items.append(
+          textItem(QString::fromUtf8(entries[i].caption), y + inset, cx, ww, rh - 2 * inset, 7.5, Align::Center, true));
       for (int e = 1; e <= 5; ++e) {
         cell(l, y + e * rh, cx, ww, rh, false);
         l.items.append(fieldItem(QStringLiteral("STR(%1(%2), %3, %4)")
@@ -188,7 +216,7 @@ report::Layout mdesignLayout() {
                                      .arg(e)
                                      .arg(entries[i].width)
                                      .arg(entries[i].decimals),
-                                 y + e * rh + 300, cx, ww, rh - 500, 6, Align::Center));
+                                 y + e * rh + inset, cx, ww, rh - 2 * inset, 7.5, Align::Center));
       }
     }
     y += 6 * rh + 700;

@@ -19,35 +19,50 @@ constexpr int kTextH = 1300, kLine = 1600;
 
 struct Sheet : FramePage {
   explicit Sheet(const QString& title) : FramePage(title, 80000, 400) {}
-  void caption(int top, int x, int w, const QString& text, double pt = 7) {
-    cell(l, top, x, w, kLine, true);
-    l.items.append(textItem(text, top + (kLine - kTextH) / 2, x + 40, w - 80, kTextH, pt, Align::Center, true));
+  void caption(int top, int x, int w, const QString& text, double pt = 7, int h = kLine) {
+    cell(l, top, x, w, h, true);
+    l.items.append(textItem(text, top + (h - kTextH) / 2, x + 40, w - 80, kTextH, pt, Align::Center, true));
   }
-  void value(int top, int x, int w, const QString& expr, Align a = Align::Center, double pt = 7) {
-    cell(l, top, x, w, kLine, false);
-    l.items.append(fieldItem(expr, top + (kLine - kTextH) / 2, x + 60, w - 120, kTextH, pt, a));
+  void value(int top, int x, int w, const QString& expr, Align a = Align::Center, double pt = 7, int h = kLine) {
+    cell(l, top, x, w, h, false);
+    l.items.append(fieldItem(expr, top + 150, x + 60, w - 120, h - 300, pt, a));
   }
-  // Caption and value pairs, `perLine` to a line.
-  void pairs(const QList<QPair<QString, QString>>& items, int perLine = 2, int capW = 6000) {
+  // Caption and value pairs, `perLine` to a line; a pair in `whole` (a
+  // text of fifty characters and more) takes a line of its own, and the
+  // note of two hundred characters two lines' height.
+  void pairs(const QList<QPair<QString, QString>>& items, int perLine = 2, int capW = 6000,
+             const QStringList& whole = {}) {
     const int pairW = width / perLine;
-    for (int i = 0; i < items.size(); ++i) {
-      const int x = left + (i % perLine) * pairW;
-      caption(y, x, capW, items[i].first);
-      value(y, x + capW, pairW - capW, items[i].second, Align::Left);
-      if (i % perLine == perLine - 1 || i == items.size() - 1) y += kLine;
+    int col = 0;
+    for (const auto& [cap, expr] : items) {
+      const bool note = expr == QStringLiteral("ALLTRIM(BIGO)");
+      const bool own = note || whole.contains(cap);
+      if (own && col) y += kLine, col = 0;
+      const int x = left + col * pairW, h = note ? 2 * kLine : kLine;
+      caption(y, x, capW, cap, 7, h);
+      value(y, x + capW, own ? width - capW : pairW - capW, expr, Align::Left, 7, h);
+      col = own ? perLine : col + 1;
+      if (col == perLine) y += h, col = 0;
     }
+    if (col) y += kLine;
     y += 400;
   }
-  // A table of captions over rows of expressions.
-  void table(const QStringList& heads, const QList<QStringList>& rows, int firstW = 0) {
+  // A table of captions over rows of expressions: the first column `firstW`
+  // wide (0: a share), the others sharing the rest, or as `widths` give them.
+  void table(const QStringList& heads, const QList<QStringList>& rows, int firstW = 0, QList<int> widths = {},
+             double pt = 6.5) {
     const int n = int(heads.size());
-    const int first = firstW ? firstW : width / n;
-    const int w = (width - first) / (n - 1);
-    for (int c = 0; c < n; ++c) caption(y, c ? left + first + (c - 1) * w : left, c ? w : first, heads[c], 6.5);
+    if (widths.isEmpty()) {
+      const int first = firstW ? firstW : width / n;
+      widths << first;
+      for (int c = 1; c < n; ++c) widths << (width - first) / (n - 1);
+    }
+    Grid g{l, left, widths};
+    g.widths.last() += width - g.width();
+    for (int c = 0; c < n; ++c) caption(y, g.x(c), g.span(c, 1), heads[c], 6.5);
     y += kLine;
     for (const QStringList& r : rows) {
-      for (int c = 0; c < n; ++c)
-        value(y, c ? left + first + (c - 1) * w : left, c ? w : first, r.value(c), Align::Center, 6.5);
+      for (int c = 0; c < n; ++c) value(y, g.x(c), g.span(c, 1), r.value(c), Align::Center, pt);
       y += kLine;
     }
     y += 400;
@@ -69,7 +84,8 @@ void order(Sheet& s, const char* dateCaption, const char* dateField, const char*
            {QString::fromUtf8(deliveryCaption), text("NDATE")},
            {"배합적용기간", text("YDATE")},
            {"타설부위", text("CONT")},
-           {"규    격", text("TYPE")}});
+           {"규    격", text("TYPE")}},
+          2, 6000, {"현 장 명", "공사명칭", "소 재 지"});
 }
 
 void conditions(Sheet& s, bool withWater) {
@@ -95,7 +111,7 @@ void proportions(Sheet& s, int binders) {
   for (int i = 1; i <= binders; ++i) heads << binderHeads[i - 1], values << num(QStringLiteral("SIC%1").arg(i), 6, 0);
   heads << "W1" << "W2", values << num("SIW1", 6, 0) << num("SIW2", 6, 0);
   s.y = heading(s.l, s.y, s.left, QStringLiteral("배합표 (단위 : ㎏/㎥)"));
-  s.table(heads, {values}, 2800);
+  s.table(heads, {values});
   QStringList slotHeads{"구  분"}, slotValues{"\"혼화제 (㎏/㎥)\""};
   for (int k = 1; k <= 4; ++k) {
     slotHeads << QStringLiteral("혼화제%1").arg(k);
@@ -116,7 +132,7 @@ report::Layout baehap() {
             num("JR2", 5, 2) + " + \" / \" + " + num("JR4", 5, 2)},
            {"\"혼화제 1\"", text("ADJ1"), text("ADJ1_1"), "\"\"", "\"\""},
            {"\"혼화제 2\"", text("ADJ2"), text("ADJ2_2"), "\"\"", "\"\""}},
-          5000);
+          0, {4600, 20000, 20000, 12700, 12700});
   s.pairs({{"골재종류", text("GJ")}, {"혼화제종류", text("AD")}, {"잔골재염분", text("JAD")}, {"비    고", text("BIGO")}});
   conditions(s, false);
   s.y = heading(s.l, s.y, s.left, QStringLiteral("지정사항"));
@@ -161,7 +177,9 @@ report::Layout baehapsu() {
                           density,
                           "ALLTRIM(" + p + "YUM" + slot + ")"};
     }
-  s.table({"구  분", "제 품 명", "종    류", "제조국명", "생산공장명", "밀  도", "염화물량"}, rows, 4400);
+  // Names of thirty characters, kinds and places of twenty, at 6 pt.
+  s.table({"구  분", "제 품 명", "종    류", "제조국명", "생산공장명", "밀  도", "염화물량"}, rows, 0,
+          {3900, 15200, 10100, 10100, 15200, 10100, 4800}, 6);
   conditions(s, true);
   s.y = heading(s.l, s.y, s.left, QStringLiteral("지정사항"));
   s.pairs({{"단위질량(㎏/㎥)", designated("UWET", 0)},
@@ -202,7 +220,7 @@ report::Layout mwonga() {
   // Six rows fill the page, a seventh does not fit.
   const int rowH = (report::paperOf(probe).height - header - footer) / 6 - 100;
   report::Layout l = costFrame(rowH, geo, header, footer);
-  const int left = geo.left, width = geo.right - geo.left, first = 6000;
+  const int left = geo.left, width = geo.right - geo.left, first = 5800;
   const int w = (width - first) / 15;
   const char* heads[] = {"G1", "G2", "G3", "S1", "S2", "S3", "C1", "C2", "C3", "C4", "AD1", "AD2", "AD3", "AD4", "AD5"};
   cell(l, kHeaderTop, left, first, kCaptionRow, true);
@@ -227,7 +245,7 @@ report::Layout mwonga() {
     for (int i = 0; i < 15; ++i) {
       cell(l, y, left + first + i * w, w, kLine, false);
       l.items.append(fieldItem(QStringLiteral("ALLTRIM(%1%2)").arg(QString::fromLatin1(stem)).arg(i + 1), y + 150,
-                               left + first + i * w + 40, w - 80, kTextH, 6.5, Align::Right));
+                               left + first + i * w + 100, w - 200, kTextH, 6.5, Align::Right));
     }
     y += kLine;
   }

@@ -28,7 +28,8 @@ QString q(const QString& s) { return "\"" + s + "\""; }
 struct Sheet : FramePage {
   explicit Sheet(const QString& title) : FramePage(title, 76000) {}
   // Rows of cells; the first column takes what the others leave. A cell
-  // beginning with "=" is a caption, others expressions.
+  // beginning with "=" is a caption, others expressions; one beginning with
+  // "~" (a maker's or a place's name, a remark) spans the rest of its row.
   void table(QList<int> widths, const QList<QStringList>& rows, int rh = 1700) {
     int rest = width;
     for (int i = 1; i < widths.size(); ++i) rest -= widths[i];
@@ -37,14 +38,19 @@ struct Sheet : FramePage {
     const int top = y;
     for (const QStringList& r : rows) {
       for (int c = 0; c < widths.size(); ++c) {
-        const QString e = r.value(c);
+        QString e = r.value(c);
+        const bool span = e.startsWith(QLatin1Char('~'));
+        if (span) e = e.mid(1);
         const bool cap = e.startsWith(QLatin1Char('='));
-        cell(l, y, g.x(c), g.widths[c], rh, cap);
-        if (e.isEmpty()) continue;
-        if (cap)
-          l.items.append(textItem(e.mid(1), y + 400, g.x(c), g.widths[c], rh - 800, 8.5, Align::Center, true));
-        else
-          l.items.append(fieldItem(e, y + 400, g.x(c), g.widths[c], rh - 800, 8.5, Align::Center));
+        const int w = span ? g.span(c, int(widths.size()) - c) : g.widths[c];
+        cell(l, y, g.x(c), w, rh, cap);
+        if (!e.isEmpty()) {
+          if (cap)
+            l.items.append(textItem(e.mid(1), y + 400, g.x(c), w, rh - 800, 8.5, Align::Center, true));
+          else
+            l.items.append(fieldItem(e, y + 400, g.x(c) + 100, w - 200, rh - 800, 8.5, span ? Align::Left : Align::Center));
+        }
+        if (span) break;
       }
       y += rh;
     }
@@ -61,29 +67,33 @@ report::Layout satestLayout() {
   Sheet s(QStringLiteral("공장에서 사용하는 골재의 최적 S/A,단위수량 시험보고서"));
   s.section(QStringLiteral("1. 사용 재료"));
   s.table({0, 14000, 9000, 14000},
-          {{"=시험일자", "DTOC(TDATE)", "=시멘트제조회사", trim("CJEJO")},
-           {"=모래산지", trim("SJEJO"), "=골재산지", trim("GJEJO")},
-           {"=혼화제종류", trim("AJEJO"), "=혼화제사용량", str("HON", 5, 2)},
+          {{"=시험일자", "DTOC(TDATE)", "=혼화제사용량", str("HON", 5, 2)},
+           {"=시멘트제조회사", "~" + trim("CJEJO")},
+           {"=모래산지", "~" + trim("SJEJO")},
+           {"=골재산지", "~" + trim("GJEJO")},
+           {"=혼화제종류", "~" + trim("AJEJO")},
            {"=시멘트밀도", str("CBIJ", 5, 2), "=잔골재밀도", str("SBIJ", 5, 2)},
            {"=굵은골재밀도", str("GBIJ", 5, 2), "=잔골재 조 립 율", str("WCSA", 5, 2)},
            {"=시료표면수(잔골재)%", str("SPYO", 6, 2), "=시료표면수(골재)%", str("GPYO", 6, 2)},
            {"=S/A 1% 증감에 따른 물 보정량 Kg", str("SAW", 5, 1), "", ""}});
   s.section(QStringLiteral("2. 시험 배치"));
   QList<QStringList> rows{{"=순 서", "=구분", "=용량", "=W/C", "=S/A", "=W", "=C", "=S", "=G", "=AD", "=SLUMP",
-                           "=공기", "=온도", "=작업성"}};
+                           "=공기", "=온도"}};
   for (int t = 0; t < 3; ++t) {
     const QString f = t == 0 ? "0" : QStringLiteral("0%1").arg(t);
     const QString v = t == 0 ? QString() : QString::number(t);
     rows << QStringList{q(QStringLiteral("No. %1").arg(t + 1)), "=시방", str("SU" + f, 5, 0), str("WC" + f, 5, 1),
                         str("SA" + f, 5, 1), str("WA" + f, 5, 0), quantity("CCE" + v, 4, 0), quantity("SSD" + v, 4, 0),
                         quantity("GGR" + v, 5, 0), quantity("AAD" + v, 6, 2), str("SL" + f, 5, 1), str("AR" + f, 5, 1),
-                        str("TE" + f, 5, 1), trim("BI" + f)};
+                        str("TE" + f, 5, 1)};
     rows << QStringList{"", "=보정", "", "", "", quantity("WA1" + v, 4, 0), quantity("CCE" + v, 4, 0), quantity("SD1" + v, 4, 0),
                         quantity("GD1" + v, 5, 0), quantity("AAD" + v, 6, 2)};
     rows << QStringList{"", "=배치", str("MI" + f, 6, 1), "", "", quantity("WA2" + v, 6, 1), quantity("CE2" + v, 6, 1),
                         quantity("SD2" + v, 6, 1), quantity("GD2" + v, 6, 1), quantity("AD2" + v, 7, 1)};
+    // The workability remark, forty characters, on a line of its own.
+    rows << QStringList{"", "=작업성", "~" + trim("BI" + f)};
   }
-  s.table({0, 3200, 4000, 4000, 4000, 4000, 4000, 4000, 4400, 4400, 4800, 4000, 4000, 7000}, rows);
+  s.table({0, 3200, 4000, 4000, 4000, 4000, 4000, 4000, 4400, 4400, 4800, 4000, 4000}, rows);
   s.note(QStringLiteral("배치의 AD는 g, 그 밖의 배치 재료량은 kg"));
   s.section(QStringLiteral("3. 시험 결과"));
   s.table({0, 9000, 9000, 9000}, {{"=최적 S/A", str("LSA", 5, 1), "=최적단위수량", str("LWA", 5, 0)},

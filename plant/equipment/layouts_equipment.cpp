@@ -18,17 +18,36 @@ namespace {
 using Cell = TableCell;
 using Table = CellTable;
 
+// A caption and value pair of a document's header; a value that may run as
+// long as a site's name spans more places of its line.
+struct HeadPair {
+  const char* caption;
+  QString expr;
+  int span = 1;
+};
+
+// Header pairs three places to a line from `top`, lines `lineH` apart, the
+// captions `capW` wide; returns the number of lines.
+int headPairs(report::Layout& l, int top, int left, int width, int capW, int lineH, const QList<HeadPair>& pairs) {
+  const int pairW = width / 3;
+  int col = 0, line = 0;
+  for (const HeadPair& p : pairs) {
+    if (col + p.span > 3) ++line, col = 0;
+    const int x = left + col * pairW, y = top + line * lineH;
+    l.items.append(textItem(QString::fromUtf8(p.caption), y, x, capW, lineH - 300, 9, Align::Left, true));
+    l.items.append(fieldItem(p.expr, y, x + capW, p.span * pairW - capW - 200, lineH - 300, 9));
+    col += p.span;
+    if (col == 3) ++line, col = 0;
+  }
+  return line + (col ? 1 : 0);
+}
+
 struct Document : FramePage {
   explicit Document(const QString& title, int detailHeight = 73000) : FramePage(title, detailHeight) {}
-  // Caption and value pairs, three to a line.
-  int header(const QList<QPair<const char*, QString>>& pairs) {
-    const int pairW = width / 3, capW = 5200, lineH = 1900;
-    for (int i = 0; i < pairs.size(); ++i) {
-      const int x = left + (i % 3) * pairW, top = y + (i / 3) * lineH;
-      l.items.append(textItem(QString::fromUtf8(pairs[i].first), top, x, capW, lineH - 300, 9, Align::Left, true));
-      l.items.append(fieldItem(pairs[i].second, top, x + capW, pairW - capW - 200, lineH - 300, 9.5));
-    }
-    y += int((pairs.size() + 2) / 3) * lineH + 600;
+  // Caption and value pairs, three places to a line.
+  int header(const QList<HeadPair>& pairs, int capW = 5200) {
+    const int lineH = 1900;
+    y += headPairs(l, y, left, width, capW, lineH, pairs) * lineH + 600;
     return y;
   }
 };
@@ -52,8 +71,9 @@ report::Layout misungLayout() {
             {"B/P구분", "IIF(BP = 1, \"1호기\", \"2호기\")"},
             {"혼 합 량", typed("H")},
             {"측정슬럼프", typed("SL")},
-            {"밀    도", typed("S")}});
-  Table t = table(d, {17000, 11000, 11000, 10000});
+            {"밀    도", typed("S")}},
+           6800);
+  Table t = table(d, {20000, 14000, 14000, 10000});
   const int h = 2300;
   t.row(h, {{0, 1, Cell::Caption, QStringLiteral("항          목")},
             {1, 1, Cell::Caption, QStringLiteral("처음 측정치")},
@@ -95,7 +115,8 @@ report::Layout misungLayout() {
 }
 
 // One line per print row; the document's header on every page.
-constexpr int kHeaderTop = 28500, kCaptionRow = 2600, kLotBand = 4200, kTruckLine = 3840;
+// Three lot lines and eighteen trucks fill the page.
+constexpr int kHeaderTop = 28500, kCaptionRow = 2600, kLotLine = 1900, kLotBand = 3 * kLotLine + 600, kTruckLine = 3700;
 
 report::Layout mtruckLayout() {
   const int shift = kCaptionRow + kLotBand;
@@ -103,18 +124,13 @@ report::Layout mtruckLayout() {
   report::Layout l = rowFrame(QStringLiteral("레미콘 트럭 성능검사"), kTruckLine, QStringLiteral("ALLTRIM(ddocuno)"),
                               kHeaderTop, shift, geo);
   const int left = geo.left, width = geo.right - geo.left;
-  const QList<QPair<const char*, QString>> lot{{"현 장 명", "ALLTRIM(NAP)"},
-                                               {"배 합 명", "ALLTRIM(TYPE)"},
-                                               {"시 험 자", "ALLTRIM(MAN)"},
-                                               {"검사기간", "DTOC(NDATE) + \" ~ \" + DTOC(NDATE1)"},
-                                               {"로트번호", "ALLTRIM(TNO)"},
-                                               {"허용한도", "\"30 이하 (mm)\""}};
-  const int pairW = width / 3, capW = 5000, lineH = (kLotBand - 400) / 2;
-  for (int i = 0; i < lot.size(); ++i) {
-    const int x = left + (i % 3) * pairW, y = kHeaderTop + 200 + (i / 3) * lineH;
-    l.items.append(textItem(QString::fromUtf8(lot[i].first), y + 200, x, capW, lineH - 300, 8.5, Align::Left, true));
-    l.items.append(fieldItem(lot[i].second, y + 200, x + capW, pairW - capW - 200, lineH - 300, 9));
-  }
+  const QList<HeadPair> lot{{"현 장 명", "ALLTRIM(NAP)", 2},
+                            {"시 험 자", "ALLTRIM(MAN)"},
+                            {"배 합 명", "ALLTRIM(TYPE)"},
+                            {"로트번호", "ALLTRIM(TNO)"},
+                            {"허용한도", "\"30 이하 (mm)\""},
+                            {"검사기간", "DTOC(NDATE) + \" ~ \" + DTOC(NDATE1)"}};
+  headPairs(l, kHeaderTop + 400, left, width, 5000, kLotLine, lot);
   const QList<QPair<const char*, QString>> cols{
       {"차 량 번 호", "ALLTRIM(T)"},
       {"슬럼프(1/4부분)\n(mm)", "IIF(EMPTY(DOCUNO), \"\", STR(S1, 3))"},
@@ -144,13 +160,14 @@ report::Layout mtruckLayout() {
 
 report::Layout reconjuLayout() {
   Document d(QStringLiteral("레미콘 출하 질량 검사일지"));
-  d.header({{"시험일자", "ALLTRIM(cal1) + \"년 \" + ALLTRIM(cal2) + \"월 \" + ALLTRIM(cal3) + \"일\""},
-            {"현 장 명", "ALLTRIM(NAP)"},
+  d.header({{"현 장 명", "ALLTRIM(NAP)", 2},
             {"시 험 자", "ALLTRIM(MAN)"},
+            {"시험일자", "ALLTRIM(cal1) + \"년 \" + ALLTRIM(cal2) + \"월 \" + ALLTRIM(cal3) + \"일\""},
             {"배 합 명", "ALLTRIM(TYPE)"},
             {"시    간", "ALLTRIM(TI)"},
-            {"단위용적질량", "TRANSFORM(YONG, \"\") + \" kg/㎥\""}});
-  Table t = table(d, {14000, 16000, 16000});
+            {"단위용적질량", "TRANSFORM(YONG, \"\") + \" kg/㎥\""}},
+           7600);
+  Table t = table(d, {18000, 26000, 16000});
   const int h = 2500;
   t.row(h, {{0, 1, Cell::Caption, QString()},
             {1, 1, Cell::Caption, QStringLiteral("1 회 시험")},
@@ -181,7 +198,7 @@ report::Layout reconjuLayout() {
 }
 
 report::Layout jungLayout() {
-  // Eighteen scales of four 6 pt lines, each clear of its rules, take the page whole.
+  // Eighteen scales of four 6.5 pt lines, each clear of its rules, take the page whole.
   Document d(QStringLiteral("정하중 검사 보고서"), 76400);
   d.header({{"시험일자", "DTOC(TDATE)"}, {"시 험 자", "ALLTRIM(MAN)"}});
   d.y -= 400;
@@ -204,9 +221,9 @@ report::Layout jungLayout() {
 
   const int step = (d.width - 7000 - 3600 - 5000) / 6;
   Table t = table(d, {7000, 3600, step, step, step, step, step, step, 5000});
-  t.pt = 5.5;
+  t.pt = 6;
   const int h = 1000;  // a 6 pt figure and the rules clear of it
-  t.row(1200, {{0, 1, Cell::Caption, QStringLiteral("계 량 기")},
+  t.row(1100, {{0, 1, Cell::Caption, QStringLiteral("계 량 기")},
             {1, 1, Cell::Caption, QStringLiteral("구분")},
             {2, 6, Cell::Caption, QStringLiteral("하   중  (1 ~ 6 단계)")},
             {8, 1, Cell::Caption, QStringLiteral("기준오차(%)")}});
@@ -225,13 +242,15 @@ report::Layout jungLayout() {
         if (r == 3) e = "ALLTRIM(" + QString::fromLatin1(sc.verdict) + ji + ")";
         cells << Cell{1 + i, 1, r == 3 ? Cell::Verdict : Cell::Figure, e};
       }
-      t.row(h, cells);
+      // The last line stands on the table's heavy frame: it takes the
+      // caption row's spare height.
+      t.row(r == 3 && &sc == &scales.last() ? h + 100 : h, cells);
     }
     // The scale's caption and tolerance over its four lines.
-    cell(d.l, top, t.g.x(0), t.g.span(0, 1), 4 * h, true);
+    cell(d.l, top, t.g.x(0), t.g.span(0, 1), t.y - top, true);
     d.l.items.append(textItem(QString::fromUtf8(sc.caption), top + h, t.g.x(0) + 60, t.g.span(0, 1) - 120, 2 * h, 7,
                               Align::Center, true));
-    cell(d.l, top, t.g.x(8), t.g.span(8, 1), 4 * h, false);
+    cell(d.l, top, t.g.x(8), t.g.span(8, 1), t.y - top, false);
     d.l.items.append(fieldItem(typed(QString::fromLatin1(sc.tol) + j), top + h, t.g.x(8) + 60, t.g.span(8, 1) - 120,
                                2 * h, 7.5, Align::Center));
   }

@@ -60,14 +60,22 @@ void header(Sheet& s) {
       {{"슬러지농도", num("SLUG", 4, 1) + " + \" %\""},
        {"공 기 량", "\"시방 \" + " + num("SAIR", 4, 1) + " + \" %  현장 \" + " + num("HAIR", 4, 1) + " + \" %\""}},
       {{"비      고", "ALLTRIM(BIGO)"}, {"시  험  자", "ALLTRIM(MAN)"}}};
+  // The delivery place and the note may run to their fifty and more
+  // characters: each takes a line of its own.
+  const QStringList whole{"납  품  처", "비      고"};
   for (const auto& r : info) {
     int x = s.left;
     for (const auto& p : {r.first, r.second}) {
+      const bool own = whole.contains(p.first);
       s.caption(s.y, x, capW, h, p.first);
-      s.value(s.y, x + capW, valW, h, p.second, Align::Left);
+      s.value(s.y, x + capW, own ? s.width - capW : valW, h, p.second, Align::Left);
       x += capW + valW;
+      if (own) {
+        s.y += h;
+        x = s.left;
+      }
     }
-    s.y += h;
+    if (x != s.left) s.y += h;
   }
   s.l.items.append(boxItem(top, s.left, s.width, s.y - top, kRule));
   s.y += 700;
@@ -115,7 +123,7 @@ void materials(Sheet& s) {
       for (int r = 1; r <= 3; ++r, ++k) {
         const QString f = retained ? QStringLiteral("G%1S%2").arg(q).arg(r) : QStringLiteral("S%1G%2").arg(r).arg(q);
         s.value(s.y, s.left + (2 * mw) + k * (14 * mw / 12), 14 * mw / 12, h,
-                "\"" + f.left(2) + "/" + f.right(2) + " \" + " + num(f, 4, 1), Align::Center, 5.5);
+                "\"" + f.left(2) + "/" + f.right(2) + " \" + " + num(f, 4, 1), Align::Center, 6);
       }
     s.y += h;
   }
@@ -201,7 +209,8 @@ report::Layout layout3() {
 
 // ---- NHJBHAP ----
 
-constexpr int kBatchInfo = 2600, kBatchRow = 14000;
+// Two header lines and five rows fill the page.
+constexpr int kBatchInfo = 4300, kBatchRow = 14000;
 
 // The materials of the screen's table, with their limit widths.
 struct BatchMaterial {
@@ -243,16 +252,23 @@ report::Layout batchLayout() {
   const int left = geo.left, width = geo.right - geo.left, h = 1700;
   // The document's header, from the page's first row.
   const int infoTop = headerBottom + 300, quarter = width / 4;
-  const QList<QPair<QString, QString>> info{{"납 품 처", "ALLTRIM(NAP)"},
-                                            {"시험 일자", "DTOC(TDATE)"},
-                                            {"시 험 자", "ALLTRIM(MAN)"},
-                                            {"보정방법", "IIF(HON = 1, \"표건\", \"습윤\")"}};
-  for (int i = 0; i < info.size(); ++i) {
-    const int x = left + i * quarter;
-    cell(l, infoTop, x, 5200, h, true);
-    l.items.append(textItem(info[i].first, infoTop + 200, x, 5200, 1300, 7.5, Align::Center, true));
-    cell(l, infoTop, x + 5200, quarter - 5200, h, false);
-    l.items.append(fieldItem(info[i].second, infoTop + 200, x + 5400, quarter - 5600, 1300, 7.5));
+  // Caption, value, the quarter it starts in, the quarters it spans: the
+  // delivery place and the tester take the room their names may need.
+  struct Info {
+    const char* caption;
+    QString expr;
+    int line, quarter, span;
+  };
+  const QList<Info> info{{"납 품 처", "ALLTRIM(NAP)", 0, 0, 3},
+                         {"보정방법", "IIF(HON = 1, \"표건\", \"습윤\")", 0, 3, 1},
+                         {"시험 일자", "DTOC(TDATE)", 1, 0, 1},
+                         {"시 험 자", "ALLTRIM(MAN)", 1, 1, 2}};
+  for (const Info& f : info) {
+    const int x = left + f.quarter * quarter, y = infoTop + f.line * h, w = f.span * quarter;
+    cell(l, y, x, 5200, h, true);
+    l.items.append(textItem(QString::fromUtf8(f.caption), y + 200, x, 5200, 1300, 7.5, Align::Center, true));
+    cell(l, y, x + 5200, w - 5200, h, false);
+    l.items.append(fieldItem(f.expr, y + 200, x + 5400, w - 5600, 1300, 7.5));
   }
 
   // One row: its mix line, then the material table of five lines.
@@ -271,9 +287,9 @@ report::Layout batchLayout() {
   int x = left;
   for (const auto& [caption, expr] : line) {
     put(top + 300, x, capW, caption, true);
-    cell(l, top + 300, x + capW, 7000, h, false);
-    l.items.append(fieldItem(expr, top + 500, x + capW + 200, 6600, 1300, 7));
-    x += capW + 7000;
+    cell(l, top + 300, x + capW, 7800, h, false);
+    l.items.append(fieldItem(expr, top + 500, x + capW + 200, 7400, 1300, 7));
+    x += capW + 7800;
   }
   l.items.append(fieldItem(stored(slot(1) + " + \"   \" + " + slot(2)), top + 500, x + 300, left + width - x - 300,
                            1300, 6.5));

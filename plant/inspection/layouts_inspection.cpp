@@ -29,19 +29,26 @@ QString trimmed(const char* f) { return QStringLiteral("ALLTRIM(%1)").arg(QStrin
 struct Pair {
   const char* caption;
   QString expr;
+  int span = 1;  // pairs' places it takes on its line
 };
 
-// Caption and value cells, `perLine` pairs a line, from y; returns the y under them.
-int pairs(report::Layout& l, int y, int left, int width, const QList<Pair>& items, int perLine) {
-  const int pairW = width / perLine, capW = 8000;
-  for (int i = 0; i < items.size(); ++i) {
-    const int x = left + (i % perLine) * pairW, yy = y + (i / perLine) * kPair;
-    cell(l, yy, x, capW, kPair, true);
-    l.items.append(textItem(QString::fromUtf8(items[i].caption), yy + 400, x, capW, kPair - 600, 8.5, Align::Center, true));
-    cell(l, yy, x + capW, pairW - capW, kPair, false);
-    l.items.append(fieldItem(items[i].expr, yy + 400, x + capW + 300, pairW - capW - 500, kPair - 600, 9));
+// Caption and value cells, `perLine` pairs a line, from y; a pair whose
+// value may run as long as a site's name spans more places. Returns the y
+// under them.
+int pairs(report::Layout& l, int y, int left, int width, const QList<Pair>& items, int perLine, int capW = 8000) {
+  const int pairW = width / perLine;
+  int col = 0;
+  for (const Pair& p : items) {
+    if (col + p.span > perLine) y += kPair, col = 0;
+    const int x = left + col * pairW, w = col + p.span == perLine ? left + width - x : p.span * pairW;
+    cell(l, y, x, capW, kPair, true);
+    l.items.append(textItem(QString::fromUtf8(p.caption), y + 400, x, capW, kPair - 600, 8.5, Align::Center, true));
+    cell(l, y, x + capW, w - capW, kPair, false);
+    l.items.append(fieldItem(p.expr, y + 400, x + capW + 300, w - capW - 500, kPair - 600, 9));
+    col += p.span;
+    if (col == perLine) y += kPair, col = 0;
   }
-  return y + ((int(items.size()) + perLine - 1) / perLine) * kPair;
+  return col ? y + kPair : y;
 }
 
 // One certificate per document: the document's particulars, then its blocks.
@@ -64,23 +71,29 @@ struct Column {
   const char* caption;
   int width;
   QString expr;
+  // The three specimens of a row, one under the other: three figures side by
+  // side would cross the column's rules.
+  QStringList stack = {};
 };
 
-// Rows of a document: the document's particulars `head` (two a line) and the
-// column captions on every page, one ruled row each of height `rowHeight`.
+// Rows of a document: the document's particulars `head` (`perLine` pairs a
+// line, captions `capW` wide) and the column captions on every page, one
+// ruled row each of height `rowHeight`.
 report::Layout rows(const QString& title, const QList<Column>& cols, const QList<Pair>& head = {},
-                    int rowHeight = kRow) {
-  const int headHeight = head.isEmpty() ? 0 : ((int(head.size()) + 1) / 2) * kPair + 600;
+                    int rowHeight = kRow, int perLine = 2, int capW = 8000) {
+  report::Layout scratch;
+  const int headHeight = head.isEmpty() ? 0 : pairs(scratch, 0, 0, 60000, head, perLine, capW) + 600;
   report::FrameGeometry geo;
   report::Layout l =
       rowFrame(title, rowHeight, QStringLiteral("ALLTRIM(DOCUNO)"), kHeaderTop, headHeight + kCaptionRow, geo);
   const int left = geo.left, width = geo.right - geo.left;
-  if (!head.isEmpty()) pairs(l, kHeaderTop, left, width, head, 2);
+  if (!head.isEmpty()) pairs(l, kHeaderTop, left, width, head, perLine, capW);
   const int capTop = kHeaderTop + headHeight;
   int fixed = 0, open = 0;
   for (const Column& c : cols) c.width ? fixed += c.width : ++open;
   QList<int> widths;
   for (const Column& c : cols) widths << (c.width ? c.width : (width - fixed) / std::max(open, 1));
+  widths.last() += width - [&] { int t = 0; for (int w : widths) t += w; return t; }();
   Grid g{l, left, widths};
   for (int i = 0; i < cols.size(); ++i) {
     cell(l, capTop, g.x(i), g.span(i, 1), kCaptionRow, true);
@@ -90,8 +103,10 @@ report::Layout rows(const QString& title, const QList<Column>& cols, const QList
   const int rowTop = capTop + kCaptionRow;
   for (int i = 0; i < cols.size(); ++i) {
     cell(l, rowTop, g.x(i), g.span(i, 1), rowHeight, false);
-    l.items.append(fieldItem(cols[i].expr, rowTop + rowHeight / 2 - 700, g.x(i) + 100, g.span(i, 1) - 200, 1400, 7,
-                             Align::Center));
+    const QStringList lines = cols[i].stack.isEmpty() ? QStringList{cols[i].expr} : cols[i].stack;
+    const int lineH = 1400, top = rowTop + (rowHeight - int(lines.size()) * lineH) / 2;
+    for (int k = 0; k < lines.size(); ++k)
+      l.items.append(fieldItem(lines[k], top + k * lineH, g.x(i) + 100, g.span(i, 1) - 200, lineH, 7, Align::Center));
   }
   return l;
 }
@@ -99,7 +114,7 @@ report::Layout rows(const QString& title, const QList<Column>& cols, const QList
 report::Layout cunit() {
   return sheet(QStringLiteral("중 간  검 사  성 적 서"),
                {{{},
-                 {{"납  품  처", trimmed("NAP")},
+                 {{"납  품  처", trimmed("NAP"), 2},
                   {"시험  일자", date("TDATE")},
                   {"배  합  명", trimmed("TYPE")},
                   {"로트  번호", trimmed("TNO")},
@@ -131,36 +146,37 @@ report::Layout cunit() {
 // whom: the document's particulars above its rows. The rows are lower, so
 // that thirteen still fill a page.
 report::Layout rchk() {
+  // The site's name takes two places of a line; the rest three to a line.
   const QList<Pair> head = {
-      {"현  장  명", trimmed("NAP")},
+      {"현  장  명", trimmed("NAP"), 2},
+      {"시  험  자", trimmed("MAN")},
       {"규      격", trimmed("TYPE")},
       {"채 취 일 자", date("CDATE")},
       {"로 트 번 호", trimmed("TNO")},
       {"기준 슬럼프", "ALLTRIM(STR(Z1, 3)) + \" ± \" + ALLTRIM(STR(SH1, 3)) + \" mm\""},
       {"기준 공기량", "ALLTRIM(STR(Z2, 4, 1)) + \" ± \" + ALLTRIM(STR(SH2, 4, 1)) + \" %\""},
       {"기준 염화물", "ALLTRIM(STR(Z3, 6, 4)) + \" kg/㎥ 이하\""},
-      {"시  험  자", trimmed("MAN")},
+  };
+  auto three = [](QString (*f)(const char*), const char* a, const char* b, const char* c) {
+    return QStringList{f(a), f(b), f(c)};
   };
   return rows(QStringLiteral("제 품 검 사  성 적 서"),
               {{"시간", 2600, "IIF(EMPTY(DOCUNO), \"\", ALLTRIM(CTIME))"},
                {"차량", 2600, "IIF(EMPTY(DOCUNO), \"\", ALLTRIM(CNO))"},
                {"슬럼프", 2600, reading("SL", 3, 0)},
                {"공기량", 2600, reading("AIR", 4, 1)},
-               {"염화물", 3400, reading("YUM", 6, 4)},
-               {"7일\n강도", 0, "ALLTRIM(" + strength("S71") + " + \" \" + " + strength("S72") + " + \" \" + " +
-                                  strength("S73") + ")"},
-               {"28일\n강도", 0, "ALLTRIM(" + strength("S281") + " + \" \" + " + strength("S282") + " + \" \" + " +
-                                   strength("S283") + ")"},
-               {"28일\n하중", 0, "ALLTRIM(" + load("HAJU281") + " + \" \" + " + load("HAJU282") + " + \" \" + " +
-                                   load("HAJU283") + ")"},
-               {"7일\n평균", 2800, trimmed("AV7")},
-               {"28일\n평균", 2800, trimmed("AV28")},
-               {"7일\n하중", 3200, trimmed("HAAV7")},
-               {"28일\n하중평균", 3400, trimmed("HAAV28")},
-               {"7일\n시험일", 5600, date("DATE7")},
-               {"28일\n시험일", 5600, date("DATE28")},
-               {"판 정", 3600, trimmed("PAN")}},
-              head, kRow - 800);
+               {"염화물", 3600, reading("YUM", 6, 4)},
+               {"7일\n강도", 0, {}, three(strength, "S71", "S72", "S73")},
+               {"28일\n강도", 0, {}, three(strength, "S281", "S282", "S283")},
+               {"28일\n하중", 0, {}, three(load, "HAJU281", "HAJU282", "HAJU283")},
+               {"7일\n평균", 3400, trimmed("AV7")},
+               {"28일\n평균", 3400, trimmed("AV28")},
+               {"7일\n하중", 3900, trimmed("HAAV7")},
+               {"28일\n하중평균", 3900, trimmed("HAAV28")},
+               {"7일\n시험일", 5700, date("DATE7")},
+               {"28일\n시험일", 5700, date("DATE28")},
+               {"판 정", 3900, trimmed("PAN")}},
+              head, kRow - 800, 3, 7000);
 }
 
 report::Layout rchk2() {
@@ -179,12 +195,12 @@ report::Layout rchk2() {
   }
   return sheet(QStringLiteral("제 품 검 사  성 적 서"),
                {{{},
-                 {{"납  품  처", trimmed("NAP")},
+                 {{"납  품  처", trimmed("NAP"), 2},
                   {"채취 일자", date("CDATE")},
                   {"배  합  명", trimmed("G")},
                   {"로트 번호", trimmed("TNO")},
                   {"제조년월일", trimmed("PRD_DATE")},
-                  {"혼화제종류", trimmed("BIGO")}}},
+                  {"혼화제종류", trimmed("BIGO"), 2}}},
                 {QStringLiteral("1. 시료별 결과"), samples},
                 {QStringLiteral("2. 압축강도"),
                  {{"7일 평균", "ALLTRIM(AV7) + \" MPa  \" + pan3"},
@@ -197,15 +213,16 @@ report::Layout rchk3() {
   return rows(QStringLiteral("제 품 검 사  성 적 서"),
               {{"시간", 2800, "IIF(EMPTY(DOCUNO), \"\", ALLTRIM(CTIME))"},
                {"차량", 2800, "IIF(EMPTY(DOCUNO), \"\", ALLTRIM(CNO))"},
-               {"로트번호", 0, "IIF(EMPTY(DOCUNO), \"\", ALLTRIM(TNO))"},
+               {"로트번호", 9400, "IIF(EMPTY(DOCUNO), \"\", ALLTRIM(TNO))"},
                {"슬럼프", 3000, reading("SL", 3, 0)},
                {"공기량", 3000, reading("AIR", 4, 1)},
                {"염화물", 3600, reading("YUM", 6, 4)},
                {"온도", 3000, reading("ONDO", 4, 1)},
                {"7일\n평균", 3400, trimmed("AV7")},
                {"28일\n평균", 3400, trimmed("AV28")},
-               {"28일\n시험일", 5000, date("DATE28")},
-               {"혼화제", 6000, trimmed("BIGO")},
+               {"28일\n시험일", 5700, date("DATE28")},
+               // The admixture's name, up to forty characters, takes what the figures leave.
+               {"혼화제", 0, trimmed("BIGO")},
                {"판 정", 3800, trimmed("PAN")}});
 }
 

@@ -38,17 +38,23 @@ QString num(const QString& expr, int width, int decimals, bool blankRows) {
 
 struct Column {
   QString caption, expr;
+  int width;  // as wide as the column's widest value
 };
 
 // The frame, a stock table of the publics JU/IB/CU/JE, a figures line, and
-// the detail row's columns.
+// the detail row's columns. The fourteen materials stand in two blocks of
+// seven, aggregates over binders and admixtures, so that each figure has room
+// for every place its STR() prints.
 report::Layout productionLayout(const QString& title, const QString& docCaption, const QString& docno,
                                 const QList<QPair<QString, QString>>& stock,
                                 const QList<QPair<QString, QString>>& figures, const QList<Column>& lead) {
-  const int stockH = kCap + int(stock.size()) * kLine, figuresH = 2 * kLine, shift = stockH + figuresH + 600 + kCap;
+  constexpr int kHalf = 7, kStockLine = 2400, kFigureLine = 2400, kPerLine = 4, kSub = 2000;
+  const int stockH = 2 * (kCap + int(stock.size()) * kStockLine);
+  const int figuresH = (int(figures.size()) + kPerLine - 1) / kPerLine * kFigureLine;
+  const int shift = stockH + 300 + figuresH + 300 + 2 * kSub;
   report::FrameSpec spec;
   spec.title = title;
-  spec.detailHeight = kLine;
+  spec.detailHeight = 2 * kSub;
   spec.docnoExpr = docno;
   spec.docnoCaption = docCaption;
   report::FrameGeometry geo;
@@ -56,59 +62,76 @@ report::Layout productionLayout(const QString& title, const QString& docCaption,
   growPageHeader(l, kHeaderTop, shift);
   const int left = geo.left, width = geo.right - geo.left;
 
-  // The stock: a caption column and the fourteen materials.
-  const int capW = 5600, matW = (width - capW) / 14;
+  // The stock: a caption column and seven materials, twice.
+  const int capW = 5600, matW = (width - capW) / kHalf;
   Grid sg{l, left, {capW}};
-  for (int i = 0; i < 14; ++i) sg.widths << matW;
+  for (int i = 0; i < kHalf; ++i) sg.widths << (i == kHalf - 1 ? width - capW - (kHalf - 1) * matW : matW);
   int y = kHeaderTop;
-  cell(l, y, sg.x(0), capW, kCap, true);
-  for (int i = 0; i < 14; ++i) {
-    cell(l, y, sg.x(i + 1), matW, kCap, true);
-    l.items.append(textItem(QString::fromLatin1(kShown[i].caption), y + 400, sg.x(i + 1), matW, kCap - 800, 8,
-                            Align::Center, true));
-  }
-  y += kCap;
-  for (const auto& [caption, prefix] : stock) {
-    cell(l, y, sg.x(0), capW, kLine, true);
-    l.items.append(textItem(caption, y + 700, sg.x(0) + 100, capW - 200, kLine - 1400, 8, Align::Center, true));
-    for (int i = 0; i < 14; ++i) {
-      cell(l, y, sg.x(i + 1), matW, kLine, false);
-      l.items.append(fieldItem(num(prefix + QString::fromLatin1(kShown[i].suffix), 10, kShown[i].decimals, false),
-                               y + 700, sg.x(i + 1) + 60, matW - 120, kLine - 1400, 7, Align::Right));
+  for (int half = 0; half < 2; ++half) {
+    cell(l, y, sg.x(0), capW, kCap, true);
+    for (int i = 0; i < kHalf; ++i) {
+      const Shown& m = kShown[half * kHalf + i];
+      cell(l, y, sg.x(i + 1), sg.span(i + 1, 1), kCap, true);
+      l.items.append(textItem(QString::fromLatin1(m.caption), y + 400, sg.x(i + 1), sg.span(i + 1, 1), kCap - 800, 8,
+                              Align::Center, true));
     }
-    y += kLine;
+    y += kCap;
+    for (const auto& [caption, prefix] : stock) {
+      cell(l, y, sg.x(0), capW, kStockLine, true);
+      l.items.append(
+          textItem(caption, y + 500, sg.x(0) + 100, capW - 200, kStockLine - 1000, 8, Align::Center, true));
+      for (int i = 0; i < kHalf; ++i) {
+        const Shown& m = kShown[half * kHalf + i];
+        cell(l, y, sg.x(i + 1), sg.span(i + 1, 1), kStockLine, false);
+        l.items.append(fieldItem(num(prefix + QString::fromLatin1(m.suffix), 10, m.decimals, false), y + 500,
+                                 sg.x(i + 1) + 300, sg.span(i + 1, 1) - 600, kStockLine - 1000, 7.5, Align::Right));
+      }
+      y += kStockLine;
+    }
   }
 
-  // The running figures, two lines of caption and value pairs.
+  // The running figures, caption and value pairs four to a line.
   y += 300;
-  const int pairs = (int(figures.size()) + 1) / 2, pairW = width / pairs, fCap = pairW * 11 / 20;
+  const int pairW = width / kPerLine, fCap = 8000;
   for (int i = 0; i < figures.size(); ++i) {
-    const int x = left + (i % pairs) * pairW, yy = y + (i / pairs) * kLine;
-    cell(l, yy, x, fCap, kLine, true);
-    l.items.append(textItem(figures[i].first, yy + 700, x + 60, fCap - 120, kLine - 1400, 7.5, Align::Center, true));
-    cell(l, yy, x + fCap, pairW - fCap, kLine, false);
-    l.items.append(fieldItem(figures[i].second, yy + 700, x + fCap + 60, pairW - fCap - 120, kLine - 1400, 8,
+    const int x = left + (i % kPerLine) * pairW, yy = y + (i / kPerLine) * kFigureLine;
+    cell(l, yy, x, fCap, kFigureLine, true);
+    l.items.append(
+        textItem(figures[i].first, yy + 500, x + 60, fCap - 120, kFigureLine - 1000, 7.5, Align::Center, true));
+    cell(l, yy, x + fCap, pairW - fCap, kFigureLine, false);
+    l.items.append(fieldItem(figures[i].second, yy + 500, x + fCap + 200, pairW - fCap - 400, kFigureLine - 1000, 8,
                              Align::Right));
   }
   y += figuresH + 300;
 
-  // The rows: the leading columns, then the consumption of each material.
-  QList<Column> cols = lead;
-  for (const Shown& s : kShown)
-    cols << Column{QString::fromLatin1(s.caption), num(QString::fromLatin1(s.consumption), 10, s.decimals, true)};
-  const int leadW = lead.size() > 3 ? 4600 : 5400, restW = (width - leadW * int(lead.size())) / 14;
-  Grid g{l, left, {}};
-  for (int i = 0; i < cols.size(); ++i) g.widths << (i < lead.size() ? leadW : restW);
-  for (int i = 0; i < cols.size(); ++i) {
-    cell(l, y, g.x(i), g.span(i, 1), kCap, true);
-    l.items.append(textItem(cols[i].caption, y + 400, g.x(i), g.span(i, 1), kCap - 800, 7.5, Align::Center, true));
-  }
+  // The rows: the leading columns over both lines of the row, then the
+  // consumption of the first seven materials on its upper line and of the
+  // other seven under them.
   const int rowTop = kHeaderTop + shift;
-  for (int i = 0; i < cols.size(); ++i) {
-    cell(l, rowTop, g.x(i), g.span(i, 1), kLine, false);
-    l.items.append(fieldItem(cols[i].expr, rowTop + 700, g.x(i) + 60, g.span(i, 1) - 120, kLine - 1400, 7,
-                             cols[i].caption == QStringLiteral("규 격") ? Align::Left : Align::Right));
+  int leadW = 0;
+  for (const Column& c : lead) leadW += c.width;
+  const int restW = (width - leadW) / kHalf;
+  int x = left;
+  for (const Column& c : lead) {
+    cell(l, y, x, c.width, 2 * kSub, true);
+    l.items.append(textItem(c.caption, y + 600, x, c.width, 2 * kSub - 1200, 7.5, Align::Center, true));
+    cell(l, rowTop, x, c.width, 2 * kSub, false);
+    // Clear of the rules, so that a date and a designation side by side do not read as one.
+    l.items.append(fieldItem(c.expr, rowTop + kSub - 700, x + 200, c.width - 400, 1400, 7,
+                             c.caption == QStringLiteral("규 격") ? Align::Left : Align::Right));
+    x += c.width;
   }
+  for (int half = 0; half < 2; ++half)
+    for (int i = 0; i < kHalf; ++i) {
+      const Shown& m = kShown[half * kHalf + i];
+      const int cx = x + i * restW, w = i == kHalf - 1 ? left + width - cx : restW;
+      cell(l, y + half * kSub, cx, w, kSub, true);
+      l.items.append(textItem(QString::fromLatin1(m.caption), y + half * kSub + 400, cx, w, kSub - 800, 7.5,
+                              Align::Center, true));
+      cell(l, rowTop + half * kSub, cx, w, kSub, false);
+      l.items.append(fieldItem(num(QString::fromLatin1(m.consumption), 10, m.decimals, true),
+                               rowTop + half * kSub + 300, cx + 150, w - 300, kSub - 600, 7, Align::Right));
+    }
   return l;
 }
 
@@ -133,10 +156,10 @@ report::Layout sengsanLayout() {
        {QStringLiteral("년 생산량"), QStringLiteral("STR(YM3, 10, 2)")},
        {QStringLiteral("년 생산량/시간"), QStringLiteral("YMH")},
        {QStringLiteral("년 전력/㎥"), QStringLiteral("YWH")}},
-      {{QStringLiteral("규 격"), QStringLiteral("ALLTRIM(TYPE)")},
-       {QStringLiteral("생산량"), num(QStringLiteral("M3"), 9, 2, true)},
-       {QStringLiteral("운전시간"), num(QStringLiteral("H"), 7, 2, true)},
-       {QStringLiteral("소비전력"), num(QStringLiteral("V"), 9, 1, true)}});
+      {{QStringLiteral("규 격"), QStringLiteral("ALLTRIM(TYPE)"), 7800},
+       {QStringLiteral("생산량"), num(QStringLiteral("M3"), 9, 2, true), 5800},
+       {QStringLiteral("운전시간"), num(QStringLiteral("H"), 7, 2, true), 4800},
+       {QStringLiteral("소비전력"), num(QStringLiteral("V"), 9, 1, true), 5800}});
 }
 
 report::Layout msengsanLayout() {
@@ -153,9 +176,9 @@ report::Layout msengsanLayout() {
        {QStringLiteral("생산량/시간"), QStringLiteral("MMH")},
        {QStringLiteral("전력/㎥"), QStringLiteral("WWH")},
        {QStringLiteral("월"), QStringLiteral("STR(MO, 2)")}},
-      {{QStringLiteral("일 자"), QStringLiteral("IIF(EMPTY(TYPE) .AND. M3 = 0, \"\", DTOC(TDATE))")},
-       {QStringLiteral("규 격"), QStringLiteral("ALLTRIM(TYPE)")},
-       {QStringLiteral("생산량"), num(QStringLiteral("M3"), 10, 2, true)}});
+      {{QStringLiteral("일 자"), QStringLiteral("IIF(EMPTY(TYPE) .AND. M3 = 0, \"\", DTOC(TDATE))"), 6000},
+       {QStringLiteral("규 격"), QStringLiteral("ALLTRIM(TYPE)"), 7800},
+       {QStringLiteral("생산량"), num(QStringLiteral("M3"), 10, 2, true), 6400}});
 }
 
 // The process control log: two batches side by side, each with its mix, the
@@ -190,21 +213,24 @@ report::Layout gongjungLayout() {
         {QStringLiteral("납 품 처"), QStringLiteral("ALLTRIM(%1)").arg(f("NAP"))},
         {QStringLiteral("혼 합 량"), blankable(QStringLiteral("STR(%1, 6, 2)").arg(f("M3")))},
         {QStringLiteral("차량No"), QStringLiteral("ALLTRIM(%1)").arg(f("CAR1"))}};
+    // Narrow captions leave the delivery place its fifty characters.
     for (const auto& [cap, expr] : head) {
-      cell(l, y, x0, 5000, kLine, true);
-      l.items.append(textItem(cap, y + 500, x0 + 100, 4800, kLine - 1000, 7.5, Align::Center, true));
-      cell(l, y, x0 + 5000, half - 5000, kLine, false);
-      l.items.append(fieldItem(expr, y + 500, x0 + 5200, half - 5400, kLine - 1000, 8));
+      cell(l, y, x0, 4000, kLine, true);
+      l.items.append(textItem(cap, y + 500, x0 + 100, 3800, kLine - 1000, 7.5, Align::Center, true));
+      cell(l, y, x0 + 4000, half - 4000, kLine, false);
+      l.items.append(fieldItem(expr, y + 500, x0 + 4200, half - 4400, kLine - 1000, 7));
       y += kLine;
     }
     y += 300;
     // The materials.
     const QStringList caps{QStringLiteral("구 분"), QStringLiteral("설정치"), QStringLiteral("계량치"),
                            QStringLiteral("오차율"), QStringLiteral("판 정"), QStringLiteral("허용")};
-    const int cw = half / 6;
+    // The verdict words take the widest column.
+    Grid mg{l, x0, {4400, 5400, 5400, 4600, 7400}};
+    mg.widths << half - mg.width();
     for (int c = 0; c < 6; ++c) {
-      cell(l, y, x0 + c * cw, c == 5 ? half - 5 * cw : cw, kCap, true);
-      l.items.append(textItem(caps[c], y + 400, x0 + c * cw, cw, kCap - 800, 7.5, Align::Center, true));
+      cell(l, y, mg.x(c), mg.span(c, 1), kCap, true);
+      l.items.append(textItem(caps[c], y + 400, mg.x(c), mg.span(c, 1), kCap - 800, 7.5, Align::Center, true));
     }
     y += kCap;
     for (int r = 1; r <= 18; ++r) {
@@ -215,9 +241,10 @@ report::Layout gongjungLayout() {
                                  QStringLiteral("ALLTRIM(%1)").arg(f(QStringLiteral("PA%1").arg(r))),
                                  blankable(QStringLiteral("STR(%1, 5, 1)").arg(f(QStringLiteral("GI%1").arg(r))))};
       for (int c = 0; c < 6; ++c) {
-        cell(l, y, x0 + c * cw, c == 5 ? half - 5 * cw : cw, kLine, c == 0);
-        report::Item it = c == 0 ? textItem(exprs[c], y + 500, x0 + c * cw, cw, kLine - 1000, 7.5, Align::Center, true)
-                                 : fieldItem(exprs[c], y + 500, x0 + c * cw + 100, cw - 200, kLine - 1000, 7.5,
+        const int cx = mg.x(c), cw = mg.span(c, 1);
+        cell(l, y, cx, cw, kLine, c == 0);
+        report::Item it = c == 0 ? textItem(exprs[c], y + 500, cx, cw, kLine - 1000, 7.5, Align::Center, true)
+                                 : fieldItem(exprs[c], y + 500, cx + 100, cw - 200, kLine - 1000, 7.5,
                                              c == 4 ? Align::Center : Align::Right);
         l.items.append(it);
       }

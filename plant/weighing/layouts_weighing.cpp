@@ -142,9 +142,11 @@ report::Layout batchRows(const QString& title, int rowH, const QList<Column>& le
   for (int i = 0; i < cols.size(); ++i) {
     cell(l, top, g.x(i), g.span(i, 1), cellH, false);
     const int mi = i - int(lead.size()) - 1;
-    const int x = g.x(i) + 60, w = g.span(i, 1) - 120;
+    // Figures stand clear of the rules, so that neighbours do not read as one.
+    const int x = g.x(i) + 150, w = g.span(i, 1) - 300;
     if (i < lead.size() || i >= lead.size() + 1 + materials.size()) {
-      l.items.append(fieldItem(cols[i].expr, top + cellH / 2 - 700, x, w, 1400, 6.5, Align::Center));
+      l.items.append(fieldItem(cols[i].expr, top + cellH / 2 - 700, g.x(i) + 60, g.span(i, 1) - 120, 1400, 6.5,
+                               Align::Center));
     } else if (mi < 0) {
       for (int n = 0; n < lineCaptions.size(); ++n)
         l.items.append(fieldItem(blankRow("\"" + lineCaptions[n] + "\""), top + 300 + (n + 1) * kLine, x, w, kLine - 100,
@@ -176,9 +178,9 @@ report::Layout dong() {
                    {{"No", 1400, number("CNTNUM", 3)},
                     {"혼합\n시각", 2600, trimmed("TI")},
                     {"용량\n(㎥)", 2400, number("M3", 4, 2)},
-                    {"규격", 5400, trimmed("TYPE")},
+                    {"규격", 4800, trimmed("TYPE")},
                     {"차량", 3000, trimmed("CNO")},
-                    {"B.No", 1800, number("USE_CHK", 3)}},
+                    {"B.No", 2400, number("USE_CHK", 3)}},
                    {QStringLiteral("설정"), QStringLiteral("계량"), QStringLiteral("판정")}, dongMaterials(),
                    {{"판정", 2800, trimmed("S_PA")}, {"종합\n판정", 2800, trimmed("J_PA")}}, {});
 }
