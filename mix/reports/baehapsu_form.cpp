@@ -125,6 +125,7 @@ void BaehapsuForm::build() {
   connect(invoice_, &QComboBox::activated, this, [this] { enterInvoice(); });
 
   fitCaptions(*this);
+  flowTemperatureRow(*this);
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(640, 90, 415, 300);
   list->setup();
