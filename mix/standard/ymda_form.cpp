@@ -49,7 +49,7 @@ void fitToField(QLineEdit* b, int chars, bool korean) {
   int text = fm.horizontalAdvance(QString(chars, QLatin1Char('9')));
   if (korean) text = std::max(text, fm.horizontalAdvance(QString(chars / 2, QChar(0xAC00))));
   // The frame and the line edit's own margins on both sides.
-  b->setMinimumWidth(text + 16);
+  b->setFixedWidth(text + 16);
 }
 
 }  // namespace
