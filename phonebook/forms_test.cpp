@@ -259,13 +259,21 @@ TEST_F(Window, TheLineBoxThatCannotBeEnteredLooksDisabled) {
   EXPECT_NE(middle(distant), open);
   EXPECT_EQ(middle(distant), distant->palette().color(QPalette::Disabled, QPalette::Base));
 
+  QApplication::setActiveWindow(w.get());
   w->lineOption(2)->click();
   ASSERT_TRUE(distant->isEnabled());
-  distant->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(middle(distant), open);
+  // Entered, it takes the entry colour; left, the open look again.
+  QTest::mouseClick(distant, Qt::LeftButton);
   QApplication::processEvents();
-  local->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(distant->hasFocus());
+  const QColor entered = middle(distant);
+  EXPECT_NE(entered, open);
+  w->lineOption(2)->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
   EXPECT_EQ(middle(distant), open);
+  distant->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
   w->lineOption(1)->click();
   ASSERT_FALSE(distant->isEnabled());
   EXPECT_NE(middle(distant), open);
