@@ -104,7 +104,7 @@ void BatchForm::buildCommon(const QString& title, bool dong) {
        .onLeave = R},
       {.member = "혼합시각", .field = "ti", .mask = "XX:XX", .label = "혼합시각", .at = {392, 204, 50, 24}},
       // The truck number as wide as its field's twelve characters.
-      {.member = "차번호", .field = "cno", .label = "차 번 호", .at = {534, 204, 96, 24}},
+      {.member = "차번호", .field = "cno", .label = "차 번 호", .at = {534, 204, 98, 24}},
   });
   if (dong) {
     addBoxes({{.member = "B_No", .field = "use_chk", .mask = "999", .label = "B.No", .at = {110, 231, 40, 20}}});
@@ -171,7 +171,7 @@ int BatchForm::buildMoisture(int x, int y, bool dong) {
     for (int k = 0; k < 4; ++k) add(boxes[7 + i * 4 + k], x + 70 + k * 44, y + 22 + i * 22);
   }
   const int px = x + 255;
-  label(QStringLiteral("통과율값"), px, y, 60);
+  label(QStringLiteral("통과율값"), px, y, 54);
   // Three boxes as wide as "99.9", ending at the panel's right edge.
   for (int i = 0; i < 3; ++i) label(QStringLiteral("S%1").arg(i + 1), px + 55 + i * 35, y, 34)->setAlignment(Qt::AlignCenter);
   for (int k = 0; k < 4; ++k) {
