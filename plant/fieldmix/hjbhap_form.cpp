@@ -150,6 +150,12 @@ void HjbhapForm::build() {
       {.member = "비고", .field = "bigo", .label = "비 고", .at = {500, 234, 130, 24}, .onLeave = R, .korean = true},
   });
 
+  // Both dates show the one field: a date stored by either shows in the other at once.
+  frame::DateBox* tested = dateBox(QStringLiteral("Dpk1"));
+  frame::DateBox* shipped = dateBox(QStringLiteral("Dpk2"));
+  connect(tested, &frame::DateBox::changed, shipped, &frame::DateBox::refresh);
+  connect(shipped, &frame::DateBox::changed, tested, &frame::DateBox::refresh);
+
   // Moisture and overlaps.
   QList<BoxDesc> inputs;
   const char* gravelBoxes[] = {"표면", "표면1", "표면2", "표면3"};

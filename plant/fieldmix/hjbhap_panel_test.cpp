@@ -117,6 +117,12 @@ TEST(HjbhapPanel, TheBatchListAndTheDatesShowTheirWholeTexts) {
     EXPECT_EQ(b->text(), "2099.03.08");
     EXPECT_EQ(frame::testing::boxCut(b, b->text()), "") << date;
   }
+  // The two boxes show the one field: a date stored by either shows in both.
+  f->dateBox("Dpk2")->setValue(QDate(2099, 12, 31));
+  EXPECT_EQ(f->dateBox("Dpk1")->text(), "2099.12.31");
+  f->dateBox("Dpk1")->setValue(day);
+  EXPECT_EQ(f->dateBox("Dpk2")->text(), "2099.03.08");
+  EXPECT_EQ(f->table().get("tdate").toDate(), day);
   f->table().replace("tdate", QDate());
   f->queryBatches();
   ASSERT_EQ(list->rowCount(), 0);
