@@ -355,7 +355,9 @@ double InputBox::number() const { return num::val(text()); }
 
 void InputBox::paint(const QColor& c) {
   QPalette p = palette();
-  p.setColor(QPalette::Base, c);
+  // The disabled look stays the style's: a box the user cannot enter must not look open.
+  p.setColor(QPalette::Active, QPalette::Base, c);
+  p.setColor(QPalette::Inactive, QPalette::Base, c);
   setPalette(p);
 }
 

@@ -29,6 +29,8 @@ const QList<FormColumns>& ownRows() {
       {"MISUNG", {"man", "시 험 자"}, {"tdate", "시험일자"}, {}},
       {"BLTEST", {"tdate", "시험일자"}, {"man", "시 험 자"}, {}},
       {"RCHK", {"nap", "납 품 처"}, {"cdate", "채취일자"}, {}},
+      // The intermediate inspection lists its test date, not the sampling date.
+      {"RCHK3", {"nap", "납 품 처"}, {"tdate", "시험일자"}, {}},
       {"GONGJUNG", {"tdate", "시험일자"}, {"nap1", "납 품 처"}, {}},
       {"CMPT", {"jong", "종    류"}, {"tno", "로트번호"}, {"tdate", "공시체제작일", 100}},
   };

@@ -136,6 +136,13 @@ Mda1Form::Mda1Form(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
         // The design basics are magnitudes: digits and the point, no sign.
         b->setUnsigned();
         b->setBinding({[this] { return rt_.session().area(kFirstArea); }, QString::fromLatin1(d.field)});
+        // As wide as its widest value (its mask, else its field's width): the
+        // page scrolls rather than cut a value.
+        QString widest = QString::fromLatin1(d.mask);
+        if (widest.isEmpty())
+          if (xb::WorkArea* a = rt_.session().area(kFirstArea); a && a->fieldPos(QString::fromLatin1(d.field)))
+            widest = QString(a->field(a->fieldPos(QString::fromLatin1(d.field))).width, QLatin1Char('9'));
+        if (!widest.isEmpty()) b->setMinimumWidth(b->fontMetrics().horizontalAdvance(widest) + 16);
         boxes_.insert(QString::fromLatin1(d.field), b);
         bl->addWidget(new QLabel(QString::fromUtf8(d.label), w), n / 6, (n % 6) * 2);
         bl->addWidget(b, n / 6, (n % 6) * 2 + 1);

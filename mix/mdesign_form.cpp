@@ -115,9 +115,9 @@ frame::InputBox* MdesignForm::box(const QString& name) const {
 QString MdesignForm::shownSeries() const { return mde_Cbo_->currentText(); }
 
 void MdesignForm::build() {
-  resize(1000, 640);
-  // The recomputation's progress and closing lines are written on the window
-  // itself, under its controls, and drawn as they are written.
+  // The recomputation's progress and closing lines (14 to 35) are written on
+  // the window itself, below its controls, and drawn as they are written.
+  resize(1000, cellRect(36, 0, 0).top() + 8);
   grid_.changed = [this] { repaint(); };
   auto label = [this](const QString& text, int x, int y, int w = 160) {
     auto* l = new QLabel(text, this);
@@ -546,11 +546,11 @@ void MdesignForm::paintEvent(QPaintEvent* e) {
   p.setFont(font);
   p.setPen(Qt::black);
   const int ascent = p.fontMetrics().ascent();
-  for (int n = 0; n < grid_.lineCount(); ++n) {
+  for (int n = kFirstLine; n < grid_.lineCount(); ++n) {
     const QString l = grid_.line(n);
     qsizetype first = 0;
     while (first < l.size() && l[first] == u' ') ++first;
-    if (first < l.size()) p.drawText(int(first) * kCellWidth, n * kCellHeight + ascent, l.mid(first));
+    if (first < l.size()) p.drawText(cellRect(n, int(first), 0).left(), cellRect(n, 0, 0).top() + ascent, l.mid(first));
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 // mdesign, the standard mix table screen "시방배합설계": one series at a time
 // is calculated, printed, browsed or deleted (an action is armed by its
 // button and run by choosing a series), with the series' W/C formula switch,
@@ -59,8 +60,15 @@ class MdesignForm : public QDialog {
   void toggleHelp();
 
   const TextGrid& grid() const { return grid_; }
-  // The window's character cell: the grid's line n, column c is drawn at (c x width, n x height).
-  static constexpr int kCellWidth = 10, kCellHeight = 17;
+  // The window's character cell: the grid's line n, column c is drawn at
+  // (c x width, top + (n - 14) x height). Nothing is written above line 14,
+  // the progress line, which stands below the last row of controls and the
+  // help pictures.
+  static constexpr int kCellWidth = 10, kCellHeight = 17, kGridTop = 408, kFirstLine = 14;
+  // Where `width` characters from line n, column c are drawn.
+  static QRect cellRect(int line, int column, int width) {
+    return {column * kCellWidth, kGridTop + (line - kFirstLine) * kCellHeight, width * kCellWidth, kCellHeight};
+  }
   // Run when the print action is chosen (the print preparation); none: nothing printed.
   std::function<void(MdesignForm&)> printPreparation;
   std::function<void(const QString& path)> openFile;  // the desktop's program

@@ -113,15 +113,21 @@ TEST(Mdesign, TheRecomputationDrawsItsProgressAndClosingLines) {
   // What the user sees: more ink where each of the lines stands than before the run.
   const QImage after = f.grab().toImage();
   auto inked = [](const QImage& shot, int line, int column, int width) {
-    const int w = MdesignForm::kCellWidth, h = MdesignForm::kCellHeight;
+    const QRect r = MdesignForm::cellRect(line, column, width) & shot.rect();
     int dark = 0;
-    for (int y = line * h; y < (line + 1) * h && y < shot.height(); ++y)
-      for (int x = column * w; x < (column + width) * w && x < shot.width(); ++x)
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
         if (qGray(shot.pixel(x, y)) < 100) ++dark;
     return dark;
   };
   for (const auto& [line, column] : {std::pair{14, 36}, {18, 33}, {35, 36}})
     EXPECT_GT(inked(after, line, column, 10), inked(before, line, column, 10) + 20) << line;
+  // Every line the run writes (columns 0 to 96) is drawn inside the window and
+  // clear of every control, the help pictures it may show included.
+  const QRect drawn = MdesignForm::cellRect(14, 0, 96).united(MdesignForm::cellRect(35, 0, 96));
+  EXPECT_TRUE(f.rect().contains(drawn)) << f.width() << "x" << f.height();
+  for (const QWidget* w : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    EXPECT_FALSE(w->geometry().intersects(drawn)) << w->objectName().toStdString();
 }
 
 TEST(Mdesign, DeleteAsksForEverySeriesChosenAndNoKeepsIt) {

@@ -112,6 +112,7 @@ class PhonebookWindow : public QWidget {
   QPushButton* button(const QString& objectName) const;
   QTableView* listGrid() const { return grid_; }
   QTableView* logGrid() const { return logGrid_; }
+  QTableView* codeGrid() const { return codeGrid_; }
   QComboBox* searchBox() const { return search_; }
   frame::InputBox* lineBox(int n) const { return n == 1 ? line1_ : line2_; }
   QRadioButton* lineOption(int n) const { return n == 1 ? local_ : longDistance_; }

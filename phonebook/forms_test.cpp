@@ -15,10 +15,12 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 #include "frame/boxes.h"
+#include "frame/fits_testing.h"
 #include "phonebook/fake_modem.h"
 #include "phonebook/sound.h"
 #include "platform/text/text.h"
@@ -240,6 +242,77 @@ TEST_F(Window, LongDistanceDigitUntilTheWindowReopens) {
   w->keypad("5");
   w->callDisplay();
   EXPECT_EQ(lastDial(), "ATDT9,5\r");
+}
+
+// The colour the user sees in the middle of a box.
+QColor middle(QWidget* b) { return b->grab().toImage().pixelColor(b->width() / 2, b->height() / 2); }
+
+// A line box the user cannot enter looks disabled, at opening and again after
+// it was entered, left and turned off; the enabled one keeps the open look.
+TEST_F(Window, TheLineBoxThatCannotBeEnteredLooksDisabled) {
+  open();
+  QApplication::processEvents();
+  frame::InputBox* local = w->lineBox(1);
+  frame::InputBox* distant = w->lineBox(2);
+  ASSERT_FALSE(distant->isEnabled());
+  const QColor open = middle(local);
+  EXPECT_NE(middle(distant), open);
+  EXPECT_EQ(middle(distant), distant->palette().color(QPalette::Disabled, QPalette::Base));
+
+  QApplication::setActiveWindow(w.get());
+  w->lineOption(2)->click();
+  ASSERT_TRUE(distant->isEnabled());
+  EXPECT_EQ(middle(distant), open);
+  // Entered, it takes the entry colour; left, the open look again.
+  QTest::mouseClick(distant, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_TRUE(distant->hasFocus());
+  const QColor entered = middle(distant);
+  EXPECT_NE(entered, open);
+  w->lineOption(2)->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(middle(distant), open);
+  distant->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  w->lineOption(1)->click();
+  ASSERT_FALSE(distant->isEnabled());
+  EXPECT_NE(middle(distant), open);
+  EXPECT_EQ(middle(local), open);
+}
+
+// The call log's VMS column is a check box per call, no 0 or 1; the code
+// list shows a whole number of its field's width.
+TEST_F(Window, TheCallLogTicksVmsAndTheCodeListShowsWholeNumbers) {
+  const QDateTime t(QDate(2024, 3, 1), QTime(9, 0));
+  DialRequest withVms{"010-9999-8888"};
+  withVms.entryVms = 1;
+  logCall(book->log(), withVms, t);
+  logCall(book->log(), {"02-2"}, t);
+  xb::WorkArea& phones = book->area(kPhones);
+  phones.appendBlank();
+  phones.replace("PHONE", "010-9999-8888");
+  phones.appendBlank();
+  phones.replace("PHONE", "99999999999999999999");
+  open();
+  w->pages()->setCurrentIndex(2);
+  QAbstractItemModel* log = w->logGrid()->model();
+  ASSERT_EQ(log->rowCount(), 2);
+  const int vms = 4;
+  EXPECT_EQ(log->headerData(vms, Qt::Horizontal).toString(), "VMS");
+  QList<int> ticks;
+  for (int r = 0; r < 2; ++r) {
+    EXPECT_EQ(log->index(r, vms).data().toString(), "") << r;
+    ticks << log->index(r, vms).data(Qt::CheckStateRole).toInt();
+    EXPECT_EQ(frame::testing::columnCut(w->logGrid(), vms), "");
+  }
+  std::sort(ticks.begin(), ticks.end());
+  EXPECT_EQ(ticks, (QList<int>{Qt::Unchecked, Qt::Checked}));
+
+  QTableView* codes = w->codeGrid();
+  w->pages()->setCurrentIndex(w->pages()->indexOf(codes->parentWidget()));
+  QApplication::processEvents();
+  ASSERT_EQ(codes->model()->rowCount(), 2);
+  EXPECT_EQ(frame::testing::columnCut(codes, 0), "");
 }
 
 TEST_F(Window, TelephoneWithTwoNumbersGoesThroughTheChooser) {

@@ -49,8 +49,15 @@ class BookModel : public xb::TableModel {
   }
   QVariant data(const QModelIndex& i, int role) const override {
     if (role == Qt::BackgroundRole && i.column() == highlight_) return QColor(255, 255, 200);
+    // A 0/1 column reads as a check box, not as a number.
+    if (i.column() == tick_) {
+      if (role == Qt::CheckStateRole)
+        return xb::TableModel::data(i, Qt::EditRole).toInt() == 1 ? Qt::Checked : Qt::Unchecked;
+      if (role == Qt::DisplayRole || role == Qt::EditRole) return QVariant();
+    }
     return xb::TableModel::data(i, role);
   }
+  void setTickColumn(int c) { tick_ = c; }
   void setHighlight(int c) {
     highlight_ = c;
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
@@ -59,6 +66,7 @@ class BookModel : public xb::TableModel {
  private:
   QStringList captions_;
   int highlight_ = -1;
+  int tick_ = -1;
 };
 
 void SpeedButton::mouseMoveEvent(QMouseEvent* e) {
@@ -665,6 +673,7 @@ void PhonebookWindow::refreshLog() {
                                QStringLiteral("나의전화"), QStringLiteral("VMS"), QStringLiteral("통화일시")},
                               this);
     logModel_->setReadOnly(true);
+    logModel_->setTickColumn(4);
     logGrid_->setModel(logModel_);
     connect(logGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
       if (i.isValid() && logModel_->currentRow() != i.row()) logModel_->setCurrentRow(i.row());
@@ -845,6 +854,15 @@ void PhonebookWindow::chooseCodeTable(int which) {
     if (i.isValid()) codeModel_->setCurrentRow(i.row());
   });
   codeModel_->reload();
+  // The one column shows a whole number or name: as wide as its field's
+  // widest value, and over the grid's whole width.
+  const QString field = phones ? QStringLiteral("PHONE") : QStringLiteral("NAME");
+  const int width = w.fieldPos(field) ? w.field(w.fieldPos(field)).width : 20;
+  const QFontMetrics fm = codeGrid_->fontMetrics();
+  const int widest = std::max(fm.horizontalAdvance(QString(width, QLatin1Char('0'))),
+                              fm.horizontalAdvance(QString(width / 2, QChar(0xAC00))));
+  codeGrid_->setColumnWidth(0, std::max(widest + 12, codeGrid_->horizontalHeader()->sectionSizeHint(0)));
+  codeGrid_->horizontalHeader()->setStretchLastSection(true);
 }
 
 void PhonebookWindow::addCode() {

@@ -381,7 +381,8 @@ void NasatestForm::build() {
   connect(generateBox_, &QCheckBox::clicked, this, [this] { generate(); });
 
   auto* list = new frame::RecordList(*this, this);
-  list->setGeometry(800, 90, 255, 300);
+  // Wide enough for its three columns and the scroll bar.
+  list->setGeometry(760, 90, 295, 300);
   list->setup();
   // The framework's bar with this form's names: first Command7, previous
   // Command6, next Command5, last Command4, 저장 Command8; 참고자료 (Command9)

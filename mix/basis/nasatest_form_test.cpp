@@ -16,12 +16,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "frame/mixbrow.h"
 #include "platform/num/num.h"
 
 #include "frame/boxes.h"
+#include "frame/fits_testing.h"
 #include "frame/recordlist.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/session.h"
@@ -66,6 +68,27 @@ TEST(Nasatest, RecalculationFillsTheDocumentAndItsConstants) {
   EXPECT_TRUE(f->chartObject().contains("\"xMinor\":1"));
   EXPECT_NE(f->findChild<QWidget*>("Oleboundcontrol1"), nullptr);
   for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+}
+
+// The document list shows its three columns whole beside its scroll bar:
+// none is cut by the list's edge, heading or value.
+TEST(Nasatest, TheDocumentListShowsItsColumnsWhole) {
+  BasisPlant p;
+  for (int n = 1; n <= 40; ++n) addDocument(p, QStringLiteral("20991231%1").arg(n, 2, 10, QLatin1Char('0')), 1);
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  QApplication::processEvents();
+  frame::RecordList* list = f->recordList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->model()->columnCount(), 3);
+  EXPECT_EQ(list->model()->headerData(2, Qt::Horizontal).toString(), "규격명");
+  EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+  int width = 0;
+  for (int c = 0; c < 3; ++c) {
+    width += list->columnWidth(c);
+    EXPECT_EQ(frame::testing::columnCut(list, c), "") << c;
+  }
+  EXPECT_LE(width, list->viewport()->width());
 }
 
 TEST(Nasatest, UnknownCodeBuildsTheDesignationFromTheFirstMix) {

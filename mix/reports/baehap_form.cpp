@@ -53,8 +53,8 @@ void BaehapForm::build() {
       {"adj2", "제품명", {490, 408, 150, 22}, true},       {"adj2_2", "종류", {690, 408, 120, 22}, true},
       {"on1", "콘크리트온도", {110, 438, 40, 22}, false},  {"on2", "℃∼", {185, 438, 40, 22}, false},
       {"jday", "보증재령", {290, 438, 40, 22}, false},     {"pyair", "공기량", {400, 438, 40, 22}, false},
-      {"pyair1", "±", {460, 438, 40, 22}, false},         {"splus", "슬럼프증대량", {600, 438, 50, 22}, false},
-      {"h2o", "물 구 분", {110, 464, 150, 22}, true},      {"jad", "잔골재염분", {360, 464, 80, 22}, false},
+      {"pyair1", "±", {460, 438, 40, 22}, false},         {"splus", "슬럼프증대량", {600, 438, 40, 22}, false},
+      {"h2o", "물 구 분", {110, 464, 150, 22}, true},      {"jad", "잔골재염분", {360, 464, 84, 22}, false},
       {"bigo", "비     고", {110, 490, 520, 22}, true},
   };
   QList<BoxDesc> boxes;
@@ -86,6 +86,7 @@ void BaehapForm::build() {
   addMixBoxes({"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10", "WC", "SA"}, 20, 604);
 
   fitCaptions(*this);
+  flowTemperatureRow(*this);
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(640, 90, 415, 250);
   // The list's own row step: the number into its box, nothing into the search field.

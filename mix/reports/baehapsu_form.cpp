@@ -68,7 +68,7 @@ void BaehapsuForm::build() {
       {"pyair", "공 기 량", {400, 328, 40, 22}, false, true},
       {"pyair1", "±", {460, 328, 40, 22}, false, true},
       {"splus", "슬럼프증대량", {590, 328, 40, 22}, false, true},
-      {"ph", "PH", {110, 354, 60, 22}, false, true},
+      {"ph", "PH", {110, 354, 84, 22}, false, true},
       {"hsusu", "회수수", {250, 354, 60, 22}, false, true},
       {"bigo", "비  고", {400, 354, 230, 46}, true, false},
   };
@@ -125,6 +125,7 @@ void BaehapsuForm::build() {
   connect(invoice_, &QComboBox::activated, this, [this] { enterInvoice(); });
 
   fitCaptions(*this);
+  flowTemperatureRow(*this);
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(640, 90, 415, 300);
   list->setup();

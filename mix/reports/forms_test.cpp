@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <functional>
 #include <map>
 
 #include "frame/boxes.h"
 #include "frame/docsearch.h"
+#include "frame/fits_testing.h"
 #include "frame/recordlist.h"
 #include "frame/panels/materials.h"
 #include "mix/reports/baehap_form.h"
@@ -256,6 +258,40 @@ TEST(Mwonga, AClickIntoAPriceBoxRecalculatesButAd5s) {
   EXPECT_EQ(p.stored("MWONGA", 1, "san7").toString(), "      0");
   emit f->box("c2g")->clicked();
   EXPECT_EQ(p.stored("MWONGA", 1, "san7").toString(), " 30,000");
+}
+
+// The temperature row of both mix reports: "콘크리트온도" [on1] "℃∼" [on2] "℃",
+// then the age, air and slump boxes, each caption whole and before its own
+// box, left to right on one line that ends before the document list.
+TEST(MixReports, TheTemperatureRowReadsWithItsUnitsInOrder) {
+  struct Case {
+    const char* form;
+    std::function<std::unique_ptr<frame::BaseForm>(shell::testing::Plant&)> open;
+  };
+  const Case cases[] = {
+      {"BAEHAP", [](shell::testing::Plant& p) { return shell::testing::openShown<BaehapForm>(p); }},
+      {"BAEHAPSU", [](shell::testing::Plant& p) { return shell::testing::openShown<BaehapsuForm>(p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    ReportPlant p(QString::fromLatin1(c.form), {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}}});
+    std::unique_ptr<frame::BaseForm> f = c.open(p);
+    QList<const QWidget*> row;
+    for (const char* name : {"on1_caption", "on1", "on2_caption", "on2", "on2_unit", "jday_caption", "jday",
+                             "pyair_caption", "pyair", "pyair1_caption", "pyair1", "splus_caption", "splus"}) {
+      const QWidget* w = f->findChild<QWidget*>(QString::fromLatin1(name));
+      ASSERT_NE(w, nullptr) << name;
+      if (auto* l = qobject_cast<const QLabel*>(w)) EXPECT_EQ(frame::testing::labelCut(l), "") << name;
+      row << w;
+    }
+    EXPECT_EQ(static_cast<const QLabel*>(row[4])->text(), "℃");
+    EXPECT_EQ(static_cast<const QLabel*>(row[2])->text(), "℃∼");
+    for (int i = 1; i < row.size(); ++i) {
+      EXPECT_LT(row[i - 1]->geometry().right(), row[i]->geometry().left()) << row[i]->objectName().toStdString();
+      EXPECT_EQ(row[i]->geometry().center().y(), row[0]->geometry().center().y()) << i;
+    }
+    EXPECT_LT(row.back()->geometry().right(), f->recordList()->geometry().left());
+  }
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void MwongaForm::build() {
   QList<BoxDesc> boxes{
       {.member = "Dpk1", .field = "jdate", .label = "작성일자", .at = {110, 90, 110, 24}, .kind = BoxDesc::Date},
       {.member = "작성자", .field = "jman", .label = "작성자", .at = {300, 90, 100, 24}, .korean = true},
-      {.member = "시멘트강도", .field = "kkgd", .label = "시멘트강도(K=MPa)", .at = {140, 118, 80, 24}},
+      {.member = "시멘트강도", .field = "kkgd", .label = "시멘트강도(K=MPa)", .at = {140, 118, 84, 24}},
       {.member = "골재종류", .field = "kindg", .label = "골재종류(쇄석/자연석)", .at = {420, 118, 100, 24},
        .korean = true},
   };

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,8 +161,9 @@ void PmdesScreen::gridinit() {
   QFont f = grid_->font();
   f.setPointSize(11);
   grid_->setFont(f);
-  grid_->setColumnWidth(0, 1);
-  for (int i = 1; i < h.size(); ++i) grid_->setColumnWidth(i, 80);
+  // Every heading whole, the plant column's too.
+  for (int i = 0; i < h.size(); ++i)
+    grid_->setColumnWidth(i, std::max(i == 0 ? 0 : 80, grid_->horizontalHeader()->sectionSizeHint(i)));
 }
 
 void PmdesScreen::getmixratio(const QString& start) {

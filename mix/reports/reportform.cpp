@@ -1,6 +1,7 @@
 #include "mix/reports/reportform.h"
 
 #include <QLabel>
+#include <algorithm>
 
 #include "frame/containers.h"
 #include "frame/formtop.h"
@@ -22,6 +23,32 @@ void fitCaptions(frame::BaseForm& form) {
     const int need = l->fontMetrics().horizontalAdvance(l->text()) + 6;
     const QRect r = l->geometry();
     if (need > r.width()) l->setGeometry(r.right() + 1 - need, r.y(), need, r.height());
+  }
+}
+
+void flowTemperatureRow(frame::BaseForm& form) {
+  QWidget* first = form.findChild<QWidget*>(QStringLiteral("on1_caption"));
+  QWidget* upper = form.member(QStringLiteral("on2"));
+  if (!first || !upper) return;
+  auto* unit = new QLabel(QStringLiteral("℃"), upper->parentWidget());
+  unit->setObjectName(QStringLiteral("on2_unit"));
+  unit->resize(unit->fontMetrics().horizontalAdvance(unit->text()) + 6, upper->height());
+  unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QList<QWidget*> row;
+  for (const char* f : {"on1", "on2"}) {
+    row << form.findChild<QWidget*>(QString::fromLatin1(f) + QStringLiteral("_caption"))
+        << form.member(QString::fromLatin1(f));
+  }
+  row << unit;
+  for (const char* f : {"jday", "pyair", "pyair1", "splus"})
+    row << form.findChild<QWidget*>(QString::fromLatin1(f) + QStringLiteral("_caption"))
+        << form.member(QString::fromLatin1(f));
+  // From the left margin: with the unit the row is as wide as the left column.
+  int x = std::min(first->x(), 20);
+  for (QWidget* w : row) {
+    if (!w) continue;
+    w->move(x, upper->y());
+    x += w->width() + 4;
   }
 }
 

@@ -40,6 +40,9 @@ class MixReportForm : public frame::BaseForm {
 
 // Captions longer than the frame's caption cell grow to the left of their box.
 void fitCaptions(frame::BaseForm& form);
+// The concrete temperature's row (on1 ... splus) laid out left to right from
+// the left margin, with the unit "℃" after the upper temperature.
+void flowTemperatureRow(frame::BaseForm& form);
 
 // A number of the display boxes, as the mix holds it.
 QString mixText(double v);

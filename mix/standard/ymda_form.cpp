@@ -3,9 +3,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <variant>
 
 #include "frame/boxes.h"
 #include "frame/scrollpage.h"
@@ -38,6 +41,16 @@ const Captioned kCorrections[] = {
     {"모래 조립율 0.1증감", "MFM", ""}, {"슬럼프 1cm 증감", "SSJ", ""}, {"공기량 1% 증감", "AIR1", ""},
     {"WC 5% 증감", "MUL", ""},          {"슬럼프 1cm 증감", "SS", ""},  {"공기량 1% 증감", "AIR", ""},
     {"SA 1% 증감", "JAN", ""}};
+
+// As wide as the widest value its field holds: `chars` digits, or half as
+// many Korean syllables for a text field.
+void fitToField(QLineEdit* b, int chars, bool korean) {
+  const QFontMetrics fm = b->fontMetrics();
+  int text = fm.horizontalAdvance(QString(chars, QLatin1Char('9')));
+  if (korean) text = std::max(text, fm.horizontalAdvance(QString(chars / 2, QChar(0xAC00))));
+  // The frame and the line edit's own margins on both sides.
+  b->setFixedWidth(text + 16);
+}
 
 }  // namespace
 
@@ -93,7 +106,9 @@ void YmdaForm::build() {
   sdate_->setBinding({mdatArea, QStringLiteral("SDATE")});
   grid->addWidget(sdate_, line, 1);
   grid->addWidget(new QLabel(QStringLiteral("배합설계자"), this), line, 2);
-  grid->addWidget(bound(QStringLiteral("S_MAN")), line++, 3);
+  frame::InputBox* designer = bound(QStringLiteral("S_MAN"));
+  fitToField(designer, 20, true);
+  grid->addWidget(designer, line++, 3);
 
   for (const Captioned& c : kDensities) {
     grid->addWidget(new QLabel(QString::fromUtf8(c.caption), this), line, 0);
@@ -109,17 +124,29 @@ void YmdaForm::build() {
       grid->addWidget(b, i, 5 + 2 * k);
     }
   }
-  grid->addWidget(new QLabel(QStringLiteral("δ28 = -        +         C/W "), this), line, 0);
-  grid->addWidget(bound(QStringLiteral("T_GE1")), line, 1);
-  grid->addWidget(bound(QStringLiteral("T_GE2")), line++, 2);
-  grid->addWidget(new QLabel(QStringLiteral("표준물시멘트공식=100 X     / (F/      +      )"), this), line, 0);
-  grid->addWidget(bound(QStringLiteral("KSU1")), line, 1);
-  grid->addWidget(bound(QStringLiteral("KGD1"), "", QStringLiteral("KGD1_2")), line, 2);
-  grid->addWidget(bound(QStringLiteral("KSU2")), line++, 3);
+  // The formulas read as written: each box stands in its gap between the words.
+  auto formula = [&](const QList<std::variant<const char*, frame::InputBox*>>& parts) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+    for (const auto& p : parts) {
+      if (auto* b = std::get_if<frame::InputBox*>(&p)) {
+        fitToField(*b, 8, false);
+        row->addWidget(*b);
+      } else {
+        row->addWidget(new QLabel(QString::fromUtf8(std::get<const char*>(p)), this));
+      }
+    }
+    row->addStretch();
+    return row;
+  };
+  grid->addLayout(formula({"δ28 = -", bound(QStringLiteral("T_GE1")), "+", bound(QStringLiteral("T_GE2")), "C/W"}), line++,
+                  0, 1, 4);
+  grid->addLayout(formula({"표준물시멘트공식=100 X", bound(QStringLiteral("KSU1")), "/ (F/",
+                           bound(QStringLiteral("KGD1"), "", QStringLiteral("KGD1_2")), "+",
+                           bound(QStringLiteral("KSU2")), ")"}),
+                  line++, 0, 1, 4);
   grid->addWidget(new QLabel(QStringLiteral("설계슬럼프"), this), line, 0);
-  grid->addWidget(bound(QStringLiteral("SM1")), line, 1);
-  grid->addWidget(new QLabel(QStringLiteral("~"), this), line, 2);
-  grid->addWidget(bound(QStringLiteral("SM2")), line++, 3);
+  grid->addLayout(formula({bound(QStringLiteral("SM1")), "~", bound(QStringLiteral("SM2"))}), line++, 1, 1, 3);
 
   grid->addWidget(new QLabel(QStringLiteral("< 잔골재율 및 단위수량 값 >"), this), line++, 4, 1, 6);
   const char* const heads[] = {"최대치수\n(mm)", "단위굵은\n골재용적\n(%)", "공기량\n(%)",

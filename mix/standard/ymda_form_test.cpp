@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 
 #include "frame/boxes.h"
+#include "frame/fits_testing.h"
 #include "mix/standard/series_tables.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
@@ -109,6 +113,54 @@ TEST(Ymda, BoundBoxesWriteOnlyTheirOwnSeriesRow) {
   EXPECT_DOUBLE_EQ(readBasics(*p.rt, "5").wc.kgd1, 0);
   f->close();
   EXPECT_EQ(p.stored("MDAT", "5"), 1);
+}
+
+// The formulas read as the sheet writes them, each box standing in its gap
+// between the words, left to right on one line; the designer's and the
+// formulas' boxes are as wide as their widest values.
+TEST(Ymda, TheFormulasBoxesStandInTheirGapsAndShowTheirWidestValues) {
+  BasePlant p;
+  p.g.set("msx", "1");
+  YmdaForm f(*p.rt);
+  f.show();
+  QApplication::processEvents();
+  struct Case {
+    QStringList parts;  // "=name" a box, anything else a caption
+  };
+  const Case cases[] = {
+      {{"δ28 = -", "=T_GE1", "+", "=T_GE2", "C/W"}},
+      {{"표준물시멘트공식=100 X", "=KSU1", "/ (F/", "=KGD1_2", "+", "=KSU2", ")"}},
+      {{"설계슬럼프", "=SM1", "~", "=SM2"}},
+  };
+  auto placed = [&](const QWidget* w) { return QRect(w->mapTo(&f, QPoint(0, 0)), w->size()); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parts.join(" ").toStdString());
+    const frame::InputBox* first = f.box(c.parts[1].mid(1));
+    ASSERT_NE(first, nullptr);
+    const int line = placed(first).center().y();
+    QList<const QWidget*> row;
+    for (const QString& part : c.parts) {
+      const QWidget* w = nullptr;
+      if (part.startsWith('=')) {
+        const frame::InputBox* b = f.box(part.mid(1));
+        ASSERT_NE(b, nullptr) << part.toStdString();
+        EXPECT_EQ(frame::testing::boxCut(b, QStringLiteral("-999.999")), "");
+        w = b;
+      } else {
+        for (const QLabel* l : f.findChildren<QLabel*>())
+          if (l->text() == part && std::abs(placed(l).center().y() - line) < first->height() / 2) w = l;
+        ASSERT_NE(w, nullptr) << part.toStdString();
+        EXPECT_EQ(frame::testing::labelCut(static_cast<const QLabel*>(w)), "");
+      }
+      row << w;
+    }
+    for (int i = 1; i < row.size(); ++i)
+      EXPECT_LT(placed(row[i - 1]).right(), placed(row[i]).left()) << c.parts[i].toStdString();
+  }
+  const frame::InputBox* designer = f.box("S_MAN");
+  ASSERT_NE(designer, nullptr);
+  EXPECT_EQ(frame::testing::boxCut(designer, QStringLiteral("가나다라마바사아자차")), "");
+  EXPECT_EQ(frame::testing::boxCut(designer, QStringLiteral("99999999999999999999")), "");
 }
 
 }  // namespace

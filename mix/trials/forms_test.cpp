@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <map>
 
 #include "frame/buttonbar.h"
+#include "frame/fits_testing.h"
 #include "frame/test_screen.h"
 #include "mix/trials/chain.h"
 #include "mix/trials/satest_form.h"
@@ -180,6 +182,34 @@ TEST(TrialChain, TheFirstLiveDocumentOfTheNumberCounts) {
   t.deleteRecord();
   EXPECT_EQ(chainRecno(t, "2026010102"), 3);
   EXPECT_FALSE(stBasis(t, "2026019999").found);
+}
+
+// Captions of the trial sheets that were cut by their cells: each shows its
+// whole text and stands clear of every other caption and box of the sheet.
+TEST(TrialScreens, LongCaptionsShowTheirWholeText) {
+  struct Case {
+    std::function<std::unique_ptr<frame::BaseForm>(Plant&)> open;
+    const char* text;
+  };
+  const Case cases[] = {
+      {[](Plant& p) { return openShown<SatestForm>(p); }, "S/A 1% 증감에\n 따른 물 보정량 Kg"},
+      {[](Plant& p) { return openShown<StipForm>(p); }, "물-시멘트비(%)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Plant p;
+    std::unique_ptr<frame::BaseForm> f = c.open(p);
+    const QLabel* caption = nullptr;
+    for (const QLabel* l : f->findChildren<QLabel*>())
+      if (l->text() == QString::fromUtf8(c.text)) caption = l;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(frame::testing::labelCut(caption), "");
+    for (const QWidget* w : f->findChildren<QWidget*>()) {
+      if (w == caption || w->parentWidget() != caption->parentWidget() || !w->isVisible()) continue;
+      if (!qobject_cast<const QLabel*>(w) && !qobject_cast<const QLineEdit*>(w)) continue;
+      EXPECT_FALSE(w->geometry().intersects(caption->geometry())) << w->objectName().toStdString();
+    }
+  }
 }
 
 }  // namespace

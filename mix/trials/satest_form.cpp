@@ -49,7 +49,7 @@ void SatestForm::buildSheet() {
                       {"spyo", "시료표면수(잔골재)%", "모래표면수를 입력 합니다!!!", 450, 202},
                       {"gpyo", "시료표면수(골재)%", "자갈표면수를 입력 합니다!!!", 450, 230},
                       {"wcsa", "잔골재 조 립 율", "", 120, 236},
-                      {"saw", "S/A 1% 증감에\n 따른 물 보정량 Kg", "", 120, 264}};
+                      {"saw", "S/A 1% 증감에\n 따른 물 보정량 Kg", "", 120, 268}};
   for (const Mat& m : mats) {
     BoxDesc d = entry(QString::fromLatin1(m.field), QString::fromLatin1(m.field), {m.x, m.y, 70, 24}, true,
                       QString::fromUtf8(m.tip));
@@ -97,6 +97,12 @@ void SatestForm::buildSheet() {
     y += 28;
   }
   addBoxes(boxes);
+  // The two-line caption needs two lines' height, centred on its box, above the table.
+  if (QWidget* c = findChild<QWidget*>(QStringLiteral("saw_caption"))) {
+    const int need = 2 * c->fontMetrics().lineSpacing() + 4;
+    const QRect box = member(QStringLiteral("saw"))->geometry();
+    c->setGeometry(c->x(), box.center().y() - need / 2, c->width(), need);
+  }
 }
 
 void SatestForm::화면계산표시() {

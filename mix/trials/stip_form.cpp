@@ -30,9 +30,10 @@ void StipForm::buildSheet() {
   boxes << k;
   // Entry grid: W/C, 7-day x3, 28-day x3, slump, air, temperature.
   const int top = 172, h = 24;
-  // Columns of 54 pixels: the grid ends left of the record list.
-  const int w = 54, xs[] = {20, 90, 144, 198, 252, 306, 360, 414, 468, 522, 576};
-  caption(QStringLiteral("물-시멘트비(%)"), {xs[1], top, w, 2 * h});
+  // Columns of 54 pixels, the W/C column wider for its caption (the row
+  // numbers give it room): the grid ends left of the record list.
+  const int w = 54, xs[] = {20, 60, 144, 198, 252, 306, 360, 414, 468, 522, 576};
+  caption(QStringLiteral("물-시멘트비(%)"), {xs[1], top, xs[2] - xs[1], 2 * h});
   caption(QStringLiteral("7일 강도"), {xs[2], top, 3 * w, h});
   caption(QStringLiteral("28일 강도"), {xs[5], top, 3 * w, h});
   caption(QStringLiteral("측정치"), {xs[8], top, 3 * w, h});
@@ -47,7 +48,7 @@ void StipForm::buildSheet() {
   for (int j = 1; j <= kRows; ++j) {
     const int y = top + (j + 1) * h;
     caption(QString::number(j), {xs[0], y, xs[1] - xs[0], h});
-    auto at = [&](int c) { return QRect(xs[c] + 1, y + 1, w - 2, h - 2); };
+    auto at = [&](int c) { return QRect(xs[c] + 1, y + 1, (c == 1 ? xs[2] - xs[1] : w) - 2, h - 2); };
     // A W/C box recalculates on a click, not when it is left.
     boxes << BoxDesc{.member = QStringLiteral("wc%1").arg(j), .field = QStringLiteral("wc%1").arg(j), .at = at(1),
                      .onClick = recalc};

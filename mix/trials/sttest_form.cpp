@@ -58,7 +58,7 @@ void SttestForm::buildSheet() {
   }
   caption(QStringLiteral("세골재"), {460, 90, 50, 24});
   caption(QStringLiteral("조골재"), {515, 90, 50, 24});
-  caption(QStringLiteral("W/C ±5 %변동 당   %"), {175, 258, 120, 24}, false);
+  caption(QStringLiteral("W/C ±5 %변동 당   %"), {175, 258, 170, 24}, false);
   // The two unit-water rules, each sentence with its own gwc box.
   const int ry = 288;
   caption(QStringLiteral("W/C비가"), {20, ry, 60, 24}, false);
@@ -84,9 +84,11 @@ void SttestForm::buildSheet() {
 
   // The plan: a row per slot.
   const int top = 360, h = 26;
-  caption(QStringLiteral("W/C(%)"), {20, top, 70, 2 * h});
-  caption(QStringLiteral("1  루베 에\n대한재료량"), {90, top, 6 * 70, h});
-  caption(QStringLiteral("시험배치에\n대한재료량"), {90 + 6 * 70, top, 5 * 80, h});
+  // The two-line headings reach up into the gap above the plan.
+  const int up = 8;
+  caption(QStringLiteral("W/C(%)"), {20, top - up, 70, 2 * h + up});
+  caption(QStringLiteral("1  루베 에\n대한재료량"), {90, top - up, 6 * 70, h + up});
+  caption(QStringLiteral("시험배치에\n대한재료량"), {90 + 6 * 70, top - up, 5 * 80, h + up});
   const char* heads[] = {"S/A(%)", "W", "C", "S", "G", "AD", "W", "C", "S", "G", "AD"};
   auto x = [](int item) { return item <= 6 ? 90 + (item - 1) * 70 : 90 + 6 * 70 + (item - 7) * 80; };
   auto w = [](int item) { return item <= 6 ? 70 : 80; };

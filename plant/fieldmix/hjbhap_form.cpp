@@ -133,14 +133,14 @@ void HjbhapForm::build() {
   auto* mix = new frame::MixPicker(*this, this);
   mix->setGeometry(20, 174, 610, 26);
   auto* basis = frame::makeFieldContainer(*this, QStringLiteral("표면수"), this, QStringLiteral("표면수1"));
-  basis->setGeometry(20, 204, 300, 26);
+  basis->setGeometry(20, 204, 250, 26);
   auto* mult = frame::makeFieldContainer(*this, QStringLiteral("희석율"), this, QStringLiteral("희석율1"));
   mult->setGeometry(20, 560, 1035, 50);
 
   const auto R = recalc;
   addBoxes({
-      {.member = "Dpk1", .field = "tdate", .label = "시험일자", .at = {390, 204, 100, 24}, .kind = BoxDesc::Date},
-      {.member = "Dpk2", .field = "tdate", .label = "출하일자", .at = {550, 204, 90, 24}, .kind = BoxDesc::Date},
+      {.member = "Dpk1", .field = "tdate", .label = "시험일자", .at = {350, 204, 110, 24}, .kind = BoxDesc::Date},
+      {.member = "Dpk2", .field = "tdate", .label = "출하일자", .at = {526, 204, 110, 24}, .kind = BoxDesc::Date},
       {.member = "Embossedfield5", .field = "t_hh", .label = "혼합시간", .at = {90, 234, 30, 24}, .onLeave = R},
       {.member = "Embossedfield6", .field = "t_mm", .at = {125, 234, 30, 24}, .onLeave = R},
       {.member = "Embossedfield2", .field = "slug", .mask = "9.9", .label = "슬러지농도율", .at = {250, 234, 40, 24},
@@ -149,6 +149,12 @@ void HjbhapForm::build() {
       {.member = "현장", .field = "hair", .mask = "9.9", .at = {405, 234, 40, 24}, .onLeave = R},
       {.member = "비고", .field = "bigo", .label = "비 고", .at = {500, 234, 130, 24}, .onLeave = R, .korean = true},
   });
+
+  // Both dates show the one field: a date stored by either shows in the other at once.
+  frame::DateBox* tested = dateBox(QStringLiteral("Dpk1"));
+  frame::DateBox* shipped = dateBox(QStringLiteral("Dpk2"));
+  connect(tested, &frame::DateBox::changed, shipped, &frame::DateBox::refresh);
+  connect(shipped, &frame::DateBox::changed, tested, &frame::DateBox::refresh);
 
   // Moisture and overlaps.
   QList<BoxDesc> inputs;
@@ -274,6 +280,8 @@ void HjbhapForm::build() {
   pyo_->setStyleSheet(QStringLiteral("QTableWidget { background: white; } "
                                      "QTableWidget::item:selected { background: rgb(255,157,255); color: black; }"));
   pyo_->verticalHeader()->setDefaultSectionSize(18);
+  // Each column as wide as its heading and widest line: the user picks a batch by them.
+  pyo_->resizeColumnsToContents();
   addMember(pyo_);
   auto* take = new QPushButton(QStringLiteral("데이타입력"), page);
   take->setObjectName(QStringLiteral("Command1"));
@@ -452,6 +460,7 @@ void HjbhapForm::queryBatches() {
       pyo_->setItem(r - 1, k, new QTableWidgetItem(shown));
     }
   }
+  pyo_->resizeColumnsToContents();
   if (pyo_->rowCount() > 0) pyo_->selectRow(0);
   rt().session().select(1);
 }

@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include "frame/boxes.h"
+#include "frame/fits_testing.h"
+#include "frame/recordlist.h"
 #include "plant/fieldmix/hjbhap_form.h"
 #include "plant/fieldmix/test_fixture.h"
 #include "platform/sql/connection.h"
@@ -90,6 +92,53 @@ TEST(HjbhapPanel, OneLinePerMixOfTheDayAndUnit) {
   f->table().replace("tdate", QDate());
   f->queryBatches();
   EXPECT_EQ(list->rowCount(), 0);
+}
+
+// The user picks a batch line by its date, code, volume and last truck: every
+// shown column holds its heading and its widest value whole, the empty list
+// its headings; both date boxes show a whole date.
+TEST(HjbhapPanel, TheBatchListAndTheDatesShowTheirWholeTexts) {
+  const QDate day(2099, 3, 8);
+  Values doc = docOf("2099030801");
+  doc["tdate"] = day;
+  PanelPlant p({doc});
+  p.batch(day, 1, "08:10", "12345", "98765", 9999.99, "25-24-150");
+  p.batch(day, 1, "23:59", "7", "7", 3);
+  auto f = shell::testing::openShown<HjbhapForm>(p);
+  QTableWidget* list = f->batchList();
+  ASSERT_EQ(list->rowCount(), 2);
+  for (int c = 0; c < list->columnCount(); ++c)
+    if (!list->isColumnHidden(c)) {
+      EXPECT_EQ(frame::testing::columnCut(list, c), "") << c;
+    }
+  for (const char* date : {"Dpk1", "Dpk2"}) {
+    frame::DateBox* b = f->dateBox(QString::fromLatin1(date));
+    ASSERT_NE(b, nullptr) << date;
+    EXPECT_EQ(b->text(), "2099.03.08");
+    EXPECT_EQ(frame::testing::boxCut(b, b->text()), "") << date;
+  }
+  // The two boxes show the one field: a date stored by either shows in both.
+  f->dateBox("Dpk2")->setValue(QDate(2099, 12, 31));
+  EXPECT_EQ(f->dateBox("Dpk1")->text(), "2099.12.31");
+  f->dateBox("Dpk1")->setValue(day);
+  EXPECT_EQ(f->dateBox("Dpk2")->text(), "2099.03.08");
+  EXPECT_EQ(f->table().get("tdate").toDate(), day);
+  f->table().replace("tdate", QDate());
+  f->queryBatches();
+  ASSERT_EQ(list->rowCount(), 0);
+  for (int c = 0; c < list->columnCount(); ++c)
+    if (!list->isColumnHidden(c)) {
+      EXPECT_EQ(frame::testing::columnCut(list, c), "") << "empty " << c;
+    }
+  EXPECT_TRUE(list->isColumnHidden(0));
+  // Left to right, each caption before its own box, clear of the one before.
+  const QWidget* order[] = {f->findChild<QWidget*>("표면수1"), f->findChild<QWidget*>("Dpk1_caption"),
+                            f->dateBox("Dpk1"), f->findChild<QWidget*>("Dpk2_caption"), f->dateBox("Dpk2"),
+                            f->recordList()};
+  for (int i = 1; i < 6; ++i) {
+    ASSERT_NE(order[i], nullptr) << i;
+    EXPECT_LT(order[i - 1]->geometry().right(), order[i]->geometry().left()) << i;
+  }
 }
 
 TEST(HjbhapPanel, NewDocumentTakesTheDatesNextSerial) {

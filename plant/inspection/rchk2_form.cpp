@@ -72,6 +72,18 @@ void Rchk2Form::build() {
        .onClick = R},
   });
   y += 120;
+  // The standards block's column headings; no control shows a verdict.
+  {
+    auto head = [this](const QString& text, int x, int yy, int w) {
+      QLabel* l = addLabel(this, text, x, yy, w);
+      l->setAlignment(Qt::AlignCenter);
+      return l;
+    };
+    head(QStringLiteral("기 준"), 110, y - 4, 125);
+    head(QStringLiteral("판 정"), 320, y - 4, 60);
+    head(QStringLiteral("합 부"), 390, y - 4, 60);
+  }
+  y += 20;
   addBoxes({
       {.member = "슬럼프1", .field = "z1", .mask = "999", .label = "슬 럼 프", .at = {110, y, 50, 24}, .onLeave = R,
        .onClick = R},
@@ -88,9 +100,10 @@ void Rchk2Form::build() {
   label(QStringLiteral("±"), 165, y + 28, 15);
   label(QStringLiteral("%이내"), 240, y + 28);
   label(QStringLiteral("㎏/㎥이하"), 175, y + 56, 70);
+  label(QStringLiteral("%"), 174, y - 56, 20);
 
   // The samples: a column each.
-  int top = y + 96;
+  int top = y + 86;
   QList<BoxDesc> samples;
   const char* slumps[] = {"슬럼1", "슬럼2", "슬럼3"};
   const char* airs[] = {"공기량", "공기량2", "공기량3"};
@@ -100,6 +113,9 @@ void Rchk2Form::build() {
   label(QStringLiteral("공기량"), 20, top + 52);
   label(QStringLiteral("염화물량"), 20, top + 80);
   label(QStringLiteral("온도"), 20, top + 108);
+  label(QStringLiteral("mm"), 334, top + 24, 40);
+  label(QStringLiteral("%"), 334, top + 52, 40);
+  label(QStringLiteral("㎏/㎥"), 334, top + 80, 50);
   for (int k = 0; k < 3; ++k) {
     const int x = 110 + k * 80;
     label(QStringLiteral("%1회").arg(k + 1), x + 10, top, 40);
@@ -112,7 +128,7 @@ void Rchk2Form::build() {
             << BoxDesc{.member = QString::fromUtf8(temps[k]), .field = sampleField("ondo", k), .mask = "99.9",
                        .at = {x, top + 108, 60, 24}, .onLeave = R};
   }
-  top += 150;
+  top += 140;
   label(QStringLiteral("압축강도"), 20, top);
   label(QStringLiteral("MPa"), 80, top, 30);
   label(QStringLiteral("7  일"), 20, top + 28);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 
+#include "frame/fits_testing.h"
 #include "plant/inspection/rchk2_form.h"
 #include "plant/inspection/test_fixture.h"
 #include "platform/ui/messages.h"
@@ -43,6 +46,55 @@ TEST(ThreeSampleScreen, VerdictsForTheCertificate) {
   EXPECT_EQ(g.text("pan12"), "불합격");
   EXPECT_EQ(g.text("pan11"), "합 격");
   EXPECT_EQ(g.text("jpan"), "불합격");
+}
+
+// The standards block is headed "기 준", "판 정", "합 부" (over the block,
+// below the header boxes) and every sample row and the replacement ratio
+// carry their units, each right after the row's last box; no caption is cut
+// or lies over another caption or box.
+TEST(ThreeSampleScreen, TheStandardsHeadingsAndTheUnitsStandBesideTheirBoxes) {
+  Rchk2Plant p;
+  auto f = openShown<inspection::Rchk2Form>(p);
+  auto captionsOf = [&](const QString& text) {
+    QList<const QLabel*> out;
+    for (const QLabel* l : f->findChildren<QLabel*>())
+      if (l->text() == text && l->isVisible()) out << l;
+    return out;
+  };
+  const QRect standards = f->member("슬럼프1")->geometry();
+  const QRect above = f->member("Embossedfield4")->geometry();
+  for (const char* head : {"기 준", "판 정", "합 부"}) {
+    SCOPED_TRACE(head);
+    const QList<const QLabel*> l = captionsOf(QString::fromUtf8(head));
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(frame::testing::labelCut(l[0]), "");
+    EXPECT_LE(l[0]->geometry().bottom(), standards.top());
+    EXPECT_GT(l[0]->geometry().top(), above.bottom());
+  }
+  struct Unit {
+    const char* box;  // the row's last box
+    const char* unit;
+  };
+  for (const Unit& u : {Unit{"슬럼3", "mm"}, Unit{"공기량3", "%"}, Unit{"염화3", "㎏/㎥"}, Unit{"Embossedfield4", "%"}}) {
+    SCOPED_TRACE(u.box);
+    const QRect box = f->member(QString::fromUtf8(u.box))->geometry();
+    const QLabel* unit = nullptr;
+    for (const QLabel* l : captionsOf(QString::fromUtf8(u.unit)))
+      if (l->geometry().center().y() == box.center().y() && l->x() > box.right() && l->x() - box.right() < 12) unit = l;
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(frame::testing::labelCut(unit), "");
+  }
+  QList<const QWidget*> shown;
+  for (const QWidget* w : f->findChildren<QWidget*>())
+    if (w->parentWidget() == f.get() && w->isVisible() &&
+        ((qobject_cast<const QLabel*>(w) && !static_cast<const QLabel*>(w)->text().isEmpty()) ||
+         qobject_cast<const QLineEdit*>(w)))
+      shown << w;
+  for (int i = 0; i < shown.size(); ++i)
+    for (int j = i + 1; j < shown.size(); ++j)
+      if (shown[i]->geometry().top() >= above.top() && shown[j]->geometry().top() >= above.top())
+        EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+            << shown[i]->objectName().toStdString() << " / " << shown[j]->objectName().toStdString();
 }
 
 TEST(ThreeSampleScreen, ImportsFillTheChosenSample) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 
+#include "frame/recordlist.h"
 #include "plant/inspection/rchk3_form.h"
 #include "plant/inspection/test_fixture.h"
 #include "platform/ui/messages.h"
@@ -55,6 +57,21 @@ TEST(LocalInspectionScreen, VerdictAndAdmixtureOfTheMix) {
   type(*f, "강도73", "17", kAway);
   EXPECT_EQ(p.stored("RCHK3", "AV7").toString(), " 16.0");
   EXPECT_EQ(p.stored("RCHK3", "PAN").toString(), "불합격");
+}
+
+// The intermediate inspection's list shows its test date under "시험일자",
+// not the sampling date.
+TEST(LocalInspectionScreen, TheListsThirdColumnIsTheTestDate) {
+  Rchk3Plant p;
+  p.addRow("RCHK3", {{"DOCUNO", "2026030202"}, {"TYPE", kType}, {"CDATE", QDate(2026, 3, 2)}, {"TDATE", QDate(2026, 3, 30)}});
+  auto f = openShown<inspection::Rchk3Form>(p);
+  const QAbstractItemModel* m = f->recordList()->model();
+  ASSERT_GE(m->columnCount(), 3);
+  EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), "시험일자");
+  ASSERT_EQ(m->rowCount(), 2);
+  const QString shown = m->index(1, 2).data().toString();
+  EXPECT_TRUE(shown.contains(QRegularExpression("03\\D30"))) << shown.toStdString();
+  EXPECT_EQ(m->index(0, 2).data().toString().trimmed(), "");
 }
 
 TEST(LocalInspectionScreen, SeveralSlotsOrNoMixFileTakeTheFirstProduct) {

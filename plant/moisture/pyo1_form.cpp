@@ -213,7 +213,15 @@ void Pyo1Form::build() {
 
   check1_ = new QCheckBox(QStringLiteral("입도시험데이타 불러오기"), page);
   check1_->setObjectName(QStringLiteral("Check1"));
-  check1_->setGeometry(600, 102, 148, 26);
+  // Its whole caption ends before the document list; the frequency box
+  // beside it (eight characters) gives it the room.
+  const int checkWidth = check1_->sizeHint().width();
+  check1_->setGeometry(746 - checkWidth, 102, checkWidth, 26);
+  if (QWidget* bindo = page->findChild<QWidget*>(QStringLiteral("관리빈도1"))) {
+    QRect r = bindo->geometry();
+    r.setRight(check1_->x() - 6);
+    bindo->setGeometry(r);
+  }
   addMember(check1_);
   connect(check1_, &QCheckBox::clicked, this, [this] { data_load(); });
 
@@ -373,7 +381,6 @@ void Pyo1Form::buildPanel(QWidget* page) {
                                     {"S1잔류율", "S2잔류율", "S3잔류율", "G1통과율", "G2통과율"}};
   const QStringList heads[2] = {{"선택", "일자", "번호", "시간", "S1표", "S2표", "S3표", "G1표", "G2표"},
                                 {"선택", "일자", "번호", "시간", "S1잔", "S2잔", "S3잔", "G1입", "G2입"}};
-  const int widths[9] = {20, 70, 30, 35, 35, 35, 35, 35, 35};
   for (int p = 0; p < 2; ++p) {
     auto* w = new QWidget(pf1_);
     w->setObjectName(QStringLiteral("Page%1").arg(p + 1));
@@ -397,7 +404,9 @@ void Pyo1Form::buildPanel(QWidget* page) {
     list->setObjectName(QStringLiteral("pyo"));
     list->setColumnCount(9);
     list->setHorizontalHeaderLabels(heads[p]);
-    for (int c = 0; c < 9; ++c) list->setColumnWidth(c, widths[c]);
+    // Each column as wide as its heading (and, once filled, its widest
+    // value): the user picks a batch by its date and time.
+    list->resizeColumnsToContents();
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -575,6 +584,7 @@ bool Pyo1Form::queryPanel(int page) {
       list->setItem(r - 1, k, new QTableWidgetItem(shown));
     }
   }
+  list->resizeColumnsToContents();
   return true;
 }
 

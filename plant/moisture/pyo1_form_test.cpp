@@ -22,6 +22,8 @@
 #include <map>
 
 #include "frame/buttonbar.h"
+#include "frame/fits_testing.h"
+#include "frame/recordlist.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/held_sqlite_testing.h"
 #include "platform/ui/messages.h"
@@ -337,6 +339,40 @@ TEST(Pyo1Screen, PanelRowsOnePerBatchTimeAndTheCopyIntoASlot) {
   f.unitCombo()->setCurrentIndex(1);
   f.queryPanel(0);
   EXPECT_EQ(list->rowCount(), 1);
+}
+
+// The user picks a panel row by its date and time: every column of both
+// pages shows its heading and values whole, the empty list its headings; the
+// import box shows its caption whole, clear of the document list.
+TEST(Pyo1Screen, ThePanelListsAndTheImportBoxShowTheirWholeTexts) {
+  LogPlant p;
+  const QDate day(2099, 3, 8);
+  addBatch(p, day, 1, "08:10:00", 12.35, 16.5);
+  addBatch(p, day, 1, "19:30:00", 2.8, 6.1);
+  p.addRow("PYO1", "2099030801", {{"tdate", day}});
+  Pyo1Form& f = p.open();
+  p.g.set("ddocuno", "2099030801");
+  f.table().goTop();
+  for (int page : {0, 1}) {
+    SCOPED_TRACE(page);
+    QTableWidget* list = f.panelList(page);
+    list->setRowCount(0);
+    for (int c = 0; c < list->columnCount(); ++c) EXPECT_EQ(frame::testing::columnCut(list, c), "") << "empty";
+    f.queryPanel(page);
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->item(0, 1)->text(), "2099-03-08");
+    for (int c = 0; c < list->columnCount(); ++c) EXPECT_EQ(frame::testing::columnCut(list, c), "");
+  }
+  auto* check = f.findChild<QCheckBox*>(QStringLiteral("Check1"));
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(frame::testing::buttonCut(check), "");
+  const QWidget* documents = f.findChild<frame::RecordList*>();
+  ASSERT_NE(documents, nullptr);
+  EXPECT_LT(check->geometry().right(), documents->geometry().left());
+  const QWidget* frequency = f.findChild<QWidget*>(QStringLiteral("관리빈도1"));
+  ASSERT_NE(frequency, nullptr);
+  EXPECT_LT(frequency->geometry().right(), check->geometry().left());
+  EXPECT_EQ(frame::testing::boxCut(frequency->findChild<QLineEdit*>(), "WWWWWWWW"), "");
 }
 
 TEST(Pyo1Screen, AnEmptyPanelListCopiesNothing) {

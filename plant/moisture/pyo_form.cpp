@@ -251,7 +251,8 @@ void PyoForm::buildPages() {
     t->verticalHeader()->hide();
     t->setGeometry(2, 2, 1035, 164);
     t->setContextMenuPolicy(Qt::CustomContextMenu);
-    if (p != FieldMix) t->setColumnWidth(0, p == Panel ? 20 : 8);
+    // The panel page's choice column as wide as its heading "선택".
+    if (p != FieldMix) t->setColumnWidth(0, p == Panel ? t->horizontalHeader()->sectionSizeHint(0) : 8);
     const Page pg = Page(p);
     const int dateColumn = p == FieldMix ? 0 : 1;
     connect(t, &QTableWidget::customContextMenuRequested, this, [this, t, pg, dateColumn](const QPoint& at) {

@@ -119,7 +119,8 @@ void GongjungForm::build() {
   // The weighing table: 18 rows, the tolerance boxes bound to dong1.
   const int top = 230, h = 24;
   const char* heads[] = {"구 분", "설정치", "계량치", "오차율", "판 정", "하  한", "상  한"};
-  const int xs[] = {20, 70, 135, 200, 255, 320, 375};
+  // The verdict column holds its field's widest word.
+  const int xs[] = {20, 70, 135, 200, 255, 344, 399};
   for (int c = 0; c < 7; ++c) {
     auto* l = new QLabel(QString::fromUtf8(heads[c]), this);
     l->setGeometry(xs[c], top - 20, c < 6 ? xs[c + 1] - xs[c] - 2 : 60, 18);
@@ -136,9 +137,9 @@ void GongjungForm::build() {
          << BoxDesc{.member = QStringLiteral("오차%1").arg(r), .field = QStringLiteral("oc%1").arg(r),
                     .at = {200, y, 50, h - 2}, .onLeave = r >= 2 ? std::function<void(frame::BaseForm&)>(R) : nullptr}
          << BoxDesc{.member = QStringLiteral("판정%1").arg(r), .field = QStringLiteral("pa%1").arg(r),
-                    .at = {255, y, 60, h - 2}, .onLeave = r >= 2 ? std::function<void(frame::BaseForm&)>(R) : nullptr}
-         << BoxDesc{.member = QString::fromLatin1(toleranceBoxes()[r].lower), .at = {320, y, 50, h - 2}}
-         << BoxDesc{.member = QString::fromLatin1(toleranceBoxes()[r].upper), .at = {375, y, 50, h - 2}};
+                    .at = {255, y, 84, h - 2}, .onLeave = r >= 2 ? std::function<void(frame::BaseForm&)>(R) : nullptr}
+         << BoxDesc{.member = QString::fromLatin1(toleranceBoxes()[r].lower), .at = {344, y, 50, h - 2}}
+         << BoxDesc{.member = QString::fromLatin1(toleranceBoxes()[r].upper), .at = {399, y, 50, h - 2}};
   }
   addBoxes(rows);
   shell::Runtime* run = &rt();

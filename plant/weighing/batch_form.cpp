@@ -100,10 +100,11 @@ void BatchForm::buildCommon(const QString& title, bool dong) {
   mix->setGeometry(20, 174, 610, 26);
   addBoxes({
       {.member = "Dpk1", .field = "tdate", .label = "시험 일자", .at = {110, 204, 110, 24}, .kind = BoxDesc::Date},
-      {.member = "용량", .field = "m3", .mask = "9.99", .label = dong ? "용량" : "용   량", .at = {300, 204, 50, 24},
+      {.member = "용량", .field = "m3", .mask = "9.99", .label = dong ? "용량" : "용   량", .at = {276, 204, 50, 24},
        .onLeave = R},
-      {.member = "혼합시각", .field = "ti", .mask = "XX:XX", .label = "혼합시각", .at = {440, 204, 50, 24}},
-      {.member = "차번호", .field = "cno", .label = "차 번 호", .at = {580, 204, 50, 24}},
+      {.member = "혼합시각", .field = "ti", .mask = "XX:XX", .label = "혼합시각", .at = {392, 204, 50, 24}},
+      // The truck number as wide as its field's twelve characters.
+      {.member = "차번호", .field = "cno", .label = "차 번 호", .at = {534, 204, 98, 24}},
   });
   if (dong) {
     addBoxes({{.member = "B_No", .field = "use_chk", .mask = "999", .label = "B.No", .at = {110, 231, 40, 20}}});
@@ -170,13 +171,14 @@ int BatchForm::buildMoisture(int x, int y, bool dong) {
     for (int k = 0; k < 4; ++k) add(boxes[7 + i * 4 + k], x + 70 + k * 44, y + 22 + i * 22);
   }
   const int px = x + 255;
-  label(QStringLiteral("통과율값"), px, y, 60);
-  for (int i = 0; i < 3; ++i) label(QStringLiteral("S%1").arg(i + 1), px + 60 + i * 34, y, 32)->setAlignment(Qt::AlignCenter);
+  label(QStringLiteral("통과율값"), px, y, 54);
+  // Three boxes as wide as "99.9", ending at the panel's right edge.
+  for (int i = 0; i < 3; ++i) label(QStringLiteral("S%1").arg(i + 1), px + 55 + i * 35, y, 34)->setAlignment(Qt::AlignCenter);
   for (int k = 0; k < 4; ++k) {
     label(QStringLiteral("G%1속").arg(k + 1), px + 10, y + 22 + k * 22, 45);
     for (int i = 0; i < 3; ++i) {
-      add(boxes[19 + k * 3 + i], px + 60 + i * 34, y + 22 + k * 22);
-      d.last().at.setWidth(32);
+      add(boxes[19 + k * 3 + i], px + 55 + i * 35, y + 22 + k * 22);
+      d.last().at.setWidth(34);
     }
   }
   addBoxes(d);

@@ -66,7 +66,7 @@ void DongForm::build() {
              {.caption = "오차율", .stem = "오차율", .field = "", .readOnly = true},
              {.caption = "상한", .stem = "상한", .field = "ar%1", .area = kToleranceArea},
              {.caption = "하한", .stem = "하한", .field = "al%1", .area = kToleranceArea},
-             {.caption = "판정", .stem = "판정", .field = "pa%1"}},
+             {.caption = "판정", .stem = "판정", .field = "pa%1", .width = 82}},
             20, 296);
   buildPanelPage({640, buildMoisture(640, 340, true) + 4, 415, 170}, true);
   buildLogPage(0);

@@ -32,8 +32,8 @@ void WconForm::build() {
   buildGrid({{.caption = "설정", .stem = "설정", .field = "ss%1", .recalculates = true, .notFirst = true},
              {.caption = "계량", .stem = "계량", .field = "", .weighed = true, .recalculates = true},
              {.caption = "오차", .stem = "오차", .field = "ee%1"},
-             {.caption = "보정", .stem = "보정", .field = "o%1", .recalculates = true},
-             {.caption = "판정", .stem = "판정", .field = "pan%1"},
+             {.caption = "보정", .stem = "보정", .field = "o%1", .recalculates = true, .width = 82},
+             {.caption = "판정", .stem = "판정", .field = "pan%1", .width = 82},
              {.caption = "상한", .stem = "기준", .field = "gi%1", .recalculates = true},
              {.caption = "하한", .stem = "하한", .field = "al%1", .area = kToleranceArea, .recalculates = true}},
             20, 296);
