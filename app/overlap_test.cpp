@@ -52,6 +52,7 @@
 #include <QtCharts/QXYSeries>
 
 #include "app/families.h"
+#include "frame/test_layout.h"
 #include "app/test_menu.h"
 #include "frame/baseform.h"
 #include "frame/boxes.h"
@@ -313,8 +314,11 @@ QStringList fitProblems(const QWidget* w, const QRect& at) {
       texts << QDate(2099, 12, 31).toString(d->displayFormat().isEmpty() ? QStringLiteral("yyyy.MM.dd") : d->displayFormat());
     }
     if (field) texts << widestValues(*field);
-    const auto need = widest(e->fontMetrics(), texts);
+    auto need = widest(e->fontMetrics(), texts);
     const int room = lineRoom(e);
+    // A number box draws a value too long for it smaller, down to 6 pt.
+    if (auto* b = qobject_cast<const frame::InputBox*>(w); b && need.first > room)
+      need.first = QFontMetrics(b->fontFor(need.second)).horizontalAdvance(need.second);
     if (need.first > room)
       out << cutLine(what, room, need, field && need.second != e->text() ? field : nullptr);
     return out;
@@ -855,6 +859,8 @@ TEST(EveryScreen, HasNoControlOverAnotherAndNoneCut) {
   ASSERT_GE(screen.width(), 1920) << "run with QT_QPA_PLATFORM=offscreen:configfile=app/offscreen_1920x1080.json";
   ASSERT_GE(screen.height(), 1080);
 
+  // Measured in the font the program draws in, not the test run's default.
+  const frame::testing::ProgramFont font;
   app::testing::MenuPlant program;
   QMainWindow& main = program.main;
   addChartRows(program.plant);

@@ -122,12 +122,50 @@ bool valueFits(const xb::Field& f, double v) { return xb::fits(f, QVariant(v)); 
 
 // ---- input box ----
 
-InputBox::InputBox(QWidget* parent) : QLineEdit(parent) {
+InputBox::InputBox(QWidget* parent) : QLineEdit(parent), own_(font()) {
   paint(kWhite);
+  connect(this, &QLineEdit::textChanged, this, &InputBox::fitText);
   connect(this, &QLineEdit::textEdited, this, [this] {
     edited_ = true;
     writeBack(true);
   });
+}
+
+QFont InputBox::fontFor(const QString& text) const {
+  const int frameWidth = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
+  const QMargins m = textMargins();
+  const int room = width() - 2 * frameWidth - m.left() - m.right() - 4;  // the line edit's own side margins
+  QFont f = own_;
+  if (f.pointSizeF() <= 0 || QFontMetrics(f).horizontalAdvance(text) <= room) return f;
+  for (double pt = f.pointSizeF() - 0.5; pt >= 6; pt -= 0.5) {
+    f.setPointSizeF(pt);
+    if (QFontMetrics(f).horizontalAdvance(text) <= room) break;
+  }
+  return f;
+}
+
+void InputBox::fitText() {
+  const QFont f = fontFor(text());
+  if (f == font()) return;
+  fitting_ = true;
+  setFont(f);
+  fitting_ = false;
+}
+
+void InputBox::resizeEvent(QResizeEvent* e) {
+  QLineEdit::resizeEvent(e);
+  fitText();
+}
+
+void InputBox::changeEvent(QEvent* e) {
+  // A font the form sets (or the application's) is the box's own again.
+  if (e->type() == QEvent::FontChange && !fitting_) {
+    own_ = font();
+    QLineEdit::changeEvent(e);
+    fitText();
+    return;
+  }
+  QLineEdit::changeEvent(e);
 }
 
 const xb::Field* InputBox::boundField() const {

@@ -108,6 +108,10 @@ class InputBox : public QLineEdit {
   Refusal check(const QString& candidate) const;
   // The number boxes' message for a refusal.
   void tell(Refusal r) const;
+  // The font `text` is drawn in: the box's own, or smaller in half points
+  // down to 6 where the text would not fit the box's width, so a long value
+  // shows whole rather than its tail.
+  QFont fontFor(const QString& text) const;
 
  signals:
   void left();      // every time the focus leaves
@@ -123,8 +127,11 @@ class InputBox : public QLineEdit {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
+  void fitText();
   void paint(const QColor& c);
   void writeBack(bool typed);
   QString display() const;
@@ -143,6 +150,8 @@ class InputBox : public QLineEdit {
   QColor entry_ = kEntryColour;
   bool korean_ = false;
   bool selects_ = true;
+  QFont own_;            // the font set on the box; fitText only shrinks from it
+  bool fitting_ = false;
   bool loading_ = false;
   bool kept_ = false;
   bool holdsNumber_ = false;
