@@ -91,7 +91,6 @@ StatsWindow::StatsWindow(shell::Runtime& rt, Family family, QWidget* parent)
 
   Grid1 = makeRowGrid(this);
   Grid1->setGeometry(10, 262, 480, 628);
-  Grid1->horizontalHeader()->setDefaultSectionSize(58);
   connect(Grid1, &QTableWidget::cellChanged, this, &StatsWindow::gridEdited);
   // A move to another cell shows the rows again as the copy holds them (a
   // typed text as the number it was read as); the focus stays in the grid.
@@ -162,6 +161,13 @@ StatsWindow::StatsWindow(shell::Runtime& rt, Family family, QWidget* parent)
   connect(Command1, &QPushButton::clicked, this, [this] { 자료삭제(); });
   connect(Command3, &QPushButton::clicked, this, &QDialog::close);
   fillGrid();
+  // The list as wide as its columns; the histogram stands to its right.
+  Grid1->resize(rowGridWidth(*Grid1), Grid1->height());
+}
+
+QRectF StatsWindow::histogramArea() const {
+  const double left = Grid1->geometry().right() + 12;
+  return QRectF(left, Grid1->y(), geometry::right - left, Grid1->height());
 }
 
 int StatsWindow::kind() const { return rt_.g().exists("NUM") ? int(rt_.g().number("NUM")) : kStrength; }
@@ -382,7 +388,7 @@ bool StatsWindow::그래프작성() {
     for (double r : ranges) rs << r;
     g.declare("XRS_DATA", xs);
     g.declare("RR_DATA", rs);
-    drawing_ = makeDrawing(stats_, points, ranges, g.exists("계수1") ? g.number("계수1") : 0, kind());
+    drawing_ = makeDrawing(stats_, points, ranges, g.exists("계수1") ? g.number("계수1") : 0, kind(), histogramArea());
     fillGrid();
   }
   rt_.session().select(kCopyArea);
