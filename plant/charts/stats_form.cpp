@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTableWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "plant/charts/chartrows.h"
@@ -84,7 +85,6 @@ StatsWindow::StatsWindow(shell::Runtime& rt, Family family, QWidget* parent)
     : QDialog(parent), rt_(rt), family_(family) {
   setObjectName(family == Family::Xr ? QStringLiteral("관리도인쇄1") : QStringLiteral("관리도인쇄"));
   setWindowTitle(QStringLiteral("Form1"));
-  setFixedSize(1200, 900);
   canvas_ = new StatsCanvas(*this);
   canvas_->setGeometry(0, 0, 1200, 900);
   canvas_->lower();
@@ -163,6 +163,24 @@ StatsWindow::StatsWindow(shell::Runtime& rt, Family family, QWidget* parent)
   fillGrid();
   // The list as wide as its columns; the histogram stands to its right.
   Grid1->resize(rowGridWidth(*Grid1), Grid1->height());
+
+  // The drawing and its controls are 1200 x 900: on a smaller screen they
+  // scroll inside the window rather than being cut by its edge.
+  auto* content = new QWidget;
+  content->setFixedSize(1200, 900);
+  for (QObject* o : children())
+    if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) {
+      const QRect at = w->geometry();
+      w->setParent(content);
+      w->setGeometry(at);
+    }
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(content);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll);
+  resize(1200, 900);
 }
 
 QRectF StatsWindow::histogramArea() const {

@@ -545,7 +545,7 @@ TEST(ChartWindow, EveryDrawingStaysInItsAreaClearOfTheControls) {
     if (*c.classes) ASSERT_TRUE(w.typeClassCount(QString::fromLatin1(c.classes)));
     QApplication::processEvents();
     QWidget* surface = nullptr;
-    for (QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* child : w.findChildren<QWidget*>())
       if (child->testAttribute(Qt::WA_TransparentForMouseEvents)) surface = child;
     ASSERT_NE(surface, nullptr);
     std::vector<charts::testing::Box> drawn = charts::testing::drawnBoxes(w.drawing(), surface->font());
@@ -557,7 +557,7 @@ TEST(ChartWindow, EveryDrawingStaysInItsAreaClearOfTheControls) {
     } else {
       EXPECT_FALSE(w.drawing().bars.empty());
     }
-    charts::testing::expectClear(drawn, charts::testing::controls(&w, surface), w.histogramArea());
+    charts::testing::expectClear(drawn, charts::testing::controls(surface->parentWidget(), surface), w.histogramArea());
     charts::testing::expectWholeColumns(*w.Grid1);
   }
 }
