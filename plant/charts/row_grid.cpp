@@ -34,7 +34,9 @@ QString widestValue(const xb::Field& f) {
   }
 }
 
-void fitColumns(QTableWidget& grid, const xb::WorkArea& copy) {
+}  // namespace
+
+void fitRowGridColumns(QTableWidget& grid, const xb::WorkArea& copy) {
   const QFontMetrics cells(grid.font());
   const QFontMetrics heads(grid.horizontalHeader()->font());
   const int cellMargin = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 6;
@@ -49,8 +51,6 @@ void fitColumns(QTableWidget& grid, const xb::WorkArea& copy) {
     if (grid.columnWidth(c) != need) grid.setColumnWidth(c, need);
   }
 }
-
-}  // namespace
 
 QTableWidget* makeRowGrid(QWidget* parent) {
   auto* grid = new QTableWidget(parent);
@@ -105,7 +105,7 @@ void fillRowGrid(QTableWidget& grid, xb::WorkArea& copy, const std::function<boo
     grid.item(row, 0)->setData(Qt::UserRole, r);
     ++row;
   }
-  fitColumns(grid, copy);
+  fitRowGridColumns(grid, copy);
 }
 
 

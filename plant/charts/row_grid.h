@@ -25,6 +25,9 @@ QHash<int, xb::Field> rowGridNumbers(const xb::WorkArea& copy);
 // Its number cells take numbers only. Each column is as wide as its heading,
 // the widest value its field can hold and every row it shows.
 void fillRowGrid(QTableWidget& grid, xb::WorkArea& copy, const std::function<bool(int column)>& editable);
+// Each column as wide as its heading, the widest value its field can hold
+// and every row it shows.
+void fitRowGridColumns(QTableWidget& grid, const xb::WorkArea& copy);
 // The width the grid needs to show all its columns whole beside its
 // vertical scroll bar.
 int rowGridWidth(const QTableWidget& grid);

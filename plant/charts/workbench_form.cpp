@@ -166,11 +166,11 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
   }
   // Entries at the right of the chart, results below them.
   int row = 0;
-  auto place = [&](const QString& caption, int box, int x, int y, int width = 110) {
+  auto place = [&](const QString& caption, int box, int x, int y, int width = 110, int captionWidth = 100) {
     auto* l = new QLabel(caption, this);
-    l->setGeometry(x, y, 100, 22);
+    l->setGeometry(x, y, captionWidth, 22);
     white(l);
-    Text[box]->setGeometry(x + 100, y, width, 22);
+    Text[box]->setGeometry(x + captionWidth, y, width, 22);
   };
   for (const Entry& e : kEntries) place(QString::fromUtf8(e.caption), e.box, 820, 66 + 25 * row++);
   row = 0;
@@ -181,8 +181,9 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
                  {"공정능력", 10}, {"할증계수", 14}, {"구간수", 15}};
   for (const auto& r : results) place(QString::fromUtf8(r.caption), r.box, 1040, 66 + 25 * row++, r.box == 10 ? 60 : 110);
   Text[11]->setGeometry(1040 + 162, 66 + 25 * 5, 110, 22);  // the grade beside the index
-  place(QStringLiteral("수정할 DATA(이상)"), 16, 820, 66 + 25 * 8);
-  place(QStringLiteral("수정할 DATA(미만)"), 17, 1040, 66 + 25 * 8);
+  // The marking range's captions are the longest: their boxes take "999.9".
+  place(QStringLiteral("수정할 DATA(이상)"), 16, 820, 66 + 25 * 8, 80, 130);
+  place(QStringLiteral("수정할 DATA(미만)"), 17, 1040, 66 + 25 * 8, 80, 130);
   Text[16]->setInputMask(QStringLiteral("999.9"));
   Text[17]->setInputMask(QStringLiteral("999.9"));
   Text[17]->setToolTip(
