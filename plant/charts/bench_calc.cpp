@@ -189,7 +189,7 @@ QPointF pointPosition(const ChartScale& sc, int q, double value) {
 }
 
 BenchDrawing benchDrawing(const Stats& s, const std::vector<double>& points, double gesu1, int kind, double markLo,
-                          double markHi) {
+                          double markHi, const QRectF& histoArea) {
   using namespace bench;
   BenchDrawing d;
   const auto sc = chartScale(s);
@@ -208,7 +208,8 @@ BenchDrawing benchDrawing(const Stats& s, const std::vector<double>& points, dou
     d.labels.push_back({QPointF(left + q * sc->xStep - 5, 160), QString::number(q + 1), benchColours::number});
   line(left, centre, right, centre, benchColours::centre);
   if (s.ravr) {
-    const double off = gesu1 * *s.ravr * sc->yStep;
+    // Limits the points' scale puts past the frame stand on it, not over the list below.
+    const double off = std::min(std::fabs(gesu1 * *s.ravr * sc->yStep), centre - top);
     line(left, centre + off, right, centre + off, benchColours::limit);
     line(left, centre - off, right, centre - off, benchColours::limit);
   }
@@ -216,14 +217,17 @@ BenchDrawing benchDrawing(const Stats& s, const std::vector<double>& points, dou
     d.lines.push_back({QLineF(pointPosition(*sc, q, points[size_t(q)]), pointPosition(*sc, q + 1, points[size_t(q + 1)])),
                        benchColours::data});
   grid();
-  if (s.width) {
-    const double unit = 700.0 / (s.counted - 1);
+  if (s.width && s.classes > 0) {
+    const double mid = histoArea.left(), count = mid + (countX - midX), barLeft = mid + (histoX - midX);
+    const double top = std::max(histoArea.top() - histoStep, std::min(histoTop, histoArea.bottom() - rowHeight - histoStep * s.classes));
+    const double step = std::min(histoStep, (histoArea.bottom() - rowHeight - top) / s.classes);
+    const double unit = std::min(700.0 / (s.counted - 1), (histoArea.right() - barLeft - 6) / std::max(s.maxCount, 1));
     for (int q = 1; q <= s.classes; ++q) {
-      const double y = histoTop + histoStep * q;
+      const double y = top + step * q;
       const int c = s.counts[size_t(q - 1)];
-      d.labels.push_back({QPointF(midX, y), midLabel(s, q, kind), benchColours::mid});
-      d.labels.push_back({QPointF(countX, y), QStringLiteral("(%1)").arg(c), benchColours::count});
-      if (c > 0) d.bars.push_back(QRectF(QPointF(histoX, y), QPointF(histoX + unit * c + 5, y + 10)));
+      d.labels.push_back({QPointF(mid, y), midLabel(s, q, kind), benchColours::mid});
+      d.labels.push_back({QPointF(count, y), QStringLiteral("(%1)").arg(c), benchColours::count});
+      if (c > 0) d.bars.push_back(QRectF(QPointF(barLeft, y), QPointF(barLeft + unit * c + 5, y + 10)));
     }
   }
   for (int q = 0; q < n; ++q) {

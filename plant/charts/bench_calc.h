@@ -129,6 +129,11 @@ BenchStats benchStats(const BenchStatsInput& in, const std::vector<BenchRow>& ro
 namespace bench {
 inline constexpr double left = 10, right = 790, top = 10, bottom = 150, centre = 80;
 inline constexpr double histoX = 600, histoTop = 300, histoStep = 15, countX = 565, midX = 530;
+// Where the histogram may draw: right of the row list, left of the entries
+// and buttons, down to the list's foot. Its mid-value labels stand at the
+// area's left, a row's labels are 14 high.
+inline const QRectF histoArea{midX, histoTop, 810 - midX, 770 - histoTop};
+inline constexpr double rowHeight = 14;
 }  // namespace bench
 struct ChartScale {
   double xStep = 0, yStep = 0, avr = 0;
@@ -155,8 +160,11 @@ inline const QColor frame{255, 255, 255}, centre{255, 0, 0}, limit{128, 255, 255
     message{0, 255, 0};
 }
 // points are XRS_DATA, the values the chart step wrote; marks circle lo <= v < hi.
+// The histogram keeps its rows' spacing and bars' lengths where they fit in
+// histoArea and is drawn smaller where they do not; a limit line beyond the
+// plot's frame is drawn on it.
 BenchDrawing benchDrawing(const Stats& s, const std::vector<double>& points, double gesu1, int kind, double markLo,
-                          double markHi);
+                          double markHi, const QRectF& histoArea = bench::histoArea);
 
 // A press at (x, y): the point number (0 or less selects no row) and the new value.
 struct Press {

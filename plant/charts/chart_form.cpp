@@ -125,16 +125,17 @@ void ChartForm::build() {
   frame::buildFormTop(*this, v_.title);
   int y = frame::addHeaderLookups(*this, {QStringLiteral("시험자"), QStringLiteral("확인자")});
   const auto R = recalc;
+  // Each text box as wide as its field's widest value: GY C20, TNO C15, GI/SK/SG C10.
   addBoxes({
-      {.member = "제품검사", .field = "gy", .label = "검 사 항 목", .at = {110, y, 120, 24}, .onLeave = R},
+      {.member = "제품검사", .field = "gy", .label = "검 사 항 목", .at = {110, y, 160, 24}, .onLeave = R},
       {.member = "품질특성", .field = "pj", .label = "품 질 특 성", .at = {110, y + 28, 120, 24}, .onClick = R},
       {.member = "측정단위", .field = "cj", .label = "측 정 단 위", .at = {110, y + 56, 120, 24}},
       {.member = "상한", .field = "ul", .label = "상  한", .at = {330, y, 80, 24}, .onLeave = R},
       {.member = "하한", .field = "ll", .label = "하  한", .at = {330, y + 28, 80, 24}, .onLeave = R},
-      {.member = "Embossedfield1", .field = "tno", .label = "로 트  번 호", .at = {330, y + 56, 80, 24}, .onLeave = R},
-      {.member = "기준", .field = "gi", .label = "로 트  크 기", .at = {520, y, 80, 24}, .onLeave = R, .onClick = R},
-      {.member = "크기", .field = "sk", .label = "시료 크기", .at = {520, y + 28, 80, 24}, .onLeave = R, .onClick = R},
-      {.member = "간격", .field = "sg", .label = "시료 간격", .at = {520, y + 56, 80, 24}, .onLeave = R, .onClick = R},
+      {.member = "Embossedfield1", .field = "tno", .label = "로 트  번 호", .at = {330, y + 56, 120, 24}, .onLeave = R},
+      {.member = "기준", .field = "gi", .label = "로 트  크 기", .at = {520, y, 86, 24}, .onLeave = R, .onClick = R},
+      {.member = "크기", .field = "sk", .label = "시료 크기", .at = {520, y + 28, 86, 24}, .onLeave = R, .onClick = R},
+      {.member = "간격", .field = "sg", .label = "시료 간격", .at = {520, y + 56, 86, 24}, .onLeave = R, .onClick = R},
       {.member = "계수1", .field = "gesu1", .mask = v_.family == Family::Xrs ? "9.99" : "", .label = "계수(X/Rs)",
        .at = {110, y + 84, 50, 24}, .onLeave = R, .onClick = R},
       {.member = "계수2", .field = "gesu2", .mask = v_.family == Family::Xrs ? "9.99" : "", .at = {165, y + 84, 50, 24},
@@ -467,6 +468,7 @@ void ChartForm::fillGrid() {
     }
     grid_->item(r, 0)->setData(Qt::UserRole, copy.get("no"));
   }
+  fitRowGridColumns(*grid_, copy);
   copy.goTop();
   rt().session().select(1);
   filling_ = false;

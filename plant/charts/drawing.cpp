@@ -6,7 +6,7 @@
 namespace charts {
 
 Drawing makeDrawing(const Stats& s, const std::vector<double>& points, const std::vector<double>& ranges,
-                    double gesu1, int kind) {
+                    double gesu1, int kind, const QRectF& histoArea) {
   using namespace geometry;
   Drawing d;
   auto line = [&d](double x1, double y1, double x2, double y2, const QColor& c) {
@@ -52,14 +52,20 @@ Drawing makeDrawing(const Stats& s, const std::vector<double>& points, const std
       d.rPolyline.push_back(poly);
     }
   }
-  if (s.width && s.maxCount > 0) {
-    const double step = histoHeight / s.maxCount;
+  if (s.width && s.maxCount > 0 && s.classes > 0) {
+    // The labels and bars keep their places from the area's left edge; the
+    // rows start where the geometry puts them, or higher in a lower area.
+    const double mid = histoArea.left(), count = mid + (countX - midX), barLeft = mid + (histoLeft - midX);
+    const double top = std::max(histoArea.top(), std::min(histoTop, histoArea.bottom() - rowHeight * (s.classes + 1)));
+    const double step = std::min(histoHeight / s.maxCount, (histoArea.bottom() - rowHeight - top) / s.classes);
+    const double room = histoArea.right() - barLeft - 6;  // the outline's pen inside too
+    const double unit = s.counted >= 2 ? std::min(histoLength / (s.counted - 1), room / s.maxCount) : 0;
     for (int q = 1; q <= s.classes; ++q) {
-      const double y = histoTop + step * q;
+      const double y = top + step * q;
       const int c = s.counts[size_t(q - 1)];
-      if (c > 0 && s.counted >= 2) d.bars.push_back(QRectF(histoLeft, y, histoLength / (s.counted - 1) * c + 5, 10));
-      d.labels.push_back({QPointF(countX, y), QStringLiteral("(%1)").arg(c), colours::count});
-      d.labels.push_back({QPointF(midX, y), midLabel(s, q, kind), colours::mid});
+      if (c > 0 && s.counted >= 2) d.bars.push_back(QRectF(barLeft, y, unit * c + 5, 10));
+      d.labels.push_back({QPointF(count, y), QStringLiteral("(%1)").arg(c), colours::count});
+      d.labels.push_back({QPointF(mid, y), midLabel(s, q, kind), colours::mid});
     }
   }
   return d;

@@ -45,11 +45,19 @@ inline constexpr double xTop = 10, xBottom = 150, xCentre = 80;
 inline constexpr double rTop = 152, rBottom = 250, rCentre = 201;
 inline constexpr double histoLeft = 570, histoTop = 325, histoHeight = 400, histoLength = 800;
 inline constexpr double countX = 535, midX = 500;
+// A row of the histogram: the height of its labels at 8 points.
+inline constexpr double rowHeight = 14;
+// Where the histogram may draw: right of the row list, left of the boxes and
+// buttons, below the R panel. Its mid-value labels stand at the area's left.
+inline const QRectF histoArea{midX, 262, right - midX, 628};
 }  // namespace geometry
 
 // The statistics of the run, the points and ranges just written, the X chart
-// coefficient and the kind (for the mid-value labels).
+// coefficient and the kind (for the mid-value labels). The histogram keeps
+// the rows' spacing and the bars' lengths of the geometry where they fit in
+// `histoArea`, and is drawn smaller where they do not: every row, label and
+// bar stays inside it.
 Drawing makeDrawing(const Stats& s, const std::vector<double>& points, const std::vector<double>& ranges,
-                    double gesu1, int kind);
+                    double gesu1, int kind, const QRectF& histoArea = geometry::histoArea);
 
 }  // namespace charts

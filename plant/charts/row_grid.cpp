@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -13,6 +14,43 @@
 #include "platform/xbase/workarea.h"
 
 namespace charts {
+
+namespace {
+const char* const kGridFields[] = {"NO", "DOCUNO", "TDATE", "G", "SS281", "SS282", "SS283", "XXAVE"};
+}  // namespace
+
+namespace {
+
+// What a field can show at its widest: its figures (a text field as a code of
+// at most 12), a date as the grid writes it.
+QString widestValue(const xb::Field& f) {
+  switch (f.type) {
+    case xb::FieldType::Date: return QStringLiteral("2099.12.31");
+    case xb::FieldType::Character: return QString(std::min(f.width, 12), QLatin1Char('9'));
+    default:
+      if (!frame::numberFieldType(f.type)) return QString();
+      return QString(std::max(f.width - (f.decimals > 0 ? f.decimals + 1 : 0), 1), QLatin1Char('9')) +
+             (f.decimals > 0 ? QStringLiteral(".") + QString(f.decimals, QLatin1Char('9')) : QString());
+  }
+}
+
+}  // namespace
+
+void fitRowGridColumns(QTableWidget& grid, const xb::WorkArea& copy) {
+  const QFontMetrics cells(grid.font());
+  const QFontMetrics heads(grid.horizontalHeader()->font());
+  const int cellMargin = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 6;
+  const int headMargin = 2 * grid.horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &grid) + 6;
+  for (int c = 0; c < grid.columnCount(); ++c) {
+    int need = 0;
+    if (const QTableWidgetItem* h = grid.horizontalHeaderItem(c)) need = heads.horizontalAdvance(h->text()) + headMargin;
+    if (const int pos = copy.fieldPos(QString::fromLatin1(kGridFields[c])))
+      need = std::max(need, cells.horizontalAdvance(widestValue(copy.field(pos))) + cellMargin);
+    for (int r = 0; r < grid.rowCount(); ++r)
+      if (const QTableWidgetItem* i = grid.item(r, c)) need = std::max(need, cells.horizontalAdvance(i->text()) + cellMargin);
+    if (grid.columnWidth(c) != need) grid.setColumnWidth(c, need);
+  }
+}
 
 QTableWidget* makeRowGrid(QWidget* parent) {
   auto* grid = new QTableWidget(parent);
@@ -28,9 +66,8 @@ QTableWidget* makeRowGrid(QWidget* parent) {
 
 QHash<int, xb::Field> rowGridNumbers(const xb::WorkArea& copy) {
   QHash<int, xb::Field> columns;
-  const char* const fields[] = {"NO", "DOCUNO", "TDATE", "G", "SS281", "SS282", "SS283", "XXAVE"};
   for (int c = 0; c < 8; ++c)
-    if (const int pos = copy.fieldPos(QString::fromLatin1(fields[c])); pos && frame::numberFieldType(copy.field(pos).type))
+    if (const int pos = copy.fieldPos(QString::fromLatin1(kGridFields[c])); pos && frame::numberFieldType(copy.field(pos).type))
       columns.insert(c, copy.field(pos));
   return columns;
 }
@@ -68,6 +105,14 @@ void fillRowGrid(QTableWidget& grid, xb::WorkArea& copy, const std::function<boo
     grid.item(row, 0)->setData(Qt::UserRole, r);
     ++row;
   }
+  fitRowGridColumns(grid, copy);
+}
+
+
+int rowGridWidth(const QTableWidget& grid) {
+  int w = 2 * grid.frameWidth() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+  for (int c = 0; c < grid.columnCount(); ++c) w += grid.columnWidth(c);
+  return w;
 }
 
 int browseChartRows(QWidget* parent, xb::WorkArea& rows, const std::function<void(QTableView&, xb::TableModel&)>& setup,

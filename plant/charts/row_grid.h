@@ -22,8 +22,15 @@ QTableWidget* makeRowGrid(QWidget* parent);
 // The grid's number columns and the copy's fields they show.
 QHash<int, xb::Field> rowGridNumbers(const xb::WorkArea& copy);
 // The rows of the copy; each row's record number in column 0's user data.
-// Its number cells take numbers only.
+// Its number cells take numbers only. Each column is as wide as its heading,
+// the widest value its field can hold and every row it shows.
 void fillRowGrid(QTableWidget& grid, xb::WorkArea& copy, const std::function<bool(int column)>& editable);
+// Each column as wide as its heading, the widest value its field can hold
+// and every row it shows.
+void fitRowGridColumns(QTableWidget& grid, const xb::WorkArea& copy);
+// The width the grid needs to show all its columns whole beside its
+// vertical scroll bar.
+int rowGridWidth(const QTableWidget& grid);
 
 // " >   Xrs 관리 도 DATA       < " over `rows`, opened on the last row;
 // `setup` may add to the view before it shows. `onBrowse` replaces the modal

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTableWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "plant/charts/chartrows.h"
@@ -84,14 +85,12 @@ StatsWindow::StatsWindow(shell::Runtime& rt, Family family, QWidget* parent)
     : QDialog(parent), rt_(rt), family_(family) {
   setObjectName(family == Family::Xr ? QStringLiteral("관리도인쇄1") : QStringLiteral("관리도인쇄"));
   setWindowTitle(QStringLiteral("Form1"));
-  setFixedSize(1200, 900);
   canvas_ = new StatsCanvas(*this);
   canvas_->setGeometry(0, 0, 1200, 900);
   canvas_->lower();
 
   Grid1 = makeRowGrid(this);
   Grid1->setGeometry(10, 262, 480, 628);
-  Grid1->horizontalHeader()->setDefaultSectionSize(58);
   connect(Grid1, &QTableWidget::cellChanged, this, &StatsWindow::gridEdited);
   // A move to another cell shows the rows again as the copy holds them (a
   // typed text as the number it was read as); the focus stays in the grid.
@@ -162,6 +161,31 @@ StatsWindow::StatsWindow(shell::Runtime& rt, Family family, QWidget* parent)
   connect(Command1, &QPushButton::clicked, this, [this] { 자료삭제(); });
   connect(Command3, &QPushButton::clicked, this, &QDialog::close);
   fillGrid();
+  // The list as wide as its columns; the histogram stands to its right.
+  Grid1->resize(rowGridWidth(*Grid1), Grid1->height());
+
+  // The drawing and its controls are 1200 x 900: on a smaller screen they
+  // scroll inside the window rather than being cut by its edge.
+  auto* content = new QWidget;
+  content->setFixedSize(1200, 900);
+  for (QObject* o : children())
+    if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) {
+      const QRect at = w->geometry();
+      w->setParent(content);
+      w->setGeometry(at);
+    }
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(content);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll);
+  resize(1200, 900);
+}
+
+QRectF StatsWindow::histogramArea() const {
+  const double left = Grid1->geometry().right() + 12;
+  return QRectF(left, Grid1->y(), geometry::right - left, Grid1->height());
 }
 
 int StatsWindow::kind() const { return rt_.g().exists("NUM") ? int(rt_.g().number("NUM")) : kStrength; }
@@ -382,7 +406,7 @@ bool StatsWindow::그래프작성() {
     for (double r : ranges) rs << r;
     g.declare("XRS_DATA", xs);
     g.declare("RR_DATA", rs);
-    drawing_ = makeDrawing(stats_, points, ranges, g.exists("계수1") ? g.number("계수1") : 0, kind());
+    drawing_ = makeDrawing(stats_, points, ranges, g.exists("계수1") ? g.number("계수1") : 0, kind(), histogramArea());
     fillGrid();
   }
   rt_.session().select(kCopyArea);

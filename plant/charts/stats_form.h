@@ -59,6 +59,8 @@ class StatsWindow : public QDialog {
 
   const Stats& stats() const { return stats_; }
   const Drawing& drawing() const { return drawing_; }
+  // Where the histogram draws: right of the row list, left of the boxes.
+  QRectF histogramArea() const;
   QString canvasMessage() const { return message_; }
   // The print dialog the last print button opened.
   QDialog* lastDialog() const { return dialog_; }

@@ -17,6 +17,7 @@
 #include "plant/charts/chart_form.h"
 #include "plant/charts/print_dialogs.h"
 #include "plant/charts/stats_form.h"
+#include "plant/charts/test_drawn.h"
 #include "plant/inspection/test_fixture.h"
 #include "platform/num/num.h"
 #include "platform/report/layout.h"
@@ -127,8 +128,9 @@ TEST(ChartWindow, DrawingStandsWhereTheGeometrySaysItIs) {
   EXPECT_EQ(img.pixelColor(450, 250), QColor(255, 255, 255));
   ASSERT_FALSE(w.drawing().bars.empty());
   const QRectF bar = w.drawing().bars.front();
-  EXPECT_DOUBLE_EQ(bar.left(), 570);
-  EXPECT_EQ(img.pixelColor(570, int(bar.top())), QColor(0, 255, 255));
+  // Labels and bars keep their spacing, from the area right of the list.
+  EXPECT_DOUBLE_EQ(bar.left(), w.histogramArea().left() + 70);
+  EXPECT_EQ(img.pixelColor(int(bar.left()), int(bar.top())), QColor(0, 255, 255));
   EXPECT_FALSE(w.drawing().labels.empty());
 }
 
@@ -510,6 +512,53 @@ TEST(ChartWindow, AReadingCellTakesANumberOnly) {
         for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The window with its rows drawn, as a user has it after "그래프표시": no
+// line, bar or label under a box, caption, button or the row list, the
+// histogram inside the room right of the list, the list's texts whole.
+TEST(ChartWindow, EveryDrawingStaysInItsAreaClearOfTheControls) {
+  const struct {
+    const char* what;
+    charts::Family family;
+    int rows;
+    double ll;
+    const char* classes;  // typed into 계급수 after the drawing, "" none
+  } cases[] = {
+      {"X-R, 16 rows", charts::Family::Xr, 16, 21, ""},
+      {"X-Rs, 30 rows", charts::Family::Xrs, 30, 21, ""},
+      {"few rows: the longest bars", charts::Family::Xr, 4, 21, ""},
+      {"thirty classes", charts::Family::Xr, 16, 21, "30"},
+      {"no limit: the message", charts::Family::Xr, 9, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WindowPlant p(c.family, c.rows, c.ll);
+    charts::StatsWindow w(*p.rt, c.family);
+    w.show();
+    w.Command2->click();
+    if (*c.classes) ASSERT_TRUE(w.typeClassCount(QString::fromLatin1(c.classes)));
+    QApplication::processEvents();
+    QWidget* surface = nullptr;
+    for (QWidget* child : w.findChildren<QWidget*>())
+      if (child->testAttribute(Qt::WA_TransparentForMouseEvents)) surface = child;
+    ASSERT_NE(surface, nullptr);
+    std::vector<charts::testing::Box> drawn = charts::testing::drawnBoxes(w.drawing(), surface->font());
+    if (c.ll == 0) {
+      ASSERT_FALSE(w.canvasMessage().isEmpty());
+      for (double y : {70.0, 90.0})
+        for (const QString& t : {w.canvasMessage(), QStringLiteral("ENTER 키를 치십시오")})
+          drawn.push_back({t, charts::testing::textBox(surface->font(), {QPointF(300, y - 10), t, {}})});
+    } else {
+      EXPECT_FALSE(w.drawing().bars.empty());
+    }
+    charts::testing::expectClear(drawn, charts::testing::controls(surface->parentWidget(), surface), w.histogramArea());
+    charts::testing::expectWholeColumns(*w.Grid1);
   }
 }
 

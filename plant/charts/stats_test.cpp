@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 
@@ -343,6 +345,80 @@ TEST(ChartDrawing, LimitsAndPolylinesStayInTheirPanels) {
   const Drawing d = makeDrawing(s, {30, 18}, {1, 1}, 2.66, kStrength);
   ASSERT_EQ(d.xPolyline.size(), 1u);
   EXPECT_DOUBLE_EQ(d.xPolyline.front()[0].y(), xCentre - 6 * 70.0 / 12);
+}
+
+// The histograms of both windows keep every row, label and bar inside the
+// area given them, however the classes and counts stand; where the
+// geometry's own spacing fits, it is kept.
+TEST(ChartDrawing, HistogramStaysInsideItsArea) {
+  struct Case {
+    const char* what;
+    int classes, counted;
+    std::vector<int> counts;
+  } cases[] = {
+      {"a few classes, room enough", 4, 16, {3, 6, 5, 2}},
+      {"thirty classes of one each", 30, 30, std::vector<int>(30, 1)},
+      {"two rows: the longest bars", 2, 2, {2, 0}},
+      {"one class holds all", 3, 40, {0, 40, 0}},
+  };
+  const QRectF statsArea(590, 262, 300, 628), benchArea(560, 300, 250, 470);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stats s;
+    s.n = s.counted = c.counted;
+    s.max = 30, s.min = 20, s.avr = 25, s.ravr = 1.5, s.rmax = 3, s.rmin = 0.5;
+    s.classes = c.classes;
+    s.counts = c.counts;
+    s.maxCount = *std::max_element(c.counts.begin(), c.counts.end());
+    s.width = 10.0 / (c.classes - 1);
+    s.origin = 20 - *s.width / 2 + 0.05;
+    const std::vector<double> points(size_t(c.counted), 25), ranges(size_t(c.counted), 1.5);
+    const Drawing d = makeDrawing(s, points, ranges, 2.66, kStrength, statsArea);
+    const BenchDrawing b = benchDrawing(s, std::vector<double>{20, 30, 25}, 2.66, kStrength, 0, 0, benchArea);
+    const struct {
+      const char* window;
+      const std::vector<QRectF>& bars;
+      const std::vector<DrawnText>& labels;
+      QRectF area;
+      double top;
+    } drawings[] = {{"data window", d.bars, d.labels, statsArea, geometry::histoTop},
+                    {"workbench", b.bars, b.labels, benchArea, bench::histoTop}};
+    for (const auto& w : drawings) {
+      SCOPED_TRACE(w.window);
+      int rows = 0;
+      for (const DrawnText& t : w.labels) {
+        if (t.at.y() < 250) continue;  // the workbench's point numbers
+        ++rows;
+        EXPECT_TRUE(w.area.contains(QRectF(t.at, QSizeF(30, 14)))) << t.text.toStdString() << " at " << t.at.y();
+      }
+      EXPECT_EQ(rows, 2 * c.classes);
+      int bars = 0;
+      for (int n : c.counts) bars += n > 0;
+      EXPECT_EQ(int(w.bars.size()), bars);
+      for (const QRectF& r : w.bars) EXPECT_TRUE(w.area.adjusted(0, 0, -0.5, 0).contains(r)) << r.right();
+    }
+  }
+  // Room enough: the rows stand where the geometry puts them.
+  Stats s;
+  s.n = s.counted = 16, s.max = 30, s.min = 20, s.avr = 25, s.ravr = 1.5;
+  s.classes = 4, s.counts = {3, 6, 5, 2}, s.maxCount = 6, s.width = 10.0 / 3, s.origin = 18.38;
+  const Drawing d = makeDrawing(s, std::vector<double>(16, 25), std::vector<double>(16, 1.5), 2.66, kStrength);
+  ASSERT_FALSE(d.bars.empty());
+  EXPECT_DOUBLE_EQ(d.bars.front().top(), geometry::histoTop + geometry::histoHeight / 6);
+  EXPECT_DOUBLE_EQ(d.bars.front().left(), geometry::histoLeft);
+
+  // The workbench's limits past the points' spread stand on the plot's frame,
+  // not over the row list below it.
+  s.ravr = 4;
+  const BenchDrawing b = benchDrawing(s, {24, 26, 25}, 2.66, kStrength, 0, 0);
+  int limits = 0;
+  for (const DrawnLine& l : b.lines)
+    if (l.colour == benchColours::limit) {
+      ++limits;
+      EXPECT_GE(l.line.y1(), bench::top);
+      EXPECT_LE(l.line.y1(), bench::bottom);
+    }
+  EXPECT_EQ(limits, 2);
 }
 
 }  // namespace

@@ -112,9 +112,10 @@ class BenchCanvas : public QWidget {
       p.drawEllipse(*w_.pressMark_, 3, 3);
     }
     if (!w_.message_.isEmpty()) {
-      // Character row 30 and 31, column 90.
+      // Where the histogram stands, the one free place beside the list: the
+      // character row and column of old fall on the list.
       const QFontMetrics m(p.font());
-      const QPointF at(90 * m.averageCharWidth(), 30 * m.height());
+      const QPointF at = w_.histogramArea().topLeft() + QPointF(0, m.ascent());
       p.setPen(benchColours::message);
       p.drawText(at, w_.message_);
       p.drawText(at + QPointF(0, m.height()), kPressEnter);
@@ -165,11 +166,11 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
   }
   // Entries at the right of the chart, results below them.
   int row = 0;
-  auto place = [&](const QString& caption, int box, int x, int y, int width = 110) {
+  auto place = [&](const QString& caption, int box, int x, int y, int width = 110, int captionWidth = 100) {
     auto* l = new QLabel(caption, this);
-    l->setGeometry(x, y, 100, 22);
+    l->setGeometry(x, y, captionWidth, 22);
     white(l);
-    Text[box]->setGeometry(x + 100, y, width, 22);
+    Text[box]->setGeometry(x + captionWidth, y, width, 22);
   };
   for (const Entry& e : kEntries) place(QString::fromUtf8(e.caption), e.box, 820, 66 + 25 * row++);
   row = 0;
@@ -180,8 +181,9 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
                  {"공정능력", 10}, {"할증계수", 14}, {"구간수", 15}};
   for (const auto& r : results) place(QString::fromUtf8(r.caption), r.box, 1040, 66 + 25 * row++, r.box == 10 ? 60 : 110);
   Text[11]->setGeometry(1040 + 162, 66 + 25 * 5, 110, 22);  // the grade beside the index
-  place(QStringLiteral("수정할 DATA(이상)"), 16, 820, 66 + 25 * 8);
-  place(QStringLiteral("수정할 DATA(미만)"), 17, 1040, 66 + 25 * 8);
+  // The marking range's captions are the longest: their boxes take "999.9".
+  place(QStringLiteral("수정할 DATA(이상)"), 16, 820, 66 + 25 * 8, 80, 130);
+  place(QStringLiteral("수정할 DATA(미만)"), 17, 1040, 66 + 25 * 8, 80, 130);
   Text[16]->setInputMask(QStringLiteral("999.9"));
   Text[17]->setInputMask(QStringLiteral("999.9"));
   Text[17]->setToolTip(
@@ -202,7 +204,6 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
 
   Grid1 = makeRowGrid(this);
   Grid1->setGeometry(10, 190, 500, 580);
-  Grid1->horizontalHeader()->setDefaultSectionSize(60);
   connect(Grid1, &QTableWidget::cellChanged, this, &Workbench::gridEdited);
 
   auto button = [this](const char* caption, const char* tip, int i) {
@@ -245,6 +246,14 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
   resize(1065, 800);
   fillEntries();
   fillGrid();
+  // The list as wide as its columns; the histogram stands to its right.
+  Grid1->resize(rowGridWidth(*Grid1), Grid1->height());
+}
+
+QRectF Workbench::histogramArea() const {
+  const QRectF a = bench::histoArea;
+  const double left = std::max(a.left(), double(Grid1->geometry().right() + 12));
+  return QRectF(left, a.top(), a.right() - left, a.height());
 }
 
 int Workbench::kind() const { return rt_.g().exists("NUM") ? int(rt_.g().number("NUM")) : kStrength; }
@@ -549,7 +558,7 @@ void Workbench::관리도그래프작성() {
   for (double v : points) data << v;
   put(rt_.g(), QStringLiteral("XRS_DATA"), data);
   const double lo = num::val(Text[16]->text()), hi = num::val(Text[17]->text());
-  drawing_ = benchDrawing(stats_.s, points, gesu("계수1"), kind(), lo, hi);
+  drawing_ = benchDrawing(stats_.s, points, gesu("계수1"), kind(), lo, hi, histogramArea());
   scale_ = chartScale(stats_.s);
   canvas_->update();
 }

@@ -66,6 +66,9 @@ class Workbench : public QDialog {
   const BenchDrawing& drawing() const { return drawing_; }
   const std::optional<ChartScale>& scale() const { return scale_; }
   QString message() const { return message_; }
+  // Where the histogram and a check's message draw: right of the row list,
+  // left of the entries and buttons.
+  QRectF histogramArea() const;
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;

@@ -12,6 +12,7 @@
 
 #include "plant/charts/chart_form.h"
 #include "plant/charts/chartprint.h"
+#include "plant/charts/test_drawn.h"
 #include "plant/charts/workbench_form.h"
 #include "plant/inspection/test_fixture.h"
 #include "platform/ui/messages.h"
@@ -273,6 +274,73 @@ TEST(ChartWorkbench, DeletingStoredRowsAsksFirst) {
   for (int r : ga.liveRecnos()) {
     ga.go(r);
     EXPECT_EQ(ga.get("DOCUNO").toString().trimmed(), "0001");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The workbench as a user has it: rows made and drawn, or a check's message
+// on the surface. No line, bar, number or message under an entry, caption,
+// button or the row list; the histogram inside the room right of the list;
+// the list's texts whole.
+TEST(ChartWorkbench, EveryDrawingStaysInItsAreaClearOfTheControls) {
+  const struct {
+    const char* what;
+    bool xr;
+    const char* count;
+    const char* classes;  // typed into 구간수 after the drawing, "" none
+    int emptied;          // an entry emptied before "데이타만듬": its check's message; 0 none
+  } cases[] = {
+      {"X-Rs, 10 rows", false, "10", "", 0},
+      {"X-R, 30 rows", true, "30", "", 0},
+      {"X-Rs, 120 rows", false, "120", "", 0},
+      {"thirty classes", true, "30", "30", 0},
+      {"no document number: the message", false, "10", "", 5},
+      {"no limit: the message", true, "10", "", 14},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BenchPlant p;
+    std::unique_ptr<charts::ChartForm> f;
+    if (c.xr)
+      f = openShown<charts::XrChartForm>(p);
+    else
+      f = openShown<charts::XrsChartForm>(p);
+    charts::Workbench* w = openBench(*f);
+    w->show();
+    fill(*w, QString::fromLatin1(c.count));
+    if (c.emptied) enter(*w, c.emptied, c.emptied == 14 ? QStringLiteral("0") : QString());
+    w->makeButton->click();
+    if (*c.classes) {
+      w->Text[15]->setText(QString::fromLatin1(c.classes));
+      w->typeClassCount(QString::fromLatin1(c.classes));
+      EXPECT_EQ(w->stats().s.classes, 30);
+    }
+    QApplication::processEvents();
+    QWidget* surface = nullptr;
+    for (QWidget* child : w->findChildren<QWidget*>())
+      if (child->testAttribute(Qt::WA_TransparentForMouseEvents)) surface = child;
+    ASSERT_NE(surface, nullptr);
+    std::vector<charts::testing::Box> drawn = charts::testing::drawnBoxes(w->drawing(), surface->font());
+    for (const charts::Circle& o : w->drawing().circles)
+      drawn.push_back({QStringLiteral("mark"), QRectF(o.at, o.at).adjusted(-o.radius, -o.radius, o.radius, o.radius)});
+    if (c.emptied) {
+      ASSERT_FALSE(w->message().isEmpty());
+      QFont font = surface->font();
+      font.setPointSize(8);
+      const QFontMetricsF m(font);
+      const QRectF area = w->histogramArea();
+      for (const QString& t : {w->message(), charts::kPressEnter})
+        drawn.push_back({t, QRectF(area.topLeft(), QSizeF(m.horizontalAdvance(t), 2 * m.height())), true});
+    } else {
+      EXPECT_TRUE(w->message().isEmpty());
+      EXPECT_FALSE(w->drawing().bars.empty());
+    }
+    charts::testing::expectClear(drawn, charts::testing::controls(surface->parentWidget(), surface), w->histogramArea());
+    charts::testing::expectWholeColumns(*w->Grid1);
+    w->close();
   }
 }
 

@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QPainter>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
@@ -203,6 +205,8 @@ namespace {
 
 const QColor kColours[] = {QColor(0, 0, 0), QColor(200, 30, 30), QColor(30, 60, 200), QColor(0, 130, 60), QColor(150, 80, 0)};
 
+constexpr double kTitlePt = 8, kLabelPt = 7, kChartTitlePt = 9;
+
 QFont chartFont(double pt, bool bold = false) {
   QFont f(QStringLiteral("NanumGothic"));
   f.setPointSizeF(pt);
@@ -228,16 +232,44 @@ void applyMinor(QValueAxis* axis, double major, double minor, bool grid) {
   }
 }
 
-void applyRange(QValueAxis* axis, const Range& data, double fmin, double fmax, double major) {
+// Which ends of a range taken from the data stand off the points: a point on
+// the plot's frame is half hidden by it. A given limit stays as given.
+enum class Pad { None, High, Both };
+
+// A round tick step giving about five steps over span; whole numbers only
+// for counts.
+double niceStep(double span, bool whole) {
+  const double raw = span / 5;
+  const double mag = std::pow(10.0, std::floor(std::log10(raw)));
+  double step = 10 * mag;
+  for (double m : {1.0, 2.0, 2.5, 5.0})
+    if (raw <= m * mag * (1 + 1e-9)) {
+      step = m * mag;
+      break;
+    }
+  if (whole) step = step < 1 ? 1 : step == 2.5 ? 2 : step;
+  return step;
+}
+
+void applyRange(QValueAxis* axis, const Range& data, double fmin, double fmax, double major, Pad pad = Pad::None,
+                bool whole = false) {
   double lo = std::isnan(fmin) ? data.lo : fmin;
   double hi = std::isnan(fmax) ? data.hi : fmax;
   if (data.empty() && (std::isnan(fmin) || std::isnan(fmax))) lo = 0, hi = 1;
   if (lo == hi) lo -= 1, hi += 1;
+  const bool padded = !data.empty() && pad != Pad::None && (std::isnan(fmin) || std::isnan(fmax));
+  if (padded) {
+    const double room = (hi - lo) * 0.05;
+    if (pad == Pad::Both && std::isnan(fmin)) lo -= room;
+    if (std::isnan(fmax)) hi += room;
+  }
   axis->setRange(lo, hi);
-  if (major > 0) {
+  if (major > 0 || padded) {
+    // The ticks on round values; a padded end falls between two of them.
+    const double step = major > 0 ? major : niceStep(hi - lo, whole);
     axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(lo);
-    axis->setTickInterval(major);
+    axis->setTickAnchor(padded ? std::ceil(lo / step - 1e-9) * step : lo);
+    axis->setTickInterval(step);
   } else if (std::isnan(fmin) && std::isnan(fmax)) {
     axis->applyNiceNumbers();  // a range from the data gets round ends
   }
@@ -247,8 +279,8 @@ void applyRange(QValueAxis* axis, const Range& data, double fmin, double fmax, d
 template <class Axis>
 Axis* styled(Axis* a, const QString& title) {
   a->setTitleText(title);
-  a->setTitleFont(chartFont(8));
-  a->setLabelsFont(chartFont(7));
+  a->setTitleFont(chartFont(kTitlePt));
+  a->setLabelsFont(chartFont(kLabelPt));
   // Short numbers: the page is the judge of their room, not the layout's guess.
   a->setTruncateLabels(false);
   a->setGridLinePen(QPen(QColor(200, 200, 200), 0.5));
@@ -313,7 +345,7 @@ void buildLines(QChart* chart, const Chart& c, const Datasheet& d) {
     xAxis = a;
   } else {
     auto* a = valueAxis(c.format.xTitle);
-    applyRange(a, xr, c.format.xMin, c.format.xMax, c.format.xMajor);
+    applyRange(a, xr, c.format.xMin, c.format.xMax, c.format.xMajor, Pad::Both);
     xAxis = a;
   }
   auto* yAxis = valueAxis(c.format.yTitle);
@@ -347,7 +379,7 @@ void buildLines(QChart* chart, const Chart& c, const Datasheet& d) {
     yr.add(yr.lo - pad);
     yr.add(yr.hi + pad);
   }
-  applyRange(yAxis, yr, c.format.yMin, c.format.yMax, c.format.yMajor);
+  applyRange(yAxis, yr, c.format.yMin, c.format.yMax, c.format.yMajor, control ? Pad::None : Pad::Both);
 }
 
 void buildHistogram(QChart* chart, const Chart& c, const Datasheet& d) {
@@ -366,15 +398,15 @@ void buildHistogram(QChart* chart, const Chart& c, const Datasheet& d) {
   chart->addSeries(series);
   auto* xAxis = new QBarCategoryAxis;
   xAxis->append(d.xCells());
-  xAxis->setLabelsFont(chartFont(7));
+  xAxis->setLabelsFont(chartFont(kLabelPt));
   xAxis->setTitleText(c.format.xTitle);
-  xAxis->setTitleFont(chartFont(8));
+  xAxis->setTitleFont(chartFont(kTitlePt));
   auto* yAxis = valueAxis(c.format.yTitle);
   chart->addAxis(xAxis, Qt::AlignBottom);
   chart->addAxis(yAxis, Qt::AlignLeft);
   series->attachAxis(xAxis);
   series->attachAxis(yAxis);
-  applyRange(yAxis, yr, c.format.yMin, c.format.yMax, c.format.yMajor);  // the range holds 0
+  applyRange(yAxis, yr, c.format.yMin, c.format.yMax, c.format.yMajor, Pad::High, true);  // the range holds 0
 }
 
 void buildScatter(QChart* chart, const Chart& c, const Datasheet& d) {
@@ -431,8 +463,8 @@ void buildScatter(QChart* chart, const Chart& c, const Datasheet& d) {
       attach(chart, label, xAxis, yAxis);
     }
   }
-  applyRange(xAxis, xr, c.format.xMin, c.format.xMax, c.format.xMajor);
-  applyRange(yAxis, yr, c.format.yMin, c.format.yMax, c.format.yMajor);
+  applyRange(xAxis, xr, c.format.xMin, c.format.xMax, c.format.xMajor, Pad::Both);
+  applyRange(yAxis, yr, c.format.yMin, c.format.yMax, c.format.yMajor, Pad::Both);
   applyMinor(xAxis, c.format.xMajor, c.format.xMinor, c.format.majorGrid);
   applyMinor(yAxis, c.format.yMajor, c.format.yMinor, c.format.majorGrid);
 }
@@ -445,7 +477,12 @@ QChart* build(const Chart& c) {
   chart->setBackgroundRoundness(0);
   chart->setMargins(QMargins(2, 2, 2, 2));
   chart->setTitle(c.format.title);
-  chart->setTitleFont(chartFont(9, true));
+  chart->setTitleFont(chartFont(kChartTitlePt, true));
+  // The plot's frame closes it where a range stands off its points and
+  // ends between two ticks.
+  chart->setPlotAreaBackgroundBrush(Qt::NoBrush);
+  chart->setPlotAreaBackgroundPen(QPen(QColor(200, 200, 200), 0.5));
+  chart->setPlotAreaBackgroundVisible(true);
   chart->legend()->setVisible(c.format.legend);
   chart->legend()->setFont(chartFont(7));
   const Datasheet d = c.datasheet();
@@ -458,6 +495,147 @@ QChart* build(const Chart& c) {
   return chart;
 }
 
+// Fitting the texts ------------------------------------------------------------
+
+namespace {
+
+// Below this a printed text is no longer read at a glance: a text that does
+// not fit at this size is shortened by the chart, a row of labels thinned.
+constexpr double kSmallestPt = 6;
+
+void relayout(QChart* chart) {
+  if (QGraphicsLayout* l = chart->layout()) {
+    l->invalidate();
+    l->activate();
+  }
+}
+
+double advance(const QFont& f, const QString& text) { return QFontMetricsF(f).horizontalAdvance(text); }
+
+// The room two labels keep between them, so that they read as two.
+double labelGap(const QFont& f) { return QFontMetricsF(f).horizontalAdvance(QLatin1Char('0')) * 0.6; }
+
+// Steps a font down by half points while the text is longer than `room`.
+QFont shrunk(QFont f, const QString& text, double room) {
+  while (f.pointSizeF() > kSmallestPt && advance(f, text) > room) f.setPointSizeF(std::max(kSmallestPt, f.pointSizeF() - 0.5));
+  return f;
+}
+
+// The title broken at the blank or before the bracket that gives the shorter
+// longest line; empty when it has neither.
+QStringList twoLines(const QString& title) {
+  QStringList best;
+  int longest = int(title.size());
+  for (int i = 1; i < title.size(); ++i) {
+    const bool blank = title[i] == u' ', bracket = title[i] == u'(';
+    if (!blank && !bracket) continue;
+    const QString first = title.left(i).trimmed(), second = title.mid(blank ? i + 1 : i).trimmed();
+    if (first.isEmpty() || second.isEmpty()) continue;
+    const int l = int(std::max(first.size(), second.size()));
+    if (l < longest) longest = l, best = QStringList{first, second};
+  }
+  return best;
+}
+
+// A category label that shows nothing; labels must differ, so blanks differ in length.
+QString blankLabel(int i) { return QString(i + 1, QLatin1Char(' ')); }
+
+// The labels of a category axis on the values: each one its own place, all of
+// them standing apart, clear of the other axis' labels left of the plot, at
+// the first size from 7 down to 6 points where they can; else thinned at 7
+// points, the largest size always kept.
+void fitCategories(QChart* chart, QCategoryAxis* a) {
+  QStringList labels = a->property("kvqcLabels").toStringList();
+  if (labels.isEmpty()) {
+    labels = a->categoriesLabels();
+    a->setProperty("kvqcLabels", labels);
+  }
+  // Back to the full set first: a view grown again shows what it hid.
+  const QStringList shown = a->categoriesLabels();
+  for (int i = 0; i < shown.size() && i < labels.size(); ++i)
+    if (shown[i] != labels[i]) a->replaceLabel(shown[i], labels[i]);
+  const QRectF plot = chart->plotArea();
+  const double span = a->max() - a->min();
+  if (labels.isEmpty() || span <= 0 || plot.width() <= 0) return;
+  std::vector<double> centre;
+  for (const QString& l : labels) centre.push_back(plot.left() + (a->endValue(l) - a->min()) / span * plot.width());
+  const double leftmost = plot.left() - 2, rightmost = chart->size().width() - 2;
+  auto inside = [&](const QFont& f, int i) {
+    const double half = advance(f, labels[i]) / 2;
+    return centre[size_t(i)] - half >= leftmost && centre[size_t(i)] + half <= rightmost;
+  };
+  auto apart = [&](const QFont& f, int i, int j) {
+    return std::abs(centre[size_t(j)] - centre[size_t(i)]) - (advance(f, labels[i]) + advance(f, labels[j])) / 2 >=
+           labelGap(f);
+  };
+  const int last = int(labels.size()) - 1;
+  QFont f = a->labelsFont();
+  for (double pt = kLabelPt; pt >= kSmallestPt; pt -= 0.5) {
+    f.setPointSizeF(pt);
+    bool all = true;
+    for (int i = 0; all && i <= last; ++i) all = inside(f, i) && (i == last || apart(f, i, i + 1));
+    if (all) {
+      a->setLabelsFont(f);
+      return;
+    }
+  }
+  f.setPointSizeF(kLabelPt);
+  a->setLabelsFont(f);
+  std::vector<bool> keep(labels.size(), false);
+  keep[size_t(last)] = true;
+  for (int i = 0, before = -1; i < last; ++i)
+    if (inside(f, i) && (before < 0 || apart(f, before, i)) && apart(f, i, last)) keep[size_t(i)] = true, before = i;
+  for (int i = 0; i <= last; ++i)
+    if (!keep[size_t(i)]) a->replaceLabel(labels[i], blankLabel(i));
+}
+
+}  // namespace
+
+void fit(QChart* chart) {
+  if (!chart || chart->size().isEmpty()) return;
+  // From the built sizes, so that a view made larger again gets them back.
+  chart->setTitleFont(shrunk(chartFont(kChartTitlePt, true), chart->title(), chart->size().width() - 8));
+  for (QAbstractAxis* a : chart->axes()) {
+    if (!a->property("kvqcTitle").isValid()) a->setProperty("kvqcTitle", a->titleText());
+    a->setTitleText(a->property("kvqcTitle").toString());
+    QFont title = a->titleFont();
+    title.setPointSizeF(kTitlePt);
+    a->setTitleFont(title);
+  }
+  relayout(chart);
+  // A shorter title gives the plot more room, and the other axis' title then
+  // more length: two rounds settle it.
+  for (int round = 0; round < 2; ++round) {
+    for (QAbstractAxis* a : chart->axes()) {
+      const QString title = a->property("kvqcTitle").toString();
+      if (title.isEmpty()) continue;
+      const double length = a->orientation() == Qt::Horizontal ? chart->plotArea().width() : chart->plotArea().height();
+      // The chart keeps a few points of the axis' length for the title's padding.
+      const double room = length - 8;
+      QFont f = a->titleFont();
+      f.setPointSizeF(kTitlePt);
+      // One line down to 7 points, then two lines, then one line at the smallest size.
+      const QFont one = shrunk(f, title, room);
+      const QStringList two = twoLines(title);
+      if (one.pointSizeF() >= 7 && advance(one, title) <= room) {
+        a->setTitleText(title);
+        a->setTitleFont(one);
+      } else if (!two.isEmpty()) {
+        const QString longer = advance(f, two[0]) >= advance(f, two[1]) ? two[0] : two[1];
+        a->setTitleText(two[0].toHtmlEscaped() + QStringLiteral("<br>") + two[1].toHtmlEscaped());
+        a->setTitleFont(shrunk(f, longer, room));
+      } else {
+        a->setTitleText(title);
+        a->setTitleFont(one);
+      }
+    }
+    relayout(chart);
+  }
+  for (QAbstractAxis* a : chart->axes(Qt::Horizontal))
+    if (auto* cat = qobject_cast<QCategoryAxis*>(a)) fitCategories(chart, cat);
+  relayout(chart);
+}
+
 void paint(const Chart& c, QPainter& painter, const QRectF& target) {
   if (target.width() <= 0 || target.height() <= 0) return;
   // Lay the chart out in points, so that its fonts keep their printed size,
@@ -468,12 +646,29 @@ void paint(const Chart& c, QPainter& painter, const QRectF& target) {
   QChart* chart = build(c);
   scene.addItem(chart);
   chart->setGeometry(QRectF(QPointF(0, 0), size));
+  fit(chart);
   scene.setSceneRect(QRectF(QPointF(0, 0), size));
   scene.render(&painter, target, scene.sceneRect(), Qt::IgnoreAspectRatio);
 }
 
+namespace {
+
+// A view whose chart fits its texts again at every size it is given.
+class FittedView : public QChartView {
+ public:
+  FittedView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QChartView::resizeEvent(e);
+    fit(chart());
+  }
+};
+
+}  // namespace
+
 QWidget* makeView(const Chart& c, QWidget* parent) {
-  auto* view = new QChartView(build(c), parent);
+  auto* view = new FittedView(build(c), parent);
   view->setRenderHint(QPainter::Antialiasing);
   return view;
 }

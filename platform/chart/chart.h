@@ -82,6 +82,10 @@ class Chart {
 
 // A new Qt chart of the object (the caller owns it).
 QChart* build(const Chart& c);
+// Fits the chart's texts to the size it has been given: titles set smaller
+// (down to 6 points) until they fit their axis, the labels of sized ticks
+// smaller or thinned until each stands apart. paint() and the views do it.
+void fit(QChart* chart);
 // Draws the chart into target on a painter (a printed page or an image).
 void paint(const Chart& c, QPainter& painter, const QRectF& target);
 // A view for a screen, showing the chart.

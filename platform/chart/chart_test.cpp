@@ -1,6 +1,10 @@
 #include "platform/chart/chart.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QRegularExpression>
 #include <QImage>
 #include <QPixmap>
 #include <QPainter>
@@ -15,6 +19,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QScatterSeries>
+#include <QtCharts/QXYSeries>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -314,4 +319,178 @@ TEST(ChartObject, LogAxisLabelledAtTheGivenSizes) {
   ASSERT_EQ(line->count(), 3);
   EXPECT_NEAR(line->at(0).x(), 1.6, 1e-9);
   EXPECT_EQ(chart::Chart::load(c.store()).format.xTicks, c.format.xTicks);
+}
+
+// Charts at the sizes the prints and screens give them, texts fitted.
+namespace {
+
+// A grading chart as the aggregate forms install it.
+chart::Chart grading(bool coarse) {
+  chart::Chart c;
+  c.type = chart::Type::XyLines;
+  c.format.title = coarse ? QStringLiteral("굵은골재 입도곡선") : QStringLiteral("잔골재 입도곡선");
+  c.format.xTitle = QStringLiteral("체크기(mm)");
+  c.format.yTitle = QStringLiteral("통과율(%)");
+  c.format.logX = c.format.xCellsAreLog10 = true;
+  c.format.xMin = coarse ? 1 : 0.1;
+  c.format.xMax = coarse ? 100 : 10;
+  c.format.yMin = 0, c.format.yMax = 100, c.format.yMajor = 20;
+  c.format.mainSeries = 2;
+  c.format.xTicks = coarse ? QList<double>{1.25, 2.5, 5, 10, 13, 20, 25, 40, 50}
+                           : QList<double>{0.15, 0.3, 0.6, 1.25, 2.5, 5, 10};
+  c.data = coarse ? QStringLiteral("\t 1.7\t 1.6\t 1.4\t 1.3\t 1.1\t 1.0\t 0.7\t 0.4\t 0.1\r\n"
+                                   "\t100\t100\t100\t90\t60\t40\t10\t5\t0\r\n"
+                                   "\t100\t100\t95\t60\t25\t10\t0\t0\t0\r\n"
+                                   "\t100\t100\t98\t70\t56\t30\t7\t2\t0\r\n")
+                  : QStringLiteral("\t 1.0\t 0.7\t 0.4\t 0.1\t-0.2\t-0.5\t-0.8\r\n"
+                                   "\t100\t100\t100\t85\t60\t30\t10\r\n"
+                                   "\t100\t95\t80\t50\t25\t10\t2\r\n"
+                                   "\t100\t97\t85\t63\t33\t13\t4\r\n");
+  return c;
+}
+
+// The trial strengths against C/W, as the series' basis report prints them.
+chart::Chart trial() {
+  chart::Chart c;
+  c.format.title = QStringLiteral("20mm 시험배합 강도");
+  c.format.xTitle = QStringLiteral("C/W");
+  c.format.yTitle = QStringLiteral("28일강도(MPa)");
+  c.data = QStringLiteral("\t1.50\t1.80\t2.20\t2.80\r\n\t13.0\t19.0\t24.0\t31.0\r\n");
+  return c;
+}
+
+// W/C against strength of the production analysis, points only.
+chart::Chart analysis() {
+  chart::Chart c;
+  c.type = chart::Type::ScatterTrend;
+  c.format.title = QStringLiteral("시멘트-물비와 28일 압축강도");
+  c.format.xTitle = QStringLiteral("C/W");
+  c.format.yTitle = QStringLiteral("28일 강도(MPa)");
+  c.format.joinPoints = false;
+  c.data = QStringLiteral("\t1.50\t1.67\t1.43\t2.00\r\n\t24.0\t27.0\t30.0\t33.0\r\n");
+  return c;
+}
+
+chart::Chart control() {
+  chart::Chart c;
+  c.type = chart::Type::ControlChart;
+  c.data = chart::kControl;
+  return c;
+}
+
+struct Laid {
+  QGraphicsScene scene;
+  QChart* chart;
+  Laid(const chart::Chart& c, QSizeF size) : chart(chart::build(c)) {
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(QPointF(0, 0), size));
+    chart::fit(chart);
+  }
+  // What the chart writes, the blank places of thinned labels left out.
+  QList<QPair<QString, QRectF>> texts() const {
+    QList<QPair<QString, QRectF>> out;
+    for (QGraphicsItem* it : scene.items())
+      if (auto* t = dynamic_cast<QGraphicsTextItem*>(it); t && t->isVisible() && !t->toPlainText().trimmed().isEmpty())
+        out.append({t->toPlainText(), t->sceneBoundingRect()});
+    return out;
+  }
+};
+
+QString squeezed(QString s) {
+  s.remove(QRegularExpression(QStringLiteral("\\s")));
+  return s;
+}
+
+}  // namespace
+
+TEST(ChartFit, TitlesWholeAndNoTextOverAnother) {
+  const struct {
+    const char* name;
+    chart::Chart chart;
+    QSizeF size;
+    int allLabels;  // the sized ticks that must all show; 0: they may be thinned
+  } cases[] = {
+      {"fine grading, one of three across a page", grading(false), {166, 240}, 0},
+      {"coarse grading, one of three across a page", grading(true), {166, 240}, 0},
+      {"fine grading with room", grading(false), {320, 240}, 7},
+      {"trial chart of the basis report", trial(), {180, 144}, 0},
+      {"analysis chart on its screen box", analysis(), {260, 200}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Laid laid(c.chart, c.size);
+    const auto texts = laid.texts();
+    ASSERT_FALSE(texts.isEmpty());
+    QStringList shown;
+    for (const auto& [text, at] : texts) {
+      shown << squeezed(text);
+      EXPECT_FALSE(text.contains(u'…') || text.contains(QStringLiteral("..."))) << text.toStdString();
+      EXPECT_TRUE(QRectF(QPointF(0, 0), c.size).contains(at)) << text.toStdString();
+    }
+    for (const QString& title : {c.chart.format.title, c.chart.format.xTitle, c.chart.format.yTitle})
+      EXPECT_TRUE(shown.contains(squeezed(title))) << title.toStdString() << " in " << shown.join(u'|').toStdString();
+    for (int i = 0; i < texts.size(); ++i)
+      for (int j = i + 1; j < texts.size(); ++j)
+        EXPECT_FALSE(texts[i].second.intersects(texts[j].second))
+            << texts[i].first.toStdString() << " over " << texts[j].first.toStdString();
+    for (QAbstractAxis* a : laid.chart->axes()) {
+      EXPECT_GE(a->titleFont().pointSizeF(), 6);
+      EXPECT_GE(a->labelsFont().pointSizeF(), 6);
+    }
+    // The sized ticks: the largest always, all of them where there is room.
+    if (!c.chart.format.xTicks.isEmpty()) {
+      int sizes = 0;
+      for (double t : c.chart.format.xTicks) sizes += shown.contains(QString::number(t, 'g', 4));
+      EXPECT_TRUE(shown.contains(QString::number(c.chart.format.xTicks.last(), 'g', 4)));
+      EXPECT_GE(sizes, c.allLabels ? c.allLabels : 3);
+    }
+  }
+}
+
+// A view made smaller thins its labels, made larger again shows them all.
+TEST(ChartFit, AViewFitsAgainAtEverySize) {
+  std::unique_ptr<QWidget> view(chart::makeView(grading(true)));
+  auto* cv = qobject_cast<QChartView*>(view.get());
+  ASSERT_TRUE(cv);
+  auto* axis = qobject_cast<QCategoryAxis*>(cv->chart()->axes(Qt::Horizontal).value(0));
+  ASSERT_TRUE(axis);
+  auto blanks = [&] {
+    int n = 0;
+    for (const QString& l : axis->categoriesLabels()) n += l.trimmed().isEmpty();
+    return n;
+  };
+  view->resize(220, 300);
+  view->show();
+  QCoreApplication::processEvents();
+  EXPECT_GT(blanks(), 0);
+  view->resize(900, 500);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(blanks(), 0);
+  EXPECT_EQ(axis->categoriesLabels(), (QStringList{"1.25", "2.5", "5", "10", "13", "20", "25", "40", "50"}));
+}
+
+// Ranges taken from the data keep every point inside the plot, clear of its
+// frame by more than a point's radius.
+TEST(ChartFit, PointsStandInsideThePlotOffItsFrame) {
+  const struct {
+    const char* name;
+    chart::Chart chart;
+  } cases[] = {{"analysis points", analysis()}, {"trial strengths", trial()}, {"control chart", control()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Laid laid(c.chart, {300, 220});
+    const QRectF inside = laid.chart->plotArea().adjusted(3.5, 3.5, -3.5, -3.5);
+    int points = 0;
+    for (QAbstractSeries* s : laid.chart->series()) {
+      auto* xy = qobject_cast<QXYSeries*>(s);
+      ASSERT_TRUE(xy);
+      for (const QPointF& p : xy->points()) {
+        const QPointF at = laid.chart->mapToPosition(p, s);
+        EXPECT_TRUE(inside.contains(at)) << s->name().toStdString() << " (" << p.x() << ", " << p.y() << ") at "
+                                         << at.x() << ", " << at.y();
+        ++points;
+      }
+    }
+    EXPECT_GT(points, 3);
+  }
 }
