@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
 #include "frame/cells.h"
 #include "platform/xbase/workarea.h"
@@ -47,7 +48,17 @@ void DesignGrid::bind(xb::WorkArea* area, const QList<GridColumn>& columns) {
   model_ = area ? new GridModel(area, columns, this) : nullptr;
   setModel(model_);
   delete old;
-  if (model_ && model_->rowCount() > 0) setCurrentIndex(model_->index(0, 0));
+  if (!model_) return;
+  // A number column is as wide as its field's widest value ("9999.999").
+  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+  for (int c = 0; c < columns.size(); ++c)
+    if (const int pos = area->fieldPos(columns[c].field); pos > 0) {
+      const xb::Field& f = area->field(pos);
+      if (f.type != xb::FieldType::Numeric && f.type != xb::FieldType::Float) continue;
+      const int need = fontMetrics().horizontalAdvance(QString(f.width, QLatin1Char('9'))) + margin;
+      if (columnWidth(c) < need) setColumnWidth(c, need);
+    }
+  if (model_->rowCount() > 0) setCurrentIndex(model_->index(0, 0));
 }
 
 void DesignGrid::reload() {

@@ -134,6 +134,14 @@ BlendPanel::BlendPanel(BaseForm& form, PanelHost& host, const BlendDef& d, QWidg
   g->setContentsMargins(3, 3, 3, 3);
   g->setHorizontalSpacing(2);
   for (InputBox* b : findChildren<InputBox*>()) b->setFixedWidth(48);
+  // Their headings and sieve names ("잔류율%", "1.25mm") a point smaller (a
+  // half point draws the same pixels), so that they stand whole over cells
+  // that narrow.
+  for (QLabel* l : findChildren<QLabel*>()) {
+    QFont f = l->font();
+    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() - 1);
+    l->setFont(f);
+  }
 
   if (preset()) {
     applyPreset();

@@ -98,7 +98,7 @@ GradingCurve::GradingCurve(Form f, const QRect& area, QWidget* form) : QWidget(f
   const QPoint o = plot_.origin;
   // The gravels' blend names its curve as the blend's.
   auto* title = label(f == Form::HAPSUN25 ? QStringLiteral("합성입도그래프") : QStringLiteral("입도그래프"), o.x(),
-                      o.y() - 34, 220, Qt::AlignCenter, QStringLiteral("그래프제목"));
+                      std::max(o.y() - 34, y()), 220, Qt::AlignCenter, QStringLiteral("그래프제목"));
   QFont tf = title->font();
   tf.setBold(true);
   title->setFont(tf);
@@ -116,14 +116,15 @@ GradingCurve::GradingCurve(Form f, const QRect& area, QWidget* form) : QWidget(f
     const double dx = (std::log10(sizes.first()) - std::log10(sizes[k])) / span * 220;
     // Neighbouring coarse sieves lie close on the log scale: every second
     // caption one line lower, so none covers the next.
-    const int line = isCoarse(f) && k % 2 == 1 ? 14 : 0;
-    ticks_ << label(ticks[k], o.x() + int(std::lround(dx)) - 15, o.y() + kHeight + 4 + line, 30, Qt::AlignCenter);
+    // The row starts below the scale's "0", whose caption reaches past the grid.
+    const int line = isCoarse(f) && k % 2 == 1 ? 16 : 0;
+    ticks_ << label(ticks[k], o.x() + int(std::lround(dx)) - 15, o.y() + kHeight + 9 + line, 30, Qt::AlignCenter);
   }
   if (isCoarse(f)) {
     ticks_[2]->setObjectName(QStringLiteral("Label19"));
     ticks_[4]->setObjectName(QStringLiteral("Label20"));
   }
-  label(QStringLiteral("체크기(mm)"), o.x(), o.y() + kHeight + (isCoarse(f) ? 36 : 22), 220, Qt::AlignCenter);
+  label(QStringLiteral("체크기(mm)"), o.x(), o.y() + kHeight + (isCoarse(f) ? 43 : 27), 220, Qt::AlignCenter);
   // Right of the title's text, so that a read-out never runs over it.
   readout_ = label(QString(), o.x() + 160, o.y() - 22, 120, Qt::AlignLeft, QStringLiteral("통과율"));
 }

@@ -26,7 +26,7 @@ const QStringList kReadoutPublics{"XD", "YD", "nButton", "P1_Y", "Y축한눈금�
 // The charts the printed document reads: row 1 of S1's, S2's and the blend's table.
 const QStringList kChartPublics{"gen1", "gen2", "gen3"};
 // The chart starts at its axis title, a few pixels right of the blend column.
-const QRect kCurveRect{692, 395, 363, 265};
+const QRect kCurveRect{692, 395, 363, 270};
 QString one(double v) { return num::str(v, 7, 1).trimmed(); }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "lab/concrete/lotcylinders_form.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -112,6 +114,8 @@ bool LotCylinderForm::openForm() {
   grid_->setModel(model_);
   grid_->setItemDelegateForColumn(1, new ChoiceDelegate(*this, rt_, grid_));
   grid_->setItemDelegateForColumn(2, new ChoiceDelegate(*this, rt_, grid_));
+  // The designation column shows a whole 12-place code.
+  grid_->setColumnWidth(3, std::max(grid_->columnWidth(3), grid_->fontMetrics().horizontalAdvance(QString(12, QLatin1Char('9'))) + 16));
   grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
   grid_->installEventFilter(this);

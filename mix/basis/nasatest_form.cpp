@@ -191,7 +191,7 @@ void NasatestForm::build() {
   int y = 122;
   for (const auto& [member, field, mask, label, re] : conditions) {
     frame::BoxDesc b = boxOf(QString::fromLatin1(member), QString::fromLatin1(field), QString::fromLatin1(mask),
-                             QString::fromUtf8(label), QRect(130, y, 60, 20), re ? recalc : Leave{});
+                             QString::fromUtf8(label), QRect(134, y, 60, 20), re ? recalc : Leave{});
     b.tip = QString::fromUtf8(tipOf(member));
     boxes << b;
     y += 22;

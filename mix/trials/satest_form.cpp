@@ -30,7 +30,7 @@ void SatestForm::buildSheet() {
   int y = 118;
   for (const Named& n : {Named{"시멘트제조회사", "cjejo", "시멘트제조회사"}, Named{"모래산지", "sjejo", "모래산지"},
                          Named{"골재산지", "gjejo", "골재산지"}, Named{"혼화제종류", "ajejo", "혼화제종류"}}) {
-    BoxDesc d = entry(n.member, n.field, {120, y, 200, 24}, false);
+    BoxDesc d = entry(n.member, n.field, {120, y, 196, 24}, false);
     d.label = QString::fromUtf8(n.label);
     d.korean = true;
     d.entry = keep;

@@ -180,7 +180,7 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
   } results[] = {{"C.L", 5},       {"U.C.L", 6},    {"L.C.L", 7},    {"표준편차", 8}, {"변동계수", 9},
                  {"공정능력", 10}, {"할증계수", 14}, {"구간수", 15}};
   for (const auto& r : results) place(QString::fromUtf8(r.caption), r.box, 1040, 66 + 25 * row++, r.box == 10 ? 60 : 110);
-  Text[11]->setGeometry(1040 + 162, 66 + 25 * 5, 110, 22);  // the grade beside the index
+  Text[11]->setGeometry(1040 + 162, 66 + 25 * 5, 116, 22);  // the grade beside the index
   // The marking range's captions are the longest: their boxes take "999.9".
   place(QStringLiteral("수정할 DATA(이상)"), 16, 820, 66 + 25 * 8, 80, 130);
   place(QStringLiteral("수정할 DATA(미만)"), 17, 1040, 66 + 25 * 8, 80, 130);

@@ -123,7 +123,7 @@ void Rchk3Form::build() {
               << BoxDesc{.member = "강도28" + n, .field = "s28" + n, .mask = "999.9", .at = {x, y + 56, 60, 24},
                          .onLeave = R};
   }
-  strengths << BoxDesc{.member = "강도평균", .field = "av28", .label = "평  균", .at = {366, y + 56, 54, 24}, .onLeave = R}
+  strengths << BoxDesc{.member = "강도평균", .field = "av28", .label = "평  균", .at = {366, y + 56, 50, 24}, .onLeave = R}
             << BoxDesc{.member = "판정", .field = "pan", .label = "종합판정", .at = {520, y + 84, 80, 24}, .onLeave = R};
   strengths << testDateBoxes(y + 28);
   addBoxes(strengths);

@@ -155,7 +155,7 @@ void RchkForm::build() {
               << BoxDesc{.member = QString::fromUtf8(loads28[i]), .field = QStringLiteral("haju28%1").arg(i + 1),
                          .at = {x, y + 118, 60, 24}, .onLeave = R};
   }
-  strengths << BoxDesc{.member = "강도평균", .field = "av28", .label = "평균", .at = {366, y + 56, 54, 24}, .onLeave = R}
+  strengths << BoxDesc{.member = "강도평균", .field = "av28", .label = "평균", .at = {366, y + 56, 50, 24}, .onLeave = R}
             << BoxDesc{.member = "하중평균", .field = "haav28", .label = "평균", .at = {366, y + 118, 54, 24},
                        .onLeave = R};
   strengths << testDateBoxes(y + 28);
