@@ -798,8 +798,9 @@ TEST(ScreenReader, SeesDrawingsUnderControlsAndTextsTheirBoxesCut) {
          w->findChild<Layer*>()->setGeometry(0, 0, 100, 100);
        },
        "drawn outside: QWidget [0,0 100x100] draws"},
-      {"a number box narrower than its field's widest value",
-       [&](QWidget* w, xb::WorkArea*) { numberBox(w, 40); }, "cut: frame::InputBox val [10,10 40x24] shows \"9999.9\" (N(6,1))"},
+      {"a number box too narrow for its field's widest value even at 6 pt",
+       [&](QWidget* w, xb::WorkArea*) { numberBox(w, 20); }, "cut: frame::InputBox val [10,10 20x24] shows \"9999.9\" (N(6,1))"},
+      {"a number box a little narrower draws its widest value smaller", [&](QWidget* w, xb::WorkArea*) { numberBox(w, 40); }, ""},
       {"a number box as wide as its field's widest value", [&](QWidget* w, xb::WorkArea*) { numberBox(w, 120); }, ""},
       {"a box showing the end of its number",
        [&](QWidget* w, xb::WorkArea*) {

@@ -60,6 +60,15 @@ QStringList standardHeaderLookups() {
 void addDeliveredLotBoxes(BaseForm& form, bool copiedLot) {
   auto* lot = new LotNumberBox(form, &form, copiedLot ? LotNumberBox::Kind::Copy : LotNumberBox::Kind::Class);
   lot->setGeometry(425, 90, 180, 26);
+  addDeliveredDateBoxes(form);
+  for (const char* m : {"로트크기", "생산공장", "Dpk1", "Dpk4", "Dpk2"})
+    if (QWidget* c = form.findChild<QWidget*>(QString::fromUtf8(m) + "_caption")) {
+      const QRect r = form.member(QString::fromUtf8(m))->geometry();
+      c->setGeometry(r.x() - 82, r.y(), 78, r.height());
+    }
+}
+
+void addDeliveredDateBoxes(BaseForm& form) {
   form.addBoxes({
       {.member = "로트크기", .field = "lot", .label = "로트  크기", .at = {505, 118, 100, 24}},
       {.member = "생산공장", .field = "chae", .label = "생산공장", .at = {505, 146, 100, 24}, .korean = true},
@@ -68,11 +77,6 @@ void addDeliveredLotBoxes(BaseForm& form, bool copiedLot) {
       {.member = "Dpk2", .field = "ndate", .label = "입고  일자", .at = {505, 230, 100, 24}, .kind = BoxDesc::Date},
       {.member = "Dpk3", .field = "ndate1", .at = {505, 258, 100, 24}, .kind = BoxDesc::Date},
   });
-  for (const char* m : {"로트크기", "생산공장", "Dpk1", "Dpk4", "Dpk2"})
-    if (QWidget* c = form.findChild<QWidget*>(QString::fromUtf8(m) + "_caption")) {
-      const QRect r = form.member(QString::fromUtf8(m))->geometry();
-      c->setGeometry(r.x() - 82, r.y(), 78, r.height());
-    }
   // The period reads "ndate 부터 ndate1 까지": each word after its own box.
   addPeriodWords(form, 609, 230, 258);
 }

@@ -31,6 +31,9 @@ QStringList standardHeaderLookups();
 // `copiedLot`: the lot box of the forms' own copies (always the receiving
 // list, plain commit, no recalculation).
 void addDeliveredLotBoxes(BaseForm& form, bool copiedLot = false);
+// The lot size, plant and the four dates of that column, without the lot
+// number box and with the captions where the boxes put them.
+void addDeliveredDateBoxes(BaseForm& form);
 // "부터" right of the first receiving-date box (at `fromY`) and "까지" right
 // of the second (at `untilY`), both starting at `x`.
 void addPeriodWords(BaseForm& form, int x, int fromY, int untilY);

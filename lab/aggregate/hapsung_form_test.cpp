@@ -3,6 +3,8 @@
 // kind's limits edited on the form.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -180,7 +182,9 @@ TEST(Hapsun25Screen, TheListTicksAnyRowStoresItAndStaysOnTheOpenedDocument) {
     ASSERT_EQ(cols.size(), 4);
     EXPECT_EQ(cols[0].heading, QStringLiteral("선택"));
     EXPECT_EQ(cols[3].heading, QStringLiteral("납 품 처"));
-    EXPECT_EQ(list->columnWidth(0), 15);
+    // The tick column: 15 px, widened to show its heading whole.
+    EXPECT_GE(list->columnWidth(0), 15);
+    EXPECT_GT(list->columnWidth(0), list->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("선택")));
     EXPECT_EQ(list->columnWidth(3), list->width() - 200);
     QAbstractItemModel* m = list->model();
     EXPECT_EQ(p.g.text("ddocuno").trimmed(), kNumber);  // opened on the last document

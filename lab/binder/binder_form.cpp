@@ -36,15 +36,7 @@ void BinderForm::build() {
   lot->setGeometry(425, 90, 180, 26);
   using frame::BoxDesc;
   if (header_ == Header::Full) {
-    addBoxes({
-        {.member = "로트크기", .field = "lot", .label = "로트  크기", .at = {505, 118, 100, 24}},
-        {.member = "생산공장", .field = "chae", .label = "생산공장", .at = {505, 146, 100, 24}, .korean = true},
-        {.member = "Dpk1", .field = "tdate", .label = "시험  일자", .at = {505, 174, 100, 24}, .kind = BoxDesc::Date},
-        {.member = "Dpk4", .field = "cdate", .label = "채취 일자", .at = {505, 202, 100, 24}, .kind = BoxDesc::Date},
-        {.member = "Dpk2", .field = "ndate", .label = "입고  일자", .at = {505, 230, 100, 24}, .kind = BoxDesc::Date},
-        {.member = "Dpk3", .field = "ndate1", .at = {505, 258, 100, 24}, .kind = BoxDesc::Date},
-    });
-    frame::addPeriodWords(*this, 609, 230, 258);
+    frame::addDeliveredDateBoxes(*this);
   } else {
     addBoxes({{.member = "Dpk1", .field = "tdate", .label = "공시체제조일", .at = {515, 118, 110, 24},
                .kind = BoxDesc::Date}});
