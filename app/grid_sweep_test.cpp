@@ -33,8 +33,6 @@
 
 namespace {
 
-const QString kErrorBox = QStringLiteral("에러 발생");
-
 bool refusalText(const QString& t) {
   return t.startsWith(QStringLiteral("숫자만 입력")) || t.startsWith(QStringLiteral("입력한 값이 너무 큽니다")) ||
          t.startsWith(QStringLiteral("이 난에는 "));
@@ -161,10 +159,7 @@ TEST(GridSweep, EveryBoxLeftUntouchedSaysNothingAndEveryNumberCellRefusesLetters
   for (const auto& [where, entry] : app::testing::sweptItems(main.menuBar())) {
     SCOPED_TRACE(where.toStdString());
     QList<ui::Message> seen;
-    ui::ScriptedAnswers answers([&seen](const ui::Message& m) {
-      seen << m;
-      return m.title == kErrorBox ? ui::Answer::Yes : m.defaultAnswer;
-    });
+    ui::ScriptedAnswers answers(app::testing::notingAnswers(seen));
     Findings found;
     auto worthSweeping = [](QWidget* w) {
       return !w->findChildren<frame::InputBox*>().isEmpty() || !w->findChildren<QAbstractItemView*>().isEmpty();

@@ -255,10 +255,7 @@ TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscKeepsAndEmptyDa
   for (const auto& [where, entry] : app::testing::sweptItems(main.menuBar())) {
     SCOPED_TRACE(where.toStdString());
     QList<ui::Message> seen;
-    ui::ScriptedAnswers answers([&seen](const ui::Message& m) {
-      seen << m;
-      return m.title == kErrorBox ? ui::Answer::Yes : m.defaultAnswer;
-    });
+    ui::ScriptedAnswers answers(app::testing::notingAnswers(seen));
     Findings found;
     screens += app::testing::sweepEntry(
         entry, &main, [](QWidget* w) { return !w->findChildren<frame::InputBox*>().isEmpty(); },

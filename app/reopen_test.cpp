@@ -24,23 +24,9 @@ const QString kErrorBox = QStringLiteral("에러 발생");
 
 class ReopenSweep : public ::testing::Test {
  protected:
-  void SetUp() override {
-    app::registerFamilies(*plant.rt);
-    shell::StartupHooks hooks;
-    hooks.showStartWindows = false;
-    start = std::make_unique<shell::Startup>(*plant.rt, &main, hooks);
-    start->run();
-    main.show();
-    // The conversion ends the program when it has run; here the run goes on.
-    oldQuit = shell::setQuitHandler([] {});
-    items = app::testing::menuItems(main.menuBar());
-  }
+  void SetUp() override { items = app::testing::menuItems(main.menuBar()); }
   // The conversion closes every table and ends the program: chosen last.
   bool endsTheRun(int i) const { return items[i].second->data().toString() == QLatin1String("data_con"); }
-  void TearDown() override {
-    start->shutdown();
-    shell::setQuitHandler(std::move(oldQuit));
-  }
 
   QString name(int i) const { return items[i].first + QStringLiteral(" > ") + items[i].second->text(); }
 
@@ -74,10 +60,9 @@ class ReopenSweep : public ::testing::Test {
     for (const ui::Message& m : errors) ADD_FAILURE() << (when + QStringLiteral(": ") + m.text).toStdString();
   }
 
-  shell::testing::Plant plant;
-  QMainWindow main;
-  std::unique_ptr<shell::Startup> start;  // the menu's tools keep it
-  shell::QuitHandler oldQuit;
+  app::testing::MenuPlant program;
+  shell::testing::Plant& plant = program.plant;
+  QMainWindow& main = program.main;
   QList<std::pair<QString, QAction*>> items;
   std::map<int, std::set<QString>> held;
 };

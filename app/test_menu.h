@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "app/families.h"
+#include "platform/ui/messages.h"
 #include "shell/errors.h"
 #include "shell/startup.h"
 #include "shell/test_plant.h"
@@ -89,6 +90,15 @@ struct MenuPlant {
   std::unique_ptr<shell::Startup> start;
   shell::QuitHandler oldQuit;
 };
+
+// A sweep's answers: every message noted in `seen` and answered at once, the
+// error box with Yes (the run goes on), any other with its default.
+inline std::function<ui::Answer(const ui::Message&)> notingAnswers(QList<ui::Message>& seen) {
+  return [&seen](const ui::Message& m) {
+    seen << m;
+    return m.title == QStringLiteral("에러 발생") ? ui::Answer::Yes : m.defaultAnswer;
+  };
+}
 
 // The menu's items named as a sweep reports them ("path > item"); with
 // KVQC_SWEEP_ONLY=<part of that name> only those, while a fault is looked into.

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/screen_main.h"
+
 #include "platform/sql/connection.h"
 #include "platform/sql/sqlite.h"
 
@@ -57,11 +59,4 @@ BENCHMARK(BM_QtSqlOnTheCallingThread)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::runScreenBenchmarks(argc, argv, [] {}); }

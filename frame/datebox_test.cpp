@@ -118,10 +118,7 @@ struct Hands {
 };
 
 std::unique_ptr<SampleForm> shown(DatePlant& p) {
-  auto f = std::make_unique<SampleForm>(*p.rt);
-  EXPECT_TRUE(f->openForm());
-  f->show();
-  QApplication::setActiveWindow(f.get());
+  auto f = shell::testing::openShown<SampleForm>(p);
   QApplication::processEvents();
   return f;
 }

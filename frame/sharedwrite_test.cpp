@@ -45,10 +45,7 @@ struct SamplePlant : shell::testing::Plant {
 };
 
 std::unique_ptr<SampleForm> openForm(SamplePlant& p) {
-  auto f = std::make_unique<SampleForm>(*p.rt);
-  EXPECT_TRUE(f->openForm());
-  f->show();
-  QApplication::setActiveWindow(f.get());
+  auto f = shell::testing::openShown<SampleForm>(p);
   QApplication::processEvents();
   return f;
 }

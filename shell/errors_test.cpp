@@ -9,6 +9,7 @@
 
 #include "platform/report/expr.h"
 #include "platform/ui/messages.h"
+#include "platform/xbase/damage_testing.h"
 #include "platform/xbase/dbf.h"
 
 namespace {
@@ -80,27 +81,6 @@ TEST(UserText, TheDataLayersAndThePrintersFailuresReadInKorean) {
   EXPECT_EQ(shell::userText(QStringLiteral("something new")), QStringLiteral("something new"));
 }
 
-// Writes `bytes` over the numeric field VAL of record `recno`.
-void damage(const QString& table, int recno, const char* field, const QByteArray& bytes) {
-  int offset = 1, width = 0;
-  {
-    auto t = xb::DbfTable::open(table);
-    for (const xb::Field& f : t->fields()) {
-      if (f.name == QLatin1String(field)) {
-        width = f.width;
-        break;
-      }
-      offset += f.width;
-    }
-  }
-  QFile f(table);
-  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-  const QByteArray head = f.read(12);
-  const int headerLength = uchar(head[8]) | uchar(head[9]) << 8, recordLength = uchar(head[10]) | uchar(head[11]) << 8;
-  ASSERT_TRUE(f.seek(headerLength + qint64(recno - 1) * recordLength + offset));
-  f.write(bytes.leftJustified(width, ' ', true));
-}
-
 // A number field whose bytes are no number reads as 0, and the user is told
 // once for the table and field, with the first record found so.
 TEST(DamagedNumber, ReadAsZeroAndToldOncePerTableAndField) {
@@ -129,8 +109,8 @@ TEST(DamagedNumber, ReadAsZeroAndToldOncePerTableAndField) {
       {1, "  12.5", 12.5, false}, {2, "      ", 0.0, false}, {3, "  -3.0", -3.0, false},
       {4, "x9#", 0.0, true},      {5, "******", 0.0, true},   {6, "12x4", 0.0, true},
   };
-  for (const Case& c : cases) damage(path, c.recno, "JR3", c.bytes);
-  damage(path, 2, "JR4", "\x01\x02\xff");
+  for (const Case& c : cases) xb::testing::damageField(path, c.recno, "JR3", c.bytes);
+  xb::testing::damageField(path, 2, "JR4", "\x01\x02\xff");
 
   shell::tellDamagedNumbers();
   ui::ScriptedAnswers answers;

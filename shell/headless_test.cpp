@@ -9,6 +9,7 @@
 
 #include "platform/report/frame.h"
 #include "platform/xbase/dbc.h"
+#include "platform/xbase/damage_testing.h"
 #include "platform/xbase/dbf.h"
 #include "shell/dataservices.h"
 #include "shell/errors.h"
@@ -209,28 +210,6 @@ bool hangul(const QString& s) {
   return false;
 }
 
-// Writes `bytes` over field `field` of record `recno`, as a damaged disk or
-// another program would.
-void damageField(const QString& table, int recno, const QString& field, const QByteArray& bytes) {
-  int offset = 1, width = 0;
-  {
-    auto t = xb::DbfTable::open(table);
-    for (const xb::Field& f : t->fields()) {
-      if (f.name.compare(field, Qt::CaseInsensitive) == 0) {
-        width = f.width;
-        break;
-      }
-      offset += f.width;
-    }
-  }
-  QFile f(table);
-  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-  const QByteArray head = f.read(12);
-  const int headerLength = uchar(head[8]) | uchar(head[9]) << 8, recordLength = uchar(head[10]) | uchar(head[11]) << 8;
-  ASSERT_TRUE(f.seek(headerLength + qint64(recno - 1) * recordLength + offset));
-  f.write(bytes.leftJustified(width, ' ', true));
-}
-
 // A plant with three CUNIT documents that prints them, and the run of a
 // command line given in the plant's folder, as a script runs it.
 struct PrintPlant {
@@ -330,7 +309,7 @@ TEST(HeadlessPrint, ARefusedRunLeavesTheFileAtPdfAsItWas) {
 // fails naming the table, the field and the record, and writes nothing.
 TEST(HeadlessPrint, ADamagedNumberInTheRangeFailsTheRun) {
   PrintPlant pp;
-  damageField(pp.table(), 2, "VAL", "x9#");
+  xb::testing::damageField(pp.table(), 2, "VAL", "x9#");
   const QString pdf = pp.p.dir.filePath("damaged.pdf");
   QString err;
   EXPECT_EQ(pp.run({"--print", "CUNIT", "2026122401", "2026122601", "--pdf", "damaged.pdf"}, &err), 1);
