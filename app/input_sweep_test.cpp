@@ -1,7 +1,7 @@
 // Every screen of the menu, on a fresh data folder, given what a careless
 // user types: letters and numbers too wide for their field in every number
 // box, Esc in the middle of an edit, a date typed into an empty date box.
-// The user is told each time, nothing typed is lost, nothing wrong is stored.
+// The user is told each time, nothing wrong is stored, Esc keeps nothing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -148,8 +148,9 @@ void sweepDate(QWidget* w, const QString& where, Findings& out) {
   }
 }
 
-// Esc after typing into a box whose leave keeps what is typed: the value is
-// in the table's file once the window is gone.
+// Esc after typing into a box whose leave keeps what is typed: what was
+// being typed is dropped, the value stored before is in the table's file
+// once the window is gone.
 void sweepEsc(QWidget* w, const QString& where, Findings& out) {
   for (frame::InputBox* b : numberBoxes(w)) {
     xb::WorkArea* wa = b->binding().area();
@@ -184,8 +185,9 @@ void sweepEsc(QWidget* w, const QString& where, Findings& out) {
     if (w->isVisible()) return;  // a window that Esc does not close
     ++out.escChecked;
     if (recno <= 0) return;
+    // Esc dropped what was being typed: the value left in the box before stays.
     const double onDisk = xb::DbfTable::open(file)->read(recno).values[field].toDouble();
-    if (onDisk != 2.0)
+    if (onDisk != 1.0)
       out.faults << name + QStringLiteral(": after Esc the table holds %1 (%2 row %3)").arg(onDisk).arg(file).arg(recno);
     return;
   }
@@ -245,7 +247,7 @@ QStringList asterisks(const QString& folder) {
   return out;
 }
 
-TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscKeepsAndEmptyDatesTakeTypedDates) {
+TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscDropsTypingAndEmptyDatesTakeTypedDates) {
   app::testing::MenuPlant program;
   shell::testing::Plant& plant = program.plant;
   QMainWindow& main = program.main;

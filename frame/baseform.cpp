@@ -224,6 +224,11 @@ void BaseForm::focusRecordList() {
   list_->rowStep();
 }
 
+void BaseForm::documentGone() {
+  refreshForm();
+  if (list_ && list_->isVisible()) list_->setFocus(Qt::OtherFocusReason);
+}
+
 void BaseForm::refreshForm() {
   for (InputBox* b : findChildren<InputBox*>()) b->refresh();
   for (DateBox* b : findChildren<DateBox*>()) b->refresh();

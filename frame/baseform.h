@@ -109,6 +109,8 @@ class BaseForm : public QDialog, public shell::FormHost {
   void focusRecordList();
   // Redraws every bound box and the list from the current row.
   void refreshForm() override;
+  // After a deletion elsewhere: redrawn on a live document, the list in focus.
+  void documentGone() override;
 
   // Print mode and inspection kind the form declares in its load step.
   int printMode = 1;      // PRT_JONG

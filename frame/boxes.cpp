@@ -12,8 +12,10 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <cmath>
+#include <QPointer>
 #include <QTimer>
 
+#include "frame/baseform.h"
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "shell/errors.h"
@@ -125,10 +127,9 @@ bool valueFits(const xb::Field& f, double v) { return xb::fits(f, QVariant(v)); 
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent), own_(font()) {
   paint(kWhite);
   connect(this, &QLineEdit::textChanged, this, &InputBox::fitText);
-  connect(this, &QLineEdit::textEdited, this, [this] {
-    edited_ = true;
-    writeBack(true);
-  });
+  // What is typed stays in the box until it is left; it is checked and
+  // written then, so no question or refusal comes between two keys.
+  connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
 }
 
 QFont InputBox::fontFor(const QString& text) const {
@@ -179,6 +180,11 @@ const xb::Field* InputBox::numberField() const {
   return cellField_.get();
 }
 
+int InputBox::currentRecno() const {
+  xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
+  return wa && !wa->eof() ? wa->recno() : 0;
+}
+
 void InputBox::setCellField(const xb::Field& f) {
   cellField_ = std::make_shared<const xb::Field>(f);
   holdsNumber_ = true;
@@ -213,34 +219,6 @@ Refusal InputBox::check(const QString& candidate) const {
   return Refusal::None;
 }
 
-void InputBox::keepEntryValue() {
-  kept_ = false;
-  keptText_ = text();
-  // A grid's cell goes back to the text it was entered with; another box of
-  // its own keeps what was taken before the refused key.
-  if (!binding_.bound()) {
-    kept_ = bool(cellField_);
-    return;
-  }
-  xb::WorkArea* wa = binding_.area();
-  if (!wa || wa->eof() || !wa->fieldPos(binding_.field)) return;
-  kept_ = true;
-  keptRecno_ = wa->recno();
-  keptValue_ = wa->get(binding_.field);
-}
-
-void InputBox::refuse(Refusal r) {
-  xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
-  if (kept_ && wa && !wa->eof() && wa->recno() == keptRecno_) wa->replace(binding_.field, keptValue_);
-  if (binding_.bound())
-    refresh();
-  else if (kept_)
-    setText(keptText_);
-  deselect();
-  setCursorPosition(int(text().size()));
-  tell(r);
-}
-
 void InputBox::tell(Refusal r) const {
   QString text;
   if (r == Refusal::NotNumber)
@@ -252,43 +230,24 @@ void InputBox::tell(Refusal r) const {
   ui::message(text, QString(), ui::Icon::Warning);
 }
 
-bool InputBox::refusedInsertion(const QString& inserted) {
-  if (inserted.isEmpty() || isReadOnly() || !numberBox()) return false;
-  QString candidate = text();
-  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-  const int length = hasSelectedText() ? int(selectedText().size()) : 0;
-  candidate.replace(start, length, inserted);
-  const Refusal r = check(candidate);
-  if (r == Refusal::None) return false;
-  if (r == Refusal::NotNumber) {
-    // The letter is not taken; what the box holds stays as it is.
-    tell(r);
-    return true;
-  }
-  if (!kept_) keepEntryValue();
-  refuse(r);
-  return true;
-}
-
 void InputBox::keyPressEvent(QKeyEvent* e) {
-  // The value as it was before this edit, also when the box was given the
-  // keys without the focus coming in first.
-  if (!kept_) keepEntryValue();
-  const QString t = e->text();
-  const bool printable = !t.isEmpty() && t[0].isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-  if (printable && refusedInsertion(t)) {
-    e->accept();
+  // Esc drops what is being typed (the box shows the stored value again) and
+  // goes on to the window, which closes: nothing half-typed is kept or judged.
+  if (e->key() == Qt::Key_Escape && !e->modifiers() && edited_) {
+    dropEdit();
+    e->ignore();
     return;
   }
   QLineEdit::keyPressEvent(e);
 }
 
-void InputBox::inputMethodEvent(QInputMethodEvent* e) {
-  if (!e->commitString().isEmpty() && refusedInsertion(e->commitString())) {
-    e->accept();
-    return;
-  }
-  QLineEdit::inputMethodEvent(e);
+void InputBox::dropEdit() {
+  edited_ = false;
+  if (binding_.bound())
+    showStored();
+  else
+    setText(keptText_);
+  deselect();
 }
 
 void InputBox::setBinding(Binding b) {
@@ -299,13 +258,14 @@ void InputBox::setBinding(Binding b) {
 void InputBox::setMask(const QString& mask) {
   delete validator_;
   validator_ = nullptr;
-  if (mask.isEmpty()) {
-    setValidator(nullptr);
-    return;
-  }
+  setValidator(nullptr);
+  if (mask.isEmpty()) return;
   validator_ = new MaskValidator(mask, this);
+  // A number mask judges the whole value when the box is left; a picture
+  // mask puts its literals in as the characters come.
+  if (validator_->numeric()) return;
   setValidator(validator_);
-  if (!validator_->numeric()) setMaxLength(int(mask.size()));
+  setMaxLength(int(mask.size()));
 }
 
 QString InputBox::mask() const { return validator_ ? validator_->mask() : QString(); }
@@ -338,6 +298,14 @@ QString InputBox::display() const {
 
 void InputBox::refresh() {
   if (!binding_.bound()) return;
+  // What is being typed stays until the box is left, unless the form now
+  // shows another document.
+  if (edited_ && hasFocus() && (typedRecno_ == 0 || typedRecno_ == currentRecno())) return;
+  showStored();
+}
+
+void InputBox::showStored() {
+  if (!binding_.bound()) return;
   loading_ = true;
   setText(display());
   loading_ = false;
@@ -346,30 +314,87 @@ void InputBox::refresh() {
   shown_ = shownOf(wa, wa ? wa->fieldPos(binding_.field) : 0);
 }
 
-void InputBox::writeBack(bool typed) {
-  if (loading_ || !binding_.bound()) return;
-  xb::WorkArea* wa = binding_.area();
-  if (!wa || wa->eof()) return;
-  const int pos = wa->fieldPos(binding_.field);
-  if (!pos) return;
-  const xb::Field& f = wa->field(pos);
-  // A typed text that is no number, or too wide, is never stored: the box
-  // refuses it when it is left.
-  if (typed && numberBox() && check(text()) != Refusal::None) return;
-  if (!mayWrite(*this, *wa, pos, shown_)) return refresh();
+QString InputBox::stored(const QString& typed) const {
+  // A picture mask's literals are part of the value ("12" in "XX:XX" is
+  // "12:  "), as the mask shows them.
+  if (!validator_ || validator_->numeric() || typed.isEmpty()) return typed;
+  const QString m = validator_->mask();
+  QString out = typed;
+  for (int at = text::byteWidth(out); at < m.size(); ++at) {
+    const QChar c = m[at];
+    out += (c == u'9' || c == u'X') ? QChar(u' ') : c;
+  }
+  return out;
+}
+
+void InputBox::writeField(xb::WorkArea& wa, int pos) {
+  const xb::Field& f = wa.field(pos);
   switch (f.type) {
     case xb::FieldType::Numeric:
     case xb::FieldType::Float:
     case xb::FieldType::Double:
     case xb::FieldType::Currency:
-    case xb::FieldType::Integer: wa->replace(pos, num::val(text())); break;
+    case xb::FieldType::Integer: wa.replace(pos, num::val(text())); break;
     case xb::FieldType::Date:
-      wa->replace(pos, QDate::fromString(text().trimmed(), QStringLiteral("yyyy.MM.dd")));
+      wa.replace(pos, QDate::fromString(text().trimmed(), QStringLiteral("yyyy.MM.dd")));
       break;
-    case xb::FieldType::Logical: wa->replace(pos, text().trimmed().toUpper().startsWith(u'T')); break;
-    default: wa->replace(pos, text());
+    case xb::FieldType::Logical: wa.replace(pos, text().trimmed().toUpper().startsWith(u'T')); break;
+    default: wa.replace(pos, stored(text()));
   }
-  shown_ = shownOf(wa, pos);
+  shown_ = shownOf(&wa, pos);
+}
+
+void InputBox::writeBack() {
+  if (loading_ || !binding_.bound()) return;
+  xb::WorkArea* wa = binding_.area();
+  if (!wa || wa->eof()) return;
+  const int pos = wa->fieldPos(binding_.field);
+  if (!pos) return;
+  const WriteCheck w = checkWrite(*this, *wa, pos, shown_);
+  if (w == WriteCheck::Gone || w == WriteCheck::Keep) return showStored();
+  writeField(*wa, pos);
+  if (w == WriteCheck::Overwrite) commitOverwrite(*wa);
+}
+
+InputBox::Outcome InputBox::commitTyped(RowSnapshot& before) {
+  if (!edited_) return Outcome::Nothing;
+  edited_ = false;
+  // A grid's cell is judged by its grid.
+  if (isReadOnly() || cellField_) return Outcome::Nothing;
+  xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
+  const int pos = wa ? wa->fieldPos(binding_.field) : 0;
+  // A box with no field to write into is judged all the same.
+  if (!wa || !pos) {
+    const Refusal r = check(text());
+    if (r == Refusal::None) return Outcome::Written;
+    setText(keptText_);
+    tell(r);
+    return Outcome::Refused;
+  }
+  if (wa->eof()) return Outcome::Nothing;
+  // The form shows another document than the one typed on: the keys were
+  // meant for that one, and reach no other.
+  if (typedRecno_ != 0 && wa->recno() != typedRecno_) {
+    showStored();
+    return Outcome::Nothing;
+  }
+  const Refusal r = check(text());
+  if (r != Refusal::None) {
+    showStored();
+    tell(r);
+    return Outcome::Refused;
+  }
+  const WriteCheck w = checkWrite(*this, *wa, pos, shown_);
+  if (w == WriteCheck::Gone || w == WriteCheck::Keep) {
+    showStored();
+    return w == WriteCheck::Gone ? Outcome::Gone : Outcome::Kept;
+  }
+  before = snapshotRow(*wa);
+  writeField(*wa, pos);
+  if (w == WriteCheck::Overwrite) commitOverwrite(*wa);
+  // What was stored, as the field holds it (a number rounded to its places).
+  showStored();
+  return Outcome::Written;
 }
 
 void InputBox::setValue(const QString& t) {
@@ -377,7 +402,7 @@ void InputBox::setValue(const QString& t) {
   edited_ = false;
   const int point = int(t.trimmed().indexOf(QLatin1Char('.')));
   formDecimals_ = point >= 0 && numberShape(t) ? int(t.trimmed().size()) - point - 1 : 0;
-  writeBack(false);
+  writeBack();
 }
 
 void InputBox::setNumber(double v) {
@@ -402,15 +427,16 @@ void InputBox::paint(const QColor& c) {
 void InputBox::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
   if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) {
-    keepEntryValue();
+    keptText_ = text();
     edited_ = false;
+    typedRecno_ = currentRecno();
   }
   paint(entry_);
   if (korean_) text::setKoreanInput(this);
   if (selects_) {
     // After the click that gave the focus has placed the cursor.
     QTimer::singleShot(0, this, [this] {
-      if (hasFocus()) selectAll();
+      if (hasFocus() && !edited_) selectAll();
     });
     selectAll();
   }
@@ -421,20 +447,15 @@ void InputBox::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
   paint(kWhite);
   if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return;
-  // What came in other than by typing (a paste) is judged here; what the
-  // box was shown with is the form's own and is never refused. A grid's
-  // cell is judged by its grid.
-  if (!isReadOnly() && edited_ && !cellField_) {
-    const Refusal r = check(text());
-    if (r != Refusal::None) refuse(r);
-    // What was stored, as the field holds it (a number rounded to its places).
-    else if (const xb::Field* f = boundField(); f && numericType(f->type))
-      refresh();
-  }
-  edited_ = false;
-  kept_ = false;
   leaveReason_ = e->reason();
-  emit left();
+  RowSnapshot before;
+  const Outcome o = commitTyped(before);
+  // The document is gone: no leave step computes on the one shown instead.
+  if (o == Outcome::Gone) return;
+  runLeaveStep(*this, before, [&] {
+    if (o == Outcome::Written) emit typedIn();
+    emit left();
+  });
 }
 
 void InputBox::mousePressEvent(QMouseEvent* e) {
@@ -450,6 +471,36 @@ void InputBox::mousePressEvent(QMouseEvent* e) {
 void InputBox::mouseDoubleClickEvent(QMouseEvent* e) {
   QLineEdit::mouseDoubleClickEvent(e);
   emit doubleClicked();
+}
+
+// ---- the leave step ----
+
+void runLeaveStep(QWidget& box, const RowSnapshot& before, const std::function<void()>& step) {
+  auto undo = [&] {
+    if (!before.area) return;
+    restoreRow(before);
+    auto* f = qobject_cast<BaseForm*>(box.window());
+    if (!f) return;
+    // The results shown go back to those of the stored row.
+    QTimer::singleShot(0, f, [f = QPointer<BaseForm>(f)] {
+      if (!f) return;
+      f->화면계산표시();
+      f->refreshForm();
+    });
+  };
+  (void)shell::takeEditRefusal();
+  try {
+    step();
+  } catch (const xb::FieldOverflow&) {
+    (void)shell::takeEditRefusal();
+    undo();
+    throw;
+  } catch (const shell::Refused&) {
+    (void)shell::takeEditRefusal();
+    undo();
+    throw;
+  }
+  if (shell::takeEditRefusal()) undo();
 }
 
 // ---- date box ----
@@ -599,11 +650,17 @@ void DateBox::refresh() {
 void DateBox::setValue(const QDate& d) { store(d, d != value_); }
 
 bool DateBox::store(const QDate& d, bool announce) {
+  RowSnapshot before;
+  return store(d, announce, before) == WriteCheck::Write;
+}
+
+WriteCheck DateBox::store(const QDate& d, bool announce, RowSnapshot& before) {
   value_ = d;
   showDate(d);
-  if (!writeBack()) return false;
+  const WriteCheck w = writeBack(before);
+  if (w != WriteCheck::Write) return w;
   if (announce) emit changed();
-  return true;
+  return w;
 }
 
 QDate DateBox::value() const {
@@ -615,36 +672,50 @@ QDate DateBox::value() const {
   return value_;
 }
 
-bool DateBox::writeBack() {
-  if (!binding_.bound()) return true;
+WriteCheck DateBox::writeBack(RowSnapshot& before) {
+  if (!binding_.bound()) return WriteCheck::Write;
   xb::WorkArea* wa = binding_.area();
-  if (!wa || wa->eof()) return true;
+  if (!wa || wa->eof()) return WriteCheck::Write;
   const int pos = wa->fieldPos(binding_.field);
-  if (!pos) return true;
-  if (!mayWrite(*this, *wa, pos, shown_)) {
+  if (!pos) return WriteCheck::Write;
+  const WriteCheck w = checkWrite(*this, *wa, pos, shown_);
+  if (w == WriteCheck::Gone || w == WriteCheck::Keep) {
     // The row as the file has it now (or the live document the form moved to).
+    setModified(false);
     refresh();
-    return false;
+    return w;
   }
+  before = snapshotRow(*wa);
   wa->replace(pos, value_);
   shown_ = shownOf(wa, pos);
-  return true;
+  if (w == WriteCheck::Overwrite) commitOverwrite(*wa);
+  return WriteCheck::Write;
 }
 
-bool DateBox::take() {
-  if (!isModified()) return true;
+DateBox::Taken DateBox::take(RowSnapshot& before) {
+  if (!isModified()) return Taken::Nothing;
   if (isReadOnly()) {
     showDate(value_);
-    return true;
+    return Taken::Nothing;
+  }
+  // The form shows another document than the one typed on.
+  xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
+  if (wa && typedRecno_ != 0 && (wa->eof() || wa->recno() != typedRecno_)) {
+    setModified(false);
+    refresh();
+    return Taken::Nothing;
   }
   const Reading r = read(text());
   if (!r.ok()) {
     showDate(value_);
     ui::message(QString::fromUtf8(kNoDate), QString(), ui::Icon::Warning);
-    return false;
+    return Taken::Refused;
   }
-  store(r.date, r.date != value_);
-  return true;
+  switch (store(r.date, r.date != value_, before)) {
+    case WriteCheck::Gone: return Taken::Gone;
+    case WriteCheck::Keep: return Taken::Kept;
+    default: return Taken::Written;
+  }
 }
 
 void DateBox::pick(const QDate& d) {
@@ -710,6 +781,10 @@ void DateBox::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
   const Qt::FocusReason r = e->reason();
   if (r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason) return;
+  {
+    xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
+    typedRecno_ = wa && !wa->eof() ? wa->recno() : 0;
+  }
   // The calendar of the empty date is at today.
   calendar_->setSelectedDate(value_.isValid() ? value_ : QDate::currentDate());
   // The whole date is selected, wherever the box was clicked: what is typed
@@ -731,15 +806,24 @@ void DateBox::focusOutEvent(QFocusEvent* e) {
   const Qt::FocusReason r = e->reason();
   const bool away = r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason;
   selectOnRelease_ = false;
-  if (away) take();
+  RowSnapshot before;
+  const Taken t = away ? take(before) : Taken::Nothing;
   QLineEdit::focusOutEvent(e);
-  if (away) emit left();
+  // The document is gone: no leave step computes on the one shown instead.
+  if (!away || t == Taken::Gone) return;
+  runLeaveStep(*this, before, [this] { emit left(); });
 }
 
 void DateBox::keyPressEvent(QKeyEvent* e) {
   selectOnRelease_ = false;
   const int k = e->key();
   const bool alt = e->modifiers() & Qt::AltModifier;
+  if (k == Qt::Key_Escape && !e->modifiers() && isModified()) {
+    // Esc drops the date being typed and goes on to the window, which closes.
+    showDate(value_);
+    e->ignore();
+    return;
+  }
   if (k == Qt::Key_Delete && !isReadOnly()) {
     // Delete empties the date, at once.
     store(QDate(), value_.isValid());
@@ -754,7 +838,9 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
   if (k == Qt::Key_Return || k == Qt::Key_Enter) {
     // Enter confirms the date and leaves the box, as Tab does; a text that
     // is no date is refused and the box stays.
-    if (!take()) {
+    RowSnapshot before;
+    const Taken t = take(before);
+    if (t == Taken::Refused || t == Taken::Gone) {
       e->accept();
       return;
     }

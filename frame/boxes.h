@@ -92,10 +92,15 @@ class InputBox : public QLineEdit {
   void setSelectsOnEntry(bool on) { selects_ = on; }
   bool korean() const { return korean_; }
 
-  // Reads the bound field of the current row (nothing is written).
+  // Reads the bound field of the current row (nothing is written). What is
+  // being typed into the focused box stays until it is left.
   void refresh();
-  // Sets the text as typing would: the bound field takes it at once.
+  // Sets the text as code does: the bound field takes it at once.
   void setValue(const QString& text);
+  // Typed into since it was entered or shown: written when it is left.
+  bool pendingEdit() const { return edited_; }
+  // Drops what is being typed: the box shows the stored value again.
+  void dropEdit();
   void setNumber(double v);
   double number() const;
   // What the box holds as the field would store it.
@@ -115,6 +120,8 @@ class InputBox : public QLineEdit {
 
  signals:
   void left();      // every time the focus leaves
+  // When the box is left after typing and the value was written, before left().
+  void typedIn();
   void entered();
   void clicked();
   void doubleClicked();
@@ -126,24 +133,26 @@ class InputBox : public QLineEdit {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
-  void inputMethodEvent(QInputMethodEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
 
  private:
+  enum class Outcome { Nothing, Written, Kept, Refused, Gone };
   void fitText();
   void paint(const QColor& c);
-  void writeBack(bool typed);
+  // Writes the box's text as code set it (asks where another workstation
+  // changed the field).
+  void writeBack();
+  void writeField(xb::WorkArea& wa, int pos);
+  // What was typed, checked whole and written, when the box is left.
+  Outcome commitTyped(RowSnapshot& before);
+  void showStored();
+  QString stored(const QString& typed) const;
+  int currentRecno() const;
   QString display() const;
   const xb::Field* boundField() const;
   // The field the number goes into: the bound one, or the cell's.
   const xb::Field* numberField() const;
-  // The field's value as it was when the box was entered.
-  void keepEntryValue();
-  // Tells the user and puts the value the box was entered with back.
-  void refuse(Refusal r);
-  // Refuses what an insertion would make of the text.
-  bool refusedInsertion(const QString& inserted);
 
   Binding binding_;
   MaskValidator* validator_ = nullptr;
@@ -153,16 +162,14 @@ class InputBox : public QLineEdit {
   QFont own_;            // the font set on the box; fitText only shrinks from it
   bool fitting_ = false;
   bool loading_ = false;
-  bool kept_ = false;
   bool holdsNumber_ = false;
   // Typed or pasted into since it was entered or shown.
   bool edited_ = false;
   int formDecimals_ = 0;  // places of the number the form last wrote in
   std::shared_ptr<const xb::Field> cellField_;
   Qt::FocusReason leaveReason_ = Qt::OtherFocusReason;
-  int keptRecno_ = 0;
-  QVariant keptValue_;
-  QString keptText_;
+  int typedRecno_ = 0;   // the row the typing began on
+  QString keptText_;     // what an unbound box was entered with
   Shown shown_;  // what the box last showed of its field
 };
 
@@ -217,12 +224,14 @@ class DateBox : public QLineEdit {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  // Stores what was typed, or refuses it; false when refused.
-  bool take();
+  enum class Taken { Nothing, Written, Kept, Refused, Gone };
+  // Stores what was typed, or refuses it.
+  Taken take(RowSnapshot& before);
   // False when the field was not written (refused for another's write).
   bool store(const QDate& d, bool announce);
+  WriteCheck store(const QDate& d, bool announce, RowSnapshot& before);
   void showDate(const QDate& d);
-  bool writeBack();
+  WriteCheck writeBack(RowSnapshot& before);
   Binding binding_;
   QDate value_;
   QString format_;
@@ -230,8 +239,14 @@ class DateBox : public QLineEdit {
   QFrame* popup_ = nullptr;
   QCalendarWidget* calendar_ = nullptr;
   bool selectOnRelease_ = false;
+  int typedRecno_ = 0;  // the row the typing began on
   Shown shown_;  // what the box last showed of its field
 };
+
+// Runs a box's leave step; when it refuses what was typed (a result too wide
+// for its field, a form's own refusal), the row goes back to `before` and
+// the form shows the stored row's results again before the refusal is told.
+void runLeaveStep(QWidget& box, const RowSnapshot& before, const std::function<void()>& step);
 
 // Writes into a box by member name as code does: a bound input box stores the
 // value at once, a label shows it. Anything else is a failure for the error box

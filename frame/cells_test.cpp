@@ -157,9 +157,9 @@ struct CellCase {
 
 const QList<CellCase> kCellCases{
     {"W1", "abc", 500, "숫자만"},
-    {"W1", "5x", 5, "숫자만"},  // the letter is not taken, the digit is
-    {"W1", "123456789", 5, "입력한 값이 너무 큽니다"},
-    {"W1", "", 5, ""},
+    {"W1", "5x", 500, "숫자만"},  // judged whole when the cell is left
+    {"W1", "123456789", 500, "입력한 값이 너무 큽니다"},
+    {"W1", "", 500, ""},
     {"W1", "24.5", 24.5, ""},
     {"LOSS", "", 12.5, ""},
     {"LOSS", "-1.25", -1.25, ""},
@@ -250,7 +250,7 @@ TEST(NumberCells, AGridOfItsOwnTakesTheFieldsItsColumnsShow) {
       grid, [&](const char* f) { return grid.model()->index(0, column(f)); },
       [&](const char* f) { return num::val(grid.item(0, column(f))->text()); });
   // Only the cells that took a number told the grid's owner.
-  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(changes, 2);
 }
 
 TEST(NumberCells, TheDataLayerTakesNoTextThatIsNoNumberIntoANumberField) {

@@ -60,7 +60,10 @@ void DocNumberField::leave() {
   const QString typed = box_->text().trimmed();
   const QString before = form_.rt().g().text("ddocuno").trimmed();
   const bool stillThere = !before.isEmpty() && documentCount(wa, before) > 0;
-  if (!stillThere && !wa.eof()) {
+  // The box writes its number when it is left; called while the box still
+  // holds the typing, the number typed is the new one all the same.
+  const bool retyped = !wa.eof() && !typed.isEmpty() && typed != wa.get("docuno").toString().trimmed();
+  if ((!stillThere || retyped) && !wa.eof()) {
     wa.replace("docuno", typed);
     shell::s_save(form_.rt());
   }

@@ -150,12 +150,13 @@ TEST(BaseForm, BoxesByDescriptionBindColourAndFireLeaveEveryTime) {
   EXPECT_EQ(leaves, 2);
   EXPECT_EQ(b->palette().color(QPalette::Base), QColor(255, 255, 255));
 
-  // Typing stores at once; leaving recalculates.
+  // What is typed is stored when the box is left, then it recalculates.
   frame::InputBox* w2 = f.box(QString::fromUtf8("질량후"));
   w2->setFocus(Qt::TabFocusReason);
   QTest::keyClicks(w2, "60");
-  EXPECT_EQ(f.table().get("w2").toDouble(), 60.0);
+  EXPECT_EQ(f.table().get("w2").toDouble(), 90.0);
   other->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f.table().get("w2").toDouble(), 60.0);
   EXPECT_EQ(f.table().get("avg").toDouble(), 90.3);  // (120.5 + 60) / 2 = 90.25, half away from zero
   EXPECT_EQ(f.output(QString::fromUtf8("손실률"))->text(), "50.21");
 }
@@ -736,22 +737,22 @@ TEST(FieldContainers, MasksTakeWhatTheirPatternAllows) {
     const char* cls;
     const char* member;
     const char* typed;
-    const char* shown;  // what the box holds when the user stops at the first message
-    bool told = false;
+    const char* shown;  // what the box holds before it is left
+    bool told = false;  // refused, with a message, when it is left
   };
   const QList<Case> cases{
       {"염화물량", nullptr, "0.0123", "0.0123"},
-      {"염화물량", nullptr, "12.5", "1", true},  // one digit before the point: the 2 is refused
-      {"염화물량", nullptr, "0.123456", "0.1234", true},  // four decimals
-      {"용량", nullptr, "1.255", "1.25", true},
-      {"차량번호", nullptr, "12a34", "12", true},
-      {"차량번호", nullptr, "123456", "1234", true},
+      {"염화물량", nullptr, "12.5", "12.5", true},  // one digit before the point
+      {"염화물량", nullptr, "0.123456", "0.123456", true},  // four decimals
+      {"용량", nullptr, "1.255", "1.255", true},
+      {"차량번호", nullptr, "12a34", "12a34", true},
+      {"차량번호", nullptr, "123456", "123456", true},
       {"채취시간", nullptr, "1230", "12:30"},
-      {"채취시간", nullptr, "12:305", "12:30"},
-      {"bp", "BP", "23", "2", true},
+      {"채취시간", nullptr, "12:305", "12:30"},  // the picture takes no more
+      {"bp", "BP", "23", "23", true},
       {"배합비", nullptr, "2524015", "25-240-15"},
       {"강도28", "s281", "-12.5", "-12.5"},
-      {"강도28", "s282", "1234", "123", true},
+      {"강도28", "s282", "1234", "1234", true},
   };
   for (const Case& k : cases) {
     frame::InputBox* b = cf.in(k.cls, k.member);
@@ -759,26 +760,28 @@ TEST(FieldContainers, MasksTakeWhatTheirPatternAllows) {
     b->clear();
     b->setFocus(Qt::TabFocusReason);
     const qsizetype told = answers.seen().size();
-    QString taken;  // the text before a refused key
-    for (QChar c : QString::fromUtf8(k.typed)) {
-      if (answers.seen().size() > told) break;
-      taken = b->text();
-      QTest::keyClicks(b, QString(c));
-    }
+    QTest::keyClicks(b, QString::fromUtf8(k.typed));
+    // Nothing is told while typing.
+    EXPECT_EQ(answers.seen().size(), told) << k.cls << " " << k.typed;
+    EXPECT_EQ(b->text(), QString::fromUtf8(k.shown)) << k.cls << " " << k.typed;
+    b->clearFocus();
+    QApplication::processEvents();
     const bool refused = answers.seen().size() > told;
     EXPECT_EQ(refused, k.told) << k.cls << " " << k.typed;
-    // A bound number box goes back to the value it was entered with.
+    // A refused box shows what is stored (or what it was entered with).
     if (refused && b->binding().bound()) {
       const QString now = b->text();
       b->refresh();
       EXPECT_EQ(now, b->text()) << k.cls << " " << k.typed;
-    } else {
-      EXPECT_EQ(refused ? taken : b->text(), QString::fromUtf8(k.shown)) << k.cls << " " << k.typed;
+    } else if (refused) {
+      EXPECT_TRUE(b->text().isEmpty()) << k.cls << " " << k.typed;
     }
   }
-  // Numbers are in the bound fields at once.
+  // Numbers are in the bound fields when the box is left.
   cf.in("염화물량")->clear();
+  cf.in("염화물량")->setFocus(Qt::TabFocusReason);
   QTest::keyClicks(cf.in("염화물량"), "0.0456");
+  cf.in("염화물량")->clearFocus();
   EXPECT_EQ(cf.f->table().get("yum").toDouble(), 0.0456);
   // A form reaches a container's input by member name.
   EXPECT_EQ(cf.f->box(QString::fromUtf8("염화물량")), cf.in("염화물량"));
@@ -2036,15 +2039,18 @@ TEST(LibraryPreset, SnapshotAContainersOnAForm) {
   frame::InputBox* s282 = c["강도28"]->input("s282");
   s282->setFocus(Qt::TabFocusReason);
   {
-    // A fourth digit is refused with a message, the box as it was entered.
+    // Four digits are refused with a message when the box is left, the box as it was entered.
     ui::ScriptedAnswers told;
     QTest::keyClicks(s282, "1234");
+    EXPECT_EQ(told.seen().size(), 0);
+    truck->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(told.seen().size(), 1);
+    s282->setFocus(Qt::TabFocusReason);
     s282->selectAll();
     QTest::keyClicks(s282, "123");
+    truck->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(told.seen().size(), 1);
   }
-  truck->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(f.table().get("S22").toDouble(), 123.0);
   EXPECT_EQ(f.recalcs, before);
   frame::InputBox* bp = c["bp"]->input("BP");

@@ -79,12 +79,12 @@ TEST(NumberBoxes, LettersAndTooWideNumbersAreRefusedWithAMessageAndTheFieldKeeps
   const QList<Case> cases{
       // An unmasked box on N(6,2): digits, sign and point only, and what fits.
       {"손실", "loss", "abc", kept, "숫자만"},
-      {"손실", "loss", "1x2", 12, "숫자만"},  // the letter is not taken, the digits are
+      {"손실", "loss", "1x2", kept, "숫자만"},  // judged whole when the box is left
       {"손실", "loss", "1234567", kept, "입력한 값이 너무 큽니다"},
       {"손실", "loss", "-12.5", -12.5, ""},
       {"손실", "loss", "999.99", 999.99, ""},
       // A masked box: the mask's own rule, told too.
-      {"번호", "sno", "zz7", 7, "숫자만"},
+      {"번호", "sno", "zz7", kept, "숫자만"},
       {"번호", "sno", "99999", kept, "이 난에는 9999 형식으로"},
       {"번호", "sno", "42", 42, ""},
       {"질량전", "w1", "ab-12.345x", kept, "숫자만"},
@@ -130,11 +130,14 @@ TEST(NumberBoxes, ATextBoxTakesLettersAndCodeStillWritesWhatItIsGiven) {
   EXPECT_TRUE(answers.seen().isEmpty());
 }
 
-TEST(Esc, ClosingInTheMiddleOfAnEditKeepsWhatWasTypedAsClosingByTheButtonDoes) {
+// Esc drops what is being typed and closes the form; closing by the button
+// leaves the box first, so what was typed is stored and its leave step runs.
+TEST(Esc, DropsWhatIsBeingTypedWhereClosingByTheButtonKeepsIt) {
   for (const bool byEsc : {true, false}) {
     SCOPED_TRACE(byEsc ? "Esc" : "종료");
     InputPlant p;
     auto f = shownForm(p);
+    const double w2 = p.onDisk(2, 13).toDouble(), avg = p.onDisk(2, 14).toDouble();
     int recalcs = f->recalcs;
     frame::InputBox* b = f->box(QString::fromUtf8("질량후"));
     b->setFocus(Qt::TabFocusReason);
@@ -149,17 +152,19 @@ TEST(Esc, ClosingInTheMiddleOfAnEditKeepsWhatWasTypedAsClosingByTheButtonDoes) {
     }
     EXPECT_FALSE(f->isVisible());
     EXPECT_GT(f->recalcs, recalcs);  // the leave handler ran
-    EXPECT_DOUBLE_EQ(p.onDisk(2, 13).toDouble(), 30.5);
-    EXPECT_DOUBLE_EQ(p.onDisk(2, 14).toDouble(), 65.3);  // (100 + 30.5) / 2
+    EXPECT_DOUBLE_EQ(p.onDisk(2, 13).toDouble(), byEsc ? w2 : 30.5);
+    EXPECT_DOUBLE_EQ(p.onDisk(2, 14).toDouble(), byEsc ? avg : 65.3);  // (100 + 30.5) / 2
   }
-  // A box without a leave handler of its own: what was typed goes in too.
+  // A text box alike.
   InputPlant p;
   auto f = shownForm(p);
+  const QString memoBefore = p.onDisk(2, 11).toString();
   frame::InputBox* memo = f->box(QString::fromUtf8("메모"));
   memo->setFocus(Qt::TabFocusReason);
   QTest::keyClicks(memo, "KEEP");
   QTest::keyClick(memo, Qt::Key_Escape);
-  EXPECT_EQ(p.onDisk(2, 11).toString().trimmed(), "KEEP");
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_EQ(p.onDisk(2, 11).toString(), memoBefore);
 }
 
 TEST(DateBoxes, AnEmptyDateTakesATypedDateAndItsCalendarOpensAtToday) {

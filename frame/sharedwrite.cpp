@@ -1,6 +1,7 @@
 #include "frame/sharedwrite.h"
 
-#include <QDateEdit>
+#include <QAbstractButton>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -10,6 +11,7 @@
 #include "platform/ui/messages.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
+#include "shell/runtime.h"
 
 namespace frame {
 
@@ -21,7 +23,7 @@ Shown shownOf(const xb::WorkArea* wa, int pos) {
 namespace {
 
 // The other boxes of the form and its list show the row as read now; the box
-// being typed into keeps what the user typed.
+// being left shows it too once the answer is known.
 void showRowAgain(QWidget& box) {
   QWidget* form = box.window();
   if (!form) return;
@@ -32,31 +34,76 @@ void showRowAgain(QWidget& box) {
   if (auto* f = qobject_cast<BaseForm*>(form); f && f->recordList()) f->recordList()->reload();
 }
 
+QString labelText(const QLabel* l) {
+  QString t = l->text();
+  t.remove(QLatin1Char('&'));
+  return t.simplified();
+}
+
 }  // namespace
 
-bool mayWrite(QWidget& box, xb::WorkArea& wa, int pos, Shown& shown) {
-  if (wa.eof()) return true;
+QString boxCaption(const QWidget& box) {
+  const QVariant own = box.property("caption");
+  if (own.isValid() && !own.toString().isEmpty()) return own.toString();
+  QWidget* parent = box.parentWidget();
+  if (!parent) return box.objectName();
+  if (auto* named = parent->findChild<QLabel*>(box.objectName() + QStringLiteral("_caption"), Qt::FindDirectChildrenOnly))
+    if (!labelText(named).isEmpty()) return labelText(named);
+  for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (l->buddy() == &box && !labelText(l).isEmpty()) return labelText(l);
+  // The nearest caption to the left on the box's line, else the nearest
+  // heading above its column.
+  const QRect r = box.geometry();
+  const QLabel* left = nullptr;
+  const QLabel* above = nullptr;
+  int leftGap = 1 << 30, aboveGap = 1 << 30;
+  for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (!l->isVisibleTo(parent) || labelText(l).isEmpty() || l->frameShape() != QFrame::NoFrame) continue;
+    const QRect g = l->geometry();
+    if (g.right() <= r.left() + 2 && g.bottom() >= r.center().y() && g.top() <= r.center().y()) {
+      const int gap = r.left() - g.right();
+      if (gap < leftGap) leftGap = gap, left = l;
+    } else if (g.bottom() <= r.top() + 2 && g.left() <= r.center().x() && g.right() >= r.center().x()) {
+      const int gap = r.top() - g.bottom();
+      if (gap < aboveGap) aboveGap = gap, above = l;
+    }
+  }
+  if (left && leftGap <= 200) return labelText(left);
+  if (above && aboveGap <= 200) return labelText(above);
+  return box.objectName();
+}
+
+WriteCheck checkWrite(QWidget& box, xb::WorkArea& wa, int pos, Shown& shown) {
+  if (wa.eof()) return WriteCheck::Write;
   const xb::DiskField disk = wa.onDisk(pos);
   if (disk.deleted) {
     shell::tellDeletedDocument(box.window());
-    // At once, before the box's leave handler computes on the row.
     auto* f = qobject_cast<BaseForm*>(box.window());
     if (f && f->tableOrNull() == &wa && f->recordList()) {
+      // The list steps onto a live document and recalculates it; the keys
+      // typed next go to the list, not into a box of that document.
       f->recordList()->reload();
+      f->recordList()->setFocus(Qt::OtherFocusReason);
     } else if (standOnLiveDocument(wa) && f) {
       f->refreshForm();
     }
-    return false;
+    return WriteCheck::Gone;
   }
   // What the comparison starts from: this area's own buffered edit, else what the box showed.
   const QVariant base = disk.edited ? disk.editedFrom : shown.value;
-  if (!disk.edited && (!shown.valid() || shown.recno != wa.recno() || disk.ownValue)) return true;
-  if (xb::compareValues(disk.value, base) == 0 && disk.value.isValid() == base.isValid()) return true;
-  const bool yes = ui::yesNo(shell::changedElsewhereText(shell::fieldValueText(wa.field(pos), disk.value)),
-                             QStringLiteral("저장 확인"), ui::Icon::Warning, false);
+  if (!disk.edited && (!shown.valid() || shown.recno != wa.recno() || disk.ownValue)) return WriteCheck::Write;
+  if (xb::compareValues(disk.value, base) == 0 && disk.value.isValid() == base.isValid()) return WriteCheck::Write;
+  const bool yes = ui::yesNo(
+      shell::changedElsewhereText(boxCaption(box), shell::fieldValueText(wa.field(pos), disk.value)),
+      QStringLiteral("저장 확인"), ui::Icon::Warning, false);
   shown = {wa.recno(), disk.value};
   showRowAgain(box);
-  return yes;
+  return yes ? WriteCheck::Overwrite : WriteCheck::Keep;
+}
+
+void commitOverwrite(xb::WorkArea& wa) {
+  if (wa.buffering() == xb::Buffering::None || wa.eof() || wa.recno() <= 0) return;
+  shell::reportCommit(shell::rt(), wa.number(), wa.commitRow(true));
 }
 
 bool standOnLiveDocument(xb::WorkArea& wa) {
@@ -71,6 +118,33 @@ bool standOnLiveDocument(xb::WorkArea& wa) {
   wa.goBottom();
   if (!wa.eof()) wa.skip(1);
   return true;
+}
+
+RowSnapshot snapshotRow(xb::WorkArea& wa) {
+  RowSnapshot s;
+  if (wa.eof()) return s;
+  s.area = &wa;
+  s.recno = wa.recno();
+  const QList<int> edited = wa.modifiedRows();
+  s.buffered = s.recno < 0 || edited.contains(s.recno);
+  const xb::Row row = wa.currentRow();
+  s.values = row.values;
+  s.deleted = row.deleted;
+  return s;
+}
+
+void restoreRow(const RowSnapshot& s) {
+  if (!s.area || !s.recno) return;
+  xb::WorkArea& wa = *s.area;
+  if (wa.eof() || wa.recno() != s.recno) return;
+  if (!s.buffered && wa.buffering() != xb::Buffering::None) {
+    wa.tableRevert(false);
+    return;
+  }
+  xb::Row row;
+  row.values = s.values;
+  row.deleted = s.deleted;
+  if (wa.currentRow().values != row.values) wa.replaceRow(row);
 }
 
 }  // namespace frame

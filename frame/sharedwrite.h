@@ -1,9 +1,9 @@
 #pragma once
-// Where a box's write meets another workstation's: before a bound box writes
-// a field, the row is read from the file again. A row deleted meanwhile takes
+// Where a box's write meets another workstation's: when a box is left after
+// typing, the row is read from the file again. A row deleted meanwhile takes
 // nothing (the user is told and the form stands on a live document); a field
 // another workstation changed since the box showed it is written only when
-// the user says so, and the form then shows the row as the file has it.
+// the user says so. The question comes then, once, never between two keys.
 #include <QVariant>
 
 class QWidget;
@@ -24,12 +24,42 @@ struct Shown {
 // The bound field of the current row as the box shows it now (nothing at EOF).
 Shown shownOf(const xb::WorkArea* wa, int pos);
 
-// True when the box may write field `pos` of the current row; asks or tells
-// the user otherwise. `shown` becomes the file's value when the user was asked.
-bool mayWrite(QWidget& box, xb::WorkArea& wa, int pos, Shown& shown);
+// What a box may do with what was typed into field `pos` of the current row.
+enum class WriteCheck {
+  Write,      // nobody else changed the field
+  Overwrite,  // another did, and the user chose to write over it
+  Keep,   // the user kept the other workstation's value
+  Gone,   // the document was deleted elsewhere: told, and the form moved to a live one
+};
+
+// Reads the row from the file again and asks or tells the user where another
+// workstation got there first. `shown` becomes the file's value when asked.
+WriteCheck checkWrite(QWidget& box, xb::WorkArea& wa, int pos, Shown& shown);
+
+// After the user chose to write over another workstation's value: the row
+// goes to the file at once (only the fields this workstation changed), so
+// that no later commit asks the same again.
+void commitOverwrite(xb::WorkArea& wa);
+
+// The name a person knows a box by: its caption on the form (the label
+// before it, or the heading over its column), else its member name.
+QString boxCaption(const QWidget& box);
 
 // The pointer off a deleted row: the next row in the area's order, else the
 // previous, else EOF. A live row is left alone. True when it moved.
 bool standOnLiveDocument(xb::WorkArea& wa);
+
+// Undoes a box's write and what the leave step made of it: the row goes back
+// to `before` (or to the file, when it held no edit of this workstation's),
+// so that no later commit or closing writes any of it.
+struct RowSnapshot {
+  xb::WorkArea* area = nullptr;
+  int recno = 0;
+  bool buffered = false;
+  QList<QVariant> values;
+  bool deleted = false;
+};
+RowSnapshot snapshotRow(xb::WorkArea& wa);
+void restoreRow(const RowSnapshot& s);
 
 }  // namespace frame

@@ -19,6 +19,7 @@
 #include "platform/xbase/session.h"
 #include "shell/dataservices.h"
 #include "shell/documents.h"
+#include "shell/errors.h"
 #include "shell/test_plant.h"
 
 namespace {
@@ -154,7 +155,7 @@ TEST(SharedWrite, AValueChangedElsewhereIsWrittenOnlyWhenTheUserSaysSo) {
     typeInto(box, QStringLiteral("550"), answers, answer == ui::Answer::No);
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(answers.seen()[0].title, QStringLiteral("저장 확인"));
-    EXPECT_EQ(answers.seen()[0].text, shell::changedElsewhereText(QStringLiteral("540.0")));
+    EXPECT_EQ(answers.seen()[0].text, shell::changedElsewhereText(QStringLiteral("시험전 질량"), QStringLiteral("540.0")));
     if (answer == ui::Answer::No) {
       EXPECT_DOUBLE_EQ(p.row(1).values[12].toDouble(), 540);
       EXPECT_DOUBLE_EQ(box->number(), 540);
@@ -265,7 +266,7 @@ TEST(SharedWrite, ADateBoxMeetsTheOthersWriteAsTheInputBoxDoes) {
       case Other::ChangesTheDate:
         ASSERT_EQ(answers.seen().size(), 1);
         EXPECT_EQ(answers.seen()[0].title, QStringLiteral("저장 확인"));
-        EXPECT_EQ(answers.seen()[0].text, shell::changedElsewhereText(QStringLiteral("2026.12.20")));
+        EXPECT_EQ(answers.seen()[0].text, shell::changedElsewhereText(frame::boxCaption(*d), QStringLiteral("2026.12.20")));
         EXPECT_EQ(d->value(), c.want);
         EXPECT_EQ(docuno(*f), "2026122402");
         break;
@@ -275,6 +276,165 @@ TEST(SharedWrite, ADateBoxMeetsTheOthersWriteAsTheInputBoxDoes) {
         break;
     }
     other.closeAll();
+  }
+}
+
+// Keys as a keyboard sends them: each to the widget with the focus at that
+// moment, the message that came up included.
+struct Keyboard {
+  QList<int> keysAtMessage;  // how many keys had gone out when each message came
+  int sent = 0;
+  void type(const QString& text) {
+    for (QChar c : text) {
+      ++sent;
+      QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    ++sent;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+};
+
+// The box holds what is typed until it is left: the file does not change
+// between keys, the question comes once, after the last key, and names the
+// box by its caption; the answer is in the file at once, and the form's
+// results are those of the file's row.
+TEST(SharedWrite, TheQuestionComesWhenTheBoxIsLeftAndTheAnswerIsInTheFileAtOnce) {
+  for (ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
+    SCOPED_TRACE(answer == ui::Answer::Yes ? "Yes" : "No");
+    SamplePlant p({"2026122401"});
+    auto f = openForm(p);
+    frame::InputBox* box = f->box(QStringLiteral("질량전"));
+    {
+      xb::Session other;
+      xb::WorkArea& o = other.use(p.file(), "sample", 1);
+      o.go(1);
+      o.replace("w1", 540.0);
+      other.closeAll();
+    }
+    Keyboard keys;
+    ui::ScriptedAnswers answers([&](const ui::Message&) {
+      keys.keysAtMessage << keys.sent;
+      return answer;
+    });
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QTest::qWait(20);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    for (QChar c : QStringLiteral("550")) {
+      ++keys.sent;
+      QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+      EXPECT_DOUBLE_EQ(p.row(1).values[12].toDouble(), 540);  // nothing written while typing
+    }
+    ++keys.sent;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(keys.keysAtMessage, QList<int>{4});
+    EXPECT_TRUE(answers.seen()[0].text.contains(QStringLiteral("'시험전 질량'"))) << answers.seen()[0].text.toStdString();
+    const double want = answer == ui::Answer::Yes ? 550 : 540;
+    EXPECT_DOUBLE_EQ(p.row(1).values[12].toDouble(), want);
+    EXPECT_DOUBLE_EQ(box->number(), want);
+    EXPECT_DOUBLE_EQ(f->table().get("w1").toDouble(), want);
+    EXPECT_FALSE(f->table().modified());
+    // What is typed afterwards is the user's next edit: nobody changed the field since.
+    keys.keysAtMessage.clear();
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QTest::qWait(20);
+    keys.type(QStringLiteral("560"));
+    EXPECT_EQ(answers.seen().size(), 1);
+    EXPECT_DOUBLE_EQ(p.row(1).values[12].toDouble(), 560);
+    // The other changes it again: asked again.
+    {
+      xb::Session other;
+      xb::WorkArea& o = other.use(p.file(), "sample", 1);
+      o.go(1);
+      o.replace("w1", 570.0);
+      other.closeAll();
+    }
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QTest::qWait(20);
+    keys.type(QStringLiteral("580"));
+    EXPECT_EQ(answers.seen().size(), 2);
+    EXPECT_DOUBLE_EQ(p.row(1).values[12].toDouble(), answer == ui::Answer::Yes ? 580 : 570);
+  }
+}
+
+// What the box or its leave step refuses leaves nothing behind: the row's
+// bytes are as before after the form closes, and a good value typed next is
+// in the file when its box is left.
+TEST(SharedWrite, ARefusedEditLeavesNothingBehind) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    bool leaveRefuses;  // the leave step refuses what it computed
+  };
+  const Case cases[] = {
+      {"a letter", "5a0", false},
+      {"too wide for the field", "1234567", false},
+      {"too many places", "5.55", false},
+      {"a result the leave step refuses", "450", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SamplePlant p({"2026122401"});
+    auto f = openForm(p);
+    frame::InputBox* box = f->box(QStringLiteral("질량전"));
+    bool refuse = c.leaveRefuses;
+    // A leave step that computes from the typed value and refuses what it
+    // computed before it commits.
+    QObject::disconnect(box, &frame::InputBox::left, nullptr, nullptr);
+    QObject::connect(box, &frame::InputBox::left, f.get(), [&] {
+      if (refuse) {
+        f->table().replace("w2", 1.0);
+        shell::refuseEdit();
+        return;
+      }
+      f->화면계산표시();
+    });
+    ui::ScriptedAnswers answers;
+    Keyboard keys;
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QTest::qWait(20);
+    keys.type(QString::fromLatin1(c.typed));
+    EXPECT_EQ(answers.seen().size(), c.leaveRefuses ? 0 : 1);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(box->number(), 100);
+    EXPECT_DOUBLE_EQ(f->table().get("w1").toDouble(), 100);
+    EXPECT_DOUBLE_EQ(f->table().get("w2").toDouble(), 90);
+    // A good value next, when the leave step takes it.
+    refuse = false;
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QTest::qWait(20);
+    keys.type(QStringLiteral("450"));
+    EXPECT_DOUBLE_EQ(p.row(1).values[12].toDouble(), 450);
+    EXPECT_DOUBLE_EQ(p.row(1).values[13].toDouble(), 90);
+    f->findChild<frame::ButtonBar*>()->button(QStringLiteral("종료"))->click();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(p.row(1).values[12].toDouble(), 450);
+    EXPECT_DOUBLE_EQ(p.row(1).values[13].toDouble(), 90);
+  }
+}
+
+// Esc drops what is being typed, in a number box and a date box alike (a
+// half-typed date is not judged), and the window closes: the file keeps its
+// values. A picture mask's literals are stored with the value.
+TEST(SharedWrite, EscDropsWhatIsBeingTyped) {
+  for (const char* which : {"number", "date"}) {
+    SCOPED_TRACE(which);
+    SamplePlant p({"2026122401"});
+    auto f = openForm(p);
+    ui::ScriptedAnswers answers;
+    QWidget* box = std::string(which) == "number" ? static_cast<QWidget*>(f->box(QStringLiteral("질량전")))
+                                                  : static_cast<QWidget*>(f->dateBox(QStringLiteral("Dpk1")));
+    const xb::Row was = p.row(1);
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QTest::qWait(20);
+    for (QChar c : QStringLiteral("2026")) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(answers.seen().isEmpty());
+    EXPECT_EQ(p.row(1).values, was.values);
   }
 }
 

@@ -269,11 +269,10 @@ QWidget* PhonebookWindow::buildList() {
     if (f == "NAME" || f == "COMPANY" || f == "ADDRESS" || f == "COMMENT") box->setKorean(true);
     if (f == "ZIPCODE") box->setToolTip(QStringLiteral("우측을 Click하면 우편번호부가 작동됩니다."));
     if (f == "NAME") box->setToolTip(QStringLiteral("추가 하려면 오른쪽 마우스를 클릭하세요"));
-    // After the box's own write, which finds no entry to write into; the
-    // list shows the name and firm as they are typed.
+    // Typing into an empty book starts an entry, which takes what was typed
+    // when the box is left.
     connect(box, &QLineEdit::textEdited, this, [this, box] {
-      if (!box->text().trimmed().isEmpty() && startEntry()) box->setValue(box->text());
-      model_->reload();
+      if (!box->text().trimmed().isEmpty()) startEntry();
     });
     boxes_ << box;
     // An edited name or firm shows in the list at once, in its place in the order.

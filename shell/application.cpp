@@ -10,6 +10,7 @@
 #include "shell/dataservices.h"
 #include "shell/errors.h"
 #include "shell/overflow.h"
+#include "platform/ui/messages.h"
 
 namespace shell {
 
@@ -21,6 +22,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   } catch (const xb::FieldOverflow& e) {
     // Foreseen: a number too wide for its field was refused, nothing stored.
     tellOverflow(e);
+    return false;
+  } catch (const Refused& e) {
+    ui::message(e.text(), QStringLiteral("입력 확인"), ui::Icon::Warning);
     return false;
   } catch (const xb::DeletedRow&) {
     // Foreseen: an edit of a deleted document was refused, nothing stored.

@@ -405,13 +405,20 @@ QString changedElsewhereText(const QString& theirs) {
       .arg(theirs);
 }
 
+QString changedElsewhereText(const QString& caption, const QString& theirs) {
+  if (caption.trimmed().isEmpty()) return changedElsewhereText(theirs);
+  return QStringLiteral("다른 작업자가 '%1' 난의 값을 %2(으)로 바꾸었습니다.\r"
+                        "내가 입력한 값으로 바꾸어 저장하시겠습니까?\r(아니오: 다른 작업자의 값을 그대로 둡니다)")
+      .arg(caption.trimmed(), theirs);
+}
+
 void tellDeletedDocument(QObject* form) {
   ui::message(deletedDocumentText(), QStringLiteral("저장 확인"), ui::Icon::Warning);
   if (!formHost(form)) form = QApplication::activeModalWidget();
   if (!formHost(form)) return;
   // After the handler that wrote: the form's redraw stands on a live document.
   QTimer::singleShot(0, form, [form = QPointer<QObject>(form)] {
-    if (FormHost* host = form ? formHost(form) : nullptr) host->refreshForm();
+    if (FormHost* host = form ? formHost(form) : nullptr) host->documentGone();
   });
 }
 

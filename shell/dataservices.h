@@ -125,6 +125,8 @@ void tellDeletedDocument(QObject* form = nullptr);
 // The texts of those messages.
 QString deletedDocumentText();
 QString changedElsewhereText(const QString& theirs);
+// The same, naming the box by its caption.
+QString changedElsewhereText(const QString& caption, const QString& theirs);
 
 // Insert (22), Enter (13) and Delete (7) on a master code list from the name
 // box of `kind` in the container TITLE1 of the form named `formName`.

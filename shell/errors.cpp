@@ -12,6 +12,8 @@
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/store.h"
+#include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
 #include "shell/overflow.h"
 
 namespace shell {
@@ -324,6 +326,18 @@ void quitProgram() { quitHandler()(); }
 
 void setCloseAll(std::function<void()> closeAll) { closeAllHook() = std::move(closeAll); }
 
+namespace {
+bool editRefused = false;
+}
+
+void refuseEdit() { editRefused = true; }
+
+bool takeEditRefusal() {
+  const bool was = editRefused;
+  editRefused = false;
+  return was;
+}
+
 int runSteps(const QString& routine, const QList<Step>& steps) {
   int failed = 0;
   for (int i = 0; i < steps.size(); ++i) {
@@ -331,7 +345,21 @@ int runSteps(const QString& routine, const QList<Step>& steps) {
       steps[i].run();
     } catch (const QuitRequested&) {
       throw;
+    } catch (const xb::DeletedRow&) {
+      // Foreseen: the document was deleted elsewhere; nothing was stored.
+      refuseEdit();
+      tellDeletedDocument();
     } catch (...) {
+      // A result too wide for its field, or a refusal, computed nothing from
+      // what was typed: the box whose leave ran it puts its row back.
+      try {
+        throw;
+      } catch (const xb::FieldOverflow&) {
+        refuseEdit();
+      } catch (const Refused&) {
+        refuseEdit();
+      } catch (...) {
+      }
       ++failed;
       if (!err_chk(describe(std::current_exception(), routine, steps[i].statement, i + 1))) throw QuitRequested{};
     }

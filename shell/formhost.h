@@ -16,6 +16,10 @@ class FormHost {
   virtual void 그래프인쇄() {}
   // Redraws the form and re-reads its record list.
   virtual void refreshForm() {}
+  // The document shown was deleted elsewhere (the user has been told): the
+  // form shows a live one, and what is typed next reaches none of its boxes
+  // until the user enters one.
+  virtual void documentGone() { refreshForm(); }
   // Print mode 2: before the rows of a document are copied for printing, the
   // form may bring what they store up to date (and commit it).
   virtual void beforePrintRows(const QString& docuno) { (void)docuno; }

@@ -175,7 +175,9 @@ void GradingPanel::wire(const Route& r) {
     else if (r.event == Event::Click)
       connect(b, &InputBox::clicked, this, fire);
     else
-      connect(b, &QLineEdit::textEdited, this, fire);
+      // What is typed reaches the field when the box is left: the typing
+      // route follows the write, once.
+      connect(b, &InputBox::typedIn, this, fire);
   } else if (auto* l = qobject_cast<ClickLabel*>(w); l && r.event == Event::Click) {
     connect(l, &ClickLabel::clicked, this, fire);
   }

@@ -379,11 +379,11 @@ TEST(Masks, EachBoxTakesWhatItsPanelAllows) {
     const char* panel;
     const char* member;
     const char* typed;
-    const char* shown;  // nullptr: the box as it was
-    bool told = true;   // refused with a message
+    const char* shown;  // what a box that takes it shows; refused: the box as it was
+    bool told = true;   // refused with a message when the box is left
   };
-  // Unbound boxes keep what was taken before the refused key; bound ones go
-  // back to the value they were entered with.
+  // What is typed is judged whole when the box is left: a refused box, bound
+  // or not, goes back to the value it was entered with.
   const QList<Case> cases{
       {"ipdo1", "남은량1", "1234567", nullptr},  {"ipdo1", "남은량1", "123.45", nullptr},
       {"ipdo1", "남은량10", "123456", nullptr},   {"ipdo1", "통과율3", "1000.55", "100"},
@@ -405,14 +405,13 @@ TEST(Masks, EachBoxTakesWhatItsPanelAllows) {
     b->setFocus(Qt::TabFocusReason);
     b->selectAll();
     const QString before = b->text();
-    // Key by key, as the user types until a message stands.
     ui::ScriptedAnswers answers;
-    for (QChar ch : QString::fromUtf8(c.typed)) {
-      if (!answers.seen().isEmpty()) break;
-      QTest::keyClicks(b, QString(ch));
-    }
-    EXPECT_EQ(b->text(), c.shown ? QString::fromUtf8(c.shown) : before);
+    QTest::keyClicks(b, QString::fromUtf8(c.typed));
+    EXPECT_TRUE(answers.seen().isEmpty());  // nothing comes between two keys
+    if (!c.told) EXPECT_EQ(b->text(), QString::fromUtf8(c.shown));
+    h->outside->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(answers.seen().size(), c.told ? 1 : 0);
+    if (c.told) EXPECT_EQ(b->text(), before);
   }
 }
 

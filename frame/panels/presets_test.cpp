@@ -95,7 +95,7 @@ QString drive(Host& h, GradingPanel& panel, const QString& member, Drive d) {
     // A new value each time: the same number typed again is no change.
     static int typed = 10;
     b->selectAll();
-    // One keystroke while typing is watched: each change calls.
+    // One keystroke while typing is watched: nothing calls between keys.
     QTest::keyClicks(b, QString::number(d == Drive::Typing ? ++typed % 9 + 1 : ++typed % 90 + 10));
   }
   if (d == Drive::Typing) {
@@ -150,8 +150,10 @@ void checkRoutes(const char* cls, std::initializer_list<RouteCase> cases) {
 
 TEST(LibraryPanels, Newgr25RoutesPerPreset) {
   checkRoutes("nipdo25", {
-                             {"newgr25", "남은량5", Drive::Typing, "", "골재그래프표시"},
+                             {"newgr25", "남은량5", Drive::Typing, "", ""},
                              {"newgr25", "남은량3", Drive::Typing, "", ""},
+                             // The typing route follows the write when the box is left.
+                             {"newgr25", "남은량5", Drive::TypedLeave, "골재그래프표시", "골재그래프표시,골재그래프표시"},
                              {"newgr25", "남은량1", Drive::Click, "", "골재그래프표시"},
                              {"newgr25", "남은량5", Drive::Click, "", "골재그래프표시"},
                              {"newgr25", "남은량3", Drive::Click, "", ""},
@@ -170,7 +172,8 @@ TEST(LibraryPanels, Newgr25RoutesPerPreset) {
 
 TEST(LibraryPanels, Newgr5RoutesPerPreset) {
   checkRoutes("nipdo5", {
-                            {"newgr5", "남은량4", Drive::Typing, "", "골재그래프표시"},
+                            {"newgr5", "남은량4", Drive::Typing, "", ""},
+                            {"newgr5", "남은량4", Drive::TypedLeave, "골재그래프표시", "골재그래프표시,골재그래프표시"},
                             {"newgr5", "남은량8", Drive::Click, "", "골재그래프표시"},
                             {"newgr5", "남은량4", Drive::Leave, "골재그래프표시", "골재그래프표시"},
                             {"newgr5", "통과율8", Drive::TypedClick, "", "ga_newgr5(doc)"},
@@ -182,12 +185,14 @@ TEST(LibraryPanels, Newgr5RoutesPerPreset) {
 
 TEST(LibraryPanels, BlendRoutesPerPreset) {
   checkRoutes("hap", {
-                         {"hap", "남은량2", Drive::Typing, "", "화면계산표시"},
-                         {"hap", "남은량3", Drive::Typing, "", "골재그래프표시"},
+                         {"hap", "남은량2", Drive::Typing, "", ""},
+                         {"hap", "남은량3", Drive::Typing, "", ""},
+                         {"hap", "남은량2", Drive::TypedLeave, "화면계산표시", "화면계산표시,골재그래프표시"},
                          {"hap", "남은량2", Drive::Leave, "화면계산표시", "골재그래프표시"},
                          {"hap", "남은량2", Drive::Click, "", "골재그래프표시"},
                          // The second aggregate's masses refresh the second aggregate.
-                         {"hap1", "남은량4", Drive::Typing, "", "골재그래프표시1"},
+                         {"hap1", "남은량4", Drive::Typing, "", ""},
+                         {"hap1", "남은량4", Drive::TypedLeave, "화면계산표시1", "골재그래프표시1,골재그래프표시1"},
                          {"hap1", "남은량4", Drive::Leave, "화면계산표시1", "골재그래프표시1"},
                          {"hap1", "남은량4", Drive::Click, "", "골재그래프표시1"},
                          {"hap", "통과율8", Drive::TypedClick, "GA_HAP", "GA_HAP"},
@@ -198,7 +203,8 @@ TEST(LibraryPanels, BlendRoutesPerPreset) {
 
 TEST(LibraryPanels, CoarseAcceptanceRoutesPerPreset) {
   checkRoutes("ipdo1", {
-                           {"ipdo1", "남은량6", Drive::Typing, "", "골재그래프표시"},
+                           {"ipdo1", "남은량6", Drive::Typing, "", ""},
+                           {"ipdo1", "남은량6", Drive::TypedLeave, "골재그래프표시", "골재그래프표시,골재그래프표시"},
                            {"ipdo1", "남은량6", Drive::Click, "", "골재그래프표시"},
                            {"ipdo1", "남은량10", Drive::Leave, "골재그래프표시", "골재그래프표시"},
                            {"ipdo1", "통과율2", Drive::TypedClick, "", "ga_grade25(doc)"},
@@ -215,7 +221,8 @@ TEST(LibraryPanels, CoarseAcceptanceRoutesPerPreset) {
 
 TEST(LibraryPanels, FineAcceptanceRoutesPerPreset) {
   checkRoutes("ipdo2", {
-                           {"ipdo2", "남은량8", Drive::Typing, "", "골재그래프표시"},
+                           {"ipdo2", "남은량8", Drive::Typing, "", ""},
+                           {"ipdo2", "남은량8", Drive::TypedLeave, "골재그래프표시", "골재그래프표시,골재그래프표시"},
                            {"ipdo2", "남은량8", Drive::Click, "골재그래프표시", "골재그래프표시"},
                            {"ipdo2", "통과율4", Drive::TypedClick, "ga_grade5(doc)", "ga_grade5(doc)"},
                            {"ipdo2", "기안정", Drive::Click, "화면계산표시", ""},

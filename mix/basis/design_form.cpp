@@ -568,12 +568,11 @@ void DesignForm::bindBox(frame::InputBox* b, const BoxRow& row) {
                    },
                    u8(row.field)});
     // A document made before it had its rows: the row a box is typed into
-    // is made then, so that the typed value is kept.
+    // is made then, and takes the typed value when the box is left.
     if (table != designParent())
-      connect(b, &QLineEdit::textEdited, this, [this, b, table] {
+      connect(b, &QLineEdit::textEdited, this, [this, table] {
         if (db_->parent().eof() || db_->first(table)) return;
         db_->completeRows();
-        if (db_->first(table)) b->setValue(b->text());
       });
   }
   b->setAlignment(Qt::AlignRight);

@@ -357,9 +357,9 @@ TEST_F(DesignScreen, TypingAndMovingTheFocusAsTheUserDoes) {
   fck->setFocus();
   fck->selectAll();
   QTest::keyClicks(fck, "30");
-  EXPECT_DOUBLE_EQ(storedNum("설계기준자료", 0, "설계기준강도"), 30);  // stored as typed
   EXPECT_TRUE(log.isEmpty());
   box("골재최대치")->setFocus();
+  EXPECT_DOUBLE_EQ(storedNum("설계기준자료", 0, "설계기준강도"), 30);  // stored when left
   EXPECT_EQ(log, QStringList{"배합강도결정"});
   EXPECT_DOUBLE_EQ(shownNum("배합강도"), 38.5);
   // A typed target strength, the focus still in its box, and a click on a free spot of page 6.
@@ -492,7 +492,8 @@ TEST(DesignScreenRows, TypingIntoABoxOfAMissingRowMakesTheRow) {
   b->setFocus();
   b->selectAll();
   QTest::keyClicks(b, "21.6");
-  emit b->left();
+  b->clearFocus();
+  QApplication::processEvents();
   DesignDb& db = f.db();
   ASSERT_TRUE(db.first(u8("배합강도결정")));
   EXPECT_DOUBLE_EQ(db.table(u8("배합강도결정")).get("토목B").toDouble(), 21.6);

@@ -4,6 +4,7 @@
 
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
+#include "shell/errors.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
@@ -125,7 +126,11 @@ bool correctShown(shell::Runtime& rt, bool noOverlap, Result& out) {
   out = hsujung(rt, noOverlap);
   rt.session().select(1);
   if (!out.message.isEmpty()) ui::message(out.message);
-  if (!out.ok) ui::message(out.error, QString(), ui::Icon::Stop);
+  if (!out.ok) {
+    ui::message(out.error, QString(), ui::Icon::Stop);
+    // Overlaps typed that the correction cannot solve are not kept.
+    shell::refuseEdit();
+  }
   return out.ok;
 }
 
