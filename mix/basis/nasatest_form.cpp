@@ -473,6 +473,10 @@ void NasatestForm::openCompanions() {
   }
 }
 
+bool NasatestForm::workTablesHeld() const {
+  return rt().session().used(kChartArea) && rt().session().used(kPrintCopyArea);
+}
+
 void NasatestForm::unloadStep() {
   // The standard-table screen opens these areas itself.
   for (int a : {27, 28, kConstantsArea})
