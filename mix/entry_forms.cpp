@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "frame/boxes.h"
+
 #include "mix/series_tools.h"
 
 namespace mix {
@@ -40,7 +42,7 @@ EntryForm::EntryForm(shell::Runtime& rt, Kind kind, QWidget* parent) : QDialog(p
   for (const Group& g : groupsOf(kind))
     for (const char* suffix : g.suffixes) {
       for (int k = 1; k <= 11; ++k) {
-        auto* e = new QLineEdit(this);
+        auto* e = new frame::InputBox(this);
         e->setObjectName(QString::fromLatin1(g.prefix) + QString::number(k) + QString::fromLatin1(suffix));
         grid->addWidget(e, k, col);
       }

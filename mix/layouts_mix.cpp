@@ -101,7 +101,7 @@ report::Layout conmixLayout() {
 
 // The shared frame turned to a landscape A4 page: the bands and the
 // full-width items grow with the page, the approval box keeps to the right
-// margin and the title's rules to the middle.
+// margin, the title's rules to the middle, and the paper line reads landscape.
 constexpr int kPortraitWidth = 82677, kLandscapeWidth = 116929;
 
 void toLandscape(report::Layout& l, const report::FrameGeometry& geo) {
@@ -109,6 +109,9 @@ void toLandscape(report::Layout& l, const report::FrameGeometry& geo) {
   l.setEnvironment(l.environment().replace(QStringLiteral("ORIENTATION=1"), QStringLiteral("ORIENTATION=2")));
   for (report::Item& it : l.items) {
     if (it.objtype == report::objtype::Environment) continue;
+    // The footer's paper line names the page as it lies.
+    if (it.expr.compare(QStringLiteral("TFORM8"), Qt::CaseInsensitive) == 0)
+      it.expr = QStringLiteral("\"A4 (297 X 210)\"");
     if (it.objtype == report::objtype::Band) {
       it.width = kLandscapeWidth;
     } else if (it.width >= geo.right - geo.left) {

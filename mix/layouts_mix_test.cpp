@@ -1,6 +1,7 @@
 // The standard mix table's 39 columns take a landscape page: the shared
 // frame turned with it (approval box against the right margin, title in the
-// middle) and nothing past the paper's edges; the basis sheet stays portrait.
+// middle, the paper line naming the landscape size) and nothing past the
+// paper's edges; the basis sheet stays portrait.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,8 +23,10 @@ TEST(MixLayouts, EachPageKeepsItsFrameOnItsPaper) {
     const char* file;
     bool landscape;
     int width;
+    const char* paperLine;  // the footer's paper size
   };
-  const Case cases[] = {{"print/MDESIGN.json", true, 116929}, {"print/CONMIX.json", false, 82677}};
+  const Case cases[] = {{"print/MDESIGN.json", true, 116929, "\"A4 (297 X 210)\""},
+                        {"print/CONMIX.json", false, 82677, "TFORM8"}};
   constexpr int kMargin = 6300;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -31,19 +34,25 @@ TEST(MixLayouts, EachPageKeepsItsFrameOnItsPaper) {
     const report::Paper paper = report::paperOf(l);
     EXPECT_EQ(paper.landscape, c.landscape);
     ASSERT_EQ(paper.width, c.width);
-    int approvalRight = 0, rightmost = 0;
+    int approvalRight = 0, rightmost = 0, paperLines = 0;
     for (const report::Item& it : l.items) {
       if (it.objtype == report::objtype::Environment || it.objtype == report::objtype::Band) continue;
+      if (it.expr.contains(QStringLiteral("297")) || it.expr.contains(QStringLiteral("TFORM8"), Qt::CaseInsensitive)) {
+        EXPECT_EQ(it.expr.toStdString(), c.paperLine);
+        ++paperLines;
+      }
       EXPECT_GE(it.hpos, kMargin - 100) << it.expr.toStdString();
       EXPECT_LE(it.hpos + it.width, paper.width - kMargin + 100) << it.expr.toStdString();
       rightmost = std::max(rightmost, it.hpos + it.width);
       if (it.expr.startsWith(QStringLiteral("결재"))) approvalRight = std::max(approvalRight, it.hpos + it.width);
-      if (it.expr == QStringLiteral("시 방 배 합 표") || it.expr == QStringLiteral("콘크리트 배합설계 근거자료"))
+      if (it.expr == QStringLiteral("시 방 배 합 표") || it.expr == QStringLiteral("콘크리트 배합설계 근거자료")) {
         EXPECT_NEAR(it.hpos + it.width / 2, paper.width / 2, 2);
+      }
     }
     // The approval box and the widest rules reach the right margin.
     EXPECT_EQ(approvalRight, paper.width - kMargin);
     EXPECT_GE(rightmost, paper.width - kMargin - 10);
+    EXPECT_EQ(paperLines, 1);
   }
 }
 

@@ -372,6 +372,46 @@ TEST_F(DesignScreen, TypingAndMovingTheFocusAsTheUserDoes) {
   EXPECT_DOUBLE_EQ(shownNum("목표강도"), 38.5);
 }
 
+// A click into a box selects what it holds, so the digits typed replace it:
+// on a box entered from another, on the box that had the focus when the
+// window opened, and on a computed box.
+TEST_F(DesignScreen, AClickIntoABoxSelectsItsValueAndTheTypedDigitsReplaceIt) {
+  open();
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  const auto clickAndType = [this](frame::InputBox* b, const char* keys) {
+    // At the box's left edge: the cursor lands before the right-aligned value.
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(3, b->height() / 2));
+    QApplication::processEvents();
+    for (const char* k = keys; *k; ++k) QTest::keyClick(QApplication::focusWidget(), *k);
+  };
+  struct Case {
+    const char* key;
+    int page;
+    const char* table;  // null: a computed box
+    const char* field;
+  };
+  const Case cases[] = {{"물시멘트비", 0, "설계기준자료", "물시멘트비"},
+                        {"단위수량", 0, "설계기준자료", "단위수량"},
+                        {"토목B", 1, "배합강도결정", "토목B"},
+                        {"dWB", 2, nullptr, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    f->pages()->setCurrentIndex(c.page);
+    frame::InputBox* b = box(c.key);
+    clickAndType(b, "24");
+    EXPECT_EQ(b->text(), "24");
+    // Leaving it: a click into the maximum-size box of the header.
+    clickAndType(box("골재최대치"), "");
+    if (c.table) EXPECT_DOUBLE_EQ(storedNum(c.table, 0, c.field), 24);
+  }
+  // The box the clicks left in holds its value selected.
+  frame::InputBox* b = box("골재최대치");
+  ASSERT_EQ(QApplication::focusWidget(), b);
+  EXPECT_EQ(b->selectedText(), b->text());
+}
+
 TEST_F(DesignScreen, TheListRecomputesOnAColumnMoveAndTheBarCopiesAndDeletesNothing) {
   open();
   QTableView* l = f->grid("list");

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -61,6 +62,16 @@ class MeanSpin : public QDoubleSpinBox {
     connect(this, &QDoubleSpinBox::editingFinished, this, [this] { form_->stepMean(batch_, 0); });
   }
   void stepBy(int steps) override { form_->stepMean(batch_, steps > 0 ? 1 : -1); }
+
+ protected:
+  // Entered as the frame's boxes are: the value selected, so what is typed
+  // replaces it (after the click that gave the focus has placed the cursor).
+  void focusInEvent(QFocusEvent* e) override {
+    QDoubleSpinBox::focusInEvent(e);
+    QTimer::singleShot(0, this, [this] {
+      if (hasFocus()) selectAll();
+    });
+  }
 
  private:
   NasatestForm* form_;
@@ -471,6 +482,10 @@ void NasatestForm::openCompanions() {
   } catch (const std::exception& e) {
     ui::message(shell::userText(e), windowTitle(), ui::Icon::Warning);
   }
+}
+
+bool NasatestForm::workTablesHeld() const {
+  return rt().session().used(kChartArea) && rt().session().used(kPrintCopyArea);
 }
 
 void NasatestForm::unloadStep() {

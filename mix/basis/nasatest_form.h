@@ -76,6 +76,9 @@ class NasatestForm : public frame::BaseForm {
   QString chartSheet() const { return sheet_; }
   QString chartObject() const { return chartObject_; }
   frame::MixPicker* picker() const { return picker_; }
+  // The workstation's chart rows and print copy are this form's: another
+  // program on the workstation holding them leaves the form without them.
+  bool workTablesHeld() const;
 
  protected:
   void build() override;

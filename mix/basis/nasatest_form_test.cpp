@@ -13,6 +13,7 @@
 #include <cmath>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QMouseEvent>
@@ -150,6 +151,34 @@ TEST(Nasatest, DragMovesTheBatchAndGenerationFillsTheBatches) {
   EXPECT_DOUBLE_EQ(field(p, "NASATEST", "SA3").toDouble(), 45);
   EXPECT_DOUBLE_EQ(field(p, "NASATEST", "WA3").toDouble(), 175);
   EXPECT_EQ(field(p, "NASATEST", "BI1").toString().trimmed(), QStringLiteral("불량"));
+}
+
+// A click into a mean spinner selects its value: the mean typed replaces it
+// and leaving the spinner scatters the batch around it.
+TEST(Nasatest, AClickIntoAMeanSpinnerSelectsItsValue) {
+  BasisPlant p;
+  addDocument(p, "2026122601", 1);
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  f->화면계산표시();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  for (int batch : {1, 2}) {
+    SCOPED_TRACE(batch);
+    auto* spin = f->findChild<QDoubleSpinBox*>(QStringLiteral("평균%1").arg(batch));
+    ASSERT_NE(spin, nullptr);
+    // At the left edge, where the cursor would land before the value.
+    QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(3, spin->height() / 2));
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), spin);
+    for (char k : {'2', '4'}) QTest::keyClick(QApplication::focusWidget(), k);
+    EXPECT_DOUBLE_EQ(spin->valueFromText(spin->cleanText()), 24);
+    // Left for the list.
+    f->findChild<frame::RecordList*>()->setFocus();
+    QApplication::processEvents();
+    xb::WorkArea& doc = f->table();
+    const QString s = QStringLiteral("S%1").arg(batch);
+    EXPECT_NEAR((doc.get(s + "1").toDouble() + doc.get(s + "2").toDouble() + doc.get(s + "3").toDouble()) / 3, 24, 1e-9);
+  }
 }
 
 // The formula boxes, as the form's own worked cases: base W/C 50 at the target

@@ -85,7 +85,7 @@ namespace {
 
 QString trimmedNumber(const xb::WorkArea& a) { return a.get("DOCUNO").toString().trimmed(); }
 
-int runPages(shell::Runtime& rt, int view, int page, bool ynasa, PdfBook* book) {
+int runPages(shell::Runtime& rt, int view, int page, bool ynasa, PdfBook* book, const QString& title = QString()) {
   vars::Registry& g = rt.g();
   g.set(QStringLiteral("빈양식인쇄매수"), 0);
   const int format = g.exists(QStringLiteral("인쇄양식")) ? int(g.number(QStringLiteral("인쇄양식"))) : 1;
@@ -151,6 +151,7 @@ int runPages(shell::Runtime& rt, int view, int page, bool ynasa, PdfBook* book) 
     run.source = &source;
     run.vars = &g;
     run.baseFolder = QFileInfo(installed).path();
+    run.title = title.isEmpty() && !ynasa ? QStringLiteral("설계과정근거") : title;
     try {
       if (book)
         printed += book->add(run);
@@ -166,17 +167,21 @@ int runPages(shell::Runtime& rt, int view, int page, bool ynasa, PdfBook* book) 
   return finish();
 }
 
-int runTo(shell::Runtime& rt, int view, int page, bool ynasa, const QString& pdf) {
-  if (pdf.isEmpty()) return runPages(rt, view, page, ynasa, nullptr);
+int runTo(shell::Runtime& rt, int view, int page, bool ynasa, const QString& pdf, const QString& title) {
+  if (pdf.isEmpty()) return runPages(rt, view, page, ynasa, nullptr, title);
   PdfBook book(pdf);
-  return runPages(rt, view, page, ynasa, &book);
+  return runPages(rt, view, page, ynasa, &book, title);
 }
 
 }  // namespace
 
-int prt_nasatest(shell::Runtime& rt, int view, int page, const QString& pdf) { return runTo(rt, view, page, false, pdf); }
+int prt_nasatest(shell::Runtime& rt, int view, int page, const QString& pdf, const QString& title) {
+  return runTo(rt, view, page, false, pdf, title);
+}
 
-int prt_ynasa(shell::Runtime& rt, int view, int page, const QString& pdf) { return runTo(rt, view, page, true, pdf); }
+int prt_ynasa(shell::Runtime& rt, int view, int page, const QString& pdf, const QString& title) {
+  return runTo(rt, view, page, true, pdf, title);
+}
 
 int printAll(shell::Runtime& rt, NasatestForm& form, const QString& from, const QString& to, const QString& pdf) {
   xb::WorkArea* doc = form.tableOrNull();
@@ -214,6 +219,9 @@ int printAll(shell::Runtime& rt, NasatestForm& form, const QString& from, const 
 bool printHeadless(shell::Runtime& rt, const QString& from, const QString& to, const QString& pdf) {
   NasatestForm form(rt);
   if (!form.openForm()) return false;
+  // Without its work tables the form has told why; printing on would
+  // certify pages it could not prepare.
+  if (!form.workTablesHeld()) return false;
   return printAll(rt, form, from, to, pdf) > 0;
 }
 

@@ -33,10 +33,13 @@ class PdfBook;
 // printer of the layout's DEVICE= line; page 0 runs pages 1 to 11. `pdf`
 // writes every page run into that file instead (tests, the window-less run).
 // The number of pages written; a missing layout is told and stops the run.
-int prt_nasatest(shell::Runtime& rt, int view, int page, const QString& pdf = QString());
+// A preview window is titled `title`, the document form's ("설계과정근거"
+// when none is given).
+int prt_nasatest(shell::Runtime& rt, int view, int page, const QString& pdf = QString(),
+                 const QString& title = QString());
 // prt_ynasa: the same pages; the document found becomes DDOCUNO and the run
 // ends with finame "YNASATEST".
-int prt_ynasa(shell::Runtime& rt, int view, int page, const QString& pdf = QString());
+int prt_ynasa(shell::Runtime& rt, int view, int page, const QString& pdf = QString(), const QString& title = QString());
 
 // All pages of the documents from..to (document numbers) into one PDF,
 // each document made current and recalculated first; the number of pages

@@ -68,6 +68,20 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 
 }  // namespace
 
+namespace {
+
+// The title of the form whose document the print dialogs print: the first
+// window above them that is none of the dialogs.
+QString documentTitle(const QWidget* dialog) {
+  for (const QWidget* w = dialog->parentWidget(); w; w = w->window()->parentWidget()) {
+    const QWidget* top = w->window();
+    if (!qobject_cast<const PagesDialog*>(top) && !qobject_cast<const PageSetDialog*>(top)) return top->windowTitle();
+  }
+  return {};
+}
+
+}  // namespace
+
 // ---- 인쇄_NASA, 인쇄_YNASA ----
 
 PagesDialog::PagesDialog(shell::Runtime& rt, bool ynasa, QWidget* parent) : QDialog(parent), rt_(rt), ynasa_(ynasa) {
@@ -115,7 +129,7 @@ PagesDialog::PagesDialog(shell::Runtime& rt, bool ynasa, QWidget* parent) : QDia
     rt_.g().set(QStringLiteral("NPRT_VIEW"), 2);
     if (!ynasa_) return;
     if (printer_) return runPrinter(2);
-    prt_ynasa(rt_, 2, 0, pdf_);
+    prt_ynasa(rt_, 2, 0, pdf_, documentTitle(this));
     accept();
   });
   connect(allPages, &QPushButton::clicked, this, [this] { runAll(); });
@@ -143,9 +157,9 @@ void PagesDialog::runAll() {
   }
   if (ynasa_) {
     g.set(QStringLiteral("NPRT_VIEW"), 1);
-    prt_ynasa(rt_, 1, 0, pdf_);
+    prt_ynasa(rt_, 1, 0, pdf_, documentTitle(this));
   } else {
-    prt_nasatest(rt_, int(g.number(QStringLiteral("NPRT_VIEW"))), 0, pdf_);
+    prt_nasatest(rt_, int(g.number(QStringLiteral("NPRT_VIEW"))), 0, pdf_, documentTitle(this));
   }
   accept();
 }
@@ -468,7 +482,7 @@ void PageSetDialog::preview() {
   const int blanks = shell::boxNumber(빈양식매수);
   g.set(QStringLiteral("P_COPY"), blanks > 0 ? blanks : qMax(1, int(num::val(인쇄매수->currentText()))));
   // Both buttons preview; the page alone, never straight to the printer.
-  prt_nasatest(rt_, 2, page_, pdf_);
+  prt_nasatest(rt_, 2, page_, pdf_, documentTitle(this));
   accept();
 }
 

@@ -2,19 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QTimer>
+#include <functional>
 
 #include "mix/basis/basis_fixture.h"
 #include "mix/basis/print.h"
 #include "platform/report/layout.h"
 #include "platform/vars/vars.h"
+#include "platform/xbase/dbf.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "schema/schema.h"
 #include "shell/test_plant.h"
 
 namespace basis {
@@ -134,6 +141,34 @@ TEST(BasisPageRun, OnePageTheSecondSeriesAndTheEdges) {
   EXPECT_EQ(p.g.text("finame"), "NASATEST");
 }
 
+// Another program on the workstation holding the form's chart rows or its
+// print copy: the window-less run prints nothing, and the last thing it says
+// is the reason, not a question.
+TEST(BasisPageRun, HeldWorkTablesRefuseTheWindowLessPrint) {
+  PrintPlant p;
+  p.form.reset();
+  for (int a : {kChartArea, kPrintCopyArea}) p.rt->session().close(a);
+  const QString pdf = p.dir.filePath("held.pdf");
+  for (const char* table : {"GRAPHWC", "NASATEST"}) {
+    SCOPED_TRACE(table);
+    const QString path = schema::ensureWorkstationTable(p.rt->workstationFolder(), QString::fromLatin1(table));
+    ui::ScriptedAnswers answers;
+    {
+      auto held = xb::DbfTable::open(path, xb::OpenMode::Exclusive);
+      EXPECT_FALSE(printHeadless(*p.rt, "2026122601", "2026122602", pdf));
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_FALSE(answers.seen().isEmpty());
+    const QString last = answers.seen().last().text;
+    EXPECT_TRUE(last.contains(QFileInfo(path).fileName(), Qt::CaseInsensitive)) << last.toStdString();
+    EXPECT_TRUE(last.endsWith(QStringLiteral("다른 작업장에서 사용 중이어서 단독으로 열 수 없습니다"))) << last.toStdString();
+  }
+  // Released, the same run prints.
+  ui::ScriptedAnswers answers;
+  EXPECT_TRUE(printHeadless(*p.rt, "2026122601", "2026122602", pdf));
+  EXPECT_TRUE(shell::testing::pdfText(pdf).contains("PAGEWORD11"));
+}
+
 TEST(BasisPagesDialog, OpeningTopMarginFromTheFirstPagesRow) {
   struct Case {
     const char* name;
@@ -194,6 +229,68 @@ TEST(BasisPagesDialog, ButtonsRunThePagesAndRestoreTheFormName) {
     PagesDialog y(*p.rt, true);
     y.quit->click();
     EXPECT_EQ(p.g.text("finame"), "YNASATEST");  // the second series' dialog restores nothing
+  }
+  EXPECT_TRUE(answers.seen().isEmpty());
+}
+
+// Each page's preview window bears the title of the form whose document it
+// shows, never the page dialog's "Form1" or "설계인쇄" (page 1 opens while
+// the dialog is the active window).
+TEST(BasisPagesDialog, PreviewsAreTitledByTheDocumentsForm) {
+  PrintPlant p;
+  ui::ScriptedAnswers answers;
+  QStringList titles;
+  QTimer closer;
+  closer.setInterval(30);
+  QObject::connect(&closer, &QTimer::timeout, [&titles] {
+    if (auto* w = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+      titles << w->windowTitle();
+      w->close();
+    }
+  });
+  closer.start();
+  const QString form = p.form->windowTitle();
+  ASSERT_EQ(form, QStringLiteral("설계과정근거"));
+  QWidget series;
+  series.setWindowTitle(QStringLiteral("조 회"));
+  struct Case {
+    const char* what;
+    std::function<void()> run;
+    int previews;
+    QString title;
+  };
+  const Case cases[] = {
+      {"모두인쇄 previewed",
+       [&] {
+         PagesDialog d(*p.rt, false, p.form.get());
+         d.show();
+         QApplication::setActiveWindow(&d);
+         d.previewMode->click();
+         d.allPages->click();
+       },
+       11, form},
+      {"one page through nasa_set",
+       [&] {
+         PagesDialog d(*p.rt, false, p.form.get());
+         p.g.set("finame", pageName(3));
+         PageSetDialog s(*p.rt, &d);
+         s.Command8->click();
+       },
+       1, form},
+      {"the second series' pages",
+       [&] {
+         PagesDialog y(*p.rt, true, &series);
+         y.previewMode->click();
+       },
+       11, QStringLiteral("조 회")},
+      {"a run without a dialog", [&] { prt_nasatest(*p.rt, 2, 5); }, 1, form},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    titles.clear();
+    c.run();
+    EXPECT_EQ(titles.size(), c.previews);
+    for (const QString& t : titles) EXPECT_EQ(t, c.title);
   }
   EXPECT_TRUE(answers.seen().isEmpty());
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "mix/reports/bcode_screen.h"
 #include "mix/reports/erptables.h"
@@ -236,6 +237,28 @@ TEST(Pmdes, ListShowsKsAndAnUpdateOfBlanksChangesKsAlone) {
   EXPECT_DOUBLE_EQ(p.cell("0200", "WC").toDouble(), 45);
   EXPECT_EQ(p.cell("0200", "HONHWA1").toString(), "고성능");
   EXPECT_TRUE(answers.seen().isEmpty());
+}
+
+// Entered by a click, a box selects what it holds: the keys typed replace it.
+TEST(Pmdes, AClickIntoABoxSelectsWhatItHolds) {
+  RatioPlant p;
+  ui::ScriptedAnswers answers;
+  PmdesScreen s(*p.rt);
+  s.open();
+  s.entry("MIXCODE")->setText("0150");
+  s.lookup();
+  s.startCode()->setText("0100");
+  s.show();
+  QApplication::setActiveWindow(&s);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+  for (QLineEdit* e : {s.entry("FILLER"), s.startCode()}) {
+    SCOPED_TRACE(e->objectName().toStdString());
+    ASSERT_FALSE(e->text().isEmpty());
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(2, e->height() / 2));
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), '7');
+    EXPECT_EQ(e->text(), "7");
+  }
 }
 
 TEST(Pmdes, LookupInsertAndDelete) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "frame/boxes.h"
 #include "mix/reports/mixratio.h"
 #include "platform/sql/connection.h"
 #include "platform/ui/messages.h"
@@ -58,7 +59,8 @@ PmdesScreen::PmdesScreen(shell::Runtime& rt, QWidget* parent) : QWidget(parent, 
   lay->addWidget(new QLabel(QStringLiteral("배합비 조회"), this));
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel(QStringLiteral("배합비 코드"), this));
-  start_ = new QLineEdit(this);
+  // Entered, a box selects what it holds, as the frame's boxes do.
+  start_ = new frame::InputBox(this);
   start_->setObjectName(QStringLiteral("txtMixCode"));
   start_->setMaxLength(4);
   top->addWidget(start_);
@@ -86,7 +88,7 @@ PmdesScreen::PmdesScreen(shell::Runtime& rt, QWidget* parent) : QWidget(parent, 
       lists_.insert(col, b);
       w = b;
     } else {
-      auto* e = new QLineEdit(this);
+      auto* e = new frame::InputBox(this);
       e->setObjectName(QString::fromUtf8(c.control));
       if (c.limit) e->setMaxLength(c.limit);
       edits_.insert(col, e);

@@ -1,5 +1,6 @@
 #include "mix/standard/basis_values.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/num/num.h"
@@ -112,13 +113,19 @@ BasisValues basisValues(const SpecBasics& sb, const SeriesTables& t, const Trial
   }
   // 9. The W/C-wise table as text.
   const MemArray& bai = res.arrays.BAI;
-  for (int k = 1; k <= 6; ++k) {
-    auto cell = [&](int row, int dec) { return bai.num(row, k) == 0 ? kBlank4 : str(bai.num(row, k), 4, dec); };
-    v.bwp[0][k - 1] = cell(1, 1);
-    v.bwp[1][k - 1] = cell(2, 0);
-    v.bwp[2][k - 1] = cell(3, 0);
-    for (int row = 4; row <= 6; ++row) v.bwp[row - 1][k - 1] = bai.text(row, k);
+  // A row's figures share one format: a value too wide for four characters
+  // widens the row rather than losing its decimal beside the others.
+  const int places[] = {1, 0, 0};
+  for (int row = 1; row <= 3; ++row) {
+    const int dec = places[row - 1];
+    int width = 4;
+    for (int k = 1; k <= 6; ++k)
+      if (bai.num(row, k) != 0) width = std::max(width, int(QString::number(bai.num(row, k), 'f', dec).size()));
+    for (int k = 1; k <= 6; ++k)
+      v.bwp[row - 1][k - 1] = bai.num(row, k) == 0 ? QString(width, QLatin1Char(' ')) : str(bai.num(row, k), width, dec);
   }
+  for (int k = 1; k <= 6; ++k)
+    for (int row = 4; row <= 6; ++row) v.bwp[row - 1][k - 1] = bai.text(row, k);
   // 10. The correlation of each size's four points.
   for (int i = 0; i < kSizeCount; ++i) {
     std::array<double, 4> x{}, y{};

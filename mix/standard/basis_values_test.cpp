@@ -73,6 +73,18 @@ TEST(StandardBasis, WcTableTextsCorrelationAndWaterTables) {
   EXPECT_EQ(v.bwp[2][0], "    ");
   EXPECT_EQ(v.bwp[0][1], "46.0");
   EXPECT_EQ(v.bwp[3][1], "12  ");
+  // A series without its 25 mm W/C spans -15 to 10: the row keeps one
+  // decimal throughout, as wide as its widest figure.
+  for (int k = 1; k <= 6; ++k) r.arrays.BAI.set(1, k, -15.0 + 5 * (k - 1));
+  r.arrays.BAI.set(3, 2, 1250.0);
+  r.arrays.BAI.set(3, 3, 10250.0);
+  const BasisValues wide = basisValues(basics(), tables(), TrialCells{}, r, rows);
+  const std::array<QString, 6> wcRow{"-15.0", "-10.0", " -5.0", "     ", "  5.0", " 10.0"};
+  EXPECT_EQ(wide.bwp[0], wcRow);
+  EXPECT_EQ(wide.bwp[2][1], " 1250");
+  EXPECT_EQ(wide.bwp[2][2], "10250");
+  EXPECT_EQ(wide.bwp[2][0], "     ");
+  EXPECT_EQ(v.bwp[2][1].size(), 4);  // the usual figures keep four characters
   ASSERT_TRUE(v.correlation[0]);  // the zero strength counts
   EXPECT_LT(*v.correlation[0], 0.99);
   EXPECT_FALSE(v.correlation[1]);  // all four 0

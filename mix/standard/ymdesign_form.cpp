@@ -27,11 +27,8 @@ const char* const kGroupHeadings[] = {"", "1차 시험에 의한 결과", "2차 
 const char* const kCellPrefixes[] = {"AIR", "SLM", "WK_", "WKS"};
 const char* const kCellHeadings[] = {"AIR", "SL", "SA보정", "작업성"};
 
-// Strength captions: whole numbers on rows 1, 3, 4, 7, 10; one decimal on the rest.
-QString strengthCaption(int row, double f) {
-  const bool whole = row == 3 || (row - 1) % 3 == 0;
-  return whole ? num::str(f, 3, 0) : num::str(f, 5, 1);
-}
+// One format down the column, whichever size the row is.
+QString strengthCaption(double f) { return num::str(f, 5, 1); }
 
 QString mass(double v, int decimals) { return num::str(v, 9, decimals).trimmed(); }
 
@@ -102,9 +99,9 @@ void YmdesignForm::build() {
     for (int i = 0; i < kSizeCount; ++i, ++line) {
       const int row = group * kSizeCount + i + 1;
       grid->addWidget(new QLabel(sizeText(i), page), line, 0);
-      auto* f = new QLabel(QStringLiteral("21"), page);
+      auto* f = new QLabel(strengthCaption(21), page);
       f->setObjectName(QStringLiteral("강도%1").arg(row));
-      auto* sl = new QLabel(QStringLiteral("8"), page);
+      auto* sl = new QLabel(num::str(8, 4, 1), page);
       sl->setObjectName(QStringLiteral("슬%1").arg(row));
       captions_.insert(f->objectName(), f);
       captions_.insert(sl->objectName(), sl);
@@ -179,7 +176,7 @@ void YmdesignForm::showRun() {
   for (int r = 0; r < kResultRows; ++r) {
     const int row = r + 1, size = r % kSizeCount;
     const BaseMix& b = run_.base[size];
-    captions_.value(QStringLiteral("강도%1").arg(row))->setText(strengthCaption(row, b.strength));
+    captions_.value(QStringLiteral("강도%1").arg(row))->setText(strengthCaption(b.strength));
     captions_.value(QStringLiteral("슬%1").arg(row))->setText(num::str(b.slump, 4, 1));
     const ResultRow& x = run_.rows[r];
     const Batch30& m = x.batch;

@@ -64,9 +64,8 @@ TEST(Ymdesign, OpeningCreatesTheTrialRowAndComputesTwelveRows) {
   EXPECT_EQ(f.result("wc1")->text(), "46.7");
   EXPECT_EQ(f.result("wc3")->text(), "56.0");
   for (int row = 4; row <= 12; ++row) EXPECT_EQ(f.result(QStringLiteral("wc%1").arg(row))->text(), "56.0") << row;
-  EXPECT_EQ(f.caption("강도1")->text(), " 24");
-  EXPECT_EQ(f.caption("강도2")->text(), " 24.0");
-  EXPECT_EQ(f.caption("강도3")->text(), " 24");
+  // The strength column reads in one format on every row.
+  for (int row = 1; row <= 12; ++row) EXPECT_EQ(f.caption(QStringLiteral("강도%1").arg(row))->text(), " 24.0") << row;
   EXPECT_EQ(f.caption("슬1")->text(), " 8.0");
   EXPECT_EQ(f.box("TGK1")->text(), "2.80");
   EXPECT_EQ(f.box("TGK2")->text(), "56.0");
