@@ -5,9 +5,9 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QMargins>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 
 namespace shell {
 
@@ -30,12 +30,14 @@ bool placed(const QWidget* w) {
   }
 }
 
-// The height of a window's title bar: its own once it has been on screen,
-// else the main window's, which the window manager gives every window alike.
-int titleBar(const QWidget* w, const QMainWindow* main) {
-  if (w->windowFlags() & Qt::FramelessWindowHint) return 0;
-  if (const QWindow* h = w->windowHandle(); h && h->frameMargins().top() > 0) return h->frameMargins().top();
-  return std::max(0, main->geometry().top() - main->frameGeometry().top());
+// A window's frame: its own once it has been on screen, else the main
+// window's, which the window manager gives every window alike.
+QMargins frameOf(const QWidget* w, const QMainWindow* main) {
+  if (w->windowFlags() & Qt::FramelessWindowHint) return {};
+  if (const QWindow* h = w->windowHandle(); h && !h->frameMargins().isNull()) return h->frameMargins();
+  const QRect inner = main->geometry(), outer = main->frameGeometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
 }
 
 class MenuKeeper : public QObject {
@@ -87,21 +89,28 @@ void placeBelowMenu(QWidget* window, const QMainWindow* main) {
     // maximise it over everything.
     const QRect area = areaBelowMenu(main);
     window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
-    window->move(area.topLeft());
-    window->resize(area.width(), area.height() - titleBar(window, main));
+    window->setGeometry(area.marginsRemoved(frameOf(window, main)));
     return;
   }
   // Before its first showing a window knows no frame: its title bar is counted.
+  const QMargins m = frameOf(window, main);
   QRect frame = window->frameGeometry();
-  if (frame == window->geometry()) frame.setTop(frame.top() - titleBar(window, main));
+  if (frame == window->geometry()) frame = frame.marginsAdded(m);
   if (!frame.intersects(menu)) return;
-  window->move(frame.left(), menu.bottom() + 1);
+  // The window's own rectangle, below its frame: every platform places that alike.
+  window->setGeometry(QRect(QPoint(window->geometry().left(), menu.bottom() + 1 + m.top()), window->size()));
 }
 
 void placeInMainArea(QWidget* window, QPoint at) {
   if (!window) return;
-  const QRect area = areaBelowMenu(kept());
-  window->move(area.isEmpty() ? at : area.topLeft() + at);
+  QMainWindow* main = kept();
+  const QRect area = areaBelowMenu(main);
+  if (area.isEmpty()) {
+    window->move(at);
+    return;
+  }
+  const QMargins m = frameOf(window, main);
+  window->setGeometry(QRect(area.topLeft() + at + QPoint(m.left(), m.top()), window->size()));
 }
 
 }  // namespace shell
