@@ -317,6 +317,15 @@ void BlendForm::shortPass(bool second) {
   for (double m : massesOf(table(), kind_, second ? QStringLiteral("JAN") : QStringLiteral("JR"))) sum += m;
   if (num::round(sum, 6) == 0) {
     zeroMet_ = true;
+    // The sample box still shows the placeholder of a document without
+    // masses: nothing was typed to work the masses back from, and the
+    // placeholder must not land in the pan as if weighed.
+    fp::GradingPanel* p = second ? s2_ : s1_;
+    const Grading& shown = second ? last_.s2 : last_.s1;
+    if (!shown.weighed && p && num::val(p->box(fp::kSample)->shown()) == shown.total) {
+      wholeDocument();
+      return;
+    }
     reverse(second);
     return;
   }

@@ -158,7 +158,8 @@ void keys(const QString& text) {
 }
 
 // A new document on an empty table has no masses: that is told once, when it
-// is computed, and never between two keys while its masses are typed.
+// is computed, and never between two keys while its masses are typed; the
+// placeholder sample it shows is not worked back into the pan.
 TEST(HapsungScreen, AZeroTotalIsToldOnceAtTheComputationNeverWhileTyping) {
   struct Case {
     const char* form;
@@ -197,6 +198,8 @@ TEST(HapsungScreen, AZeroTotalIsToldOnceAtTheComputationNeverWhileTyping) {
     EXPECT_EQ(answers.seen().size(), 1) << answers.seen().last().text.toStdString();
     EXPECT_DOUBLE_EQ(p.stored(c.form, "JR2"), 50);
     EXPECT_DOUBLE_EQ(p.stored(c.form, "JR3"), 100);
+    // The sample box's placeholder was never weighed: the pan stays empty.
+    EXPECT_DOUBLE_EQ(p.stored(c.form, QStringLiteral("JR%1").arg(c.pan)), 0);
     // S2 still has no masses: told again when the document is computed anew.
     f->focusRecordList();
     QApplication::processEvents();
