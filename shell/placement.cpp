@@ -67,8 +67,6 @@ void keepMenuFree(QMainWindow* main) {
   }
 }
 
-QMainWindow* placementMain() { return kept(); }
-
 QRect areaBelowMenu(const QMainWindow* main) {
   if (!main) return {};
   const QRect client(main->mapToGlobal(QPoint(0, 0)), main->size());
@@ -92,7 +90,7 @@ void placeBelowMenu(QWidget* window, const QMainWindow* main) {
     window->setGeometry(area.marginsRemoved(frameOf(window, main)));
     return;
   }
-  // Before its first showing a window knows no frame: its title bar is counted.
+  // Before its first showing a window knows no frame: the main window's is counted.
   const QMargins m = frameOf(window, main);
   QRect frame = window->frameGeometry();
   if (frame == window->geometry()) frame = frame.marginsAdded(m);

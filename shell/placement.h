@@ -14,8 +14,6 @@ namespace shell {
 // From now on every window that opens keeps the main window's menu bar free.
 // The menu installs it; the window-less print has no main window and no menu.
 void keepMenuFree(QMainWindow* main);
-// The main window that keepMenuFree is keeping; null when none.
-QMainWindow* placementMain();
 
 // The main window's area below its menu bar, in screen pixels; empty without one.
 QRect areaBelowMenu(const QMainWindow* main);
