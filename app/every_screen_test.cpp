@@ -1,7 +1,8 @@
 // Every entry of the main menu chosen once on a fresh data folder, as a new
 // plant's first user would: each screen opens, closes and leaves no error box.
 // Each is chosen with a document number left behind by an earlier screen, and
-// opens on its empty table with no document current.
+// opens on its empty table with no document current. Every window it brings up
+// is titled by its form and leaves the main window's menu bar free.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -49,6 +50,7 @@ TEST(EveryMenuEntry, OpensAndClosesOnAFreshDataFolder) {
     else
       plant.rt->g().declare("ddocuno", QStringLiteral("2026122601"));
     QStringList shownOnEmpty;
+    app::testing::WindowWatch windows(&main);
     {
       ModalCloser closer([&shownOnEmpty](QWidget* w) {
         auto* form = qobject_cast<frame::BaseForm*>(w);
@@ -58,6 +60,8 @@ TEST(EveryMenuEntry, OpensAndClosesOnAFreshDataFolder) {
       entry->trigger();
     }
     for (const QString& f : shownOnEmpty) ADD_FAILURE() << f.toStdString() << ": a document current on an empty table";
+    QCoreApplication::processEvents();
+    for (const QString& f : windows.faults()) ADD_FAILURE() << f.toStdString();
     closeLeftWindows(&main);
     ++chosen;
     for (const ui::Message& m : errors) ADD_FAILURE() << m.text.toStdString();

@@ -4,12 +4,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QList>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -61,6 +63,60 @@ class ModalCloser {
 
  private:
   QTimer timer_;
+};
+
+// Every window that comes up beside the main window while it lives, looked at
+// once it stands where it opens: its title must be its own (never empty, never
+// the base form's "Form1") and it must leave the main window's menu bar free.
+class WindowWatch : public QObject {
+ public:
+  explicit WindowWatch(QMainWindow* main) : main_(main) { qApp->installEventFilter(this); }
+  ~WindowWatch() override { qApp->removeEventFilter(this); }
+  // "title: what is wrong" per window, in the order they opened.
+  const QStringList& faults() const { return faults_; }
+  int seen() const { return count_; }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (!w->isWindow() || w == main_ || seen_.contains(w)) return false;
+    const Qt::WindowType type = w->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop) return false;
+    seen_.insert(w);
+    ++count_;
+    connect(w, &QObject::destroyed, this, [this, w] { seen_.remove(w); });
+    // Looked at after every handler of the show (the placement among them).
+    QTimer::singleShot(0, w, [this, p = QPointer<QWidget>(w)] {
+      if (p) look(p);
+    });
+    return false;
+  }
+
+ private:
+  void look(QWidget* w) {
+    const QString title = w->windowTitle().trimmed();
+    const QString name = (title.isEmpty() ? QStringLiteral("(%1)").arg(QString::fromLatin1(w->metaObject()->className()))
+                                          : title);
+    if (title.isEmpty())
+      faults_ << name + QStringLiteral(": no title");
+    else if (title == QStringLiteral("Form1"))
+      faults_ << name + QStringLiteral(": titled Form1, not by its form");
+    if (QMenuBar* bar = main_ ? main_->menuBar() : nullptr; bar && bar->isVisible()) {
+      const QRect menu(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+      if (w->frameGeometry().intersects(menu))
+        faults_ << name + QStringLiteral(": opens over the main window's menu bar (%1,%2 %3x%4)")
+                              .arg(w->frameGeometry().x())
+                              .arg(w->frameGeometry().y())
+                              .arg(w->frameGeometry().width())
+                              .arg(w->frameGeometry().height());
+    }
+  }
+
+  QMainWindow* main_;
+  QSet<QWidget*> seen_;
+  QStringList faults_;
+  int count_ = 0;
 };
 
 // The program as the menu tests run it: a plant's folders with every family

@@ -46,6 +46,8 @@ LogoWindow::LogoWindow(std::shared_ptr<Book> book, std::function<void(std::share
       book_(std::move(book)),
       openBook_(std::move(openBook)) {
   setObjectName(QStringLiteral("logo"));
+  // No title bar shows it; the desktop's window list does.
+  setWindowTitle(QStringLiteral("전화번호부"));
   setFixedSize(420, 260);
   setAutoFillBackground(true);
   QPalette pal = palette();

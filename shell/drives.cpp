@@ -26,6 +26,9 @@ namespace shell {
 
 namespace {
 
+// Titled by its menu entry: the base form's "Form1" names nothing.
+const QString kDriveEditorTitle = QStringLiteral("네트워크 드라이브");
+
 // The keyring tells its failures in D-Bus words; the user reads what they
 // mean. A reason of our own is Korean already.
 QString keyringReason(const QString& why) {
@@ -102,7 +105,7 @@ class PasswordDelegate : public QStyledItemDelegate {
 class DriveEditor : public QDialog {
  public:
   DriveEditor(Runtime& rt, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(kDriveEditorTitle);
     resize(760, 360);
     table_ = xb::DbfTable::open(driveTablePath(rt), xb::OpenMode::Shared);
     for (const DriveColumn& c : columns()) fields_ << fieldIndex(*table_, QString::fromUtf8(c.field));
@@ -175,7 +178,7 @@ class DriveEditor : public QDialog {
       writeLocked(*table_, recno, row);
     } catch (const std::exception& e) {
       ui::message(QStringLiteral("DRIVE에 저장하지 못했습니다: ") + userText(e),
-                  QStringLiteral("Form1"), ui::Icon::Warning);
+                  kDriveEditorTitle, ui::Icon::Warning);
     }
   }
 
@@ -259,7 +262,7 @@ void openDriveEditor(Runtime& rt, QMainWindow* main) {
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->show();
   } catch (const std::exception& e) {
-    ui::message(userText(e), QStringLiteral("Form1"), ui::Icon::Warning);
+    ui::message(userText(e), kDriveEditorTitle, ui::Icon::Warning);
   }
 }
 

@@ -34,7 +34,7 @@ std::optional<QString> protectPassword(const QString& password, const QString& p
 // Returns the rows moved.
 int protectDrivePasswords(Runtime& rt, QString* why = nullptr);
 
-// The editor "Form1": one grid over DRIVE, every edit written at once.
+// The editor "네트워크 드라이브": one grid over DRIVE, every edit written at once.
 QDialog* makeDriveEditor(Runtime& rt, QWidget* parent);
 void openDriveEditor(Runtime& rt, QMainWindow* main);
 

@@ -132,7 +132,7 @@ TEST(Drives, EditorShowsTheSixColumnsAndWritesEachEdit) {
   DrivePlant p;
   p.rows({{"시험실", "LAB1", "G", "QC", ""}});
   std::unique_ptr<QDialog> d(shell::makeDriveEditor(*p.rt, nullptr));
-  EXPECT_EQ(d->windowTitle(), "Form1");
+  EXPECT_EQ(d->windowTitle(), QString::fromUtf8("네트워크 드라이브"));
   auto* grid = d->findChild<QTableWidget*>("grid");
   ASSERT_NE(grid, nullptr);
   QStringList heads;

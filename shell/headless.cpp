@@ -60,6 +60,15 @@ namespace {
 
 void say(const QString& line) { std::fprintf(stderr, "kvqc: %s\n", qPrintable(line)); }
 
+// A box's title as its line names it. The few captions the system keeps in
+// English ("Server Connect Error") are left out: the line is Korean, and the
+// box's text says what happened.
+QString headlessTitle(const QString& title) {
+  for (const QChar c : title)
+    if (c.script() == QChar::Script_Hangul) return title;
+  return {};
+}
+
 }  // namespace
 
 int refusePrintArgs(const QString& error) {
@@ -145,10 +154,11 @@ QtMessageHandler& previousMessages() {
 
 // Qt's own warnings of a device that would not open are told in our words;
 // its notes on the session (no runtime folder, a window-less platform) are
-// no concern of a print run.
+// no concern of a print run; the database driver's words are told by the
+// box of the database that failed, which names no server.
 void quietPainterWarnings(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
   if (type == QtWarningMsg || type == QtInfoMsg || type == QtDebugMsg)
-    for (const char* noise : {"QPainter::", "QStandardPaths: ", "This plugin does not support"})
+    for (const char* noise : {"QPainter::", "QStandardPaths: ", "This plugin does not support", "QODBC"})
       if (msg.startsWith(QLatin1String(noise))) return;
   if (previousMessages()) previousMessages()(type, ctx, msg);
 }
@@ -177,7 +187,8 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
   // Every box is written out and answered with its default.
   ui::Handler old = ui::setHandler([&told](const ui::Message& m) {
     told = true;
-    std::fprintf(stderr, "kvqc: %s%s%s\n", qPrintable(m.title), m.title.isEmpty() ? "" : ": ",
+    const QString title = headlessTitle(m.title);
+    std::fprintf(stderr, "kvqc: %s%s%s\n", qPrintable(title), title.isEmpty() ? "" : ": ",
                  qPrintable(QString(m.text).replace('\r', ' ')));
     return m.defaultAnswer;
   });

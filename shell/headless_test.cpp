@@ -321,3 +321,22 @@ TEST(HeadlessPrint, ADamagedNumberInTheRangeFailsTheRun) {
   EXPECT_EQ(pp.run({"--print", "CUNIT", "2026122601", "2026122601", "--pdf", "damaged.pdf"}, &err), 0) << err.toStdString();
   EXPECT_TRUE(shell::testing::pdfText(pdf).contains("2026122601"));
 }
+
+// An outside database that cannot be had ends the run at its start, told in
+// the system's words: the box's English caption is no part of the line.
+TEST(HeadlessPrint, AServerThatCannotBeReachedIsToldInKorean) {
+  PrintPlant pp;
+  {
+    QFile f(QDir(pp.p.data()).filePath("quality.sqlite3"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+  }
+  const QString pdf = pp.p.dir.filePath("server.pdf");
+  QString err;
+  EXPECT_EQ(pp.run({"--print", "CUNIT", "2026122401", "2026122601", "--pdf", "server.pdf"}, &err), 1);
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+  const QStringList lines = err.trimmed().split('\n');
+  EXPECT_EQ(lines.first(), QString::fromUtf8("kvqc: vexa품질 서버에 연결할 수 없습니다.")) << err.toStdString();
+  EXPECT_FALSE(err.contains("Server Connect Error")) << err.toStdString();
+  for (const QString& line : lines) EXPECT_TRUE(hangul(line)) << line.toStdString();
+}

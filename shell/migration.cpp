@@ -218,7 +218,7 @@ MigrationReport data_read(Runtime& rt, const QString& oldFolder, const Progress&
 
 QDialog* makeDataRead(Runtime& rt, QWidget* parent) {
   auto* d = new QDialog(parent);
-  d->setWindowTitle(QStringLiteral("Form1"));
+  d->setWindowTitle(QStringLiteral("이전 자료 읽기"));
   auto* layout = new QVBoxLayout(d);
   layout->addWidget(new QLabel(QStringLiteral("읽어올 디렉토리명:"), d));
   auto* entry = new QLineEdit(QStringLiteral("C:\\OLDQC"), d);

@@ -216,7 +216,7 @@ TEST(Migration, DataReadScreenTakesTheTypedFolderThroughTheDriveLetters) {
   p.set("drives/Q", p.dir.path());
   p.rt->paths() = paths::Mapper(p.rt->installation().settings());
   std::unique_ptr<QDialog> d(shell::makeDataRead(*p.rt, nullptr));
-  EXPECT_EQ(d->windowTitle(), "Form1");
+  EXPECT_EQ(d->windowTitle(), QString::fromUtf8("이전 자료 읽기"));
   auto* entry = d->findChild<QLineEdit*>("folder");
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->text(), "C:\\OLDQC");

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
@@ -54,18 +55,22 @@ QDialog* textDialog(QWidget* parent, QPlainTextEdit** box) {
   return d;
 }
 
-// Shows a file's text in the box. A form without a text of its own is no
-// failure: the user is told so and the box stays empty.
-void showFile(Runtime& rt, QPlainTextEdit* box, const QString& routine, const QString& file, bool ofForm) {
+// Shows a file's text in the box; false when there was none to show. A form
+// without a text of its own is no failure: the user is told so.
+bool showFile(Runtime& rt, QPlainTextEdit* box, const QString& routine, const QString& file, bool ofForm) {
   box->clear();
   if (!referenceTextExists(rt, file)) {
     ui::message((ofForm ? QStringLiteral("이 서식의 참고자료가 없습니다.") : QStringLiteral("이 항목의 참고자료가 없습니다.")) +
                     QStringLiteral("\r(TDBF\\%1)").arg(file),
                 QStringLiteral("참고자료"), ui::Icon::Information);
-    return;
+    return false;
   }
-  runSteps(routine, {{QStringLiteral("MODIFY FILE TDBF\\") + file,
-                      [&] { box->setPlainText(readReferenceText(rt, file)); }}});
+  bool shown = false;
+  runSteps(routine, {{QStringLiteral("MODIFY FILE TDBF\\") + file, [&] {
+                        box->setPlainText(readReferenceText(rt, file));
+                        shown = true;
+                      }}});
+  return shown;
 }
 
 }  // namespace
@@ -118,9 +123,11 @@ const QList<Topic>& topics() {
 
 QDialog* make관련규격1(Runtime& rt, QWidget* parent) {
   QPlainTextEdit* box = nullptr;
-  QDialog* d = textDialog(parent, &box);
-  showFile(rt, box, QStringLiteral("관련규격1"), referenceFileFor(rt.g().text(QStringLiteral("finame"))), true);
-  return d;
+  std::unique_ptr<QDialog> d(textDialog(parent, &box));
+  // Told there is no text, the user gets no empty window after it.
+  if (!showFile(rt, box, QStringLiteral("관련규격1"), referenceFileFor(rt.g().text(QStringLiteral("finame"))), true))
+    return nullptr;
+  return d.release();
 }
 
 QDialog* make관련규격(Runtime& rt, QWidget* parent) {
@@ -139,6 +146,7 @@ QDialog* make관련규격(Runtime& rt, QWidget* parent) {
 
 void open관련규격1(QWidget* parent) {
   QDialog* d = make관련규격1(rt(), parent);
+  if (!d) return;
   d->setAttribute(Qt::WA_DeleteOnClose);
   d->exec();
 }

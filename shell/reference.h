@@ -28,7 +28,8 @@ struct Topic {
 };
 const QList<Topic>& topics();
 
-// 관련규격1: the current form's text; 관련규격: the topic screen.
+// 관련규격1: the current form's text, null when it has none to show (the user
+// has been told); 관련규격: the topic screen.
 QDialog* make관련규격1(Runtime& rt, QWidget* parent);
 QDialog* make관련규격(Runtime& rt, QWidget* parent);
 void open관련규격1(QWidget* parent);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
@@ -65,15 +67,29 @@ TEST(Reference, FormTextIsShownAndAMissingOneIsAPlainMessage) {
   EXPECT_TRUE(m.text.contains("GTP.txt"));
   EXPECT_FALSE(m.text.contains(QString::fromUtf8("계속 하시겠습니까?")));
   EXPECT_FALSE(quit);
-  EXPECT_TRUE(shown(d.get()).isEmpty());
+  // Told there is none, no empty window opens after the message.
+  EXPECT_EQ(d, nullptr);
+  int windows = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&windows] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      ++windows;
+      w->close();
+    }
+  });
+  closer.start(20);
+  shell::open관련규격1(nullptr);
+  closer.stop();
+  EXPECT_EQ(windows, 0);
+  ASSERT_EQ(answers.seen().size(), 2);
 
   // A topic whose text was removed: the same plain word, the box left empty.
   QFile::remove(QDir(p.ws()).filePath(QString::fromUtf8("TDBF/용어정의.txt")));
   std::unique_ptr<QDialog> topics(shell::make관련규격(*p.rt, nullptr));
   for (QPushButton* b : topics->findChildren<QPushButton*>())
     if (b->text() == QString::fromUtf8("용어정의")) b->click();
-  ASSERT_EQ(answers.seen().size(), 2);
-  EXPECT_TRUE(answers.seen()[1].text.startsWith(QString::fromUtf8("이 항목의 참고자료가 없습니다.")));
+  ASSERT_EQ(answers.seen().size(), 3);
+  EXPECT_TRUE(answers.seen()[2].text.startsWith(QString::fromUtf8("이 항목의 참고자료가 없습니다.")));
   EXPECT_TRUE(shown(topics.get()).isEmpty());
   EXPECT_FALSE(quit);
   shell::setQuitHandler(std::move(old));

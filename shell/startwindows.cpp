@@ -40,7 +40,8 @@ StartPicture::StartPicture() {
 }
 
 ErrorCheckWindow::ErrorCheckWindow(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Form1"));
+  // Titled by its menu entry: the base form's "Form1" names nothing.
+  setWindowTitle(QStringLiteral("오류 점검 창"));
   list = new QListWidget(this);
   command1 = new QPushButton(QStringLiteral("Command1"), this);
   auto* l = new QVBoxLayout(this);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "shell/errors.h"
+#include "shell/placement.h"
 #include "shell/startwindows.h"
 
 namespace shell {
@@ -66,6 +67,8 @@ void registerShellScreens() {
 void tool(QMainWindow* main) {
   QMenuBar* bar = main->menuBar();
   bar->clear();
+  // Every screen the menu opens leaves the menu in reach.
+  keepMenuFree(main);
   // A family the list does not name yet still gets its menu, after the others:
   // no registered screen is left out of the menu.
   QStringList families = menuFamilies();

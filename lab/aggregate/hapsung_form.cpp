@@ -34,10 +34,19 @@ BlendForm::BlendForm(shell::Runtime& rt, Form f, const QString& caption, const Q
     : BaseForm(rt, aggregate::formName(f), caption, parent), kind_(f), title_(title) {
   printMode = 1;
   inspectionKind = 1;
-  define(QStringLiteral("화면계산표시1"), std::function<void()>([this] { 화면계산표시1(); }));
-  define(QStringLiteral("골재그래프표시1"), std::function<void()>([this] { 골재그래프표시1(); }));
-  define(QStringLiteral("GA_HAP"), std::function<void()>([this] { GA_HAP(); }));
-  define(QStringLiteral("GA_HAP1"), std::function<void()>([this] { GA_HAP1(); }));
+  // What the panels' boxes run, on leaving or clicking one.
+  const auto atBox = [this](auto pass) {
+    return std::function<void()>([this, pass] {
+      Computation c(*this, true);
+      pass(*this);
+    });
+  };
+  define(QStringLiteral("화면계산표시"), atBox([](BlendForm& f) { f.화면계산표시(); }));
+  define(QStringLiteral("화면계산표시1"), atBox([](BlendForm& f) { f.화면계산표시1(); }));
+  define(QStringLiteral("골재그래프표시"), atBox([](BlendForm& f) { f.골재그래프표시(); }));
+  define(QStringLiteral("골재그래프표시1"), atBox([](BlendForm& f) { f.골재그래프표시1(); }));
+  define(QStringLiteral("GA_HAP"), atBox([](BlendForm& f) { f.GA_HAP(); }));
+  define(QStringLiteral("GA_HAP1"), atBox([](BlendForm& f) { f.GA_HAP1(); }));
   define(QStringLiteral("sj_save"), std::function<void()>([] {}));
 }
 
@@ -203,6 +212,20 @@ QPoint textCell(const QWidget& form, int row, int column) {
   return {std::min(column * m.averageCharWidth(), w - 130), row * m.height()};
 }
 
+BlendForm::Computation::Computation(BlendForm& f, bool atBox) : f_(f), wasAtBox_(f.atBox_) {
+  if (f_.computing_++ == 0) f_.zeroMet_ = false;
+  f_.atBox_ = f_.atBox_ || atBox;
+}
+
+BlendForm::Computation::~Computation() {
+  const bool atBox = f_.atBox_;
+  f_.atBox_ = wasAtBox_;
+  if (--f_.computing_ > 0) return;
+  const bool tell = f_.zeroMet_ && !atBox;
+  f_.zeroMet_ = false;
+  if (tell) ui::message(noMassesMessage(), f_.windowTitle(), ui::Icon::Warning);
+}
+
 bool BlendForm::locateDocument() {
   xb::WorkArea* wa = tableOrNull();
   if (!wa) return false;
@@ -235,10 +258,11 @@ void BlendForm::wholeDocument() {
   xb::WorkArea* c3 = s.area(kBlendCurveAreas[2]);
   if (!jong || !c1 || !c2 || !c3 || !locateDocument()) return;
   vars::Registry& g = rt().g();
+  Computation computation(*this);
   last_ = blendPasses(kind_, table(), *jong, *c1, *c2, *c3, g);
   table();
   for (const Grading* a : {&last_.s1, &last_.s2})
-    if (!a->weighed) ui::message(noMassesMessage(), windowTitle(), ui::Icon::Warning);
+    if (!a->weighed) zeroMet_ = true;
   if (kind_ == Form::HAPSUN25) {
     const KindCaptions c = kindCaptions(last_.agg);
     if (auto* l = qobject_cast<QLabel*>(member(QStringLiteral("Label22")))) l->setText(c.row5);
@@ -284,6 +308,7 @@ void BlendForm::showBlend() {
 }
 
 void BlendForm::shortPass(bool second) {
+  Computation computation(*this);
   if (!locateDocument()) {
     // The framework's list step: the record on show is the document.
     if (!tableOrNull() || table().eof()) return;
@@ -291,7 +316,16 @@ void BlendForm::shortPass(bool second) {
   double sum = 0;
   for (double m : massesOf(table(), kind_, second ? QStringLiteral("JAN") : QStringLiteral("JR"))) sum += m;
   if (num::round(sum, 6) == 0) {
-    ui::message(noMassesMessage(), windowTitle(), ui::Icon::Warning);
+    zeroMet_ = true;
+    // The sample box still shows the placeholder of a document without
+    // masses: nothing was typed to work the masses back from, and the
+    // placeholder must not land in the pan as if weighed.
+    fp::GradingPanel* p = second ? s2_ : s1_;
+    const Grading& shown = second ? last_.s2 : last_.s1;
+    if (!shown.weighed && p && num::val(p->box(fp::kSample)->shown()) == shown.total) {
+      wholeDocument();
+      return;
+    }
     reverse(second);
     return;
   }
@@ -312,6 +346,7 @@ void BlendForm::골재그래프표시1() { wholeDocument(); }
 void BlendForm::골재그래프표시2() { wholeDocument(); }
 
 bool BlendForm::reverse(bool second) {
+  Computation computation(*this);
   fp::GradingPanel* p = second ? s2_ : s1_;
   xb::WorkArea* jong = rt().session().area(fp::kJongArea);
   if (!tableOrNull() || !jong || !p) return false;

@@ -52,6 +52,18 @@ class BlendForm : public frame::BaseForm, public frame::panels::PanelHost {
   void mousePressEvent(QMouseEvent* e) override;
 
  private:
+  // One computation of the shown document, however many passes it runs: a
+  // zero total any of them meets is told once at its end, and never while
+  // the user types into the panels (a box's pass tells nothing).
+  class Computation {
+   public:
+    Computation(BlendForm& f, bool atBox = false);
+    ~Computation();
+
+   private:
+    BlendForm& f_;
+    bool wasAtBox_;
+  };
   bool locateDocument();
   void wholeDocument();
   void shortPass(bool second);
@@ -67,6 +79,9 @@ class BlendForm : public frame::BaseForm, public frame::panels::PanelHost {
   frame::panels::GradingPanel* s2_ = nullptr;
   GradingCurve* curve_ = nullptr;
   BlendDocument last_;
+  int computing_ = 0;
+  bool atBox_ = false;
+  bool zeroMet_ = false;
 };
 
 class HapsungForm : public BlendForm {

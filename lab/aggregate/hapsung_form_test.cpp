@@ -148,6 +148,65 @@ TEST(HapsungScreen, LimitEditReachesTheKindAndNoMassesAreTold) {
   EXPECT_EQ(jong->read(1).values[jong->fieldIndex("SA4")].toDouble(), 90);
 }
 
+// A key typed as a person types it: to whatever has the focus now.
+void keys(const QString& text) {
+  for (QChar c : text) {
+    QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeModalWidget();
+    ASSERT_NE(to, nullptr);
+    QTest::keyClick(to, c.toLatin1());
+  }
+}
+
+// A new document on an empty table has no masses: that is told once, when it
+// is computed, and never between two keys while its masses are typed; the
+// placeholder sample it shows is not worked back into the pan.
+TEST(HapsungScreen, AZeroTotalIsToldOnceAtTheComputationNeverWhileTyping) {
+  struct Case {
+    const char* form;
+    int pan;
+  };
+  for (const Case c : {Case{"HAPSUNG", 8}, Case{"HAPSUN25", 10}}) {
+    SCOPED_TRACE(c.form);
+    BlendPlant p;
+    std::unique_ptr<BlendForm> f;
+    if (QString::fromLatin1(c.form) == "HAPSUNG")
+      f = openShown<aggregate::HapsungForm>(p);
+    else
+      f = openShown<aggregate::Hapsun25Form>(p);
+    ui::ScriptedAnswers answers;
+    // "입력" on the empty table: one box for the whole computation.
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("입력")) {
+        b->click();
+        break;
+      }
+    QApplication::processEvents();
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].text, aggregate::noMassesMessage());
+
+    // The masses typed box by box, each box clicked into and typed as a
+    // person does: the passes of the boxes tell nothing.
+    fp::GradingPanel* s1 = f->s1Panel();
+    const QList<QPair<int, QString>> typed{{1, "0"}, {2, "50"}, {3, "100"}};
+    for (const auto& [k, text] : typed) {
+      QTest::mouseClick(s1->box(fp::kMass, k), Qt::LeftButton);
+      QApplication::processEvents();
+      keys(text);
+    }
+    f->member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(answers.seen().size(), 1) << answers.seen().last().text.toStdString();
+    EXPECT_DOUBLE_EQ(p.stored(c.form, "JR2"), 50);
+    EXPECT_DOUBLE_EQ(p.stored(c.form, "JR3"), 100);
+    // The sample box's placeholder was never weighed: the pan stays empty.
+    EXPECT_DOUBLE_EQ(p.stored(c.form, QStringLiteral("JR%1").arg(c.pan)), 0);
+    // S2 still has no masses: told again when the document is computed anew.
+    f->focusRecordList();
+    QApplication::processEvents();
+    EXPECT_EQ(answers.seen().size(), 2);
+  }
+}
+
 TEST(Hapsun25Screen, GravelsWithTheCrushedCaptions) {
   BlendPlant p;
   p.addRow("HAPSUN25", kNumber, masses(kGravel1, kGravel2, "0002", QStringLiteral("25mm 부순 굵은골재")));

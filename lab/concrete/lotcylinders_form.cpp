@@ -89,7 +89,7 @@ class ChoiceDelegate : public QStyledItemDelegate {
 
 LotCylinderForm::LotCylinderForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt) {
   setObjectName(QStringLiteral("기초폼1"));
-  setWindowTitle(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("공시체 로트"));
   setModal(true);
   resize(1065, 800);
 }

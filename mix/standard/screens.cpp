@@ -10,6 +10,7 @@
 #include "mix/standard/ymixdesign_form.h"
 #include "mix/standard/yn_pmda_form.h"
 #include "mix/standard/ypmda_form.h"
+#include "shell/placement.h"
 #include "shell/tool.h"
 
 namespace standard {
@@ -53,10 +54,7 @@ void registerStandardScreens(shell::Runtime& rt) {
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->show();
         // Below the main window's menu bar: the menu stays in reach while it is open.
-        if (main && main->menuBar()) {
-          const int below = main->mapToGlobal(QPoint(0, main->menuBar()->geometry().bottom() + 1)).y();
-          if (f->frameGeometry().top() < below) f->move(f->frameGeometry().left(), below);
-        }
+        shell::placeBelowMenu(f, main);
       };
     shell::registerScreen({menu, QString::fromLatin1(p.code), QString::fromUtf8(p.caption), open, nullptr,
                            [r, print](const QString& from, const QString& to, const QString& pdf) {

@@ -14,6 +14,7 @@
 #include "mix/standard/series_tables.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
+#include "shell/placement.h"
 #include "shell/runtime.h"
 
 namespace standard {
@@ -146,8 +147,8 @@ std::pair<BandWindow*, BandWindow*> openBandWindows(shell::Runtime& rt, QWidget*
   auto* f3 = new BandWindow(rt, true, parent);
   auto* f4 = new BandWindow(rt, false, parent);
   // Side by side, so neither hides the other.
-  f3->move(40, 60);
-  f4->move(40 + f3->width() + 20, 60);
+  shell::placeInMainArea(f3, {40, 40});
+  shell::placeInMainArea(f4, {40 + f3->width() + 20, 40});
   f3->setPartner(f4);
   f4->setPartner(f3);
   return {f3, f4};

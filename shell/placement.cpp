@@ -1,0 +1,114 @@
+#include "shell/placement.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QMargins>
+#include <QWidget>
+#include <QWindow>
+
+namespace shell {
+
+namespace {
+
+QPointer<QMainWindow>& kept() {
+  static QPointer<QMainWindow> m;
+  return m;
+}
+
+bool placed(const QWidget* w) {
+  switch (w->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// A window's frame: its own once it has been on screen, else the main
+// window's, which the window manager gives every window alike.
+QMargins frameOf(const QWidget* w, const QMainWindow* main) {
+  if (w->windowFlags() & Qt::FramelessWindowHint) return {};
+  if (const QWindow* h = w->windowHandle(); h && !h->frameMargins().isNull()) return h->frameMargins();
+  const QRect inner = main->geometry(), outer = main->frameGeometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+class MenuKeeper : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    // Show comes before the window is on screen: it opens in its place at once.
+    if (e->type() == QEvent::Show && o->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(o);
+      QMainWindow* main = kept();
+      if (main && w->isWindow() && w != main && placed(w)) placeBelowMenu(w, main);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void keepMenuFree(QMainWindow* main) {
+  static MenuKeeper* keeper = nullptr;
+  kept() = main;
+  if (!keeper && qApp) {
+    keeper = new MenuKeeper(qApp);
+    qApp->installEventFilter(keeper);
+  }
+}
+
+QRect areaBelowMenu(const QMainWindow* main) {
+  if (!main) return {};
+  const QRect client(main->mapToGlobal(QPoint(0, 0)), main->size());
+  const QMenuBar* bar = main->menuBar();
+  if (!bar || !bar->isVisible()) return client;
+  const int below = bar->mapToGlobal(QPoint(0, bar->height())).y();
+  return QRect(QPoint(client.left(), below), client.bottomRight());
+}
+
+void placeBelowMenu(QWidget* window, const QMainWindow* main) {
+  if (!window || !main || window == main || (window->windowState() & Qt::WindowFullScreen)) return;
+  const QMenuBar* bar = main->menuBar();
+  if (!bar || !bar->isVisible() || !main->isVisible()) return;
+  const QRect menu(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+  if (window->windowState() & Qt::WindowMaximized) {
+    // A screen that opens maximised fills the main window's area below the
+    // menu, as a screen inside the main window does; the user may still
+    // maximise it over everything.
+    const QRect area = areaBelowMenu(main);
+    window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+    window->setGeometry(area.marginsRemoved(frameOf(window, main)));
+    return;
+  }
+  // Before its first showing a window knows no frame: the main window's is counted.
+  const QMargins m = frameOf(window, main);
+  QRect frame = window->frameGeometry();
+  if (frame == window->geometry()) frame = frame.marginsAdded(m);
+  if (!frame.intersects(menu)) return;
+  // The window's own rectangle, below its frame: every platform places that alike.
+  window->setGeometry(QRect(QPoint(window->geometry().left(), menu.bottom() + 1 + m.top()), window->size()));
+}
+
+void placeInMainArea(QWidget* window, QPoint at) {
+  if (!window) return;
+  QMainWindow* main = kept();
+  const QRect area = areaBelowMenu(main);
+  if (area.isEmpty()) {
+    window->move(at);
+    return;
+  }
+  const QMargins m = frameOf(window, main);
+  window->setGeometry(QRect(area.topLeft() + at + QPoint(m.left(), m.top()), window->size()));
+}
+
+}  // namespace shell
