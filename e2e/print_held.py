@@ -55,7 +55,8 @@ def main():
         if part not in box:
             fail("the last box lacks %r: %s" % (part, box))
     # The line ends with its reason, not with the question the run answered.
-    if "이 상  내 용: gr_curve.dbf" not in box or "계속 하시겠습니까?" in box:
+    reason = box.rpartition("이 상  내 용: ")[2]
+    if "gr_curve.dbf: 다른 작업장에서 사용 중" not in reason or "계속 하시겠습니까?" in box:
         fail("the run does not end with the error box's reason: %s" % box)
     print("ok: exit 1 with " + box)
 
