@@ -5,6 +5,8 @@
 //   limit), then a document whose third row was stored after the next
 //   document's row.
 //   WCON: documents of 1 and 3 rows.
+//   Both: a last document whose overlaps of S1 and G1 add up to 100, which
+//   the correction refuses (DONG 2026030206, WCON 2026030203).
 //   kvqc_weighing_fixture DIR
 #include <QDate>
 
@@ -32,18 +34,21 @@ Values batch(const QString& docuno, int n) {
 }
 
 // A DONG batch weighed as set, but for G1.
-void dong(xb::Store& t, const QString& docuno, int n, double g1 = 1000) {
+void dong(xb::Store& t, const QString& docuno, int n, double g1 = 1000, const Values& more = {}) {
   appendRow(t, batch(docuno, n) + Values{{"USE_CHK", n}, {"GO1", g1},   {"GO2", 800},  {"SA1", 1600},
-                                   {"CE1", 600.0}, {"WA1", 340.0}, {"AE1", 6.0}, {"HMULT", 1.0}});
+                                   {"CE1", 600.0}, {"WA1", 340.0}, {"AE1", 6.0}, {"HMULT", 1.0}} + more);
 }
 
-void wcon(xb::Store& t, const QString& docuno, int n, double g1 = 1000) {
+void wcon(xb::Store& t, const QString& docuno, int n, double g1 = 1000, const Values& more = {}) {
   Values v = batch(docuno, n) + Values{{"G1", g1},   {"G2", 800},  {"S", 1600},  {"C", 600.0},
                                        {"W1", 374.0}, {"AD", 6.0}, {"SLUG", 10.0}, {"HMULT", 1.0},
                                        {"T", 60},     {"UT", 30},  {"JT", 90}};
   for (int k : {1, 2, 5, 8, 11, 13}) v.push_back({QStringLiteral("GI%1").arg(k), 2.0});
-  appendRow(t, v);
+  appendRow(t, v + more);
 }
+
+// Half of S1 counted as G1 and half of G1 as S1: nothing left to solve.
+const Values kRefusedOverlaps{{"G1S1", 50.0}, {"S1G1", 50.0}};
 
 }  // namespace
 
@@ -60,8 +65,10 @@ int main(int argc, char** argv) {
     dong(*d, "2026030204", 2);
     dong(*d, "2026030205", 1);
     dong(*d, "2026030204", 3);
+    dong(*d, "2026030206", 1, 1000, kRefusedOverlaps);
     auto w = open(data, "WCON");
     wcon(*w, "2026030201", 1);
     for (int n = 1; n <= 3; ++n) wcon(*w, "2026030202", n, n == 2 ? 1030 : 1000);
+    wcon(*w, "2026030203", 1, 1000, kRefusedOverlaps);
   });
 }

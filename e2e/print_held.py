@@ -5,7 +5,7 @@ grading curve tables held (here by a helper that opens them as the forms do).
 usage: print_held.py KVQC FIXTURE HOLD WORKDIR
 
 A first run sets the workstation up and prints; with the tables held the same
-run must end with the error box's text on stderr and exit status 1, never a
+run must end with the error box's reason on stderr and exit status 1, never a
 crash, and leave the PDF of the first run as it was.
 """
 import os
@@ -50,12 +50,14 @@ def main():
     if not lines:
         fail("no error box on stderr: %r" % r.stderr)
     box = lines[-1]
-    for part in ["kvqc: 에러 발생: ", "이 상  번 호: 1 ", "gr_curve.dbf", "발 생  라 인: form_load ",
+    for part in ["kvqc: 에러 발생: ", "이 상  번 호: 1 ", "발 생  라 인: form_load ",
                  "프로그램이름: " + FORM + " "]:
         if part not in box:
             fail("the last box lacks %r: %s" % (part, box))
-    if not box.endswith("계속 하시겠습니까?"):
-        fail("the run does not end with the error box: %s" % box)
+    # The line ends with its reason, not with the question the run answered.
+    reason = box.rpartition("이 상  내 용: ")[2]
+    if "gr_curve.dbf: 다른 작업장에서 사용 중" not in reason or "계속 하시겠습니까?" in box:
+        fail("the run does not end with the error box's reason: %s" % box)
     print("ok: exit 1 with " + box)
 
 

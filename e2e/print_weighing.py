@@ -12,11 +12,16 @@ DONG 2026030201..05: documents of 3, 5 and 7 rows print 5, 5 and 10 lines
 was stored after the next document prints once with its three rows.
 WCON 2026030201..02: documents of 1 and 3 rows print 2 and 4 lines (one and
 two pages). Page 1 is kept as page-1.png in WORKDIR.
+A document whose overlaps the correction refuses (DONG 2026030206, WCON
+2026030203) is not printed: the run exits 1 with the refusal's reason as its
+last line and leaves no PDF.
 """
 import re
 import sys
 
-from printcheck import TITLES, each_page_has, fail, lines, page_image, print_pages, row
+import os
+
+from printcheck import TITLES, each_page_has, fail, lines, page_image, print_pages, row, run_print
 
 # A batch row is found by its truck (DONG) or its mixing time (WCON, whose
 # truck is not shown).
@@ -40,6 +45,8 @@ CASES = {
     ]),
 }
 
+REFUSED = {"DONG": "2026030206", "WCON": "2026030203"}
+
 # Lines found on the pages (blanks removed): set values and verdicts.
 ROWS = {
     "DONG": [row("설정", "1000", "800", "0", "0", "1600"), row("판정", "양호", "양호"), row("1030"), row("불량")],
@@ -50,7 +57,7 @@ ROWS = {
 def main():
     form, kvqc, fixture, work = sys.argv[1:5]
     first, last, expected = CASES[form]
-    pdf, pages, _, _ = print_pages(kvqc, form, first, last, fixture, work)
+    pdf, pages, data, env = print_pages(kvqc, form, first, last, fixture, work)
     if len(pages) != len(expected):
         fail("%s: %d pages, not %d" % (form, len(pages), len(expected)))
     each_page_has(pages, TITLES[form], [docuno for docuno, _, _ in expected])
@@ -70,6 +77,14 @@ def main():
     if form == "WCON" and "불합격" not in "".join(lines(pages[1])):
         fail("WCON: the three-row document's failed batch gives no overall fail")
     page_image(pdf, work)
+
+    refused = os.path.join(work, "refused.pdf")
+    r = run_print(kvqc, form, REFUSED[form], REFUSED[form], refused, data, env, work)
+    told = [l for l in r.stderr.splitlines() if l.startswith("kvqc: ")]
+    if r.returncode != 1 or os.path.exists(refused):
+        fail("%s: the refused document printed with exit %d: %s" % (form, r.returncode, r.stderr))
+    if not told or "중첩" not in told[-1] or told[-1].rstrip().endswith("?"):
+        fail("%s: the run does not end with the refusal's reason: %s" % (form, r.stderr))
     print("ok: %s" % form)
 
 

@@ -69,6 +69,23 @@ QString headlessTitle(const QString& title) {
   return {};
 }
 
+// A box as one line that ends with its reason: the run answers every
+// question itself, so the error box's closing question is left off and its
+// 이상내용 comes last.
+QString toldLine(const QString& text) {
+  QStringList lines = text.split(u'\r');
+  while (!lines.isEmpty() && (lines.last().trimmed().isEmpty() ||
+                              lines.last().trimmed() == QStringLiteral("계속 하시겠습니까?")))
+    lines.removeLast();
+  for (int i = 0; i + 1 < lines.size(); ++i)
+    if (lines[i].startsWith(QStringLiteral("이 상  내 용: "))) {
+      lines.move(i, int(lines.size()) - 1);
+      break;
+    }
+  lines.removeAll(QString());
+  return lines.join(u' ');
+}
+
 }  // namespace
 
 int refusePrintArgs(const QString& error) {
@@ -183,13 +200,15 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
     return 2;
   }
 
-  bool told = false;
-  // Every box is written out and answered with its default.
-  ui::Handler old = ui::setHandler([&told](const ui::Message& m) {
+  bool told = false, printing = false, stopped = false;
+  // Every box is written out and answered with its default. A stop box while
+  // printing (a document that could not be computed or read) fails the run.
+  ui::Handler old = ui::setHandler([&](const ui::Message& m) {
     told = true;
+    if (printing && m.icon == ui::Icon::Stop) stopped = true;
     const QString title = headlessTitle(m.title);
     std::fprintf(stderr, "kvqc: %s%s%s\n", qPrintable(title), title.isEmpty() ? "" : ": ",
-                 qPrintable(QString(m.text).replace('\r', ' ')));
+                 qPrintable(toldLine(m.text)));
     return m.defaultAnswer;
   });
   struct Restore {
@@ -229,6 +248,7 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
       for (const QString& line : damaged) say(line);
       return 1;
     }
+    if (stopped) return 1;
     if (!printed || !draft.written()) return failed(told, req);
     if (!draft.commit()) {
       say(QStringLiteral("PDF 파일을 쓸 수 없습니다: %1").arg(req.pdf));
@@ -243,7 +263,10 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
     damaged.clear();
     damagedFields.clear();
     const ScreenEntry* screen = findScreen(req.form);
-    if (screen && screen->print) return finish(screen->print(req.from, req.to, draft.path()));
+    if (screen && screen->print) {
+      printing = true;
+      return finish(screen->print(req.from, req.to, draft.path()));
+    }
     const auto noForm = [&] {
       say(QStringLiteral("인쇄할 수 있는 서식이 아닙니다: %1").arg(req.form));
       start.shutdown();
@@ -261,6 +284,7 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
     d.setPdfTarget(draft.path());
     d.몇번부터->setCurrentText(from);
     d.몇번까지->setCurrentText(to);
+    printing = true;
     d.Command6->click();
     form.reset();
   } catch (const QuitRequested&) {

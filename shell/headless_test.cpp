@@ -157,11 +157,14 @@ TEST(HeadlessPrint, FormThatDidNotOpenEndsTheRunWithItsErrorBoxAndStatusOne) {
   EXPECT_EQ(rc, 1);
   EXPECT_EQ(HeadlessForm::calls, 0);
   EXPECT_FALSE(QFileInfo::exists(pdf));
-  // The run ends with the box's text.
+  // The run ends with the box's text, its reason last and no question the
+  // run has answered itself.
   const QString last = err.split('\n').last();
   EXPECT_TRUE(last.startsWith(QString::fromUtf8("kvqc: 에러 발생: "))) << err.toStdString();
-  EXPECT_TRUE(last.contains("gr_curve.dbf: is in use by another workstation")) << err.toStdString();
-  EXPECT_TRUE(last.endsWith(QString::fromUtf8("계속 하시겠습니까?"))) << err.toStdString();
+  EXPECT_TRUE(last.contains(QString::fromUtf8("프로그램이름: HELDCURVE"))) << err.toStdString();
+  EXPECT_TRUE(last.endsWith(QString::fromUtf8("이 상  내 용: gr_curve.dbf: is in use by another workstation")))
+      << err.toStdString();
+  EXPECT_FALSE(err.contains(QString::fromUtf8("계속 하시겠습니까?"))) << err.toStdString();
   EXPECT_EQ(p.g.get("form_name").value<QObject*>(), nullptr);
 }
 

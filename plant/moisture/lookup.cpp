@@ -44,14 +44,26 @@ InForce valuesInForce(const Log& log, int minutes) {
   return v;
 }
 
+QStringList retainedFields(int sand) {
+  QStringList out;
+  for (int g = 1; g <= 4; ++g) out << QStringLiteral("g%1s%2").arg(g).arg(sand);
+  return out;
+}
+
+QStringList passingFields(int gravel) {
+  QStringList out;
+  for (int m = 1; m <= 3; ++m) out << QStringLiteral("s%1g%2").arg(m).arg(gravel);
+  return out;
+}
+
 QList<std::pair<QString, double>> InForce::fields() const {
   QList<std::pair<QString, double>> out;
   for (int m = 1; m <= 3; ++m) out.push_back({QStringLiteral("ps%1").arg(m), sand[m - 1]});
   for (int g = 1; g <= 4; ++g) out.push_back({QStringLiteral("pg%1").arg(g), gravel[g - 1]});
-  for (int g = 1; g <= 4; ++g)
-    for (int m = 1; m <= 3; ++m) out.push_back({QStringLiteral("g%1s%2").arg(g).arg(m), retained[m - 1]});
   for (int m = 1; m <= 3; ++m)
-    for (int g = 1; g <= 4; ++g) out.push_back({QStringLiteral("s%1g%2").arg(m).arg(g), passing[g - 1]});
+    for (const QString& f : retainedFields(m)) out.push_back({f, retained[m - 1]});
+  for (int g = 1; g <= 4; ++g)
+    for (const QString& f : passingFields(g)) out.push_back({f, passing[g - 1]});
   return out;
 }
 

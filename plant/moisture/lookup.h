@@ -33,6 +33,12 @@ struct InForce {
 };
 InForce valuesInForce(const Log& log, int minutes);
 
+// Where a batch record keeps a 5 mm overlap: the share of sand M (1-3)
+// retained, once per gravel (g1sM..g4sM); the share of gravel N (1-4)
+// passing, once per sand (s1gN..s3gN).
+QStringList retainedFields(int sand);
+QStringList passingFields(int gravel);
+
 // The box of the calling form that shows `field`. DONG, NHJBHAP, WCON and
 // GONGJUNG (FINAME containing one of them) show the moisture in G1표면수..
 // S3표면수 and each overlap in the box named with the two pairs swapped

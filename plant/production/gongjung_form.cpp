@@ -100,6 +100,15 @@ void GongjungForm::loadStep() {
   rt().session().select(1);
 }
 
+void GongjungForm::unloadStep() {
+  BaseForm::unloadStep();
+  // The print halves and the tolerances are held only while the form is
+  // open: another program on this workstation prints with them.
+  xb::Session& s = rt().session();
+  for (const char* alias : {"GONGJUN_P", "GONGJUN1_P"}) s.close(QString::fromLatin1(alias), true);
+  s.close(QStringLiteral("dong1"));
+}
+
 void GongjungForm::build() {
   frame::buildFormTop(*this, QStringLiteral("공  정  관  리  일  지"));
   auto* site = new frame::HeaderLookup(*this, *frame::lookupSpec(QStringLiteral("현장명1")), this,

@@ -46,6 +46,7 @@ class GongjungForm : public frame::BaseForm {
  protected:
   QStringList resultPublics() const override;
   void loadStep() override;
+  void unloadStep() override;
   void build() override;
 
  private:

@@ -13,6 +13,7 @@
 #include "plant/production/gongjung_print.h"
 #include "plant/production/overlap_boxes.h"
 #include "plant/weighing/test_fixture.h"
+#include "platform/paths/paths.h"
 #include "platform/sql/connection.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -245,6 +246,28 @@ TEST(GongjungPrint, ARangeWithoutDocumentsIsToldAndPrintsNothing) {
   EXPECT_EQ(out.pages, 0);
   ASSERT_EQ(answers.seen().size(), 1);
   EXPECT_TRUE(answers.seen().first().text.contains(QStringLiteral("인쇄할 서류가 없습니다")));
+}
+
+// The print halves and the tolerance table are the workstation's own files,
+// held while the form is open; once it closes another program on the
+// workstation (a window-less print) can take them.
+TEST(GongjungScreen, ItsTablesAreHeldOnlyWhileItIsOpen) {
+  WeighingPlant p;
+  p.addRow("GONGJUNG", batch("2026030201"));
+  auto f = shell::testing::openShown<GongjungForm>(p);
+  ui::ScriptedAnswers quiet;
+  p.g.set("SS_DOCU", "2026030201");
+  p.g.set("LL_DOCU", "2026030201");
+  p.g.set("인쇄양식", 1);
+  EXPECT_EQ(prt_gong(*p.rt, shell::PrintTarget::Pdf, p.dir.filePath("one.pdf")).pages, 1);
+  const QStringList held{paths::lookup(p.ws(), {"PDBF", "GONGJUN.DBF"}), paths::lookup(p.ws(), {"PDBF", "GONGJUN1.DBF"}),
+                         paths::lookup(p.ws(), {"KDBF", "DONG.DBF"})};
+  for (const QString& path : held) {
+    ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_THROW(xb::DbfTable::open(path, xb::OpenMode::Exclusive), std::exception) << path.toStdString();
+  }
+  f->reject();
+  for (const QString& path : held) EXPECT_NO_THROW(xb::DbfTable::open(path, xb::OpenMode::Exclusive)) << path.toStdString();
 }
 
 // The weighed value is kept as text but is a number the verdict is computed

@@ -194,7 +194,7 @@ void SengsanForm::build() {
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(785, 90, 270, 180);
   list->setFixedColumns({{QStringLiteral("docuno"), QStringLiteral("서류번호"), 90},
-                         {QStringLiteral("tdate"), QStringLiteral("작업일자"), 70},
+                         {QStringLiteral("tdate"), QStringLiteral("작업일자"), 80},  // a date whole
                          {QStringLiteral("type"), QStringLiteral("규 격 명"), 60},
                          {QStringLiteral("m3"), QStringLiteral("생산량"), 48}});
   list->setup();

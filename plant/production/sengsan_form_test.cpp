@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include "frame/boxes.h"
@@ -255,6 +256,50 @@ TEST(MonthlyPrint, AShortMonthFillsItsPageAndALongOneAddsNoBlankRows) {
     EXPECT_TRUE(text.contains(QStringLiteral("25-18-150"))) << designations;
     EXPECT_EQ(text.contains(QStringLiteral("25-29-150")), designations == 12);
   }
+}
+
+}  // namespace
+}  // namespace production
+
+namespace production {
+namespace {
+
+// The list's 작업일자 shows its widest date whole, in the list's own font,
+// without a sideways scroll and beside a vertical one.
+TEST(SengsanScreen, TheListShowsItsWidestDateWhole) {
+  // In the program's own font.
+  const QFont before = QApplication::font();
+  QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 10));
+  struct Restore {
+    QFont f;
+    ~Restore() { QApplication::setFont(f); }
+  } restore{before};
+  QList<Values> days;
+  for (int d = 1; d <= 20; ++d) days << day(qPrintable(QStringLiteral("202612%101").arg(d, 2, 10, QLatin1Char('0'))), d, 6);
+  ProductionPlant p(days);
+  auto f = shell::testing::openShown<SengsanForm>(p);
+  frame::RecordList* list = f->recordList();
+  QApplication::processEvents();
+  const int col = 1;
+  ASSERT_EQ(list->model()->headerData(col, Qt::Horizontal).toString(), QStringLiteral("작업일자"));
+  const QString widest = QStringLiteral("2026.12.28");
+  const QModelIndex cell = list->model()->index(list->model()->rowCount() - 1, col);
+  EXPECT_EQ(list->model()->data(cell).toString(), QStringLiteral("2026.12.20"));
+  QFont font = list->font();
+  if (const QVariant v = list->model()->data(cell, Qt::FontRole); v.isValid()) font = v.value<QFont>();
+  // The text as the list draws it, not cut short.
+  QStyleOptionViewItem option;
+  option.initFrom(list->viewport());
+  option.font = font;
+  option.rect = list->visualRect(cell).adjusted(0, 0, list->showGrid() ? -1 : 0, 0);  // as the table paints it
+  option.text = list->model()->data(cell).toString();
+  option.features |= QStyleOptionViewItem::HasDisplay;
+  option.textElideMode = list->textElideMode();
+  // The style draws the text inside its focus margins.
+  const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  const QRect textRect = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
+  EXPECT_GE(textRect.width() - 2 * margin, QFontMetrics(font).horizontalAdvance(widest)) << textRect.width();
+  EXPECT_LE(list->columnViewportPosition(col) + list->columnWidth(col), list->viewport()->width());
 }
 
 }  // namespace

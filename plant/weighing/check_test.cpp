@@ -310,9 +310,9 @@ TEST(PanelImport, ColumnsMapOntoFieldsOfBothRecords) {
     EXPECT_EQ(QString::fromLatin1(it->dong), dongWeighedField(i)) << panel;
     EXPECT_EQ(QString::fromLatin1(it->wcon), wconWeighedField(i)) << panel;
   }
-  // The moisture of sands and gravels alike, and the overlaps, by their own names.
+  // The moisture of sands and gravels alike.
   for (const auto& [panel, field] : QList<std::pair<const char*, const char*>>{
-           {"sms1", "ps1"}, {"sms3", "ps3"}, {"smg1", "pg1"}, {"smg3", "pg3"}, {"s1g1", "s1g1"}, {"g2s2", "g2s2"}}) {
+           {"sms1", "ps1"}, {"sms3", "ps3"}, {"smg1", "pg1"}, {"smg3", "pg3"}}) {
     auto it = std::find_if(importColumns().begin(), importColumns().end(),
                            [&](const ColumnMap& m) { return QLatin1String(m.panel) == QLatin1String(panel); });
     ASSERT_NE(it, importColumns().end()) << panel;

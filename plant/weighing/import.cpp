@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/numbering.h"
+#include "plant/moisture/lookup.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/xbase/cursor.h"
@@ -45,9 +46,16 @@ const QList<ColumnMap>& importColumns() {
       {"w1", "wa1", "w1"},    {"w2", "wa2", "w2"},     {"ad1", "ae1", "ad"},   {"ad2", "ae2", "ad1"},
       {"ad3", "ae3", "ad2"},  {"ad4", "ae4", "ad3"},   {"type", "type", "type"}, {"msx", "msx", "msx"},
       {"sms1", "ps1", "ps1"}, {"sms2", "ps2", "ps2"},  {"sms3", "ps3", "ps3"}, {"smg1", "pg1", "pg1"},
-      {"smg2", "pg2", "pg2"}, {"smg3", "pg3", "pg3"},  {"s1g1", "s1g1", "s1g1"}, {"s2g2", "s2g2", "s2g2"},
-      {"s3g3", "s3g3", "s3g3"}, {"g1s1", "g1s1", "g1s1"}, {"g2s2", "g2s2", "g2s2"}, {"bp", "bp", "bp"},
-      {"cno", "cno", "cno"}};
+      {"smg2", "pg2", "pg2"}, {"smg3", "pg3", "pg3"},  {"bp", "bp", "bp"},   {"cno", "cno", "cno"}};
+  return m;
+}
+
+const QList<OverlapColumn>& overlapColumns() {
+  static const QList<OverlapColumn> m = {{"s1g1", moisture::retainedFields(1)},
+                                         {"s2g2", moisture::retainedFields(2)},
+                                         {"s3g3", moisture::retainedFields(3)},
+                                         {"g1s1", moisture::passingFields(1)},
+                                         {"g2s2", moisture::passingFields(2)}};
   return m;
 }
 
@@ -89,6 +97,14 @@ Imported importBatches(xb::WorkArea& doc, xb::Store& panel, const QDate& date, b
       QVariant v = convert(row.values[at], doc.field(pos));
       if (field == u"ti") v = text::left(v.toString(), 5);  // "08:10:00" is 08:10
       doc.replace(field, v);
+    }
+    for (const OverlapColumn& m : overlapColumns()) {
+      const int at = panel.fieldIndex(QString::fromLatin1(m.panel));
+      if (at < 0) continue;
+      const QVariant v = row.values[at];
+      const double share = v.typeId() == QMetaType::QString ? num::val(v.toString()) : v.toDouble();
+      for (const QString& field : m.fields)
+        if (doc.fieldPos(field) > 0) doc.replace(field, share);
     }
   };
 

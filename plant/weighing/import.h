@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "platform/xbase/store.h"
@@ -28,8 +29,17 @@ struct ColumnMap {
   const char* wcon;
 };
 // Every panel column with a field in the record, each material alike: the
-// masses, the surface moisture of sands and gravels and the overlaps.
+// masses and the surface moisture of sands and gravels.
 const QList<ColumnMap>& importColumns();
+
+// The panel's overlaps and the fields they fill, alike in DONG and WCON:
+// s1g1..s3g3 are the sands' retained shares, g1s1 and g2s2 the gravels'
+// passing shares, each written where the moisture lookup writes its own.
+struct OverlapColumn {
+  const char* panel;
+  QStringList fields;
+};
+const QList<OverlapColumn>& overlapColumns();
 
 struct Imported {
   int rows = 0;           // batch rows added

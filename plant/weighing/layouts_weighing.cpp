@@ -5,6 +5,7 @@
 // the mixing time). Both under the document frame's header and approval boxes.
 #include "platform/report/layout_parts.h"
 #include "plant/weighing/layouts.h"
+#include "platform/report/render.h"
 
 namespace layouts {
 
@@ -16,9 +17,8 @@ using report::Item;
 using report::textItem;
 
 constexpr int kHeaderTop = 28500, kInfo = 2400, kCaption = 2600;
-// A row is as high as the page holds the form's rows of a page and no more
-// (71 400 between the header and the footer): DONG 5, WCON 2.
-constexpr int kDongRow = 13000, kWconRow = 30000;
+// A page holds the form's rows and no more: DONG 5, WCON 2.
+constexpr int kDongRows = 5, kWconRows = 2;
 
 QString blankRow(const QString& expr) { return QStringLiteral("IIF(EMPTY(DOCUNO), \"\", %1)").arg(expr); }
 QString trimmed(const QString& f) { return blankRow(QStringLiteral("ALLTRIM(%1)").arg(f)); }
@@ -96,16 +96,26 @@ struct Column {
 // A page of batch rows: the document's particulars and the column captions
 // on every page, then one ruled row per batch: `lead` columns, the line
 // captions, a column per material with its lines, `tail` columns, and
-// `footer` (caption, expression) cells under the materials.
-report::Layout batchRows(const QString& title, int rowH, const QList<Column>& lead, const QStringList& lineCaptions,
-                         const QList<Material>& materials, const QList<Column>& tail,
+// `footer` (caption, expression) cells under the materials. Seventeen
+// materials take a landscape page, where every figure has room on its line.
+report::Layout batchRows(const QString& title, int rowsPerPage, const QList<Column>& lead,
+                         const QStringList& lineCaptions, const QList<Material>& materials, const QList<Column>& tail,
                          const QList<std::pair<const char*, QString>>& footer) {
+  const int extra = kInfo + kCaption;
+  report::FrameGeometry geo;
+  const auto frame = [&](int rowH) {
+    report::Layout f = rowFrame(title, rowH, QStringLiteral("ALLTRIM(DOCUNO)"), kHeaderTop, extra, geo);
+    toLandscape(f, geo);
+    return f;
+  };
+  const report::Layout probe = frame(0);
+  const int header = probe.items[probe.bandIndex(report::band::PageHeader)].height;
+  const int pageFooter = probe.items[probe.bandIndex(report::band::PageFooter)].height;
+  const int rowH = (report::paperOf(probe).height - header - pageFooter) / rowsPerPage - 100;
+  report::Layout l = frame(rowH);
   const int lines = int(lineCaptions.size()) + 1 + (footer.isEmpty() ? 0 : 2);  // the label line first
   const int kLine = (rowH - 800) / lines;
   const int footH = footer.isEmpty() ? 0 : 2 * kLine + 400;
-  const int extra = kInfo + kCaption;
-  report::FrameGeometry geo;
-  report::Layout l = rowFrame(title, rowH, QStringLiteral("ALLTRIM(DOCUNO)"), kHeaderTop, extra, geo);
   const int left = geo.left, width = geo.right - geo.left;
 
   // The document's particulars, from the page's first row.
@@ -174,22 +184,22 @@ report::Layout batchRows(const QString& title, int rowH, const QList<Column>& le
 }
 
 report::Layout dong() {
-  return batchRows(QStringLiteral("동 하 중  검 사 성 적 서"), kDongRow,
+  return batchRows(QStringLiteral("동 하 중  검 사 성 적 서"), kDongRows,
                    {{"No", 1400, number("CNTNUM", 3)},
                     {"혼합\n시각", 2600, trimmed("TI")},
                     {"용량\n(㎥)", 2400, number("M3", 4, 2)},
-                    {"규격", 4800, trimmed("TYPE")},
-                    {"차량", 3000, trimmed("CNO")},
+                    {"규격", 6000, trimmed("TYPE")},
+                    {"차량", 3800, trimmed("CNO")},
                     {"B.No", 2400, number("USE_CHK", 3)}},
                    {QStringLiteral("설정"), QStringLiteral("계량"), QStringLiteral("판정")}, dongMaterials(),
                    {{"판정", 2800, trimmed("S_PA")}, {"종합\n판정", 2800, trimmed("J_PA")}}, {});
 }
 
 report::Layout wcon() {
-  return batchRows(QStringLiteral("재료계량 공정관리 보고서"), kWconRow,
+  return batchRows(QStringLiteral("재료계량 공정관리 보고서"), kWconRows,
                    {{"혼합\n시각", 2600, trimmed("TI")},
                     {"용량\n(㎥)", 2600, number("M3", 4, 2)},
-                    {"규격", 5000, trimmed("TYPE")}},
+                    {"규격", 6000, trimmed("TYPE")}},
                    {QStringLiteral("설정"), QStringLiteral("계량"), QStringLiteral("오차%"), QStringLiteral("보정"),
                     QStringLiteral("상한"), QStringLiteral("판정")},
                    wconMaterials(), {{"종합\n판정", 3000, trimmed("TPA")}},

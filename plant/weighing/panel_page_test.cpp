@@ -174,8 +174,8 @@ TEST(PanelPage, EveryWeighedMaterialAndEveryMoistureComesFromThePanel) {
     sql::Connection* conn = shell::connection(int(p.g.number("nhnd3")));
     ASSERT_NE(conn, nullptr);
     conn->exec("INSERT INTO ds1000000 (법인코드, 공장코드, [date], gubun, bp, chk, [time], sno, msx, cno, type, m3, "
-               "g1, g3, g4, s1, ad1, ad4, sms1, smg1, s1g1) VALUES (?, ?, ?, 1, 1, 0, '09:30:00', '7', '1', '1001', "
-               "'25-24-150', 2.0, 1000, 150, 160, 1600, 6.0, 2.5, 4.5, 3.2, 5.0)",
+               "g1, g3, g4, s1, ad1, ad4, sms1, smg1) VALUES (?, ?, ?, 1, 1, 0, '09:30:00', '7', '1', '1001', "
+               "'25-24-150', 2.0, 1000, 150, 160, 1600, 6.0, 2.5, 4.5, 3.2)",
                {p.g.text("v_법인코드"), p.g.text("v_공장코드"), kDay});
     std::unique_ptr<weighing::BatchForm> f;
     if (QString::fromLatin1(c.table) == "DONG")
@@ -195,7 +195,57 @@ TEST(PanelPage, EveryWeighedMaterialAndEveryMoistureComesFromThePanel) {
     EXPECT_DOUBLE_EQ(p.stored(c.table, c.ad4, 2).toDouble(), 2.5);
     EXPECT_DOUBLE_EQ(p.stored(c.table, "PS1", 2).toDouble(), 4.5);
     EXPECT_DOUBLE_EQ(p.stored(c.table, "PG1", 2).toDouble(), 3.2);
-    EXPECT_DOUBLE_EQ(p.stored(c.table, "S1G1", 2).toDouble(), 5.0);
+  }
+}
+
+// The panel names an overlap by its material: s1g1..s3g3 the share of sand
+// S1..S3 retained, g1s1 and g2s2 the share of gravel G1, G2 passing. A
+// record keeps a sand's retained share in g<N>s<M> for every gravel and a
+// gravel's passing share in s<M>g<N> for every sand; G3 and G4, which the
+// panel does not measure, keep what the shown document had.
+TEST(PanelPage, EachOverlapLandsInTheFieldsOfItsMeaning) {
+  const struct {
+    const char* column;
+    double share;
+    QStringList fields;
+  } overlaps[] = {{"s1g1", 6.5, {"G1S1", "G2S1", "G3S1", "G4S1"}},
+                  {"s2g2", 7.5, {"G1S2", "G2S2", "G3S2", "G4S2"}},
+                  {"s3g3", 8.5, {"G1S3", "G2S3", "G3S3", "G4S3"}},
+                  {"g1s1", 3.5, {"S1G1", "S2G1", "S3G1"}},
+                  {"g2s2", 2.5, {"S1G2", "S2G2", "S3G2"}}};
+  for (const char* table : {"DONG", "WCON"}) {
+    SCOPED_TRACE(table);
+    WeighingPlant p;
+    // Every sand and gravel in the mix, so the recalculation keeps every overlap.
+    p.addMix("1", 9, {{"G25", 500.0}, {"G40", 300.0}, {"G19", 100.0}, {"G13", 100.0}, {"SAND", 500.0},
+                      {"SAND2", 200.0}, {"SAND3", 100.0}, {"CEMENT", 300.0}, {"WATER", 170.0}, {"GMAX", "25"},
+                      {"HCGD", 24.0}, {"SLMP", 150.0}});
+    p.addRow(table, {{"DOCUNO", "2026030201"}, {"TDATE", kDay}, {"MSX", "1"}, {"SNO", 9.0}, {"M3", 2.0},
+                     {"BP", 1.0}, {"S1G3", 1.5}, {"S3G4", 2.5}});
+    sql::Connection* conn = shell::connection(int(p.g.number("nhnd3")));
+    ASSERT_NE(conn, nullptr);
+    conn->exec("INSERT INTO ds1000000 (법인코드, 공장코드, [date], gubun, bp, chk, [time], sno, msx, cno, type, m3, "
+               "g1, s1, s1g1, s2g2, s3g3, g1s1, g2s2) VALUES (?, ?, ?, 1, 1, 0, '09:30:00', '9', '1', '1001', "
+               "'25-24-150', 2.0, 1000, 1000, 6.5, 7.5, 8.5, 3.5, 2.5)",
+               {p.g.text("v_법인코드"), p.g.text("v_공장코드"), kDay});
+    std::unique_ptr<weighing::BatchForm> f;
+    if (QString::fromLatin1(table) == "DONG")
+      f = openShown<weighing::DongForm>(p);
+    else
+      f = openShown<weighing::WconForm>(p);
+    clickPanelPage(*f);
+    ASSERT_EQ(f->panelList()->rowCount(), 1);
+    f->tick(0);
+    {
+      ui::ScriptedAnswers answers(yes);
+      ASSERT_TRUE(f->importPanel());
+    }
+    ASSERT_EQ(p.rows(table), 2);
+    for (const auto& o : overlaps)
+      for (const QString& field : o.fields)
+        EXPECT_DOUBLE_EQ(p.stored(table, field, 2).toDouble(), o.share) << o.column << " into " << field.toStdString();
+    EXPECT_DOUBLE_EQ(p.stored(table, "S1G3", 2).toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(p.stored(table, "S3G4", 2).toDouble(), 2.5);
   }
 }
 

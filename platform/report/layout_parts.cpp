@@ -1,5 +1,6 @@
 #include "platform/report/layout_parts.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace layouts {
@@ -28,6 +29,25 @@ void growPageHeader(report::Layout& l, int from, int by) {
     }
     if (it.vpos >= from) it.vpos += by;
   }
+}
+
+void toLandscape(report::Layout& l, report::FrameGeometry& geo) {
+  constexpr int kPortraitWidth = 82677, kLandscapeWidth = 116929;
+  const int grow = kLandscapeWidth - kPortraitWidth, middle = kPortraitWidth / 2;
+  l.setEnvironment(l.environment().replace(QStringLiteral("ORIENTATION=1"), QStringLiteral("ORIENTATION=2")));
+  for (report::Item& it : l.items) {
+    if (it.objtype == report::objtype::Environment) continue;
+    if (it.objtype == report::objtype::Band) {
+      it.width = kLandscapeWidth;
+    } else if (it.width >= geo.right - geo.left) {
+      it.width += grow;
+    } else if (std::abs(it.hpos + it.width / 2 - middle) < 100) {
+      it.hpos += grow / 2;
+    } else if (it.hpos > middle) {
+      it.hpos += grow;
+    }
+  }
+  geo.right += grow;
 }
 
 report::Layout rowFrame(const QString& title, int rowHeight, const QString& docno, int headerTop, int grow,

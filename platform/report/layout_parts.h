@@ -111,6 +111,12 @@ void captionTable(FramePage& s, QList<int> widths, const QStringList& heads, con
 
 // The page header band grows by `by`; what stands from `from` down moves with it.
 void growPageHeader(report::Layout& l, int from, int by);
+// The frame turned to a landscape page of its paper, for forms of many
+// columns: the bands and the full-width items grow with the page, the
+// approval box keeps to the right margin, the title to the middle; `geo`
+// follows.
+void toLandscape(report::Layout& l, report::FrameGeometry& geo);
+
 // The frame of a document of print rows, a detail band of `rowHeight` each,
 // its page header grown by `grow` from `headerTop` for what every page repeats.
 report::Layout rowFrame(const QString& title, int rowHeight, const QString& docno, int headerTop, int grow,

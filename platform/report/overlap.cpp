@@ -162,8 +162,13 @@ QRectF inkOfField(const Item& it, const QList<xb::Field>& fields, const QList<QL
     // and then wraps it within the item's width.
     Item sized = it;
     sized.fontsize = valuePointSize(it, s, &metricsDevice(), it.width / kUnitsPerPx);
-    const QRectF one = valueWraps(it, s, &metricsDevice(), it.width / kUnitsPerPx) ? inkOfWrapped(sized, s)
-                                                                                   : inkOfText(sized, s);
+    // A number prints on one line; a text field's stand-in of nines may
+    // hold words as well, which wrap.
+    const double widthPx = it.width / kUnitsPerPx;
+    const bool standIn = v.typeId() == QMetaType::QString && !s.contains(u'.');
+    const bool wraps = standIn ? widerThanItemAtSmallest(it, s, &metricsDevice(), widthPx)
+                               : valueWraps(it, s, &metricsDevice(), widthPx);
+    const QRectF one = wraps ? inkOfWrapped(sized, s) : inkOfText(sized, s);
     if (!one.isNull()) ink = ink.isNull() ? one : ink.united(one);
   }
   return ink;

@@ -83,9 +83,13 @@ TEST(PrintedOverlaps, SeesTextsOverTextsRulesThroughTextsAndRowsPastTheirBand) {
       {"texts that never print together", {whenFour, whenFive}, false},
       {"a 5.5 pt text", {text("합격", 0, 0, 2000, 5000, 5.5)}, true},
       // Fields at the widest value their fields hold: N(6,1) prints "9999.9".
-      // Wider than its item even at 6 pt, a value wraps: here onto lines its row cannot hold.
-      {"a load across its cell's rules, even at 6 pt and wrapped",
+      // Wider than its item even at 6 pt, a figure stays on one line, across
+      // its cell's rules: split over lines it would read as two figures.
+      {"a load across its cell's rules, even at 6 pt",
        {box(0, 0, 1200, 2200), field("STR(KG, 6, 1)", 100, 100, 1000, 2000, Align::Right)}, true,
+       {def("KG", xb::FieldType::Numeric, 6, 1)}},
+      {"a load too wide at 6 pt in a cell tall enough for two lines",
+       {box(0, 0, 3600, 2200), field("STR(KG, 6, 1)", 100, 100, 3400, 2000, Align::Right)}, true,
        {def("KG", xb::FieldType::Numeric, 6, 1)}},
       {"a load too wide for its item prints smaller, inside it",
        {box(0, 0, 2000, 3000), field("STR(KG, 6, 1)", 100, 100, 1800, 2800, Align::Right)}, false,

@@ -1,5 +1,7 @@
 #include "platform/report/render.h"
 
+#include <QRegularExpression>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <chrono>
 #include <exception>
 #include <optional>
@@ -483,7 +486,16 @@ double valuePointSize(const Item& it, const QString& value, const QPaintDevice* 
   }
 }
 
+bool readsAsNumber(const QString& value) {
+  static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d[\\d,]*(\\.\\d*)?|\\.\\d+)\\s*$"));
+  return number.match(value).hasMatch();
+}
+
 bool valueWraps(const Item& it, const QString& value, const QPaintDevice* device, double widthPx) {
+  return !readsAsNumber(value) && widerThanItemAtSmallest(it, value, device, widthPx);
+}
+
+bool widerThanItemAtSmallest(const Item& it, const QString& value, const QPaintDevice* device, double widthPx) {
   if (value.contains(u'\n') || value.contains(u'\r') || it.fontsize <= kSmallestValuePt) return false;
   QFont f(it.fontface);
   f.setBold(it.bold);

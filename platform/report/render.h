@@ -155,7 +155,12 @@ inline constexpr double kSmallestValuePt = 6;
 // the item's own when the value fits, or when it spans lines.
 double valuePointSize(const Item& it, const QString& value, const QPaintDevice* device, double widthPx);
 // Does the value wrap: one line wider than its item even at the smallest size?
+// A number never wraps: split over two lines it reads as two numbers (its
+// cell is to be widened; a layout check reports it crossing its rules).
+bool readsAsNumber(const QString& value);
 bool valueWraps(const Item& it, const QString& value, const QPaintDevice* device, double widthPx);
+// One line wider than its item even at the smallest size, number or not.
+bool widerThanItemAtSmallest(const Item& it, const QString& value, const QPaintDevice* device, double widthPx);
 // The flags a wrapped value is drawn with in its item's rectangle.
 int wrappedFlags(const Item& it);
 

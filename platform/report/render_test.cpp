@@ -330,11 +330,14 @@ TEST(ReportRender, AValueTooWideForItsItemPrintsSmallerDownToSixPointsThenWraps)
     int itemWidth;  // layout units
     double leastPt, mostPt;
     bool wraps;
+    bool inside = true;  // within the item's width
   };
+  // A number is never split over lines: "1020." over "0" reads as two numbers.
   const QList<Case> cases{
       {"a value that fits", QStringLiteral("1234.5"), 20000, 9.5, 10, false},
       {"a value a little too wide", QStringLiteral("12345678901234"), 9000, 6.5, 9, false},
-      {"a value too wide even at 6 pt", QString(40, u'7'), 9000, 6, 6, true},
+      {"a text too wide even at 6 pt", QString(40, u'W'), 9000, 6, 6, true},
+      {"a number too wide even at 6 pt", QString(30, u'7') + QStringLiteral(".0"), 9000, 6, 6, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -368,8 +371,9 @@ TEST(ReportRender, AValueTooWideForItsItemPrintsSmallerDownToSixPointsThenWraps)
     EXPECT_GE(pt, c.leastPt - 0.3);
     EXPECT_LE(pt, c.mostPt + 0.3);
     const double left = x * 72.0 / 10000, right = (x + c.itemWidth) * 72.0 / 10000;
-    EXPECT_TRUE(m.captured(1).toDouble() >= left - 0.5 && m.captured(3).toDouble() <= right + 0.5)
-        << m.captured(1).toStdString() << ".." << m.captured(3).toStdString() << " in " << left << ".." << right;
+    if (c.inside)
+      EXPECT_TRUE(m.captured(1).toDouble() >= left - 0.5 && m.captured(3).toDouble() <= right + 0.5)
+          << m.captured(1).toStdString() << ".." << m.captured(3).toStdString() << " in " << left << ".." << right;
   }
 }
 
