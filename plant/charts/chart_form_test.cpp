@@ -37,7 +37,8 @@ struct ChartPlant : InspectionPlant {
     addRow("RCHK", {{"DOCUNO", "2026030401"}, {"TYPE", "25-27-150"}, {"CDATE", QDate(2026, 3, 4)},
                     {"DATE28", QDate(2026, 4, 1)}, {"S281", 27.0}});
     addRow("RCHK2", {{"DOCUNO", "2026031001"}, {"TYPE", "25-21-120"}, {"CDATE", QDate(2026, 3, 10)},
-                     {"DATE28", QDate(2026, 4, 7)}, {"SL", 120.0}, {"AIR", 4.5}});
+                     {"DATE28", QDate(2026, 4, 7)}, {"SL", 120.0}, {"AIR", 4.5}, {"S2811", 24.0},
+                     {"S2812", 25.0}, {"S2813", 23.5}});
     addRow("XRSCHART", {{"DOCUNO", "2026040101"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 3, 31)},
                         {"GY", "2"}});
   }
@@ -185,7 +186,8 @@ TEST(XrChartScreen, PullsEveryInspectionBySamplingDateAndRefusesAnEmptyPrint) {
 
 // The three-sample report keeps its strengths as S2811..S2833: each sample is
 // a subgroup of its own, with its own slump and air; a sample with nothing
-// measured is left out, and a report of one sample gives one row.
+// broken (a slump or an air content only) is no row of a strength chart, and a
+// report of one sample gives one row.
 TEST(XrChartScreen, TheThreeSampleReportPullsEachSamplesOwnStrengths) {
   struct Case {
     const char* what;
@@ -198,6 +200,11 @@ TEST(XrChartScreen, TheThreeSampleReportPullsEachSamplesOwnStrengths) {
         {"S2831", 27.5}, {"S2832", 26.9}, {"S2833", 28.1}, {"SL2", 150.0}, {"AIR3", 5.0}},
        {{"24.1", "25.3", "26", "25.1"}, {"23", "23.6", "24.2", "23.6"}, {"27.5", "26.9", "28.1", "27.5"}},
        {{120, 4.5}, {150, 0}, {0, 5.0}}},
+      {"the second sample a slump only",
+       {{"S2811", 24.1}, {"S2812", 25.3}, {"S2813", 26.0}, {"SL2", 150.0}, {"S2831", 27.5}, {"S2832", 26.9},
+        {"S2833", 28.1}},
+       {{"24.1", "25.3", "26", "25.1"}, {"27.5", "26.9", "28.1", "27.5"}},
+       {{120, 4.5}, {0, 0}}},
       {"the third sample not taken",
        {{"S2811", 30.0}, {"S2812", 30.0}, {"S2813", 0.0}, {"S2821", 29.0}, {"S2822", 31.0}, {"S2823", 30.4}},
        {{"30", "30", "0", "30"}, {"29", "31", "30.4", "30.1"}},
