@@ -3,9 +3,11 @@
 // the range delete.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QTest>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@
 #include "plant/inspection/test_fixture.h"
 #include "frame/boxes.h"
 #include "frame/recordlist.h"
+#include "frame/test_layout.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -286,6 +289,53 @@ TEST(ChartScreens, TheFamiliesDifferencesAndTheRecordList) {
     f->reject();
     EXPECT_EQ(p.g.exists("UUL"), c.publicsKept);
     EXPECT_EQ(p.g.exists("계수1"), c.publicsKept);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The record list shows its five columns side by side, each date whole as
+// yyyy.mm.dd, in the program's font: no column behind a sideways scroll.
+TEST(ChartScreens, TheRecordListShowsEveryColumnAndItsDatesWhole) {
+  frame::testing::ProgramFont font;
+  for (charts::Family family : {charts::Family::Xrs, charts::Family::Xr}) {
+    SCOPED_TRACE(family == charts::Family::Xr ? "X-R" : "X-Rs");
+    ChartPlant p;
+    p.addRow("XRSCHART1", {{"DOCUNO", "2026040102"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 12, 31)}});
+    p.addRow("XRSCHART", {{"DOCUNO", "2026040102"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 12, 31)}});
+    std::unique_ptr<charts::ChartForm> f;
+    if (family == charts::Family::Xr)
+      f = openShown<charts::XrChartForm>(p);
+    else
+      f = openShown<charts::XrsChartForm>(p);
+    auto* list = f->findChild<frame::RecordList*>();
+    ASSERT_NE(list, nullptr);
+    QApplication::processEvents();
+    EXPECT_LE(list->horizontalHeader()->length(), list->viewport()->width()) << "a column behind the sideways scroll";
+    EXPECT_LE(frame::testing::onForm(*f, list).right(), 1065) << "within the form";
+    // What a cell shows of its text: its width less the grid line and the
+    // style's text margins.
+    const QFontMetrics m(list->font());
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) +
+                        (list->showGrid() ? 1 : 0);
+    auto whole = [&](int c, const QString& text) { return m.horizontalAdvance(text) + margins <= list->columnWidth(c); };
+    const int last = list->model()->rowCount() - 1;
+    EXPECT_EQ(list->model()->index(last, 3).data().toString(), "2026.03.01");
+    EXPECT_EQ(list->model()->index(last, 4).data().toString(), "2026.12.31");
+    for (int c = 3; c <= 4; ++c) EXPECT_TRUE(whole(c, QStringLiteral("2099.12.31"))) << c;
+    EXPECT_TRUE(whole(0, QStringLiteral("9999999999"))) << "the document number";
+    for (int r = 0; r <= last; ++r)
+      for (int c = 0; c < 5; ++c) {
+        const QString t = list->model()->index(r, c).data().toString();
+        EXPECT_TRUE(whole(c, t)) << t.toStdString();
+      }
+    const QRect at = frame::testing::onForm(*f, list);
+    for (QWidget* w : f->findChildren<QWidget*>())
+      if (w->isVisible() && w->parentWidget() == list->parentWidget() && w != list && !w->isWindow())
+        EXPECT_FALSE(frame::testing::onForm(*f, w).intersects(at)) << w->objectName().toStdString();
+    f->reject();
   }
 }
 
