@@ -132,7 +132,7 @@ inline constexpr double histoX = 600, histoTop = 300, histoStep = 15, countX = 5
 // Where the histogram may draw: right of the row list, left of the entries
 // and buttons, down to the list's foot. Its mid-value labels stand at the
 // area's left, a row's labels are 14 high.
-inline const QRectF histoArea{midX, histoTop, 810 - midX, 770 - histoTop};
+inline const QRectF histoArea{midX, histoTop, 800 - midX, 770 - histoTop};
 inline constexpr double rowHeight = 14;
 }  // namespace bench
 struct ChartScale {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "frame/boxes.h"
@@ -244,9 +245,25 @@ void ChartForm::build() {
   connect(grid_, &QTableWidget::cellChanged, this, &ChartForm::gridEdited);
 
   auto* list = new frame::RecordList(*this, this);
-  list->setGeometry(640, 90, 415, 600);
   list->onRowChange = [this] { documentChange(); };
+  // Each column as narrow as its heading and widest value, the item as its
+  // designation: the period's end stands beside them, not behind a sideways
+  // scroll. The list keeps its room for the vertical scroll bar.
+  QStringList fields;
+  for (const xb::Field& fd : table().fields()) fields << fd.name;
+  QList<frame::ListColumn> columns = frame::recordListColumns(finame(), fields);
+  for (frame::ListColumn& c : columns)
+    c.width = c.field == QLatin1String("gy") ? list->fontMetrics().horizontalAdvance(QStringLiteral("25-21-120")) + 8 : 0;
+  list->setOwnColumns(columns);
   list->setup();
+  // The list fits a column to its text and margins; the grid line takes one
+  // more pixel of the cell, which cut the widest date.
+  int shown = 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+  for (int c = 0; c < columns.size(); ++c) {
+    list->setColumnWidth(c, list->columnWidth(c) + (list->showGrid() ? 1 : 0));
+    shown += list->columnWidth(c);
+  }
+  list->setGeometry(1055 - shown, 90, shown, 600);
   connect(list, &QTableView::clicked, this, [this](const QModelIndex& i) {
     if (i.column() == 1) 데이타정리();
   });

@@ -3,9 +3,11 @@
 // the range delete.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QTest>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@
 #include "plant/inspection/test_fixture.h"
 #include "frame/boxes.h"
 #include "frame/recordlist.h"
+#include "frame/test_layout.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -37,7 +40,8 @@ struct ChartPlant : InspectionPlant {
     addRow("RCHK", {{"DOCUNO", "2026030401"}, {"TYPE", "25-27-150"}, {"CDATE", QDate(2026, 3, 4)},
                     {"DATE28", QDate(2026, 4, 1)}, {"S281", 27.0}});
     addRow("RCHK2", {{"DOCUNO", "2026031001"}, {"TYPE", "25-21-120"}, {"CDATE", QDate(2026, 3, 10)},
-                     {"DATE28", QDate(2026, 4, 7)}, {"SL", 120.0}, {"AIR", 4.5}});
+                     {"DATE28", QDate(2026, 4, 7)}, {"SL", 120.0}, {"AIR", 4.5}, {"S2811", 24.0},
+                     {"S2812", 25.0}, {"S2813", 23.5}});
     addRow("XRSCHART", {{"DOCUNO", "2026040101"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 3, 31)},
                         {"GY", "2"}});
   }
@@ -185,7 +189,8 @@ TEST(XrChartScreen, PullsEveryInspectionBySamplingDateAndRefusesAnEmptyPrint) {
 
 // The three-sample report keeps its strengths as S2811..S2833: each sample is
 // a subgroup of its own, with its own slump and air; a sample with nothing
-// measured is left out, and a report of one sample gives one row.
+// broken (a slump or an air content only) is no row of a strength chart, and a
+// report of one sample gives one row.
 TEST(XrChartScreen, TheThreeSampleReportPullsEachSamplesOwnStrengths) {
   struct Case {
     const char* what;
@@ -198,6 +203,11 @@ TEST(XrChartScreen, TheThreeSampleReportPullsEachSamplesOwnStrengths) {
         {"S2831", 27.5}, {"S2832", 26.9}, {"S2833", 28.1}, {"SL2", 150.0}, {"AIR3", 5.0}},
        {{"24.1", "25.3", "26", "25.1"}, {"23", "23.6", "24.2", "23.6"}, {"27.5", "26.9", "28.1", "27.5"}},
        {{120, 4.5}, {150, 0}, {0, 5.0}}},
+      {"the second sample a slump only",
+       {{"S2811", 24.1}, {"S2812", 25.3}, {"S2813", 26.0}, {"SL2", 150.0}, {"S2831", 27.5}, {"S2832", 26.9},
+        {"S2833", 28.1}},
+       {{"24.1", "25.3", "26", "25.1"}, {"27.5", "26.9", "28.1", "27.5"}},
+       {{120, 4.5}, {0, 0}}},
       {"the third sample not taken",
        {{"S2811", 30.0}, {"S2812", 30.0}, {"S2813", 0.0}, {"S2821", 29.0}, {"S2822", 31.0}, {"S2823", 30.4}},
        {{"30", "30", "0", "30"}, {"29", "31", "30.4", "30.1"}},
@@ -279,6 +289,53 @@ TEST(ChartScreens, TheFamiliesDifferencesAndTheRecordList) {
     f->reject();
     EXPECT_EQ(p.g.exists("UUL"), c.publicsKept);
     EXPECT_EQ(p.g.exists("계수1"), c.publicsKept);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The record list shows its five columns side by side, each date whole as
+// yyyy.mm.dd, in the program's font: no column behind a sideways scroll.
+TEST(ChartScreens, TheRecordListShowsEveryColumnAndItsDatesWhole) {
+  frame::testing::ProgramFont font;
+  for (charts::Family family : {charts::Family::Xrs, charts::Family::Xr}) {
+    SCOPED_TRACE(family == charts::Family::Xr ? "X-R" : "X-Rs");
+    ChartPlant p;
+    p.addRow("XRSCHART1", {{"DOCUNO", "2026040102"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 12, 31)}});
+    p.addRow("XRSCHART", {{"DOCUNO", "2026040102"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 12, 31)}});
+    std::unique_ptr<charts::ChartForm> f;
+    if (family == charts::Family::Xr)
+      f = openShown<charts::XrChartForm>(p);
+    else
+      f = openShown<charts::XrsChartForm>(p);
+    auto* list = f->findChild<frame::RecordList*>();
+    ASSERT_NE(list, nullptr);
+    QApplication::processEvents();
+    EXPECT_LE(list->horizontalHeader()->length(), list->viewport()->width()) << "a column behind the sideways scroll";
+    EXPECT_LE(frame::testing::onForm(*f, list).right(), 1065) << "within the form";
+    // What a cell shows of its text: its width less the grid line and the
+    // style's text margins.
+    const QFontMetrics m(list->font());
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) +
+                        (list->showGrid() ? 1 : 0);
+    auto whole = [&](int c, const QString& text) { return m.horizontalAdvance(text) + margins <= list->columnWidth(c); };
+    const int last = list->model()->rowCount() - 1;
+    EXPECT_EQ(list->model()->index(last, 3).data().toString(), "2026.03.01");
+    EXPECT_EQ(list->model()->index(last, 4).data().toString(), "2026.12.31");
+    for (int c = 3; c <= 4; ++c) EXPECT_TRUE(whole(c, QStringLiteral("2099.12.31"))) << c;
+    EXPECT_TRUE(whole(0, QStringLiteral("9999999999"))) << "the document number";
+    for (int r = 0; r <= last; ++r)
+      for (int c = 0; c < 5; ++c) {
+        const QString t = list->model()->index(r, c).data().toString();
+        EXPECT_TRUE(whole(c, t)) << t.toStdString();
+      }
+    const QRect at = frame::testing::onForm(*f, list);
+    for (QWidget* w : f->findChildren<QWidget*>())
+      if (w->isVisible() && w->parentWidget() == list->parentWidget() && w != list && !w->isWindow())
+        EXPECT_FALSE(frame::testing::onForm(*f, w).intersects(at)) << w->objectName().toStdString();
+    f->reject();
   }
 }
 

@@ -58,9 +58,8 @@ void appendByName(xb::WorkArea& to, const xb::WorkArea& from, const QHash<QStrin
 // The samples of one inspection row, each a subgroup of the chart. A
 // one-sample row (RCHK) is its own; the three-sample report (RCHK2) keeps
 // sample i's strengths in S28i1..S28i3 and its slump, air, chloride and
-// temperature under the suffix i (none for the first): each sample becomes a
-// chart row of its own, the second and third only when anything of theirs
-// was measured.
+// temperature under the suffix i (none for the first): each sample is a
+// chart row of its own.
 QList<QHash<QString, QString>> samplesOf(const xb::WorkArea& source) {
   if (source.fieldPos(QStringLiteral("S281")) || !source.fieldPos(QStringLiteral("S2811"))) return {{}};
   QList<QHash<QString, QString>> out;
@@ -69,12 +68,36 @@ QList<QHash<QString, QString>> samplesOf(const xb::WorkArea& source) {
     QHash<QString, QString> as;
     for (int j = 1; j <= 3; ++j) as.insert(QStringLiteral("S28%1").arg(j), QStringLiteral("S28%1%2").arg(i).arg(j));
     for (const char* f : {"SL", "AIR", "YUM", "ONDO"}) as.insert(QString::fromLatin1(f), QString::fromLatin1(f) + sfx);
-    bool measured = i == 1;
-    for (auto it = as.cbegin(); !measured && it != as.cend(); ++it)
-      measured = source.fieldPos(it.value()) && source.get(it.value()).toDouble() != 0;
-    if (measured) out << as;
+    out << as;
   }
   return out;
+}
+
+// Whether a sample has anything the document charts: a sample without
+// (a slump only, strengths not yet broken) would be charted as 0.
+bool sampleCharted(const xb::WorkArea& source, const QHash<QString, QString>& as, const QString& g, const ChartDoc& doc) {
+  auto read = [&](const char* f) {
+    const QString name = as.value(QString::fromLatin1(f), QString::fromLatin1(f));
+    return source.fieldPos(name) ? source.get(name).toDouble() : 0;
+  };
+  ChartValues v;
+  v.g = g;
+  v.s281 = read("S281");
+  v.s282 = read("S282");
+  v.s283 = read("S283");
+  v.sl = read("SL");
+  v.s1 = read("S1");
+  v.s2 = read("S2");
+  v.s3 = read("S3");
+  v.air = read("AIR");
+  v.a1 = read("A1");
+  v.a2 = read("A2");
+  v.a3 = read("A3");
+  v.fm1 = read("FM1");
+  v.fm2 = read("FM2");
+  v.fm3 = read("FM3");
+  prepareRow(v, doc.family, doc.kind, doc.grouping);
+  return v.ss281 > 0 || v.ss282 > 0 || v.ss283 > 0;
 }
 
 }  // namespace
@@ -95,7 +118,7 @@ PullResult pull(xb::WorkArea& rows, xb::WorkArea& source, const ChartDoc& doc) {
       auto k = pullRow(spec, source.get(QStringLiteral("TYPE")).toString(), source.get(QStringLiteral("CDATE")).toDate(),
                        source.get(QStringLiteral("DATE28")).toDate(),
                        source.fieldPos(s281) ? source.get(s281).toDouble() : 0);
-      if (k) taken.push_back({i, *k, as});
+      if (k && sampleCharted(source, as, k->g, doc)) taken.push_back({i, *k, as});
     }
   }
   out.taken = int(taken.size());

@@ -92,6 +92,67 @@ TEST_F(Rows, XrPullTakesEveryInspectionBySamplingDate) {
   EXPECT_DOUBLE_EQ(copy->get("XAVE").toDouble(), 16.7);
 }
 
+// The three-sample report: each sample with something the chart charts is a
+// row of its own; one whose strengths are not broken (a slump only) is no
+// row, or it would be charted as 0.
+TEST(ThreeSamplePull, ASampleWithoutWhatTheChartChartsMakesNoRow) {
+  struct Case {
+    const char* what;
+    Family family;
+    int kind, grouping;
+    Values sampled;
+    std::vector<double> means;  // xxave of each row taken
+  } cases[] = {
+      {"the second sample a slump only", Family::Xr, 4, 6,
+       {{"S2811", 24.0}, {"S2812", 25.0}, {"S2813", 26.0}, {"SL2", 150.0}, {"S2831", 27.0}, {"S2832", 28.0},
+        {"S2833", 29.0}},
+       {25.0, 28.0}},
+      {"the first sample not broken yet", Family::Xr, 4, 6,
+       {{"S2821", 23.0}, {"S2822", 24.0}, {"S2823", 25.0}, {"AIR3", 4.0}},
+       {24.0}},
+      {"no strengths at all", Family::Xr, 4, 6, {{"SL2", 150.0}, {"AIR2", 4.5}}, {}},
+      {"the development rate of the strengths only", Family::Xr, 4, 1,
+       {{"S2811", 21.0}, {"S2812", 21.0}, {"S2813", 21.0}, {"SL2", 150.0}},
+       {100.0}},
+      // X-Rs charts the slump of the first value: a sample with a slump and no
+      // strengths is a point of a slump chart, one with strengths only is not.
+      {"an X-Rs slump chart", Family::Xrs, 1, 3,
+       {{"S2811", 24.0}, {"S2812", 25.0}, {"S2813", 26.0}, {"SL2", 150.0}, {"S2831", 27.0}},
+       {120.0, 150.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    xb::Session s;
+    xb::WorkArea& rows = s.use(xb::Cursor::create("XBAR", schema::table("XBAR").fields), "XBAR1", 7);
+    rows.setBuffering(xb::Buffering::Table);
+    xb::WorkArea& rchk2 = s.use(xb::Cursor::create("RCHK2", schema::table("RCHK2").fields), "RCHK2", 20);
+    add(rows, {{"DOCUNO", "2026040102"}, {"TDATE", QDate(2026, 3, 2)}, {"G", "25-21-120"}, {"S281", 20.0}});
+    ASSERT_TRUE(rows.tableUpdate().ok);
+    Values row{{"TYPE", "25-21-120"}, {"CDATE", QDate(2026, 3, 10)}, {"DATE28", QDate(2026, 3, 20)}, {"SL", 120.0}};
+    row.insert(c.sampled.begin(), c.sampled.end());
+    add(rchk2, row);
+    const ChartDoc doc{c.family, "2026040102", c.kind, c.grouping, "25", QDate(2026, 3, 1), QDate(2026, 3, 31)};
+    const PullResult r = pull(rows, rchk2, doc);
+    EXPECT_EQ(r.taken, int(c.means.size()));
+    ASSERT_TRUE(prepare(rows, doc).ok);
+    xb::WorkArea& copy = s.use(xb::Cursor::create("IM_XBAR", schema::table("XBAR").fields), "IM_XBAR", 10);
+    fillCopy(copy, rows, doc);
+    if (c.means.empty()) {
+      // nothing taken: the document keeps its rows
+      ASSERT_EQ(copy.count(), 1);
+      copy.go(1);
+      EXPECT_EQ(copy.get("TDATE").toDate(), QDate(2026, 3, 2));
+      continue;
+    }
+    ASSERT_EQ(copy.count(), int(c.means.size()));
+    for (int i = 0; i < int(c.means.size()); ++i) {
+      copy.go(i + 1);
+      EXPECT_DOUBLE_EQ(copy.get("XXAVE").toDouble(), c.means[i]) << i;
+      EXPECT_GT(copy.get("SS281").toDouble(), 0) << i;
+    }
+  }
+}
+
 TEST_F(Rows, WriteBackReachesTheNumberedStrengthRow) {
   ChartDoc doc{Family::Xrs, "2026040101", 4, 7, "", QDate(2026, 3, 1), QDate(2026, 3, 31)};
   pull(*rows, *rchk, doc);

@@ -19,7 +19,8 @@ const QString kTenMillimetres = QStringLiteral("2000씩 증가 하면 10 미리�
 shell::DialogSpec sheetDialog(Family family) {
   shell::DialogSpec spec;
   spec.objectName = family == Family::Xr ? QStringLiteral("인쇄_시방1") : QStringLiteral("인쇄_시방");
-  if (family == Family::Xrs) spec.title = QStringLiteral("관리도인쇄");
+  // The X-R dialogs bear the X-Rs ones' title rather than "Form1".
+  spec.title = QStringLiteral("관리도인쇄");
   spec.setupButtons = 2;
   spec.program = [](shell::Runtime& rt, int mode) { shell::runSheetProgram(rt, mode); };
   return spec;
@@ -28,10 +29,8 @@ shell::DialogSpec sheetDialog(Family family) {
 shell::DialogSpec graphDialog(Family family) {
   shell::DialogSpec spec;
   spec.objectName = family == Family::Xr ? QStringLiteral("인쇄_XGRA1") : QStringLiteral("인쇄_xgra");
-  if (family == Family::Xrs) {
-    spec.title = QStringLiteral("관리도인쇄");
-    spec.footerTip = kTenMillimetres;
-  }
+  spec.title = QStringLiteral("관리도인쇄");
+  if (family == Family::Xrs) spec.footerTip = kTenMillimetres;
   spec.topTip1 = spec.topTip2 = kTenMillimetres;
   spec.saveAfterEdits = true;
   // The footer and printer of the layout it prints, not of the data sheet's.

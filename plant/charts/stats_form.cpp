@@ -84,7 +84,8 @@ class StatsCanvas : public QWidget {
 StatsWindow::StatsWindow(shell::Runtime& rt, Family family, QWidget* parent)
     : QDialog(parent), rt_(rt), family_(family) {
   setObjectName(family == Family::Xr ? QStringLiteral("관리도인쇄1") : QStringLiteral("관리도인쇄"));
-  setWindowTitle(QStringLiteral("Form1"));
+  // Titled as the print dialogs it opens, not the base form's "Form1".
+  setWindowTitle(QStringLiteral("관리도인쇄"));
   canvas_ = new StatsCanvas(*this);
   canvas_->setGeometry(0, 0, 1200, 900);
   canvas_->lower();
@@ -354,7 +355,7 @@ void StatsWindow::showBoxes() {
 bool StatsWindow::typeClassCount(const QString& text) {
   const int typed = int(num::val(text));
   if (!classCountAccepted(typed)) {
-    ui::message(QStringLiteral("계급수는 2 부터 30 까지 입력 하세요!!"), QStringLiteral("Form1"), ui::Icon::Warning);
+    ui::message(QStringLiteral("계급수는 2 부터 30 까지 입력 하세요!!"), windowTitle(), ui::Icon::Warning);
     Text[7]->setText(QString::number(stats_.classes));
     return false;
   }

@@ -65,7 +65,7 @@ TEST(ChartWindow, ClassCountHoldsUntilGraphShowAndPointsAreWritten) {
   WindowPlant p(charts::Family::Xr, 16);
   charts::StatsWindow w(*p.rt, charts::Family::Xr);
   EXPECT_EQ(w.objectName(), "관리도인쇄1");
-  EXPECT_EQ(w.windowTitle(), "Form1");
+  EXPECT_EQ(w.windowTitle(), "관리도인쇄") << "titled by its form, not the base form's Form1";
   ASSERT_EQ(w.Grid1->rowCount(), 16);
   EXPECT_TRUE(w.Text[7]->text().isEmpty()) << "opening computes nothing";
   w.Command2->click();
@@ -94,6 +94,7 @@ TEST(ChartWindow, ClassCountHoldsUntilGraphShowAndPointsAreWritten) {
   EXPECT_EQ(w.stats().classes, 6);
   ASSERT_NE(w.lastDialog(), nullptr);
   EXPECT_EQ(w.lastDialog()->objectName(), "인쇄_XGRA1");
+  EXPECT_EQ(w.lastDialog()->windowTitle(), "관리도인쇄");
   EXPECT_EQ(p.g.number("his_gra"), 0);
   w.Command2->click();
   EXPECT_EQ(w.stats().classes, 4);
@@ -107,6 +108,7 @@ TEST(ChartWindow, ClassCountHoldsUntilGraphShowAndPointsAreWritten) {
   w.Command6->click();
   ASSERT_NE(w.lastDialog(), nullptr);
   EXPECT_EQ(w.lastDialog()->objectName(), "인쇄_시방1");
+  EXPECT_EQ(w.lastDialog()->windowTitle(), "관리도인쇄");
   EXPECT_EQ(p.rt->session().area(charts::kPrintArea)->count(), 31);
 }
 

@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QTableWidget>
 #include <cmath>
@@ -28,6 +27,8 @@ namespace charts {
 namespace {
 
 const QString kGenerated = QStringLiteral("GENERATED");
+// The window, and the column of entries and buttons right of the chart.
+constexpr int kWidth = 1065, kHeight = 800, kPanel = 810;
 
 QString kindCaption(int kind) {
   switch (kind) {
@@ -129,10 +130,11 @@ class BenchCanvas : public QWidget {
 Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
     : QDialog(parent), rt_(rt), family_(family) {
   setObjectName(family == Family::Xrs ? QStringLiteral("ga_xrs") : QStringLiteral("GA_XRS1"));
-  setWindowTitle(family == Family::Xrs ? QStringLiteral("관리도작업") : QStringLiteral("Form1"));
+  // Both workbenches bear the X-Rs one's caption rather than "Form1".
+  setWindowTitle(QStringLiteral("관리도작업"));
   setModal(false);
   canvas_ = new BenchCanvas(*this);
-  canvas_->setGeometry(0, 0, 1320, 780);
+  canvas_->setGeometry(0, 0, kWidth, kHeight);
   canvas_->lower();
   auto white = [](QLabel* l) { l->setStyleSheet(QStringLiteral("color: white;")); };
 
@@ -148,15 +150,15 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
     put(g, QStringLiteral("TYPE_CHK"), QStringLiteral("SUBSTR(ALLTRIM(G),4,3)=ALLTRIM(GGY)"));
   Label1 = new QLabel(kindCaption(k), this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(820, 10, 150, 24);
+  Label1->setGeometry(kPanel, 10, 120, 24);
   Label2 = new QLabel(groupCaption(family_, nnum2), this);
   Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setGeometry(980, 10, 150, 24);
+  Label2->setGeometry(kPanel + 125, 10, kWidth - 10 - kPanel - 125, 24);
   white(Label1);
   white(Label2);
   notice = new QLabel(kGeneratedNotice, this);
   notice->setObjectName(QStringLiteral("notice"));
-  notice->setGeometry(820, 36, 300, 24);
+  notice->setGeometry(kPanel, 36, kWidth - 10 - kPanel, 24);
   notice->setStyleSheet(QStringLiteral("color: rgb(255, 255, 0); font-weight: bold;"));
 
   for (int i = 0; i < 18; ++i) {
@@ -164,26 +166,32 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
     box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
     Text << box;
   }
-  // Entries at the right of the chart, results below them.
-  int row = 0;
-  auto place = [&](const QString& caption, int box, int x, int y, int width = 110, int captionWidth = 100) {
-    auto* l = new QLabel(caption, this);
-    l->setGeometry(x, y, captionWidth, 22);
-    white(l);
-    Text[box]->setGeometry(x + captionWidth, y, width, 22);
+  // One column right of the chart: entries, results, the marking range and
+  // the buttons, all within the window.
+  int y = 66;
+  auto place = [&](const QString& caption, int box, int width = kWidth - 10 - kPanel - 100, int captionWidth = 100) {
+    if (!caption.isEmpty()) {
+      auto* l = new QLabel(caption, this);
+      l->setGeometry(kPanel, y, captionWidth, 22);
+      white(l);
+    }
+    Text[box]->setGeometry(kPanel + captionWidth, y, width, 22);
+    y += 25;
   };
-  for (const Entry& e : kEntries) place(QString::fromUtf8(e.caption), e.box, 820, 66 + 25 * row++);
-  row = 0;
+  for (const Entry& e : kEntries) place(QString::fromUtf8(e.caption), e.box);
+  y += 10;
   const struct {
     const char* caption;
     int box;
   } results[] = {{"C.L", 5},       {"U.C.L", 6},    {"L.C.L", 7},    {"표준편차", 8}, {"변동계수", 9},
-                 {"공정능력", 10}, {"할증계수", 14}, {"구간수", 15}};
-  for (const auto& r : results) place(QString::fromUtf8(r.caption), r.box, 1040, 66 + 25 * row++, r.box == 10 ? 60 : 110);
-  Text[11]->setGeometry(1040 + 162, 66 + 25 * 5, 116, 22);  // the grade beside the index
+                 {"공정능력", 10}, {"", 11},        {"할증계수", 14}, {"구간수", 15}};
+  // The grade on the row under the index: the two do not fit side by side.
+  for (const auto& r : results) place(QString::fromUtf8(r.caption), r.box);
+  y += 10;
   // The marking range's captions are the longest: their boxes take "999.9".
-  place(QStringLiteral("수정할 DATA(이상)"), 16, 820, 66 + 25 * 8, 80, 130);
-  place(QStringLiteral("수정할 DATA(미만)"), 17, 1040, 66 + 25 * 8, 80, 130);
+  place(QStringLiteral("수정할 DATA(이상)"), 16, 80, 130);
+  place(QStringLiteral("수정할 DATA(미만)"), 17, 80, 130);
+  const int buttonsTop = y + 14;
   Text[16]->setInputMask(QStringLiteral("999.9"));
   Text[17]->setInputMask(QStringLiteral("999.9"));
   Text[17]->setToolTip(
@@ -206,11 +214,12 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
   Grid1->setGeometry(10, 190, 500, 580);
   connect(Grid1, &QTableWidget::cellChanged, this, &Workbench::gridEdited);
 
-  auto button = [this](const char* caption, const char* tip, int i) {
+  auto button = [this, buttonsTop](const char* caption, const char* tip, int i) {
     auto* b = new QPushButton(QString::fromUtf8(caption), this);
     if (*tip) b->setToolTip(QString::fromUtf8(tip));
-    // Under the entries and results, clear of their rows.
-    b->setGeometry(820 + i * 96, 300, 92, 28);
+    // Two a row, under the marking range.
+    const int width = (kWidth - 10 - kPanel - 6) / 2;
+    b->setGeometry(kPanel + (i % 2) * (width + 6), buttonsTop + (i / 2) * 34, width, 28);
     b->setAutoDefault(false);
     return b;
   };
@@ -226,11 +235,10 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
   connect(finishButton, &QPushButton::clicked, this, [this] { 종료(); });
   setAttribute(Qt::WA_DeleteOnClose, false);
 
-  // The drawing and its panel are 1320 x 780, wider than the forms' screen:
-  // they scroll inside a window of that size. A press on the drawing is read
-  // in its own coordinates, as before.
+  // The drawing and its controls fill the form's 1065 x 800 and nothing
+  // scrolls: a press on the drawing is read where it falls.
   content_ = new QWidget;
-  content_->setFixedSize(1320, 780);
+  content_->setFixedSize(kWidth, kHeight);
   for (QObject* o : children())
     if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) {
       const QRect at = w->geometry();
@@ -238,12 +246,10 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
       w->setGeometry(at);
     }
   content_->installEventFilter(this);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidget(content_);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(scroll);
-  resize(1065, 800);
+  outer->addWidget(content_);
+  setFixedSize(kWidth, kHeight);
   fillEntries();
   fillGrid();
   // The list as wide as its columns; the histogram stands to its right.

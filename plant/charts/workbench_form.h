@@ -1,5 +1,5 @@
 #pragma once
-// ga_xrs ("관리도작업", X-Rs) and GA_XRS1 ("Form1", X-R): the chart
+// ga_xrs (X-Rs) and GA_XRS1 (X-R), both "관리도작업": the chart
 // workbench, modeless over the chart screen that opened it, on that screen's
 // work areas and publics. It generates rows from a target mean, a count and
 // a coefficient of variation, runs the statistics, draws the X chart and the

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QAbstractScrollArea>
 
 #include "plant/charts/chart_form.h"
 #include "plant/charts/chartprint.h"
@@ -102,7 +104,7 @@ TEST(ChartWorkbench, XrGeneratesHandsOverOnceAndMarksTheRows) {
   BenchPlant p;
   auto f = openShown<charts::XrChartForm>(p);
   charts::Workbench* w = openBench(*f);
-  EXPECT_EQ(w->windowTitle(), "Form1");
+  EXPECT_EQ(w->windowTitle(), "관리도작업") << "as the X-Rs workbench, not Form1";
   EXPECT_FALSE(w->isModal());
   EXPECT_EQ(w->Label1->text(), "압축강도관리도");
   EXPECT_EQ(w->Label2->text(), "골재강도별");
@@ -340,6 +342,63 @@ TEST(ChartWorkbench, EveryDrawingStaysInItsAreaClearOfTheControls) {
     }
     charts::testing::expectClear(drawn, charts::testing::controls(surface->parentWidget(), surface), w->histogramArea());
     charts::testing::expectWholeColumns(*w->Grid1);
+    w->close();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The workbench opens at the forms' size with every control inside it, and
+// nothing scrolls: a click into a box or on the drawing leaves every control
+// where it was, so the next click lands where the user aims.
+TEST(ChartWorkbench, EveryControlIsInTheWindowAndAClickMovesNothing) {
+  for (bool xr : {false, true}) {
+    SCOPED_TRACE(xr ? "X-R" : "X-Rs");
+    BenchPlant p;
+    std::unique_ptr<charts::ChartForm> f;
+    if (xr)
+      f = openShown<charts::XrChartForm>(p);
+    else
+      f = openShown<charts::XrsChartForm>(p);
+    charts::Workbench* w = openBench(*f);
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(w->size(), QSize(1065, 800));
+    QList<QWidget*> controls;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+      if (!c->isVisibleTo(w) || c->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
+      if (qobject_cast<QLineEdit*>(c) && c->parentWidget() != w->Grid1->parentWidget()) continue;  // a cell editor
+      if (qobject_cast<QLineEdit*>(c) || qobject_cast<QPushButton*>(c) || qobject_cast<QLabel*>(c) || c == w->Grid1)
+        controls << c;
+    }
+    ASSERT_GT(controls.size(), 30);
+    auto where = [w](QWidget* c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); };
+    for (QWidget* c : controls) {
+      const QString name = c->objectName() + u' ' + c->property("text").toString();
+      EXPECT_TRUE(w->rect().contains(where(c))) << name.toStdString() << " at " << where(c).x() << ','
+                                                << where(c).y() << ' ' << c->width() << 'x' << c->height();
+    }
+    for (QAbstractScrollArea* a : w->findChildren<QAbstractScrollArea*>())
+      EXPECT_TRUE(a == w->Grid1 || a->parentWidget() == w->Grid1) << "only the row list scrolls, within itself";
+
+    QList<QRect> before;
+    for (QWidget* c : controls) before << where(c);
+    auto unmoved = [&](const char* after) {
+      for (int i = 0; i < controls.size(); ++i) EXPECT_EQ(where(controls[i]), before[i]) << after;
+    };
+    fill(*w, QStringLiteral("20"));
+    w->makeButton->click();
+    for (QLineEdit* box : w->Text) {
+      QTest::mouseClick(box, Qt::LeftButton);
+      QApplication::processEvents();
+      EXPECT_EQ(w->childAt(where(box).center()), box) << box->objectName().toStdString();
+    }
+    unmoved("the clicks into the boxes");
+    QTest::mouseClick(w->Grid1->parentWidget(), Qt::LeftButton, {}, QPoint(400, 60));  // a point of the chart
+    QApplication::processEvents();
+    unmoved("the press on the chart");
     w->close();
   }
 }
