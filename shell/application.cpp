@@ -20,7 +20,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     return QApplication::notify(receiver, event);
   } catch (const xb::FieldOverflow& e) {
     // Foreseen: a number too wide for its field was refused, nothing stored.
-    tellOverflow(e);
+    tellOverflow(e, overflowCaption(receiver));
     return false;
   } catch (const xb::DeletedRow&) {
     // Foreseen: an edit of a deleted document was refused, nothing stored.

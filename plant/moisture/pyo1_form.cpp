@@ -579,9 +579,15 @@ bool Pyo1Form::queryPanel(int page) {
     for (int k = 0; k < cols.size(); ++k) {
       const int at = rows->fieldIndex(cols[k]);
       const QVariant v = at >= 0 ? row.values[at] : QVariant();
-      QString shown = v.typeId() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("yyyy-MM-dd"))
-                                                     : text::alltrim(v.toString());
-      list->setItem(r - 1, k, new QTableWidgetItem(shown));
+      auto* item = new QTableWidgetItem;
+      if (k == 0) {
+        // The selection mark as a tick box; nothing reads it, so a click changes nothing.
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setCheckState(v.toBool() ? Qt::Checked : Qt::Unchecked);
+      } else {
+        item->setText(listCell(v));
+      }
+      list->setItem(r - 1, k, item);
     }
   }
   list->resizeColumnsToContents();
