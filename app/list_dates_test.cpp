@@ -173,6 +173,9 @@ TEST(ListDates, EveryListOfTheMenuShowsItsWidestDateWhole) {
     app::testing::sweepEntry(entry, &main, ownWindow, [&](QWidget* w) {
       lists += int(w->findChildren<QTableView*>().size());
       const QString title = w->windowTitle().isEmpty() ? w->objectName() : w->windowTitle();
+      // KVQC_LIST_DATES_SEEN=1 names every window read, with its lists.
+      if (qEnvironmentVariableIsSet("KVQC_LIST_DATES_SEEN"))
+        std::cout << "  seen [" << title.toStdString() << "] " << w->findChildren<QTableView*>().size() << " lists" << std::endl;
       for (const QString& line : windowCut(w)) cut << QStringLiteral("  [%1] %2").arg(title, line);
     });
     if (!cut.isEmpty()) ADD_FAILURE() << where.toStdString() << "\n" << cut.join(QLatin1Char('\n')).toStdString();

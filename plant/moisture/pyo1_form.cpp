@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -363,6 +364,19 @@ void Pyo1Form::timeEntered(Family f, int slot) {
   reverseEntry(f, slot);
 }
 
+namespace {
+
+// Each column as wide as its heading and values; the date column as wide as
+// the widest date also while the list is empty.
+void fitPanelColumns(QTableWidget* list) {
+  list->resizeColumnsToContents();
+  const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+  const int date = list->fontMetrics().horizontalAdvance(QStringLiteral("2099.12.31")) + margin;
+  if (list->columnWidth(1) < date) list->setColumnWidth(1, date);
+}
+
+}  // namespace
+
 void Pyo1Form::buildPanel(QWidget* page) {
   auto* unitCaption = new QLabel(QStringLiteral("BP호기 입력"), page);
   unitCaption->setGeometry(750, 252, 80, 24);
@@ -406,7 +420,7 @@ void Pyo1Form::buildPanel(QWidget* page) {
     list->setHorizontalHeaderLabels(heads[p]);
     // Each column as wide as its heading (and, once filled, its widest
     // value): the user picks a batch by its date and time.
-    list->resizeColumnsToContents();
+    fitPanelColumns(list);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -590,7 +604,7 @@ bool Pyo1Form::queryPanel(int page) {
       list->setItem(r - 1, k, item);
     }
   }
-  list->resizeColumnsToContents();
+  fitPanelColumns(list);
   return true;
 }
 
