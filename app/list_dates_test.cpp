@@ -71,7 +71,8 @@ QStringList dateColumnsCut(const QTableView* v, const QString& where) {
   const QAbstractItemModel* m = v->model();
   const QHeaderView* header = v->horizontalHeader();
   if (!m || !header) return out;
-  const int margin = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+  // The style's text margins a side, and the grid line the cell gives up.
+  const int margin = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1) + (v->showGrid() ? 1 : 0);
   int room = v->width() - 2 * v->frameWidth();
   if (v->verticalHeader()->isVisibleTo(v)) room -= v->verticalHeader()->width();
   if (v->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)

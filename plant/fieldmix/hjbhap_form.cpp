@@ -88,7 +88,7 @@ QDate dateOf(const QVariant& v) {
 // wide as the widest date also while the list is empty.
 void fitLineColumns(QTableWidget* list) {
   list->resizeColumnsToContents();
-  const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+  const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 1;
   const int date = list->fontMetrics().horizontalAdvance(QStringLiteral("2099.12.31")) + margin;
   if (list->columnWidth(1) < date) list->setColumnWidth(1, date);
 }
