@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTest>
@@ -541,6 +542,33 @@ TEST(HeaderLookup, ChoosingByCodeAndRenamingKeepEachLookupsOwnEntry) {
     seen << checker->listedCodes().first();
   }
   EXPECT_EQ(seen, (QStringList{"0001", "0003", "0001"}));
+}
+
+// The code box is narrow; the drop-down it opens shows each entry's code and
+// name whole, however long the name.
+TEST(HeaderLookup, TheDropDownShowsCodesAndNamesWhole) {
+  SamplePlant p(QList<Doc>{{"2026122401", "A"}});
+  seedList(p, 3, "name", {{"0001", "김철수"}, {"0002", "품질관리부 책임연구원 이영희"}});
+  auto f = openForm(p);
+  f->show();
+  QComboBox* code = lookup(*f, "시험자")->codeBox();
+  ASSERT_LE(code->width(), 80);
+  code->showPopup();
+  QApplication::processEvents();
+  auto* v = qobject_cast<QTableView*>(code->view());
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->model()->columnCount(), 2);
+  const QFontMetrics fm(v->font());
+  for (int c = 0; c < 2; ++c) {
+    int widest = 0;
+    for (int r = 0; r < v->model()->rowCount(); ++r)
+      widest = std::max(widest, fm.horizontalAdvance(v->model()->index(r, c).data().toString()));
+    EXPECT_GE(v->columnWidth(c), widest) << c;
+    // Within the drop-down, not behind a sideways scroll.
+    EXPECT_LE(v->columnViewportPosition(c) + v->columnWidth(c), v->viewport()->width()) << c;
+  }
+  EXPECT_FALSE(v->horizontalScrollBar()->isVisible());
+  code->hidePopup();
 }
 
 TEST(HeaderLookup, OpeningNeverRewritesTheNameADocumentStored) {

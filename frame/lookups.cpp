@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <algorithm>
@@ -61,6 +62,24 @@ QList<LookupSpec> buildSpecs() {
 
 QString trimmed(const xb::Value& v) { return text::alltrim(v.toString()); }
 
+// The code box is narrow; its drop-down shows every column of the list (code,
+// name, site) as wide as its widest entry, however narrow the box.
+class CodeBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  void showPopup() override {
+    if (auto* v = qobject_cast<QTableView*>(view())) {
+      v->resizeColumnsToContents();
+      int w = 2 * v->frameWidth();
+      for (int c = 0; c < v->model()->columnCount(); ++c)
+        if (!v->isColumnHidden(c)) w += v->columnWidth(c);
+      if (count() > maxVisibleItems()) w += v->verticalScrollBar()->sizeHint().width();
+      v->setMinimumWidth(std::max(w, width()));
+    }
+    QComboBox::showPopup();
+  }
+};
+
 }  // namespace
 
 const LookupSpec* lookupSpec(const QString& className) {
@@ -89,7 +108,7 @@ HeaderLookup::HeaderLookup(BaseForm& form, const LookupSpec& spec, QWidget* pare
     caption_->setMinimumWidth(60);
     lay->addWidget(caption_);
   }
-  code_ = new QComboBox(this);
+  code_ = new CodeBox(this);
   code_->setObjectName(spec.codeMember);
   code_->setEditable(true);
   code_->setInsertPolicy(QComboBox::NoInsert);

@@ -282,7 +282,8 @@ void RecordList::fitColumns(bool bold) {
   QFont cellFont = font();
   cellFont.setBold(bold || cellFont.bold());
   const QFontMetrics cells(cellFont), heads(horizontalHeader()->font());
-  const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  // The style's text margins a side, and the grid line, which the cell gives up.
+  const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
   const int headMargin = 2 * horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
   xb::WorkArea* area = model_->area();
   const QList<ListColumn>& cols = model_->listColumns();

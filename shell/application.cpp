@@ -21,7 +21,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     return QApplication::notify(receiver, event);
   } catch (const xb::FieldOverflow& e) {
     // Foreseen: a number too wide for its field was refused, nothing stored.
-    tellOverflow(e);
+    tellOverflow(e, overflowCaption(receiver));
     return false;
   } catch (const Refused& e) {
     ui::message(e.text(), QStringLiteral("입력 확인"), ui::Icon::Warning);

@@ -31,7 +31,8 @@ namespace {
 QString cellText(const QVariant& v) {
   switch (v.typeId()) {
     case QMetaType::QDate:
-      return num::dtoc(v.toDate());
+      // An empty date is a blank cell, not the points of its picture.
+      return v.toDate().isValid() ? num::dtoc(v.toDate()) : QString();
     case QMetaType::Double:
     case QMetaType::Int:
     case QMetaType::LongLong:

@@ -231,6 +231,7 @@ struct PickAnswer {
   QStringList titles;
   QList<QStringList> heads;
   QList<int> rows;
+  QList<QList<QStringList>> cells;  // per list, per row, the texts shown
   int row = 0;
   QObject owner;  // ends the polling with the answer, so no later test meets it
 
@@ -247,6 +248,13 @@ struct PickAnswer {
       for (int c = 0; c < grid->columnCount(); ++c) h << grid->horizontalHeaderItem(c)->text();
       heads << h;
       rows << grid->rowCount();
+      QList<QStringList> shown;
+      for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList line;
+        for (int c = 0; c < grid->columnCount(); ++c) line << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        shown << line;
+      }
+      cells << shown;
       if (row < 0) {
         dlg->findChild<QPushButton*>("close")->click();
       } else {
@@ -265,7 +273,7 @@ TEST(Grade25Screen, ImportCopiesEveryTestAndOffersAListForTheMissingOne) {
            {{"BIJUNG1", 2.63}, {"BIJUNG2", 2.65}, {"BIJUNG11", 2.60}, {"BIJUNG12", 2.62}, {"BIJUNG21", 2.70},
             {"BIJUNG22", 2.72}, {"HUBSU1", 0.8}, {"HUBSU2", 0.9}, {"GIBIJU", 2.5}, {"GIHUB", 3.0}});
   p.addRow("GUNIT", kNumber + "1", {{"GUNIT1", 1.55}, {"GUNIT2", 1.57}, {"GIBIJU", 1.5}});  // longer number
-  p.addRow("JUMTO", "2026122502", {{"JUMTO1", 0.11}, {"JUMTO2", 0.13}, {"JBI", 0.25}});
+  p.addRow("JUMTO", "2026122502", {{"JUMTO1", 0.11}, {"JUMTO2", 0.13}, {"JBI", 0.25}, {"NDATE", QDate(2026, 12, 20)}});
   p.addRow("JUMTO", "2026122503", {{"JUMTO1", 0.31}, {"JUMTO2", 0.33}, {"JBI", 0.25}});
   p.addRow("NO200", kNumber, {{"NO2001", 0.6}, {"NO2002", 0.8}, {"GIBIJU", 1.0}});
   p.addRow("ANJUNG", kNumber, {{"ANJUNG", 13.0}, {"HAPBU", 12.0}});
@@ -285,6 +293,10 @@ TEST(Grade25Screen, ImportCopiesEveryTestAndOffersAListForTheMissingOne) {
   EXPECT_EQ(pick.heads[0], (QStringList{" 서류번호 ", " LOT번호 ", " 검사일자 ", " 점토함유량(1회) ", " 점토함유량(2회) ",
                                         " 입고일자 ", "납 품 처 "}));
   EXPECT_EQ(pick.rows[0], 2);
+  // 입고일자: a date as the lists show dates, an empty one blank.
+  ASSERT_EQ(pick.cells[0].size(), 2);
+  EXPECT_EQ(pick.cells[0][0][5], QStringLiteral("2026.12.20"));
+  EXPECT_EQ(pick.cells[0][1][5], QString());
   EXPECT_FALSE(f->importBox()->isChecked());
   EXPECT_TRUE(quiet.seen().isEmpty());
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "frame/buttonbar.h"
@@ -81,6 +82,15 @@ QDate dateOf(const QVariant& v) {
   if (v.typeId() == QMetaType::QDate) return v.toDate();
   if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
   return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+// Each column as wide as its heading and widest line, the date column as
+// wide as the widest date also while the list is empty.
+void fitLineColumns(QTableWidget* list) {
+  list->resizeColumnsToContents();
+  const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 1;
+  const int date = list->fontMetrics().horizontalAdvance(QStringLiteral("2099.12.31")) + margin;
+  if (list->columnWidth(1) < date) list->setColumnWidth(1, date);
 }
 
 }  // namespace
@@ -280,8 +290,8 @@ void HjbhapForm::build() {
   pyo_->setStyleSheet(QStringLiteral("QTableWidget { background: white; } "
                                      "QTableWidget::item:selected { background: rgb(255,157,255); color: black; }"));
   pyo_->verticalHeader()->setDefaultSectionSize(18);
-  // Each column as wide as its heading and widest line: the user picks a batch by them.
-  pyo_->resizeColumnsToContents();
+  // The user picks a batch by its columns.
+  fitLineColumns(pyo_);
   addMember(pyo_);
   auto* take = new QPushButton(QStringLiteral("데이타입력"), page);
   take->setObjectName(QStringLiteral("Command1"));
@@ -460,7 +470,7 @@ void HjbhapForm::queryBatches() {
       pyo_->setItem(r - 1, k, new QTableWidgetItem(shown));
     }
   }
-  pyo_->resizeColumnsToContents();
+  fitLineColumns(pyo_);
   if (pyo_->rowCount() > 0) pyo_->selectRow(0);
   rt().session().select(1);
 }

@@ -1,13 +1,26 @@
 #include "plant/moisture/browse.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/text/text.h"
 #include "platform/xbase/workarea.h"
 
 namespace moisture {
+
+QString listCell(const QVariant& v) {
+  QDate d;
+  if (v.typeId() == QMetaType::QDate)
+    d = v.toDate();
+  else if (v.typeId() == QMetaType::QDateTime)
+    d = v.toDateTime().date();
+  else
+    return text::alltrim(v.toString());
+  return d.isValid() ? d.toString(QStringLiteral("yyyy.MM.dd")) : QString();
+}
 
 // The browse window of a picker: the rows of `area`, a row taken only when
 // chosen (double click or the OK button).
@@ -32,10 +45,11 @@ bool browseRows(QWidget* parent, xb::WorkArea& area, const QString& title, const
   while (!area.eof()) {
     const int r = t->rowCount();
     t->insertRow(r);
-    for (int c = 0; c < fields.size(); ++c) t->setItem(r, c, new QTableWidgetItem(area.get(fields[c]).toString()));
+    for (int c = 0; c < fields.size(); ++c) t->setItem(r, c, new QTableWidgetItem(listCell(area.get(fields[c]))));
     recnos << area.recno();
     area.skip();
   }
+  t->resizeColumnsToContents();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
   lay->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QTableWidget>
 #include <QTimer>
@@ -204,6 +205,22 @@ TEST(MoistureInForce, ThePickerWindowTakesOnlyAChosenRow) {
   answer(true);
   EXPECT_TRUE(moistureInForce(*p.rt, chosen, 600, logPicker(nullptr)));
   EXPECT_DOUBLE_EQ(p.stored("ps1"), 6.6);
+}
+
+// The pickers and the panel lists show a date as every list does, never the
+// raw value of its cursor or field.
+TEST(LogLists, ShowADateAsTheListsDoAndAnEmptyOneBlank) {
+  const struct {
+    QVariant value;
+    const char* shown;
+  } cases[] = {
+      {QDate(2099, 3, 1), "2099.03.01"},
+      {QDateTime(QDate(2099, 12, 31), QTime(23, 59)), "2099.12.31"},
+      {QDate(), ""},
+      {QVariant(QMetaType(QMetaType::QDate)), ""},
+      {QStringLiteral(" 08:10 "), "08:10"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(listCell(c.value), QString::fromUtf8(c.shown)) << c.value.toString().toStdString();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -363,6 +364,19 @@ void Pyo1Form::timeEntered(Family f, int slot) {
   reverseEntry(f, slot);
 }
 
+namespace {
+
+// Each column as wide as its heading and values; the date column as wide as
+// the widest date also while the list is empty.
+void fitPanelColumns(QTableWidget* list) {
+  list->resizeColumnsToContents();
+  const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 1;
+  const int date = list->fontMetrics().horizontalAdvance(QStringLiteral("2099.12.31")) + margin;
+  if (list->columnWidth(1) < date) list->setColumnWidth(1, date);
+}
+
+}  // namespace
+
 void Pyo1Form::buildPanel(QWidget* page) {
   auto* unitCaption = new QLabel(QStringLiteral("BP호기 입력"), page);
   unitCaption->setGeometry(750, 252, 80, 24);
@@ -406,7 +420,7 @@ void Pyo1Form::buildPanel(QWidget* page) {
     list->setHorizontalHeaderLabels(heads[p]);
     // Each column as wide as its heading (and, once filled, its widest
     // value): the user picks a batch by its date and time.
-    list->resizeColumnsToContents();
+    fitPanelColumns(list);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -579,12 +593,18 @@ bool Pyo1Form::queryPanel(int page) {
     for (int k = 0; k < cols.size(); ++k) {
       const int at = rows->fieldIndex(cols[k]);
       const QVariant v = at >= 0 ? row.values[at] : QVariant();
-      QString shown = v.typeId() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("yyyy-MM-dd"))
-                                                     : text::alltrim(v.toString());
-      list->setItem(r - 1, k, new QTableWidgetItem(shown));
+      auto* item = new QTableWidgetItem;
+      if (k == 0) {
+        // The selection mark as a tick box; nothing reads it, so a click changes nothing.
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setCheckState(v.toBool() ? Qt::Checked : Qt::Unchecked);
+      } else {
+        item->setText(listCell(v));
+      }
+      list->setItem(r - 1, k, item);
     }
   }
-  list->resizeColumnsToContents();
+  fitPanelColumns(list);
   return true;
 }
 

@@ -360,7 +360,11 @@ TEST(Pyo1Screen, ThePanelListsAndTheImportBoxShowTheirWholeTexts) {
     for (int c = 0; c < list->columnCount(); ++c) EXPECT_EQ(frame::testing::columnCut(list, c), "") << "empty";
     f.queryPanel(page);
     ASSERT_EQ(list->rowCount(), 2);
-    EXPECT_EQ(list->item(0, 1)->text(), "2099-03-08");
+    EXPECT_EQ(list->item(0, 1)->text(), "2099.03.08");
+    // 선택: a tick box, not the mark's raw value.
+    EXPECT_EQ(list->item(0, 0)->text(), "");
+    EXPECT_EQ(list->item(0, 0)->data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    EXPECT_FALSE(list->item(0, 0)->flags().testFlag(Qt::ItemIsUserCheckable));
     for (int c = 0; c < list->columnCount(); ++c) EXPECT_EQ(frame::testing::columnCut(list, c), "");
   }
   auto* check = f.findChild<QCheckBox*>(QStringLiteral("Check1"));

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "plant/moisture/browse.h"
 #include "frame/buttonbar.h"
 #include "frame/formtop.h"
 #include "frame/lookups.h"
@@ -63,9 +64,8 @@ xb::WorkArea& openShared(shell::Runtime& rt, const char* table, const char* alia
 }
 
 QString shownValue(const QVariant& v) {
-  if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy.MM.dd"));
   if (v.typeId() == QMetaType::Double) return num::shortest(v.toDouble());
-  return text::alltrim(v.toString());
+  return listCell(v);
 }
 
 }  // namespace

@@ -112,6 +112,13 @@ Resolver resolverFor(const QList<xb::Field>& fields, const vars::Registry& vars)
   };
 }
 
+// A field's printed text. A range whose two ends are both empty (two blank
+// dates joined by " ~ ") prints nothing rather than its bare sign.
+QString printedField(const Value& v, const QString& picture) {
+  const QString s = display(v, picture);
+  return s.trimmed() == QLatin1String("~") ? QString() : s;
+}
+
 bool evaluated(int objtype) { return objtype == objtype::Field || objtype == objtype::Chart; }
 
 }  // namespace
@@ -378,7 +385,7 @@ class Painter {
     switch (it.objtype) {
       case objtype::Text:
       case objtype::Field: {
-        const QString s = it.objtype == objtype::Text ? it.expr : display(v, it.picture);
+        const QString s = it.objtype == objtype::Text ? it.expr : printedField(v, it.picture);
         if (s.isEmpty()) return;
         QFont f = font;
         if (it.objtype == objtype::Field) {

@@ -395,6 +395,40 @@ TEST(ReportRender, BlankFormPrintsTheFrameWithoutData) {
     EXPECT_FALSE(page.contains(gone)) << gone.toStdString();
 }
 
+// A period of two dates: both empty prints nothing, not the bare " ~ ";
+// one given prints as it stands.
+TEST(ReportRender, APeriodOfTwoEmptyDatesPrintsNothing) {
+  using xb::FieldType;
+  auto t = xb::Cursor::create(QStringLiteral("period"), {{"DOCUNO", FieldType::Character, 10},
+                                                         {"NDATE", FieldType::Date, 8},
+                                                         {"NDATE1", FieldType::Date, 8}});
+  const QDate days[][2] = {{QDate(2026, 12, 1), QDate(2026, 12, 5)}, {QDate(), QDate()}, {QDate(2026, 12, 7), QDate()}};
+  for (const auto& d : days) {
+    xb::Row r = t->blankRow();
+    r.values[0] = QStringLiteral("2612010%1").arg(t->recordCount() + 1).leftJustified(10);
+    r.values[1] = d[0];
+    r.values[2] = d[1];
+    t->append(r);
+  }
+  vars::Registry reg;
+  declareFramePublics(reg);
+  FrameGeometry g;
+  Layout l = documentFrame(FrameSpec{}, &g);
+  l.items << fieldItem(QStringLiteral("DTOC(NDATE) + \" ~ \" + DTOC(NDATE1)"), g.detailTop + 2000, g.left, 30000, 2500);
+  const char* printed[] = {"2026.12.01~2026.12.05", "", "2026.12.07~"};
+  QTemporaryDir dir;
+  for (int rec = 1; rec <= 3; ++rec) {
+    const QString pdf = dir.filePath(QStringLiteral("p%1.pdf").arg(rec));
+    StoreSource src = StoreSource::perRecord(*t, {rec});
+    printToPdf(mk(&l, &src, &reg), pdf);
+    const QString page = squeezed(layoutText(pdf));
+    if (*printed[rec - 1])
+      EXPECT_TRUE(page.contains(QString::fromLatin1(printed[rec - 1]))) << rec << page.toStdString();
+    else
+      EXPECT_FALSE(page.contains(QLatin1Char('~'))) << page.toStdString();
+  }
+}
+
 TEST(ReportRender, LongDocumentsBreakPagesAboveTheFooter) {
   vars::Registry reg;
   declareFramePublics(reg);
