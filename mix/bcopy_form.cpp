@@ -118,7 +118,7 @@ void BCopyDialog::copy(bool design, bool quantities) {
 
 BMoveDialog::BMoveDialog(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt) {
   setObjectName(QStringLiteral("b_copy1"));
-  setWindowTitle(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("배합이동"));
   frame::text_backcol(this);
   auto* grid = new QGridLayout(this);
   Combo3 = seriesList(this, QStringLiteral("Combo3"));

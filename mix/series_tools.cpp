@@ -32,7 +32,11 @@ QList<xb::Row> liveRows(xb::Store& s) {
   return out;
 }
 
-QString title() { return QStringLiteral("Form1"); }
+// The window and its messages are titled by the tool, as the menu names it.
+QString title(SeriesToolDialog::Tool t) {
+  static const char* const names[] = {"배합이동", "배합삭제", "배합입력"};
+  return QString::fromUtf8(names[t]);
+}
 
 }  // namespace
 
@@ -76,14 +80,14 @@ ToolResult b_read(shell::Runtime& rt, int series) {
   try {
     fixed = rt.local(QStringLiteral("C:\\TMQ\\MDBF\\") + name + QStringLiteral(".DBF"));
   } catch (const xb::Error&) {
-    ui::message(QStringLiteral("C 드라이브가 연결되어 있지 않아 %1번 배합을 옮기지 못했습니다.").arg(series), title(),
+    ui::message(QStringLiteral("C 드라이브가 연결되어 있지 않아 %1번 배합을 옮기지 못했습니다.").arg(series), title(SeriesToolDialog::Read),
                 ui::Icon::Warning);
     return out;
   }
   fixed = paths::lookup(QFileInfo(fixed).absolutePath(), {QFileInfo(fixed).fileName()});
   if (QFileInfo(fixed).canonicalFilePath() == QFileInfo(working).canonicalFilePath()) {
     // Emptying the target would empty the source with it.
-    ui::message(QStringLiteral("C:\\TMQ\\MDBF의 %1 은 지금 작업 중인 파일과 같아 옮기지 않았습니다.").arg(name), title(),
+    ui::message(QStringLiteral("C:\\TMQ\\MDBF의 %1 은 지금 작업 중인 파일과 같아 옮기지 않았습니다.").arg(name), title(SeriesToolDialog::Read),
                 ui::Icon::Warning);
     return out;
   }
@@ -101,7 +105,7 @@ SeriesToolDialog::SeriesToolDialog(shell::Runtime& rt, Tool tool, QWidget* paren
     : QDialog(parent), rt_(rt), tool_(tool) {
   static const char* const names[] = {"idong", "b_sakje", "b_read"};
   setObjectName(QString::fromLatin1(names[tool]));
-  setWindowTitle(title());
+  setWindowTitle(title(tool));
   auto* l = new QVBoxLayout(this);
   auto box = [&](const QString& caption, const QString& value) {
     l->addWidget(new QLabel(caption, this));

@@ -37,7 +37,7 @@ ToolResult b_sakje(shell::Runtime& rt, int series);
 // is emptied and the user is told.
 ToolResult b_read(shell::Runtime& rt, int series);
 
-// The dialog of the three tools, titled "Form1": boxes of one character, the
+// The dialog of the three tools, titled by the tool: boxes of one character, the
 // value acted on when the box is left.
 class SeriesToolDialog : public QDialog {
   Q_OBJECT
