@@ -417,6 +417,15 @@ void tellDeletedDocument(QObject* form) {
 
 bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r) {
   if (r.ok) return true;
+  // A commit run while this one's question or messages are open (the
+  // recalculation it starts runs in their loop) does not ask again: what it
+  // could not write stays buffered for the next commit.
+  static int answering = 0;
+  if (answering && r.deleted.isEmpty() && !r.conflicts.isEmpty()) return false;
+  struct Answering {
+    Answering() { ++answering; }
+    ~Answering() { --answering; }
+  } inAnswer;
   xb::WorkArea* wa = rt.session().area(area);
   if (!r.deleted.isEmpty()) {
     QObject* form = rt.g().exists("form_name") ? rt.g().get("form_name").value<QObject*>() : nullptr;
