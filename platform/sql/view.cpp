@@ -125,19 +125,27 @@ bool View::claimOwnKeys() {
     xb::Row row = rows_->read(r);
     if (row.deleted || hasOwnKey(row)) continue;
     const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QVariantList params{key};
-    int n = execAlone(set + listedKeyCondition(row, params), params);
-    if (n > 1) {
-      // Rows of one number: the one whose every value is this row's.
-      params = {key};
-      QString where = listedKeyCondition(row, params);
-      for (int i = 0; i < fields().size(); ++i) {
-        if (i == ownKeyField_ || keyFields_.contains(i)) continue;
-        where += QStringLiteral(" AND ") + sameValue(i, row.values[i], params);
+    int n = 0;
+    try {
+      QVariantList params{key};
+      n = execAlone(set + listedKeyCondition(row, params), params);
+      if (n > 1) {
+        // Rows of one number: the one whose every value is this row's.
+        params = {key};
+        QString where = listedKeyCondition(row, params);
+        for (int i = 0; i < fields().size(); ++i) {
+          if (i == ownKeyField_ || keyFields_.contains(i)) continue;
+          where += QStringLiteral(" AND ") + sameValue(i, row.values[i], params);
+        }
+        n = execAlone(set + where, params);
+        if (n != 1) continue;  // not to be told apart: found by the listed keys, which refuse a write
       }
-      n = execAlone(set + where, params);
-      if (n != 1) continue;  // not to be told apart: found by the listed keys, which refuse a write
-    } else if (n == 0) {
+    } catch (const Error&) {
+      // A server that refuses or waits: the rows are listed as they are, and
+      // the next read tries again. Not once per row.
+      return true;
+    }
+    if (n == 0) {
       settled = false;
       continue;
     }
@@ -146,8 +154,6 @@ bool View::claimOwnKeys() {
   }
   return settled;
 }
-
-
 
 bool View::isUpdatable(int field) const {
   if (def_.updatable.isEmpty()) return true;
@@ -161,7 +167,7 @@ void View::requireUpdatable(const char* what) const {
     throw Error(def_.table, QStringLiteral("view %1 has no key columns: %2 refused").arg(def_.name, QLatin1String(what)));
 }
 
-QString View::listedKeyCondition(const xb::Row& row, QVariantList& params) const {
+QString View::listedKeyCondition(const xb::Row& row, QVariantList& params, bool unkeyedOnly) const {
   QStringList parts;
   for (int k : keyFields_) {
     QVariant v = toServer(fields()[k], row.values[k]);
@@ -172,7 +178,7 @@ QString View::listedKeyCondition(const xb::Row& row, QVariantList& params) const
       params << v;
     }
   }
-  if (ownKeyField_ >= 0) {
+  if (ownKeyField_ >= 0 && unkeyedOnly) {
     const QString own = quoteIdentifier(columns_[ownKeyField_].name);
     parts << QStringLiteral("(%1 IS NULL OR %1 = '')").arg(own);
   }
@@ -185,9 +191,10 @@ QString View::keyCondition(const xb::Row& row, QVariantList& params) const {
   return QStringLiteral(" WHERE ") + quoteIdentifier(columns_[ownKeyField_].name) + QStringLiteral(" = ?");
 }
 
-std::optional<xb::Row> View::serverRow(const xb::Row& held, int& found) {
+std::optional<xb::Row> View::serverRow(const xb::Row& held, int& found, bool byListedKeys) {
   QVariantList params;
-  const QString sql = QStringLiteral("SELECT * FROM ") + quoteIdentifier(def_.table) + keyCondition(held, params);
+  const QString sql = QStringLiteral("SELECT * FROM ") + quoteIdentifier(def_.table) +
+                      (byListedKeys ? listedKeyCondition(held, params, false) : keyCondition(held, params));
   auto fresh = conn_.query(sql, params, def_.name);
   found = fresh->recordCount();
   if (found != 1) return std::nullopt;
@@ -209,6 +216,20 @@ xb::Row View::readFresh(int recno) {
   if (std::optional<xb::Row> fresh = serverRow(held, found)) return *fresh;
   // Several rows the key cannot tell apart: the write refuses them.
   if (found > 1) return held;
+  if (ownKeyField_ >= 0 && !hasOwnKey(held)) {
+    // A row this view could not give a key may have been given one since:
+    // then it is changed, not gone, and is found by that key from now on.
+    std::optional<xb::Row> keyed = serverRow(held, found, true);
+    const QString key = keyed ? keyed->values[ownKeyField_].toString().trimmed() : QString();
+    bool heldElsewhere = false;
+    for (int r = 1; r <= rows_->recordCount() && !key.isEmpty(); ++r)
+      heldElsewhere |= r != recno && rows_->readField(r, ownKeyField_).toString().trimmed() == key;
+    if (!key.isEmpty() && !heldElsewhere) {
+      held.values[ownKeyField_] = keyed->values[ownKeyField_];
+      rows_->write(recno, held);
+      return *keyed;
+    }
+  }
   // Gone from the server: held deleted from now on, as a table holds a row
   // another workstation deleted, so that a commit tells it as deleted.
   held.deleted = true;

@@ -72,14 +72,15 @@ class View : public xb::Store {
  private:
   QString selectText() const;
   void fetch(const Lookup& lookup);
-  // The row as the server has it, found by the held row's key; nullopt
-  // unless exactly one row is found (`found`: how many).
-  std::optional<xb::Row> serverRow(const xb::Row& held, int& found);
+  // The row as the server has it, found by the held row's key (or by the
+  // listed keys alone); nullopt unless exactly one row is found (`found`: how many).
+  std::optional<xb::Row> serverRow(const xb::Row& held, int& found, bool byListedKeys = false);
   // One statement alone in a transaction, kept only when it changed one row.
   int execAlone(const QString& sql, const QVariantList& params);
   // " WHERE k1 = ? AND k2 IS NULL ..." for the row's key values, appended to params.
   QString keyCondition(const xb::Row& row, QVariantList& params) const;
-  QString listedKeyCondition(const xb::Row& row, QVariantList& params) const;
+  // The listed keys; with an own key, of a row without one (`unkeyedOnly`).
+  QString listedKeyCondition(const xb::Row& row, QVariantList& params, bool unkeyedOnly = true) const;
   bool hasOwnKey(const xb::Row& row) const;
   // A condition that a server value of `field` equals `value`, appended to params.
   QString sameValue(int field, const xb::Value& value, QVariantList& params) const;

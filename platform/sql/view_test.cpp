@@ -196,7 +196,7 @@ TEST_F(SqlViewOwnKey, RowsReadWithoutAKeyAreGivenOneAndEditedAlone) {
   EXPECT_EQ(keysOnServer("SAHO = '사'").value(0).size(), 36);
 }
 
-TEST_F(SqlViewOwnKey, RowsNothingTellsApartKeepNoKeyAndAreNotWritten) {
+TEST_F(SqlViewOwnKey, RowsNothingTellsApartKeepNoKeyAndAreNotWrittenUntilKeyedElsewhere) {
   row("A01", "D1", "가", "2024-03-01 09:00:00");
   row("A01", "D1", "가", "2024-03-01 09:00:00");
   auto view = sql::View::open(*conn_, ledger(), {{"v_법인코드", "A01"}});
@@ -212,6 +212,16 @@ TEST_F(SqlViewOwnKey, RowsNothingTellsApartKeepNoKeyAndAreNotWritten) {
   EXPECT_EQ(r.failed, QList<int>{1});
   EXPECT_TRUE(r.deleted.isEmpty());
   EXPECT_EQ(other_->query("SELECT * FROM 대장 WHERE STR71 IS NULL")->recordCount(), 2);
+
+  // Elsewhere one goes and the other is given a key: the row is changed, not
+  // gone, and is written by that key when the user overwrites.
+  ASSERT_EQ(other_->exec("DELETE FROM 대장 WHERE rowid = (SELECT MIN(rowid) FROM 대장)"), 1);
+  ASSERT_EQ(other_->exec("UPDATE 대장 SET ROWKEY = 'k-1'"), 1);
+  const xb::CommitResult again = wa.tableUpdate();
+  EXPECT_EQ(again.conflicts, QList<int>{1});
+  EXPECT_TRUE(again.deleted.isEmpty());
+  EXPECT_TRUE(wa.tableUpdate(true).ok);
+  EXPECT_EQ(other_->query("SELECT * FROM 대장 WHERE STR71 = 30 AND ROWKEY = 'k-1'")->recordCount(), 1);
 }
 
 TEST_F(SqlView, AWriteThatFindsNoSingleRowChangesNothingAndFails) {
