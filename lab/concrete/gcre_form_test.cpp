@@ -328,10 +328,15 @@ TEST(ShippingSpecimenRegister, ARowDeletedOrChangedElsewhereIsAnsweredOnce) {
     ui::Answer answer;
     int rows;           // register rows after
     QVariant stored;    // str283 of row 01 after
+    int told = 1;       // boxes
+    bool refuses = false;  // the server refuses 55.5
   } cases[] = {
       {"deleted", "DELETE FROM 공시체대장 WHERE docuno = '2005041801'", ui::Answer::Yes, 1, QVariant()},
       {"changed, 예", "UPDATE 공시체대장 SET str283 = 40 WHERE docuno = '2005041801'", ui::Answer::Yes, 2, 55.5},
       {"changed, 아니오", "UPDATE 공시체대장 SET str283 = 40 WHERE docuno = '2005041801'", ui::Answer::No, 2, 40.0},
+      // The question, then the refusal; the question is not asked again.
+      {"changed, 예, refused", "UPDATE 공시체대장 SET str283 = 40 WHERE docuno = '2005041801'", ui::Answer::Yes, 2, 40.0,
+       2, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -341,12 +346,16 @@ TEST(ShippingSpecimenRegister, ARowDeletedOrChangedElsewhereIsAnsweredOnce) {
     auto f = openRegister(p);
     choose(*f, "2005041801");
     ui::ScriptedAnswers answers([&](const ui::Message& m) { return m.buttons == ui::Buttons::YesNo ? c.answer : ui::Answer::Ok; });
+    if (c.refuses)
+      p.side.exec("CREATE TRIGGER refuse BEFORE UPDATE ON 공시체대장 WHEN NEW.str283 = 55.5 "
+                  "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     clickInto(f->box("Text4"));
     p.side.exec(c.other);
     f->box("Text4")->selectAll();
     typeAsAPerson("55.5");
     leaveAsAPerson();
-    ASSERT_EQ(answers.seen().size(), 1);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_EQ(answers.seen().size(), c.told);
     const QString told = answers.seen().first().text;
     if (c.rows == 1)
       EXPECT_EQ(told, shell::deletedDocumentText());
