@@ -196,6 +196,22 @@ TEST_F(SqlViewOwnKey, RowsReadWithoutAKeyAreGivenOneAndEditedAlone) {
   EXPECT_EQ(keysOnServer("SAHO = '사'").value(0).size(), 36);
 }
 
+// A server that refuses the key's write still lists the rows.
+TEST_F(SqlViewOwnKey, AKeyTheServerRefusesLeavesTheRowsListed) {
+  row("A01", "D1", "가", "2024-03-01 09:00:00");
+  row("A01", "D2", "나", "2024-03-02 09:00:00");
+  ASSERT_EQ(other_->exec("CREATE TRIGGER nokey BEFORE UPDATE OF ROWKEY ON 대장 BEGIN SELECT RAISE(ABORT, 'no'); END"), 0);
+  std::shared_ptr<sql::View> view;
+  ASSERT_NO_THROW(view = sql::View::open(*conn_, ledger(), {{"v_법인코드", "A01"}}));
+  EXPECT_EQ(view->recordCount(), 2);
+  EXPECT_EQ(keysOnServer(), (QStringList{QString(), QString()}));
+  // Still found by the listed keys.
+  xb::Row r = view->read(2);
+  r.values[view->fieldIndex("STR71")] = 21.5;
+  view->write(2, r);
+  EXPECT_EQ(other_->query("SELECT * FROM 대장 WHERE DOCUNO = 'D2' AND STR71 = 21.5")->recordCount(), 1);
+}
+
 TEST_F(SqlViewOwnKey, RowsNothingTellsApartKeepNoKeyAndAreNotWrittenUntilKeyedElsewhere) {
   row("A01", "D1", "가", "2024-03-01 09:00:00");
   row("A01", "D1", "가", "2024-03-01 09:00:00");
