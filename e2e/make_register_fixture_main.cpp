@@ -1,6 +1,7 @@
 // Writes a data folder whose embedded shipping database holds a day of the
 // specimen register: 23 rows made today (numbered today 01..23) and one
-// made the day before, for the print of the register's period.
+// made the day before, for the print of the register's period; two rows of
+// three days ago written by the phone application, without a row key.
 //   kvqc_register_fixture DIR
 #include <QCoreApplication>
 #include <QDate>
@@ -41,6 +42,13 @@ int main(int argc, char** argv) {
     c.exec("INSERT INTO 공시체대장 (법인코드, 공장코드, docuno, cdate, type, saho, rowkey) VALUES (?, ?, ?, ?, ?, ?, ?)",
            {"01", "01", today.addDays(-2).toString("yyyyMMdd") + "01", today.addDays(-2).toString("yyyy-MM-dd") + " 00:00:00",
             "25-  24-150", "한빛건설", QUuid::createUuid().toString(QUuid::WithoutBraces)});
+    // As the phone application writes them: no row key, no test dates.
+    const QDate phone = today.addDays(-3);
+    for (int n = 1; n <= 2; ++n)
+      c.exec("INSERT INTO 공시체대장 (법인코드, 공장코드, docuno, cdate, type, saho, sinum, str71) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+             {"01", "01", phone.toString("yyyyMMdd") + QString::number(n).rightJustified(2, QLatin1Char('0')),
+              phone.toString("yyyy-MM-dd") + QStringLiteral(" 0%1:15:00").arg(n + 7), "25-  24-150", "모바일건설", 3,
+              17.5 + n});
     for (int n = 1; n <= 23; ++n) row(today, n);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kvqc_register_fixture: %s\n", e.what());

@@ -6,14 +6,17 @@ and the number of its first row.
 
 FROM and TO given as dates (yyyy.MM.dd) print the register's rows made on
 those days: a row another program wrote at 00:00:00 two days ago alone, and
-today's 23 rows.
+today's 23 rows. Rows the phone application wrote without a row key print
+with their test dates, which the print stores, and without a word on stderr.
 
 usage: print_register.py KVQC FIXTURE WORKDIR
 """
 import datetime
+import os
+import sqlite3
 import sys
 
-from printcheck import TITLES, each_page_has, fail, page_image, pdf_pages, print_pages, print_pdf
+from printcheck import TITLES, each_page_has, fail, page_image, pdf_pages, print_pages, print_pdf, run_print
 
 
 def main():
@@ -56,6 +59,32 @@ def main():
     for n in range(1, 24):
         if "%s%02d" % (day, n) not in by_today:
             fail("%s to %s: %s%02d not printed" % (dots, dots, day, n))
+
+    # The phone application's rows, without a row key.
+    phone = today - datetime.timedelta(days=3)
+    dots = phone.strftime("%Y.%m.%d")
+    out = os.path.join(work, "phone.pdf")
+    r = run_print(kvqc, "GCRE", dots, dots, out, data, env, work)
+    if r.returncode != 0 or not os.path.exists(out):
+        fail("%s to %s: kvqc --print ended with %d: %s" % (dots, dots, r.returncode, r.stderr))
+    if r.stderr.strip():
+        fail("%s to %s: the print said: %s" % (dots, dots, r.stderr.strip()))
+    text = "\n".join(pdf_pages(out)).replace(" ", "")
+    d7 = (phone + datetime.timedelta(days=7)).strftime("%Y.%m.%d")
+    d28 = (phone + datetime.timedelta(days=28)).strftime("%Y.%m.%d")
+    for t in [phone.strftime("%Y%m%d") + "01", phone.strftime("%Y%m%d") + "02", d7, d28, "모바일건설", "18.5", "19.5"]:
+        if t not in text:
+            fail("%s to %s: %s not printed" % (dots, dots, t))
+    db = sqlite3.connect(os.path.join(data, "shipping.sqlite3"))
+    rows = db.execute("SELECT docuno, cdat7, cdate28, rowkey FROM 공시체대장 WHERE saho = '모바일건설' ORDER BY docuno").fetchall()
+    want7, want28 = (phone + datetime.timedelta(days=7)).isoformat(), (phone + datetime.timedelta(days=28)).isoformat()
+    for docuno, c7, c28, key in rows:
+        if str(c7)[:10] != want7 or str(c28)[:10] != want28:
+            fail("%s: test dates %s, %s stored, not %s, %s" % (docuno, c7, c28, want7, want28))
+        if not key:
+            fail("%s: no row key of its own" % docuno)
+    if len(rows) != 2 or rows[0][3] == rows[1][3]:
+        fail("the phone rows: %r" % (rows,))
     print("ok: %s" % pdf)
 
 

@@ -232,19 +232,10 @@ const ShippingView* findView(const QString& name) {
 // columns still arrive.
 std::optional<QVariant> nothing(const QString&) { return QVariant(); }
 // A table that carries its own row key is written back by it alone: rows may
-// share the other keys (the rows of a copied document share its number).
+// share the other keys (the rows of a copied document share its number), and
+// a row written by another program without one is given one.
 std::shared_ptr<sql::View> openView(sql::Connection& c, sql::ViewDef d, const sql::Lookup& lookup) {
-  if (d.keys.isEmpty()) return sql::View::open(c, d, lookup);
-  auto v = sql::View::open(c, d, nothing);
-  if (v->fieldIndex(QString::fromLatin1(kRowKey)) >= 0) {
-    sql::ViewDef keyed = d;
-    keyed.keys = QStringList{QString::fromLatin1(kRowKey)};
-    try {
-      return sql::View::open(c, keyed, lookup);
-    } catch (const sql::Error&) {
-      // The column went between the two reads: the listed keys, then.
-    }
-  }
+  if (!d.keys.isEmpty()) d.ownKey = QString::fromLatin1(kRowKey);
   return sql::View::open(c, d, lookup);
 }
 }  // namespace

@@ -55,7 +55,8 @@ void sql_연결(Runtime& rt);
 
 // The row key of the embedded specimen register; a view over a table that
 // has it writes back by it instead of its listed keys (which a server of
-// unknown key keeps: an update matching several rows is refused).
+// unknown key keeps: an update matching several rows is refused). Rows
+// another program wrote without one get one when they are read.
 inline constexpr const char* kRowKey = "rowkey";
 
 // The views of `vexa출하`.

@@ -362,12 +362,25 @@ namespace {
 
 // The open form computes and shows its document again once the handler that
 // committed has returned: what it showed came from rows the commit replaced.
+// While a conflict is answered, and while the recalculation its answer
+// starts runs: a commit then does not ask again (what it could not write
+// stays buffered for the next commit, after the user's next edit).
+int& answeringConflicts() {
+  static int n = 0;
+  return n;
+}
+struct AnsweringConflicts {
+  AnsweringConflicts() { ++answeringConflicts(); }
+  ~AnsweringConflicts() { --answeringConflicts(); }
+};
+
 void recomputeOpenForm(Runtime& rt) {
   vars::Registry& g = rt.g();
   QObject* form = g.exists("form_name") ? g.get("form_name").value<QObject*>() : nullptr;
   if (!formHost(form)) return;
   QTimer::singleShot(0, form, [form = QPointer<QObject>(form)] {
     if (FormHost* host = form ? formHost(form) : nullptr) {
+      AnsweringConflicts answering;
       host->화면계산표시();
       host->refreshForm();
     }
@@ -424,6 +437,9 @@ void tellDeletedDocument(QObject* form) {
 
 bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r) {
   if (r.ok) return true;
+  // Asked once: not again from within the question's own loop or its answer's recalculation.
+  if (answeringConflicts() && r.deleted.isEmpty() && !r.conflicts.isEmpty()) return false;
+  AnsweringConflicts answering;
   xb::WorkArea* wa = rt.session().area(area);
   if (!r.deleted.isEmpty()) {
     QObject* form = rt.g().exists("form_name") ? rt.g().get("form_name").value<QObject*>() : nullptr;

@@ -30,6 +30,7 @@
 #include "platform/xbase/session.h"
 #include "schema/schema.h"
 #include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
 #include "shell/documents.h"
 
 namespace {
@@ -257,6 +258,122 @@ TEST(ShippingSpecimenRegister, WithoutARowKeyAnEditOfASharedNumberIsRefusedAndTo
   EXPECT_EQ(p.count("str71 IS NULL"), 2);
   ASSERT_FALSE(answers.seen().isEmpty());
   EXPECT_TRUE(answers.seen().last().text.contains("저장하지 못했습니다")) << answers.seen().last().text.toStdString();
+}
+
+// Keys as a keyboard sends them: each to the widget that has the focus then.
+void typeAsAPerson(const QString& keys) {
+  for (QChar c : keys) {
+    QWidget* at = QApplication::focusWidget();
+    if (!at) at = QApplication::activeModalWidget();
+    ASSERT_NE(at, nullptr);
+    QTest::keyClicks(at, QString(c));
+    QApplication::processEvents();
+  }
+}
+void leaveAsAPerson() {
+  if (QWidget* at = QApplication::focusWidget()) QTest::keyClick(at, Qt::Key_Tab);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+void clickInto(QWidget* box) {
+  ASSERT_NE(box, nullptr);
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+  QApplication::processEvents();
+}
+
+// Rows the phone application writes carry no row key: they are edited and
+// get their test dates like the program's own, on one workstation without a
+// word, also where two of them share a number.
+TEST(ShippingSpecimenRegister, OutsideRowsWithoutAKeyAreEditedLikeTheProgramsOwn) {
+  RegisterPlant p;
+  const char* insert = "INSERT INTO 공시체대장 (법인코드, 공장코드, docuno, cdate, saho, sinum) VALUES (?, ?, ?, ?, ?, ?)";
+  p.side.exec(insert, {"01", "01", "2005041801", "2005-04-18 09:30:00", "대한건설", 3});
+  p.side.exec(insert, {"01", "01", "2005041802", "2005-04-18 10:30:00", "한빛건설", 3});
+  p.side.exec(insert, {"01", "01", "2005041802", "2005-04-18 11:30:00", "한빛건설", 3});
+  p.side.exec(insert, {"01", "01", "2005040101", "2005-04-01 11:30:00", "지난달", 3});
+  ui::ScriptedAnswers answers;
+  auto f = openRegister(p);
+  ASSERT_EQ(f->table().count(), 3);
+  choose(*f, "2005041801");
+  clickInto(f->box("Text1"));
+  f->box("Text1")->selectAll();
+  typeAsAPerson("55.5");
+  leaveAsAPerson();
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  EXPECT_EQ(p.server("SELECT str71 FROM 공시체대장 WHERE docuno = ?", {"2005041801"}).toDouble(), 55.5);
+  EXPECT_EQ(p.server("SELECT cdat7 FROM 공시체대장 WHERE docuno = ?", {"2005041801"}).toDate(), QDate(2005, 4, 25));
+  EXPECT_EQ(p.server("SELECT cdate28 FROM 공시체대장 WHERE docuno = ?", {"2005041801"}).toDate(), QDate(2005, 5, 16));
+  // Of two rows of one number, the first takes the edit alone.
+  choose(*f, "2005041802");
+  clickInto(f->box("Text2"));
+  f->box("Text2")->selectAll();
+  typeAsAPerson("30.1");
+  leaveAsAPerson();
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  EXPECT_EQ(p.count("str281 = 30.1"), 1);
+  EXPECT_EQ(p.count("str281 = 30.1 AND cdate LIKE '2005-04-18 10:30%'"), 1);
+  EXPECT_EQ(p.count("docuno = '2005041802' AND cdate28 = '2005-05-16' AND cdat7 = '2005-04-25'"), 1);
+  // Listed rows have keys of their own; the row outside the period is as written.
+  EXPECT_EQ(p.count("rowkey IS NULL"), 1);
+  EXPECT_EQ(p.server("SELECT COUNT(DISTINCT rowkey) FROM 공시체대장").toInt(), 3);
+  EXPECT_EQ(p.count("docuno = '2005040101' AND rowkey IS NULL AND cdat7 IS NULL"), 1);
+}
+
+// Another workstation deletes the row shown, or changes the field typed into:
+// a deletion is told once as one and nothing is written; a change is asked
+// about once, and the answer is what the server holds.
+TEST(ShippingSpecimenRegister, ARowDeletedOrChangedElsewhereIsAnsweredOnce) {
+  const struct {
+    const char* what;
+    const char* other;  // the other workstation's statement on row 01
+    ui::Answer answer;
+    int rows;           // register rows after
+    QVariant stored;    // str283 of row 01 after
+    int told = 1;       // boxes
+    bool refuses = false;  // the server refuses 55.5
+  } cases[] = {
+      {"deleted", "DELETE FROM 공시체대장 WHERE docuno = '2005041801'", ui::Answer::Yes, 1, QVariant()},
+      {"changed, 예", "UPDATE 공시체대장 SET str283 = 40 WHERE docuno = '2005041801'", ui::Answer::Yes, 2, 55.5},
+      {"changed, 아니오", "UPDATE 공시체대장 SET str283 = 40 WHERE docuno = '2005041801'", ui::Answer::No, 2, 40.0},
+      // The question, then the refusal; the question is not asked again.
+      {"changed, 예, refused", "UPDATE 공시체대장 SET str283 = 40 WHERE docuno = '2005041801'", ui::Answer::Yes, 2, 40.0,
+       2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RegisterPlant p;
+    p.registerRow("2005041801", "2005-04-18 09:30:00");
+    p.registerRow("2005041802", "2005-04-18 10:30:00");
+    auto f = openRegister(p);
+    choose(*f, "2005041801");
+    ui::ScriptedAnswers answers([&](const ui::Message& m) { return m.buttons == ui::Buttons::YesNo ? c.answer : ui::Answer::Ok; });
+    if (c.refuses)
+      p.side.exec("CREATE TRIGGER refuse BEFORE UPDATE ON 공시체대장 WHEN NEW.str283 = 55.5 "
+                  "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    clickInto(f->box("Text4"));
+    p.side.exec(c.other);
+    f->box("Text4")->selectAll();
+    typeAsAPerson("55.5");
+    leaveAsAPerson();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_EQ(answers.seen().size(), c.told);
+    const QString told = answers.seen().first().text;
+    if (c.rows == 1)
+      EXPECT_EQ(told, shell::deletedDocumentText());
+    else
+      EXPECT_TRUE(told.contains("먼저 고친 서류")) << told.toStdString();
+    EXPECT_EQ(p.count(), c.rows);
+    EXPECT_EQ(p.count("str283 = 55.5"), c.stored == QVariant(55.5) ? 1 : 0);
+    const QVariant stored = p.server("SELECT str283 FROM 공시체대장 WHERE docuno = ?", {"2005041801"});
+    EXPECT_EQ(stored.isNull() ? QVariant() : QVariant(stored.toDouble()), c.stored);
+    if (c.rows == 1) {
+      // Keys typed after the message reach no row.
+      typeAsAPerson("7");
+      leaveAsAPerson();
+      EXPECT_EQ(answers.seen().size(), 1);
+      EXPECT_EQ(p.count("sinum = 7 OR str71 = 7 OR str72 = 7 OR str73 = 7 OR str281 = 7 OR str282 = 7 OR str283 = 7"), 0);
+      EXPECT_EQ(p.count(), 1);
+    }
+  }
 }
 
 TEST(ShippingSpecimenRegister, CopiesAppendStampedRowsEveryTime) {

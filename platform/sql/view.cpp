@@ -1,6 +1,8 @@
 #include "platform/sql/view.h"
 
+#include <QUuid>
 #include <algorithm>
+#include <cmath>
 
 namespace sql {
 
@@ -23,7 +25,7 @@ QString View::selectText() const {
   return s;
 }
 
-void View::requery(const Lookup& lookup) {
+void View::fetch(const Lookup& lookup) {
   Statement s = named(selectText(), lookup);
   QList<Column> columns;
   auto rows = conn_.query(s, def_.name, &columns);
@@ -51,6 +53,106 @@ void View::requery(const Lookup& lookup) {
   rows_ = rows;
   columns_ = columns;
   keyFields_ = keys;
+  ownKeyField_ = keys.isEmpty() || def_.ownKey.isEmpty() ? -1 : rows_->fieldIndex(def_.ownKey);
+}
+
+void View::requery(const Lookup& lookup) {
+  // A row that went or changed between the read and its claim is read again.
+  for (int pass = 0;; ++pass) {
+    fetch(lookup);
+    if (ownKeyField_ < 0 || claimOwnKeys() || pass == 2) return;
+  }
+}
+
+bool View::hasOwnKey(const xb::Row& row) const {
+  return ownKeyField_ >= 0 && !row.values.value(ownKeyField_).toString().trimmed().isEmpty();
+}
+
+int View::execAlone(const QString& sql, const QVariantList& params) {
+  // In a transaction: a condition that matches several rows changes none.
+  const bool inTransaction = conn_.begin();
+  int n = 0;
+  try {
+    n = conn_.exec(sql, params);
+  } catch (...) {
+    if (inTransaction) conn_.rollback();
+    throw;
+  }
+  if (inTransaction) {
+    if (n == 1)
+      conn_.commit();
+    else
+      conn_.rollback();
+  }
+  return n;
+}
+
+QString View::sameValue(int field, const xb::Value& value, QVariantList& params) const {
+  const xb::Field& f = fields()[field];
+  const QString col = quoteIdentifier(columns_[field].name);
+  const QVariant v = toServer(f, value);
+  if (v.isNull()) return col + QStringLiteral(" IS NULL");
+  // Dates and numbers as a narrow range: the server may write them in
+  // another form or with more places than the view holds.
+  const QString range = QStringLiteral("(%1 >= ? AND %1 < ?)").arg(col);
+  switch (f.type) {
+    case xb::FieldType::DateTime:
+      params << v.toDateTime().addSecs(-1) << v.toDateTime().addSecs(1);
+      return range;
+    case xb::FieldType::Date:
+      params << v.toDate() << v.toDate().addDays(1);
+      return range;
+    case xb::FieldType::Numeric:
+    case xb::FieldType::Float:
+    case xb::FieldType::Double:
+    case xb::FieldType::Currency:
+    case xb::FieldType::Integer: {
+      const double half = f.type == xb::FieldType::Double ? 1e-9 : 0.5 * std::pow(10.0, -f.decimals);
+      params << v.toDouble() - half << v.toDouble() + half;
+      return range;
+    }
+    default:
+      params << v;
+      return col + QStringLiteral(" = ?");
+  }
+}
+
+bool View::claimOwnKeys() {
+  bool settled = true;
+  const QString set = QStringLiteral("UPDATE ") + quoteIdentifier(def_.table) + QStringLiteral(" SET ") +
+                      quoteIdentifier(columns_[ownKeyField_].name) + QStringLiteral(" = ?");
+  for (int r = 1; r <= rows_->recordCount(); ++r) {
+    xb::Row row = rows_->read(r);
+    if (row.deleted || hasOwnKey(row)) continue;
+    const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    int n = 0;
+    try {
+      QVariantList params{key};
+      n = execAlone(set + listedKeyCondition(row, params), params);
+      if (n > 1) {
+        // Rows of one number: the one whose every value is this row's.
+        params = {key};
+        QString where = listedKeyCondition(row, params);
+        for (int i = 0; i < fields().size(); ++i) {
+          if (i == ownKeyField_ || keyFields_.contains(i)) continue;
+          where += QStringLiteral(" AND ") + sameValue(i, row.values[i], params);
+        }
+        n = execAlone(set + where, params);
+        if (n != 1) continue;  // not to be told apart: found by the listed keys, which refuse a write
+      }
+    } catch (const Error&) {
+      // A server that refuses or waits: the rows are listed as they are, and
+      // the next read tries again. Not once per row.
+      return true;
+    }
+    if (n == 0) {
+      settled = false;
+      continue;
+    }
+    row.values[ownKeyField_] = valueFor(fields()[ownKeyField_], key);
+    rows_->write(r, row);
+  }
+  return settled;
 }
 
 bool View::isUpdatable(int field) const {
@@ -65,7 +167,7 @@ void View::requireUpdatable(const char* what) const {
     throw Error(def_.table, QStringLiteral("view %1 has no key columns: %2 refused").arg(def_.name, QLatin1String(what)));
 }
 
-QString View::keyCondition(const xb::Row& row, QVariantList& params) const {
+QString View::listedKeyCondition(const xb::Row& row, QVariantList& params, bool unkeyedOnly) const {
   QStringList parts;
   for (int k : keyFields_) {
     QVariant v = toServer(fields()[k], row.values[k]);
@@ -76,21 +178,28 @@ QString View::keyCondition(const xb::Row& row, QVariantList& params) const {
       params << v;
     }
   }
+  if (ownKeyField_ >= 0 && unkeyedOnly) {
+    const QString own = quoteIdentifier(columns_[ownKeyField_].name);
+    parts << QStringLiteral("(%1 IS NULL OR %1 = '')").arg(own);
+  }
   return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
 }
 
-xb::Row View::readFresh(int recno) {
-  xb::Row held = rows_->read(recno);
-  if (keyFields_.isEmpty() || held.deleted) return held;
+QString View::keyCondition(const xb::Row& row, QVariantList& params) const {
+  if (!hasOwnKey(row)) return listedKeyCondition(row, params);
+  params << toServer(fields()[ownKeyField_], row.values[ownKeyField_]);
+  return QStringLiteral(" WHERE ") + quoteIdentifier(columns_[ownKeyField_].name) + QStringLiteral(" = ?");
+}
+
+std::optional<xb::Row> View::serverRow(const xb::Row& held, int& found, bool byListedKeys) {
   QVariantList params;
-  const QString sql = QStringLiteral("SELECT * FROM ") + quoteIdentifier(def_.table) + keyCondition(held, params);
+  const QString sql = QStringLiteral("SELECT * FROM ") + quoteIdentifier(def_.table) +
+                      (byListedKeys ? listedKeyCondition(held, params, false) : keyCondition(held, params));
   auto fresh = conn_.query(sql, params, def_.name);
-  xb::Row out = held;
-  if (fresh->recordCount() != 1) {
-    out.deleted = true;
-    return out;
-  }
+  found = fresh->recordCount();
+  if (found != 1) return std::nullopt;
   const xb::Row r = fresh->read(1);
+  xb::Row out = held;
   for (int i = 0; i < fields().size(); ++i) {
     int j = fresh->fieldIndex(fields()[i].name);
     QVariant raw = j < 0 ? QVariant() : r.values[j];
@@ -98,6 +207,34 @@ xb::Row View::readFresh(int recno) {
     out.values[i] = valueFor(fields()[i], j < 0 ? QVariant() : toServer(fresh->fields()[j], raw));
   }
   return out;
+}
+
+xb::Row View::readFresh(int recno) {
+  xb::Row held = rows_->read(recno);
+  if (keyFields_.isEmpty() || held.deleted) return held;
+  int found = 0;
+  if (std::optional<xb::Row> fresh = serverRow(held, found)) return *fresh;
+  // Several rows the key cannot tell apart: the write refuses them.
+  if (found > 1) return held;
+  if (ownKeyField_ >= 0 && !hasOwnKey(held)) {
+    // A row this view could not give a key may have been given one since:
+    // then it is changed, not gone, and is found by that key from now on.
+    std::optional<xb::Row> keyed = serverRow(held, found, true);
+    const QString key = keyed ? keyed->values[ownKeyField_].toString().trimmed() : QString();
+    bool heldElsewhere = false;
+    for (int r = 1; r <= rows_->recordCount() && !key.isEmpty(); ++r)
+      heldElsewhere |= r != recno && rows_->readField(r, ownKeyField_).toString().trimmed() == key;
+    if (!key.isEmpty() && !heldElsewhere) {
+      held.values[ownKeyField_] = keyed->values[ownKeyField_];
+      rows_->write(recno, held);
+      return *keyed;
+    }
+  }
+  // Gone from the server: held deleted from now on, as a table holds a row
+  // another workstation deleted, so that a commit tells it as deleted.
+  held.deleted = true;
+  rows_->write(recno, held);
+  return held;
 }
 
 void View::write(int recno, const xb::Row& row) {
@@ -148,8 +285,12 @@ void View::write(int recno, const xb::Row& row) {
   rows_->write(recno, row);
 }
 
-int View::append(const xb::Row& row) {
+int View::append(const xb::Row& given) {
   requireUpdatable("append");
+  xb::Row row = given;
+  // A row of this program's has its own key from the start.
+  if (ownKeyField_ >= 0 && !row.deleted && !hasOwnKey(row))
+    row.values[ownKeyField_] = valueFor(fields()[ownKeyField_], QUuid::createUuid().toString(QUuid::WithoutBraces));
   if (!row.deleted) {
     QStringList cols, marks;
     QVariantList params;
@@ -167,8 +308,8 @@ int View::append(const xb::Row& row) {
   // Held as the server now has it (its blanks, defaults and value shapes), so
   // the next edit of this workstation's own new row is not taken for another's.
   if (!row.deleted) {
-    const xb::Row fresh = readFresh(recno);
-    if (!fresh.deleted) rows_->write(recno, fresh);
+    int found = 0;
+    if (std::optional<xb::Row> fresh = serverRow(rows_->read(recno), found)) rows_->write(recno, *fresh);
   }
   return recno;
 }

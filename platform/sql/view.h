@@ -5,6 +5,7 @@
 // key columns, so the work area's buffering and commits work as with a DBF.
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "platform/sql/connection.h"
 #include "platform/sql/result.h"
@@ -18,6 +19,11 @@ struct ViewDef {
   QString where;
   QString orderBy;         // column list after ORDER BY; empty: as the server returns them
   QStringList keys;        // columns that find a row on the server; none: read-only view
+  // A text column of this program's own that finds a row alone (a fresh
+  // UUID), where the table has it and `keys` are given. A row another program
+  // wrote without one is given one when it is read, found by `keys`; a row
+  // `keys` cannot single out keeps none and is found by `keys` alone.
+  QString ownKey;
   QStringList updatable;   // columns sent back; empty: every column
 };
 
@@ -41,8 +47,9 @@ class View : public xb::Store {
   xb::Row read(int recno) override { return rows_->read(recno); }
   xb::Value readField(int recno, int field) override { return rows_->readField(recno, field); }
   bool isDeleted(int recno) override { return rows_->isDeleted(recno); }
-  // The row as the server has it now; a row gone from the server comes back
-  // deleted, so that a commit sees the conflict.
+  // The row as the server has it now. A row gone from the server comes back
+  // deleted and is held deleted from then on; rows the key cannot tell apart
+  // come back as held.
   xb::Row readFresh(int recno) override;
 
   // UPDATE of the changed columns, or DELETE for a row newly deleted. Throws
@@ -64,8 +71,22 @@ class View : public xb::Store {
 
  private:
   QString selectText() const;
+  void fetch(const Lookup& lookup);
+  // The row as the server has it, found by the held row's key (or by the
+  // listed keys alone); nullopt unless exactly one row is found (`found`: how many).
+  std::optional<xb::Row> serverRow(const xb::Row& held, int& found, bool byListedKeys = false);
+  // One statement alone in a transaction, kept only when it changed one row.
+  int execAlone(const QString& sql, const QVariantList& params);
   // " WHERE k1 = ? AND k2 IS NULL ..." for the row's key values, appended to params.
   QString keyCondition(const xb::Row& row, QVariantList& params) const;
+  // The listed keys; with an own key, of a row without one (`unkeyedOnly`).
+  QString listedKeyCondition(const xb::Row& row, QVariantList& params, bool unkeyedOnly = true) const;
+  bool hasOwnKey(const xb::Row& row) const;
+  // A condition that a server value of `field` equals `value`, appended to params.
+  QString sameValue(int field, const xb::Value& value, QVariantList& params) const;
+  // Gives the rows read without an own key one. False when a row went or
+  // changed between the read and the claim (read again then).
+  bool claimOwnKeys();
   void requireUpdatable(const char* what) const;
   bool isUpdatable(int field) const;
 
@@ -73,7 +94,8 @@ class View : public xb::Store {
   ViewDef def_;
   std::shared_ptr<xb::Cursor> rows_;
   QList<Column> columns_;  // server column names, in field order
-  QList<int> keyFields_;
+  QList<int> keyFields_;  // the listed keys
+  int ownKeyField_ = -1;
 };
 
 }  // namespace sql

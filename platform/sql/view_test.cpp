@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "platform/sql/held_sqlite_testing.h"
@@ -108,9 +109,135 @@ TEST_F(SqlView, AnotherWorkstationsChangeWinsAndTheCommitSaysSo) {
 
   xb::CommitResult r = wa.tableUpdate();
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.conflicts, (QList<int>{1, 2}));
+  EXPECT_EQ(r.conflicts, (QList<int>{1}));
+  // The deleted row is told as deleted, not as changed: its edit is dropped,
+  // and the row is not listed any more.
+  EXPECT_EQ(r.deleted, (QList<int>{2}));
   EXPECT_EQ(sahoOnServer("A01", "D1"), "남의 수정");
-  EXPECT_TRUE(wa.modified()) << "the edits are still buffered";
+  EXPECT_EQ(rowsOnServer(), 3);
+  EXPECT_TRUE(wa.modified()) << "the changed row's edit is still buffered";
+  EXPECT_EQ(wa.count(), 1);
+  wa.tableRevert(true);
+  EXPECT_TRUE(wa.tableUpdate().ok);
+}
+
+// Rows another program writes into a table with a key column of this
+// program's own, without a key.
+class SqlViewOwnKey : public SqlView {
+ protected:
+  void SetUp() override {
+    SqlView::SetUp();
+    sql::createSqliteDatabase(path_, {{"대장",
+                                       {{"법인코드", "varchar(4)"},
+                                        {"DOCUNO", "varchar(10)"},
+                                        {"SAHO", "varchar(20)"},
+                                        {"CDATE", "datetime"},
+                                        {"STR71", "numeric(6,1)"},
+                                        {"ROWKEY", "varchar(36)"}}}});
+  }
+  void row(const char* corp, const char* doc, const char* saho, const char* made, const QVariant& key = {}) {
+    ASSERT_EQ(other_->exec("INSERT INTO 대장 (법인코드, DOCUNO, SAHO, CDATE, ROWKEY) VALUES (?, ?, ?, ?, ?)",
+                           {corp, doc, saho, made, key.isValid() ? key : QVariant(QMetaType(QMetaType::QString))}),
+              1);
+  }
+  sql::ViewDef ledger() const {
+    sql::ViewDef d;
+    d.name = d.table = "대장";
+    d.where = "법인코드 = ?v_법인코드";
+    d.keys = {"법인코드", "DOCUNO"};
+    d.ownKey = "ROWKEY";
+    return d;
+  }
+  QStringList keysOnServer(const char* where = "1 = 1") {
+    QStringList out;
+    auto c = other_->query(QStringLiteral("SELECT ROWKEY FROM 대장 WHERE %1 ORDER BY SAHO").arg(where));
+    for (int i = 1; i <= c->recordCount(); ++i) out << c->readField(i, 0).toString().trimmed();
+    return out;
+  }
+};
+
+TEST_F(SqlViewOwnKey, RowsReadWithoutAKeyAreGivenOneAndEditedAlone) {
+  row("A01", "D1", "가", "2024-03-01 09:00:00");
+  row("A01", "D2", "나", "2024-03-02 09:00:00");
+  row("A01", "D2", "다", "2024-03-02 10:00:00");  // one number, told apart by the rest
+  row("A01", "D3", "라", "2024-03-03", QString("own-3"));
+  row("A01", "D4", "마", "2024-03-04", QString(""));
+  row("B02", "D1", "바", "2024-03-01");  // not read: left as the other program wrote it
+  auto view = sql::View::open(*conn_, ledger(), {{"v_법인코드", "A01"}});
+  ASSERT_EQ(view->recordCount(), 5);
+  const QStringList keys = keysOnServer("법인코드 = 'A01'");
+  EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 5) << keys.join(",").toStdString();
+  EXPECT_FALSE(keys.contains(QString())) << keys.join(",").toStdString();
+  EXPECT_TRUE(keys.contains("own-3"));
+  EXPECT_EQ(keysOnServer("법인코드 = 'B02'"), QStringList{QString()});
+
+  // Read again, elsewhere: the same keys.
+  auto again = sql::View::open(*other_, ledger(), {{"v_법인코드", "A01"}});
+  EXPECT_EQ(keysOnServer("법인코드 = 'A01'"), keys);
+
+  // An edit of one of the two rows of D2 reaches it alone, without a conflict.
+  xb::Session session;
+  xb::WorkArea& wa = session.use(view, "대장", 70);
+  wa.setBuffering(xb::Buffering::Table);
+  for (int r : wa.visibleRecnos())
+    if (wa.valueAt(r, wa.fieldPos("SAHO") - 1).toString().trimmed() == "다") wa.go(r);
+  wa.replace("STR71", 21.5);
+  const xb::CommitResult r = wa.tableUpdate();
+  EXPECT_TRUE(r.ok) << r.message().toStdString();
+  EXPECT_EQ(other_->query("SELECT SAHO FROM 대장 WHERE STR71 = 21.5")->recordCount(), 1);
+  EXPECT_EQ(other_->query("SELECT SAHO FROM 대장 WHERE STR71 = 21.5")->readField(1, 0).toString().trimmed(), "다");
+
+  // A row appended without a key gets one of its own.
+  wa.appendBlank();
+  wa.replace("법인코드", QString("A01"));
+  wa.replace("DOCUNO", QString("D2"));
+  wa.replace("SAHO", QString("사"));
+  EXPECT_TRUE(wa.tableUpdate().ok);
+  EXPECT_EQ(keysOnServer("SAHO = '사'").value(0).size(), 36);
+}
+
+// A server that refuses the key's write still lists the rows.
+TEST_F(SqlViewOwnKey, AKeyTheServerRefusesLeavesTheRowsListed) {
+  row("A01", "D1", "가", "2024-03-01 09:00:00");
+  row("A01", "D2", "나", "2024-03-02 09:00:00");
+  ASSERT_EQ(other_->exec("CREATE TRIGGER nokey BEFORE UPDATE OF ROWKEY ON 대장 BEGIN SELECT RAISE(ABORT, 'no'); END"), 0);
+  std::shared_ptr<sql::View> view;
+  ASSERT_NO_THROW(view = sql::View::open(*conn_, ledger(), {{"v_법인코드", "A01"}}));
+  EXPECT_EQ(view->recordCount(), 2);
+  EXPECT_EQ(keysOnServer(), (QStringList{QString(), QString()}));
+  // Still found by the listed keys.
+  xb::Row r = view->read(2);
+  r.values[view->fieldIndex("STR71")] = 21.5;
+  view->write(2, r);
+  EXPECT_EQ(other_->query("SELECT * FROM 대장 WHERE DOCUNO = 'D2' AND STR71 = 21.5")->recordCount(), 1);
+}
+
+TEST_F(SqlViewOwnKey, RowsNothingTellsApartKeepNoKeyAndAreNotWrittenUntilKeyedElsewhere) {
+  row("A01", "D1", "가", "2024-03-01 09:00:00");
+  row("A01", "D1", "가", "2024-03-01 09:00:00");
+  auto view = sql::View::open(*conn_, ledger(), {{"v_법인코드", "A01"}});
+  ASSERT_EQ(view->recordCount(), 2);
+  EXPECT_EQ(keysOnServer(), (QStringList{QString(), QString()}));
+  xb::Session session;
+  xb::WorkArea& wa = session.use(view, "대장", 70);
+  wa.setBuffering(xb::Buffering::Table);
+  wa.goTop();
+  wa.replace("STR71", 30.0);
+  const xb::CommitResult r = wa.tableUpdate();
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.failed, QList<int>{1});
+  EXPECT_TRUE(r.deleted.isEmpty());
+  EXPECT_EQ(other_->query("SELECT * FROM 대장 WHERE STR71 IS NULL")->recordCount(), 2);
+
+  // Elsewhere one goes and the other is given a key: the row is changed, not
+  // gone, and is written by that key when the user overwrites.
+  ASSERT_EQ(other_->exec("DELETE FROM 대장 WHERE rowid = (SELECT MIN(rowid) FROM 대장)"), 1);
+  ASSERT_EQ(other_->exec("UPDATE 대장 SET ROWKEY = 'k-1'"), 1);
+  const xb::CommitResult again = wa.tableUpdate();
+  EXPECT_EQ(again.conflicts, QList<int>{1});
+  EXPECT_TRUE(again.deleted.isEmpty());
+  EXPECT_TRUE(wa.tableUpdate(true).ok);
+  EXPECT_EQ(other_->query("SELECT * FROM 대장 WHERE STR71 = 30 AND ROWKEY = 'k-1'")->recordCount(), 1);
 }
 
 TEST_F(SqlView, AWriteThatFindsNoSingleRowChangesNothingAndFails) {
