@@ -87,7 +87,8 @@ QString readoutText(double v) { return QStringLiteral("통과율:") + num::str(v
 GradingCurve::GradingCurve(Form f, const QRect& area, QWidget* form) : QWidget(form), form_(f) {
   setObjectName(QStringLiteral("입도그래프"));
   setGeometry(area);
-  if (auto* host = qobject_cast<frame::BaseForm*>(form)) connect(host, &frame::BaseForm::noDocument, this, &GradingCurve::clear);
+  if (auto* host = qobject_cast<frame::BaseForm*>(form))
+    connect(host, &frame::BaseForm::noDocument, this, &GradingCurve::clear);
   setAutoFillBackground(false);
   plot_.origin = curveOrigin(f);
   auto label = [this](const QString& text, int fx, int fy, int w, Qt::Alignment a, const QString& name = {}) {
