@@ -1,11 +1,15 @@
 #include "frame/baseform.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
-#include <algorithm>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "frame/docsearch.h"
 #include "frame/globals.h"
@@ -41,6 +45,7 @@ bool BaseForm::openForm() {
   const int failed = shell::runSteps(objectName(), {{QStringLiteral("form_load"), [this] { loadStep(); }}});
   if (failed || !tableOrNull()) return false;
   build();
+  keepEmptyLook();
   // Enter confirms a box; it must not press the first button of the form
   // (a new document) as a dialog's default button would.
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
@@ -234,7 +239,49 @@ void BaseForm::refreshForm() {
   for (DateBox* b : findChildren<DateBox*>()) b->refresh();
   if (list_) list_->reload();
   emit refreshed();
+  // Last, so that no recalculation of the row before it shows anything.
+  if (xb::WorkArea* wa = tableOrNull(); wa && wa->eof()) {
+    showEmptyLook();
+    emit noDocument();
+  }
   update();
+}
+
+namespace {
+
+// A line edit that shows a result: not the editor of a bound box, a date,
+// a list or a drop-down, whose text follows its own rules.
+bool resultEdit(const QLineEdit* e) {
+  for (const QWidget* w = e; w; w = w->parentWidget()) {
+    if (auto* b = qobject_cast<const InputBox*>(w); b && b->binding().bound()) return false;
+    if (qobject_cast<const DateBox*>(w) || qobject_cast<const QComboBox*>(w) ||
+        qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractItemView*>(w))
+      return false;
+    if (w->isWindow()) break;
+  }
+  return true;
+}
+
+}  // namespace
+
+void BaseForm::keepEmptyLook() {
+  emptyLook_.clear();
+  for (QLabel* l : findChildren<QLabel*>()) emptyLook_.push_back({l, l->text()});
+  for (QLineEdit* e : findChildren<QLineEdit*>())
+    if (resultEdit(e)) emptyLook_.push_back({e, e->text()});
+}
+
+void BaseForm::showEmptyLook() {
+  for (const auto& [w, text] : emptyLook_) {
+    if (!w) continue;
+    // Only a changed text is set: setting a picture label's text drops its picture.
+    if (auto* l = qobject_cast<QLabel*>(w.data())) {
+      if (l->text() != text) l->setText(text);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w.data())) {
+      // What the user typed and nothing has shown over stays.
+      if (e->text() != text && !e->isModified()) e->setText(text);
+    }
+  }
 }
 
 }  // namespace frame

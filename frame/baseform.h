@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRect>
 #include <functional>
+#include <utility>
 
 #include "frame/boxes.h"
 #include "shell/formhost.h"
@@ -107,7 +108,10 @@ class BaseForm : public QDialog, public shell::FormHost {
   // Gives the record list the focus; its row step brings ddocuno and
   // 현레코드위치 up to date and recalculates the document.
   void focusRecordList();
-  // Redraws every bound box and the list from the current row.
+  // Redraws every bound box and the list from the current row. With no
+  // current document the form looks as it did before any was shown: its
+  // results, verdicts and captions as built, and noDocument() is emitted for
+  // what draws results of its own (a grading curve).
   void refreshForm() override;
   // After a deletion elsewhere: redrawn on a live document, the list in focus.
   void documentGone() override;
@@ -119,6 +123,9 @@ class BaseForm : public QDialog, public shell::FormHost {
  signals:
   // After every redraw: controls that show more than one bound field follow.
   void refreshed();
+  // Area 1 has no current document: a control that draws a document's
+  // results clears them.
+  void noDocument();
 
  protected:
   // Result publics the form's recalculation and report use.
@@ -140,6 +147,10 @@ class BaseForm : public QDialog, public shell::FormHost {
   DocSearch* search_ = nullptr;
   DocNumberField* number_ = nullptr;
   bool unloaded_ = false;
+  // The captions and result boxes as built, before any document was shown.
+  void keepEmptyLook();
+  void showEmptyLook();
+  QList<std::pair<QPointer<QWidget>, QString>> emptyLook_;
 };
 
 using 기초폼 = BaseForm;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "frame/baseform.h"
 #include "platform/num/num.h"
 
 namespace aggregate {
@@ -86,6 +87,8 @@ QString readoutText(double v) { return QStringLiteral("통과율:") + num::str(v
 GradingCurve::GradingCurve(Form f, const QRect& area, QWidget* form) : QWidget(form), form_(f) {
   setObjectName(QStringLiteral("입도그래프"));
   setGeometry(area);
+  if (auto* host = qobject_cast<frame::BaseForm*>(form))
+    connect(host, &frame::BaseForm::noDocument, this, &GradingCurve::clear);
   setAutoFillBackground(false);
   plot_.origin = curveOrigin(f);
   auto label = [this](const QString& text, int fx, int fy, int w, Qt::Alignment a, const QString& name = {}) {
@@ -142,6 +145,14 @@ QPointF GradingCurve::local(double dx, double dy) const {
 void GradingCurve::draw(const CurvePlot& plot) {
   plot_ = plot;
   drawn_ = true;
+  marks_.clear();
+  update();
+}
+
+void GradingCurve::clear() {
+  plot_ = CurvePlot();
+  plot_.origin = curveOrigin(form_);
+  drawn_ = false;
   marks_.clear();
   update();
 }

@@ -45,6 +45,8 @@ class GradingCurve : public QWidget {
  public:
   GradingCurve(Form f, const QRect& area, QWidget* form);
   void draw(const CurvePlot& plot);  // clears the marks
+  // The frame alone, as before any document was drawn.
+  void clear();
   const CurvePlot& plot() const { return plot_; }
   // The press read-out: marks the point, captions `통과율`; the value.
   double press(const QPoint& formPoint);

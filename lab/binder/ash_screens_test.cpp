@@ -135,10 +135,10 @@ TEST(FlyasScreen, AKindTypedOutsideTheListIsStoredAsNoneAndClearsTheResults) {
 TEST(Slag1Screen, ResultBoxesAreRewrittenAndBadEntriesRefused) {
   AshPlant p;
   auto f = open<Slag1Form>(p);
-  // An empty table: the kind-3 texts of the ages and zero means.
+  // An empty table: the kind-3 texts of the ages, and no mean of a document.
   EXPECT_EQ(label(*f, "재령7"), "55 이상");
   EXPECT_EQ(label(*f, "밀도"), "2.80 이상");
-  EXPECT_EQ(f->box("평균4")->text(), "0.00");
+  EXPECT_EQ(f->box("평균4")->text(), "");
   ui::ScriptedAnswers quiet;
   click(*f, "작업");
   ASSERT_EQ(p.rows("SLAG1"), 1);
