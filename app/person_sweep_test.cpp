@@ -247,6 +247,16 @@ class FormTrial {
   FormTrial(frame::BaseForm* f, const QString& where, Findings& out) : f_(f), where_(where), out_(out) {}
 
   void run() {
+    // A window a leave opens on the way (a mix browse for a code) is closed
+    // as a user closes it; messages are the hands' to answer.
+    QTimer closer;
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w && w != f_ && !qobject_cast<QMessageBox*>(w))
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    });
+    closer.start();
     if (!newDocument()) return;
     xb::WorkArea* table = f_->tableOrNull();
     // The other workstation writes table files (a view of a server is another's).

@@ -77,6 +77,9 @@ WriteCheck checkWrite(QWidget& box, xb::WorkArea& wa, int pos, Shown& shown) {
   if (wa.eof()) return WriteCheck::Write;
   const xb::DiskField disk = wa.onDisk(pos);
   if (disk.deleted) {
+    // This workstation's unsaved edits of the row go with it, so that the
+    // row reads as deleted and the form can step off it.
+    if (wa.buffering() != xb::Buffering::None) wa.tableRevert(false);
     shell::tellDeletedDocument(box.window());
     auto* f = qobject_cast<BaseForm*>(box.window());
     if (f && f->tableOrNull() == &wa && f->recordList()) {
