@@ -99,31 +99,6 @@ report::Layout conmixLayout() {
 }
 
 
-// The shared frame turned to a landscape A4 page: the bands and the
-// full-width items grow with the page, the approval box keeps to the right
-// margin, the title's rules to the middle, and the paper line reads landscape.
-constexpr int kPortraitWidth = 82677, kLandscapeWidth = 116929;
-
-void toLandscape(report::Layout& l, const report::FrameGeometry& geo) {
-  const int grow = kLandscapeWidth - kPortraitWidth, middle = kPortraitWidth / 2;
-  l.setEnvironment(l.environment().replace(QStringLiteral("ORIENTATION=1"), QStringLiteral("ORIENTATION=2")));
-  for (report::Item& it : l.items) {
-    if (it.objtype == report::objtype::Environment) continue;
-    // The footer's paper line names the page as it lies.
-    if (it.expr.compare(QStringLiteral("TFORM8"), Qt::CaseInsensitive) == 0)
-      it.expr = QStringLiteral("\"A4 (297 X 210)\"");
-    if (it.objtype == report::objtype::Band) {
-      it.width = kLandscapeWidth;
-    } else if (it.width >= geo.right - geo.left) {
-      it.width += grow;
-    } else if (std::abs(it.hpos + it.width / 2 - middle) < 100) {
-      it.hpos += grow / 2;
-    } else if (it.hpos > middle) {
-      it.hpos += grow;
-    }
-  }
-}
-
 // The standard mix table of a series: the frame with the design date and the
 // designer, one line per mix, and the design basis under the last line (the
 // unit water and S/A bands, the W/C formulas, air, temperature, slump, the
@@ -139,7 +114,6 @@ report::Layout mdesignLayout() {
   report::FrameGeometry geo;
   report::Layout l = report::documentFrame(spec, &geo);
   toLandscape(l, geo);
-  geo.right += kLandscapeWidth - kPortraitWidth;
   for (report::Item& it : l.items)
     if (it.objtype != report::objtype::Band && it.objtype != report::objtype::Environment && it.vpos >= kFrameHeader)
       it.vpos += kExtra;

@@ -37,6 +37,9 @@ void toLandscape(report::Layout& l, report::FrameGeometry& geo) {
   l.setEnvironment(l.environment().replace(QStringLiteral("ORIENTATION=1"), QStringLiteral("ORIENTATION=2")));
   for (report::Item& it : l.items) {
     if (it.objtype == report::objtype::Environment) continue;
+    // The footer's paper line names the page as it lies.
+    if (it.expr.compare(QStringLiteral("TFORM8"), Qt::CaseInsensitive) == 0)
+      it.expr = QStringLiteral("\"A4 (297 X 210)\"");
     if (it.objtype == report::objtype::Band) {
       it.width = kLandscapeWidth;
     } else if (it.width >= geo.right - geo.left) {

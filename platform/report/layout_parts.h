@@ -113,8 +113,8 @@ void captionTable(FramePage& s, QList<int> widths, const QStringList& heads, con
 void growPageHeader(report::Layout& l, int from, int by);
 // The frame turned to a landscape page of its paper, for forms of many
 // columns: the bands and the full-width items grow with the page, the
-// approval box keeps to the right margin, the title to the middle; `geo`
-// follows.
+// approval box keeps to the right margin, the title to the middle, the
+// paper line reads landscape; `geo` follows.
 void toLandscape(report::Layout& l, report::FrameGeometry& geo);
 
 // The frame of a document of print rows, a detail band of `rowHeight` each,
