@@ -83,6 +83,13 @@ void typeAndLeave(QWidget* box, const QString& text, const QList<ui::Message>* s
   inFront(b);
   b->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
+  if (b && QApplication::focusWidget() != b) {
+    // A window closed on the way left none active: the user's click brings it back.
+    QApplication::setActiveWindow(b->window());
+    b->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+  }
+  if (!b) return;
   if (auto* line = qobject_cast<QLineEdit*>(b.data())) line->selectAll();
   const qsizetype before = seen ? seen->size() : 0;
   for (QChar c : text) {

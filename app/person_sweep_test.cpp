@@ -272,19 +272,22 @@ class FormTrial {
     xb::WorkArea* wa = box->binding().area();
     file_ = wa->store().name();
     recno_ = wa->recno();
-    auto [mine, theirs] = values(box);
+    const Values v = values(box);
 
     // Nobody else changed it: no question, the typed value in the file.
     {
-      Hands h(keysOf(mine.first), true);
+      Hands h(keysOf(v.first.first), true);
       pressInMiddle(box);
       h.wait();
       for (const Seen& s : h.seen()) fault(QStringLiteral("nobody else changed it, yet told \"%1\"").arg(s.text));
-      expectFile(field, mine.second, QStringLiteral("typed with nobody else"));
+      expectFile(field, v.first.second, QStringLiteral("typed with nobody else"));
       freshResults();
     }
     for (const bool yes : {true, false}) {
       if (!f_ || !box) return;
+      // Each round the other writes a value of its own, and this one types another.
+      const Value& theirs = yes ? v.theirsYes : v.theirsNo;
+      const Value& mine = yes ? v.mineYes : v.mineNo;
       if (!otherWrites(file_, recno_, field, theirs.first)) return;
       const QString typed = mine.first;
       // The box shows what it last read: the person types over it.
@@ -305,8 +308,6 @@ class FormTrial {
       if (questions != 1) fault(QStringLiteral("%1 questions on the other's change (%2)").arg(questions).arg(how));
       expectFile(field, yes ? mine.second : theirs.second, QStringLiteral("after %1").arg(how));
       freshResults();
-      // The next round types another value over the other's next change.
-      std::swap(mine, theirs);
     }
     deleted(box);
   }
@@ -352,9 +353,13 @@ class FormTrial {
     return nullptr;
   }
 
-  std::pair<Value, Value> values(frame::InputBox* b) {
-    if (b->check(QStringLiteral("345")) == frame::Refusal::None) return {{"345", 345}, {"678", 678}};
-    return {{"45", 45}, {"67", 67}};
+  struct Values {
+    Value first, theirsYes, mineYes, theirsNo, mineNo;
+  };
+  Values values(frame::InputBox* b) {
+    if (b->check(QStringLiteral("345")) == frame::Refusal::None)
+      return {{"345", 345}, {"678", 678}, {"456", 456}, {"789", 789}, {"567", 567}};
+    return {{"45", 45}, {"67", 67}, {"56", 56}, {"78", 78}, {"34", 34}};
   }
 
   void fault(const QString& what) {
@@ -402,7 +407,11 @@ class FormTrial {
     {
       Hands more(keysOf(QStringLiteral("76")), true);
       more.wait();
-      for (const Seen& s : more.seen()) fault(QStringLiteral("keys after the deletion brought \"%1\"").arg(s.text.left(60)));
+      // The form's own word on the document it shows now may come; a question
+      // or a refusal would mean the keys reached a box.
+      for (const Seen& s : more.seen())
+        if (s.title == QStringLiteral("저장 확인") || s.text == shell::deletedDocumentText())
+          fault(QStringLiteral("keys after the deletion brought \"%1\"").arg(s.text.left(60)));
     }
     if (fileRows(file_) != before) fault(QStringLiteral("a document deleted elsewhere changed the file"));
     if (f_ && !f_->table().eof() && f_->table().recno() == doomed) fault(QStringLiteral("the deleted document is still shown"));

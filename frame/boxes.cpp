@@ -1,5 +1,6 @@
 #include "frame/boxes.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QScreen>
@@ -124,7 +125,39 @@ bool valueFits(const xb::Field& f, double v) { return xb::fits(f, QVariant(v)); 
 
 // ---- input box ----
 
+namespace {
+
+// A click elsewhere in the window ends the typing, as a person expects, also
+// on a spot that takes no focus (a page, a caption, a picture): the box is
+// left before the click does what it does.
+class ClickAway : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonPress || !o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    QWidget* typing = QApplication::focusWidget();
+    if (!typing || typing == w || typing->isAncestorOf(w) || typing->window() != w->window()) return false;
+    if (w->focusPolicy() & Qt::ClickFocus) return false;  // the click takes the focus itself
+    auto* box = qobject_cast<InputBox*>(typing);
+    auto* date = qobject_cast<DateBox*>(typing);
+    if (!(box && box->pendingEdit()) && !(date && date->isModified())) return false;
+    typing->window()->setFocus(Qt::MouseFocusReason);
+    return false;
+  }
+};
+
+void watchClicksAway() {
+  static bool watching = false;
+  if (watching || !qApp) return;
+  watching = true;
+  qApp->installEventFilter(new ClickAway(qApp));
+}
+
+}  // namespace
+
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent), own_(font()) {
+  watchClicksAway();
   paint(kWhite);
   connect(this, &QLineEdit::textChanged, this, &InputBox::fitText);
   // What is typed stays in the box until it is left; it is checked and
@@ -180,10 +213,17 @@ const xb::Field* InputBox::numberField() const {
   return cellField_.get();
 }
 
-int InputBox::currentRecno() const {
-  xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
+namespace {
+// The document the form shows, by its record: typing belongs to it. Outside
+// a test form (or at its end) none is told apart.
+int documentRecno(const QWidget* box) {
+  auto* f = qobject_cast<BaseForm*>(box->window());
+  xb::WorkArea* wa = f ? f->tableOrNull() : nullptr;
   return wa && !wa->eof() ? wa->recno() : 0;
 }
+}  // namespace
+
+int InputBox::currentRecno() const { return documentRecno(this); }
 
 void InputBox::setCellField(const xb::Field& f) {
   cellField_ = std::make_shared<const xb::Field>(f);
@@ -374,7 +414,7 @@ InputBox::Outcome InputBox::commitTyped(RowSnapshot& before) {
   if (wa->eof()) return Outcome::Nothing;
   // The form shows another document than the one typed on: the keys were
   // meant for that one, and reach no other.
-  if (typedRecno_ != 0 && wa->recno() != typedRecno_) {
+  if (typedRecno_ != 0 && currentRecno() != typedRecno_) {
     showStored();
     return Outcome::Nothing;
   }
@@ -589,6 +629,7 @@ DateBox::Reading DateBox::read(const QString& text) {
 }
 
 DateBox::DateBox(QWidget* parent) : QLineEdit(parent), format_(QStringLiteral("yyyy.MM.dd")) {
+  watchClicksAway();
   setValidator(new DateTextValidator(this));
   setMaxLength(10);
   button_ = new QToolButton(this);
@@ -699,8 +740,7 @@ DateBox::Taken DateBox::take(RowSnapshot& before) {
     return Taken::Nothing;
   }
   // The form shows another document than the one typed on.
-  xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
-  if (wa && typedRecno_ != 0 && (wa->eof() || wa->recno() != typedRecno_)) {
+  if (typedRecno_ != 0 && documentRecno(this) != typedRecno_) {
     setModified(false);
     refresh();
     return Taken::Nothing;
@@ -781,10 +821,7 @@ void DateBox::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
   const Qt::FocusReason r = e->reason();
   if (r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason) return;
-  {
-    xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
-    typedRecno_ = wa && !wa->eof() ? wa->recno() : 0;
-  }
+  typedRecno_ = documentRecno(this);
   // The calendar of the empty date is at today.
   calendar_->setSelectedDate(value_.isValid() ? value_ : QDate::currentDate());
   // The whole date is selected, wherever the box was clicked: what is typed

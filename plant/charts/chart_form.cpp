@@ -197,7 +197,7 @@ void ChartForm::build() {
     QFont f = help->font();
     f.setPointSizeF(7);
     help->setFont(f);
-    help->setGeometry(470, y + 66, 166, 170);
+    help->setGeometry(468, y + 66, 164, 170);
   }
   int sy = y + 24 + 26 * 7 + 4;
   auto* s1 = new QLabel(QStringLiteral("현재작업은"), this);

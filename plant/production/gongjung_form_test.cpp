@@ -281,7 +281,7 @@ TEST(GongjungScreen, AWeighedValueTakesANumberOnly) {
     const char* told;    // start of the message; empty: none
   };
   const QList<Case> cases{{"abc", "1021", "숫자만"},
-                          {"10x", "10", "숫자만"},
+                          {"10x", "1021", "숫자만"},  // judged whole when the box is left
                           {"1234567", "1021", "입력한 값이 너무 큽니다"},
                           {"", "1021", ""},
                           {"1005", "1005", ""}};
