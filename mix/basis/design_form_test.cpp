@@ -527,6 +527,7 @@ TEST(DesignScreenRows, TypingIntoABoxOfAMissingRowMakesTheRow) {
   p.db.goLast();
   DesignForm f(p.db, [] { return 0.5; });
   f.show();
+  QApplication::setActiveWindow(&f);
   frame::InputBox* b = f.box(u8("토목B"));
   ASSERT_NE(b, nullptr);
   b->setFocus();
