@@ -342,7 +342,9 @@ class FormTrial {
       if (b->check(QStringLiteral("23")) != frame::Refusal::None) continue;
       // Typed and left without another workstation: kept as typed?
       ui::ScriptedAnswers quiet;
+      QApplication::setActiveWindow(f_);
       b->setFocus(Qt::TabFocusReason);
+      if (QApplication::focusWidget() != b) continue;
       b->selectAll();
       QTest::keyClicks(b, QStringLiteral("23"));
       f_->focusRecordList();

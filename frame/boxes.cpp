@@ -351,7 +351,7 @@ void InputBox::showStored() {
   loading_ = false;
   edited_ = false;
   xb::WorkArea* wa = binding_.area();
-  shown_ = shownOf(wa, wa ? wa->fieldPos(binding_.field) : 0);
+  keepShown(shown_, shownOf(wa, wa ? wa->fieldPos(binding_.field) : 0));
 }
 
 QString InputBox::stored(const QString& typed) const {
@@ -685,7 +685,7 @@ void DateBox::refresh() {
   if (pos && !wa->eof()) d = wa->get(pos).toDate();
   value_ = d;
   showDate(d);
-  shown_ = shownOf(wa, pos);
+  keepShown(shown_, shownOf(wa, pos));
 }
 
 void DateBox::setValue(const QDate& d) { store(d, d != value_); }
