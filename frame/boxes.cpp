@@ -19,6 +19,7 @@
 #include "frame/baseform.h"
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
+#include "shell/dataservices.h"
 #include "shell/errors.h"
 #include "platform/text/text.h"
 #include "platform/xbase/store.h"
@@ -492,10 +493,12 @@ void InputBox::focusOutEvent(QFocusEvent* e) {
   const Outcome o = commitTyped(before);
   // The document is gone: no leave step computes on the one shown instead.
   if (o == Outcome::Gone) return;
+  const int commits = shell::commitsReported();
   runLeaveStep(*this, before, [&] {
     if (o == Outcome::Written) emit typedIn();
     emit left();
   });
+  if (o == Outcome::Written && shell::commitsReported() == commits) commitLeftRow(*this, before);
 }
 
 void InputBox::mousePressEvent(QMouseEvent* e) {
@@ -514,6 +517,15 @@ void InputBox::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 // ---- the leave step ----
+
+void commitLeftRow(QWidget& box, const RowSnapshot& written) {
+  // What was typed is in the file when the box is left, also where the leave
+  // step commits nothing: the form's table under its lock, as its save does.
+  auto* f = qobject_cast<BaseForm*>(box.window());
+  xb::WorkArea* wa = f ? f->tableOrNull() : nullptr;
+  if (!wa || written.area != wa || !wa->modified()) return;
+  shell::s_save(f->rt());
+}
 
 void runLeaveStep(QWidget& box, const RowSnapshot& before, const std::function<void()>& step) {
   auto undo = [&] {
@@ -848,7 +860,9 @@ void DateBox::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
   // The document is gone: no leave step computes on the one shown instead.
   if (!away || t == Taken::Gone) return;
+  const int commits = shell::commitsReported();
   runLeaveStep(*this, before, [this] { emit left(); });
+  if (t == Taken::Written && shell::commitsReported() == commits) commitLeftRow(*this, before);
 }
 
 void DateBox::keyPressEvent(QKeyEvent* e) {

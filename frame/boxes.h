@@ -247,6 +247,9 @@ class DateBox : public QLineEdit {
 // for its field, a form's own refusal), the row goes back to `before` and
 // the form shows the stored row's results again before the refusal is told.
 void runLeaveStep(QWidget& box, const RowSnapshot& before, const std::function<void()>& step);
+// After a leave step that committed nothing: the row the box wrote goes to
+// the file, where it is the form's table.
+void commitLeftRow(QWidget& box, const RowSnapshot& written);
 
 // Writes into a box by member name as code does: a bound input box stores the
 // value at once, a label shows it. Anything else is a failure for the error box

@@ -435,7 +435,14 @@ void tellDeletedDocument(QObject* form) {
   });
 }
 
+namespace {
+int reportedCommits = 0;
+}
+
+int commitsReported() { return reportedCommits; }
+
 bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r) {
+  ++reportedCommits;
   if (r.ok) return true;
   // Asked once: not again from within the question's own loop or its answer's recalculation.
   if (answeringConflicts() && r.deleted.isEmpty() && !r.conflicts.isEmpty()) return false;

@@ -114,6 +114,9 @@ void con_type(Runtime& rt, int area);
 // other's row) or read again (the edits of those rows are dropped); either
 // way the open form then computes and shows its document again.
 bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r);
+// How many commits have been reported so far: a caller tells whether a step
+// it ran committed (or tried to).
+int commitsReported();
 
 // A field's value as a box shows it (numbers in the field's places, dates
 // yyyy.MM.dd, texts trimmed): how a question names another's value.
