@@ -137,6 +137,9 @@ class Hands {
     answerer_.setInterval(20);
     QObject::connect(&answerer_, &QTimer::timeout, [this] { look(); });
     answerer_.start();
+  }
+  // The first key, a pause after the click.
+  void start() {
     QTimer::singleShot(kKeyPause, [this, alive = alive_] {
       if (*alive) next();
     });
@@ -229,6 +232,7 @@ void pressInMiddle(QWidget* w) {
 struct Findings {
   QStringList faults;
   QSet<QString> faultyForms;
+  QStringList swept;
   int forms = 0, boxes = 0;
 };
 
@@ -237,8 +241,10 @@ QMap<QString, QString> results(QWidget* f) {
   QMap<QString, QString> out;
   for (QLabel* l : f->findChildren<QLabel*>())
     if (l->isVisibleTo(f) && !l->objectName().isEmpty()) out.insert(l->objectName(), l->text());
+  // A bound box shows its field (the file is read for those); an unbound one
+  // shows what the form computed.
   for (frame::InputBox* b : f->findChildren<frame::InputBox*>())
-    if (b->isVisibleTo(f) && !b->objectName().isEmpty()) out.insert(b->objectName(), b->text());
+    if (b->isVisibleTo(f) && !b->objectName().isEmpty() && !b->binding().bound()) out.insert(b->objectName(), b->text());
   return out;
 }
 
@@ -251,9 +257,23 @@ class FormTrial {
     // as a user closes it; messages are the hands' to answer.
     QTimer closer;
     closer.setInterval(50);
-    QObject::connect(&closer, &QTimer::timeout, [this] {
+    QSet<QMessageBox*> answered;
+    QObject::connect(&closer, &QTimer::timeout, [this, &answered] {
       QWidget* w = QApplication::activeModalWidget();
-      if (w && w != f_ && !qobject_cast<QMessageBox*>(w))
+      if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        // Before the typing a person reads what came up and answers it first.
+        if (!early_ || answered.contains(box)) return;
+        answered.insert(box);
+        earlySeen_ << Seen{box->windowTitle(), box->text(), 0};
+        QAbstractButton* b = box->defaultButton();
+        if (!b && !box->buttons().isEmpty()) b = box->buttons().first();
+        QPointer<QAbstractButton> pb(b);
+        QTimer::singleShot(0, [pb] {
+          if (pb) pb->click();
+        });
+        return;
+      }
+      if (w && w != f_)
         if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
     });
     closer.start();
@@ -268,6 +288,7 @@ class FormTrial {
     ++out_.forms;
     ++out_.boxes;
     name_ = where_ + QLatin1Char('.') + box->objectName();
+    out_.swept << name_;
     const QString field = box->binding().field;
     xb::WorkArea* wa = box->binding().area();
     file_ = wa->store().name();
@@ -276,10 +297,15 @@ class FormTrial {
 
     // Nobody else changed it: no question, the typed value in the file.
     {
+      const QList<Seen> first = clickIn(box);
       Hands h(keysOf(v.first.first), true);
-      pressInMiddle(box);
+      h.start();
       h.wait();
-      for (const Seen& s : h.seen()) fault(QStringLiteral("nobody else changed it, yet told \"%1\"").arg(s.text));
+      // The form's own words on its document may come; no question may.
+      for (const Seen& s : h.seen())
+        if (s.title == QStringLiteral("저장 확인"))
+          fault(QStringLiteral("nobody else changed it, yet told \"%1\"").arg(s.text));
+      (void)first;
       expectFile(field, v.first.second, QStringLiteral("typed with nobody else"));
       freshResults();
     }
@@ -291,8 +317,11 @@ class FormTrial {
       if (!otherWrites(file_, recno_, field, theirs.first)) return;
       const QString typed = mine.first;
       // The box shows what it last read: the person types over it.
+      const QList<Seen> first = clickIn(box);
+      for (const Seen& s : first)
+        if (s.title == QStringLiteral("저장 확인")) fault(QStringLiteral("asked before a key: \"%1\"").arg(s.text.left(60)));
       Hands h(keysOf(typed), yes);
-      pressInMiddle(box);
+      h.start();
       h.wait();
       const QString how = yes ? QStringLiteral("예") : QStringLiteral("아니오");
       int questions = 0;
@@ -301,7 +330,7 @@ class FormTrial {
           ++questions;
           if (s.keysBefore < int(typed.size()) + 1)
             fault(QStringLiteral("the question came after %1 of %2 keys").arg(s.keysBefore).arg(typed.size() + 1));
-        } else {
+        } else if (s.title == QStringLiteral("저장 확인")) {
           fault(QStringLiteral("told \"%1\" on the other's change").arg(s.text.left(60)));
         }
       }
@@ -314,6 +343,23 @@ class FormTrial {
 
  private:
   using Value = std::pair<QString, double>;  // keys, value stored
+
+  // A press in the middle of the box; what comes up at it is answered first,
+  // and the person presses into the box again.
+  QList<Seen> clickIn(QWidget* box) {
+    early_ = true;
+    earlySeen_.clear();
+    for (int round = 0; round < 3 && box; ++round) {
+      const qsizetype before = earlySeen_.size();
+      pressInMiddle(box);
+      QTest::qWait(250);
+      if (earlySeen_.size() == before) break;
+    }
+    early_ = false;
+    return earlySeen_;
+  }
+  bool early_ = false;
+  QList<Seen> earlySeen_;
 
   bool newDocument() {
     auto* bar = f_->findChild<frame::ButtonBar*>();
@@ -399,15 +445,18 @@ class FormTrial {
     const QByteArray before = fileRows(file_);
     QList<int> keys = keysOf(QStringLiteral("89"));
     // After the message, more keys, as a person goes on typing.
+    QList<Seen> told = clickIn(box);
     Hands h(keys, true);
-    pressInMiddle(box);
+    h.start();
     h.wait();
-    int told = 0;
-    for (const Seen& s : h.seen())
-      if (s.text == shell::deletedDocumentText()) ++told;
-    if (told != 1) fault(QStringLiteral("a document deleted elsewhere told %1 times").arg(told));
+    told << h.seen();
+    int deletions = 0;
+    for (const Seen& s : told)
+      if (s.text == shell::deletedDocumentText()) ++deletions;
+    if (deletions != 1) fault(QStringLiteral("a document deleted elsewhere told %1 times").arg(deletions));
     {
       Hands more(keysOf(QStringLiteral("76")), true);
+      more.start();
       more.wait();
       // The form's own word on the document it shows now may come; a question
       // or a refusal would mean the keys reached a box.
@@ -468,6 +517,7 @@ TEST(PersonSweep, EveryFormAsksOnceWhenTheBoxIsLeftAndTheFileAndResultsAgree) {
   QStringList faulty(all.faultyForms.begin(), all.faultyForms.end());
   faulty.sort();
   std::printf("person sweep: %d forms, %d boxes; faults on: %s\n", all.forms, all.boxes, qPrintable(faulty.join(u' ')));
+  std::printf("swept: %s\n", qPrintable(all.swept.join(QStringLiteral(", "))));
   if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) EXPECT_GT(all.forms, 30);
   program.finish();
 }

@@ -166,6 +166,8 @@ TEST(Routes, EveryMemberReachesTheCallItsPanelNames) {
         EXPECT_EQ(got(), e.click) << "click";
       } else if (auto* l = qobject_cast<ClickLabel*>(w)) {
         ++driven;
+        // The box typed into last is left first (a click elsewhere would leave it).
+        h->outside->setFocus(Qt::TabFocusReason);
         h->calls.clear();
         QTest::mouseClick(l, Qt::LeftButton);
         EXPECT_EQ(got(), e.click) << "click";
