@@ -89,6 +89,19 @@ struct Findings {
   QList<Kept> deleted;
 };
 
+// The delete button, then its dialog's "삭  제"; the question is answered as the sweep's answers say.
+void clickDelete(QPushButton* del) {
+  QTimer press;
+  press.setInterval(20);
+  QObject::connect(&press, &QTimer::timeout, [] {
+    if (auto* d = qobject_cast<shell::DeleteDialog*>(QApplication::activeModalWidget())) d->Command2->click();
+  });
+  press.start();
+  del->click();
+  press.stop();
+  QApplication::processEvents();
+}
+
 void sweepDelete(frame::BaseForm* f, const QString& where, const QList<ui::Message>& seen, Findings& out) {
   QApplication::setActiveWindow(f);
   QApplication::processEvents();
@@ -109,15 +122,7 @@ void sweepDelete(frame::BaseForm* f, const QString& where, const QList<ui::Messa
   const std::map<int, QByteArray> before = records(file);
   const qsizetype told = seen.size();
   // The delete dialog on the document shown: "삭  제", then the question.
-  QTimer press;
-  press.setInterval(20);
-  QObject::connect(&press, &QTimer::timeout, [] {
-    if (auto* d = qobject_cast<shell::DeleteDialog*>(QApplication::activeModalWidget())) d->Command2->click();
-  });
-  press.start();
-  del->click();
-  press.stop();
-  QApplication::processEvents();
+  clickDelete(del);
   if (!form || !form->isVisible()) return;
   ++out.forms;
   bool asked = false;
@@ -312,18 +317,6 @@ void fillDocument(frame::BaseForm* f) {
   wa.replaceFields(values);
   if (wa.buffering() != xb::Buffering::None) wa.tableUpdateLocked();
   f->focusRecordList();
-  QApplication::processEvents();
-}
-
-void clickDelete(QPushButton* del) {
-  QTimer press;
-  press.setInterval(20);
-  QObject::connect(&press, &QTimer::timeout, [] {
-    if (auto* d = qobject_cast<shell::DeleteDialog*>(QApplication::activeModalWidget())) d->Command2->click();
-  });
-  press.start();
-  del->click();
-  press.stop();
   QApplication::processEvents();
 }
 

@@ -27,6 +27,9 @@
 
 namespace frame {
 
+// The document was deleted elsewhere: told, and the form moved (sharedwrite.cpp).
+bool goneElsewhere(QWidget& box, xb::WorkArea& wa, int pos);
+
 // ---- masks ----
 
 MaskValidator::MaskValidator(const QString& mask, QObject* parent) : QValidator(parent), mask_(mask) {
@@ -419,6 +422,11 @@ InputBox::Outcome InputBox::commitTyped(RowSnapshot& before) {
     showStored();
     return Outcome::Nothing;
   }
+  // A document deleted elsewhere is told before what was typed is judged.
+  if (goneElsewhere(*this, *wa, pos)) {
+    showStored();
+    return Outcome::Gone;
+  }
   const Refusal r = check(text());
   if (r != Refusal::None) {
     showStored();
@@ -498,7 +506,9 @@ void InputBox::focusOutEvent(QFocusEvent* e) {
     if (o == Outcome::Written) emit typedIn();
     emit left();
   });
-  if (o == Outcome::Written && shell::commitsReported() == commits) commitLeftRow(*this, before);
+  // A box may keep what it wrote buffered for the form's save (the earlier number box).
+  if (o == Outcome::Written && !property("kvqcBuffersWhenLeft").toBool() && shell::commitsReported() == commits)
+    commitLeftRow(*this, before);
 }
 
 void InputBox::mousePressEvent(QMouseEvent* e) {

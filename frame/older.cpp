@@ -810,6 +810,8 @@ EarlierNumberField::EarlierNumberField(BaseForm& form, QWidget* parent, const QS
   box_->setEntryColour(kWhite);
   box_->setToolTip(QStringLiteral("신규 입력은 입력단추를 눌려야만 가능 합니다!!."));
   box_->setBinding(form.bindingOf(QStringLiteral("docuno")));
+  // The earlier number box renames in the buffer; the form's save writes it.
+  box_->setProperty("kvqcBuffersWhenLeft", true);
   lay->addWidget(caption);
   lay->addWidget(box_, 1);
   connect(box_, &InputBox::clicked, this, [this] { click(); });

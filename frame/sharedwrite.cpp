@@ -77,6 +77,12 @@ QString boxCaption(const QWidget& box) {
   return box.objectName();
 }
 
+bool goneElsewhere(QWidget& box, xb::WorkArea& wa, int pos) {
+  if (wa.eof() || !wa.onDisk(pos).deleted) return false;
+  Shown ignored;
+  return checkWrite(box, wa, pos, ignored) == WriteCheck::Gone;
+}
+
 WriteCheck checkWrite(QWidget& box, xb::WorkArea& wa, int pos, Shown& shown) {
   if (wa.eof()) return WriteCheck::Write;
   const xb::DiskField disk = wa.onDisk(pos);
@@ -86,12 +92,14 @@ WriteCheck checkWrite(QWidget& box, xb::WorkArea& wa, int pos, Shown& shown) {
     if (wa.buffering() != xb::Buffering::None) wa.tableRevert(false);
     shell::tellDeletedDocument(box.window());
     auto* f = qobject_cast<BaseForm*>(box.window());
-    if (f && f->tableOrNull() == &wa && f->recordList()) {
-      // The list steps onto a live document and recalculates it; the keys
-      // typed next go to the list, not into a box of that document.
+    const bool moved = standOnLiveDocument(wa);
+    if (f && f->recordList()) {
+      // The list steps onto a live document (or none) and recalculates it;
+      // the keys typed next go to the list, not into a box of that document.
       f->recordList()->reload();
+      if (moved && f->tableOrNull() == &wa) f->recordList()->rowStep();
       f->recordList()->setFocus(Qt::OtherFocusReason);
-    } else if (standOnLiveDocument(wa) && f) {
+    } else if (moved && f) {
       f->refreshForm();
     }
     return WriteCheck::Gone;

@@ -188,10 +188,10 @@ TEST(UwatScreen, ResultsAndVerdictsWithTheNotMeasuredMarks) {
   type(*f, "CI", "160");
   EXPECT_EQ(label(*f, "판정6"), p.g.text("nogood"));
   EXPECT_EQ(p.g.text("jp"), p.g.text("nogood"));
-  // The sampled volume only stores: it reaches the table with the next commit.
+  // The sampled volume only stores: it reaches the table when its box is left.
   type(*f, "채취량", "2.5");
   EXPECT_DOUBLE_EQ(f->table().get("LIT").toDouble(), 2.5);
-  EXPECT_DOUBLE_EQ(p.stored("UWAT", "LIT").toDouble(), 0);
+  EXPECT_DOUBLE_EQ(p.stored("UWAT", "LIT").toDouble(), 2.5);
   type(*f, "용해성잔유", "0.5");
   EXPECT_DOUBLE_EQ(p.stored("UWAT", "LIT").toDouble(), 2.5);
 }
