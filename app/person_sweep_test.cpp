@@ -13,8 +13,9 @@
 // a fresh recalculation gives; a document deleted elsewhere takes nothing, is
 // told once, and the keys typed after the message reach no document.
 //
-// It runs under xcb on a virtual display of its own (the test
-// PersonSweepOnXvfb), where the focus behaves as on a desktop.
+// It runs under xcb on a virtual display of its own, where the focus behaves
+// as on a desktop: cmake/xvfb_session.sh with --gtest_filter=PersonSweep.*
+// (run by hand for now, not among the suite's tests).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "app/test_menu.h"
@@ -273,8 +275,13 @@ class FormTrial {
         });
         return;
       }
+      // Closed from a fresh event, so that what closing it opens does not
+      // run inside this timer's own slot, where the timer cannot fire again.
       if (w && w != f_)
-        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        if (auto* d = qobject_cast<QDialog*>(w))
+          QTimer::singleShot(0, d, [d = QPointer<QDialog>(d)] {
+            if (d) d->reject();
+          });
     });
     closer.start();
     if (!newDocument()) return;
