@@ -57,6 +57,7 @@ QApplication* makeTestApplication(int& argc, char** argv) { return new shell::Ap
 namespace {
 
 const int kKeyPause = 60;  // longer than any timer of a box
+const int kSelectAll = -1;  // Ctrl+A: the person types over what the box shows
 
 // ---- the other workstation: a process that writes the table file ----
 
@@ -181,7 +182,9 @@ class Hands {
         if (*alive) next();
       });
     if (QWidget* to = keyTarget()) {
-      if (k >= 0x20 && k < 0x7f)
+      if (k == kSelectAll)
+        QTest::keyClick(to, Qt::Key_A, Qt::ControlModifier);
+      else if (k >= 0x20 && k < 0x7f)
         QTest::keyClick(to, char(k));
       else
         QTest::keyClick(to, Qt::Key(k));
@@ -191,12 +194,13 @@ class Hands {
   void look() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
-    if (!noted_.contains(box)) {
-      noted_.insert(box);
+    // Marks on the box itself: a later box may come at the same address.
+    if (!box->property("sweepNoted").toBool()) {
+      box->setProperty("sweepNoted", true);
       seen_ << Seen{box->windowTitle(), box->text(), sent_};
     }
-    if (sent_ < keys_.size() || answering_.contains(box)) return;
-    answering_.insert(box);
+    if (sent_ < keys_.size() || box->property("sweepAnswering").toBool()) return;
+    box->setProperty("sweepAnswering", true);
     QAbstractButton* b = nullptr;
     if (box->windowTitle() == QStringLiteral("저장 확인") && box->button(QMessageBox::Yes))
       b = box->button(yes_ ? QMessageBox::Yes : QMessageBox::No);
@@ -213,13 +217,12 @@ class Hands {
   bool yes_;
   int sent_ = 0;
   QTimer answerer_;
-  QSet<QMessageBox*> noted_, answering_;
   QList<Seen> seen_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 QList<int> keysOf(const QString& text) {
-  QList<int> k;
+  QList<int> k{kSelectAll};
   for (QChar c : text) k << c.unicode();
   k << Qt::Key_Tab;
   return k;
@@ -266,25 +269,23 @@ class FormTrial {
     // as a user closes it; messages are the hands' to answer.
     QTimer closer;
     closer.setInterval(50);
-    QSet<QMessageBox*> answered;
-    QMap<QMessageBox*, qint64> upSince;
     QElapsedTimer clock;
     clock.start();
-    QObject::connect(&closer, &QTimer::timeout, [this, &answered, &upSince, &clock] {
+    QObject::connect(&closer, &QTimer::timeout, [this, &clock] {
       QWidget* w = QApplication::activeModalWidget();
       if (auto* box = qobject_cast<QMessageBox*>(w)) {
-        if (answered.contains(box)) return;
+        if (box->property("sweepAnswered").toBool()) return;
         // A message nobody's keys or press brought: told, and answered so
         // that the sweep goes on.
         if (!early_ && handsAtWork == 0) {
-          if (!upSince.contains(box)) upSince.insert(box, clock.elapsed());
-          if (clock.elapsed() - upSince.value(box) < 2000) return;
+          if (!box->property("sweepUpSince").isValid()) box->setProperty("sweepUpSince", clock.elapsed());
+          if (clock.elapsed() - box->property("sweepUpSince").toLongLong() < 2000) return;
           fault(QStringLiteral("\"%1\" came up between the steps").arg(box->text().left(60)));
         } else if (!early_) {
           return;
         }
         // Before the typing a person reads what came up and answers it first.
-        answered.insert(box);
+        box->setProperty("sweepAnswered", true);
         if (early_) earlySeen_ << Seen{box->windowTitle(), box->text(), 0};
         QAbstractButton* b = box->defaultButton();
         if (!b && !box->buttons().isEmpty()) b = box->buttons().first();
@@ -356,8 +357,8 @@ class FormTrial {
       for (const Seen& s : h.seen()) {
         if (s.title == QStringLiteral("저장 확인") && s.text.contains(QStringLiteral("바꾸었습니다"))) {
           ++questions;
-          if (s.keysBefore < int(typed.size()) + 1)
-            fault(QStringLiteral("the question came after %1 of %2 keys").arg(s.keysBefore).arg(typed.size() + 1));
+          if (s.keysBefore < int(typed.size()) + 2)
+            fault(QStringLiteral("the question came after %1 of %2 keys").arg(s.keysBefore).arg(typed.size() + 2));
         } else if (s.title == QStringLiteral("저장 확인")) {
           fault(QStringLiteral("told \"%1\" on the other's change").arg(s.text.left(60)));
         }
@@ -494,7 +495,17 @@ class FormTrial {
         if (s.title == QStringLiteral("저장 확인") || s.text == shell::deletedDocumentText())
           fault(QStringLiteral("keys after the deletion brought \"%1\"").arg(s.text.left(60)));
     }
-    if (fileRows(file_) != before) fault(QStringLiteral("a document deleted elsewhere changed the file"));
+    if (const QByteArray after = fileRows(file_); after != before) {
+      qsizetype at = 0;
+      while (at < before.size() && at < after.size() && before[at] == after[at]) ++at;
+      fault(QStringLiteral("a document deleted elsewhere changed the file (byte %1 of the rows; told: %2)")
+                .arg(at)
+                .arg([&] {
+                  QStringList t;
+                  for (const Seen& s : told) t << s.text.left(40);
+                  return t.join(QStringLiteral(" | "));
+                }()));
+    }
     if (f_ && !f_->table().eof() && f_->table().recno() == doomed) fault(QStringLiteral("the deleted document is still shown"));
   }
 

@@ -70,8 +70,12 @@ void setDefaultTitle(const QString& title) { defaultTitle() = title; }
 
 QString titleFor(const Message& m) {
   if (!m.title.trimmed().isEmpty()) return m.title;
-  if (QWidget* w = QApplication::activeWindow())
-    if (!w->windowTitle().trimmed().isEmpty()) return w->windowTitle();
+  QWidget* w = QApplication::activeWindow();
+  // A message just answered may still be the active window: the next one
+  // takes the title of the screen it came from, not the message's.
+  while (w && (qobject_cast<QMessageBox*>(w) || !w->isVisible()))
+    w = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+  if (w && !w->windowTitle().trimmed().isEmpty()) return w->windowTitle();
   return defaultTitle();
 }
 

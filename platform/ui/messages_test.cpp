@@ -64,6 +64,9 @@ TEST(MessageBox, ABoxWithoutATitleIsTitledByItsWindowOrTheProgram) {
 
   QWidget form;
   form.setWindowTitle(QStringLiteral("굵은 골재입도시험"));
+  // A question just answered, still the active window when the next message comes.
+  QMessageBox answered(&form);
+  answered.setWindowTitle(QStringLiteral("저장 확인"));
   struct Case {
     QString title;
     QWidget* active;
@@ -72,10 +75,12 @@ TEST(MessageBox, ABoxWithoutATitleIsTitledByItsWindowOrTheProgram) {
   const Case cases[] = {
       {QStringLiteral("인쇄"), &form, QStringLiteral("인쇄")},
       {QString(), &form, QStringLiteral("굵은 골재입도시험")},
+      {QString(), &answered, QStringLiteral("굵은 골재입도시험")},
       {QStringLiteral("  "), nullptr, QStringLiteral("레미콘 품질관리 시스템")},
   };
   for (const Case& c : cases) {
     if (c.active) {
+      form.show();
       c.active->show();
       QApplication::setActiveWindow(c.active);
     } else {

@@ -696,6 +696,17 @@ TEST_F(XbDbfSession, OnDiskTellsThisWorkstationsOwnWriteFromAnothers) {
   const DiskField d = a.onDisk(3);
   EXPECT_FALSE(d.ownValue);
   EXPECT_EQ(d.value.toDouble(), 2.5);
+  // This workstation then writes another field of the row, buffered or not:
+  // the other's value it carried along is still the other's.
+  for (const Buffering mode : {Buffering::None, Buffering::Row}) {
+    SCOPED_TRACE(int(mode));
+    b.replace("rate", mode == Buffering::None ? 3.5 : 4.5);
+    again.setBuffering(mode);
+    again.go(1);
+    again.replace("goname", mode == Buffering::None ? QStringLiteral("x") : QStringLiteral("y"));
+    if (mode != Buffering::None) ASSERT_TRUE(again.commitRow(false).ok);
+    EXPECT_FALSE(a.onDisk(3).ownValue);
+  }
 }
 
 }  // namespace

@@ -539,9 +539,10 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark) {
       }
       throw DeletedRow(store_->name(), recno);
     }
+    const Row read = row;
     change(row);
     store_->write(recno, row);
-    wrote(recno, row);
+    wrote(recno, row, read);
     if (rekey(recno) || row.deleted != wasDeleted) rowsChanged();
     notifySiblings(recno);
     return;
@@ -558,9 +559,11 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark) {
   if (rekey(recno) || row.deleted != wasDeleted) rowsChanged();
 }
 
-void WorkArea::wrote(int recno, const Row& row) {
+void WorkArea::wrote(int recno, const Row& row, const Row& from) {
   if (ownWrites_.size() > 256) ownWrites_.clear();
-  ownWrites_[recno] = row;
+  std::map<int, Value>& own = ownWrites_[recno];
+  for (int i = 0; i < row.values.size(); ++i)
+    if (i >= from.values.size() || !sameValue(row.values[i], from.values[i])) own[i] = row.values[i];
 }
 
 DiskField WorkArea::onDisk(int pos) {
@@ -588,7 +591,9 @@ DiskField WorkArea::onDisk(int pos) {
         if (a != this) areas.push_back(a);
     for (const WorkArea* a : areas) {
       auto own = a->ownWrites_.find(recno);
-      if (own != a->ownWrites_.end() && sameValue(own->second.values.value(pos - 1), out.value)) out.ownValue = true;
+      if (own == a->ownWrites_.end()) continue;
+      auto field = own->second.find(pos - 1);
+      if (field != own->second.end() && sameValue(field->second, out.value)) out.ownValue = true;
     }
   }
   if (it != buffer_.end()) {
@@ -1041,10 +1046,10 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
         if (!sameValue(b.current.values[i], b.original.values.value(i))) merged.values[i] = b.current.values[i];
       if (b.current.deleted != b.original.deleted) merged.deleted = b.current.deleted;
       store_->write(recno, merged);
-      wrote(recno, merged);
+      wrote(recno, merged, disk);
     } else {
       store_->write(recno, b.current);
-      wrote(recno, b.current);
+      wrote(recno, b.current, disk);
     }
   } catch (const std::exception& e) {
     return refused(e);

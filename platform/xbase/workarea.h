@@ -396,10 +396,12 @@ class WorkArea {
   std::vector<int> pending_;  // pending record numbers in entry order
   int nextPending_ = -1;
   std::map<int, int> committedAppends_;  // pending number -> record number it took
-  // The rows as this area last wrote them, the recent ones: what onDisk
-  // tells apart from another workstation's values.
-  std::map<int, Row> ownWrites_;
-  void wrote(int recno, const Row& row);
+  // The fields this area changed in its recent writes, by row and field
+  // index: what onDisk tells apart from another workstation's values. A
+  // field the write carried over unchanged (another's value read with the
+  // row) is not this workstation's.
+  std::map<int, std::map<int, Value>> ownWrites_;
+  void wrote(int recno, const Row& row, const Row& from);
 };
 
 }  // namespace xb
