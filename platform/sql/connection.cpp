@@ -1,6 +1,7 @@
 #include "platform/sql/connection.h"
 
 #include <QAtomicInt>
+#include <QByteArrayList>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@
 #include <mutex>
 #include <thread>
 
+#include <locale.h>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -43,6 +45,26 @@ constexpr int kSqliteLockStepMs = 200;
 constexpr qint64 kQuietMs = 30;
 // ...and one longer than this shows the wait indicator.
 constexpr qint64 kIndicatorAfterMs = 150;
+
+// The driver manager turns the program's wide text into a narrow driver's
+// text in the character set of the locale the connection opens in, and the
+// SQLite driver reads UTF-8 whatever the locale: under C, POSIX, EUC-KR or a
+// locale the machine lacks, Korean names would reach it as bytes of another
+// set. The connection's thread runs in a UTF-8 locale of its own.
+locale_t utf8Locale() {
+  static const locale_t l = [] {
+    QByteArrayList names{"C.UTF-8", "C.utf8"};
+    // The environment's language in UTF-8, where C.UTF-8 is not installed.
+    QByteArray own = setlocale(LC_CTYPE, nullptr);
+    own = own.left(own.indexOf('.')).left(own.indexOf('@'));
+    if (!own.isEmpty() && own != "C" && own != "POSIX") names << own + ".UTF-8";
+    names << "en_US.UTF-8";
+    for (const QByteArray& name : names)
+      if (locale_t made = newlocale(LC_CTYPE_MASK, name.constData(), locale_t(0))) return made;
+    return locale_t(0);
+  }();
+  return l;
+}
 
 std::function<void(bool)>& waitIndicator() {
   static std::function<void(bool)> f;
@@ -288,6 +310,7 @@ struct Connection::Worker {
   }
 
   static void loop(const std::shared_ptr<Worker>& self) {
+    if (locale_t l = utf8Locale()) uselocale(l);
     for (;;) {
       std::function<void()> job;
       {
