@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -102,6 +103,20 @@ std::optional<QString> forQt(const QString& conn) {
       !conn.contains(QLatin1String("SERVER="), Qt::CaseInsensitive))
     return conn.mid(4);
   return conn;
+}
+
+// An SQLite file name as the driver is to read it. The driver manager cuts a
+// connection string's narrow text to one byte a character, so that a Korean
+// folder never reached the driver: a name that is not plain ASCII, or holds
+// the connection string's or a URI's own signs, goes as a file: URI of
+// %-escaped UTF-8 bytes, which SQLite opens as the file itself.
+QString sqliteFileName(const QString& path) {
+  const bool plain = std::all_of(path.begin(), path.end(), [](QChar c) {
+    return c.unicode() < 0x80 && (c.isLetterOrNumber() || QStringView(u"/._-~+,@").contains(c));
+  });
+  if (plain && !path.isEmpty() && !path.startsWith(QLatin1String("file:"))) return path;
+  const QByteArray escaped = QFile::encodeName(path).toPercentEncoding("/");
+  return QLatin1String(path.startsWith(u'/') ? "file://" : "file:") + QString::fromLatin1(escaped);
 }
 
 QString braced(const QString& v) { return u'{' + QString(v).replace(u'}', QLatin1String("}}")) + u'}'; }
@@ -204,8 +219,9 @@ QString connectionString(const Settings& s, const QString& password) {
   auto plain = [](const QString& v) {
     return !v.contains(u';') && !v.contains(u'{') && !v.contains(u'}') && !v.contains(u'=') && v.trimmed() == v;
   };
-  auto add = [&](const char* key, const QString& v) {
+  auto add = [&](const char* key, QString v) {
     if (v.isEmpty()) return;
+    if (bare && qstrcmp(key, "Database") == 0 && !v.contains(u'\0')) v = sqliteFileName(v);
     if (bare && (v.contains(u';') || v.startsWith(u'{') || v.contains(u'\0')))
       throw Error(QString(), QStringLiteral("the %1 of connection %2 cannot be written for its driver")
                                  .arg(QLatin1String(key), s.name));
