@@ -1,9 +1,11 @@
 #include "platform/sql/connection.h"
 
 #include <QAtomicInt>
+#include <QByteArrayList>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -19,6 +21,7 @@
 #include <mutex>
 #include <thread>
 
+#include <locale.h>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -43,6 +46,26 @@ constexpr int kSqliteLockStepMs = 200;
 constexpr qint64 kQuietMs = 30;
 // ...and one longer than this shows the wait indicator.
 constexpr qint64 kIndicatorAfterMs = 150;
+
+// The driver manager turns the program's wide text into a narrow driver's
+// text in the character set of the locale the connection opens in, and the
+// SQLite driver reads UTF-8 whatever the locale: under C, POSIX, EUC-KR or a
+// locale the machine lacks, Korean names would reach it as bytes of another
+// set. The connection's thread runs in a UTF-8 locale of its own.
+locale_t utf8Locale() {
+  static const locale_t l = [] {
+    QByteArrayList names{"C.UTF-8", "C.utf8"};
+    // The environment's language in UTF-8, where C.UTF-8 is not installed.
+    QByteArray own = setlocale(LC_CTYPE, nullptr);
+    own = own.left(own.indexOf('.')).left(own.indexOf('@'));
+    if (!own.isEmpty() && own != "C" && own != "POSIX") names << own + ".UTF-8";
+    names << "en_US.UTF-8";
+    for (const QByteArray& name : names)
+      if (locale_t made = newlocale(LC_CTYPE_MASK, name.constData(), locale_t(0))) return made;
+    return locale_t(0);
+  }();
+  return l;
+}
 
 std::function<void(bool)>& waitIndicator() {
   static std::function<void(bool)> f;
@@ -80,6 +103,20 @@ std::optional<QString> forQt(const QString& conn) {
       !conn.contains(QLatin1String("SERVER="), Qt::CaseInsensitive))
     return conn.mid(4);
   return conn;
+}
+
+// An SQLite file name as the driver is to read it. The driver manager cuts a
+// connection string's narrow text to one byte a character, so that a Korean
+// folder never reached the driver: a name that is not plain ASCII, or holds
+// the connection string's or a URI's own signs, goes as a file: URI of
+// %-escaped UTF-8 bytes, which SQLite opens as the file itself.
+QString sqliteFileName(const QString& path) {
+  const bool plain = std::all_of(path.begin(), path.end(), [](QChar c) {
+    return c.unicode() < 0x80 && (c.isLetterOrNumber() || QStringView(u"/._-~+,@").contains(c));
+  });
+  if (plain && !path.isEmpty() && !path.startsWith(QLatin1String("file:"))) return path;
+  const QByteArray escaped = QFile::encodeName(path).toPercentEncoding("/");
+  return QLatin1String(path.startsWith(u'/') ? "file://" : "file:") + QString::fromLatin1(escaped);
 }
 
 QString braced(const QString& v) { return u'{' + QString(v).replace(u'}', QLatin1String("}}")) + u'}'; }
@@ -182,8 +219,9 @@ QString connectionString(const Settings& s, const QString& password) {
   auto plain = [](const QString& v) {
     return !v.contains(u';') && !v.contains(u'{') && !v.contains(u'}') && !v.contains(u'=') && v.trimmed() == v;
   };
-  auto add = [&](const char* key, const QString& v) {
+  auto add = [&](const char* key, QString v) {
     if (v.isEmpty()) return;
+    if (bare && qstrcmp(key, "Database") == 0 && !v.contains(u'\0')) v = sqliteFileName(v);
     if (bare && (v.contains(u';') || v.startsWith(u'{') || v.contains(u'\0')))
       throw Error(QString(), QStringLiteral("the %1 of connection %2 cannot be written for its driver")
                                  .arg(QLatin1String(key), s.name));
@@ -288,6 +326,7 @@ struct Connection::Worker {
   }
 
   static void loop(const std::shared_ptr<Worker>& self) {
+    if (locale_t l = utf8Locale()) uselocale(l);
     for (;;) {
       std::function<void()> job;
       {

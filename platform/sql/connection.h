@@ -78,6 +78,7 @@ void readTimeouts(const QSettings& settings, const QString& name, Settings& s);
 // ODBC connection string of the settings with the password; every value is
 // braced ({...}, a } doubled). The SQLite ODBC driver does not read braces:
 // its values go bare, and a value that cannot be written bare is refused; its
+// file name, when not plain ASCII, goes as a file: URI of UTF-8 bytes; its
 // lock wait (Timeout, in milliseconds) is a short step, which a statement
 // takes again and again until its query timeout is up.
 QString connectionString(const Settings& s, const QString& password);

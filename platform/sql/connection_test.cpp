@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QProcess>
 #include <QTimer>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,10 +14,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <clocale>
 #include <optional>
 #include <thread>
 
 #include "platform/sql/held_sqlite_testing.h"
+#include "platform/sql/result.h"
 #include "platform/sql/sqlite.h"
 
 namespace {
@@ -106,10 +110,27 @@ TEST(SqlConnectionString, QuotesEveryValue) {
   // The SQLite driver reads values up to the next ';' and no braces.
   // Its lock wait is a short step in milliseconds whatever the query timeout
   // (the driver's own is 100 s): a statement tries again until its time is up.
-  sql::Settings lite = sql::sqliteSettings("quality", "/data/품질.db");
+  sql::Settings lite = sql::sqliteSettings("quality", "/data/quality.db");
   lite.queryTimeout = 3;
-  EXPECT_EQ(sql::connectionString(lite, {}), "Driver={SQLite3};Database=/data/품질.db;Timeout=200;");
-  lite.database = "/data/x.db;Timeout=1";
+  EXPECT_EQ(sql::connectionString(lite, {}), "Driver={SQLite3};Database=/data/quality.db;Timeout=200;");
+  // A file name that is not plain ASCII goes as a file: URI of UTF-8 bytes
+  // (the driver manager would cut it to a byte a character), and so does one
+  // that holds the string's own signs: it stays one file name.
+  struct Case {
+    QString path;
+    const char* written;
+  } cases[] = {
+      {"/data/품질.db", "Database=file:///data/%ED%92%88%EC%A7%88.db;"},
+      {"/data/x.db;Timeout=1", "Database=file:///data/x.db%3BTimeout%3D1;"},
+      {"/data/{x} 100%?.db#1", "Database=file:///data/%7Bx%7D%20100%25%3F.db%231;"},
+      {"file:x.db?mode=ro", "Database=file:file%3Ax.db%3Fmode%3Dro;"},
+      {"rel/데이터.db", "Database=file:rel/%EB%8D%B0%EC%9D%B4%ED%84%B0.db;"},
+  };
+  for (const Case& c : cases) {
+    lite.database = c.path;
+    EXPECT_EQ(sql::connectionString(lite, {}), QString("Driver={SQLite3};") + c.written + "Timeout=200;");
+  }
+  lite.database = QString("/data/x.db") + QChar(0) + "y";
   EXPECT_THROW(sql::connectionString(lite, {}), sql::Error);
   Connection c(lite, QString());
   sql::OpenResult r = c.open();
@@ -486,6 +507,48 @@ TEST_F(SqlConnection, KoreanTableAndColumnNamesRoundTrip) {
   ASSERT_EQ(cur->recordCount(), 1);
   EXPECT_EQ(cur->readField(1, cur->fieldIndex("현장명")).toString().trimmed(), "서울 현장");
   EXPECT_EQ(cur->readField(1, cur->fieldIndex("강도")).toDouble(), 24.5);
+}
+
+// Services and cron start the program under C or POSIX, and a machine may lack
+// the locale it is given (then C too); names and values still reach the file
+// in UTF-8, and come back as they were.
+TEST_F(SqlConnection, KoreanNamesAndValuesRoundTripUnderAnyLocale) {
+  const QByteArray before = setlocale(LC_ALL, nullptr);
+  for (const char* locale : {"C.UTF-8", "C", "POSIX", "en_US.UTF-8", "ko_KR.EUC-KR", "ko_KR.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    setlocale(LC_ALL, "C");
+    setlocale(LC_ALL, locale);
+    // The data folder as a person names it, and signs of the connection string.
+    const QString folder = tmp_.filePath(QString::fromUtf8("품질 자료;{1} 100%/%1").arg(locale));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/shipping.sqlite3";
+    sql::createSqliteDatabase(path, {{"공시체대장", {{"법인코드", "varchar(4)"}, {"현장명", "varchar(40)"}}}});
+    {
+      auto c = open(path);
+      EXPECT_EQ(c->exec("INSERT INTO 공시체대장 (법인코드, 현장명) VALUES (?, ?)", {"A01", "서울 현장"}), 1);
+      EXPECT_EQ(c->exec("UPDATE 공시체대장 SET 현장명 = ? WHERE 법인코드 = ?", {"부산 현장", "A01"}), 1);
+      QList<sql::Column> columns;
+      auto cur = c->query("SELECT 법인코드, 현장명 FROM 공시체대장 WHERE 현장명 LIKE ?", {"부산%"}, "gong", &columns);
+      ASSERT_EQ(columns.size(), 2);
+      EXPECT_EQ(columns[1].name, "현장명");
+      ASSERT_EQ(cur->recordCount(), 1);
+      EXPECT_EQ(cur->readField(1, cur->fieldIndex("현장명")).toString().trimmed(), "부산 현장");
+    }
+    setlocale(LC_ALL, before.constData());
+    // As another program reads the file: the names and the value in UTF-8.
+    QProcess py;
+    py.start("python3", {"-c",
+                         "import sqlite3, sys\n"
+                         "c = sqlite3.connect(sys.argv[1])\n"
+                         "print(c.execute('SELECT name FROM sqlite_master').fetchall(),"
+                         " c.execute('SELECT 법인코드, 현장명 FROM 공시체대장').fetchall())\n",
+                         path});
+    ASSERT_TRUE(py.waitForFinished(10000));
+    EXPECT_EQ(QString::fromUtf8(py.readAllStandardOutput()).trimmed(),
+              QString::fromUtf8("[('공시체대장',)] [('A01', '부산 현장')]"))
+        << py.readAllStandardError().toStdString();
+  }
+  setlocale(LC_ALL, before.constData());
 }
 
 TEST_F(SqlConnection, ResultFieldsFollowTheColumnTypes) {
