@@ -15,7 +15,7 @@
 //
 // It runs under xcb on a virtual display of its own, where the focus behaves
 // as on a desktop: cmake/xvfb_session.sh with --gtest_filter=PersonSweep.*
-// (run by hand for now, not among the suite's tests).
+// (the test PersonSweepOnXvfb).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -375,10 +375,12 @@ class FormTrial {
 
   // A press in the middle of the box; what comes up at it is answered first,
   // and the person presses into the box again.
-  QList<Seen> clickIn(QWidget* box) {
+  // `again` false: one press only (a second press would be the person
+  // entering a box of the document the form moved to).
+  QList<Seen> clickIn(QWidget* box, bool again = true) {
     early_ = true;
     earlySeen_.clear();
-    for (int round = 0; round < 3 && box; ++round) {
+    for (int round = 0; round < (again ? 3 : 1) && box; ++round) {
       const qsizetype before = earlySeen_.size();
       pressInMiddle(box);
       QTest::qWait(250);
@@ -425,7 +427,18 @@ class FormTrial {
       f_->focusRecordList();
       QApplication::processEvents();
       if (!f_ || wa->eof() || wa->modified()) return nullptr;
-      if (wa->get(b->binding().field).toDouble() == 23) return b;
+      if (wa->get(b->binding().field).toDouble() != 23) continue;
+      // A box whose press the form answers by writing its field (a grade's
+      // nominal mass drawn again) is the form's own step there, not typing.
+      QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+      QApplication::processEvents();
+      if (!f_) return nullptr;
+      const bool kept = !wa->eof() && wa->get(b->binding().field).toDouble() == 23;
+      b->dropEdit();
+      f_->focusRecordList();
+      QApplication::processEvents();
+      if (!f_) return nullptr;
+      if (kept) return b;
     }
     return nullptr;
   }
@@ -476,7 +489,7 @@ class FormTrial {
     const QByteArray before = fileRows(file_);
     QList<int> keys = keysOf(QStringLiteral("89"));
     // After the message, more keys, as a person goes on typing.
-    QList<Seen> told = clickIn(box);
+    QList<Seen> told = clickIn(box, false);
     Hands h(keys, true);
     h.start();
     h.wait();
@@ -498,8 +511,21 @@ class FormTrial {
     if (const QByteArray after = fileRows(file_); after != before) {
       qsizetype at = 0;
       while (at < before.size() && at < after.size() && before[at] == after[at]) ++at;
-      fault(QStringLiteral("a document deleted elsewhere changed the file (byte %1 of the rows; told: %2)")
-                .arg(at)
+      auto t = xb::DbfTable::open(file_);
+      int width = 1;
+      for (const xb::Field& fd : t->fields()) width += fd.width;
+      QString where = QStringLiteral("row %1 (the deleted one %2), ").arg(at / width + 1).arg(doomed);
+      int off = int(at % width) - 1;
+      if (off < 0) where += QStringLiteral("its deletion mark");
+      for (const xb::Field& fd : t->fields()) {
+        if (off >= 0 && off < fd.width) {
+          where += fd.name;
+          break;
+        }
+        off -= fd.width;
+      }
+      fault(QStringLiteral("a document deleted elsewhere changed the file (%1; told: %2)")
+                .arg(where)
                 .arg([&] {
                   QStringList t;
                   for (const Seen& s : told) t << s.text.left(40);
@@ -559,7 +585,9 @@ TEST(PersonSweep, EveryFormAsksOnceWhenTheBoxIsLeftAndTheFileAndResultsAgree) {
   faulty.sort();
   std::printf("person sweep: %d forms, %d boxes; faults on: %s\n", all.forms, all.boxes, qPrintable(faulty.join(u' ')));
   std::printf("swept: %s\n", qPrintable(all.swept.join(QStringLiteral(", "))));
-  if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) EXPECT_GT(all.forms, 30);
+  if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) {
+    EXPECT_GT(all.forms, 30);
+  }
   program.finish();
 }
 

@@ -345,6 +345,12 @@ void InputBox::refresh() {
   showStored();
 }
 
+void InputBox::undone() {
+  showStored();
+  xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
+  shown_ = shownOf(wa, wa ? wa->fieldPos(binding_.field) : 0);
+}
+
 void InputBox::showStored() {
   if (!binding_.bound()) return;
   loading_ = true;
@@ -547,6 +553,10 @@ void runLeaveStep(QWidget& box, const RowSnapshot& before, const std::function<v
   auto undo = [&] {
     if (!before.area) return;
     restoreRow(before);
+    if (auto* b = qobject_cast<InputBox*>(&box))
+      b->undone();
+    else if (auto* d = qobject_cast<DateBox*>(&box))
+      d->undone();
     auto* f = qobject_cast<BaseForm*>(box.window());
     if (!f) return;
     // The results shown go back to those of the stored row.
@@ -697,6 +707,13 @@ void DateBox::showDate(const QDate& d) {
 void DateBox::setBinding(Binding b) {
   binding_ = std::move(b);
   refresh();
+}
+
+void DateBox::undone() {
+  setModified(false);
+  refresh();
+  xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
+  shown_ = shownOf(wa, wa ? wa->fieldPos(binding_.field) : 0);
 }
 
 void DateBox::refresh() {

@@ -95,6 +95,9 @@ class InputBox : public QLineEdit {
   // Reads the bound field of the current row (nothing is written). What is
   // being typed into the focused box stays until it is left.
   void refresh();
+  // The row went back to what it was before this box's write (a refused
+  // edit): the box shows it, and takes it as what it showed.
+  void undone();
   // Sets the text as code does: the bound field takes it at once.
   void setValue(const QString& text);
   // Typed into since it was entered or shown: written when it is left.
@@ -192,6 +195,9 @@ class DateBox : public QLineEdit {
   void setBinding(Binding b);
   const Binding& binding() const { return binding_; }
   void refresh();
+  // The row went back to what it was before this box's write (a refused
+  // edit): the box shows it, and takes it as what it showed.
+  void undone();
   // A null date is the empty date.
   void setValue(const QDate& d);
   QDate value() const;

@@ -14,6 +14,7 @@
 #include "frame/sharedwrite.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
 #include "shell/runtime.h"
 
 namespace frame {
@@ -320,12 +321,17 @@ void RecordList::reload() {
   // The document shown was deleted (here or by another workstation): a live one is shown instead.
   xb::WorkArea* wa = form_.tableOrNull();
   if (!stepping_ && wa && wa == model_->area() && !wa->eof() && wa->deleted()) {
+    const bool elsewhere = wa->deletedElsewhere();
     standOnLiveDocument(*wa);
     loading_ = true;
     model_->reload();
     selectCurrent();
     loading_ = false;
     rowStep();
+    // Another workstation's deletion found by a redraw (a click's, a
+    // lookup's): the user is told why the form moved, and the keys typed
+    // next go to the list, not into the document shown instead.
+    if (elsewhere) shell::tellDeletedDocument(&form_);
   }
   // A row the form appended itself and then listed opens the boxes again.
   closeBoxesAtEnd();

@@ -425,14 +425,24 @@ QString changedElsewhereText(const QString& caption, const QString& theirs) {
       .arg(caption.trimmed(), theirs);
 }
 
+namespace {
+bool deletionBeingTold = false;
+}
+
 void tellDeletedDocument(QObject* form) {
+  // One deletion found on several ways in one go (a commit, then the
+  // redraw's list) is told once.
+  if (deletionBeingTold) return;
+  deletionBeingTold = true;
   ui::message(deletedDocumentText(), QStringLiteral("저장 확인"), ui::Icon::Warning);
   if (!formHost(form)) form = QApplication::activeModalWidget();
-  if (!formHost(form)) return;
   // After the handler that wrote: the form's redraw stands on a live document.
-  QTimer::singleShot(0, form, [form = QPointer<QObject>(form)] {
-    if (FormHost* host = form ? formHost(form) : nullptr) host->documentGone();
-  });
+  if (formHost(form))
+    QTimer::singleShot(0, form, [form = QPointer<QObject>(form)] {
+      if (FormHost* host = form ? formHost(form) : nullptr) host->documentGone();
+    });
+  // Told again only after that redraw.
+  QTimer::singleShot(0, [] { deletionBeingTold = false; });
 }
 
 namespace {

@@ -709,5 +709,32 @@ TEST_F(XbDbfSession, OnDiskTellsThisWorkstationsOwnWriteFromAnothers) {
   }
 }
 
+// A row deleted on disk by this workstation (any of its areas, buffered or
+// not) is told apart from one another workstation deleted.
+TEST_F(XbDbfSession, ADeletionElsewhereIsToldApartFromThisWorkstationsOwn) {
+  Session ws1, ws2;
+  WorkArea& a = ws1.use(path, "gorae", 1);
+  WorkArea& again = ws1.use(path, "gorae2", 2, false, true);
+  WorkArea& b = ws2.use(path, "gorae", 1);
+  a.go(1);
+  again.go(1);
+  again.deleteRecord();  // this workstation, another of its areas
+  EXPECT_TRUE(a.deleted());
+  EXPECT_FALSE(a.deletedElsewhere());
+  a.setBuffering(Buffering::Row);
+  a.go(2);
+  a.deleteRecord();  // buffered, then written
+  EXPECT_FALSE(a.deletedElsewhere());
+  ASSERT_TRUE(a.commitRow(false).ok);
+  EXPECT_FALSE(a.deletedElsewhere());
+  b.go(3);
+  b.deleteRecord();  // another workstation
+  a.go(3);
+  EXPECT_TRUE(a.deleted());
+  EXPECT_TRUE(a.deletedElsewhere());
+  a.go(4);
+  EXPECT_FALSE(a.deletedElsewhere());
+}
+
 }  // namespace
 }  // namespace xb

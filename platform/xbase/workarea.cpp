@@ -506,6 +506,20 @@ bool WorkArea::deleted() const {
   return !eof_ && deletedRow(recno_);
 }
 
+bool WorkArea::deletedElsewhere() const {
+  settle();
+  if (eof_ || recno_ <= 0) return false;
+  auto it = buffer_.find(recno_);
+  // A deletion still in this area's buffer is its own.
+  if (it != buffer_.end() && it->second.current.deleted && !it->second.original.deleted) return false;
+  if (!store_->isDeleted(recno_)) return false;
+  if (ownDeletions_.count(recno_)) return false;
+  if (session_)
+    for (const WorkArea* a : session_->areasOver(store_.get()))
+      if (a != this && a->ownDeletions_.count(recno_)) return false;
+  return true;
+}
+
 void WorkArea::checkCurrent(const char* what) const {
   settle();
   if (eof_) throw Error(store_->name(), QStringLiteral("%1: no current record (end of file)").arg(QLatin1String(what)));
@@ -560,6 +574,8 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark) {
 }
 
 void WorkArea::wrote(int recno, const Row& row, const Row& from) {
+  if (row.deleted && !from.deleted) ownDeletions_.insert(recno);
+  if (!row.deleted) ownDeletions_.erase(recno);
   if (ownWrites_.size() > 256) ownWrites_.clear();
   std::map<int, Value>& own = ownWrites_[recno];
   for (int i = 0; i < row.values.size(); ++i)
@@ -745,6 +761,7 @@ void WorkArea::zap() {
   store_->zap();
   committedAppends_.clear();
   ownWrites_.clear();
+  ownDeletions_.clear();
   rebuildTags();
   notifySiblings(0, true);
   goTop();
@@ -757,6 +774,7 @@ void WorkArea::pack() {
   store_->pack();
   committedAppends_.clear();
   ownWrites_.clear();
+  ownDeletions_.clear();
   rebuildTags();
   notifySiblings(0, true);
   goTop();
@@ -1165,6 +1183,7 @@ void WorkArea::storeChanged(int recno) {
 void WorkArea::storeReset() {
   committedAppends_.clear();
   ownWrites_.clear();
+  ownDeletions_.clear();
   rebuildTags();
   recno_ = 1;
   goTop();

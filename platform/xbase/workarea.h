@@ -41,6 +41,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -219,6 +220,9 @@ class WorkArea {
   // a box asks before it writes a typed number. Throws for an unknown field.
   bool fits(const QString& name, const Value& v) const;
   bool deleted() const;
+  // The current row is deleted on disk, and not by this workstation (an
+  // area of this session over the same table): another workstation's deletion.
+  bool deletedElsewhere() const;
   // Reads the current row from the file again (as a move onto it does) and
   // gives field `pos` as it is there: what a box compares with the value it
   // showed before it writes. Blank and not deleted at EOF.
@@ -401,6 +405,7 @@ class WorkArea {
   // field the write carried over unchanged (another's value read with the
   // row) is not this workstation's.
   std::map<int, std::map<int, Value>> ownWrites_;
+  std::set<int> ownDeletions_;  // rows this area marked deleted on disk
   void wrote(int recno, const Row& row, const Row& from);
 };
 
