@@ -1,8 +1,10 @@
 # One library per folder: every *.cpp but tests, fuzz targets and benchmarks.
 # Tests sit beside the code as name_test.cpp and form one test binary per folder.
 # TEST_PLATFORM replaces the plain offscreen platform of the folder's tests.
+# SERIAL_TESTS names the gtest tests (Suite.Name, * allowed) that bound a wall
+# time the user would notice: CTest runs them with nothing else beside them.
 function(kvqc_library name)
-  cmake_parse_arguments(ARG "" "TEST_PLATFORM" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_PLATFORM" "DEPS;TEST_DEPS;SERIAL_TESTS" ${ARGN})
   if(NOT ARG_TEST_PLATFORM)
     set(ARG_TEST_PLATFORM offscreen)
   endif()
@@ -16,11 +18,34 @@ function(kvqc_library name)
   if(_tests)
     add_executable(${name}_tests ${_tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock kvqc_testmain)
+    if(NOT ARG_TEST_PLATFORM STREQUAL "offscreen")
+      # The binary run by hand on plain offscreen gets the platform CTest gives it.
+      set(_platform_src ${CMAKE_CURRENT_BINARY_DIR}/${name}_test_platform.cpp)
+      file(CONFIGURE OUTPUT ${_platform_src}
+        CONTENT "const char* kvqcTestPlatform() { return \"@ARG_TEST_PLATFORM@\"; }\n" @ONLY)
+      target_sources(${name}_tests PRIVATE ${_platform_src})
+    endif()
     target_compile_definitions(${name}_tests PRIVATE
       KVQC_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KVQC_BINARY_DIR="${PROJECT_BINARY_DIR}")
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_TEST_PLATFORM};LC_ALL=C.UTF-8")
+    kvqc_discover_tests(${name}_tests "${ARG_TEST_PLATFORM}" "${ARG_SERIAL_TESTS}")
   endif()
+endfunction()
+
+# Registers each gtest test of a binary as its own CTest test; those of
+# `serial` (a list of gtest filter patterns) run alone.
+function(kvqc_discover_tests target platform serial)
+  # One variable only: the discovery passes the properties on as a flat list,
+  # where a second would be taken for a property. The test main sets the locale.
+  set(_env "QT_QPA_PLATFORM=${platform}")
+  if(NOT serial)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${_env}")
+    return()
+  endif()
+  list(JOIN serial ":" _serial)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${_serial}"
+    PROPERTIES ENVIRONMENT "${_env}")
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "${_serial}"
+    PROPERTIES ENVIRONMENT "${_env}" RUN_SERIAL TRUE)
 endfunction()
 
 # The keyring tests (gtest names Keyring*) of a folder's test binary, once more

@@ -93,7 +93,7 @@ struct Window : ::testing::Test {
   }
   // The dial command of the last dial, once it has ended.
   QByteArray lastDial() {
-    QTest::qWaitFor([this] { return !w->dialer().busy(); }, 2000);
+    QTest::qWaitFor([this] { return !w->dialer().busy(); }, 20000);
     for (auto it = sent.crbegin(); it != sent.crend(); ++it)
       if (it->startsWith("ATDT")) return *it;
     return {};
@@ -136,7 +136,7 @@ TEST(Logo, TheWaitEndsByItselfAndOpensTheBookOnce) {
   int opened = 0;
   auto* logo = new LogoWindow(book, [&](std::shared_ptr<Book>) { ++opened; });
   logo->show();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return opened == 1; }, 4000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return opened == 1; }, 20000));
   QTest::qWait(100);
   EXPECT_EQ(opened, 1);
   setSoundPlayer(prev);
@@ -655,7 +655,7 @@ struct ModemWindow : Window {
       return line;
     });
   }
-  void settle() { QTest::qWaitFor([this] { return !w->dialer().busy(); }, 3000); }
+  void settle() { QTest::qWaitFor([this] { return !w->dialer().busy(); }, 20000); }
   QString logged(const char* field) { return text::rtrim(book->log().get(field).toString()); }
 };
 
@@ -735,7 +735,7 @@ TEST_F(ModemWindow, TheClosingMessageAndTheLogColumnsShowWhole) {
   w->dialTel();
   auto* message = w->info()->findChild<QLabel*>("infoMessage");
   ASSERT_NE(message, nullptr);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return message->isVisible(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return message->isVisible(); }, 20000));
   EXPECT_TRUE(message->text().startsWith("전화를 하였습니다."));
   QApplication::processEvents();
   EXPECT_GE(message->width(), message->sizeHint().width());

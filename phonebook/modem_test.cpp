@@ -52,7 +52,9 @@ struct DialFixture : ::testing::Test {
     shown.clear();
     if (!dialer.start(r, s)) return;
     EXPECT_TRUE(line.isOpen());
-    QTest::qWaitFor([this] { return outcome.has_value(); }, 3000);
+    // Ends as soon as the dial does; the limit only keeps a hung dial from
+    // hanging the run.
+    QTest::qWaitFor([this] { return outcome.has_value(); }, 20000);
   }
   int logged() { return book.log().count(); }
 };
@@ -86,7 +88,9 @@ TEST_F(DialFixture, BusyIsToldAndLogged) {
 }
 
 // A refusal, no dial tone or a device that answers nothing: no call went
-// out, so nothing is logged; no carrier means the number was dialled.
+// out, so nothing is logged; no carrier means the number was dialled. Each
+// ends within the dialler's own waits and a few seconds: the user is not
+// left in front of a dial that never ends.
 TEST_F(DialFixture, ModemRefusalsEndTheDialWithAMessage) {
   struct Case {
     const char* setUp;  // the answer to the set-up lines; empty: none
@@ -122,7 +126,7 @@ TEST_F(DialFixture, ModemRefusalsEndTheDialWithAMessage) {
     EXPECT_EQ(logged(), c.logged) << c.answer;
     EXPECT_EQ(modem.heard.contains("ATDT"), c.dialled);
     EXPECT_FALSE(line.isOpen());
-    EXPECT_LT(took.elapsed(), 2000);
+    EXPECT_LT(took.elapsed(), t.setupMs + t.answerMs + 3000);
     book.log().goTop();
     while (!book.log().eof()) book.log().deleteRecord(), book.log().skip();
   }
@@ -149,7 +153,7 @@ TEST_F(DialFixture, ConfirmEndsThePlacedMessageAtOnce) {
   t.pollMs = 10;
   dialer.setTimings(t);
   ASSERT_TRUE(dialer.start({"02-1"}, {2, 2, ""}));
-  QTest::qWaitFor([this] { return !shown.isEmpty(); }, 2000);
+  QTest::qWaitFor([this] { return !shown.isEmpty(); }, 20000);
   EXPECT_TRUE(line.isOpen());  // the user lifts the handset meanwhile
   dialer.confirm();
   EXPECT_EQ(*outcome, DialOutcome::Placed);

@@ -9,10 +9,18 @@ __attribute__((weak)) QApplication* makeTestApplication(int& argc, char** argv) 
   return new QApplication(argc, argv);
 }
 
+// The offscreen platform a binary's tests are registered with (its folder's
+// TEST_PLATFORM, e.g. a screen of the plant's size).
+__attribute__((weak)) const char* kvqcTestPlatform() { return "offscreen"; }
+
 // One QApplication for every test binary, on the offscreen platform, so that
-// screen tests and codec tests find Qt initialised the same way.
+// screen tests and codec tests find Qt initialised the same way. A plain
+// offscreen asked for by hand means the binary's own, as CTest runs it.
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
+  qputenv("QT_QPA_PLATFORM", asked.isEmpty() || asked == "offscreen" ? QByteArray(kvqcTestPlatform()) : asked);
+  // Texts are read and written the same way whatever the shell's locale.
+  qputenv("LC_ALL", "C.UTF-8");
   std::unique_ptr<QApplication> app(makeTestApplication(argc, argv));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

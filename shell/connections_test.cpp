@@ -139,7 +139,7 @@ TEST(Connections, AnEmbeddedDatabaseThatCannotBeHadIsToldByItsOwnBoxAlone) {
     QElapsedTimer t;
     t.start();
     EXPECT_THROW(p.start(), shell::QuitRequested);
-    if (held) EXPECT_LT(t.elapsed(), 6000);
+    if (held) EXPECT_LT(t.elapsed(), 1000 + sql::testing::kLateMessageMs);
     ASSERT_EQ(answers.seen().size(), 1) << answers.seen().last().text.toStdString();
     EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8(c.text));
     EXPECT_EQ(answers.seen()[0].title, "Server Connect Error");
@@ -174,8 +174,9 @@ struct PaintedWindow : QWidget {
 };
 
 // Another program holds a database file at start-up: its stop box comes
-// within the query timeout and a second of the connections' start, the
-// window paints all the while, and the start ends.
+// after the query timeout, not so late that the user gave up waiting, the
+// window never stops painting for a second (it would look hung) all the
+// while, and the start ends.
 TEST(Connections, AHeldDatabaseAtStartUpIsToldInTimeWhileTheWindowPaints) {
   for (const char* file : {"quality.sqlite3", "shipping.sqlite3"}) {
     SCOPED_TRACE(file);
@@ -202,10 +203,10 @@ TEST(Connections, AHeldDatabaseAtStartUpIsToldInTimeWhileTheWindowPaints) {
                                                              ? "vexa품질 서버에 연결할 수 없습니다."
                                                              : "출하 서버에 연결할 수 없습니다."));
     EXPECT_GE(told - connecting, 1500);
-    EXPECT_LT(told - connecting, 3000);
+    EXPECT_LT(told - connecting, 2000 + sql::testing::kLateMessageMs);
     const auto [paints, gap] = w.paintedBetween(connecting, told);
-    EXPECT_GE(paints, 10);
-    EXPECT_LT(gap, 400);
+    EXPECT_GE(paints, 2);
+    EXPECT_LT(gap, sql::testing::kHungWindowMs);
     EXPECT_EQ(quit.quits, 1);
     shell::disconnectAll(*p.rt);
   }

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
@@ -47,9 +48,28 @@ struct Plant {
     s.sync();
     rt = std::make_unique<shell::Runtime>(std::make_unique<shell::Installation>(dir.filePath("kvqc.ini")), &g);
     shell::setRuntime(rt.get());
+    live().push_back(this);
   }
 
-  ~Plant() { shell::disconnectAll(*rt); }
+  // The run in force goes back to the latest plant still there, or to none:
+  // a later test never finds this one's, gone with it.
+  ~Plant() {
+    shell::disconnectAll(*rt);
+    std::erase(live(), this);
+    if (current() == rt.get()) shell::setRuntime(live().empty() ? nullptr : live().back()->rt.get());
+  }
+
+  static std::vector<Plant*>& live() {
+    static std::vector<Plant*> plants;
+    return plants;
+  }
+  static shell::Runtime* current() {
+    try {
+      return &shell::rt();
+    } catch (const std::logic_error&) {
+      return nullptr;
+    }
+  }
 
   // Runs the start-up without windows; the outside connections go to the
   // embedded SQLite files of the data folder unless the settings say otherwise.

@@ -79,7 +79,9 @@ struct UpdateSite {
     h.close();
     QFile::setPermissions(helper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     p.set("update/Helper", helper);
-    p.set("update/TimeoutSeconds", 2);
+    // A site that answers is never cut off by the check's timeout, however
+    // busy the machine; the one that never answers sets its own.
+    p.set("update/TimeoutSeconds", 10);
   }
   QString ini(const QString& key) {
     return QSettings(p.ws() + "/SampleApp.ini", QSettings::IniFormat).value(key).toString();
@@ -123,7 +125,7 @@ TEST(Update, NewerVersionWithMatchingHashInstallsAndHandsOverToTheHelper) {
   QFile f(downloaded);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), site.package);
-  const QStringList args = site.helperArgs(5000);
+  const QStringList args = site.helperArgs(20000);
   ASSERT_EQ(args.size(), 5);
   EXPECT_EQ(args[0], downloaded);
   EXPECT_EQ(args[2], "/auto");

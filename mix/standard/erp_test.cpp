@@ -238,7 +238,14 @@ TEST(Erp, TheExportAndTheMaterialCodesShareOneDataSource) {
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write(QStringLiteral("[kvqc-erp]\nDriver=SQLite3\nDatabase=%1\n").arg(viaDsn).toUtf8());
   }
-  qputenv("ODBCINI", erp.filePath("odbc.ini").toLocal8Bit());
+  // Put back however the test ends: a later test must not find a list of
+  // data sources in a folder that is gone.
+  struct OdbcIni {
+    const bool had = qEnvironmentVariableIsSet("ODBCINI");
+    const QByteArray was = qgetenv("ODBCINI");
+    explicit OdbcIni(const QString& path) { qputenv("ODBCINI", path.toLocal8Bit()); }
+    ~OdbcIni() { had ? qputenv("ODBCINI", was) : qunsetenv("ODBCINI"); }
+  } odbcIni(erp.filePath("odbc.ini"));
   ErpPlant p;
   p.mixWith("1", 1, {{"G25", 900.0}});
   auto material = [](sql::Connection& c, const QString& code) {
@@ -324,7 +331,6 @@ TEST(Erp, TheExportAndTheMaterialCodesShareOneDataSource) {
     EXPECT_TRUE(seen.contains(":작업완료")) << seen.join(" / ").toStdString();
     EXPECT_EQ(sentTo(sql::sqliteSettings("check", c.file)), 1);
   }
-  qunsetenv("ODBCINI");
   EXPECT_FALSE(QFileInfo::exists(QDir(p.data()).filePath("erp_bom.sqlite3")));
 }
 

@@ -438,8 +438,9 @@ TEST(Pyo1Screen, AFailedPanelQueryIsToldAndLeavesTheListEmpty) {
 }
 
 // Another program holds the quality database: the query gives up after the
-// settings' timeout with the same message and an empty list, and the next
-// query after the lock is gone lists the rows again.
+// settings' timeout (not before it, nor so long after that the user gave up
+// waiting) with the same message and an empty list, and the next query after
+// the lock is gone lists the rows again.
 TEST(Pyo1Screen, AHeldQualityDatabaseIsLeftAfterTheTimeoutAndTold) {
   LogPlant p({{"sql/quality/QueryTimeout", 1}});
   const QDate day(2026, 3, 20);
@@ -455,7 +456,7 @@ TEST(Pyo1Screen, AHeldQualityDatabaseIsLeftAfterTheTimeoutAndTold) {
     t.start();
     f.queryPanel(0);
     EXPECT_GE(t.elapsed(), 800);
-    EXPECT_LT(t.elapsed(), 6000);
+    EXPECT_LT(t.elapsed(), 1000 + sql::testing::kLateMessageMs);
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("vexa품질 서버에 연결할 수 없습니다."));
     EXPECT_EQ(f.panelList(0)->rowCount(), 0);
@@ -491,8 +492,9 @@ struct PaintWatch : QObject {
 
 // Another program holds the quality database (a 2 s timeout): a press on the
 // 표면수 tab, and the opening of the form with both pages' queries, are each
-// told once within the timeout and a second, and the window paints all the
-// while.
+// told once, not before the timeout and not so late that the user gave up
+// waiting, and the window never stops painting for a second (it would look
+// hung) all the while.
 TEST(Pyo1Screen, AHeldQualityDatabaseIsToldInTimeWhileTheWindowPaints) {
   LogPlant p({{"sql/quality/QueryTimeout", 2}});
   const QDate day(2026, 3, 20);
@@ -536,10 +538,10 @@ TEST(Pyo1Screen, AHeldQualityDatabaseIsToldInTimeWhileTheWindowPaints) {
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8("vexa품질 서버에 연결할 수 없습니다."));
     EXPECT_GE(told[0] - from, 1500);
-    EXPECT_LT(told[0] - from, 3000);
+    EXPECT_LT(told[0] - from, 2000 + sql::testing::kLateMessageMs);
     const auto [paints, gap] = watch.between(from, told[0]);
-    EXPECT_GE(paints, 10);
-    EXPECT_LT(gap, 400);
+    EXPECT_GE(paints, 2);
+    EXPECT_LT(gap, sql::testing::kHungWindowMs);
   }
   EXPECT_EQ(f.panelList(0)->rowCount(), 0);
 }

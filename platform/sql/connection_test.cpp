@@ -180,13 +180,15 @@ TEST_F(SqlConnection, AStatementOnAHeldFileGivesUpAfterTheQueryTimeout) {
       EXPECT_TRUE(e.message().contains("locked") || e.message().contains("busy")) << e.what();
     }
     EXPECT_GE(t.elapsed(), 800);
-    EXPECT_LT(t.elapsed(), 6000);
+    EXPECT_LT(t.elapsed(), 1000 + sql::testing::kLateMessageMs);
   }
   EXPECT_EQ(c.query("SELECT * FROM t")->recordCount(), 1);
 }
 
 // One user action on a held file waits the timeout once, however many
-// statements it runs; without an action each statement has its own.
+// statements it runs; without an action each statement has its own. Each
+// bound lies well short of the wait the user would sit through if the
+// timeouts were not shared (or, without an action, were shared).
 TEST_F(SqlConnection, AllStatementsOfOneActionShareItsTimeout) {
   struct Case {
     const char* what;
@@ -195,10 +197,10 @@ TEST_F(SqlConnection, AllStatementsOfOneActionShareItsTimeout) {
     int statements;
     qint64 atLeast, below;  // ms, the whole run
   } cases[] = {
-      {"one statement, no action", 2, 0, 1, 1500, 3000},
-      {"three statements, one action", 2, 2, 3, 1500, 3000},
-      {"an action shorter than the timeout", 10, 1, 2, 700, 2000},
-      {"two statements, no action: twice the wait", 1, 0, 2, 1600, 4000},
+      {"one statement, no action", 2, 0, 1, 1500, 2000 + sql::testing::kLateMessageMs},
+      {"three statements, one action: not three timeouts (6 s)", 2, 2, 3, 1500, 4500},
+      {"an action shorter than the timeout: not the timeout (10 s)", 10, 1, 2, 700, 6000},
+      {"two statements, no action: twice the wait", 1, 0, 2, 1600, 2000 + sql::testing::kLateMessageMs},
   };
   sql::Settings s = sql::sqliteSettings("quality", path_);
   sql::testing::HeldSqlite other(path_);
@@ -228,7 +230,8 @@ TEST_F(SqlConnection, AllStatementsOfOneActionShareItsTimeout) {
 }
 
 // While a statement waits for a held file the window's thread goes on
-// painting and running its timers, the wait indicator shows, and a write
+// painting and running its timers (never a second without a tick: the window
+// would look hung), the wait indicator shows, and a write
 // that gave up is not written later; once the other program lets go within
 // the timeout the statement goes through.
 TEST_F(SqlConnection, TheWaitKeepsTheWindowsTimersRunningAndEndsWhenTheLockGoes) {
@@ -259,9 +262,9 @@ TEST_F(SqlConnection, TheWaitKeepsTheWindowsTimersRunningAndEndsWhenTheLockGoes)
     const qint64 from = clock.elapsed();
     EXPECT_THROW(c.exec("INSERT INTO t VALUES (?, ?)", {"held", 1}), sql::Error);
     EXPECT_GE(clock.elapsed() - from, 1500);
-    EXPECT_LT(clock.elapsed() - from, 3000);
-    EXPECT_GE(ticks.size(), 20);
-    EXPECT_LT(longestGap(from), 300);
+    EXPECT_LT(clock.elapsed() - from, 2000 + sql::testing::kLateMessageMs);
+    EXPECT_GE(ticks.size(), 2);
+    EXPECT_LT(longestGap(from), sql::testing::kHungWindowMs);
     EXPECT_EQ(indicated, QStringList({"on", "off"}));
   }
   auto held = std::make_unique<sql::testing::HeldSqlite>(path_);

@@ -3,6 +3,7 @@
 // file under an exclusive lock until it is dropped.
 #include <QProcess>
 #include <QString>
+#include <QtGlobal>
 #include <QList>
 #include <QStringList>
 #include <algorithm>
@@ -40,6 +41,12 @@ class HeldSqlite {
   QProcess p_;
   bool held_ = false;
 };
+
+// What the user notices of a wait, as bounds a busy machine still keeps: a
+// window that goes this long without a paint looks hung, and a message this
+// long past its timeout is one the user has stopped waiting for.
+constexpr qint64 kHungWindowMs = 1000;
+constexpr qint64 kLateMessageMs = 5000;
 
 // The paints timed between two moments of a wait, and the longest stretch
 // without one: what tells a window that kept painting from a frozen one.

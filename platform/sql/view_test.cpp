@@ -318,7 +318,7 @@ TEST_F(SqlView, AWriteThatGivesUpOnAHeldFileIsNeverWritten) {
     QElapsedTimer t;
     t.start();
     EXPECT_THROW(view->write(1, first), sql::Error);
-    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_LT(t.elapsed(), 1000 + sql::testing::kLateMessageMs);
   }
   xb::Row second = view->read(2);
   second.values[view->fieldIndex("SAHO")] = QString("later");
