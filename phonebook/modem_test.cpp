@@ -52,7 +52,7 @@ struct DialFixture : ::testing::Test {
     shown.clear();
     if (!dialer.start(r, s)) return;
     EXPECT_TRUE(line.isOpen());
-    QTest::qWaitFor([this] { return outcome.has_value(); }, 3000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return outcome.has_value(); }, 3000));
   }
   int logged() { return book.log().count(); }
 };
@@ -149,7 +149,7 @@ TEST_F(DialFixture, ConfirmEndsThePlacedMessageAtOnce) {
   t.pollMs = 10;
   dialer.setTimings(t);
   ASSERT_TRUE(dialer.start({"02-1"}, {2, 2, ""}));
-  QTest::qWaitFor([this] { return !shown.isEmpty(); }, 2000);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !shown.isEmpty(); }, 2000));
   EXPECT_TRUE(line.isOpen());  // the user lifts the handset meanwhile
   dialer.confirm();
   EXPECT_EQ(*outcome, DialOutcome::Placed);
