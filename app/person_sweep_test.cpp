@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMap>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -130,12 +131,15 @@ struct Seen {
   int keysBefore = 0;
 };
 
+int handsAtWork = 0;  // Hands alive: their messages are theirs to answer
+
 class Hands {
  public:
   // Sends the keys, each after a pause, each to the widget that has the
   // focus at that moment; answers the messages that came up once the keys
   // are sent: the save question with `yes`, any other with its default.
   Hands(const QList<int>& keys, bool yes) : keys_(keys), yes_(yes) {
+    ++handsAtWork;
     answerer_.setInterval(20);
     QObject::connect(&answerer_, &QTimer::timeout, [this] { look(); });
     answerer_.start();
@@ -146,7 +150,10 @@ class Hands {
       if (*alive) next();
     });
   }
-  ~Hands() { *alive_ = false; }
+  ~Hands() {
+    *alive_ = false;
+    --handsAtWork;
+  }
 
   // Until the keys are sent and no message is up for a while.
   void wait() {
@@ -260,13 +267,25 @@ class FormTrial {
     QTimer closer;
     closer.setInterval(50);
     QSet<QMessageBox*> answered;
-    QObject::connect(&closer, &QTimer::timeout, [this, &answered] {
+    QMap<QMessageBox*, qint64> upSince;
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&closer, &QTimer::timeout, [this, &answered, &upSince, &clock] {
       QWidget* w = QApplication::activeModalWidget();
       if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        if (answered.contains(box)) return;
+        // A message nobody's keys or press brought: told, and answered so
+        // that the sweep goes on.
+        if (!early_ && handsAtWork == 0) {
+          if (!upSince.contains(box)) upSince.insert(box, clock.elapsed());
+          if (clock.elapsed() - upSince.value(box) < 2000) return;
+          fault(QStringLiteral("\"%1\" came up between the steps").arg(box->text().left(60)));
+        } else if (!early_) {
+          return;
+        }
         // Before the typing a person reads what came up and answers it first.
-        if (!early_ || answered.contains(box)) return;
         answered.insert(box);
-        earlySeen_ << Seen{box->windowTitle(), box->text(), 0};
+        if (early_) earlySeen_ << Seen{box->windowTitle(), box->text(), 0};
         QAbstractButton* b = box->defaultButton();
         if (!b && !box->buttons().isEmpty()) b = box->buttons().first();
         QPointer<QAbstractButton> pb(b);
@@ -296,6 +315,8 @@ class FormTrial {
     ++out_.boxes;
     name_ = where_ + QLatin1Char('.') + box->objectName();
     out_.swept << name_;
+    std::printf("trying %s\n", qPrintable(name_));
+    std::fflush(stdout);
     const QString field = box->binding().field;
     xb::WorkArea* wa = box->binding().area();
     file_ = wa->store().name();
@@ -419,6 +440,8 @@ class FormTrial {
 
   void fault(const QString& what) {
     out_.faults << name_ + QStringLiteral(": ") + what;
+    std::printf("  fault %s\n", qPrintable(what));
+    std::fflush(stdout);
     out_.faultyForms.insert(where_);
   }
 

@@ -27,9 +27,6 @@
 
 namespace frame {
 
-// The document was deleted elsewhere: told, and the form moved (sharedwrite.cpp).
-bool goneElsewhere(QWidget& box, xb::WorkArea& wa, int pos);
-
 // ---- masks ----
 
 MaskValidator::MaskValidator(const QString& mask, QObject* parent) : QValidator(parent), mask_(mask) {
@@ -423,7 +420,9 @@ InputBox::Outcome InputBox::commitTyped(RowSnapshot& before) {
     return Outcome::Nothing;
   }
   // A document deleted elsewhere is told before what was typed is judged.
-  if (goneElsewhere(*this, *wa, pos)) {
+  const xb::DiskField disk = wa->onDisk(pos);
+  if (disk.deleted) {
+    leaveDeletedDocument(*this, *wa);
     showStored();
     return Outcome::Gone;
   }
@@ -433,7 +432,7 @@ InputBox::Outcome InputBox::commitTyped(RowSnapshot& before) {
     tell(r);
     return Outcome::Refused;
   }
-  const WriteCheck w = checkWrite(*this, *wa, pos, shown_);
+  const WriteCheck w = checkWrite(*this, *wa, pos, shown_, disk);
   if (w == WriteCheck::Gone || w == WriteCheck::Keep) {
     showStored();
     return w == WriteCheck::Gone ? Outcome::Gone : Outcome::Kept;
@@ -454,13 +453,20 @@ void InputBox::setValue(const QString& t) {
   writeBack();
 }
 
-void InputBox::setNumber(double v) {
+QString InputBox::numberText(double v) const {
   xb::WorkArea* wa = binding_.area ? binding_.area() : nullptr;
   const int pos = wa ? wa->fieldPos(binding_.field) : 0;
   const int decimals = pos ? wa->field(pos).decimals : 10;
-  const QString s = pos ? num::str(v, wa->field(pos).width, decimals).trimmed()
-                        : QString::number(num::round(v, decimals), 'g', 15);
-  setValue(s);
+  return pos ? num::str(v, wa->field(pos).width, decimals).trimmed()
+             : QString::number(num::round(v, decimals), 'g', 15);
+}
+
+void InputBox::setNumber(double v) { setValue(numberText(v)); }
+
+void InputBox::offerNumber(double v) {
+  setText(numberText(v));
+  edited_ = true;
+  if (typedRecno_ == 0) typedRecno_ = currentRecno();
 }
 
 double InputBox::number() const { return num::val(text()); }
@@ -554,10 +560,6 @@ void runLeaveStep(QWidget& box, const RowSnapshot& before, const std::function<v
   try {
     step();
   } catch (const xb::FieldOverflow&) {
-    (void)shell::takeEditRefusal();
-    undo();
-    throw;
-  } catch (const shell::Refused&) {
     (void)shell::takeEditRefusal();
     undo();
     throw;

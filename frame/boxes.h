@@ -102,6 +102,10 @@ class InputBox : public QLineEdit {
   // Drops what is being typed: the box shows the stored value again.
   void dropEdit();
   void setNumber(double v);
+  // A number the form puts into the box at the user's click (a nominal
+  // value): held as if typed, so it is written when the box is left, with
+  // the check against another workstation's change, and the leave step runs.
+  void offerNumber(double v);
   double number() const;
   // What the box holds as the field would store it.
   QString shown() const { return text(); }
@@ -165,6 +169,7 @@ class InputBox : public QLineEdit {
   bool holdsNumber_ = false;
   // Typed or pasted into since it was entered or shown.
   bool edited_ = false;
+  QString numberText(double v) const;
   int formDecimals_ = 0;  // places of the number the form last wrote in
   std::shared_ptr<const xb::Field> cellField_;
   Qt::FocusReason leaveReason_ = Qt::OtherFocusReason;

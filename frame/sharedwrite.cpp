@@ -62,7 +62,9 @@ QString boxCaption(const QWidget& box) {
   const QLabel* above = nullptr;
   int leftGap = 1 << 30, aboveGap = 1 << 30;
   for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-    if (!l->isVisibleTo(parent) || labelText(l).isEmpty() || l->frameShape() != QFrame::NoFrame) continue;
+    // A form's outputs are named; captions, framed table cells among them, are not.
+    const bool output = !l->objectName().isEmpty() && !l->objectName().endsWith(QStringLiteral("_caption"));
+    if (!l->isVisibleTo(parent) || labelText(l).isEmpty() || output) continue;
     const QRect g = l->geometry();
     if (g.right() <= r.left() + 2 && g.bottom() >= r.center().y() && g.top() <= r.center().y()) {
       const int gap = r.left() - g.right();
@@ -77,31 +79,33 @@ QString boxCaption(const QWidget& box) {
   return box.objectName();
 }
 
-bool goneElsewhere(QWidget& box, xb::WorkArea& wa, int pos) {
-  if (wa.eof() || !wa.onDisk(pos).deleted) return false;
-  Shown ignored;
-  return checkWrite(box, wa, pos, ignored) == WriteCheck::Gone;
+void leaveDeletedDocument(QWidget& box, xb::WorkArea& wa) {
+  // This workstation's unsaved edits of the row go with it, so that the
+  // row reads as deleted and the form can step off it.
+  if (wa.buffering() != xb::Buffering::None) wa.tableRevert(false);
+  shell::tellDeletedDocument(box.window());
+  auto* f = qobject_cast<BaseForm*>(box.window());
+  const bool moved = standOnLiveDocument(wa);
+  if (f && f->recordList()) {
+    // The list steps onto a live document (or none) and recalculates it;
+    // the keys typed next go to the list, not into a box of that document.
+    f->recordList()->reload();
+    if (moved && f->tableOrNull() == &wa) f->recordList()->rowStep();
+    f->recordList()->setFocus(Qt::OtherFocusReason);
+  } else if (moved && f) {
+    f->refreshForm();
+  }
 }
 
 WriteCheck checkWrite(QWidget& box, xb::WorkArea& wa, int pos, Shown& shown) {
   if (wa.eof()) return WriteCheck::Write;
-  const xb::DiskField disk = wa.onDisk(pos);
+  return checkWrite(box, wa, pos, shown, wa.onDisk(pos));
+}
+
+WriteCheck checkWrite(QWidget& box, xb::WorkArea& wa, int pos, Shown& shown, const xb::DiskField& disk) {
+  if (wa.eof()) return WriteCheck::Write;
   if (disk.deleted) {
-    // This workstation's unsaved edits of the row go with it, so that the
-    // row reads as deleted and the form can step off it.
-    if (wa.buffering() != xb::Buffering::None) wa.tableRevert(false);
-    shell::tellDeletedDocument(box.window());
-    auto* f = qobject_cast<BaseForm*>(box.window());
-    const bool moved = standOnLiveDocument(wa);
-    if (f && f->recordList()) {
-      // The list steps onto a live document (or none) and recalculates it;
-      // the keys typed next go to the list, not into a box of that document.
-      f->recordList()->reload();
-      if (moved && f->tableOrNull() == &wa) f->recordList()->rowStep();
-      f->recordList()->setFocus(Qt::OtherFocusReason);
-    } else if (moved && f) {
-      f->refreshForm();
-    }
+    leaveDeletedDocument(box, wa);
     return WriteCheck::Gone;
   }
   // What the comparison starts from: this area's own buffered edit, else what the box showed.

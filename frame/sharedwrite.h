@@ -10,6 +10,7 @@ class QWidget;
 
 namespace xb {
 class WorkArea;
+struct DiskField;
 }
 
 namespace frame {
@@ -38,9 +39,17 @@ enum class WriteCheck {
   Gone,   // the document was deleted elsewhere: told, and the form moved to a live one
 };
 
-// Reads the row from the file again and asks or tells the user where another
-// workstation got there first. `shown` becomes the file's value when asked.
+// Asks or tells the user where another workstation got there first, from the
+// row as read from the file again when the box was left (`disk`, read once:
+// the deletion is told before what was typed is judged, the question after).
+// `shown` becomes the file's value when asked.
+WriteCheck checkWrite(QWidget& box, xb::WorkArea& wa, int pos, Shown& shown, const xb::DiskField& disk);
+// The same, reading the row itself.
 WriteCheck checkWrite(QWidget& box, xb::WorkArea& wa, int pos, Shown& shown);
+
+// The document was deleted elsewhere: this workstation's unsaved edits of it
+// go, the user is told once, and the form stands on a live document.
+void leaveDeletedDocument(QWidget& box, xb::WorkArea& wa);
 
 // After the user chose to write over another workstation's value: the row
 // goes to the file at once (only the fields this workstation changed), so

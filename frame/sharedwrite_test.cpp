@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
+#include "frame/boxes.h"
 #include "frame/buttonbar.h"
 #include "frame/recordlist.h"
 #include "frame/sample_form.h"
@@ -435,6 +437,41 @@ TEST(SharedWrite, EscDropsWhatIsBeingTyped) {
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(answers.seen().isEmpty());
     EXPECT_EQ(p.row(1).values, was.values);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The question names the box by what the person reads beside it.
+TEST(BoxCaption, TheCaptionLeftOfTheBoxElseTheHeadingAboveButNeverAnOutput) {
+  struct Case {
+    const char* name;
+    bool framedLeft;    // a table's caption cell left of the box
+    bool namedLeft;     // what is left of the box is a computed output
+    const char* want;
+  };
+  const Case cases[] = {
+      {"plain caption", false, false, "슬 럼 프(mm)"},
+      {"framed table cell", true, false, "슬 럼 프(mm)"},
+      {"output to the left", true, true, "판 정 기 준"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget form;
+    auto* heading = new QLabel(QStringLiteral("판 정 기 준"), &form);
+    heading->setGeometry(150, 0, 160, 30);
+    heading->setFrameShape(QFrame::Panel);
+    auto* left = new QLabel(QStringLiteral("슬 럼 프(mm)"), &form);
+    left->setGeometry(0, 30, 140, 30);
+    if (c.framedLeft) left->setFrameShape(QFrame::Panel);
+    if (c.namedLeft) left->setObjectName(QStringLiteral("SL_HAP"));
+    auto* box = new frame::InputBox(&form);
+    box->setObjectName(QStringLiteral("슬럼프이상"));
+    box->setGeometry(156, 36, 60, 20);
+    form.show();
+    EXPECT_EQ(frame::boxCaption(*box), QString::fromUtf8(c.want));
   }
 }
 

@@ -23,9 +23,6 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     // Foreseen: a number too wide for its field was refused, nothing stored.
     tellOverflow(e, overflowCaption(receiver));
     return false;
-  } catch (const Refused& e) {
-    ui::message(e.text(), QStringLiteral("입력 확인"), ui::Icon::Warning);
-    return false;
   } catch (const xb::DeletedRow&) {
     // Foreseen: an edit of a deleted document was refused, nothing stored.
     tellDeletedDocument();

@@ -350,13 +350,10 @@ int runSteps(const QString& routine, const QList<Step>& steps) {
       refuseEdit();
       tellDeletedDocument();
     } catch (...) {
-      // A result too wide for its field, or a refusal, computed nothing from
-      // what was typed: the box whose leave ran it puts its row back.
+      // A result too wide for its field computed nothing from what was typed: the box whose leave ran it puts its row back.
       try {
         throw;
       } catch (const xb::FieldOverflow&) {
-        refuseEdit();
-      } catch (const Refused&) {
         refuseEdit();
       } catch (...) {
       }

@@ -72,18 +72,6 @@ void refuseEdit();
 // Whether an edit was refused since the last call; clears it.
 bool takeEditRefusal();
 
-// A form's own refusal of an edit (a result it cannot compute from what was
-// typed): the box that was left puts its row back, and the user is told in
-// these words.
-class Refused : public std::runtime_error {
- public:
-  explicit Refused(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
-  const QString& text() const { return text_; }
-
- private:
-  QString text_;
-};
-
 // The error box for failures that escape an event handler. A failure raised
 // again by any event before the user has pressed a key or a
 // mouse button (a paint, a move, a timer failing every time) is abandoned

@@ -150,7 +150,7 @@ void AirForm::화면계산표시() {
 void AirForm::fillNominalSlump() {
   xb::WorkArea* wa = tableOrNull();
   if (!wa || wa->eof()) return;
-  if (frame::InputBox* b = box(QStringLiteral("슬럼프이상"))) b->setNumber(rt().g().number("BE_SLMP"));
+  if (frame::InputBox* b = box(QStringLiteral("슬럼프이상"))) b->offerNumber(rt().g().number("BE_SLMP"));
   refreshForm();
 }
 

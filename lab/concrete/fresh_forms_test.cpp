@@ -93,8 +93,13 @@ TEST(AirScreen, AClickIntoTheSlumpCriterionFillsTheNominalSlump) {
   auto f = openShown<concrete::AirForm>(p);
   QTest::mouseClick(f->member("슬럼프이상"), Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_EQ(f->table().get("slisa").toDouble(), 150);
   EXPECT_EQ(f->box("슬럼프이상")->text(), "150");
+  // Held as if typed: the row takes it when the box is left, and the
+  // judgement runs on it then.
+  f->focusRecordList();
+  QApplication::processEvents();
+  EXPECT_EQ(f->table().get("slisa").toDouble(), 150);
+  EXPECT_EQ(p.stored("AIR", "SLISA", 1).toDouble(), 150);
 }
 
 TEST(AirScreen, AnUnjudgedSlumpShowsNoWordAndNeverCarriesAnotherRowsResult) {
