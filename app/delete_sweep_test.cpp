@@ -243,7 +243,7 @@ TEST(DeleteSweep, EveryFormWithDeleteShowsALiveDocumentAndWritesNothingIntoTheDe
               }
             },
             all);
-  if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) EXPECT_GT(all.forms, 20);
+  if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) { EXPECT_GT(all.forms, 20); }
   std::printf("deleted the shown document on %d forms\n", all.forms);
   program.finish();
 }
@@ -399,7 +399,7 @@ TEST(DeleteSweep, AfterTheLastDocumentIsDeletedHereOrElsewhereTheEmptyFormShowsN
   app::testing::MenuPlant program;
   Findings all;
   walkForms(program.main, sweepEmpty, {}, all);
-  if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) EXPECT_GT(all.forms, 20);
+  if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) { EXPECT_GT(all.forms, 20); }
   std::printf("emptied %d forms\n", all.forms);
   program.finish();
 }

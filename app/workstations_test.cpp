@@ -137,7 +137,7 @@ const std::map<QString, std::function<void(OtherWorkstation&)>>& turns() {
          xb::WorkArea* md = o.rt->session().area(50);
          ASSERT_NE(md, nullptr);
          md->appendRow(md->rowWith({{"msx", QStringLiteral("1")}, {"code", 6}, {"cement", 321}}));
-         if (md->buffering() != xb::Buffering::None) ASSERT_TRUE(md->tableUpdateLocked().ok);
+         if (md->buffering() != xb::Buffering::None) { ASSERT_TRUE(md->tableUpdateLocked().ok); }
        }},
   };
   return t;

@@ -1132,7 +1132,7 @@ TEST(LotNumberBox, ClosingTheListChoosesTheLotAndAHalfEnteredLotIsNeverCopied) {
     EXPECT_EQ(cur(f, "tno"), QString::fromUtf8(c.tno));
     EXPECT_EQ(cur(f, "nap"), QString::fromUtf8(c.nap));
     EXPECT_EQ(answers.seen().size(), c.told ? 1 : 0);
-    if (c.told && !answers.seen().isEmpty()) EXPECT_EQ(answers.seen()[0].text, frame::halfEnteredLotText());
+    if (c.told && !answers.seen().isEmpty()) { EXPECT_EQ(answers.seen()[0].text, frame::halfEnteredLotText()); }
     auto disk = xb::Container::open(p.kdbf()).openTable("LOTN");
     EXPECT_EQ(disk->read(1).values[3].toString().trimmed(), QString::fromUtf8(c.nap));
   }
@@ -2283,7 +2283,7 @@ TEST(LibraryPreset, EarlierKindNameBoxKeys) {
       ASSERT_TRUE(spec->acceptCode("0002"));
     xb::WorkArea& jong = p.area(4);
     const bool earlier = lib != frame::Library::Current;
-    if (earlier) ASSERT_EQ(jong.get("code").toString().trimmed(), "0002");
+    if (earlier) { ASSERT_EQ(jong.get("code").toString().trimmed(), "0002"); }
     jong.go(2);
     frame::InputBox* name = spec->nameBox();
     name->setFocus(Qt::TabFocusReason);
@@ -2659,7 +2659,7 @@ TEST(LibraryPreset, SnapshotBSiteLookup) {
     EXPECT_TRUE(site->codeBox()->lineEdit()->hasFocus());
     EXPECT_EQ(namesOnDisk(p, "GORAE", "goname"), c.afterIns);
 
-    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(2, 2));
+    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(2, 2), site->codeBox()->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(site->codeBox(), &right);
     EXPECT_EQ(namesOnDisk(p, "GORAE", "goname"), (QStringList{QString::fromUtf8("12=동해"), "13="}));
 

@@ -36,7 +36,7 @@ TEST(LibraryPreset, BarButtonsAndTabOrderPerPreset) {
     for (const LibraryBarRow& r : libraryBarRows(lib, "작업버튼")) captions << r.caption;
     EXPECT_EQ(captions, (QStringList{"입력", "결제", "|<-", "<-", "->", "->|", "종료", "인쇄", "삭제"}));
     for (const LibraryBarRow& r : libraryBarRows(lib, "분석단추"))
-      if (r.name == "Command5") EXPECT_EQ(r.tip, "맨 마지막 데이타로 갑니다");
+      if (r.name == "Command5") { EXPECT_EQ(r.tip, "맨 마지막 데이타로 갑니다"); }
   }
   EXPECT_FALSE(analysisBarCopiesShown(Library::Current));
   EXPECT_TRUE(analysisBarCopiesShown(Library::A));

@@ -31,9 +31,6 @@ void addDocument(shell::testing::Plant& p, const QString& docuno, const QString&
   t->append(row);
 }
 
-xb::Row mixRow(shell::testing::Plant& p, int recno) {
-  return xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("MDESIGN")->read(recno);
-}
 QVariant field(shell::testing::Plant& p, const char* table, const char* name, int recno = 1) {
   auto t = xb::Container::open(QString::fromLatin1(table) == "CONMIX" ? p.kdbf()
                                                                        : schema::containerPath(p.data(), "KVQC_MDBF"))
@@ -100,8 +97,9 @@ TEST(Conmix, CaptionLinesShowTheirWholeText) {
     if (!l->text().trimmed().isEmpty()) ++shown;
     EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
     for (const QLabel* o : f->findChildren<QLabel*>())
-      if (o != l && o->isVisible() && o->parentWidget() == l->parentWidget())
+      if (o != l && o->isVisible() && o->parentWidget() == l->parentWidget()) {
         EXPECT_FALSE(o->geometry().intersects(l->geometry())) << c << " " << o->objectName().toStdString();
+      }
   }
   EXPECT_GE(shown, 15);
   if (qEnvironmentVariableIsSet("KVQC_CONMIX_SHOT")) f->grab().save(qEnvironmentVariable("KVQC_CONMIX_SHOT"));

@@ -153,7 +153,7 @@ TEST(MdesignPrint, TheDialogSetsPrinterTypeBottomMarginAndPrinterOfTheLayout) {
     seo.replace("prt_type", 0);
     seo.replace("t1_margin", 0);
     seo.replace("t2_margin", 3000);
-    if (seo.buffering() != xb::Buffering::None) ASSERT_TRUE(seo.tableUpdate(false).ok);
+    if (seo.buffering() != xb::Buffering::None) { ASSERT_TRUE(seo.tableUpdate(false).ok); }
   }
   auto footer = [&] { return report::Layout::load(layoutFile(p, "MDESIGN")).footerHeight(); };
   auto row = [&](const char* f) {

@@ -78,7 +78,7 @@ TEST(Pmda, SeriesFilledUpToFiveRows) {
       f->lineClicked(3);
       EXPECT_EQ(f->box("arwa")->text(), QStringLiteral("0.0"));
     }
-    if (c.rows == 4) EXPECT_EQ(s.rows[4], s.rows[3]);
+    if (c.rows == 4) { EXPECT_EQ(s.rows[4], s.rows[3]); }
   }
 }
 

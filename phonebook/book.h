@@ -88,11 +88,11 @@ enum class Kind { Telephone = 1, Mobile = 2, Pager = 3 };
 // names for it.
 struct DialRequest {
   QString number;
-  QString callback;
+  QString callback{};
   int vms = 0;
   Kind kind = Kind::Telephone;
-  QString name;
-  QString company;
+  QString name{};
+  QString company{};
   int entryVms = 0;
 };
 

@@ -93,7 +93,11 @@ struct Window : ::testing::Test {
   }
   // The dial command of the last dial, once it has ended.
   QByteArray lastDial() {
+<<<<<<< HEAD
     QTest::qWaitFor([this] { return !w->dialer().busy(); }, 20000);
+=======
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !w->dialer().busy(); }, 2000));
+>>>>>>> h-warn
     for (auto it = sent.crbegin(); it != sent.crend(); ++it)
       if (it->startsWith("ATDT")) return *it;
     return {};
@@ -655,7 +659,11 @@ struct ModemWindow : Window {
       return line;
     });
   }
+<<<<<<< HEAD
   void settle() { QTest::qWaitFor([this] { return !w->dialer().busy(); }, 20000); }
+=======
+  void settle() { EXPECT_TRUE(QTest::qWaitFor([this] { return !w->dialer().busy(); }, 3000)); }
+>>>>>>> h-warn
   QString logged(const char* field) { return text::rtrim(book->log().get(field).toString()); }
 };
 

@@ -90,7 +90,7 @@ TEST(Connections, FailuresShowTheirBoxShippingAndQualityEndTheStartErpGoesOn) {
     EXPECT_EQ(answers.seen()[0].icon, ui::Icon::Stop);
     EXPECT_FALSE(answers.seen()[0].text.contains("no/such"));
     EXPECT_EQ(quit.quits, c.ends ? 1 : 0);
-    if (QString(c.broken) == "shipping") EXPECT_FALSE(p.g.get("nhnd3").toInt() > 0);  // never tried
+    if (QString(c.broken) == "shipping") { EXPECT_FALSE(p.g.get("nhnd3").toInt() > 0); }  // never tried
     if (c.ends) {
       EXPECT_FALSE(p.rt->session().used(2));  // no table was opened
     } else {
@@ -139,7 +139,7 @@ TEST(Connections, AnEmbeddedDatabaseThatCannotBeHadIsToldByItsOwnBoxAlone) {
     QElapsedTimer t;
     t.start();
     EXPECT_THROW(p.start(), shell::QuitRequested);
-    if (held) EXPECT_LT(t.elapsed(), 1000 + sql::testing::kLateMessageMs);
+    if (held) { EXPECT_LT(t.elapsed(), 1000 + sql::testing::kLateMessageMs); }
     ASSERT_EQ(answers.seen().size(), 1) << answers.seen().last().text.toStdString();
     EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8(c.text));
     EXPECT_EQ(answers.seen()[0].title, "Server Connect Error");
@@ -148,7 +148,7 @@ TEST(Connections, AnEmbeddedDatabaseThatCannotBeHadIsToldByItsOwnBoxAlone) {
     EXPECT_EQ(p.g.get("nhnd1").toInt() > 0, c.shippingOpened);
     EXPECT_FALSE(p.rt->session().used(2));
     // A share that is not there is not made either.
-    if (what == "no share") EXPECT_FALSE(QFileInfo::exists(p.dir.filePath("no/such/share")));
+    if (what == "no share") { EXPECT_FALSE(QFileInfo::exists(p.dir.filePath("no/such/share"))); }
     shell::disconnectAll(*p.rt);
   }
 }

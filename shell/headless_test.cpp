@@ -27,7 +27,7 @@ TEST(PrintArgs, ParsedOrAnsweredWithTheUsageLine) {
   struct Case {
     QStringList args;
     bool usage;
-    const char *form, *from, *to, *pdf, *data;
+    const char *form = nullptr, *from = nullptr, *to = nullptr, *pdf = nullptr, *data = nullptr;  // a usage case has none
   };
   const Case cases[] = {
       {{"kvqc", "--print", "newgr25", "2026122401", "2026122601", "--pdf", "/o/o.pdf", "--data", "/d"}, false,

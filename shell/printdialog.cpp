@@ -36,8 +36,6 @@ QHash<QString, RunPrinter>& runPrinters() {
   return p;
 }
 
-QString trimmed(const xb::Value& v) { return text::alltrim(v.toString()); }
-
 }  // namespace
 
 QLineEdit* digitBox(QWidget* parent, int n, const QString& tip, const QString& name) {

@@ -128,7 +128,7 @@ TEST(DocumentPrinter, OffsetsAndBlankFormsEditTheWorkingCopyOnly) {
       EXPECT_EQ(w.height, o.height - 8000);
     else
       EXPECT_EQ(w.vpos, o.vpos - 8000);
-    if (o.objtype == report::objtype::Field && o.expr.startsWith("STR(VAL")) EXPECT_EQ(w.expr, "GONG_PRT");
+    if (o.objtype == report::objtype::Field && o.expr.startsWith("STR(VAL")) { EXPECT_EQ(w.expr, "GONG_PRT"); }
   }
   const QString text = shell::testing::pdfText(pdf);
   EXPECT_FALSE(text.contains("21.0"));

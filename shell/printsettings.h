@@ -63,9 +63,9 @@ struct DialogSpec {
   bool saveAfterEdits = false;
   // The layout whose footer band and printer line the dialog sets: the one
   // its program prints; the form name's own when empty.
-  std::function<QString(Runtime&)> layout;
+  std::function<QString(Runtime&)> layout{};
   // The print program, run with 1 ("인 쇄") or 2 ("미리보기").
-  std::function<void(Runtime&, int mode)> program;
+  std::function<void(Runtime&, int mode)> program{};
 };
 
 class SettingsPrintDialog : public QDialog {

@@ -52,7 +52,7 @@ TEST(ComIni, DataDriveFromByte37) {
     shell::Com_Ini(g, path);
     EXPECT_EQ(g.text("sha_d"), c.shaD) << c.label;
     EXPECT_EQ(answers.seen().size(), c.present ? 0 : 1) << c.label;
-    if (!c.present) EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8(" 환경 화일 열기 실패 "));
+    if (!c.present) { EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8(" 환경 화일 열기 실패 ")); }
   }
 }
 

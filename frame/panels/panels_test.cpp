@@ -410,10 +410,10 @@ TEST(Masks, EachBoxTakesWhatItsPanelAllows) {
     ui::ScriptedAnswers answers;
     QTest::keyClicks(b, QString::fromUtf8(c.typed));
     EXPECT_TRUE(answers.seen().isEmpty());  // nothing comes between two keys
-    if (!c.told) EXPECT_EQ(b->text(), QString::fromUtf8(c.shown));
+    if (!c.told) { EXPECT_EQ(b->text(), QString::fromUtf8(c.shown)); }
     h->outside->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(answers.seen().size(), c.told ? 1 : 0);
-    if (c.told) EXPECT_EQ(b->text(), before);
+    if (c.told) { EXPECT_EQ(b->text(), before); }
   }
 }
 

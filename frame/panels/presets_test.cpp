@@ -331,7 +331,7 @@ TEST(LibraryPanels, CaptionsMasksAndBindingsPerPreset) {
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
       EXPECT_EQ(l->text(), QString::fromUtf8(c.text));
     }
-    if (QString::fromUtf8(c.tip) != "-") EXPECT_EQ(w->toolTip(), QString::fromUtf8(c.tip));
+    if (QString::fromUtf8(c.tip) != "-") { EXPECT_EQ(w->toolTip(), QString::fromUtf8(c.tip)); }
   }
 }
 

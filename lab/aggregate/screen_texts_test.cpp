@@ -188,8 +188,9 @@ TEST(AcceptanceItems, EveryItemCaptionStandsWhole) {
       // Nothing else of the block stands over its text.
       const QRect ink = inkOnForm(*f, l);
       for (QWidget* w : block->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != l && w->isVisible())
+        if (w != l && w->isVisible()) {
           EXPECT_FALSE(onForm(*f, w).intersects(ink)) << l->text().toStdString() << " under " << w->objectName().toStdString();
+        }
     }
     EXPECT_GT(read, 10);
   }

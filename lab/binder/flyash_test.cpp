@@ -43,7 +43,7 @@ TEST(FlyAsh, MeansAndVerdictsOfTheItems) {
     ASSERT_TRUE(r.kindValid);
     EXPECT_DOUBLE_EQ(r.means[c.item - 1], c.mean);
     EXPECT_EQ(r.passed[c.item - 1], c.passed);
-    if (!c.passed) EXPECT_FALSE(r.allPassed);
+    if (!c.passed) { EXPECT_FALSE(r.allPassed); }
   }
   // The binary sum would give 1.94.
   EXPECT_DOUBLE_EQ(flyAshMean(1.95, 1.94, 2), 1.95);

@@ -137,7 +137,7 @@ TEST(Slag, MeansAndVerdictsOfTheInspection) {
     const SlagInspection r =
         slagInspection(mapFields({{"gubun", c.kind}, {s + "1", c.r1}, {s + "2", c.r2}, {s + "3", c.r3}}));
     EXPECT_EQ(r.passed[c.item - 1], c.passed);
-    if (c.shown) EXPECT_EQ(r.shownMean(c.item), QString::fromLatin1(c.shown));
+    if (c.shown) { EXPECT_EQ(r.shownMean(c.item), QString::fromLatin1(c.shown)); }
   }
 }
 

@@ -80,8 +80,9 @@ TEST(CertificateHeadings, EachStandsWholeBesideItsOwnBlockAndClearOfItsCaptions)
       EXPECT_LT(at.right(), block.left());
       // Nothing else drawn over it: no caption of its rows runs into it.
       for (QWidget* w : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != h && w->isVisible() && qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->text().isEmpty())
+        if (w != h && w->isVisible() && qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->text().isEmpty()) {
           EXPECT_FALSE(onForm(*f, w).intersects(at)) << qobject_cast<QLabel*>(w)->text().toStdString();
+        }
     }
   }
 }

@@ -315,8 +315,9 @@ TEST(BasisScatter, MeansAreKept) {
       const auto dn = scatterDown(30, d, seeded(seed));
       EXPECT_LE(dn[0], 30);
       EXPECT_NEAR(batchMean(dn[0], dn[1], dn[2], d), 30, 1e-9);
-      if (d == 0)
+      if (d == 0) {
         for (double s : up) EXPECT_EQ(s, std::round(s));
+      }
     }
     const auto drag = scatterDrag(45, seeded(seed));
     EXPECT_NEAR(batchMean(drag[0], drag[1], drag[2], 1), 45, 1e-9);

@@ -419,8 +419,8 @@ TEST_F(DesignTest, ZeroDocumentCompletesEveryStepWithFiniteRows) {
     for (int rec : wa.liveRecnos())
       for (int f = 0; f < wa.fieldCount(); ++f) {
         const QVariant v = wa.valueAt(rec, f);
-        if (v.typeId() == QMetaType::Double) EXPECT_TRUE(std::isfinite(v.toDouble())) << t.toStdString() << " " << f;
-        if (v.typeId() == QMetaType::QString) EXPECT_FALSE(v.toString().contains('*')) << t.toStdString() << " " << f;
+        if (v.typeId() == QMetaType::Double) { EXPECT_TRUE(std::isfinite(v.toDouble())) << t.toStdString() << " " << f; }
+        if (v.typeId() == QMetaType::QString) { EXPECT_FALSE(v.toString().contains('*')) << t.toStdString() << " " << f; }
       }
   }
 }

@@ -404,7 +404,7 @@ TEST_F(DesignScreen, AClickIntoABoxSelectsItsValueAndTheTypedDigitsReplaceIt) {
     EXPECT_EQ(b->text(), "24");
     // Leaving it: a click into the maximum-size box of the header.
     clickAndType(box("골재최대치"), "");
-    if (c.table) EXPECT_DOUBLE_EQ(storedNum(c.table, 0, c.field), 24);
+    if (c.table) { EXPECT_DOUBLE_EQ(storedNum(c.table, 0, c.field), 24); }
   }
   // The box the clicks left in holds its value selected.
   frame::InputBox* b = box("골재최대치");

@@ -112,7 +112,7 @@ TEST_F(DesignSheetTest, EveryCellOfTheMapHoldsItsValueAndASecondPrintLeavesNothi
   const QString second = "2026122602";
   p.add("설계기준자료", second, {{"설계기준강도", 40.0}});
   p.add("재료시험결과", second, {{"재료명", "시멘트"}, {"밀도", 3.1}});
-  for (const QString& t : {"배합강도결정", "배합기준자료", "보정조건"}) p.add(t, second);
+  for (const char* t : {"배합강도결정", "배합기준자료", "보정조건"}) p.add(t, second);
   p.db.goLast();
   Design d2(p.db, [] { return 0.5; });
   d2.배합강도결정();

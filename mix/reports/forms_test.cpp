@@ -281,7 +281,7 @@ TEST(MixReports, TheTemperatureRowReadsWithItsUnitsInOrder) {
                              "pyair_caption", "pyair", "pyair1_caption", "pyair1", "splus_caption", "splus"}) {
       const QWidget* w = f->findChild<QWidget*>(QString::fromLatin1(name));
       ASSERT_NE(w, nullptr) << name;
-      if (auto* l = qobject_cast<const QLabel*>(w)) EXPECT_EQ(frame::testing::labelCut(l), "") << name;
+      if (auto* l = qobject_cast<const QLabel*>(w)) { EXPECT_EQ(frame::testing::labelCut(l), "") << name; }
       row << w;
     }
     EXPECT_EQ(static_cast<const QLabel*>(row[4])->text(), "℃");

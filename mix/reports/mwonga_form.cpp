@@ -55,7 +55,7 @@ void MwongaForm::loadStep() {
 void MwongaForm::build() {
   auto* strip = new frame::TitleStrip(*this, this);
   strip->setGeometry(10, 6, 1045, 44);
-  auto* title = frame::titleLabel(this, QStringLiteral("배 합 원 가 계 산"), {260, 10, 545, 36});
+  frame::titleLabel(this, QStringLiteral("배 합 원 가 계 산"), {260, 10, 545, 36});
   auto* search = new frame::DocSearch(*this, this);
   search->setGeometry(640, 58, 415, 26);
 

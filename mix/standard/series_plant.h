@@ -26,7 +26,7 @@ struct SpecPlant : shell::testing::Plant {
     wa.appendBlank();
     if (wa.fieldPos("MSX")) wa.replace("MSX", msx);
     for (const auto& [f, v] : values) wa.replace(f, v);
-    if (wa.buffering() != xb::Buffering::None) ASSERT_TRUE(wa.tableUpdate(false).ok);
+    if (wa.buffering() != xb::Buffering::None) { ASSERT_TRUE(wa.tableUpdate(false).ok); }
   }
 
   // The design data of a series, the binder split 80 / 20 and the sands 60 / 40.

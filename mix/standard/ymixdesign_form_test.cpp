@@ -271,7 +271,7 @@ TEST(Ymixdesign, TheDesignPrintOfASeriesWithoutItsTrialRowIsRefused) {
   ScreenPlant p;
   xb::WorkArea& bch = p.area(kBchArea);
   for (bch.goTop(); !bch.eof(); bch.skip(1)) bch.deleteRecord();
-  if (bch.buffering() != xb::Buffering::None) ASSERT_TRUE(bch.tableUpdate(false).ok);
+  if (bch.buffering() != xb::Buffering::None) { ASSERT_TRUE(bch.tableUpdate(false).ok); }
   YmixdesignForm f(*p.rt);
   ui::ScriptedAnswers yes([](const ui::Message& m) {
     return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;

@@ -62,7 +62,7 @@ TEST(BenchGeneration, DeviationCases) {
     const auto rr = deviations(in, scripted(c.draws));
     ASSERT_EQ(rr.size(), size_t(c.count));
     EXPECT_NEAR(sum(rr), 0, 1e-9);
-    if (c.count == 1) EXPECT_NEAR(rr[0], 0, 1e-12);
+    if (c.count == 1) { EXPECT_NEAR(rr[0], 0, 1e-12); }
     if (c.count == 2) {
       EXPECT_NEAR(rr[0], -rr[1], 1e-12);
       EXPECT_NE(rr[0], 0);
@@ -166,9 +166,10 @@ TEST(BenchGeneration, KindRules) {
     SCOPED_TRACE(f == Family::Xrs ? "X-Rs" : "X-R");
     const Generation slump = generate(input(f, kSlump, 150, 8, 40, 1.0), systemUniform());
     ASSERT_EQ(slump.rows.size(), 40u);
-    if (f == Family::Xr)
+    if (f == Family::Xr) {
       for (const BenchRow& r : slump.rows)
         for (double v : {r.ss281, r.ss282, r.ss283, r.xxave}) EXPECT_DOUBLE_EQ(std::fmod(v, 0.5), 0) << v;
+    }
   }
   // X-Rs strength means are taken again from the re-rounded readings.
   const Generation s = generate(input(Family::Xrs, kStrength, 24, 10, 20), systemUniform());
@@ -345,8 +346,8 @@ TEST(BenchEdit, ReadingsByKind) {
     SCOPED_TRACE(c.what);
     const BenchRow r = editPoint(c.kind, 1, 24.3, scripted(c.draws));
     for (double v : {r.ss281, r.ss282, r.ss283}) {
-      if (c.kind == kSlump) EXPECT_DOUBLE_EQ(std::fmod(v, 0.5), 0) << v;
-      if (c.kind == kStrength) EXPECT_DOUBLE_EQ(v, std::round(v)) << v;
+      if (c.kind == kSlump) { EXPECT_DOUBLE_EQ(std::fmod(v, 0.5), 0) << v; }
+      if (c.kind == kStrength) { EXPECT_DOUBLE_EQ(v, std::round(v)) << v; }
       EXPECT_LE(std::fabs(v - 24.3), 10 + 12 + 1);
     }
   }

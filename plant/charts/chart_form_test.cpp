@@ -333,8 +333,9 @@ TEST(ChartScreens, TheRecordListShowsEveryColumnAndItsDatesWhole) {
       }
     const QRect at = frame::testing::onForm(*f, list);
     for (QWidget* w : f->findChildren<QWidget*>())
-      if (w->isVisible() && w->parentWidget() == list->parentWidget() && w != list && !w->isWindow())
+      if (w->isVisible() && w->parentWidget() == list->parentWidget() && w != list && !w->isWindow()) {
         EXPECT_FALSE(frame::testing::onForm(*f, w).intersects(at)) << w->objectName().toStdString();
+      }
     f->reject();
   }
 }

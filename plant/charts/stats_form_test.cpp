@@ -165,7 +165,7 @@ TEST(ChartWindow, DegenerateRowsFailNothing) {
     w.Command8->click();
     w.Command6->click();
     EXPECT_TRUE(w.drawing().bars.empty() || c.rows > 3);
-    if (c.equal) EXPECT_TRUE(w.drawing().xPolyline.empty());
+    if (c.equal) { EXPECT_TRUE(w.drawing().xPolyline.empty()); }
     charts::PdfBook book(p.out.filePath("charts.pdf"));
     const int pages = w.printCharts({shell::PrintTarget::Pdf, &book});
     EXPECT_EQ(pages, c.rows > 0 ? 2 : 1);
@@ -544,7 +544,7 @@ TEST(ChartWindow, EveryDrawingStaysInItsAreaClearOfTheControls) {
     charts::StatsWindow w(*p.rt, c.family);
     w.show();
     w.Command2->click();
-    if (*c.classes) ASSERT_TRUE(w.typeClassCount(QString::fromLatin1(c.classes)));
+    if (*c.classes) { ASSERT_TRUE(w.typeClassCount(QString::fromLatin1(c.classes))); }
     QApplication::processEvents();
     QWidget* surface = nullptr;
     for (QWidget* child : w.findChildren<QWidget*>())

@@ -60,9 +60,10 @@ inline void expectClear(const std::vector<Box>& drawn, const std::vector<std::pa
       EXPECT_FALSE(QRectF(at).intersects(b.at))
           << b.what.toStdString() << " [" << b.at.x() << "," << b.at.y() << " " << b.at.width() << "x" << b.at.height()
           << "] under " << name.toStdString();
-    if (b.histogram)
+    if (b.histogram) {
       EXPECT_TRUE(histogram.contains(b.at)) << b.what.toStdString() << " [" << b.at.x() << "," << b.at.y() << " "
                                             << b.at.width() << "x" << b.at.height() << "] leaves the histogram's area";
+    }
   }
 }
 
@@ -72,12 +73,14 @@ inline void expectWholeColumns(const QTableWidget& grid) {
   int width = 0;
   for (int c = 0; c < grid.columnCount(); ++c) {
     width += grid.columnWidth(c);
-    if (const QTableWidgetItem* h = grid.horizontalHeaderItem(c))
+    if (const QTableWidgetItem* h = grid.horizontalHeaderItem(c)) {
       EXPECT_LE(heads.horizontalAdvance(h->text()) + 8, grid.columnWidth(c)) << h->text().toStdString();
+    }
     for (int r = 0; r < grid.rowCount(); ++r)
-      if (const QTableWidgetItem* i = grid.item(r, c))
+      if (const QTableWidgetItem* i = grid.item(r, c)) {
         EXPECT_LE(cells.horizontalAdvance(i->text()) + 6, grid.columnWidth(c))
             << "row " << r << " column " << c << " \"" << i->text().toStdString() << "\"";
+      }
   }
   EXPECT_LE(width, grid.viewport()->width()) << "columns beyond the list's edge";
 }

@@ -248,7 +248,7 @@ TEST(ChartWorkbench, PressesMoveAPointOrChangeNothing) {
   const auto moved = snapshot();
   EXPECT_NE(moved[2], generated[2]);
   for (int i = 0; i < 10; ++i)
-    if (i != 2) EXPECT_EQ(moved[i], generated[i]) << i;
+    if (i != 2) { EXPECT_EQ(moved[i], generated[i]) << i; }
   for (const QVariant& v : moved[2]) EXPECT_DOUBLE_EQ(v.toDouble(), std::round(v.toDouble()));
 
   QDir().mkpath(QStringLiteral("/tmp/kvqc_workbench"));

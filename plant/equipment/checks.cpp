@@ -161,9 +161,8 @@ QList<OldStep> oldPage(int page, const Numbers& record) {
     const double tol = record("GI" + key);
     for (int i = 1; i <= 6; ++i) {
       const QString step = key + QString::number(i);
-      OldStep s{"O" + step, "P" + step, loadErrorText(record("S" + step), record(step))};
-      s.verdict = loadPasses(s.error, tol) ? b.passWord : oldFailWord();
-      out.push_back(s);
+      const QString error = loadErrorText(record("S" + step), record(step));
+      out.push_back({"O" + step, "P" + step, error, loadPasses(error, tol) ? b.passWord : oldFailWord()});
     }
   }
   return out;

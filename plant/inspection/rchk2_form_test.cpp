@@ -92,9 +92,10 @@ TEST(ThreeSampleScreen, TheStandardsHeadingsAndTheUnitsStandBesideTheirBoxes) {
       shown << w;
   for (int i = 0; i < shown.size(); ++i)
     for (int j = i + 1; j < shown.size(); ++j)
-      if (shown[i]->geometry().top() >= above.top() && shown[j]->geometry().top() >= above.top())
+      if (shown[i]->geometry().top() >= above.top() && shown[j]->geometry().top() >= above.top()) {
         EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
             << shown[i]->objectName().toStdString() << " / " << shown[j]->objectName().toStdString();
+      }
 }
 
 TEST(ThreeSampleScreen, ImportsFillTheChosenSample) {

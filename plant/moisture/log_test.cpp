@@ -131,7 +131,7 @@ TEST(ReverseEntry, SandWorkedExamples) {
     EXPECT_DOUBLE_EQ(s.bi, c.bi);
     const Results r = recalculate(log);
     EXPECT_DOUBLE_EQ(r.sand[4].d, c.d);
-    if (c.bi) EXPECT_DOUBLE_EQ(r.sand[4].e, 158.85);
+    if (c.bi) { EXPECT_DOUBLE_EQ(r.sand[4].e, 158.85); }
     EXPECT_DOUBLE_EQ(log.sand[4].p, 5.0);
   }
 }

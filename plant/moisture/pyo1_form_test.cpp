@@ -205,7 +205,7 @@ TEST(Pyo1Screen, EnteringATimeFieldRegeneratesReadingsThatDoNotGiveTheMoisture) 
 
 TEST(Pyo1Screen, ARefusedMoistureIsToldAndNothingIsWritten) {
   LogPlant p;
-  Pyo1Form& f = p.open();
+  p.open();
   p.enter();
   p.set({{"hon", 1}, {"time1", "08:00"}, {"bx1", 500.0}, {"cx1", 700.0}, {"dx1", 993.0}, {"bi1", 2.6},
          {"jtime1", "08:00"}, {"jax1", 20.0}, {"jbx1", 480.0}});

@@ -250,7 +250,7 @@ TEST(MonthlyPrint, AShortMonthFillsItsPageAndALongOneAddsNoBlankRows) {
     ASSERT_EQ(p.area(kMonthTotalsArea).reccount(), designations);
     const QString pdf = p.dir.filePath("month.pdf");
     const shell::PrintOutcome out = prt_seng(*p.rt, shell::PrintTarget::Pdf, pdf);
-    if (pages) EXPECT_EQ(out.pages, pages) << designations;
+    if (pages) { EXPECT_EQ(out.pages, pages) << designations; }
     EXPECT_GE(out.pages, 1);
     const QString text = shell::testing::pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("25-18-150"))) << designations;

@@ -132,7 +132,7 @@ report::Layout batchRows(const QString& title, int rowsPerPage, const QList<Colu
 
   QList<Column> cols = lead;
   cols << Column{"구분", 2600, {}};
-  for (const Material& m : materials) cols << Column{nullptr, 0, {}};
+  cols.insert(cols.size(), materials.size(), Column{nullptr, 0, {}});
   cols += tail;
   int fixed = 0, open = 0;
   for (const Column& c : cols) c.width ? fixed += c.width : ++open;

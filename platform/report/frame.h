@@ -14,7 +14,7 @@ struct FrameSpec {
   QString docnoExpr = QStringLiteral("ALLTRIM(DOCUNO)");  // the document number
   QString docnoCaption = QStringLiteral("서류번호 :");     // what stands before it
   int detailHeight = 60000;                       // the form's own part of the page
-  QString device;                                 // printer for the DEVICE= line
+  QString device{};                               // printer for the DEVICE= line
 };
 
 // Where the form's items go: detail items at vpos from detailTop on, between

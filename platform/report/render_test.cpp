@@ -371,9 +371,10 @@ TEST(ReportRender, AValueTooWideForItsItemPrintsSmallerDownToSixPointsThenWraps)
     EXPECT_GE(pt, c.leastPt - 0.3);
     EXPECT_LE(pt, c.mostPt + 0.3);
     const double left = x * 72.0 / 10000, right = (x + c.itemWidth) * 72.0 / 10000;
-    if (c.inside)
+    if (c.inside) {
       EXPECT_TRUE(m.captured(1).toDouble() >= left - 0.5 && m.captured(3).toDouble() <= right + 0.5)
           << m.captured(1).toStdString() << ".." << m.captured(3).toStdString() << " in " << left << ".." << right;
+    }
   }
 }
 

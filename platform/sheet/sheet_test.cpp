@@ -53,7 +53,7 @@ TEST(Sheet, CellAddressesUpToThreeLetters) {
   for (const Case& c : cases) {
     int r = -1, col = -1;
     EXPECT_EQ(cellAddress(c.ref, &r, &col), c.ok) << c.ref;
-    if (c.ok) EXPECT_EQ(std::make_pair(r, col), std::make_pair(c.row, c.col)) << c.ref;
+    if (c.ok) { EXPECT_EQ(std::make_pair(r, col), std::make_pair(c.row, c.col)) << c.ref; }
   }
 }
 

@@ -189,8 +189,8 @@ TEST_F(DbfTest, VisualTableReadsBackInDbfreadAndPythonDbf) {
         // dbfread hands over _NullFlags as bytes: bit 0 for OPT, bit 1 for OPTDAY.
         const int bits = (r.opt.isValid() ? 0 : 1) | (r.optDay.isValid() ? 0 : 2);
         EXPECT_EQ(v["_NullFlags"].toString(), QStringLiteral("%1").arg(bits, 2, 16, QLatin1Char('0')));
-        if (r.opt.isValid()) EXPECT_DOUBLE_EQ(v["OPT"].toDouble(), r.opt.toDouble());
-        if (r.optDay.isValid()) EXPECT_EQ(v["OPTDAY"].toString(), r.optDay.toDate().toString(Qt::ISODate));
+        if (r.opt.isValid()) { EXPECT_DOUBLE_EQ(v["OPT"].toDouble(), r.opt.toDouble()); }
+        if (r.optDay.isValid()) { EXPECT_EQ(v["OPTDAY"].toString(), r.optDay.toDate().toString(Qt::ISODate)); }
       }
     }
   }
@@ -211,7 +211,7 @@ TEST_F(DbfTest, VisualTableReadsBackInDbfreadAndPythonDbf) {
     EXPECT_EQ(got.values[9].toDateTime(), rows[i].stamp);
     EXPECT_EQ(got.values[11].isValid(), rows[i].opt.isValid());
     EXPECT_EQ(got.values[12].isValid(), rows[i].optDay.isValid());
-    if (rows[i].optDay.isValid()) EXPECT_EQ(got.values[12].toDate(), rows[i].optDay.toDate());
+    if (rows[i].optDay.isValid()) { EXPECT_EQ(got.values[12].toDate(), rows[i].optDay.toDate()); }
   }
 }
 
@@ -882,7 +882,7 @@ TEST_F(DbfTest, BadFilesRaiseErrorsNamingTheFileAndStayUntouched) {
       EXPECT_TRUE(e.message().contains(QLatin1String(c.fault))) << e.what();
     }
     EXPECT_EQ(slurp(p), c.bytes);
-    if (c.withMemo) EXPECT_EQ(slurp(m), fpt);
+    if (c.withMemo) { EXPECT_EQ(slurp(m), fpt); }
   }
 }
 

@@ -171,7 +171,7 @@ TEST(XbModel, AnAppendedRowStaysReachableAfterItIsWritten) {
     ASSERT_EQ(row, 3);
 
     m.setCurrentRow(0);  // row buffering writes the new row here
-    if (b == Buffering::Table) EXPECT_TRUE(a.tableUpdate().ok);
+    if (b == Buffering::Table) { EXPECT_TRUE(a.tableUpdate().ok); }
     ASSERT_EQ(t->recordCount(), 5);
     EXPECT_EQ(a.currentNumber(pending), 5);
     EXPECT_EQ(m.data(m.index(row, 1)).toString(), QString::fromUtf8("마"));
@@ -184,7 +184,7 @@ TEST(XbModel, AnAppendedRowStaysReachableAfterItIsWritten) {
     EXPECT_EQ(a.recno(), 5);
     EXPECT_EQ(a.get("code").toString(), "0005");
     m.setCurrentRow(1);
-    if (b == Buffering::Table) EXPECT_TRUE(a.tableUpdate().ok);
+    if (b == Buffering::Table) { EXPECT_TRUE(a.tableUpdate().ok); }
     EXPECT_EQ(t->read(5).values[0].toString(), "0005");
     EXPECT_EQ(t->recordCount(), 5);
     // A number never given stays out of range.

@@ -517,7 +517,7 @@ TEST_F(XbDbfSession, AWriteIntoADeletedRowIsRefused) {
     EXPECT_EQ(a.get("rate").toDouble(), 0.5);  // what the screen shows
     if (c.deleter == Deleter::ThisArea) {
       a.deleteRecord();
-      if (c.buffering == Buffering::Table) ASSERT_TRUE(a.tableUpdateLocked().ok);
+      if (c.buffering == Buffering::Table) { ASSERT_TRUE(a.tableUpdateLocked().ok); }
     } else {
       WorkArea& b = ws2.use(path, "gorae", 1);
       b.go(2);
@@ -535,12 +535,12 @@ TEST_F(XbDbfSession, AWriteIntoADeletedRowIsRefused) {
       EXPECT_EQ(e.recno(), 2);
     }
     EXPECT_FALSE(a.modified());
-    if (c.buffering != Buffering::None) EXPECT_TRUE(a.tableUpdateLocked().ok);
+    if (c.buffering != Buffering::None) { EXPECT_TRUE(a.tableUpdateLocked().ok); }
     EXPECT_EQ(fileBytes(path), before);
     EXPECT_TRUE(a.onDisk(3).deleted);
     a.recall();
     a.replace("rate", 4.95);
-    if (c.buffering != Buffering::None) ASSERT_TRUE(a.tableUpdateLocked().ok);
+    if (c.buffering != Buffering::None) { ASSERT_TRUE(a.tableUpdateLocked().ok); }
     EXPECT_EQ(onDisk(2, 2), "4.95");
     ws1.closeAll();
     ws2.closeAll();
