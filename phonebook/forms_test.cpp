@@ -93,11 +93,7 @@ struct Window : ::testing::Test {
   }
   // The dial command of the last dial, once it has ended.
   QByteArray lastDial() {
-<<<<<<< HEAD
-    QTest::qWaitFor([this] { return !w->dialer().busy(); }, 20000);
-=======
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !w->dialer().busy(); }, 2000));
->>>>>>> h-warn
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !w->dialer().busy(); }, 20000));
     for (auto it = sent.crbegin(); it != sent.crend(); ++it)
       if (it->startsWith("ATDT")) return *it;
     return {};
@@ -659,11 +655,7 @@ struct ModemWindow : Window {
       return line;
     });
   }
-<<<<<<< HEAD
-  void settle() { QTest::qWaitFor([this] { return !w->dialer().busy(); }, 20000); }
-=======
-  void settle() { EXPECT_TRUE(QTest::qWaitFor([this] { return !w->dialer().busy(); }, 3000)); }
->>>>>>> h-warn
+  void settle() { EXPECT_TRUE(QTest::qWaitFor([this] { return !w->dialer().busy(); }, 20000)); }
   QString logged(const char* field) { return text::rtrim(book->log().get(field).toString()); }
 };
 

@@ -52,13 +52,9 @@ struct DialFixture : ::testing::Test {
     shown.clear();
     if (!dialer.start(r, s)) return;
     EXPECT_TRUE(line.isOpen());
-<<<<<<< HEAD
     // Ends as soon as the dial does; the limit only keeps a hung dial from
     // hanging the run.
-    QTest::qWaitFor([this] { return outcome.has_value(); }, 20000);
-=======
-    EXPECT_TRUE(QTest::qWaitFor([this] { return outcome.has_value(); }, 3000));
->>>>>>> h-warn
+    EXPECT_TRUE(QTest::qWaitFor([this] { return outcome.has_value(); }, 20000));
   }
   int logged() { return book.log().count(); }
 };
@@ -157,11 +153,7 @@ TEST_F(DialFixture, ConfirmEndsThePlacedMessageAtOnce) {
   t.pollMs = 10;
   dialer.setTimings(t);
   ASSERT_TRUE(dialer.start({"02-1"}, {2, 2, ""}));
-<<<<<<< HEAD
-  QTest::qWaitFor([this] { return !shown.isEmpty(); }, 20000);
-=======
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !shown.isEmpty(); }, 2000));
->>>>>>> h-warn
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !shown.isEmpty(); }, 20000));
   EXPECT_TRUE(line.isOpen());  // the user lifts the handset meanwhile
   dialer.confirm();
   EXPECT_EQ(*outcome, DialOutcome::Placed);
