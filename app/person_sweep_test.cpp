@@ -252,7 +252,9 @@ struct Findings {
 QMap<QString, QString> results(QWidget* f) {
   QMap<QString, QString> out;
   for (QLabel* l : f->findChildren<QLabel*>())
-    if (l->isVisibleTo(f) && !l->objectName().isEmpty()) out.insert(l->objectName(), l->text());
+    // A clock on the form ticks by itself.
+    if (l->isVisibleTo(f) && !l->objectName().isEmpty() && l->objectName() != QStringLiteral("시계"))
+      out.insert(l->objectName(), l->text());
   // A bound box shows its field (the file is read for those); an unbound one
   // shows what the form computed.
   for (frame::InputBox* b : f->findChildren<frame::InputBox*>())

@@ -680,15 +680,26 @@ TEST_F(XbDbfSession, SearchesSeeAnotherWorkstationsRows) {
 namespace xb {
 namespace {
 
+// Two workstations over the table: this one with two areas on row 1, and another.
+struct Workstations {
+  Session ws1, ws2;
+  WorkArea& a;
+  WorkArea& again;
+  WorkArea& b;
+  explicit Workstations(const QString& path)
+      : a(ws1.use(path, "gorae", 1)), again(ws1.use(path, "gorae2", 2, false, true)), b(ws2.use(path, "gorae", 1)) {
+    a.go(1);
+    again.go(1);
+  }
+};
+
 // A value on disk that this workstation wrote itself (through any of its
 // areas over the table) is told apart from another workstation's.
 TEST_F(XbDbfSession, OnDiskTellsThisWorkstationsOwnWriteFromAnothers) {
-  Session ws1, ws2;
-  WorkArea& a = ws1.use(path, "gorae", 1);
-  WorkArea& again = ws1.use(path, "gorae2", 2, false, true);
-  WorkArea& b = ws2.use(path, "gorae", 1);
-  a.go(1);
-  again.go(1);
+  Workstations w(path);
+  WorkArea& a = w.a;
+  WorkArea& again = w.again;
+  WorkArea& b = w.b;
   again.replace("rate", 1.5);  // this workstation, another of its areas
   EXPECT_TRUE(a.onDisk(3).ownValue);
   b.go(1);
@@ -704,7 +715,9 @@ TEST_F(XbDbfSession, OnDiskTellsThisWorkstationsOwnWriteFromAnothers) {
     again.setBuffering(mode);
     again.go(1);
     again.replace("goname", mode == Buffering::None ? QStringLiteral("x") : QStringLiteral("y"));
-    if (mode != Buffering::None) ASSERT_TRUE(again.commitRow(false).ok);
+    if (mode != Buffering::None) {
+      ASSERT_TRUE(again.commitRow(false).ok);
+    }
     EXPECT_FALSE(a.onDisk(3).ownValue);
   }
 }
@@ -712,13 +725,10 @@ TEST_F(XbDbfSession, OnDiskTellsThisWorkstationsOwnWriteFromAnothers) {
 // A row deleted on disk by this workstation (any of its areas, buffered or
 // not) is told apart from one another workstation deleted.
 TEST_F(XbDbfSession, ADeletionElsewhereIsToldApartFromThisWorkstationsOwn) {
-  Session ws1, ws2;
-  WorkArea& a = ws1.use(path, "gorae", 1);
-  WorkArea& again = ws1.use(path, "gorae2", 2, false, true);
-  WorkArea& b = ws2.use(path, "gorae", 1);
-  a.go(1);
-  again.go(1);
-  again.deleteRecord();  // this workstation, another of its areas
+  Workstations w(path);
+  WorkArea& a = w.a;
+  WorkArea& b = w.b;
+  w.again.deleteRecord();  // this workstation, another of its areas
   EXPECT_TRUE(a.deleted());
   EXPECT_FALSE(a.deletedElsewhere());
   a.setBuffering(Buffering::Row);
