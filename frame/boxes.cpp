@@ -346,9 +346,8 @@ void InputBox::refresh() {
 }
 
 void InputBox::undone() {
+  shown_ = {};  // the redraw takes the row as it is now
   showStored();
-  xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
-  shown_ = shownOf(wa, wa ? wa->fieldPos(binding_.field) : 0);
 }
 
 void InputBox::showStored() {
@@ -710,10 +709,9 @@ void DateBox::setBinding(Binding b) {
 }
 
 void DateBox::undone() {
+  shown_ = {};  // the redraw takes the row as it is now
   setModified(false);
   refresh();
-  xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
-  shown_ = shownOf(wa, wa ? wa->fieldPos(binding_.field) : 0);
 }
 
 void DateBox::refresh() {
