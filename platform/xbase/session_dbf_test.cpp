@@ -91,12 +91,17 @@ TEST_F(XbDbfSession, CommitLeavesAnotherWorkstationsChangeUntilForced) {
   a.replace("rate", 7.25);
   b.go(2);
   b.replace("goname", "OTHER");  // written at once, between a's read and a's commit
+  b.replace("rate", 1.25);       // the field a changed too
+  b.go(3);
+  b.replace("goname", "THIRD");  // a field a left alone
 
   CommitResult r = a.tableUpdateLocked();
   EXPECT_FALSE(r.ok);
   EXPECT_FALSE(r.lockRefused);
   EXPECT_EQ(r.conflicts, QList<int>{2});
   EXPECT_EQ(onDisk(2, 1), "OTHER");
+  EXPECT_EQ(onDisk(2, 2), "1.25");
+  EXPECT_EQ(onDisk(3, 1), "THIRD");  // written beside a's change
   EXPECT_EQ(onDisk(3, 2), "7.25");
   a.go(2);
   EXPECT_DOUBLE_EQ(a.get("rate").toDouble(), 9.5);  // still buffered
@@ -744,6 +749,162 @@ TEST_F(XbDbfSession, ADeletionElsewhereIsToldApartFromThisWorkstationsOwn) {
   EXPECT_TRUE(a.deletedElsewhere());
   a.go(4);
   EXPECT_FALSE(a.deletedElsewhere());
+}
+
+}  // namespace
+}  // namespace xb
+
+namespace xb {
+namespace {
+
+// Where two workstations' writes of one row meet: the guard every write passes.
+class XbGuard : public XbDbfSession {
+ protected:
+  void TearDown() override { setClashHandler(nullptr); }
+  // The other workstation: a plain table open of its own, written at once.
+  void otherWrites(int recno, int field, const Value& v) {
+    auto t = DbfTable::open(path);
+    Row r = t->read(recno);
+    r.values[field] = fitValue(t->fields()[field], v);
+    t->write(recno, r);
+  }
+};
+
+// A row written back whole from what was read before another's change (a
+// form's recalculation, a line of boxes) keeps the other's value of every
+// field this workstation did not change, buffered or not, by name or whole.
+TEST_F(XbGuard, AStaleRowWrittenBackKeepsTheOthersFields) {
+  struct Case {
+    Buffering buffering;
+    bool wholeRow;
+  } cases[] = {{Buffering::None, true}, {Buffering::None, false}, {Buffering::Table, true}, {Buffering::Row, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    SCOPED_TRACE(int(c.buffering) * 10 + c.wholeRow);
+    Session ws;
+    WorkArea& a = ws.use(path, "gorae", 2);
+    a.setBuffering(c.buffering);
+    a.go(2);
+    Row shown = a.currentRow();
+    otherWrites(2, 1, QStringLiteral("OTHER"));
+    // The first edit reads the file: the other's value is in memory now.
+    a.replace("rate", 3.5);
+    shown.values[2] = 3.5;
+    if (c.wholeRow)
+      a.replaceRow(shown);
+    else
+      a.replaceFields({{"goname", shown.values[1]}, {"rate", 3.5}});
+    if (c.buffering != Buffering::None) {
+      EXPECT_TRUE(a.tableUpdateLocked().ok);
+    }
+    EXPECT_EQ(onDisk(2, 1), "OTHER");
+    EXPECT_EQ(onDisk(2, 2), "3.5");
+  }
+}
+
+// A field both changed is asked about; after the answer the file is read
+// again, and a value stored while the question was open is asked about in
+// its turn, with that value.
+TEST_F(XbGuard, AClashIsAskedAgainWhenTheFileChangedWhileTheQuestionWasOpen) {
+  for (Buffering b : {Buffering::None, Buffering::Table}) {
+    SetUp();
+    SCOPED_TRACE(int(b));
+    QStringList asked;
+    setClashHandler([&](const FieldClash& c) {
+      asked << c.theirs.toString().trimmed();
+      if (asked.size() == 1) otherWrites(2, 1, QStringLiteral("THIRD"));
+      return Resolve::Mine;
+    });
+    Session ws;
+    WorkArea& a = ws.use(path, "gorae", 2);
+    a.setBuffering(b);
+    a.go(2);
+    const Value shown = a.get("goname");
+    otherWrites(2, 1, QStringLiteral("SECOND"));
+    const CommitResult r = a.enter(2, QStringLiteral("MINE"), shown);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(asked, (QStringList{"SECOND", "THIRD"}));
+    EXPECT_EQ(onDisk(2, 1), "MINE");
+    EXPECT_FALSE(a.modified());  // in the file at once, also under buffering
+
+    // Theirs kept: the file keeps the other's value, nothing stays buffered.
+    asked.clear();
+    setClashHandler([&](const FieldClash& c) {
+      asked << c.theirs.toString().trimmed();
+      return Resolve::Theirs;
+    });
+    otherWrites(2, 1, QStringLiteral("FOURTH"));
+    a.enter(2, QStringLiteral("AGAIN"), QStringLiteral("MINE"));
+    EXPECT_EQ(asked, QStringList{"FOURTH"});
+    EXPECT_EQ(onDisk(2, 1), "FOURTH");
+    EXPECT_FALSE(a.modified());
+    // Nobody else wrote: no question.
+    asked.clear();
+    a.enter(2, QStringLiteral("FIFTH"), QStringLiteral("FOURTH"));
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(onDisk(2, 1), "FIFTH");
+  }
+}
+
+// A form's own step is not asked about: what it computed from an older row
+// keeps the other's value and the step is marked to run again; rebased on
+// the file, the step's second run writes without a question.
+TEST_F(XbGuard, AStepKeepsTheOthersValueAndRunsAgainOnTheFilesRow) {
+  int questions = 0;
+  setClashHandler([&](const FieldClash&) {
+    ++questions;
+    return Resolve::Mine;
+  });
+  Session ws;
+  WorkArea& a = ws.use(path, "gorae", 2);
+  a.setBuffering(Buffering::Table);
+  a.go(2);
+  otherWrites(2, 2, 8.0);
+  {
+    StepWrites step;
+    a.replace("rate", 1.5);  // a result of the older row
+    EXPECT_TRUE(a.tableUpdateLocked().ok);
+    EXPECT_TRUE(step.stale());
+  }
+  EXPECT_EQ(questions, 0);
+  EXPECT_EQ(onDisk(2, 2), "8");
+  a.rebase();
+  EXPECT_DOUBLE_EQ(a.get("rate").toDouble(), 8.0);
+  {
+    StepWrites step;
+    a.replace("rate", 2.5);
+    EXPECT_TRUE(a.tableUpdateLocked().ok);
+    EXPECT_FALSE(step.stale());
+  }
+  EXPECT_EQ(onDisk(2, 2), "2.5");
+  EXPECT_EQ(questions, 0);
+}
+
+// Find or append sees the rows another workstation appended since the table
+// was opened: one row per key, whichever came first.
+TEST_F(XbGuard, FindOrAppendFindsWhatAnotherAppended) {
+  for (Buffering b : {Buffering::None, Buffering::Table}) {
+    SetUp();
+    SCOPED_TRACE(int(b));
+    Session ws;
+    WorkArea& a = ws.use(path, "gorae", 2);
+    a.setBuffering(b);
+    a.goTop();
+    auto other = DbfTable::open(path);
+    other->append(Row{{QStringLiteral("0099"), fitValue(C("GONAME", 20), QStringLiteral("OUT")), 1.0}, false});
+    auto is = [](const QString& code) {
+      return [code](const WorkArea& w) { return w.get("code").toString().trimmed() == code; };
+    };
+    EXPECT_TRUE(a.findOrAppend(is("0099"), a.rowWith({{"code", "0099"}})));
+    EXPECT_EQ(a.recno(), 5);
+    EXPECT_FALSE(a.findOrAppend(is("0100"), a.rowWith({{"code", "0100"}})));
+    EXPECT_FALSE(a.modified());  // the append is in the file at once
+    EXPECT_EQ(DbfTable::open(path)->recordCount(), 6);
+    Session ws2;
+    WorkArea& c = ws2.use(path, "gorae", 2);
+    EXPECT_TRUE(c.findOrAppend(is("0100"), c.rowWith({{"code", "0100"}})));
+    EXPECT_EQ(DbfTable::open(path)->recordCount(), 6);
+  }
 }
 
 }  // namespace

@@ -115,6 +115,31 @@ QString CommitResult::message() const {
   return QStringLiteral("update conflict; %1; those changes are still buffered").arg(parts.join(QStringLiteral("; ")));
 }
 
+// ---- where writes meet ----
+
+namespace {
+ClashHandler& clashHandler() {
+  static ClashHandler h;
+  return h;
+}
+int stepDepth = 0;
+bool stepStale = false;
+}  // namespace
+
+void setClashHandler(ClashHandler h) { clashHandler() = std::move(h); }
+bool hasClashHandler() { return bool(clashHandler()); }
+
+StepWrites::StepWrites() : outer_(stepDepth == 0) {
+  if (outer_) stepStale = false;
+  ++stepDepth;
+}
+StepWrites::~StepWrites() { --stepDepth; }
+bool StepWrites::active() { return stepDepth > 0; }
+bool StepWrites::stale() const { return stepStale; }
+void StepWrites::markStale() {
+  if (stepDepth > 0) stepStale = true;
+}
+
 // ---- area ----
 
 namespace {
@@ -311,6 +336,12 @@ void WorkArea::moveTo(int recno) {
     rekey(recno);
     rowsChanged();
     notifySiblings(recno);
+  }
+  // A move onto another row is a new row read; standing again on the same
+  // row keeps what was read of it, which the screen may still show.
+  if (seenRecno_ != recno) {
+    seenRecno_ = recno;
+    seen_ = rowAt(recno);
   }
   moveChildren();
 }
@@ -531,45 +562,139 @@ WorkArea::Buffered& WorkArea::bufferFor(int recno) {
   // The first edit starts from the row on disk, so a commit compares with what was there then.
   if (recno > 0 && store_->rereadRow(recno)) notifySiblings(recno);
   Row r = store_->read(recno);
-  return buffer_.emplace(recno, Buffered{r, r}).first->second;
+  return buffer_.emplace(recno, Buffered{r, r, {}}).first->second;
 }
 
-void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark) {
+Row WorkArea::baseRow(int recno) const {
+  if (recno == seenRecno_ && !seen_.values.isEmpty()) return seen_;
+  return rowAt(recno);
+}
+
+void WorkArea::noteBase(int recno, int field, const Value& v) {
+  if (recno != seenRecno_ || field < 0 || field >= seen_.values.size()) return;
+  seen_.values[field] = v;
+}
+
+Resolve WorkArea::resolveClash(const FieldClash& c, Resolve fallback, bool& asked) {
+  asked = false;
+  if (StepWrites::active()) {
+    // A step's write from an older row: the other's value stays, the step runs again.
+    StepWrites::markStale();
+    return Resolve::Theirs;
+  }
+  if (!clashHandler()) return fallback;
+  asked = true;
+  return clashHandler()(c);
+}
+
+namespace {
+// A field's answer, valid while the file still holds the value asked about.
+struct Decision {
+  Value theirs;
+  Resolve answer;
+};
+}  // namespace
+
+void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark,
+                           const std::map<int, Value>* givenBases) {
   const int recno = recno_;
   const bool wasDeleted = deletedRow(recno);
   if (wasDeleted && !mark) throw DeletedRow(store_->name(), recno);
+  // What this write changes: the fields whose new value differs from what
+  // this area read or showed there. A field written back as it was read is
+  // no change and never goes over the file.
+  std::map<int, Value> changes, bases;
+  Row base;
+  if (!mark) {
+    base = baseRow(recno);
+    Row proposed = base;
+    change(proposed);
+    for (int i = 0; i < proposed.values.size(); ++i) {
+      const auto given = givenBases ? givenBases->find(i) : std::map<int, Value>::const_iterator();
+      const Value b = givenBases && given != givenBases->end() ? given->second : base.values.value(i);
+      if (!sameValue(proposed.values[i], b)) {
+        changes[i] = proposed.values[i];
+        bases[i] = b;
+      }
+    }
+  }
   if (buffering_ == Buffering::None && recno > 0) {
     settleSiblings();
-    // Lock first, then read: another workstation's write of other fields
-    // between our read and our write would be lost otherwise.
-    RecordLock lock(*store_, recno, true);
-    if (!lock.held) throw Error(store_->name(), QStringLiteral("Record %1 is in use by another user").arg(recno));
-    Row row = store_->readFresh(recno);
-    bool reread = false;
-    if (row.deleted && !mark && heldDeleted(*store_, recno, reread)) {
-      if (reread) {
-        rowsChanged();
-        notifySiblings(recno);
+    std::map<int, Decision> decided;
+    for (;;) {
+      FieldClash clash;
+      bool ask = false;
+      {
+        // Lock first, then read: another workstation's write of other fields
+        // between our read and our write would be lost otherwise.
+        RecordLock lock(*store_, recno, true);
+        if (!lock.held) throw Error(store_->name(), QStringLiteral("Record %1 is in use by another user").arg(recno));
+        Row row = store_->readFresh(recno);
+        bool reread = false;
+        if (row.deleted && !mark && heldDeleted(*store_, recno, reread)) {
+          if (reread) {
+            rowsChanged();
+            notifySiblings(recno);
+          }
+          throw DeletedRow(store_->name(), recno);
+        }
+        const Row read = row;
+        if (mark) {
+          change(row);
+        } else {
+          for (int i = 0; i < read.values.size(); ++i)
+            if (!changes.count(i) && !sameValue(read.values[i], base.values.value(i))) StepWrites::markStale();
+          for (const auto& [i, v] : changes) {
+            const Value d = read.values.value(i);
+            if (sameValue(d, bases[i]) || sameValue(d, v)) {
+              row.values[i] = v;
+              continue;
+            }
+            const auto dec = decided.find(i);
+            if (dec != decided.end() && sameValue(dec->second.theirs, d)) {
+              row.values[i] = dec->second.answer == Resolve::Mine ? v : d;
+              continue;
+            }
+            if (!ask) clash = {this, recno, i + 1, bases[i], v, d};
+            ask = true;
+          }
+        }
+        if (!ask) {
+          store_->write(recno, row);
+          wrote(recno, row, read);
+          for (const auto& [i, v] : changes) noteBase(recno, i, row.values.value(i));
+          if (rekey(recno) || row.deleted != wasDeleted) rowsChanged();
+          notifySiblings(recno);
+          return;
+        }
       }
-      throw DeletedRow(store_->name(), recno);
+      // Asked without the row's lock: the other workstation may store again
+      // meanwhile, and the file is read again after the answer.
+      bool asked = false;
+      decided[clash.pos - 1] = {clash.theirs, resolveClash(clash, Resolve::Mine, asked)};
     }
-    const Row read = row;
-    change(row);
-    store_->write(recno, row);
-    wrote(recno, row, read);
-    if (rekey(recno) || row.deleted != wasDeleted) rowsChanged();
-    notifySiblings(recno);
-    return;
   }
   const bool first = recno > 0 && !buffer_.count(recno);
-  Row& row = bufferFor(recno).current;
+  Buffered& b = bufferFor(recno);
+  Row& row = b.current;
   if (first && row.deleted && !mark) {
     // The first edit found the row deleted on disk: no buffer is kept for it.
     buffer_.erase(recno);
     rowsChanged();
     throw DeletedRow(store_->name(), recno);
   }
-  change(row);
+  if (mark) {
+    change(row);
+  } else {
+    for (int i = 0; i < row.values.size(); ++i)
+      if (!changes.count(i) && !sameValue(row.values[i], base.values.value(i))) StepWrites::markStale();
+    for (const auto& [i, v] : changes) {
+      // The first change of a field keeps what it was changed from.
+      if (recno > 0 && !b.bases.count(i)) b.bases[i] = bases[i];
+      row.values[i] = v;
+      noteBase(recno, i, v);
+    }
+  }
   if (rekey(recno) || row.deleted != wasDeleted) rowsChanged();
 }
 
@@ -664,6 +789,67 @@ void WorkArea::replaceFields(const QList<QPair<QString, Value>>& values) {
   });
 }
 
+void WorkArea::replaceOver(int pos, const Value& v, const Value& base) {
+  const Field& fd = field(pos);
+  checkCurrent("REPLACE");
+  const Value fitted = fitValue(fd, v);
+  checkFits(store_->name(), fd, fitted);
+  const std::map<int, Value> bases{{pos - 1, fitValue(fd, base)}};
+  editCurrent([&](Row& row) { row.values[pos - 1] = fitted; }, false, &bases);
+}
+
+CommitResult WorkArea::enter(int pos, const Value& v, const Value& base) {
+  replaceOver(pos, v, base);
+  settle();
+  if (buffering_ == Buffering::None || eof_ || !buffer_.count(recno_)) return {};
+  return commit({recno_}, false, false);
+}
+
+void WorkArea::rebase() {
+  settle();
+  if (eof_) return;
+  const int r = recno_;
+  if (r > 0) {
+    if (store_->rereadRow(r)) {
+      if (!buffer_.count(r)) rekey(r);
+      rowsChanged();
+      notifySiblings(r);
+    }
+    auto it = buffer_.find(r);
+    if (it != buffer_.end()) {
+      // The fields this area did not change follow the file.
+      const Row disk = store_->read(r);
+      Buffered& b = it->second;
+      for (int i = 0; i < b.current.values.size() && i < disk.values.size(); ++i)
+        if (sameValue(b.current.values[i], b.original.values[i]))
+          b.current.values[i] = b.original.values[i] = disk.values[i];
+      if (rekey(r)) rowsChanged();
+    }
+  }
+  seenRecno_ = r;
+  seen_ = rowAt(r);
+}
+
+bool WorkArea::findOrAppend(const Predicate& p, const Row& row) {
+  const bool own = store_->exclusive() || tableLockHeld_;
+  if (!own && !store_->lockTable())
+    throw Error(store_->name(), QStringLiteral("the table lock was refused; nothing was appended"));
+  struct Unlock {
+    Store& s;
+    bool held;
+    ~Unlock() {
+      if (held) s.unlockTable();
+    }
+  } unlock{*store_, !own};
+  if (locate(p)) return true;
+  appendRow(row);
+  if (buffering_ != Buffering::None) {
+    const CommitResult r = commit({recno_}, false, true);
+    if (!r.ok) throw CommitError(store_->name(), r);
+  }
+  return false;
+}
+
 Row WorkArea::rowByName(const QList<Field>& fromFields, const QList<Value>& values) const {
   Row row = store_->blankRow();
   const auto& fs = store_->fields();
@@ -719,7 +905,7 @@ void WorkArea::appendRow(const Row& given) {
   const int p = nextPending_;
   leaveRow(p);
   --nextPending_;
-  buffer_.emplace(p, Buffered{store_->blankRow(), row});
+  buffer_.emplace(p, Buffered{store_->blankRow(), row, {}});
   pending_.push_back(p);
   rekey(p);
   rowsChanged();
@@ -1027,54 +1213,97 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
     return recno;
   }
   settleSiblings();
-  RecordLock lock(*store_, recno, !underTableLock);
-  if (!lock.held) {
-    res.lockFailed.push_back(recno);
-    res.ok = false;
-    return recno;
-  }
-  try {
-    const Row disk = store_->readFresh(recno);
-    bool reread = false;
-    if (disk.deleted && b.current.deleted == b.original.deleted && heldDeleted(*store_, recno, reread)) {
-      // Deleted elsewhere: a forced commit would write into a deleted row,
-      // and a kept buffer would fail every later commit. The edits go.
-      res.deleted.push_back(recno);
+  std::map<int, Decision> decided;
+  for (;;) {
+    FieldClash clash;
+    bool ask = false;
+    {
+      RecordLock lock(*store_, recno, !underTableLock);
+      if (!lock.held) {
+        res.lockFailed.push_back(recno);
+        res.ok = false;
+        return recno;
+      }
+      try {
+        const Row disk = store_->readFresh(recno);
+        bool reread = false;
+        if (disk.deleted && b.current.deleted == b.original.deleted && heldDeleted(*store_, recno, reread)) {
+          // Deleted elsewhere: a forced commit would write into a deleted row,
+          // and a kept buffer would fail every later commit. The edits go.
+          res.deleted.push_back(recno);
+          res.ok = false;
+          buffer_.erase(it);
+          rekey(recno);
+          rowsChanged();
+          notifySiblings(recno);
+          return recno;
+        }
+        // The fields this area changed go over the row as it is now, each
+        // where the file still holds what this area changed it from; the
+        // other workstation's change of any other field stays.
+        Row merged = disk;
+        QList<CommitResult::Clash> clashes;
+        std::vector<int> mine;
+        for (int i = 0; i < merged.values.size() && i < b.current.values.size(); ++i) {
+          const Value& v = b.current.values[i];
+          if (sameValue(v, b.original.values.value(i))) {
+            if (!sameValue(disk.values[i], v)) StepWrites::markStale();
+            continue;
+          }
+          const auto given = b.bases.find(i);
+          const Value base = given != b.bases.end() ? given->second : b.original.values.value(i);
+          const Value& d = disk.values[i];
+          const auto dec = decided.find(i);
+          if (force || sameValue(d, base) || sameValue(d, v)) {
+            merged.values[i] = v;
+            mine.push_back(i);
+          } else if (dec != decided.end() && sameValue(dec->second.theirs, d)) {
+            if (dec->second.answer == Resolve::Mine) {
+              merged.values[i] = v;
+              mine.push_back(i);
+            }
+          } else {
+            clashes.push_back({recno, store_->fields()[i].name, d});
+            if (!ask) clash = {this, recno, i + 1, base, v, d};
+            ask = true;
+          }
+        }
+        if (b.current.deleted != b.original.deleted) merged.deleted = b.current.deleted;
+        if (ask && !StepWrites::active() && !clashHandler()) {
+          // Nobody to ask: the row stays buffered for the caller to offer.
+          res.conflicts.push_back(recno);
+          res.clashes += clashes;
+          res.ok = false;
+          return recno;
+        }
+        if (!ask) {
+          store_->write(recno, merged);
+          wrote(recno, merged, disk);
+          for (int i : mine) noteBase(recno, i, merged.values[i]);
+          break;
+        }
+      } catch (const std::exception& e) {
+        return refused(e);
+      }
+    }
+    // The user is asked with no lock held: the other workstation may store
+    // again meanwhile, and the file is read again after the answer.
+    const bool letGo = underTableLock && tableLockHeld_ && !StepWrites::active();
+    if (letGo) store_->unlockTable();
+    bool asked = false;
+    decided[clash.pos - 1] = {clash.theirs, resolveClash(clash, Resolve::Theirs, asked)};
+    // The question's own loop may have committed or dropped the row.
+    if (!buffer_.count(recno)) return recno;
+    if (letGo && !store_->lockTable()) {
+      tableLockHeld_ = false;
+      res.lockFailed.push_back(recno);
       res.ok = false;
-      buffer_.erase(it);
-      rekey(recno);
-      rowsChanged();
-      notifySiblings(recno);
       return recno;
     }
-    if (!force && !sameRow(disk, b.original)) {
-      res.conflicts.push_back(recno);
-      for (int i = 0; i < disk.values.size() && i < b.current.values.size(); ++i)
-        if (!sameValue(b.current.values[i], b.original.values.value(i)) &&
-            !sameValue(disk.values[i], b.original.values.value(i)) && !sameValue(disk.values[i], b.current.values[i]))
-          res.clashes.push_back({recno, store_->fields()[i].name, disk.values[i]});
-      res.ok = false;
-      return recno;
-    }
-    if (force) {
-      // What this area changed, over the row as it is now: the other
-      // workstation's change of any other field stays.
-      Row merged = disk;
-      for (int i = 0; i < merged.values.size() && i < b.current.values.size(); ++i)
-        if (!sameValue(b.current.values[i], b.original.values.value(i))) merged.values[i] = b.current.values[i];
-      if (b.current.deleted != b.original.deleted) merged.deleted = b.current.deleted;
-      store_->write(recno, merged);
-      wrote(recno, merged, disk);
-    } else {
-      store_->write(recno, b.current);
-      wrote(recno, b.current, disk);
-    }
-  } catch (const std::exception& e) {
-    return refused(e);
   }
   buffer_.erase(it);
-  // A forced row may carry the other workstation's keys.
-  if (force && rekey(recno)) rowsChanged();
+  // The row written may carry the other workstation's keys.
+  if (rekey(recno)) rowsChanged();
   ++res.written;
   notifySiblings(recno);
   return recno;
@@ -1106,10 +1335,14 @@ CommitResult WorkArea::tableUpdateLocked(bool force, int retries) {
     res.lockRefused = true;
     return res;
   }
+  tableLockHeld_ = true;
   struct Unlock {
-    Store& s;
-    ~Unlock() { s.unlockTable(); }
-  } unlock{*store_};
+    WorkArea& a;
+    ~Unlock() {
+      if (a.tableLockHeld_) a.store_->unlockTable();
+      a.tableLockHeld_ = false;
+    }
+  } unlock{*this};
   return commit(bufferedRows(), force, true);
 }
 
@@ -1184,6 +1417,7 @@ void WorkArea::storeReset() {
   committedAppends_.clear();
   ownWrites_.clear();
   ownDeletions_.clear();
+  seenRecno_ = 0;
   rebuildTags();
   recno_ = 1;
   goTop();

@@ -110,6 +110,51 @@ class DeletedRow : public Error {
 
 using Predicate = std::function<bool(const WorkArea&)>;
 
+// Where this workstation's write meets another's. Every write of a row knows,
+// field by field, the value this workstation last read or showed there (its
+// base): a field is this workstation's change only where the new value
+// differs from its base. At the write, under the row's lock, each changed
+// field is compared with the file: still its base, it is written; changed
+// elsewhere meanwhile, the clash is resolved (the user is asked) and the file
+// read again, so that a value stored while the question was open is asked
+// about in its turn. Fields this workstation did not change keep the file's
+// value, whatever the row in memory holds.
+struct FieldClash {
+  const WorkArea* area = nullptr;
+  int recno = 0;
+  int pos = 0;  // 1-based field position
+  Value base;   // what this workstation read or showed
+  Value mine;   // what it writes
+  Value theirs; // what the file holds now
+};
+enum class Resolve { Mine, Theirs };
+// The program's way to resolve a clash (the user's answer). Without one a
+// clash keeps the other's value in a plain commit's row (still buffered, as a
+// conflict) and this workstation's in a forced commit or an unbuffered write.
+using ClashHandler = std::function<Resolve(const FieldClash&)>;
+void setClashHandler(ClashHandler h);
+bool hasClashHandler();
+
+// While a form's own step runs (a recalculation, a back-calculation, a
+// click's fill), what it writes from the row it read is not asked about: a
+// clash keeps the other's value and the step is marked stale, so that its
+// caller runs it again on the row as it now is. Nested steps are one.
+class StepWrites {
+ public:
+  StepWrites();
+  ~StepWrites();
+  StepWrites(const StepWrites&) = delete;
+  StepWrites& operator=(const StepWrites&) = delete;
+  static bool active();
+  // A write of the step met another workstation's value: kept, and the
+  // step's results were computed from a row older than the file's.
+  bool stale() const;
+  static void markStale();
+
+ private:
+  bool outer_;
+};
+
 // A field of the current row as the file holds it now.
 struct DiskField {
   bool deleted = false;  // the row is marked deleted on disk (or in this area's buffer)
@@ -210,6 +255,23 @@ class WorkArea {
   // Several fields of the current row, by name, in one write: a program that
   // fills a row without a user between the fields writes the record once.
   void replaceFields(const QList<QPair<QString, Value>>& values);
+  // A write of one field whose base is given by the caller (what a box or a
+  // grid cell showed), rather than the row as this area last read it.
+  void replaceOver(int pos, const Value& v, const Value& base);
+  // A value the user entered (typed and left, picked in a calendar, a cell, a
+  // tick box): written over `base` and committed at once, also under
+  // buffering, with the question then. The row's other buffered edits go
+  // with it. What could not be written is in the result.
+  CommitResult enter(int pos, const Value& v, const Value& base);
+  // The current row's base becomes the row as the file holds it now: the
+  // form shows it again. A buffered row's fields this area did not change
+  // take the file's values.
+  void rebase();
+  // Finds the first row that `p` takes; appends `row` when there is none.
+  // Under the table lock, after taking up every row appended elsewhere, and
+  // the append written at once: one row per key, whichever workstation came
+  // first. True when found; the pointer stands on the row either way.
+  bool findOrAppend(const Predicate& p, const Row& row);
   // A row of this table holding another table's values, matched by field
   // name (fields this table lacks are dropped), each fitted; the rest blank.
   Row rowByName(const QList<Field>& fromFields, const QList<Value>& values) const;
@@ -323,6 +385,9 @@ class WorkArea {
   struct Buffered {
     Row original;
     Row current;
+    // The fields this area changed, with the value it changed each from
+    // (its base); a field without one is judged against `original`.
+    std::map<int, Value> bases;
   };
 
   int indexOfField(const QString& name) const;
@@ -356,7 +421,15 @@ class WorkArea {
   void rowsChanged() const { ++rowsVersion_; }
   // Through the buffer or to the store. A row deleted on disk or in the
   // buffer takes no edit (DeletedRow) unless `mark` (delete, recall).
-  void editCurrent(const std::function<void(Row&)>& change, bool mark = false);
+  void editCurrent(const std::function<void(Row&)>& change, bool mark = false,
+                   const std::map<int, Value>* givenBases = nullptr);
+  // The row as this area last read or showed it: what a write's fields are
+  // judged against.
+  Row baseRow(int recno) const;
+  // Resolves one clash: the handler, a step's rule, or `fallback`.
+  // `release` lets go of the locks held while the user is asked.
+  Resolve resolveClash(const FieldClash& c, Resolve fallback, bool& asked);
+  void noteBase(int recno, int field, const Value& v);
   Buffered& bufferFor(int recno);
   int commitOne(int recno, bool force, bool underTableLock, CommitResult& r);
   CommitResult commit(std::vector<int> rows, bool force, bool underTableLock);
@@ -406,6 +479,11 @@ class WorkArea {
   // row) is not this workstation's.
   std::map<int, std::map<int, Value>> ownWrites_;
   std::set<int> ownDeletions_;  // rows this area marked deleted on disk
+  // The row this area last moved onto, as it read it then, with the fields
+  // it wrote since: the base of the writes that give none.
+  int seenRecno_ = 0;
+  Row seen_;
+  bool tableLockHeld_ = false;  // a locked commit holds the table lock
   void wrote(int recno, const Row& row, const Row& from);
 };
 

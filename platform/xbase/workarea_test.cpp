@@ -314,26 +314,26 @@ TEST(XbWorkArea, CommitDetectsRowsChangedOnDiskAndKeepsThemBuffered) {
   a.go(3);
   a.replace("code", "Z");
   // Another workstation: row 2 changes in the field we edited, row 3 in
-  // another field; both count as changed since read.
+  // another field. Only row 2 clashes; row 3 is written with both changes.
   t->write(2, Row{{"OTH ", 2.0}, false});
   t->write(3, Row{{"C   ", 99.0}, false});
 
   CommitResult r = a.tableUpdate();
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.conflicts, (QList<int>{2, 3}));
-  EXPECT_EQ(r.written, 1);
+  EXPECT_EQ(r.conflicts, (QList<int>{2}));
+  EXPECT_EQ(r.written, 2);
   EXPECT_FALSE(r.message().isEmpty());
   EXPECT_EQ(t->read(1).values[0].toString(), "X   ");
   EXPECT_EQ(t->read(2).values[0].toString(), "OTH ");  // theirs stays
+  EXPECT_EQ(t->read(3).values[0].toString(), "Z   ");
+  EXPECT_DOUBLE_EQ(t->read(3).values[1].toDouble(), 99.0);  // the other's field stays beside ours
   a.go(2);
   EXPECT_EQ(code(a), "Y");  // ours is still buffered
-  EXPECT_EQ(a.modifiedRows(), (QList<int>{2, 3}));
+  EXPECT_EQ(a.modifiedRows(), (QList<int>{2}));
 
   r = a.tableUpdate(true);
   EXPECT_TRUE(r.ok);
   EXPECT_EQ(t->read(2).values[0].toString(), "Y   ");  // both changed it: ours wins
-  EXPECT_EQ(t->read(3).values[0].toString(), "Z   ");
-  EXPECT_DOUBLE_EQ(t->read(3).values[1].toDouble(), 99.0);  // forced: only what we changed, theirs stays
   a.go(3);
   EXPECT_DOUBLE_EQ(a.get("qty").toDouble(), 99.0);
 }
