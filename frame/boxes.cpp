@@ -21,6 +21,7 @@
 #include "platform/ui/messages.h"
 #include "shell/dataservices.h"
 #include "shell/errors.h"
+#include "shell/runtime.h"
 #include "platform/text/text.h"
 #include "platform/xbase/store.h"
 #include "platform/xbase/workarea.h"
@@ -158,6 +159,7 @@ void watchClicksAway() {
 }  // namespace
 
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent), own_(font()) {
+  ensureClashQuestion();
   watchClicksAway();
   paint(kWhite);
   connect(this, &QLineEdit::textChanged, this, &InputBox::fitText);
@@ -373,20 +375,32 @@ QString InputBox::stored(const QString& typed) const {
   return out;
 }
 
-void InputBox::writeField(xb::WorkArea& wa, int pos) {
-  const xb::Field& f = wa.field(pos);
+xb::Value InputBox::typedValue(const xb::Field& f) const {
+  xb::Value v;
   switch (f.type) {
     case xb::FieldType::Numeric:
     case xb::FieldType::Float:
     case xb::FieldType::Double:
     case xb::FieldType::Currency:
-    case xb::FieldType::Integer: wa.replace(pos, num::val(text())); break;
+    case xb::FieldType::Integer: v = num::val(text()); break;
     case xb::FieldType::Date:
-      wa.replace(pos, QDate::fromString(text().trimmed(), QStringLiteral("yyyy.MM.dd")));
+      v = QDate::fromString(text().trimmed(), QStringLiteral("yyyy.MM.dd"));
       break;
-    case xb::FieldType::Logical: wa.replace(pos, text().trimmed().toUpper().startsWith(u'T')); break;
-    default: wa.replace(pos, stored(text()));
+    case xb::FieldType::Logical: v = text().trimmed().toUpper().startsWith(u'T'); break;
+    default: v = stored(text());
   }
+  return v;
+}
+
+void InputBox::writeField(xb::WorkArea& wa, int pos, bool entered) {
+  const xb::Value v = typedValue(wa.field(pos));
+  // Judged against what the box showed, not the row as read again since.
+  const QVariant base = shown_.valid() && shown_.recno == wa.recno() ? shown_.value : wa.get(pos);
+  WritingBox writing(this);
+  if (entered)
+    shell::reportCommit(shell::rt(), wa.number(), wa.enter(pos, v, base));
+  else
+    wa.replaceOver(pos, v, base);
   shown_ = shownOf(&wa, pos);
 }
 
@@ -396,10 +410,11 @@ void InputBox::writeBack() {
   if (!wa || wa->eof()) return;
   const int pos = wa->fieldPos(binding_.field);
   if (!pos) return;
-  const WriteCheck w = checkWrite(*this, *wa, pos, shown_);
-  if (w == WriteCheck::Gone || w == WriteCheck::Keep) return showStored();
-  writeField(*wa, pos);
-  if (w == WriteCheck::Overwrite) commitOverwrite(*wa);
+  if (wa->onDisk(pos).deleted) {
+    leaveDeletedDocument(*this, *wa);
+    return showStored();
+  }
+  writeField(*wa, pos, false);
 }
 
 InputBox::Outcome InputBox::commitTyped(RowSnapshot& before) {
@@ -437,17 +452,19 @@ InputBox::Outcome InputBox::commitTyped(RowSnapshot& before) {
     tell(r);
     return Outcome::Refused;
   }
-  const WriteCheck w = checkWrite(*this, *wa, pos, shown_, disk);
-  if (w == WriteCheck::Gone || w == WriteCheck::Keep) {
-    showStored();
-    return w == WriteCheck::Gone ? Outcome::Gone : Outcome::Kept;
-  }
   before = snapshotRow(*wa);
-  writeField(*wa, pos);
-  if (w == WriteCheck::Overwrite) commitOverwrite(*wa);
-  // What was stored, as the field holds it (a number rounded to its places).
+  const xb::Value typed = xb::fitValue(wa->field(pos), typedValue(wa->field(pos)));
+  // A box may keep what it wrote buffered for the form's save (the earlier number box).
+  writeField(*wa, pos, !property("kvqcBuffersWhenLeft").toBool());
+  // What was stored, as the field holds it (a number rounded to its places);
+  // the other workstation's value where the user kept it.
+  if (wa->eof() || wa->deleted()) {
+    showStored();
+    return Outcome::Gone;
+  }
+  const bool taken = xb::compareValues(wa->get(pos), typed) == 0;
   showStored();
-  return Outcome::Written;
+  return taken ? Outcome::Written : Outcome::Kept;
 }
 
 void InputBox::setValue(const QString& t) {
@@ -529,7 +546,7 @@ void InputBox::mousePressEvent(QMouseEvent* e) {
     return;
   }
   QLineEdit::mousePressEvent(e);
-  emit clicked();
+  runFormStep(*this, [this] { emit clicked(); });
 }
 
 void InputBox::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -567,7 +584,7 @@ void runLeaveStep(QWidget& box, const RowSnapshot& before, const std::function<v
   };
   (void)shell::takeEditRefusal();
   try {
-    step();
+    runFormStep(box, step);
   } catch (const xb::FieldOverflow&) {
     (void)shell::takeEditRefusal();
     undo();
@@ -662,6 +679,7 @@ DateBox::Reading DateBox::read(const QString& text) {
 }
 
 DateBox::DateBox(QWidget* parent) : QLineEdit(parent), format_(QStringLiteral("yyyy.MM.dd")) {
+  ensureClashQuestion();
   watchClicksAway();
   setValidator(new DateTextValidator(this));
   setMaxLength(10);
@@ -727,17 +745,17 @@ void DateBox::refresh() {
   keepShown(shown_, shownOf(wa, pos));
 }
 
-void DateBox::setValue(const QDate& d) { store(d, d != value_); }
+void DateBox::setValue(const QDate& d) { store(d, d != value_, false); }
 
-bool DateBox::store(const QDate& d, bool announce) {
+bool DateBox::store(const QDate& d, bool announce, bool entered) {
   RowSnapshot before;
-  return store(d, announce, before) == WriteCheck::Write;
+  return store(d, announce, before, entered) == WriteCheck::Write;
 }
 
-WriteCheck DateBox::store(const QDate& d, bool announce, RowSnapshot& before) {
+WriteCheck DateBox::store(const QDate& d, bool announce, RowSnapshot& before, bool entered) {
   value_ = d;
   showDate(d);
-  const WriteCheck w = writeBack(before);
+  const WriteCheck w = writeBack(before, entered);
   if (w != WriteCheck::Write) return w;
   if (announce) emit changed();
   return w;
@@ -752,23 +770,36 @@ QDate DateBox::value() const {
   return value_;
 }
 
-WriteCheck DateBox::writeBack(RowSnapshot& before) {
+WriteCheck DateBox::writeBack(RowSnapshot& before, bool entered) {
   if (!binding_.bound()) return WriteCheck::Write;
   xb::WorkArea* wa = binding_.area();
   if (!wa || wa->eof()) return WriteCheck::Write;
   const int pos = wa->fieldPos(binding_.field);
   if (!pos) return WriteCheck::Write;
-  const WriteCheck w = checkWrite(*this, *wa, pos, shown_);
-  if (w == WriteCheck::Gone || w == WriteCheck::Keep) {
-    // The row as the file has it now (or the live document the form moved to).
+  // The row as the file has it now (or the live document the form moved to).
+  auto showFile = [&](WriteCheck w) {
     setModified(false);
     refresh();
     return w;
+  };
+  if (wa->onDisk(pos).deleted) {
+    leaveDeletedDocument(*this, *wa);
+    return showFile(WriteCheck::Gone);
   }
   before = snapshotRow(*wa);
-  wa->replace(pos, value_);
+  // Judged against what the box showed; a date the user entered (typed,
+  // picked in the calendar, emptied) is in the file at once.
+  const QVariant base = shown_.valid() && shown_.recno == wa->recno() ? shown_.value : wa->get(pos);
+  {
+    WritingBox writing(this);
+    if (entered)
+      shell::reportCommit(shell::rt(), wa->number(), wa->enter(pos, value_, base));
+    else
+      wa->replaceOver(pos, value_, base);
+  }
   shown_ = shownOf(wa, pos);
-  if (w == WriteCheck::Overwrite) commitOverwrite(*wa);
+  if (wa->eof() || wa->deleted()) return showFile(WriteCheck::Gone);
+  if (wa->get(pos).toDate() != value_) return showFile(WriteCheck::Keep);
   return WriteCheck::Write;
 }
 
@@ -790,7 +821,7 @@ DateBox::Taken DateBox::take(RowSnapshot& before) {
     ui::message(QString::fromUtf8(kNoDate), QString(), ui::Icon::Warning);
     return Taken::Refused;
   }
-  switch (store(r.date, r.date != value_, before)) {
+  switch (store(r.date, r.date != value_, before, true)) {
     case WriteCheck::Gone: return Taken::Gone;
     case WriteCheck::Keep: return Taken::Kept;
     default: return Taken::Written;
@@ -800,7 +831,7 @@ DateBox::Taken DateBox::take(RowSnapshot& before) {
 void DateBox::pick(const QDate& d) {
   if (!d.isValid()) return;
   if (popup_->isVisible()) popup_->hide();
-  if (store(d, true)) emit editingFinished();
+  if (store(d, true, true)) emit editingFinished();
 }
 
 void DateBox::showCalendar() {
@@ -904,7 +935,7 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
   }
   if (k == Qt::Key_Delete && !isReadOnly()) {
     // Delete empties the date, at once.
-    store(QDate(), value_.isValid());
+    store(QDate(), value_.isValid(), true);
     e->accept();
     return;
   }

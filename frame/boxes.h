@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "frame/sharedwrite.h"
+#include "platform/xbase/store.h"
 
 class QCalendarWidget;
 class QFrame;
@@ -150,7 +151,11 @@ class InputBox : public QLineEdit {
   // Writes the box's text as code set it (asks where another workstation
   // changed the field).
   void writeBack();
-  void writeField(xb::WorkArea& wa, int pos);
+  // What the text says as a value of field `f`.
+  xb::Value typedValue(const xb::Field& f) const;
+  // Writes the text over what the box showed: `entered` (the user's) is
+  // committed at once, with the question where another changed the field.
+  void writeField(xb::WorkArea& wa, int pos, bool entered);
   // What was typed, checked whole and written, when the box is left.
   Outcome commitTyped(RowSnapshot& before);
   void showStored();
@@ -239,10 +244,11 @@ class DateBox : public QLineEdit {
   // Stores what was typed, or refuses it.
   Taken take(RowSnapshot& before);
   // False when the field was not written (refused for another's write).
-  bool store(const QDate& d, bool announce);
-  WriteCheck store(const QDate& d, bool announce, RowSnapshot& before);
+  // `entered`: the user's date (typed, picked, emptied), in the file at once.
+  bool store(const QDate& d, bool announce, bool entered);
+  WriteCheck store(const QDate& d, bool announce, RowSnapshot& before, bool entered);
   void showDate(const QDate& d);
-  WriteCheck writeBack(RowSnapshot& before);
+  WriteCheck writeBack(RowSnapshot& before, bool entered);
   Binding binding_;
   QDate value_;
   QString format_;

@@ -1,6 +1,7 @@
 #include "frame/sharedwrite.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -77,6 +78,79 @@ QString boxCaption(const QWidget& box) {
   if (left && leftGap <= 200) return labelText(left);
   if (above && aboveGap <= 200) return labelText(above);
   return box.objectName();
+}
+
+namespace {
+
+QWidget* writingBox = nullptr;
+
+// The box of the open form that shows field `pos` of `wa`.
+QWidget* boxShowing(const xb::WorkArea* wa, int pos) {
+  auto bound = [&](QWidget* w) {
+    Binding b;
+    if (auto* i = qobject_cast<InputBox*>(w)) b = i->binding();
+    else if (auto* d = qobject_cast<DateBox*>(w)) b = d->binding();
+    else return false;
+    if (!b.bound() || b.area() != wa) return false;
+    return wa->fieldPos(b.field) == pos;
+  };
+  if (writingBox && bound(writingBox)) return writingBox;
+  QWidget* top = QApplication::activeModalWidget();
+  QList<QWidget*> roots;
+  if (top) roots << top;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != top && w->isVisible()) roots << w;
+  for (QWidget* root : roots) {
+    for (auto* b : root->findChildren<InputBox*>())
+      if (bound(b)) return b;
+    for (auto* b : root->findChildren<DateBox*>())
+      if (bound(b)) return b;
+  }
+  return nullptr;
+}
+
+xb::Resolve askClash(const xb::FieldClash& c) {
+  QWidget* box = boxShowing(c.area, c.pos);
+  const QString caption = box ? boxCaption(*box) : QString();
+  const bool yes = ui::yesNo(
+      shell::changedElsewhereText(caption, shell::fieldValueText(c.area->field(c.pos), c.theirs)),
+      QStringLiteral("저장 확인"), ui::Icon::Warning, false);
+  if (box) showRowAgain(*box);
+  return yes ? xb::Resolve::Mine : xb::Resolve::Theirs;
+}
+
+}  // namespace
+
+void ensureClashQuestion() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  xb::setClashHandler(askClash);
+}
+
+WritingBox::WritingBox(QWidget* box) : previous_(writingBox) { writingBox = box; }
+WritingBox::~WritingBox() { writingBox = previous_; }
+
+void runFormStep(QWidget& box, const std::function<void()>& step) {
+  const bool outer = !xb::StepWrites::active();
+  bool stale = false;
+  {
+    xb::StepWrites scope;
+    step();
+    stale = scope.stale();
+  }
+  if (!outer || !stale) return;
+  auto* f = qobject_cast<BaseForm*>(box.window());
+  xb::WorkArea* wa = f ? f->tableOrNull() : nullptr;
+  if (!wa || wa->eof()) return;
+  // Once, on the row as the file holds it: a second stale write is left
+  // to the next step.
+  wa->rebase();
+  {
+    xb::StepWrites again;
+    f->화면계산표시();
+  }
+  f->refreshForm();
 }
 
 void leaveDeletedDocument(QWidget& box, xb::WorkArea& wa) {
@@ -156,14 +230,15 @@ void restoreRow(const RowSnapshot& s) {
   if (!s.area || !s.recno) return;
   xb::WorkArea& wa = *s.area;
   if (wa.eof() || wa.recno() != s.recno) return;
-  if (!s.buffered && wa.buffering() != xb::Buffering::None) {
-    wa.tableRevert(false);
-    return;
-  }
+  const bool toFile = !s.buffered && wa.buffering() != xb::Buffering::None;
+  if (toFile) wa.tableRevert(false);
   xb::Row row;
   row.values = s.values;
   row.deleted = s.deleted;
-  if (wa.currentRow().values != row.values) wa.replaceRow(row);
+  if (wa.eof() || wa.recno() != s.recno || wa.currentRow().values == row.values) return;
+  // What was entered went to the file at once: so does its undoing.
+  wa.replaceRow(row);
+  if (toFile) wa.commitRow();
 }
 
 }  // namespace frame

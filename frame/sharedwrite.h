@@ -5,6 +5,7 @@
 // another workstation changed since the box showed it is written only when
 // the user says so. The question comes then, once, never between two keys.
 #include <QVariant>
+#include <functional>
 
 class QWidget;
 
@@ -30,6 +31,31 @@ Shown shownOf(const xb::WorkArea* wa, int pos);
 // typed is still asked about. A move to another row takes the new one; the
 // box's own write and the answer to the question set it themselves.
 void keepShown(Shown& shown, const Shown& now);
+
+// The question of the data layer's guard, asked on screen: where this
+// workstation's write of a field meets another's change of it, the user is
+// asked once, naming the box that shows the field (the box being left, else
+// one bound to the field on the open form), and the other's value. Installed
+// once for the run by the first box or form made.
+void ensureClashQuestion();
+
+// The box whose value is being written, for the question's caption.
+class WritingBox {
+ public:
+  explicit WritingBox(QWidget* box);
+  ~WritingBox();
+  WritingBox(const WritingBox&) = delete;
+  WritingBox& operator=(const WritingBox&) = delete;
+
+ private:
+  QWidget* previous_;
+};
+
+// Runs a form's own step at a box (its leave step, its click). What the step
+// writes from a row older than the file's keeps the other workstation's
+// values; the step then runs once more on the row as the file holds it, so
+// that the screen, the file and the results agree.
+void runFormStep(QWidget& box, const std::function<void()>& step);
 
 // What a box may do with what was typed into field `pos` of the current row.
 enum class WriteCheck {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 #include <utility>
 
@@ -56,6 +57,18 @@ Answer onScreen(const Message& m) {
   for (const auto& [button, word] : words)
     if (QAbstractButton* b = box.button(button)) b->setText(QString::fromUtf8(word));
   box.setDefaultButton(toButton(m.defaultAnswer));
+  // Without a window manager nobody hands the focus back when the box
+  // closes: the window it came over is made active again, so that its boxes
+  // get their focus events and the next one typed into is stored.
+  const QPointer<QWidget> came = box.parentWidget() ? box.parentWidget()->window() : QApplication::activeModalWidget();
+  struct GiveBack {
+    const QPointer<QWidget>& w;
+    ~GiveBack() {
+      if (!w || !w->isVisible()) return;
+      w->activateWindow();
+      if (QApplication::activeWindow() != w) QApplication::setActiveWindow(w);
+    }
+  } giveBack{came};
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

@@ -618,6 +618,21 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark,
       }
     }
   }
+  // The value this workstation wrote there last (a step's result over what a
+  // box showed) is no other's change.
+  auto ownValueAt = [this](int r, int field, const Value& v) {
+    std::vector<const WorkArea*> areas{this};
+    if (session_)
+      for (WorkArea* a : session_->areasOver(store_.get()))
+        if (a != this) areas.push_back(a);
+    for (const WorkArea* a : areas) {
+      auto own = a->ownWrites_.find(r);
+      if (own == a->ownWrites_.end()) continue;
+      auto f = own->second.find(field);
+      if (f != own->second.end() && sameValue(f->second, v)) return true;
+    }
+    return false;
+  };
   if (buffering_ == Buffering::None && recno > 0) {
     settleSiblings();
     std::map<int, Decision> decided;
@@ -646,7 +661,7 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark,
             if (!changes.count(i) && !sameValue(read.values[i], base.values.value(i))) StepWrites::markStale();
           for (const auto& [i, v] : changes) {
             const Value d = read.values.value(i);
-            if (sameValue(d, bases[i]) || sameValue(d, v)) {
+            if (sameValue(d, bases[i]) || sameValue(d, v) || ownValueAt(recno, i, d)) {
               row.values[i] = v;
               continue;
             }
@@ -1212,6 +1227,21 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
     buffer_.erase(it);
     return recno;
   }
+  // The value this workstation wrote there last (a step's result over what a
+  // box showed) is no other's change.
+  auto ownValueAt = [this](int r, int field, const Value& v) {
+    std::vector<const WorkArea*> areas{this};
+    if (session_)
+      for (WorkArea* a : session_->areasOver(store_.get()))
+        if (a != this) areas.push_back(a);
+    for (const WorkArea* a : areas) {
+      auto own = a->ownWrites_.find(r);
+      if (own == a->ownWrites_.end()) continue;
+      auto f = own->second.find(field);
+      if (f != own->second.end() && sameValue(f->second, v)) return true;
+    }
+    return false;
+  };
   settleSiblings();
   std::map<int, Decision> decided;
   for (;;) {
@@ -1254,7 +1284,7 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
           const Value base = given != b.bases.end() ? given->second : b.original.values.value(i);
           const Value& d = disk.values[i];
           const auto dec = decided.find(i);
-          if (force || sameValue(d, base) || sameValue(d, v)) {
+          if (force || sameValue(d, base) || sameValue(d, v) || ownValueAt(recno, i, d)) {
             merged.values[i] = v;
             mine.push_back(i);
           } else if (dec != decided.end() && sameValue(dec->second.theirs, d)) {
