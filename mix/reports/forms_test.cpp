@@ -294,5 +294,40 @@ TEST(MixReports, TheTemperatureRowReadsWithItsUnitsInOrder) {
   }
 }
 
+// Another workstation changed a price and stored its costs; this one, not
+// moved since, clicks into the price box: the click's recalculation is of the
+// file's row, so the file holds the other's price beside its own costs.
+TEST(Mwonga, AClickAfterAnotherChangedAPriceKeepsThePriceAndItsCosts) {
+  QStringList results{"t_wonga"};
+  for (int i = 1; i <= kCostMaterials; ++i) results << QStringLiteral("s%1").arg(i) << QStringLiteral("san%1").arg(i);
+  const Values doc{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}, {"c1g", 97.0}};
+  std::map<QString, QVariant> theirs;
+  {
+    Values changed = doc;
+    changed["c1g"] = 94.0;
+    ReportPlant fresh("MWONGA", {changed});
+    auto f = shell::testing::openShown<MwongaForm>(fresh);
+    for (const QString& r : results) theirs[r] = fresh.stored("MWONGA", 1, r);
+  }
+  ReportPlant p("MWONGA", {doc});
+  auto f = shell::testing::openShown<MwongaForm>(p);
+  ASSERT_NE(p.stored("MWONGA", 1, "t_wonga"), theirs["t_wonga"]);
+  {
+    auto t = xb::Container::open(p.kdbf()).openTable("MWONGA");
+    xb::Row r = t->read(1);
+    r.values[t->fieldIndex("c1g")] = 94.0;
+    for (const auto& [field, v] : theirs) r.values[t->fieldIndex(field)] = v;
+    t->write(1, r);
+  }
+  ui::ScriptedAnswers answers;
+  frame::InputBox* price = f->box("c1g");
+  QTest::mouseClick(price, Qt::LeftButton, {}, price->rect().center());
+  QApplication::processEvents();
+  EXPECT_TRUE(answers.seen().isEmpty());
+  EXPECT_DOUBLE_EQ(p.number("MWONGA", 1, "c1g"), 94);
+  for (const QString& r : results) EXPECT_EQ(p.stored("MWONGA", 1, r), theirs[r]) << r.toStdString();
+  EXPECT_DOUBLE_EQ(price->number(), 94);
+}
+
 }  // namespace
 }  // namespace mixreports
