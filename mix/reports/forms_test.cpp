@@ -211,21 +211,30 @@ TEST(Mwonga, ContinuousEntryAndCosts) {
   EXPECT_EQ(f->table().recno(), 2);
 }
 
-TEST(Baehap, AnUnlockedCommitThatFailsIsTold) {
-  ReportPlant p("BAEHAP", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}}});
-  auto f = shell::testing::openShown<BaehapForm>(p);
-  // Another workstation changes the document after this one read it.
-  f->table().replace("gmc", QStringLiteral("여기서 고친 공사명"));
-  {
-    auto t = xb::Container::open(p.kdbf()).openTable("BAEHAP");
-    xb::Row r = t->read(1);
-    r.values[t->fieldIndex("juso")] = QStringLiteral("다른 자리");
-    t->write(1, r);
+// The recalculation's commit meets another workstation's change of the
+// document: a field only the other changed keeps its value with nothing
+// asked; the field both changed is asked about, and 아니오 keeps theirs.
+TEST(Baehap, AnUnlockedCommitKeepsTheOthersFieldsAndAsksAboutTheOneBothChanged) {
+  for (const char* theirs : {"juso", "gmc"}) {
+    SCOPED_TRACE(theirs);
+    ReportPlant p("BAEHAP", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}}});
+    auto f = shell::testing::openShown<BaehapForm>(p);
+    f->table().replace("gmc", QStringLiteral("여기서 고친 공사명"));
+    {
+      auto t = xb::Container::open(p.kdbf()).openTable("BAEHAP");
+      xb::Row r = t->read(1);
+      r.values[t->fieldIndex(theirs)] = QStringLiteral("다른 자리");
+      t->write(1, r);
+    }
+    ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
+    f->화면계산표시();
+    const bool both = QByteArray(theirs) == "gmc";
+    EXPECT_EQ(answers.seen().size(), both ? 1 : 0);
+    EXPECT_EQ(p.stored("BAEHAP", 1, theirs).toString().trimmed(), QStringLiteral("다른 자리"));
+    if (!both) {
+      EXPECT_EQ(p.stored("BAEHAP", 1, "gmc").toString().trimmed(), QStringLiteral("여기서 고친 공사명"));
+    }
   }
-  ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
-  f->화면계산표시();
-  ASSERT_FALSE(answers.seen().isEmpty());
-  EXPECT_NE(p.stored("BAEHAP", 1, "gmc").toString().trimmed(), QStringLiteral("여기서 고친 공사명"));
 }
 
 TEST(Baehapsu, InvoiceEntryFillsTheDocument) {
