@@ -94,6 +94,7 @@ TEST(SharedSteps, ASoundnessResultTypedBackKeepsTheOthersReadings) {
     const char* typed;
     const char* field;  // the reading the other changes, and to what
     double theirs;
+    bool closeAtOnce = false;  // no other reading left before closing
   };
   const Case cases[] = {
       {"ANJUNG, a pile loss", aggregate::Soundness::Coarse, "text31", "5", "D8", 380},
@@ -102,6 +103,8 @@ TEST(SharedSteps, ASoundnessResultTypedBackKeepsTheOthersReadings) {
       {"ANJUNG, the total loss", aggregate::Soundness::Coarse, "TEXT1", "8.2", "D8", 380},
       {"ANJUNG2, a pile loss", aggregate::Soundness::Fine, "text33", "7", "D12", 94},
       {"ANJUNG2, the total loss", aggregate::Soundness::Fine, "TEXT1", "9.9", "D12", 94},
+      {"ANJUNG, the total loss, closed at once", aggregate::Soundness::Coarse, "TEXT1", "8.2", "D8", 380, true},
+      {"ANJUNG2, the total loss, closed at once", aggregate::Soundness::Fine, "TEXT1", "9.9", "D12", 94, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -135,8 +138,8 @@ TEST(SharedSteps, ASoundnessResultTypedBackKeepsTheOthersReadings) {
     ui::ScriptedAnswers answers;
     p.otherCommits(table, 1, {{c.field, c.theirs}});
     pressAndType(f->box(QString::fromUtf8(c.box)), QString::fromLatin1(c.typed));
-    // The next recalculation (another reading left) and closing commit what is left.
-    pressAndType(f->box(QStringLiteral("시약1")), QStringLiteral("12.0"));
+    // The next recalculation (another reading left), else closing, commits what is left.
+    if (!c.closeAtOnce) pressAndType(f->box(QStringLiteral("시약1")), QStringLiteral("12.0"));
     xb::Session check;
     xb::WorkArea& disk = check.use(p.file(table), table, 1);
     disk.go(1);
@@ -145,6 +148,7 @@ TEST(SharedSteps, ASoundnessResultTypedBackKeepsTheOthersReadings) {
     EXPECT_EQ(f->box(QStringLiteral("text3%1").arg(pile))->text(),
               num::str(aggregate::textValue(r.loss[pile - 1]), 7, 1).trimmed());
     EXPECT_EQ(f->box(QStringLiteral("TEXT1"))->text(), num::str(r.totalLoss, 7, 1).trimmed());
+    EXPECT_EQ(f->box(QStringLiteral("시험후중량%1").arg(pile))->number(), c.theirs);
     f->close();
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(p.row(table).values[disk.fieldPos(c.field) - 1].toDouble(), c.theirs);
