@@ -240,6 +240,28 @@ TEST(SharedSteps, AFractionClickAsksBeforeDrawingOverTheOthersMasses) {
   }
 }
 
+// The document shown was deleted elsewhere: the click is told once, draws
+// nothing, and the form stands on a live document.
+TEST(SharedSteps, AFractionClickOnADocumentDeletedElsewhereDrawsNothing) {
+  TwoStations p;
+  p.addRow("LOS", "2026122801", {{"DUNG", "C"}, {"GIBIJU", 40.0}});
+  p.addRow("LOS", "2026122802", {{"DUNG", "C"}, {"GIBIJU", 40.0}});
+  auto f = openShown<aggregate::LosForm>(p);
+  ASSERT_EQ(f->table().recno(), 2);
+  ui::ScriptedAnswers answers;
+  p.otherDeletes("LOS", 2);
+  QTest::mouseClick(f->box(QStringLiteral("시료무게2")), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, shell::deletedDocumentText());
+  EXPECT_EQ(f->table().recno(), 1);
+  for (int recno : {1, 2}) {
+    const xb::Row row = p.row("LOS", recno);
+    for (const char* name : {"WEA2", "GSWT02", "WEA3", "GSWT03"})
+      EXPECT_EQ(row.values[f->table().fieldPos(name) - 1].toDouble(), 0.0) << recno << name;
+  }
+}
+
 // Answers the program's real message boxes as a person does, once the hands
 // have stopped: whatever comes up is read and confirmed.
 struct Reader {
