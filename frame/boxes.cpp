@@ -322,7 +322,16 @@ QString InputBox::bare(const QString& typed) const {
   return validator_ && validator_->numeric() ? validator_->bare(typed) : typed;
 }
 
+std::optional<xb::NumberRoom> InputBox::numberRoom() const {
+  xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
+  const int pos = wa ? wa->fieldPos(binding_.field) : 0;
+  return pos ? wa->store().numberRoom(pos - 1) : std::nullopt;
+}
+
 QString InputBox::picture() const {
+  if (const auto room = numberRoom(); room && !(validator_ && validator_->numeric()))
+    return QString(qMax(1, room->whole), u'9') +
+           (room->places > 0 ? QStringLiteral(".") + QString(room->places, u'9') : QString());
   const xb::Field* f = numberField();
   const bool placed = f && placedType(f->type);
   if (validator_ && validator_->numeric()) {
@@ -367,7 +376,14 @@ Refusal InputBox::check(const QString& candidate) const {
   if (!f) return Refusal::None;
   if (numericType(f->type)) {
     if (placedType(f->type) && placesOf(typed) > f->decimals) return Refusal::NotInMask;
-    return holdsExactly(*f, v) ? Refusal::None : Refusal::TooWide;
+    if (!holdsExactly(*f, v)) return Refusal::TooWide;
+    // A server's column may hold fewer digits than the field shows.
+    if (const auto room = numberRoom()) {
+      if (placesOf(typed) > room->places) return Refusal::NotInMask;
+      const double whole = std::fabs(std::trunc(num::round(v, room->places)));
+      if (whole >= std::pow(10.0, room->whole)) return Refusal::TooWide;
+    }
+    return Refusal::None;
   }
   // A number kept as text: as many characters as the field has.
   if (f->type == xb::FieldType::Character && text::byteWidth(typed.trimmed()) > f->width) return Refusal::TooWide;
@@ -380,6 +396,8 @@ void InputBox::tell(Refusal r) const {
     text = QString::fromUtf8(kNotNumber);
   else if (r == Refusal::NotInMask)
     text = QString::fromUtf8(kNotInMask).arg(picture());
+  else if (const auto room = numberRoom())
+    text = QString::fromUtf8(kTooWide).arg(room->whole + room->places);
   else
     text = QString::fromUtf8(kTooWide).arg(numberField() ? numberField()->width : 0);
   ui::message(text, QString(), ui::Icon::Warning);

@@ -9,6 +9,7 @@
 #include <QValidator>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "frame/sharedwrite.h"
 
@@ -19,6 +20,7 @@ class QToolButton;
 namespace xb {
 class WorkArea;
 struct Field;
+struct NumberRoom;
 }
 
 namespace frame {
@@ -167,6 +169,8 @@ class InputBox : public QLineEdit {
   QString stored(const QString& typed) const;
   // The number typed, without a mask's separators.
   QString bare(const QString& typed) const;
+  // What a server's column behind the bound field holds, where it is less.
+  std::optional<xb::NumberRoom> numberRoom() const;
   // The picture a refused number is told to follow.
   QString picture() const;
   // After the leave step: the box shows what its field holds now, and takes
