@@ -229,6 +229,34 @@ TEST(NumberBoxes, WhatIsStoredIsWhatWasTypedAsTheBoxShowsItOrItIsRefused) {
   }
 }
 
+// A leave step that keeps the field's old value (a code the series does not
+// hold) or computes it anew: the box shows what the field holds once it is
+// left, and the next edit there is no other workstation's change to ask about.
+TEST(NumberBoxes, ALeftBoxShowsWhatItsLeaveStepStored) {
+  InputPlant p;
+  auto f = std::make_unique<SampleForm>(*p.rt);
+  f->extraBuild = [](frame::BaseForm& form) {
+    form.addBoxes({{.member = "코드", .field = "sno", .at = {300, 300, 80, 24}, .onLeave = [](frame::BaseForm& fm) {
+                      xb::WorkArea& wa = fm.table();
+                      if (wa.get("sno").toDouble() > 100) wa.replace("sno", 12.0);
+                    }}});
+  };
+  ASSERT_TRUE(f->openForm());
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  QApplication::processEvents();
+  ui::ScriptedAnswers answers;
+  frame::InputBox* b = f->box(QStringLiteral("코드"));
+  for (const auto& [typed, stored] : {std::pair{"500", 12.0}, std::pair{"34", 34.0}, std::pair{"900", 12.0}}) {
+    SCOPED_TRACE(typed);
+    typeInto(*f, b, QString::fromLatin1(typed));
+    EXPECT_DOUBLE_EQ(f->table().get("sno").toDouble(), stored);
+    EXPECT_DOUBLE_EQ(p.onDisk(2, 10).toDouble(), stored);
+    EXPECT_EQ(b->text(), QString::number(stored));
+    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  }
+}
+
 // A text takes no more than its field holds in the table's code page: the
 // keys beyond are not taken, and what the box shows is what is stored.
 TEST(TextBoxes, TypingStopsAtTheFieldsWidthInCodePageBytes) {
