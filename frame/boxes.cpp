@@ -309,11 +309,13 @@ int placesOf(const QString& t) {
 
 // The value written into the field's width with all its places, as typed:
 // the run time would give up places, or write asterisks, where it is not.
-bool holdsExactly(const xb::Field& f, double v) {
+bool holdsExactly(const xb::Field& f, double v, int places) {
   if (!placedType(f.type)) return valueFits(f, v);
   if (!std::isfinite(v)) return false;
-  const double r = num::round(v, f.decimals);
-  return QString::number(r == 0 ? 0.0 : r, 'f', f.decimals).size() <= f.width;
+  // The run time gives up places a value does not have: 3 fits N(6,5).
+  const int p = qMin(places, f.decimals);
+  const double r = num::round(v, p);
+  return QString::number(r == 0 ? 0.0 : r, 'f', p).size() <= f.width;
 }
 
 }  // namespace
@@ -376,7 +378,7 @@ Refusal InputBox::check(const QString& candidate) const {
   if (!f) return Refusal::None;
   if (numericType(f->type)) {
     if (placedType(f->type) && placesOf(typed) > f->decimals) return Refusal::NotInMask;
-    if (!holdsExactly(*f, v)) return Refusal::TooWide;
+    if (!holdsExactly(*f, v, placesOf(typed))) return Refusal::TooWide;
     // A server's column may hold fewer digits than the field shows.
     if (const auto room = numberRoom()) {
       if (placesOf(typed) > room->places) return Refusal::NotInMask;

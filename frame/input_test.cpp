@@ -197,13 +197,16 @@ TEST(NumberBoxes, WhatIsStoredIsWhatWasTypedAsTheBoxShowsItOrItIsRefused) {
       {"99,999.9", "avg", "100000", refused, "0.0", "이 난에는 99,999.9 형식으로"},
       {"99,999.9", "avg", "6000.05", refused, "0.0", "이 난에는 99,999.9 형식으로"},
       {"99,999.9", "avg", "6,000.0a", refused, "0.0", "숫자만"},
-      {"999,999", "avg", "999,999", refused, "0.0", "입력한 값이 너무 큽니다"},  // N(7,1) holds 99999.9
+      {"999,999", "avg", "999,999", 999999.0, "999999", ""},  // N(7,1) holds it without its place
+      {"999,999", "avg", "1,000,000", refused, "0.0", "이 난에는 999,999 형식으로"},
       {"999,999", "sno", "1,234", 1234.0, "1,234", ""},
       // Without a mask the field's places and width are the limit.
       {"", "loss", "999.99", 999.99, "999.99", ""},
       {"", "loss", "-99.99", -99.99, "-99.99", ""},
       {"", "loss", "1.255", refused, "1.25", "이 난에는 999.99 형식으로"},
-      {"", "loss", "1234", refused, "1.25", "입력한 값이 너무 큽니다"},
+      {"", "loss", "1234", 1234.0, "1234.0", ""},  // the places it lacks are given up, as stored
+      {"", "loss", "1234.5", 1234.5, "1234.5", ""},
+      {"", "loss", "12345.6", refused, "1.25", "입력한 값이 너무 큽니다"},
       {"", "loss", "-999.99", refused, "1.25", "입력한 값이 너무 큽니다"},
       {"", "loss", "1,5", refused, "1.25", "숫자만"},
       {"", "sno", "9999", 9999.0, "9999", ""},
@@ -223,7 +226,7 @@ TEST(NumberBoxes, WhatIsStoredIsWhatWasTypedAsTheBoxShowsItOrItIsRefused) {
     EXPECT_DOUBLE_EQ(t.onDisk.toDouble(), want);
     EXPECT_EQ(t.shown, std::isnan(c.stored) ? t.shownBefore : QString::fromUtf8(c.shown));
     if (*c.told)
-      EXPECT_TRUE(t.told.startsWith(QString::fromUtf8(c.told))) << t.told.toStdString();
+      EXPECT_TRUE(t.told.startsWith(QString::fromUtf8(c.told))) << "told: " << t.told.toStdString();
     else
       EXPECT_TRUE(t.told.isEmpty()) << t.told.toStdString();
   }
