@@ -523,7 +523,8 @@ void InputBox::showStored() {
   loading_ = false;
   edited_ = false;
   xb::WorkArea* wa = binding_.area();
-  keepShown(shown_, shownOf(wa, wa ? wa->fieldPos(binding_.field) : 0));
+  // What the box shows now is what the user types over.
+  shown_ = shownOf(wa, wa ? wa->fieldPos(binding_.field) : 0);
 }
 
 QString InputBox::stored(const QString& typed) const {
@@ -920,7 +921,7 @@ void DateBox::refresh() {
   if (pos && !wa->eof()) d = wa->get(pos).toDate();
   value_ = d;
   showDate(d);
-  keepShown(shown_, shownOf(wa, pos));
+  shown_ = shownOf(wa, pos);
 }
 
 void DateBox::setValue(const QDate& d) { store(d, d != value_, false); }

@@ -21,10 +21,6 @@ Shown shownOf(const xb::WorkArea* wa, int pos) {
   return {wa->recno(), wa->get(pos)};
 }
 
-void keepShown(Shown& shown, const Shown& now) {
-  if (!shown.valid() || !now.valid() || shown.recno != now.recno) shown = now;
-}
-
 namespace {
 
 // The other boxes of the form and its list show the row as read now; the box

@@ -27,12 +27,6 @@ struct Shown {
 // The bound field of the current row as the box shows it now (nothing at EOF).
 Shown shownOf(const xb::WorkArea* wa, int pos);
 
-// A redraw of the same row keeps what the box was taken to show: another
-// workstation's value that a recalculation drew into it just before the user
-// typed is still asked about. A move to another row takes the new one; the
-// box's own write and the answer to the question set it themselves.
-void keepShown(Shown& shown, const Shown& now);
-
 // The question of the data layer's guard, asked on screen: where this
 // workstation's write of a field meets another's change of it, the user is
 // asked once, naming the box that shows the field (the box being left, else
