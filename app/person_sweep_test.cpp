@@ -96,8 +96,6 @@ const QList<std::pair<QString, QString>> kKnown{
     // The earlier libraries' name box writes the name again at its leave.
     {"HAPSUN25", "text"}, {"HAPSUN25", "after a message"}, {"HAPSUN25", "closing"},
     {"GONGJUNG", "after a message"}, {"GONGJUNG", "closing"},
-    // The keys of the first box go to no window: the form is not the active one.
-    {"CONMIX", "text"},
 };
 
 bool known(const QString& form, const QString& kind) {
@@ -878,7 +876,12 @@ class FormTrial {
             at.field.compare(QStringLiteral("docuno"), Qt::CaseInsensitive) != 0)
           w << at;
       if (f_->table().recno() != recno) return;
-      if (w.isEmpty()) continue;  // a choice of the screen only
+      // A click that fills another entry's field (a date copied) is that entry's.
+      for (const auto& k : kinds_)
+        w.removeIf([&k](const Place& at) { return at.file == k->at.file && at.field == k->at.field; });
+      // A choice of the screen only, or a click that fills several boxes (a
+      // load of another document's values): no tick of a field of its own.
+      if (w.size() != 1) continue;
       const Place at = w.first();
       auto t = xb::DbfTable::open(at.file);
       const xb::Field fd = t->fields()[t->fieldIndex(at.field)];
