@@ -156,6 +156,16 @@ void watchClicksAway() {
   qApp->installEventFilter(new ClickAway(qApp));
 }
 
+// Whether what the user enters into `box` over a field of `wa` goes to the
+// file at once: the form's own table and a dialog's; not a table the form
+// commits by a step of its own (a panel's code list, as its focus leaves),
+// nor a box that keeps its write buffered for the form's save.
+bool entersAtOnce(const QWidget& box, const xb::WorkArea& wa) {
+  if (box.property("kvqcBuffersWhenLeft").toBool()) return false;
+  auto* f = qobject_cast<const BaseForm*>(box.window());
+  return !f || f->tableOrNull() == &wa;
+}
+
 }  // namespace
 
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent), own_(font()) {
@@ -454,8 +464,7 @@ InputBox::Outcome InputBox::commitTyped(RowSnapshot& before) {
   }
   before = snapshotRow(*wa);
   const xb::Value typed = xb::fitValue(wa->field(pos), typedValue(wa->field(pos)));
-  // A box may keep what it wrote buffered for the form's save (the earlier number box).
-  writeField(*wa, pos, !property("kvqcBuffersWhenLeft").toBool());
+  writeField(*wa, pos, entersAtOnce(*this, *wa));
   // What was stored, as the field holds it (a number rounded to its places);
   // the other workstation's value where the user kept it.
   if (wa->eof() || wa->deleted()) {
@@ -555,6 +564,7 @@ void InputBox::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 // ---- the leave step ----
+
 
 void commitLeftRow(QWidget& box, const RowSnapshot& written) {
   // What was typed is in the file when the box is left, also where the leave
@@ -792,7 +802,7 @@ WriteCheck DateBox::writeBack(RowSnapshot& before, bool entered) {
   const QVariant base = shown_.valid() && shown_.recno == wa->recno() ? shown_.value : wa->get(pos);
   {
     WritingBox writing(this);
-    if (entered)
+    if (entered && entersAtOnce(*this, *wa))
       shell::reportCommit(shell::rt(), wa->number(), wa->enter(pos, value_, base));
     else
       wa->replaceOver(pos, value_, base);

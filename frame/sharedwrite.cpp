@@ -171,34 +171,6 @@ void leaveDeletedDocument(QWidget& box, xb::WorkArea& wa) {
   }
 }
 
-WriteCheck checkWrite(QWidget& box, xb::WorkArea& wa, int pos, Shown& shown) {
-  if (wa.eof()) return WriteCheck::Write;
-  return checkWrite(box, wa, pos, shown, wa.onDisk(pos));
-}
-
-WriteCheck checkWrite(QWidget& box, xb::WorkArea& wa, int pos, Shown& shown, const xb::DiskField& disk) {
-  if (wa.eof()) return WriteCheck::Write;
-  if (disk.deleted) {
-    leaveDeletedDocument(box, wa);
-    return WriteCheck::Gone;
-  }
-  // What the comparison starts from: this area's own buffered edit, else what the box showed.
-  const QVariant base = disk.edited ? disk.editedFrom : shown.value;
-  if (!disk.edited && (!shown.valid() || shown.recno != wa.recno() || disk.ownValue)) return WriteCheck::Write;
-  if (xb::compareValues(disk.value, base) == 0 && disk.value.isValid() == base.isValid()) return WriteCheck::Write;
-  const bool yes = ui::yesNo(
-      shell::changedElsewhereText(boxCaption(box), shell::fieldValueText(wa.field(pos), disk.value)),
-      QStringLiteral("저장 확인"), ui::Icon::Warning, false);
-  shown = {wa.recno(), disk.value};
-  showRowAgain(box);
-  return yes ? WriteCheck::Overwrite : WriteCheck::Keep;
-}
-
-void commitOverwrite(xb::WorkArea& wa) {
-  if (wa.buffering() == xb::Buffering::None || wa.eof() || wa.recno() <= 0) return;
-  shell::reportCommit(shell::rt(), wa.number(), wa.commitRow(true));
-}
-
 bool standOnLiveDocument(xb::WorkArea& wa) {
   if (wa.eof() || !wa.deleted()) return false;
   const int here = wa.recno();
