@@ -1,6 +1,9 @@
 #include "mix/shown_entry.h"
 
+#include <QWidget>
+
 #include "frame/sharedwrite.h"
+#include "platform/ui/messages.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
 #include "shell/runtime.h"
@@ -20,14 +23,22 @@ Entered enterShown(shell::Runtime& rt, int area, xb::WorkArea& wa, const QString
   if (box) {
     // Asked here rather than by the data layer: a box's leave step keeps
     // another's value silently, and this is the user's own entry.
-    frame::Shown sh{wa.recno(), base};
-    const frame::WriteCheck w = frame::checkWrite(*box, wa, pos, sh);
-    if (w == frame::WriteCheck::Gone) return Entered::Failed;
-    if (w == frame::WriteCheck::Keep) {
-      if (now) *now = sh.value.toDouble();
-      return Entered::Kept;
+    const xb::DiskField disk = wa.onDisk(pos);
+    if (disk.deleted) {
+      shell::tellDeletedDocument(box->window());
+      return Entered::Failed;
     }
-    if (w == frame::WriteCheck::Overwrite) over = sh.value;
+    const xb::Value from = disk.edited ? disk.editedFrom : base;
+    if (!disk.ownValue && xb::compareValues(disk.value, from) != 0) {
+      const bool yes =
+          ui::yesNo(shell::changedElsewhereText(frame::boxCaption(*box), shell::fieldValueText(f, disk.value)),
+                    QStringLiteral("저장 확인"), ui::Icon::Warning, false);
+      if (!yes) {
+        if (now) *now = disk.value.toDouble();
+        return Entered::Kept;
+      }
+      over = disk.value;
+    }
   }
   frame::ensureClashQuestion();
   xb::CommitResult r;

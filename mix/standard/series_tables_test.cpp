@@ -57,7 +57,14 @@ TEST(StandardTables, SizeRowsOfAnUnusedSeries) {
     EXPECT_EQ(t.gw[i].kgd, 21);
     EXPECT_EQ(t.gw[i].sls, 8);
   }
-  EXPECT_TRUE(p.area(kGsaArea).modified());  // nothing committed yet
+  // In the file at once, so that another workstation finds them rather than
+  // appending its own.
+  EXPECT_FALSE(p.area(kGsaArea).modified());
+  auto gsa = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("GSA");
+  int stored = 0;
+  for (int r = 1; r <= gsa->recordCount(); ++r)
+    stored += seriesNumber(gsa->read(r).values[gsa->fieldIndex("MSX")].toString()) == 4;
+  EXPECT_EQ(stored, 3);
 }
 
 TEST(StandardTables, ARefusedCommitIsToldAndKept) {
@@ -67,13 +74,10 @@ TEST(StandardTables, ARefusedCommitIsToldAndKept) {
   bch.setBuffering(xb::Buffering::Table);
   ASSERT_TRUE(goSeries(bch, "3"));
   bch.replace("TGK1", "2.90");
-  {
-    // Another workstation changes the row meanwhile.
-    auto other = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("BCH");
-    xb::Row row = other->read(1);
-    row.values[other->fieldIndex("TGK2")] = QStringLiteral("55.3");
-    other->write(1, row);
-  }
+  // Another workstation holds the row meanwhile. (A change of another field
+  // is no conflict since writes are judged field by field.)
+  auto other = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("BCH");
+  ASSERT_TRUE(other->lockRecord(1, 1));
   QStringList told;
   ui::ScriptedAnswers answers([&](const ui::Message& m) {
     told << m.text;
@@ -84,6 +88,7 @@ TEST(StandardTables, ARefusedCommitIsToldAndKept) {
   EXPECT_TRUE(told[0].contains("BCH"));
   EXPECT_TRUE(told[0].contains("3번"));
   EXPECT_TRUE(bch.modified());
+  other->unlockRecord(1);
 }
 
 TEST(StandardTables, SeriesCopyCarriesFullRows) {
