@@ -121,11 +121,16 @@ xb::Resolve askClash(const xb::FieldClash& c) {
 
 }  // namespace
 
-void ensureClashQuestion() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  xb::setClashHandler(askClash);
+namespace {
+int clashQuestions = 0;
+}
+
+ClashQuestion::ClashQuestion() {
+  if (clashQuestions++ == 0) xb::setClashHandler(askClash);
+}
+
+ClashQuestion::~ClashQuestion() {
+  if (--clashQuestions == 0) xb::setClashHandler(nullptr);
 }
 
 WritingBox::WritingBox(QWidget* box) : previous_(writingBox) { writingBox = box; }
@@ -202,15 +207,17 @@ void restoreRow(const RowSnapshot& s) {
   if (!s.area || !s.recno) return;
   xb::WorkArea& wa = *s.area;
   if (wa.eof() || wa.recno() != s.recno) return;
-  const bool toFile = !s.buffered && wa.buffering() != xb::Buffering::None;
-  if (toFile) wa.tableRevert(false);
+  const bool buffered = wa.buffering() != xb::Buffering::None;
+  if (!s.buffered && !s.entered && buffered) {
+    wa.tableRevert(false);
+    return;
+  }
   xb::Row row;
   row.values = s.values;
   row.deleted = s.deleted;
-  if (wa.eof() || wa.recno() != s.recno || wa.currentRow().values == row.values) return;
-  // What was entered went to the file at once: so does its undoing.
-  wa.replaceRow(row);
-  if (toFile) wa.commitRow();
+  if (wa.eof() || wa.recno() != s.recno) return;
+  if (wa.currentRow().values != row.values) wa.replaceRow(row);
+  if (s.entered && buffered) wa.commitRow();
 }
 
 }  // namespace frame

@@ -36,9 +36,16 @@ void keepShown(Shown& shown, const Shown& now);
 // The question of the data layer's guard, asked on screen: where this
 // workstation's write of a field meets another's change of it, the user is
 // asked once, naming the box that shows the field (the box being left, else
-// one bound to the field on the open form), and the other's value. Installed
-// once for the run by the first box or form made.
-void ensureClashQuestion();
+// one bound to the field on the open form), and the other's value. In force
+// while a form or a box exists (each holds one of these); without one, a
+// plain commit reports the clash for its caller to tell.
+class ClashQuestion {
+ public:
+  ClashQuestion();
+  ~ClashQuestion();
+  ClashQuestion(const ClashQuestion&) = delete;
+  ClashQuestion& operator=(const ClashQuestion&) = delete;
+};
 
 // The box whose value is being written, for the question's caption.
 class WritingBox {
@@ -86,6 +93,8 @@ struct RowSnapshot {
   bool buffered = false;
   QList<QVariant> values;
   bool deleted = false;
+  // The box's write went to the file at once: so does its undoing.
+  bool entered = false;
 };
 RowSnapshot snapshotRow(xb::WorkArea& wa);
 void restoreRow(const RowSnapshot& s);

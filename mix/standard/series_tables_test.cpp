@@ -74,10 +74,13 @@ TEST(StandardTables, ARefusedCommitIsToldAndKept) {
   bch.setBuffering(xb::Buffering::Table);
   ASSERT_TRUE(goSeries(bch, "3"));
   bch.replace("TGK1", "2.90");
-  // Another workstation holds the row meanwhile. (A change of another field
-  // is no conflict since writes are judged field by field.)
-  auto other = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("BCH");
-  ASSERT_TRUE(other->lockRecord(1, 1));
+  {
+    // Another workstation changes the same field meanwhile.
+    auto other = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("BCH");
+    xb::Row row = other->read(1);
+    row.values[other->fieldIndex("TGK1")] = QStringLiteral("3.10");
+    other->write(1, row);
+  }
   QStringList told;
   ui::ScriptedAnswers answers([&](const ui::Message& m) {
     told << m.text;
@@ -88,7 +91,6 @@ TEST(StandardTables, ARefusedCommitIsToldAndKept) {
   EXPECT_TRUE(told[0].contains("BCH"));
   EXPECT_TRUE(told[0].contains("3번"));
   EXPECT_TRUE(bch.modified());
-  other->unlockRecord(1);
 }
 
 TEST(StandardTables, SeriesCopyCarriesFullRows) {

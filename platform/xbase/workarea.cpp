@@ -663,7 +663,9 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark,
           change(row);
         } else {
           for (int i = 0; i < read.values.size(); ++i)
-            if (!changes.count(i) && !sameValue(read.values[i], base.values.value(i))) StepWrites::markStale();
+            if (!changes.count(i) && !sameValue(read.values[i], base.values.value(i)) &&
+                !ownValueAt(recno, i, read.values[i]))
+              StepWrites::markStale();
           for (const auto& [i, v] : changes) {
             const Value d = read.values.value(i);
             if (sameValue(d, bases[i]) || sameValue(d, v) || ownValueAt(recno, i, d)) {
@@ -707,7 +709,8 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark,
     change(row);
   } else {
     for (int i = 0; i < row.values.size(); ++i)
-      if (!changes.count(i) && !sameValue(row.values[i], base.values.value(i))) StepWrites::markStale();
+      if (!changes.count(i) && !sameValue(row.values[i], base.values.value(i)) && !ownValueAt(recno, i, row.values[i]))
+        StepWrites::markStale();
     for (const auto& [i, v] : changes) {
       // The first change of a field keeps what it was changed from.
       if (recno > 0 && !b.bases.count(i)) b.bases[i] = bases[i];
@@ -1256,7 +1259,7 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
         for (int i = 0; i < merged.values.size() && i < b.current.values.size(); ++i) {
           const Value& v = b.current.values[i];
           if (sameValue(v, b.original.values.value(i))) {
-            if (!sameValue(disk.values[i], v)) StepWrites::markStale();
+            if (!sameValue(disk.values[i], v) && !ownValueAt(recno, i, disk.values[i])) StepWrites::markStale();
             continue;
           }
           const auto given = b.bases.find(i);
