@@ -40,7 +40,6 @@ Entered enterShown(shell::Runtime& rt, int area, xb::WorkArea& wa, const QString
       over = disk.value;
     }
   }
-  frame::ensureClashQuestion();
   xb::CommitResult r;
   {
     frame::WritingBox writing(box);
