@@ -1,7 +1,10 @@
 // Every screen of the menu, on a fresh data folder, given what a careless
 // user types: letters and numbers too wide for their field in every number
-// box, Esc in the middle of an edit, a date typed into an empty date box.
-// The user is told each time, nothing wrong is stored, Esc keeps nothing.
+// box, a number with every place its field holds and with one too many,
+// texts one character too long in ASCII and in Hangul, Esc in the middle of
+// an edit, a date typed into an empty date box. The user is told each time,
+// nothing wrong is stored, what a box shows once left is what its field
+// holds, Esc keeps nothing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,12 +12,15 @@
 #include <QDialog>
 #include <QDirIterator>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QRegularExpression>
+#include <cmath>
 #include <cstdio>
 
 #include "app/families.h"
@@ -22,6 +28,8 @@
 #include "frame/baseform.h"
 #include "frame/boxes.h"
 #include "frame/buttonbar.h"
+#include "platform/num/num.h"
+#include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/workarea.h"
@@ -45,7 +53,7 @@ bool numericField(const xb::Field& f) {
 // What a sweep of one window found wrong, and what it did.
 struct Findings {
   QStringList faults;
-  int numberBoxes = 0, escChecked = 0, datesTyped = 0;
+  int numberBoxes = 0, escChecked = 0, datesTyped = 0, exactTyped = 0, textBoxes = 0;
 };
 
 // The boxes a user can type into, in the order the window lays them out.
@@ -94,7 +102,14 @@ void typeAndLeave(QWidget* box, const QString& text, const QList<ui::Message>* s
   const qsizetype before = seen ? seen->size() : 0;
   for (QChar c : text) {
     if (!b || (seen && seen->size() > before)) break;
-    QTest::keyClicks(b, QString(c));
+    if (c.unicode() < 128) {
+      QTest::keyClicks(b, QString(c));
+    } else {
+      // A Hangul syllable comes from the input method, committed whole.
+      QInputMethodEvent e;
+      e.setCommitString(QString(c));
+      QApplication::sendEvent(b, &e);
+    }
   }
   if (b) b->clearFocus();
   QApplication::processEvents();
@@ -128,6 +143,112 @@ void sweepNumbers(QWidget* w, const QString& where, const QList<ui::Message>& se
       if (stored(box) != before)
         out.faults << name + QStringLiteral(": \"%1\" changed %2 into %3")
                                  .arg(typed, before.toString(), stored(box).toString());
+    }
+  }
+}
+
+const xb::Field* fieldOf(frame::InputBox* b) {
+  xb::WorkArea* wa = b->binding().area();
+  const int pos = wa && !wa->eof() ? wa->fieldPos(b->binding().field) : 0;
+  return pos ? &wa->field(pos) : nullptr;
+}
+
+// The number a box shows, without a mask's separators.
+double shownNumber(const frame::InputBox* b) { return num::val(QString(b->text()).remove(u',')); }
+
+// What the box shows once left is what its field holds: the number within
+// the field's places, a text as stored without its trailing blanks.
+bool showsStored(frame::InputBox* b) {
+  const xb::Field* f = fieldOf(b);
+  if (!f) return true;
+  const QVariant v = stored(b);
+  if (numericField(*f)) return std::fabs(shownNumber(b) - v.toDouble()) < 0.5 * std::pow(10.0, -f->decimals);
+  if (f->type == xb::FieldType::Character) return text::rtrim(b->text()) == text::rtrim(v.toString());
+  return true;
+}
+
+// The places and whole digits a number box takes: its field's, within a
+// number mask's.
+struct Room {
+  int whole = 0, places = 0;
+};
+Room roomOf(frame::InputBox* b, const xb::Field& f) {
+  Room r{qMax(1, f.width - (f.decimals > 0 ? f.decimals + 1 : 0)), f.decimals};
+  const QString mask = b->mask();
+  static const QRegularExpression numberMask(QStringLiteral("^9[9,]*(\\.9+)?$"));
+  if (numberMask.match(mask).hasMatch()) {
+    const int point = int(mask.indexOf(u'.'));
+    r.whole = qMin(r.whole, int((point < 0 ? mask : mask.left(point)).count(u'9')));
+    r.places = qMin(r.places, point < 0 ? 0 : int(mask.size()) - point - 1);
+  }
+  return r;
+}
+
+QString digits(int n, int from) {
+  QString s;
+  for (int i = 0; i < n; ++i) s += QChar(u'1' + (from + i) % 9);
+  return s;
+}
+
+// Every place the box takes, one place too many, one whole digit too many:
+// each is stored as the box then shows it, or refused with a word and the
+// field unchanged. The first must not be refused by the box.
+void sweepExact(QWidget* w, const QString& where, const QList<ui::Message>& seen, Findings& out) {
+  for (frame::InputBox* b : numberBoxes(w)) {
+    QPointer<frame::InputBox> box(b);
+    const xb::Field* f = fieldOf(b);
+    if (!f || !numericField(*f)) continue;
+    const Room room = roomOf(b, *f);
+    const QString name = where + QLatin1Char('.') + b->objectName();
+    const QString whole = digits(qMax(1, room.whole - 1), 0);  // the sign's room left free
+    const QString full = room.places ? whole + u'.' + digits(room.places, 3) : whole;
+    const QString placeMore = whole + u'.' + digits(room.places + 1, 3);
+    const QString wider = digits(room.whole + 1, 0);
+    for (const QString& typed : {full, placeMore, wider}) {
+      if (!box || !fieldOf(box)) break;
+      const QVariant before = stored(box);
+      const qsizetype told = seen.size();
+      typeAndLeave(box, typed, &seen);
+      if (!box || !fieldOf(box)) break;
+      ++out.exactTyped;
+      bool refused = false;
+      for (qsizetype i = told; i < seen.size(); ++i) refused = refused || refusalText(seen[i].text);
+      if (typed == full && refused)
+        out.faults << name + QStringLiteral(": \"%1\" refused though its field holds it").arg(typed);
+      if (typed != full && !refused && stored(box).toDouble() != before.toDouble() &&
+          std::fabs(stored(box).toDouble() - num::val(typed)) > 1e-9)
+        out.faults << name + QStringLiteral(": \"%1\" stored as %2 without a word").arg(typed, stored(box).toString());
+      if (refused && stored(box) != before)
+        out.faults << name + QStringLiteral(": \"%1\" refused but %2 became %3")
+                                 .arg(typed, before.toString(), stored(box).toString());
+      if (!showsStored(box))
+        out.faults << name + QStringLiteral(": \"%1\" left showing \"%2\" over %3")
+                                 .arg(typed, box->text(), stored(box).toString());
+    }
+  }
+}
+
+// A text one character longer than its field, in ASCII and in Hangul: not
+// taken beyond the field's room, or refused; never cut on its way in, so
+// the box shows what the field holds.
+void sweepTexts(QWidget* w, const QString& where, const QList<ui::Message>& seen, Findings& out) {
+  for (frame::InputBox* b : w->findChildren<frame::InputBox*>()) {
+    if (!b->isVisibleTo(w) || !b->isEnabled() || b->isReadOnly() || !b->binding().bound() || b->numberBox()) continue;
+    const xb::Field* f = fieldOf(b);
+    if (!f || f->type != xb::FieldType::Character || !b->mask().isEmpty()) continue;
+    // The document's number renumbers the document: the number field's own tests judge it.
+    if (b->binding().field.compare(QLatin1String("docuno"), Qt::CaseInsensitive) == 0) continue;
+    QPointer<frame::InputBox> box(b);
+    const QString name = where + QLatin1Char('.') + b->objectName();
+    ++out.textBoxes;
+    const int width = f->width;
+    for (const QString& typed : {QString(width + 1, u'A'), QString(width / 2 + 1, QChar(0xAC00))}) {
+      if (!box || !fieldOf(box)) break;
+      typeAndLeave(box, typed, &seen);
+      if (!box || !fieldOf(box)) break;
+      if (!showsStored(box))
+        out.faults << name + QStringLiteral(": left showing \"%1\" over \"%2\"")
+                                 .arg(box->text(), text::rtrim(stored(box).toString()));
     }
   }
 }
@@ -211,6 +332,8 @@ void sweepWindow(QWidget* w, const QString& where, const QList<ui::Message>& see
         QApplication::processEvents();
       }
   sweepNumbers(w, where, seen, out);
+  sweepExact(w, where, seen, out);
+  sweepTexts(w, where, seen, out);
   sweepDate(w, where, out);
   sweepEsc(w, where, out);
 }
@@ -277,6 +400,8 @@ TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscDropsTypingAndE
     all.numberBoxes += found.numberBoxes;
     all.escChecked += found.escChecked;
     all.datesTyped += found.datesTyped;
+    all.exactTyped += found.exactTyped;
+    all.textBoxes += found.textBoxes;
   }
   // The sweep reached the screens, their number boxes and their dates.
   if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) {
@@ -284,9 +409,11 @@ TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscDropsTypingAndE
     EXPECT_GT(all.numberBoxes, 500);
     EXPECT_GT(all.escChecked, 30);
     EXPECT_GT(all.datesTyped, 20);
+    EXPECT_GT(all.exactTyped, 1000);
+    EXPECT_GT(all.textBoxes, 100);
   }
-  std::printf("swept %d screens, %d number boxes, Esc on %d, %d empty dates typed\n", screens, all.numberBoxes,
-              all.escChecked, all.datesTyped);
+  std::printf("swept %d screens, %d number boxes (%d exact), %d text boxes, Esc on %d, %d empty dates typed\n",
+              screens, all.numberBoxes, all.exactTyped, all.textBoxes, all.escChecked, all.datesTyped);
   program.finish();
   for (const QString& folder : {plant.data(), plant.ws()})
     for (const QString& a : asterisks(folder)) ADD_FAILURE() << "asterisks in " << a.toStdString();

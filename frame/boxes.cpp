@@ -31,19 +31,47 @@ namespace frame {
 // ---- masks ----
 
 MaskValidator::MaskValidator(const QString& mask, QObject* parent) : QValidator(parent), mask_(mask) {
-  static const QRegularExpression number(QStringLiteral("^9+(\\.9+)?$"));
-  numeric_ = number.match(mask).hasMatch();
+  // Commas between the 9s of the whole part are the mask's separators, drawn
+  // by the box, not typed as part of the number.
+  static const QRegularExpression number(QStringLiteral("^9[9,]*(\\.9+)?$"));
+  numeric_ = number.match(mask).hasMatch() && !mask.contains(QStringLiteral(",,")) &&
+             !mask.contains(QStringLiteral(",."));
   if (numeric_) {
     const int point = mask.indexOf(QLatin1Char('.'));
-    intDigits_ = point < 0 ? mask.size() : point;
-    decimals_ = point < 0 ? 0 : mask.size() - point - 1;
+    const QString whole = point < 0 ? mask : mask.left(point);
+    intDigits_ = int(whole.count(u'9'));
+    decimals_ = point < 0 ? 0 : int(mask.size()) - point - 1;
+    grouped_ = whole.contains(u',');
   }
+}
+
+QString MaskValidator::bare(const QString& typed) const {
+  if (!grouped_) return typed;
+  QString s = typed;
+  return s.remove(u',');
+}
+
+bool MaskValidator::groupsRight(const QString& typed) const {
+  // "6,000.0" or "6000.0", not "60,00.0": a comma typed stands where the
+  // mask draws one.
+  QString s = typed.trimmed();
+  if (!s.contains(u',')) return true;
+  if (!grouped_) return false;
+  if (!s.isEmpty() && (s[0] == u'+' || s[0] == u'-')) s.remove(0, 1);
+  const int point = int(s.indexOf(u'.'));
+  if (point >= 0 && s.indexOf(u',', point) >= 0) return false;
+  const QStringList groups = (point < 0 ? s : s.left(point)).split(u',');
+  if (groups.front().isEmpty() || groups.front().size() > 3) return false;
+  for (qsizetype i = 1; i < groups.size(); ++i)
+    if (groups[i].size() != 3) return false;
+  return true;
 }
 
 QValidator::State MaskValidator::validate(QString& input, int& pos) const {
   if (mask_.isEmpty()) return Acceptable;
   if (numeric_) {
-    const QString s = input.trimmed();
+    if (!groupsRight(input)) return Invalid;
+    const QString s = bare(input).trimmed();
     if (s.isEmpty()) return Acceptable;
     static const QRegularExpression shape(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
     const auto m = shape.match(s);
@@ -149,6 +177,20 @@ class ClickAway : public QObject {
   }
 };
 
+// A text box takes no more than its field holds, in the table's code page
+// (a Hangul character is two bytes): the key that does not fit is not taken.
+class FieldRoom : public QValidator {
+ public:
+  FieldRoom(std::function<int()> room, QObject* parent) : QValidator(parent), room_(std::move(room)) {}
+  State validate(QString& input, int&) const override {
+    const int room = room_();
+    return room > 0 && text::byteWidth(input) > room ? Invalid : Acceptable;
+  }
+
+ private:
+  std::function<int()> room_;
+};
+
 void watchClicksAway() {
   static bool watching = false;
   if (watching || !qApp) return;
@@ -186,6 +228,14 @@ void reportEntry(xb::WorkArea& wa, const xb::CommitResult& r) {
 
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent), own_(font()) {
   watchClicksAway();
+  room_ = new FieldRoom(
+      [this] {
+        // A number is judged whole when the box is left, never cut.
+        const xb::Field* f = numberBox() ? nullptr : boundField();
+        return f && f->type == xb::FieldType::Character ? f->width : 0;
+      },
+      this);
+  setValidator(room_);
   paint(kWhite);
   connect(this, &QLineEdit::textChanged, this, &InputBox::fitText);
   // What is typed stays in the box until it is left; it is checked and
@@ -266,24 +316,106 @@ bool InputBox::numberBox() const {
   return f && numericType(f->type);
 }
 
-Refusal InputBox::check(const QString& candidate) const {
-  if (!numberBox()) return Refusal::None;
+namespace {
+
+// Fields written in characters with a fixed number of places.
+bool placedType(xb::FieldType t) { return t == xb::FieldType::Numeric || t == xb::FieldType::Float; }
+
+// The field's own picture, for the message where no mask says more.
+QString fieldPicture(const xb::Field& f) {
+  const int places = f.decimals;
+  const int whole = qMax(1, f.width - (places > 0 ? places + 1 : 0));
+  return QString(whole, u'9') + (places > 0 ? QStringLiteral(".") + QString(places, u'9') : QString());
+}
+
+int placesOf(const QString& t) {
+  const QString s = t.trimmed();
+  const int point = int(s.indexOf(u'.'));
+  return point < 0 ? 0 : int(s.size()) - point - 1;
+}
+
+// The value written into the field's width with all its places, as typed:
+// the run time would give up places, or write asterisks, where it is not.
+bool holdsExactly(const xb::Field& f, double v, int places) {
+  if (!placedType(f.type)) return valueFits(f, v);
+  if (!std::isfinite(v)) return false;
+  // The run time gives up places a value does not have: 3 fits N(6,5).
+  const int p = qMin(places, f.decimals);
+  const double r = num::round(v, p);
+  return QString::number(r == 0 ? 0.0 : r, 'f', p).size() <= f.width;
+}
+
+}  // namespace
+
+QString InputBox::bare(const QString& typed) const {
+  return validator_ && validator_->numeric() ? validator_->bare(typed) : typed;
+}
+
+std::optional<xb::NumberRoom> InputBox::numberRoom() const {
+  xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
+  const int pos = wa ? wa->fieldPos(binding_.field) : 0;
+  return pos ? wa->store().numberRoom(pos - 1) : std::nullopt;
+}
+
+QString InputBox::picture() const {
+  if (const auto room = numberRoom(); room && !(validator_ && validator_->numeric()))
+    return QString(qMax(1, room->whole), u'9') +
+           (room->places > 0 ? QStringLiteral(".") + QString(room->places, u'9') : QString());
   const xb::Field* f = numberField();
+  const bool placed = f && placedType(f->type);
   if (validator_ && validator_->numeric()) {
-    // The decimals the field holds, or the form last wrote into the box, are
-    // what the box shows: they are taken.
-    validator_->takeDecimals(qMax(f && numericType(f->type) ? f->decimals : 0, formDecimals_));
+    if (!placed || f->decimals >= validator_->decimals()) return validator_->mask();
+    // The mask has more places than the field holds: the field's are meant.
+    const QString m = validator_->mask();
+    const int point = int(m.indexOf(u'.'));
+    return f->decimals > 0 ? m.left(point + 1 + f->decimals) : m.left(point);
+  }
+  return placed ? fieldPicture(*f) : QString();
+}
+
+Refusal InputBox::check(const QString& candidate) const {
+  if (!numberBox()) {
+    // A text is not cut on its way into the field.
+    const xb::Field* f = boundField();
+    if (f && f->type == xb::FieldType::Character && text::byteWidth(text::rtrim(stored(candidate))) > f->width)
+      return Refusal::TooWide;
+    return Refusal::None;
+  }
+  const xb::Field* f = numberField();
+  const QString typed = bare(candidate);
+  const double v = num::val(typed);
+  if (validator_ && validator_->numeric()) {
+    // More places than the mask draws are taken only as what the box shows
+    // already (the field's own value), or as the form last wrote the box.
+    int shownPlaces = formDecimals_;
+    if (f && numericType(f->type) && boundField() == f) {
+      xb::WorkArea* wa = binding_.area();
+      if (wa && !wa->eof() && wa->get(binding_.field).toDouble() == v) shownPlaces = qMax(shownPlaces, f->decimals);
+    }
+    validator_->takeDecimals(shownPlaces);
     QString copy = candidate;
     int pos = int(copy.size());
-    if (validator_->validate(copy, pos) == QValidator::Invalid)
-      return onlyNumberCharacters(candidate) ? Refusal::NotInMask : Refusal::NotNumber;
+    if (validator_->validate(copy, pos) == QValidator::Invalid) {
+      const bool numberLike = onlyNumberCharacters(typed) && (validator_->grouped() || !candidate.contains(u','));
+      return numberLike ? Refusal::NotInMask : Refusal::NotNumber;
+    }
   } else if (!numberShape(candidate)) {
     return Refusal::NotNumber;
   }
   if (!f) return Refusal::None;
-  if (numericType(f->type)) return valueFits(*f, num::val(candidate)) ? Refusal::None : Refusal::TooWide;
+  if (numericType(f->type)) {
+    if (placedType(f->type) && placesOf(typed) > f->decimals) return Refusal::NotInMask;
+    if (!holdsExactly(*f, v, placesOf(typed))) return Refusal::TooWide;
+    // A server's column may hold fewer digits than the field shows.
+    if (const auto room = numberRoom()) {
+      if (placesOf(typed) > room->places) return Refusal::NotInMask;
+      const double whole = std::fabs(std::trunc(num::round(v, room->places)));
+      if (whole >= std::pow(10.0, room->whole)) return Refusal::TooWide;
+    }
+    return Refusal::None;
+  }
   // A number kept as text: as many characters as the field has.
-  if (f->type == xb::FieldType::Character && text::byteWidth(candidate.trimmed()) > f->width) return Refusal::TooWide;
+  if (f->type == xb::FieldType::Character && text::byteWidth(typed.trimmed()) > f->width) return Refusal::TooWide;
   return Refusal::None;
 }
 
@@ -292,7 +424,9 @@ void InputBox::tell(Refusal r) const {
   if (r == Refusal::NotNumber)
     text = QString::fromUtf8(kNotNumber);
   else if (r == Refusal::NotInMask)
-    text = QString::fromUtf8(kNotInMask).arg(validator_ ? validator_->mask() : QString());
+    text = QString::fromUtf8(kNotInMask).arg(picture());
+  else if (const auto room = numberRoom())
+    text = QString::fromUtf8(kTooWide).arg(room->whole + room->places);
   else
     text = QString::fromUtf8(kTooWide).arg(numberField() ? numberField()->width : 0);
   ui::message(text, QString(), ui::Icon::Warning);
@@ -326,7 +460,7 @@ void InputBox::setBinding(Binding b) {
 void InputBox::setMask(const QString& mask) {
   delete validator_;
   validator_ = nullptr;
-  setValidator(nullptr);
+  setValidator(room_);
   if (mask.isEmpty()) return;
   validator_ = new MaskValidator(mask, this);
   // A number mask judges the whole value when the box is left; a picture
@@ -354,6 +488,11 @@ QString InputBox::display() const {
     case xb::FieldType::Numeric:
     case xb::FieldType::Float:
     case xb::FieldType::Currency:
+      // As a mask with separators draws it, where it has the field's places.
+      if (validator_ && validator_->grouped() && validator_->decimals() >= f.decimals) {
+        const QString drawn = num::transform(v.toDouble(), validator_->mask()).trimmed();
+        if (!drawn.contains(u'*')) return drawn;
+      }
       return num::str(v.toDouble(), f.width, f.decimals).trimmed();
     case xb::FieldType::Integer: return QString::number(v.toInt());
     case xb::FieldType::Date: {
@@ -407,7 +546,7 @@ xb::Value InputBox::typedValue(const xb::Field& f) const {
     case xb::FieldType::Float:
     case xb::FieldType::Double:
     case xb::FieldType::Currency:
-    case xb::FieldType::Integer: v = num::val(text()); break;
+    case xb::FieldType::Integer: v = number(); break;
     case xb::FieldType::Date:
       v = QDate::fromString(text().trimmed(), QStringLiteral("yyyy.MM.dd"));
       break;
@@ -516,7 +655,7 @@ void InputBox::offerNumber(double v) {
   if (typedRecno_ == 0) typedRecno_ = currentRecno();
 }
 
-double InputBox::number() const { return num::val(text()); }
+double InputBox::number() const { return num::val(bare(text())); }
 
 void InputBox::paint(const QColor& c) {
   QPalette p = palette();
@@ -562,6 +701,20 @@ void InputBox::focusOutEvent(QFocusEvent* e) {
   // A box may keep what it wrote buffered for the form's save (the earlier number box).
   if (o == Outcome::Written && !property("kvqcBuffersWhenLeft").toBool() && shell::commitsReported() == commits)
     commitLeftRow(*this, before);
+  // The leave step may have computed the field again, or kept its value:
+  // what was typed is not left showing over it.
+  if (o == Outcome::Written) showLeft();
+}
+
+void InputBox::showLeft() {
+  if (!binding_.bound() || edited_) return;
+  xb::WorkArea* wa = binding_.area();
+  const int pos = wa && !wa->eof() ? wa->fieldPos(binding_.field) : 0;
+  if (!pos) return;
+  loading_ = true;
+  setText(display());
+  loading_ = false;
+  shown_ = shownOf(wa, pos);
 }
 
 void InputBox::mousePressEvent(QMouseEvent* e) {

@@ -9,6 +9,7 @@
 #include <QValidator>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "frame/sharedwrite.h"
 #include "platform/xbase/store.h"
@@ -20,6 +21,7 @@ class QToolButton;
 namespace xb {
 class WorkArea;
 struct Field;
+struct NumberRoom;
 }
 
 namespace frame {
@@ -37,15 +39,23 @@ struct Binding {
 
 // The masks of the library: "9" a digit or sign, "X" any character, every
 // other character a literal in place (the point is the decimal point). A mask
-// of 9s with at most one point is a number mask: sign and digits before the
-// point, at most as many decimals as it has after it. Widths count CP949
-// bytes, as the stored field does.
+// of 9s with at most one point, and commas between the 9s before it, is a
+// number mask: sign and digits before the point (the commas are separators
+// the box draws, typed or not), at most as many decimals as it has after it.
+// Widths count CP949 bytes, as the stored field does.
 class MaskValidator : public QValidator {
  public:
   explicit MaskValidator(const QString& mask, QObject* parent = nullptr);
   State validate(QString& input, int& pos) const override;
   bool numeric() const { return numeric_; }
   const QString& mask() const { return mask_; }
+  // A number mask with thousands separators.
+  bool grouped() const { return grouped_; }
+  // The number typed, without the mask's separators.
+  QString bare(const QString& typed) const;
+  // The places the mask itself has after its point.
+  int decimals() const { return decimals_; }
+  int intDigits() const { return intDigits_; }
   // A number mask of digits only: no sign.
   void setSigned(bool on) { signed_ = on; }
   // The decimals of the field behind the mask: what the field holds and the
@@ -56,6 +66,8 @@ class MaskValidator : public QValidator {
   QString mask_;
   bool numeric_ = false;
   bool signed_ = true;
+  bool grouped_ = false;
+  bool groupsRight(const QString& typed) const;
   int intDigits_ = 0, decimals_ = 0, fieldDecimals_ = 0;
 };
 
@@ -160,6 +172,15 @@ class InputBox : public QLineEdit {
   Outcome commitTyped(RowSnapshot& before);
   void showStored();
   QString stored(const QString& typed) const;
+  // The number typed, without a mask's separators.
+  QString bare(const QString& typed) const;
+  // What a server's column behind the bound field holds, where it is less.
+  std::optional<xb::NumberRoom> numberRoom() const;
+  // The picture a refused number is told to follow.
+  QString picture() const;
+  // After the leave step: the box shows what its field holds now, and takes
+  // it as what it showed (this workstation wrote it).
+  void showLeft();
   int currentRecno() const;
   QString display() const;
   const xb::Field* boundField() const;
@@ -168,6 +189,7 @@ class InputBox : public QLineEdit {
 
   Binding binding_;
   MaskValidator* validator_ = nullptr;
+  QValidator* room_ = nullptr;  // a text field's width
   QColor entry_ = kEntryColour;
   bool korean_ = false;
   bool selects_ = true;

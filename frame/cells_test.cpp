@@ -101,13 +101,16 @@ TEST(NumberBoxes, TypedKeyByKeyTheBoxTakesWhatItsFieldHoldsAndLeftAsShownItSaysN
       {"질량", "w2", "", "480", "480.0", ""},
       {"손실", "loss", "", "4", "4.00", ""},
       {"계량", "type", "", "24.0", "24.0", ""},
-      // The mask takes the places its field holds; a number box shows what
-      // the field stored once it is left.
-      {"질량", "w2", "480.5", "480.5", "480.5", ""},
-      {"손실", "loss", "12.25", "12.25", "12.25", ""},
-      {"손실", "loss", "", "12.25", "12.25", ""},
-      {"번호", "sno", "35.5", "36", "36", ""},
-      {"질량", "w2", "123456", "480.5", "480.5", "이 난에는 99999 형식으로"},
+      // A number box shows what the field stored once it is left; places
+      // beyond the mask's, or the field's, are refused, not rounded.
+      {"질량", "w2", "481", "481", "481.0", ""},
+      {"질량", "w2", "480.5", "481", "481.0", "이 난에는 99999 형식으로"},
+      {"손실", "loss", "12.2", "12.2", "12.20", ""},
+      {"손실", "loss", "12.25", "12.2", "12.20", "이 난에는 9999.9 형식으로"},
+      {"손실", "loss", "", "12.2", "12.20", ""},
+      {"번호", "sno", "35.5", "12", "12", "이 난에는 9999 형식으로"},
+      {"번호", "sno", "36", "36", "36", ""},
+      {"질량", "w2", "123456", "481", "481.0", "이 난에는 99999 형식으로"},
       // A text field that holds a number takes a number only, as wide as the field.
       {"계량", "type", "abc", "24.0", "24.0", "숫자만"},
       {"계량", "type", "1234567890123", "24.0", "24.0", "입력한 값이 너무 큽니다"},

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <cmath>
 
@@ -114,6 +115,175 @@ TEST(NumberBoxes, LettersAndTooWideNumbersAreRefusedWithAMessageAndTheFieldKeeps
     shell::s_save(*p.rt);
     const int pos = xb::Container::open(p.kdbf()).openTable("SAMPLE")->fieldIndex(QString::fromLatin1(c.field));
     EXPECT_DOUBLE_EQ(p.onDisk(2, pos).toDouble(), want);
+  }
+}
+
+// One box on the sample's row, typed into key by key and left: what the
+// row and the file hold, what the box shows, what the user was told.
+struct Typed {
+  QVariant before, stored, onDisk;
+  QString shownBefore, shown, told;
+};
+
+// A key as the keyboard gives it; a Hangul syllable as the input method
+// commits it.
+void typeKey(QWidget* to, QChar c) {
+  if (c.unicode() < 128) {
+    QTest::keyClicks(to, QString(c));
+    return;
+  }
+  QInputMethodEvent e;
+  e.setCommitString(QString(c));
+  QApplication::sendEvent(to, &e);
+}
+
+Typed typeIntoOne(const char* mask, const char* field, const QString& typed) {
+  // The sample without its results, so that the fields typed into keep
+  // what was stored.
+  struct Still : SampleForm {
+    using SampleForm::SampleForm;
+    void 화면계산표시() override { frame::BaseForm::화면계산표시(); }
+  };
+  InputPlant p;
+  auto f = std::make_unique<Still>(*p.rt);
+  f->extraBuild = [&](frame::BaseForm& form) {
+    form.addBoxes({{.member = "시험", .field = field, .mask = mask, .at = {300, 300, 120, 24}}});
+  };
+  EXPECT_TRUE(f->openForm());
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  QApplication::processEvents();
+  ui::ScriptedAnswers answers;
+  frame::InputBox* b = f->box(QStringLiteral("시험"));
+  Typed out;
+  out.before = f->table().get(field);
+  out.shownBefore = b->text();
+  b->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  b->selectAll();
+  for (QChar c : typed) typeKey(QApplication::focusWidget(), c);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QApplication::processEvents();
+  shell::s_save(*p.rt);
+  out.stored = f->table().get(field);
+  const int pos = xb::Container::open(p.kdbf()).openTable("SAMPLE")->fieldIndex(QString::fromLatin1(field));
+  out.onDisk = p.onDisk(2, pos);
+  out.shown = b->text();
+  if (!answers.seen().isEmpty()) out.told = answers.seen().front().text;
+  return out;
+}
+
+// Masks with and without separators, signs and places, and free boxes over
+// numeric fields: what is typed, what is stored, what the box shows then.
+TEST(NumberBoxes, WhatIsStoredIsWhatWasTypedAsTheBoxShowsItOrItIsRefused) {
+  struct Case {
+    const char* mask;
+    const char* field;  // avg N(7,1) 0, loss N(6,2) 1.25, sno N(4) 12
+    const char* typed;
+    double stored;      // NAN: refused, the field keeps its value
+    const char* shown;  // after the leave; refused: as before
+    const char* told;   // the start of the message; empty: none
+  };
+  const double refused = std::nan("");
+  const QList<Case> cases{
+      // The mask's separators are drawn by the box, typed or not.
+      {"99,999.9", "avg", "6000.0", 6000.0, "6,000.0", ""},
+      {"99,999.9", "avg", "6,000.0", 6000.0, "6,000.0", ""},
+      {"99,999.9", "avg", "06,000.0", 6000.0, "6,000.0", ""},
+      {"99,999.9", "avg", "6000", 6000.0, "6,000.0", ""},
+      {"99,999.9", "avg", "99,999.9", 99999.9, "99,999.9", ""},
+      {"99,999.9", "avg", "-1,234.5", -1234.5, "-1,234.5", ""},
+      {"99,999.9", "avg", "60,00.0", refused, "0.0", "이 난에는 99,999.9 형식으로"},
+      {"99,999.9", "avg", "100000", refused, "0.0", "이 난에는 99,999.9 형식으로"},
+      {"99,999.9", "avg", "6000.05", refused, "0.0", "이 난에는 99,999.9 형식으로"},
+      {"99,999.9", "avg", "6,000.0a", refused, "0.0", "숫자만"},
+      {"999,999", "avg", "999,999", 999999.0, "999999", ""},  // N(7,1) holds it without its place
+      {"999,999", "avg", "1,000,000", refused, "0.0", "이 난에는 999,999 형식으로"},
+      {"999,999", "sno", "1,234", 1234.0, "1,234", ""},
+      // Without a mask the field's places and width are the limit.
+      {"", "loss", "999.99", 999.99, "999.99", ""},
+      {"", "loss", "-99.99", -99.99, "-99.99", ""},
+      {"", "loss", "1.255", refused, "1.25", "이 난에는 999.99 형식으로"},
+      {"", "loss", "1234", 1234.0, "1234.0", ""},  // the places it lacks are given up, as stored
+      {"", "loss", "1234.5", 1234.5, "1234.5", ""},
+      {"", "loss", "12345.6", refused, "1.25", "입력한 값이 너무 큽니다"},
+      {"", "loss", "-999.99", refused, "1.25", "입력한 값이 너무 큽니다"},
+      {"", "loss", "1,5", refused, "1.25", "숫자만"},
+      {"", "sno", "9999", 9999.0, "9999", ""},
+      {"", "sno", "12.5", refused, "12", "이 난에는 9999 형식으로"},
+      // A mask with fewer places than its field: the mask's; more: the field's.
+      {"9.9", "loss", "2.5", 2.5, "2.50", ""},
+      {"9.9", "loss", "2.55", refused, "1.25", "이 난에는 9.9 형식으로"},
+      {"9.9", "loss", "1.25", 1.25, "1.25", ""},  // the field's own value, as the box shows it
+      {"9.999", "loss", "2.655", refused, "1.25", "이 난에는 9.99 형식으로"},
+      {"99999", "sno", "12345", refused, "12", "입력한 값이 너무 큽니다"},  // wider than N(4)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mask) + " " + c.field + " <- " + c.typed);
+    const Typed t = typeIntoOne(c.mask, c.field, QString::fromUtf8(c.typed));
+    const double want = std::isnan(c.stored) ? t.before.toDouble() : c.stored;
+    EXPECT_DOUBLE_EQ(t.stored.toDouble(), want);
+    EXPECT_DOUBLE_EQ(t.onDisk.toDouble(), want);
+    EXPECT_EQ(t.shown, std::isnan(c.stored) ? t.shownBefore : QString::fromUtf8(c.shown));
+    if (*c.told)
+      EXPECT_TRUE(t.told.startsWith(QString::fromUtf8(c.told))) << "told: " << t.told.toStdString();
+    else
+      EXPECT_TRUE(t.told.isEmpty()) << t.told.toStdString();
+  }
+}
+
+// A leave step that keeps the field's old value (a code the series does not
+// hold) or computes it anew: the box shows what the field holds once it is
+// left, and the next edit there is no other workstation's change to ask about.
+TEST(NumberBoxes, ALeftBoxShowsWhatItsLeaveStepStored) {
+  InputPlant p;
+  auto f = std::make_unique<SampleForm>(*p.rt);
+  f->extraBuild = [](frame::BaseForm& form) {
+    form.addBoxes({{.member = "코드", .field = "sno", .at = {300, 300, 80, 24}, .onLeave = [](frame::BaseForm& fm) {
+                      xb::WorkArea& wa = fm.table();
+                      if (wa.get("sno").toDouble() > 100) wa.replace("sno", 12.0);
+                    }}});
+  };
+  ASSERT_TRUE(f->openForm());
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  QApplication::processEvents();
+  ui::ScriptedAnswers answers;
+  frame::InputBox* b = f->box(QStringLiteral("코드"));
+  for (const auto& [typed, stored] : {std::pair{"500", 12.0}, std::pair{"34", 34.0}, std::pair{"900", 12.0}}) {
+    SCOPED_TRACE(typed);
+    typeInto(*f, b, QString::fromLatin1(typed));
+    EXPECT_DOUBLE_EQ(f->table().get("sno").toDouble(), stored);
+    EXPECT_DOUBLE_EQ(p.onDisk(2, 10).toDouble(), stored);
+    EXPECT_EQ(b->text(), QString::number(stored));
+    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  }
+}
+
+// A text takes no more than its field holds in the table's code page: the
+// keys beyond are not taken, and what the box shows is what is stored.
+TEST(TextBoxes, TypingStopsAtTheFieldsWidthInCodePageBytes) {
+  struct Case {
+    const char* mask;
+    const char* field;  // type C(12), nap C(50)
+    const char* typed;
+    const char* kept;
+  };
+  const QList<Case> cases{
+      {"", "type", "ABCDEFGHIJKLM", "ABCDEFGHIJKL"},
+      {"", "type", "가나다라마바사", "가나다라마바"},
+      {"", "type", "가나다라마바A", "가나다라마바"},
+      {"", "type", "AB가나다라마바", "AB가나다라마"},
+      {"", "type", "가나다라마바", "가나다라마바"},
+      {"XXXXXXXX", "type", "가나다라마", "가나다라"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " <- " + c.typed);
+    const Typed t = typeIntoOne(c.mask, c.field, QString::fromUtf8(c.typed));
+    EXPECT_EQ(t.stored.toString().trimmed(), QString::fromUtf8(c.kept));
+    EXPECT_EQ(t.onDisk.toString().trimmed(), QString::fromUtf8(c.kept));
+    EXPECT_EQ(t.shown, QString::fromUtf8(c.kept));
+    EXPECT_TRUE(t.told.isEmpty()) << t.told.toStdString();
   }
 }
 

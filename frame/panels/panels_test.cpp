@@ -160,6 +160,7 @@ TEST(Routes, EveryMemberReachesTheCallItsPanelNames) {
         EXPECT_EQ(got(), e.leave) << "leave";
         EXPECT_EQ(b->palette().color(QPalette::Base), QColor(255, 255, 255));
         b->setFocus(Qt::TabFocusReason);
+        b->selectAll();  // a digit added to a value with every place would be one place too many
         QTest::keyClicks(b, "3");
         h->calls.clear();
         QTest::mouseClick(b, Qt::LeftButton);
@@ -176,7 +177,7 @@ TEST(Routes, EveryMemberReachesTheCallItsPanelNames) {
     for (auto it = want.begin(); it != want.end(); ++it)
       EXPECT_NE(panel->member(it.key()), nullptr) << "missing member " << it.key().toStdString();
     EXPECT_GT(driven, 30);
-    EXPECT_TRUE(answers.seen().isEmpty());
+    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << "told: " << m.text.toStdString();
   }
 }
 
@@ -390,7 +391,8 @@ TEST(Masks, EachBoxTakesWhatItsPanelAllows) {
       {"ipdo1", "남은량1", "1234567", nullptr},  {"ipdo1", "남은량1", "123.45", nullptr},
       {"ipdo1", "남은량10", "123456", nullptr},   {"ipdo1", "통과율3", "1000.55", "100"},
       {"ipdo1", "상한3", "12.5", nullptr},         {"ipdo1", "시료량", "10000.25", "10000.2"},
-      {"ipdo1", "절건1", "2.6543", "2.6543", false},      {"ipdo2", "남은량8", "123456", nullptr},
+      {"ipdo1", "절건1", "2.6543", nullptr},      {"ipdo1", "절건1", "2.65", "2.65", false},
+      {"ipdo2", "남은량8", "123456", nullptr},
       {"ipdo2", "하한7", "x99", nullptr},          {"nipdo25", "남은량10", "123456", nullptr},
       {"nipdo25", "상한2", "95.55", nullptr},      {"nipdo5", "남은량8", "123456", nullptr},
       {"nipdo5", "하한1", "9999", nullptr},        {"nipdo25", "통과량3", "abc", "abc", false},

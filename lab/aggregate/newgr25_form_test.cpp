@@ -238,16 +238,19 @@ TEST(Newgr25Screen, Screenshot) {
 
 namespace {
 
-// A limit of the kind list holds whole percent (N(3)) although its box takes a
-// decimal: the box shows the stored whole number as soon as it is left, not
-// the typed figure that is no longer in the table.
+// A limit of the kind list holds whole percent (N(3)): a decimal typed is
+// refused, not rounded, and the box shows the stored limit once it is left.
 TEST(Newgr5Screen, ALimitBoxShowsTheStoredLimitOnceLeft) {
   struct Case {
     const char* typed;  // empty: left without typing
     double stored;
     const char* shown;
+    const char* told;  // empty: none
   };
-  const QList<Case> cases{{"", 30, "30"}, {"35.5", 36, "36"}, {"35.4", 35, "35"}, {"100", 100, "100"}};
+  const QList<Case> cases{{"", 30, "30", ""},
+                          {"35.5", 30, "30", "이 난에는 999 형식으로"},
+                          {"35", 35, "35", ""},
+                          {"100", 100, "100", ""}};
   GradingPlant p;
   auto f = openShown<aggregate::Newgr5Form>(p);
   newDocument(*f, "0002", QStringLiteral("잔골재"));
@@ -266,7 +269,12 @@ TEST(Newgr5Screen, ALimitBoxShowsTheStoredLimitOnceLeft) {
     xb::WorkArea& kinds = *p.rt->session().area(4);
     EXPECT_DOUBLE_EQ(kinds.get("SA6").toDouble(), c.stored);
     EXPECT_EQ(upper->text(), QString::fromLatin1(c.shown));
-    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << "told: " << m.text.toStdString();
+    if (*c.told) {
+      ASSERT_EQ(answers.seen().size(), 1);
+      EXPECT_TRUE(answers.seen().front().text.startsWith(QString::fromUtf8(c.told)));
+    } else {
+      for (const ui::Message& m : answers.seen()) ADD_FAILURE() << "told: " << m.text.toStdString();
+    }
   }
 }
 

@@ -60,11 +60,15 @@ void No200Form::화면계산표시() {
     setBox("Text4", r.pass ? good() : nogood());
   }
   commitAndRefresh();
-  // The passing boxes show the percentages as 4/2, not the field's width.
+  // The passing boxes show the percentages as 4/2, not the field's width,
+  // where that is the value stored: a typed 12.45 is not shown as 12.5.
   if (hasDocument())
     for (int k = 1; k <= 2; ++k)
-      if (frame::InputBox* b = box(QStringLiteral("Text%1").arg(k)))
-        b->setText(num::str(numberOf(table(), QStringLiteral("NO200%1").arg(k)), 4, 2).trimmed());
+      if (frame::InputBox* b = box(QStringLiteral("Text%1").arg(k))) {
+        const double v = numberOf(table(), QStringLiteral("NO200%1").arg(k));
+        const QString narrow = num::str(v, 4, 2).trimmed();
+        b->setText(num::val(narrow) == num::round(v, 2) ? narrow : num::str(v, 10, 2).trimmed());
+      }
 }
 
 }  // namespace aggregate

@@ -196,7 +196,10 @@ void GcreForm::build() {
   addBoxes({
       {.member = "공시체번호", .field = "docuno", .label = "공시체  번  호", .at = {c1, 92, 120, 24}, .onLeave = R},
       {.member = "채취일", .field = "cdate", .label = "제    작   일", .at = {c1, 120, 120, 24}, .kind = BoxDesc::Date,
-       .onLeave = R},
+       .onLeave = [this](frame::BaseForm& f) {
+         keepMadeTime();
+         f.화면계산표시();
+       }},
       {.member = "day7", .field = "cdat7", .label = "7 일 강도시험일", .at = {c1, 148, 120, 24}, .kind = BoxDesc::Date,
        .onLeave = R},
       {.member = "day28", .field = "cdate28", .label = "28일 강도시험일", .at = {c1, 176, 120, 24},
@@ -229,6 +232,7 @@ void GcreForm::build() {
       {.member = "염화물", .field = "yum", .label = "염화물(kg/m3)", .at = {c2, 456, 60, 24}},
   });
 
+  if (QWidget* made = member(QStringLiteral("채취일"))) made->installEventFilter(this);
   widenCaptions(*this, {"공시체번호", "채취일", "day7", "day28", "Text1", "Text2", "공시체수량", "Embossedfield1", "채취자", "확인자"}, 10);
 
   // The checker's list: the name only, under the lock; the person's code is not kept.
@@ -391,6 +395,12 @@ QString GcreForm::addSampler() {
 }
 
 bool GcreForm::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::FocusIn && o == member(QStringLiteral("채취일"))) {
+    // The time of day the specimen was made, kept when only its date is corrected.
+    xb::WorkArea* wa = tableOrNull();
+    made_ = {};
+    if (wa && !wa->eof()) made_ = {wa->recno(), wa->get("cdate").toDateTime().time()};
+  }
   if (o == samplers_) {
     if (e->type() == QEvent::MouseButtonDblClick) {
       vars::Registry& g = rt().g();
@@ -425,6 +435,16 @@ bool GcreForm::eventFilter(QObject* o, QEvent* e) {
     return true;
   }
   return BaseForm::eventFilter(o, e);
+}
+
+void GcreForm::keepMadeTime() {
+  xb::WorkArea* wa = tableOrNull();
+  if (!wa || wa->eof() || wa->recno() != made_.recno || !made_.time.isValid()) return;
+  const int pos = wa->fieldPos(QStringLiteral("cdate"));
+  if (!pos || wa->field(pos).type != xb::FieldType::DateTime) return;
+  const QDateTime now = wa->get(pos).toDateTime();
+  if (!now.isValid() || now.time() == made_.time || now.time() != QTime(0, 0)) return;
+  wa->replace(pos, QDateTime(now.date(), made_.time));
 }
 
 void GcreForm::commitRegister() { shell::reportCommit(rt(), 1, table().tableUpdateLocked(false)); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QTime>
 // GCRE, the specimen register of the shipping database (view 공시체대장 in
 // area 1): a period of rows completed and corrected here, each row's
 // picture, rows copied from the product inspection and the second strength
@@ -82,6 +83,12 @@ class GcreForm : public frame::BaseForm {
   void reinitRegisterList();
   void fillPageLists();
   bool underLock(const std::function<void(xb::WorkArea&)>& write);
+  // A date typed into the making date replaces the date, not the time of day.
+  void keepMadeTime();
+  struct {
+    int recno = 0;
+    QTime time;
+  } made_;
   QTabWidget* pages_ = nullptr;
   QTableView* lists_[3] = {nullptr, nullptr, nullptr};
   QLabel* picture_ = nullptr;

@@ -318,6 +318,57 @@ TEST(ShippingSpecimenRegister, OutsideRowsWithoutAKeyAreEditedLikeTheProgramsOwn
   EXPECT_EQ(p.count("docuno = '2005040101' AND rowkey IS NULL AND cdat7 IS NULL"), 1);
 }
 
+// The register's strengths are numeric(6,1) on the server: a strength the
+// column cannot hold is refused when the box is left, by Tab or by closing,
+// and the server keeps what it had. Correcting the making date keeps its time.
+TEST(ShippingSpecimenRegister, WhatTheServersColumnsCannotHoldIsRefusedAndTheMakingTimeIsKept) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 13:11:00");
+  p.side.exec("UPDATE 공시체대장 SET str71 = 21.5, str281 = 30.2 WHERE docuno = ?", {"2005041801"});
+  ui::ScriptedAnswers answers;
+  auto f = openRegister(p);
+  choose(*f, "2005041801");
+  const struct {
+    const char* box;
+    const char* column;
+    const char* typed;
+    double stored;
+    const char* told;  // empty: none
+  } cases[] = {
+      {"Text1", "str71", "1234567", 21.5, "입력한 값이 너무 큽니다"},
+      {"Text2", "str281", "1234567.5", 30.2, "입력한 값이 너무 큽니다"},
+      {"Text1", "str71", "12.34", 21.5, "이 난에는 99999.9 형식으로"},
+      {"Text1", "str71", "99999.9", 99999.9, ""},
+      {"Text2", "str281", "-99999.9", -99999.9, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
+    const qsizetype before = answers.seen().size();
+    clickInto(f->box(c.box));
+    f->box(c.box)->selectAll();
+    typeAsAPerson(QString::fromLatin1(c.typed));
+    leaveAsAPerson();
+    EXPECT_DOUBLE_EQ(p.server(QStringLiteral("SELECT %1 FROM 공시체대장 WHERE docuno = ?").arg(c.column), {"2005041801"})
+                         .toDouble(),
+                     c.stored);
+    if (*c.told) {
+      ASSERT_GT(answers.seen().size(), before);
+      EXPECT_TRUE(answers.seen()[before].text.startsWith(QString::fromUtf8(c.told)))
+          << answers.seen()[before].text.toStdString();
+    } else {
+      for (qsizetype i = before; i < answers.seen().size(); ++i) ADD_FAILURE() << answers.seen()[i].text.toStdString();
+    }
+  }
+  // The date typed over the making date: the day changes, the time stays.
+  frame::DateBox* made = f->dateBox(QStringLiteral("채취일"));
+  clickInto(made);
+  made->selectAll();
+  typeAsAPerson("20050417");
+  leaveAsAPerson();
+  EXPECT_EQ(p.server("SELECT cdate FROM 공시체대장 WHERE docuno = ?", {"2005041801"}).toDateTime(),
+            QDateTime(QDate(2005, 4, 17), QTime(13, 11)));
+}
+
 // Another workstation deletes the row shown, or changes the field typed into:
 // a deletion is told once as one and nothing is written; a change is asked
 // about once, and the answer is what the server holds.

@@ -44,10 +44,17 @@ CostResult mixCost(const std::array<double, kCostMaterials>& quantities,
       if (unitMass[i] == 0) continue;  // cost text stays empty
       cost /= unitMass[i];
     }
+    r.costValue[i] = cost;
     r.cost[i] = num::transform(cost, QStringLiteral("999,999"));
     r.total += cost;
   }
   return r;
+}
+
+int CostResult::tooWide() const {
+  for (int i = 0; i < kCostMaterials; ++i)
+    if (cost[i].contains(u'*')) return i;
+  return -1;
 }
 
 }  // namespace mixreports

@@ -29,7 +29,10 @@ QString quantityText(int material, double q);  // material counted from 0
 
 struct CostResult {
   std::array<QString, kCostMaterials> quantity, cost;
+  std::array<double, kCostMaterials> costValue{};  // before its picture
   double total = 0;
+  // The first material whose cost does not fit its picture "999,999"; -1 none.
+  int tooWide() const;
 };
 // `unitMass` of the six aggregates (ug1..ug3, us1..us3); an aggregate of unit
 // mass 0 has an empty cost text and adds nothing.

@@ -24,6 +24,7 @@
 #include "shell/invoice.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
+#include "platform/xbase/store.h"
 #include "shell/test_plant.h"
 
 namespace mixreports {
@@ -267,6 +268,21 @@ TEST(Mwonga, AClickIntoAPriceBoxRecalculatesButAd5s) {
   EXPECT_EQ(p.stored("MWONGA", 1, "san7").toString(), "      0");
   emit f->box("c2g")->clicked();
   EXPECT_EQ(p.stored("MWONGA", 1, "san7").toString(), " 30,000");
+}
+
+// A cost wider than its picture "999,999" is refused where it is computed:
+// the costs stored stay as they were, none is written as asterisks.
+TEST(Mwonga, ACostTooWideForItsPictureIsRefusedNotStoredAsAsterisks) {
+  ReportPlant p("MWONGA", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}, {"c1g", 100.0}}});
+  auto f = shell::testing::openShown<MwongaForm>(p);
+  ASSERT_EQ(f->table().get("san7").toString(), " 30,000");
+  f->table().replace("c1g", 999999);  // 300 kg of cement: 299,999,700
+  EXPECT_THROW(f->화면계산표시(), xb::FieldOverflow);
+  EXPECT_EQ(f->table().get("san7").toString(), " 30,000");
+  EXPECT_FALSE(f->box("원가")->text().contains(u'*'));
+  f->table().replace("c1g", 3333);  // 999,900
+  f->화면계산표시();
+  EXPECT_EQ(f->table().get("san7").toString(), "999,900");
 }
 
 // The temperature row of both mix reports: "콘크리트온도" [on1] "℃∼" [on2] "℃",

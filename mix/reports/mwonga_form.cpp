@@ -15,6 +15,7 @@
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
+#include "platform/xbase/store.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
 #include "shell/runtime.h"
@@ -140,7 +141,12 @@ void MwongaForm::화면계산표시() {
   const auto& mats = costMaterials();
   for (int i = 0; i < kCostMaterials; ++i) prices[i] = wa->get(QString::fromLatin1(mats[i].priceField)).toDouble();
   for (int i = 0; i < 6; ++i) unit[i] = wa->get(QString::fromLatin1(kUnitMasses[i])).toDouble();
-  last_ = mixCost(costQuantities(m), prices, unit);
+  const CostResult cost = mixCost(costQuantities(m), prices, unit);
+  // A cost its picture cannot draw is refused, not stored as asterisks.
+  if (const int wide = cost.tooWide(); wide >= 0)
+    throw xb::FieldOverflow(wa->alias(), xb::Field{QStringLiteral("SAN%1").arg(wide + 1), xb::FieldType::Numeric, 6},
+                            cost.costValue[size_t(wide)]);
+  last_ = cost;
   QVariantList ssi, dan, san;
   for (int i = 0; i < kCostMaterials; ++i) {
     wa->replace(QStringLiteral("s%1").arg(i + 1), last_.quantity[i]);

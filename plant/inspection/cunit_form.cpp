@@ -59,11 +59,11 @@ void CunitForm::build() {
   int top = y + 112;
   label(QStringLiteral("단위용적질량"), 20, top - 28, 200);
   addBoxes({
-      {.member = "용기중량", .field = "y", .label = "용기질량", .at = {110, top, 80, 24}, .onLeave = R},
-      {.member = "용기시료", .field = "ys", .label = "용기+시료", .at = {110, top + 28, 80, 24}, .onLeave = R},
+      {.member = "용기중량", .field = "y", .label = "용기질량", .at = {110, top, 80, 24}, .onLeave = R, .number = true},
+      {.member = "용기시료", .field = "ys", .label = "용기+시료", .at = {110, top + 28, 80, 24}, .onLeave = R, .number = true},
       {.member = "용기체적", .field = "yvol", .mask = "999.99", .label = "용기체적", .at = {110, top + 56, 80, 24},
        .onLeave = R},
-      {.member = "오차율", .field = "ee", .label = "기준치(%)", .at = {110, top + 84, 80, 24}, .onLeave = R},
+      {.member = "오차율", .field = "ee", .label = "기준치(%)", .at = {110, top + 84, 80, 24}, .onLeave = R, .number = true},
       {.member = "시료중량", .label = "시료질량", .at = {330, top, 80, 24}, .kind = BoxDesc::Output},
       {.member = "단위용적중량", .label = "단위용적질량", .at = {330, top + 28, 80, 24}, .kind = BoxDesc::Output},
       {.member = "시방중량", .label = "시방질량", .at = {330, top + 56, 80, 24}, .kind = BoxDesc::Output},

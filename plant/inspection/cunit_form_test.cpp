@@ -59,6 +59,17 @@ TEST(IntermediateInspectionScreen, UnitMassTemperaturesAndTruck) {
   EXPECT_EQ(shown(*f, "과부족율"), "  0.0");
   EXPECT_EQ(shown(*f, "판정_1"), good);
   EXPECT_EQ(p.stored("CUNIT", "YS").toString().trimmed(), "25.000");
+  // The masses and the limit are kept as texts the form computes from: letters are refused.
+  {
+    ui::ScriptedAnswers refused;
+    for (const char* box : {"용기중량", "용기시료", "오차율"}) type(*f, box, "abc", kAway);
+    ASSERT_EQ(refused.seen().size(), 3);
+    for (const ui::Message& m : refused.seen()) EXPECT_TRUE(m.text.startsWith("숫자만")) << m.text.toStdString();
+    EXPECT_EQ(p.stored("CUNIT", "Y").toString().trimmed(), "5.000");
+    EXPECT_EQ(p.stored("CUNIT", "YS").toString().trimmed(), "25.000");
+    EXPECT_EQ(p.stored("CUNIT", "EE").toString().trimmed(), "1");
+    EXPECT_EQ(shown(*f, "시료중량"), "20.000");
+  }
 
   // Stored only: the slump waits for the next recalculation.
   type(*f, "측정슬럼프", "150", kAway);

@@ -1,5 +1,7 @@
 #include "platform/sql/view.h"
 
+#include <QRegularExpression>
+
 #include <QUuid>
 #include <algorithm>
 #include <cmath>
@@ -52,8 +54,39 @@ void View::fetch(const Lookup& lookup) {
   }
   rows_ = rows;
   columns_ = columns;
+  if (std::any_of(columns.begin(), columns.end(), placesUnknown)) readDeclaredRooms();
   keyFields_ = keys;
   ownKeyField_ = keys.isEmpty() || def_.ownKey.isEmpty() ? -1 : rows_->fieldIndex(def_.ownKey);
+}
+
+void View::readDeclaredRooms() {
+  if (declaredRead_) return;
+  declaredRead_ = true;
+  // Only SQLite keeps its columns' declarations this way; another server
+  // tells the places itself and never comes here.
+  static const QRegularExpression shape(QStringLiteral("^\\s*(?:numeric|decimal)\\s*\\(\\s*(\\d+)\\s*(?:,\\s*(\\d+)\\s*)?\\)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  try {
+    auto info = conn_.query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {def_.table});
+    for (int r = 1; r <= info->recordCount(); ++r) {
+      const xb::Row row = info->read(r);
+      const auto m = shape.match(row.values.value(1).toString());
+      if (!m.hasMatch()) continue;
+      const int precision = m.captured(1).toInt(), scale = m.captured(2).toInt();
+      if (precision <= 0 || scale > precision) continue;
+      declared_.insert(row.values.value(0).toString().trimmed().toLower(), {precision - scale, scale});
+    }
+  } catch (const Error&) {
+  }
+}
+
+std::optional<xb::NumberRoom> View::numberRoom(int field) const {
+  if (field < 0 || field >= columns_.size()) return std::nullopt;
+  const Column& c = columns_[field];
+  if (c.size > 0 && c.decimals >= 0 && c.decimals <= c.size) return xb::NumberRoom{c.size - c.decimals, c.decimals};
+  const auto it = declared_.find(c.name.toLower());
+  if (it != declared_.end()) return *it;
+  return std::nullopt;
 }
 
 void View::requery(const Lookup& lookup) {

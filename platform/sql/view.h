@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 // Updatable views over a server table: the rows of a parameterised SELECT in
 // memory, under a work area like any table. Changes go back row by row as
 // parameterised UPDATE, INSERT and DELETE statements that find the row by its
@@ -61,6 +62,8 @@ class View : public xb::Store {
   void zap() override;   // refused: a view does not empty its server table
   void pack() override;  // drops deleted rows from memory (they are gone from the server)
 
+  std::optional<xb::NumberRoom> numberRoom(int field) const override;
+
   bool exclusive() const override { return false; }
   bool lockTable(int) override { return true; }
   void unlockTable() override {}
@@ -94,6 +97,11 @@ class View : public xb::Store {
   ViewDef def_;
   std::shared_ptr<xb::Cursor> rows_;
   QList<Column> columns_;  // server column names, in field order
+  // Declared numeric(p,s) of the columns whose places the driver does not
+  // tell (SQLite), by lower-case name; read once.
+  QHash<QString, xb::NumberRoom> declared_;
+  bool declaredRead_ = false;
+  void readDeclaredRooms();
   QList<int> keyFields_;  // the listed keys
   int ownKeyField_ = -1;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The row store under every work area: a DBF file on the share (dbf.h) or an
 // in-memory cursor (cursor.h). Work areas, buffering, indexes and queries are
 // written once against this interface.
@@ -86,6 +87,11 @@ class FieldOverflow : public Error {
   int decimals_;
 };
 
+struct NumberRoom {
+  int whole = 0;   // digits before the point
+  int places = 0;  // after it
+};
+
 // Whether a field holds a value as it is stored: for N and F the value,
 // rounded to the field's decimals, written in its width without asterisks
 // (decimals may be given up, as the run time does); for I a whole number in
@@ -141,6 +147,11 @@ class Store {
   // when another workstation may have changed it: the count is then current
   // and the read cache dropped.
   virtual bool revalidate() { return false; }
+
+  // The whole digits and places a number field's source holds where it is
+  // narrower than the field (a server's numeric(p,s) column); none where the
+  // field's own width and places are the room.
+  virtual std::optional<NumberRoom> numberRoom(int /*field*/) const { return std::nullopt; }
 
   virtual void write(int recno, const Row& row) = 0;
   // Appends under the header lock; returns the new record number.

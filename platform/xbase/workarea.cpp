@@ -1292,6 +1292,11 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
           store_->write(recno, merged);
           wrote(recno, merged, disk);
           for (int i : mine) noteBase(recno, i, merged.values[i]);
+          for (int i = 0; i < merged.values.size() && i < b.current.values.size(); ++i)
+            if (!sameValue(merged.values[i], b.current.values[i]) && !ownValueAt(recno, i, merged.values[i])) {
+              res.merged.push_back(recno);
+              break;
+            }
           break;
         }
       } catch (const std::exception& e) {

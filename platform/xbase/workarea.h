@@ -78,6 +78,9 @@ struct CommitResult {
   };
   QList<Clash> clashes;
   QList<QPair<int, int>> appended;  // pending number -> record number given on commit
+  // Rows written with another workstation's values kept beside this one's:
+  // what the screen shows of them is older than the file.
+  QList<int> merged;
   int written = 0;
   // Short account for logs and the error box.
   QString message() const;
