@@ -12,6 +12,7 @@
 #include "frame/globals.h"
 #include "mix/design_tables.h"
 #include "platform/num/num.h"
+#include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
@@ -128,19 +129,30 @@ MdaForm::MdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt)
   const QString msx = g.exists("msx") ? g.text("msx") : QString();
   const QString s = num::val(msx) > 1 ? msx.trimmed() : QStringLiteral("1");
   mda_Cbo->setEditText(s);
-  show(s, false);
+  // A series without a record gets one now too: a box typed into before the
+  // combo is left would have no row to store into.
+  show(s, true);
 }
 
 frame::InputBox* MdaForm::box(const QString& name) const { return boxes_.value(name).data(); }
 
 void MdaForm::show(const QString& s, bool create) {
   xb::WorkArea& md = shell::usedArea(rt_, kMdataArea, QStringLiteral("mda"));
-  md.setFilter([s](const xb::WorkArea& a) { return sameSeries(a.get(QStringLiteral("MSX")).toString(), s); });
+  auto ofSeries = [s](const xb::WorkArea& a) { return sameSeries(a.get(QStringLiteral("MSX")).toString(), s); };
+  md.setFilter(ofSeries);
   md.clearOrder();
   md.goTop();
   if (md.eof() && create) {
-    md.appendBlank();
-    md.replace("MSX", s);
+    try {
+      // One record per series, whichever workstation came first; written at
+      // once, so that what is typed next has a row in the file to go to.
+      md.findOrAppend(ofSeries, md.rowWith({{QStringLiteral("MSX"), s}}));
+    } catch (const xb::Error&) {
+      ui::message(QStringLiteral("다른 작업자가 배합설계자료를 저장하고 있어 %1번 배합의 자료를 만들지 못했습니다.\r"
+                                 "잠시 후 배합을 다시 선택하세요.")
+                      .arg(s),
+                  QStringLiteral("저장 확인"), ui::Icon::Warning);
+    }
   }
   showBasis();
   for (auto& b : boxes_)

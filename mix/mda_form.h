@@ -1,8 +1,9 @@
 #pragma once
 // mda "배합설계자료 입력": the design basics of one series (its MDATA
 // record), the boxes bound to the record shown; a series without a record
-// gets one when the series combo is left. Everything is committed when the
-// screen closes; the blending basis at once.
+// gets one when it is shown, found or appended under the table lock. A typed
+// value reaches the file when its box is left; the rest is committed when the
+// screen closes, the blending basis at once.
 #include <QDialog>
 #include <QHash>
 #include <QPointer>

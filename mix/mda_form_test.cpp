@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
 
 #include "frame/boxes.h"
 #include "mix/plant_fixture.h"
@@ -111,6 +113,54 @@ TEST(Mda, TheBlendingBasisIsCommittedAtOnceAndTheRestAtClosing) {
   EXPECT_DOUBLE_EQ(field(p, "1", "VV").toDouble(), 4.5);
   EXPECT_DOUBLE_EQ(field(p, "3", "ADQ9").toDouble(), 1.25);
   EXPECT_DOUBLE_EQ(field(p, "3", "SFM").toDouble(), 2.85);
+}
+
+// A click in the box, the keys one by one, Tab.
+void typeInto(frame::InputBox* b, const QString& text) {
+  QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  QTest::qWait(20);
+  b->selectAll();
+  for (QChar c : text) QTest::keyClick(b, c.toLatin1());
+  QTest::keyClick(b, Qt::Key_Tab);
+  QApplication::processEvents();
+}
+
+// Opened on a series without a record, a typed value is stored when its box
+// is left, not shown and dropped; nothing waits for the closing.
+TEST(Mda, ATypedValueOnASeriesWithoutARecordIsStoredAtOnce) {
+  MdaPlant p;
+  ui::ScriptedAnswers quiet;
+  p.g.set("msx", QStringLiteral("7"));
+  MdaForm f(*p.rt);
+  f.QWidget::show();
+  QApplication::setActiveWindow(&f);
+  typeInto(f.box("m_s1pro"), "40");
+  typeInto(f.box("m_gbiju2"), "2.62");
+  ASSERT_EQ(records(p, "7").size(), 1);
+  EXPECT_DOUBLE_EQ(field(p, "7", "S1PRO").toDouble(), 40);
+  EXPECT_DOUBLE_EQ(field(p, "7", "GBIJU2").toDouble(), 2.62);
+  f.close();
+  EXPECT_EQ(records(p, "7").size(), 1);
+}
+
+// A record another workstation appended for the series after this one opened
+// is found and shown; no second record is appended for the same series.
+TEST(Mda, TheRecordAnotherAppendedIsFoundNotAppendedAgain) {
+  MdaPlant p;
+  ui::ScriptedAnswers quiet;
+  MdaForm f(*p.rt);
+  {
+    auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("MDATA");
+    xb::Row row = t->blankRow();
+    row.values[t->fieldIndex("MSX")] = xb::fitValue(t->fields()[t->fieldIndex("MSX")], QStringLiteral("5"));
+    row.values[t->fieldIndex("S_MAN")] = xb::fitValue(t->fields()[t->fieldIndex("S_MAN")], QStringLiteral("다른곳"));
+    t->append(row);
+  }
+  f.mda_Cbo->setEditText("5");
+  f.seriesChosen();
+  EXPECT_EQ(f.box("S_MAN")->text().trimmed(), QStringLiteral("다른곳"));
+  f.close();
+  EXPECT_EQ(records(p, "5").size(), 1);
 }
 
 TEST(Mda, ARecordWrittenWithALeadingBlankBelongsToItsSeries) {

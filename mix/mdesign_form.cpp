@@ -20,6 +20,7 @@
 #include "mix/logwindow.h"
 #include "mix/maintenance.h"
 #include "mix/mdesign_print.h"
+#include "mix/shown_entry.h"
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -318,7 +319,10 @@ void MdesignForm::showRules(const QString& s) {
   }
   for (int k = 0; k < 7; ++k) {
     const double v = (w && !w->eof()) ? w->get(ruleFields()[k]).toDouble() : 0;
-    box(QString::fromLatin1(kRuleBoxes[k]))->setText(num::str(v, k == 6 ? 5 : 4, k == 6 ? 2 : 1).trimmed());
+    shownRules_[k] = v;
+    frame::InputBox* b = box(QString::fromLatin1(kRuleBoxes[k]));
+    // A box being typed into keeps what was typed until it is left.
+    if (!b->pendingEdit()) b->setText(num::str(v, k == 6 ? 5 : 4, k == 6 ? 2 : 1).trimmed());
   }
 }
 
@@ -450,15 +454,27 @@ void MdesignForm::ruleLeft(int k) {
   xb::WorkArea* w = rt_.session().area(kWcsaArea);
   if (!w) return;
   const QString s = shownSeries();
+  frame::InputBox* b = box(QString::fromLatin1(kRuleBoxes[k]));
+  const double v = b->number();
+  // Left unchanged: nothing to write over what another may have stored.
+  if (xb::compareValues(xb::fitValue(w->field(w->fieldPos(ruleFields()[k])), v),
+                        xb::fitValue(w->field(w->fieldPos(ruleFields()[k])), shownRules_[k])) == 0)
+    return;
   filterTo(*w, s);
   w->clearOrder();
-  w->goTop();
-  if (w->eof()) {
-    w->appendBlank();
-    w->replace(QStringLiteral("MSX"), s);
+  try {
+    // One WCSA row per series, whichever workstation wrote the first rule.
+    w->findOrAppend([s](const xb::WorkArea& a) { return sameSeries(a.get(QStringLiteral("MSX")).toString(), s); },
+                    w->rowWith({{QStringLiteral("MSX"), s}}));
+  } catch (const xb::Error&) {
+    ui::message(QStringLiteral("다른 작업자가 시방배합표를 사용하고 있어 지금은 저장하지 못했습니다.\r"
+                               "입력한 값은 화면에 그대로 남아 있습니다."),
+                QStringLiteral("저장 확인"), ui::Icon::Warning);
+    return;
   }
-  w->replace(ruleFields()[k], box(QString::fromLatin1(kRuleBoxes[k]))->number());
-  shell::reportCommit(rt_, kWcsaArea, w->tableUpdate(false));
+  enterShown(rt_, kWcsaArea, *w, ruleFields()[k], v, shownRules_[k], b);
+  w->rebase();
+  showRules(s);
 }
 
 void MdesignForm::rangeLeft() {

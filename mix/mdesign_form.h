@@ -95,6 +95,8 @@ class MdesignForm : public QDialog {
   QCheckBox *code_ = nullptr, *spec_ = nullptr, *building_ = nullptr, *civil_ = nullptr;
   QList<QLabel*> help_;
   TextGrid grid_;
+  // What the rule boxes last showed of the series' WCSA row.
+  double shownRules_[7] = {};
   bool unloaded_ = false;
 };
 

@@ -191,11 +191,80 @@ TEST(Mdesign, RuleBoxCreatesOneRowAndWritesIntoIt) {
   ASSERT_EQ(stored(p, "WCSA", "5").size(), 1);
   f.box("Text9")->setText("0.75");
   f.ruleLeft(6);
-  f.ruleLeft(6);  // stored on every leave, changed or not
+  f.ruleLeft(6);  // left again unchanged: nothing more
   ASSERT_EQ(stored(p, "WCSA", "5").size(), 1);
   EXPECT_DOUBLE_EQ(value(p, "WCSA", "5", "SA1"), 3.5);
   EXPECT_DOUBLE_EQ(value(p, "WCSA", "5", "SLSA"), 0.75);
   EXPECT_EQ(stored(p, "WCSA", "1").size(), 1);
+}
+
+// Another workstation writes a rule of a series' WCSA row in the file.
+void otherWritesRule(shell::testing::Plant& p, const QString& series, const char* field, double v) {
+  auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("WCSA");
+  const int f = t->fieldIndex(QString::fromLatin1(field));
+  for (int r = 1; r <= t->recordCount(); ++r) {
+    xb::Row row = t->read(r);
+    if (t->isDeleted(r) || !sameSeries(row.values[t->fieldIndex("MSX")].toString(), series)) continue;
+    row.values[f] = xb::fitValue(t->fields()[f], v);
+    t->write(r, row);
+    return;
+  }
+  FAIL() << "no WCSA row";
+}
+
+// Two workstations on one series' rule: a box left unchanged writes nothing,
+// another box's leave keeps the other's value, and a box changed over it is
+// asked about once (아니오 keeps it, and the box shows it).
+TEST(Mdesign, ARuleBoxWritesOnlyItsOwnChangeAndAsksOverAnothers) {
+  for (ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+    SCOPED_TRACE(int(answer));
+    MdesignPlant p;
+    int asked = 0;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (!m.text.startsWith(QStringLiteral("다른 작업자가 "))) return ui::Answer::Ok;
+      ++asked;
+      return answer;
+    });
+    MdesignForm f(*p.rt);
+    otherWritesRule(p, "1", "SA1", 4.0);
+    f.ruleLeft(1);  // Text2 entered and left as it was
+    f.box("Text9")->setText("0.75");
+    f.ruleLeft(6);
+    EXPECT_EQ(asked, 0);
+    EXPECT_DOUBLE_EQ(value(p, "WCSA", "1", "SA1"), 4.0);
+    EXPECT_DOUBLE_EQ(value(p, "WCSA", "1", "SLSA"), 0.75);
+    EXPECT_EQ(f.box("Text2")->text(), QStringLiteral("4.0"));
+    otherWritesRule(p, "1", "SA1", 4.5);
+    f.box("Text2")->setText("6.0");
+    f.ruleLeft(1);
+    EXPECT_EQ(asked, 1);
+    const double kept = answer == ui::Answer::Yes ? 6.0 : 4.5;
+    EXPECT_DOUBLE_EQ(value(p, "WCSA", "1", "SA1"), kept);
+    EXPECT_DOUBLE_EQ(f.box("Text2")->number(), kept);
+    EXPECT_EQ(stored(p, "WCSA", "1").size(), 1);
+  }
+}
+
+// The first rule of a series without a WCSA row: a row another workstation
+// appended meanwhile is found and written into, not a second one appended.
+TEST(Mdesign, ARuleFindsTheRowAnotherAppended) {
+  MdesignPlant p;
+  ui::ScriptedAnswers answers;
+  MdesignForm f(*p.rt);
+  f.BTN_CHK = 0;
+  f.chooseSeries(4);
+  {
+    auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("WCSA");
+    xb::Row row = t->blankRow();
+    row.values[t->fieldIndex("MSX")] = xb::fitValue(t->fields()[t->fieldIndex("MSX")], QStringLiteral("5"));
+    row.values[t->fieldIndex("SLSA")] = xb::fitValue(t->fields()[t->fieldIndex("SLSA")], 0.5);
+    t->append(row);
+  }
+  f.box("Text2")->setText("3.5");
+  f.ruleLeft(1);
+  ASSERT_EQ(stored(p, "WCSA", "5").size(), 1);
+  EXPECT_DOUBLE_EQ(value(p, "WCSA", "5", "SA1"), 3.5);
+  EXPECT_DOUBLE_EQ(value(p, "WCSA", "5", "SLSA"), 0.5);
 }
 
 TEST(Mdesign, ClearingAnOrderBoxLeavesBothCleared) {

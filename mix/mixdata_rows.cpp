@@ -2,6 +2,7 @@
 
 #include "mix/design_tables.h"
 #include "mix/maintenance.h"
+#include "mix/shown_entry.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
@@ -109,37 +110,54 @@ Locked disp_value(shell::Runtime& rt, const QString& series, std::array<BandLine
   return Locked::Done;
 }
 
-Locked save_value(shell::Runtime& rt, const QString& series, int k, const BandLine& line) {
+Locked save_value(shell::Runtime& rt, const QString& series, int k, const BandLine& line, BandLine& shown,
+                  const BoxOf& boxOf) {
   xb::WorkArea& wa = mixdata(rt);
   // Counted from the committed rows (DSP_MIXDTA1); the first row before the lock.
   const QList<xb::Row> stored = storedRows(wa, series);
   writeWorkTable(rt, QStringLiteral("DSP_MIXDTA1"), wa.fields(), stored);
-  if (stored.isEmpty() && seriesRecnos(wa, series).empty()) {
-    wa.appendBlank();
-    wa.replace("MSX", series);
-  }
-  TableLock lock(wa);
-  if (!lock.had) {
-    refused();
-    return Locked::Refused;
-  }
-  std::vector<int> rows = seriesRecnos(wa, series);
-  wa.go(rows.front());
-  for (int step = 1; step < k; ++step) {
-    if (size_t(step) < rows.size()) {
-      wa.go(rows[step]);
-    } else {
-      // Past the series' end: a new record, then the band values into it.
-      wa.goBottom();
-      if (!wa.eof()) wa.skip(1);
-      YUN_INPUT1(wa);
-      rows.push_back(wa.recno());
+  int target = 0;
+  {
+    TableLock lock(wa);
+    if (!lock.had) {
+      refused();
+      return Locked::Refused;
     }
+    // Rows another workstation appended meanwhile count.
+    wa.revalidate();
+    if (seriesRecnos(wa, series).empty()) {
+      wa.appendBlank();
+      wa.replace("MSX", series);
+    }
+    std::vector<int> rows = seriesRecnos(wa, series);
+    wa.go(rows.front());
+    for (int step = 1; step < k; ++step) {
+      if (size_t(step) < rows.size()) {
+        wa.go(rows[step]);
+      } else {
+        // Past the series' end: a new record, then the band values into it.
+        wa.goBottom();
+        if (!wa.eof()) wa.skip(1);
+        YUN_INPUT1(wa);
+        wa.replace("MSX", series);
+        rows.push_back(wa.recno());
+      }
+    }
+    target = wa.recno();
+    // New rows are written before the lock goes; the typed values after it,
+    // so that no question is open while the table is locked.
+    commit(rt, wa);
   }
-  QList<QPair<QString, xb::Value>> values{{"MSX", series}};
-  for (int i = 0; i < 9; ++i) values.append({bandFields()[i], line[i]});
-  wa.replaceFields(values);
-  commit(rt, wa);
+  wa.go(wa.currentNumber(target));
+  if (wa.eof()) return Locked::Done;
+  const int row = wa.recno();
+  for (int i = 0; i < 9; ++i) {
+    wa.go(row);
+    enterShown(rt, kMixdataArea, wa, bandFields()[i], line[i], shown[i], boxOf ? boxOf(i) : nullptr);
+  }
+  wa.go(row);
+  wa.rebase();
+  for (int i = 0; i < 9; ++i) shown[i] = wa.get(bandFields()[i]).toDouble();
   return Locked::Done;
 }
 
@@ -155,20 +173,19 @@ Corrections readCorrections(shell::Runtime& rt, const QString& series, int k) {
   return c;
 }
 
-Locked saveCorrections(shell::Runtime& rt, const QString& series, int k, const Corrections& c) {
+Locked saveCorrections(shell::Runtime& rt, const QString& series, int k, const Corrections& c, Corrections& shown,
+                       const BoxOf& boxOf) {
   xb::WorkArea& wa = mixdata(rt);
   const std::vector<int> rows = seriesRecnos(wa, series);
   if (k < 1 || size_t(k) > rows.size()) return Locked::Done;
-  TableLock lock(wa);
-  if (!lock.had) {
-    refused();
-    return Locked::Refused;
+  const int row = rows[k - 1];
+  for (int i = 0; i < 13; ++i) {
+    wa.go(row);
+    enterShown(rt, kMixdataArea, wa, panelFields()[i], c[i], shown[i], boxOf ? boxOf(i) : nullptr);
   }
-  wa.go(rows[k - 1]);
-  QList<QPair<QString, xb::Value>> values;
-  for (int i = 0; i < 13; ++i) values.append({panelFields()[i], c[i]});
-  wa.replaceFields(values);
-  commit(rt, wa);
+  wa.go(row);
+  wa.rebase();
+  for (int i = 0; i < 13; ++i) shown[i] = wa.get(panelFields()[i]).toDouble();
   return Locked::Done;
 }
 

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
+
+class QWidget;
 
 namespace shell {
 class Runtime;
@@ -41,12 +44,20 @@ enum class Locked { Done, Refused };
 // seed row 25 / 0 / 50 when it has none, then copies of the line shown
 // last) and lines 1 to 4 read; committed and unlocked.
 Locked disp_value(shell::Runtime& rt, const QString& series, std::array<BandLine, 4>& lines);
-// save_value: line k (1..4) into row k of the series.
-Locked save_value(shell::Runtime& rt, const QString& series, int k, const BandLine& line);
+// The box showing value i of a line or the panel: named in the question.
+using BoxOf = std::function<QWidget*(int)>;
+// save_value: line k (1..4) into row k of the series (appended under the
+// table lock when the series is shorter). Only the values that differ from
+// what their box showed (`shown`) are written, each at once, asked about
+// where another workstation changed it; `shown` then holds the row as the
+// file has it.
+Locked save_value(shell::Runtime& rt, const QString& series, int k, const BandLine& line, BandLine& shown,
+                  const BoxOf& boxOf = nullptr);
 // disp_보정값: the corrections of committed row k; zeros when the series is shorter.
 Corrections readCorrections(shell::Runtime& rt, const QString& series, int k);
-// save_보정값: the panel into row k of the series.
-Locked saveCorrections(shell::Runtime& rt, const QString& series, int k, const Corrections& c);
+// save_보정값: the panel into row k of the series, as save_value does.
+Locked saveCorrections(shell::Runtime& rt, const QString& series, int k, const Corrections& c, Corrections& shown,
+                       const BoxOf& boxOf = nullptr);
 // The old kgf/cm² bounds of the series' rows (100 or more) in MPa; left in
 // the buffer for the display's commit.
 int convertBounds(shell::Runtime& rt, const QString& series);

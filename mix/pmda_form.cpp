@@ -170,13 +170,30 @@ void PmdaForm::typedSeries() {
 void PmdaForm::showRows() {
   std::array<BandLine, 4> lines{};
   if (disp_value(rt_, series_, lines) == Locked::Refused) return;
-  for (int k = 1; k <= 4; ++k)
-    for (int i = 0; i < 9; ++i) box(bandBoxes()[i], k)->setText(shown(lines[k - 1][i], kBandMasks[i]));
+  shownLines_ = lines;
+  for (int k = 1; k <= 4; ++k) showLine(k);
+}
+
+void PmdaForm::showLine(int k) {
+  for (int i = 0; i < 9; ++i) {
+    frame::InputBox* b = box(bandBoxes()[i], k);
+    // A box being typed into keeps what was typed until it is left.
+    if (b->pendingEdit()) continue;
+    b->setText(shown(shownLines_[k - 1][i], kBandMasks[i]));
+  }
 }
 
 void PmdaForm::showPanel(int k) {
-  const Corrections c = readCorrections(rt_, series_, k);
-  for (int i = 0; i < 13; ++i) box(panelBoxes()[i])->setText(shown(c[i], kPanelMasks[i]));
+  shownPanel_ = readCorrections(rt_, series_, k);
+  showPanelValues();
+}
+
+void PmdaForm::showPanelValues() {
+  for (int i = 0; i < 13; ++i) {
+    frame::InputBox* b = box(panelBoxes()[i]);
+    if (b->pendingEdit()) continue;
+    b->setText(shown(shownPanel_[i], kPanelMasks[i]));
+  }
 }
 
 void PmdaForm::lineClicked(int k) {
@@ -187,13 +204,17 @@ void PmdaForm::lineClicked(int k) {
 void PmdaForm::lineLeft(int k) {
   BandLine line{};
   for (int i = 0; i < 9; ++i) line[i] = box(bandBoxes()[i], k)->number();
-  save_value(rt_, series_, k, line);
+  // Only what the user changed is written; the line then shows the row.
+  if (save_value(rt_, series_, k, line, shownLines_[k - 1], [this, k](int i) { return box(bandBoxes()[i], k); }) ==
+      Locked::Done)
+    showLine(k);
 }
 
 void PmdaForm::panelLeft() {
   Corrections c{};
   for (int i = 0; i < 13; ++i) c[i] = box(panelBoxes()[i])->number();
-  saveCorrections(rt_, series_, REC_POS, c);
+  saveCorrections(rt_, series_, REC_POS, c, shownPanel_, [this](int i) { return box(panelBoxes()[i]); });
+  showPanelValues();
 }
 
 void PmdaForm::closeEvent(QCloseEvent* e) {

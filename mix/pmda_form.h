@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
+#include <array>
 
 class QComboBox;
 
@@ -42,7 +43,13 @@ class PmdaForm : public QDialog {
   void showRows();
   void showPanel(int k);
   shell::Runtime& rt_;
+  // Shows what a line's or the panel's boxes last showed of the row: what a
+  // leave's values are judged against.
+  void showLine(int k);
+  void showPanelValues();
   QHash<QString, QPointer<frame::InputBox>> boxes_;
+  std::array<std::array<double, 9>, 4> shownLines_{};
+  std::array<double, 13> shownPanel_{};
   QString series_;
   bool closed_ = false;
 };

@@ -49,6 +49,23 @@ void addBand(shell::testing::Plant& p, const QString& series, double size, doubl
   (void)wa.tableUpdate(false);
 }
 
+// Another workstation writes field `field` of row `n` of the series in the file.
+void otherWrites(shell::testing::Plant& p, const QString& series, int n, const char* field, double v) {
+  auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("MIXDATA");
+  const int f = t->fieldIndex(QString::fromLatin1(field));
+  for (int r = 1, seen = 0; r <= t->recordCount(); ++r) {
+    if (t->isDeleted(r)) continue;
+    xb::Row row = t->read(r);
+    if (!sameSeries(row.values[t->fieldIndex("MSX")].toString(), series) || ++seen != n) continue;
+    row.values[f] = xb::fitValue(t->fields()[f], v);
+    t->write(r, row);
+    return;
+  }
+  FAIL() << "no row " << n;
+}
+
+bool asksAboutOthers(const ui::Message& m) { return m.text.startsWith(QStringLiteral("다른 작업자가 ")); }
+
 std::unique_ptr<PmdaForm> open(MixPlant& p, const char* msx) {
   p.g.set("msx", QString::fromLatin1(msx));
   return std::make_unique<PmdaForm>(*p.rt);
@@ -144,6 +161,66 @@ TEST(Pmda, ARefusedLockIsToldAndAddsNothing) {
   EXPECT_EQ(stored(p, "8", {"SIZE"}).rows.size(), 0);
   ASSERT_FALSE(answers.seen().isEmpty());
   EXPECT_TRUE(answers.seen().first().text.startsWith(QStringLiteral("다른 작업자가 단위수량 자료를 사용하고 있어")));
+}
+
+// Two workstations on one series: a line's or the panel's leave writes only
+// the boxes the user changed, at once, and a box changed over another's value
+// is asked about once; the answer decides, and the line shows the file's row.
+TEST(Pmda, ALeaveWritesOnlyWhatWasChangedAndAsksOverAnothersValue) {
+  struct Case {
+    const char* what;
+    const char* box;  // the box the user changes
+    const char* typed;
+    ui::Answer answer;
+    double pwc, psl;  // row 2 in the file afterwards
+    int questions;
+  } cases[] = {
+      {"over the other's W/C, kept", "wc", "50", ui::Answer::No, 45, 0, 1},
+      {"over the other's W/C, written", "wc", "50", ui::Answer::Yes, 50, 0, 1},
+      {"only the slump", "sl", "120", ui::Answer::Yes, 45, 120, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MixPlant p;
+    for (int i = 0; i < 4; ++i) addBand(p, "3", 25, 10 * i, 10 * i + 10);
+    auto f = open(p, "3");
+    otherWrites(p, "3", 2, "PWC", 45);
+    ui::ScriptedAnswers answers([&](const ui::Message& m) { return asksAboutOthers(m) ? c.answer : ui::Answer::Ok; });
+    f->box(c.box, 2)->setText(QString::fromLatin1(c.typed));
+    f->lineLeft(2);
+    int asked = 0;
+    for (const ui::Message& m : answers.seen()) asked += asksAboutOthers(m);
+    EXPECT_EQ(asked, c.questions);
+    // In the file at once, not at closing.
+    const Stored s = stored(p, "3", {"PWC", "PSL"});
+    EXPECT_EQ(s.rows[1], (QVariantList{c.pwc, c.psl}));
+    EXPECT_EQ(f->box("wc", 2)->number(), c.pwc);
+    // Leaving the line again, or closing, writes nothing more.
+    f->lineLeft(2);
+    f->close();
+    EXPECT_EQ(stored(p, "3", {"PWC", "PSL"}).rows[1], (QVariantList{c.pwc, c.psl}));
+  }
+}
+
+TEST(Pmda, ThePanelKeepsAnothersCorrectionTheUserDidNotChange) {
+  MixPlant p;
+  for (int i = 0; i < 4; ++i) addBand(p, "3", 25, 10 * i, 10 * i + 10);
+  auto f = open(p, "3");
+  otherWrites(p, "3", 4, "MUL", 2.0);
+  ui::ScriptedAnswers answers([](const ui::Message& m) { return asksAboutOthers(m) ? ui::Answer::No : ui::Answer::Ok; });
+  f->box("arwa")->setText("4.5");
+  f->panelLeft();
+  EXPECT_EQ(stored(p, "3", {"AIR", "MUL"}).rows[3], (QVariantList{4.5, 2.0}));
+  EXPECT_TRUE(answers.seen().isEmpty());
+  EXPECT_EQ(f->box("wcsa")->text(), QStringLiteral("2.0"));
+  // Changed over the other's value: asked, and kept on 아니오.
+  otherWrites(p, "3", 4, "AIR", 3.0);
+  f->box("arwa")->setText("5.5");
+  f->panelLeft();
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_TRUE(asksAboutOthers(answers.seen().first()));
+  EXPECT_EQ(stored(p, "3", {"AIR"}).rows[3], QVariantList{3.0});
+  EXPECT_EQ(f->box("arwa")->text(), QStringLiteral("3.0"));
 }
 
 TEST(Pmda, YunInput1CopiesTheRowItStandsOnAndPastTheEndAppendsABlank) {

@@ -43,7 +43,8 @@ QString fieldText(const xb::WorkArea& wa, int recno, const QString& field) {
 
 xb::WorkArea* area(shell::Runtime& rt, int n) { return rt.session().area(n); }
 
-int findRow(const xb::WorkArea& wa, const QString& series, const QString& sizeField, const QString& size) {
+int findRow(xb::WorkArea& wa, const QString& series, const QString& sizeField, const QString& size) {
+  wa.revalidate();
   const int z = sizeField.isEmpty() ? 0 : wa.fieldPos(sizeField);
   for (int r : seriesRows(wa, series))
     if (!z || wa.valueAt(r, z - 1).toString().trimmed() == size.trimmed()) return r;
@@ -59,10 +60,35 @@ bool goSeries(xb::WorkArea& wa, const QString& series, const QString& sizeField,
 bool ensureRow(xb::WorkArea& wa, const QString& series, const Initial& initial, const QString& sizeField,
                const QString& size) {
   if (goSeries(wa, series, sizeField, size)) return false;
+  xb::Store& store = wa.store();
+  const bool own = store.exclusive();
+  if (!own && !store.lockTable(xb::kLockRetries)) {
+    ui::message(QStringLiteral("%1 (%2번 배합): 다른 작업자가 자료를 저장하고 있어 지금은 새 자료를 만들지 못했습니다.\r"
+                               "잠시 후 배합을 다시 선택하세요.")
+                    .arg(wa.alias().toUpper())
+                    .arg(seriesNumber(series)),
+                QStringLiteral("저장 확인"), ui::Icon::Warning);
+    return false;
+  }
+  struct Unlock {
+    xb::Store& s;
+    bool held;
+    ~Unlock() {
+      if (held) s.unlockTable();
+    }
+  } unlock{store, !own};
+  // Under the lock: a row another workstation appended meanwhile is found.
+  if (goSeries(wa, series, sizeField, size)) return false;
   QList<QPair<QString, xb::Value>> values{{kMsx, QString::number(seriesNumber(series))}};
   if (!sizeField.isEmpty()) values.append({sizeField, size});
   for (const auto& [field, value] : initial) values.append({field, value});
   wa.appendRow(wa.rowWith(values));
+  if (wa.buffering() != xb::Buffering::None) {
+    const xb::CommitResult r = wa.commitRow(false);
+    if (!r.ok)
+      ui::message(QStringLiteral("%1 (%2번 배합): %3").arg(wa.alias().toUpper()).arg(seriesNumber(series)).arg(r.message()),
+                  QStringLiteral("저장 확인"), ui::Icon::Warning);
+  }
   return true;
 }
 

@@ -34,14 +34,18 @@ QString fieldText(const xb::WorkArea& wa, int recno, const QString& field);
 
 // The first live row (entry order, any filter ignored, pending appends
 // included) of the series and, when `sizeField` is given, of that size text.
-// 0 when none.
-int findRow(const xb::WorkArea& wa, const QString& series, const QString& sizeField = {}, const QString& size = {});
+// 0 when none. Rows other workstations appended since the table was read
+// are among them.
+int findRow(xb::WorkArea& wa, const QString& series, const QString& sizeField = {}, const QString& size = {});
 // findRow and go there; false (the pointer left alone) when there is none.
 bool goSeries(xb::WorkArea& wa, const QString& series, const QString& sizeField = {}, const QString& size = {});
 
 using Initial = QList<QPair<QString, QVariant>>;
-// goSeries, or a new row with the series and `initial` made current.
-// Returns true when the row was appended.
+// goSeries, or a new row with the series and `initial` made current: found
+// or appended under the table lock, the new row written at once, so that a
+// series has one such row whichever workstation came first. Returns true
+// when the row was appended; when the lock is refused the user is told and
+// nothing is appended.
 bool ensureRow(xb::WorkArea& wa, const QString& series, const Initial& initial = {}, const QString& sizeField = {},
                const QString& size = {});
 

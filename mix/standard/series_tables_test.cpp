@@ -57,7 +57,14 @@ TEST(StandardTables, SizeRowsOfAnUnusedSeries) {
     EXPECT_EQ(t.gw[i].kgd, 21);
     EXPECT_EQ(t.gw[i].sls, 8);
   }
-  EXPECT_TRUE(p.area(kGsaArea).modified());  // nothing committed yet
+  // In the file at once, so that another workstation finds them rather than
+  // appending its own.
+  EXPECT_FALSE(p.area(kGsaArea).modified());
+  auto gsa = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("GSA");
+  int stored = 0;
+  for (int r = 1; r <= gsa->recordCount(); ++r)
+    stored += seriesNumber(gsa->read(r).values[gsa->fieldIndex("MSX")].toString()) == 4;
+  EXPECT_EQ(stored, 3);
 }
 
 TEST(StandardTables, ARefusedCommitIsToldAndKept) {

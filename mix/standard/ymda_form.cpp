@@ -13,6 +13,7 @@
 #include "frame/boxes.h"
 #include "frame/scrollpage.h"
 #include "frame/globals.h"
+#include "mix/shown_entry.h"
 #include "mix/standard/series_tables.h"
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
@@ -213,13 +214,13 @@ void YmdaForm::load(const QString& s, bool commit) {
   for (int i = 0; i < kSizeCount; ++i) {
     const QString z = sizeText(i);
     int r = findRow(*gsa, s, QStringLiteral("SIZE"), z);
-    box("CHS" + z)->setText(num::shortest(r ? gsa->valueAt(r, gsa->fieldPos("CHS") - 1).toDouble() : 0));
+    showOptimal("CHS" + z, r ? gsa->valueAt(r, gsa->fieldPos("CHS") - 1).toDouble() : 0);
     if (i == kSizeCount - 1 && r) {
       refStrength_ = gsa->valueAt(r, gsa->fieldPos("HKGD") - 1).toDouble();
       refSlump_ = gsa->valueAt(r, gsa->fieldPos("SL") - 1).toDouble();
     }
     r = findRow(*gw, s, QStringLiteral("GSIZE"), z);
-    box("UWAT" + z)->setText(num::shortest(r ? gw->valueAt(r, gw->fieldPos("UWAT") - 1).toDouble() : 0));
+    showOptimal("UWAT" + z, r ? gw->valueAt(r, gw->fieldPos("UWAT") - 1).toDouble() : 0);
   }
   if (commit) {
     commitTable(rt_, kGsaArea, s);
@@ -247,29 +248,38 @@ void YmdaForm::chooseSeries(int index) {
   sdate_->setFocus();
 }
 
+void YmdaForm::showOptimal(const QString& name, double v) {
+  shownOptimal_[name] = v;
+  frame::InputBox* b = box(name);
+  // A box being typed into keeps what was typed until it is left.
+  if (!b->pendingEdit()) b->setText(num::shortest(v));
+}
+
 void YmdaForm::saw() {
   const QString s = shownSeries();
   xb::WorkArea* gsa = area(rt_, kGsaArea);
   xb::WorkArea* gw = area(rt_, kGwArea);
   if (!gsa || !gw) return;
-  for (int i = 0; i < kSizeCount; ++i) {
-    const QString z = sizeText(i);
-    if (!goSeries(*gsa, s, QStringLiteral("SIZE"), z)) continue;
-    gsa->replace(QStringLiteral("SIZE"), z);
-    gsa->replace(QStringLiteral("HKGD"), refStrength_);
-    gsa->replace(QStringLiteral("SL"), refSlump_);
-    gsa->replace(QStringLiteral("CHS"), num::val(box("CHS" + z)->text()));
+  struct Table {
+    xb::WorkArea* wa;
+    int area;
+    const char *size, *strength, *slump, *value;
+  };
+  for (const Table& t : {Table{gsa, kGsaArea, "SIZE", "HKGD", "SL", "CHS"}, Table{gw, kGwArea, "GSIZE", "KGD", "SLS", "UWAT"}}) {
+    const QString value = QString::fromLatin1(t.value);
+    for (int i = 0; i < kSizeCount; ++i) {
+      const QString z = sizeText(i);
+      if (!goSeries(*t.wa, s, QString::fromLatin1(t.size), z)) continue;
+      // The reference strength and slump of every size are the 40 mm row's.
+      t.wa->replaceFields({{QString::fromLatin1(t.strength), refStrength_}, {QString::fromLatin1(t.slump), refSlump_}});
+      commitTable(rt_, t.area, s);
+      // Only a box the user changed is written over what it showed.
+      const QString name = value + z;
+      mix::enterShown(rt_, t.area, *t.wa, value, num::val(box(name)->text()), shownOptimal_.value(name), box(name));
+      t.wa->rebase();
+      showOptimal(name, t.wa->get(value).toDouble());
+    }
   }
-  commitTable(rt_, kGsaArea, s);
-  for (int i = 0; i < kSizeCount; ++i) {
-    const QString z = sizeText(i);
-    if (!goSeries(*gw, s, QStringLiteral("GSIZE"), z)) continue;
-    gw->replace(QStringLiteral("GSIZE"), z);
-    gw->replace(QStringLiteral("KGD"), refStrength_);
-    gw->replace(QStringLiteral("SLS"), refSlump_);
-    gw->replace(QStringLiteral("UWAT"), num::val(box("UWAT" + z)->text()));
-  }
-  commitTable(rt_, kGwArea, s);
   if (xb::WorkArea* bch = area(rt_, kBchArea)) goSeries(*bch, s);
 }
 

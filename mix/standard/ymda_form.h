@@ -42,6 +42,7 @@ class YmdaForm : public QDialog {
  private:
   void build();
   void load(const QString& s, bool commit);
+  void showOptimal(const QString& name, double v);
   void setMdatReadOnly();
   void finish();
 
@@ -51,6 +52,8 @@ class YmdaForm : public QDialog {
   QHash<QString, QPointer<frame::InputBox>> boxes_;
   QList<QPointer<frame::InputBox>> mdatBoxes_;
   double refStrength_ = 0, refSlump_ = 0;
+  // What the optimal boxes last showed, per size: what saw() judges against.
+  QHash<QString, double> shownOptimal_;
   bool closed_ = false;
 };
 

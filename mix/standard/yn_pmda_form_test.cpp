@@ -91,7 +91,9 @@ TEST(YnPmda, ClosingOneWindowClosesBothAndCommitsBothTables) {
   f4->show();
   f3->chooseSeries(f3->series()->findText("2"));
   f4->chooseSeries(f4->series()->findText("2"));
-  ASSERT_EQ(p.stored("HGESU", "2"), 0);
+  // The series' first row is in the file when it is made: another
+  // workstation finds it rather than appending its own.
+  ASSERT_EQ(p.stored("HGESU", "2"), 1);
   f4->close();
   EXPECT_FALSE(f3->isVisible());
   EXPECT_EQ(p.stored("HGESU", "2"), 1);
