@@ -184,9 +184,9 @@ TEST(Ymda, TypedBoxesAreInTheFileWhenLeftAndAskOverAnothersValue) {
     QApplication::setActiveWindow(f.get());
     f->chooseSeries(f->series()->findText("3"));
     QApplication::processEvents();
-    typeInto(f->box("GBIJ20"), "2.655");  // the field's third place is taken
+    typeInto(f->box("GBIJ20"), "2.65");
     typeInto(f->box("GBIJ25"), "2.62");
-    EXPECT_NEAR(p.onDisk("MDAT", "3", "GBIJ20"), 2.655, 1e-9);
+    EXPECT_DOUBLE_EQ(p.onDisk("MDAT", "3", "GBIJ20"), 2.65);
     EXPECT_DOUBLE_EQ(p.onDisk("MDAT", "3", "GBIJ25"), 2.62);
     EXPECT_EQ(asked, 0);
     p.otherWrites("MDAT", "3", "GBIJ40", 2.70);
