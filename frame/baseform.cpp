@@ -25,7 +25,6 @@ namespace frame {
 
 BaseForm::BaseForm(shell::Runtime& rt, const QString& name, const QString& caption, QWidget* parent)
     : QDialog(parent), rt_(rt) {
-  ensureClashQuestion();
   setObjectName(name);
   setWindowTitle(caption);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -142,6 +142,7 @@ class BaseForm : public QDialog, public shell::FormHost {
 
  private:
   shell::Runtime& rt_;
+  ClashQuestion asks_;
   QHash<QString, QPointer<QWidget>> members_;
   RecordList* list_ = nullptr;
   DocSearch* search_ = nullptr;

@@ -156,10 +156,35 @@ void watchClicksAway() {
   qApp->installEventFilter(new ClickAway(qApp));
 }
 
+// Whether what the user enters into `box` over a field of `wa` goes to the
+// file at once: the form's own table and a dialog's; not a table the form
+// commits by a step of its own (a panel's code list, as its focus leaves),
+// nor a box that keeps its write buffered for the form's save.
+bool entersAtOnce(const QWidget& box, const xb::WorkArea& wa) {
+  if (box.property("kvqcBuffersWhenLeft").toBool()) return false;
+  auto* f = qobject_cast<const BaseForm*>(box.window());
+  return !f || f->tableOrNull() == &wa;
+}
+
+// What an entry's commit could not write is told; a window of its own
+// (the phone book) runs without the program's run time.
+void reportEntry(xb::WorkArea& wa, const xb::CommitResult& r) {
+  if (r.ok) return;
+  shell::Runtime* run = nullptr;
+  try {
+    run = &shell::rt();
+  } catch (const std::logic_error&) {
+  }
+  if (run)
+    shell::reportCommit(*run, wa.number(), r);
+  else
+    ui::message(QStringLiteral("서류를 저장하지 못했습니다. 입력한 내용은 남아 있습니다."), QStringLiteral("저장 확인"),
+                ui::Icon::Warning);
+}
+
 }  // namespace
 
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent), own_(font()) {
-  ensureClashQuestion();
   watchClicksAway();
   paint(kWhite);
   connect(this, &QLineEdit::textChanged, this, &InputBox::fitText);
@@ -398,7 +423,7 @@ void InputBox::writeField(xb::WorkArea& wa, int pos, bool entered) {
   const QVariant base = shown_.valid() && shown_.recno == wa.recno() ? shown_.value : wa.get(pos);
   WritingBox writing(this);
   if (entered)
-    shell::reportCommit(shell::rt(), wa.number(), wa.enter(pos, v, base));
+    reportEntry(wa, wa.enter(pos, v, base));
   else
     wa.replaceOver(pos, v, base);
   shown_ = shownOf(&wa, pos);
@@ -453,9 +478,9 @@ InputBox::Outcome InputBox::commitTyped(RowSnapshot& before) {
     return Outcome::Refused;
   }
   before = snapshotRow(*wa);
+  before.entered = entersAtOnce(*this, *wa);
   const xb::Value typed = xb::fitValue(wa->field(pos), typedValue(wa->field(pos)));
-  // A box may keep what it wrote buffered for the form's save (the earlier number box).
-  writeField(*wa, pos, !property("kvqcBuffersWhenLeft").toBool());
+  writeField(*wa, pos, before.entered);
   // What was stored, as the field holds it (a number rounded to its places);
   // the other workstation's value where the user kept it.
   if (wa->eof() || wa->deleted()) {
@@ -555,6 +580,7 @@ void InputBox::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 // ---- the leave step ----
+
 
 void commitLeftRow(QWidget& box, const RowSnapshot& written) {
   // What was typed is in the file when the box is left, also where the leave
@@ -679,7 +705,6 @@ DateBox::Reading DateBox::read(const QString& text) {
 }
 
 DateBox::DateBox(QWidget* parent) : QLineEdit(parent), format_(QStringLiteral("yyyy.MM.dd")) {
-  ensureClashQuestion();
   watchClicksAway();
   setValidator(new DateTextValidator(this));
   setMaxLength(10);
@@ -787,13 +812,14 @@ WriteCheck DateBox::writeBack(RowSnapshot& before, bool entered) {
     return showFile(WriteCheck::Gone);
   }
   before = snapshotRow(*wa);
+  before.entered = entered && entersAtOnce(*this, *wa);
   // Judged against what the box showed; a date the user entered (typed,
   // picked in the calendar, emptied) is in the file at once.
   const QVariant base = shown_.valid() && shown_.recno == wa->recno() ? shown_.value : wa->get(pos);
   {
     WritingBox writing(this);
-    if (entered)
-      shell::reportCommit(shell::rt(), wa->number(), wa->enter(pos, value_, base));
+    if (before.entered)
+      reportEntry(*wa, wa->enter(pos, value_, base));
     else
       wa->replaceOver(pos, value_, base);
   }

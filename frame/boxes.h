@@ -184,6 +184,7 @@ class InputBox : public QLineEdit {
   int typedRecno_ = 0;   // the row the typing began on
   QString keptText_;     // what an unbound box was entered with
   Shown shown_;  // what the box last showed of its field
+  ClashQuestion asks_;
 };
 
 // A date box: the date is typed whole, key by key, as "2025.11.20",
@@ -258,6 +259,7 @@ class DateBox : public QLineEdit {
   bool selectOnRelease_ = false;
   int typedRecno_ = 0;  // the row the typing began on
   Shown shown_;  // what the box last showed of its field
+  ClashQuestion asks_;
 };
 
 // Runs a box's leave step; when it refuses what was typed (a result too wide

@@ -121,11 +121,16 @@ xb::Resolve askClash(const xb::FieldClash& c) {
 
 }  // namespace
 
-void ensureClashQuestion() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  xb::setClashHandler(askClash);
+namespace {
+int clashQuestions = 0;
+}
+
+ClashQuestion::ClashQuestion() {
+  if (clashQuestions++ == 0) xb::setClashHandler(askClash);
+}
+
+ClashQuestion::~ClashQuestion() {
+  if (--clashQuestions == 0) xb::setClashHandler(nullptr);
 }
 
 WritingBox::WritingBox(QWidget* box) : previous_(writingBox) { writingBox = box; }
@@ -171,34 +176,6 @@ void leaveDeletedDocument(QWidget& box, xb::WorkArea& wa) {
   }
 }
 
-WriteCheck checkWrite(QWidget& box, xb::WorkArea& wa, int pos, Shown& shown) {
-  if (wa.eof()) return WriteCheck::Write;
-  return checkWrite(box, wa, pos, shown, wa.onDisk(pos));
-}
-
-WriteCheck checkWrite(QWidget& box, xb::WorkArea& wa, int pos, Shown& shown, const xb::DiskField& disk) {
-  if (wa.eof()) return WriteCheck::Write;
-  if (disk.deleted) {
-    leaveDeletedDocument(box, wa);
-    return WriteCheck::Gone;
-  }
-  // What the comparison starts from: this area's own buffered edit, else what the box showed.
-  const QVariant base = disk.edited ? disk.editedFrom : shown.value;
-  if (!disk.edited && (!shown.valid() || shown.recno != wa.recno() || disk.ownValue)) return WriteCheck::Write;
-  if (xb::compareValues(disk.value, base) == 0 && disk.value.isValid() == base.isValid()) return WriteCheck::Write;
-  const bool yes = ui::yesNo(
-      shell::changedElsewhereText(boxCaption(box), shell::fieldValueText(wa.field(pos), disk.value)),
-      QStringLiteral("저장 확인"), ui::Icon::Warning, false);
-  shown = {wa.recno(), disk.value};
-  showRowAgain(box);
-  return yes ? WriteCheck::Overwrite : WriteCheck::Keep;
-}
-
-void commitOverwrite(xb::WorkArea& wa) {
-  if (wa.buffering() == xb::Buffering::None || wa.eof() || wa.recno() <= 0) return;
-  shell::reportCommit(shell::rt(), wa.number(), wa.commitRow(true));
-}
-
 bool standOnLiveDocument(xb::WorkArea& wa) {
   if (wa.eof() || !wa.deleted()) return false;
   const int here = wa.recno();
@@ -230,15 +207,17 @@ void restoreRow(const RowSnapshot& s) {
   if (!s.area || !s.recno) return;
   xb::WorkArea& wa = *s.area;
   if (wa.eof() || wa.recno() != s.recno) return;
-  const bool toFile = !s.buffered && wa.buffering() != xb::Buffering::None;
-  if (toFile) wa.tableRevert(false);
+  const bool buffered = wa.buffering() != xb::Buffering::None;
+  if (!s.buffered && !s.entered && buffered) {
+    wa.tableRevert(false);
+    return;
+  }
   xb::Row row;
   row.values = s.values;
   row.deleted = s.deleted;
-  if (wa.eof() || wa.recno() != s.recno || wa.currentRow().values == row.values) return;
-  // What was entered went to the file at once: so does its undoing.
-  wa.replaceRow(row);
-  if (toFile) wa.commitRow();
+  if (wa.eof() || wa.recno() != s.recno) return;
+  if (wa.currentRow().values != row.values) wa.replaceRow(row);
+  if (s.entered && buffered) wa.commitRow();
 }
 
 }  // namespace frame

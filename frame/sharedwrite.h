@@ -1,9 +1,10 @@
 #pragma once
-// Where a box's write meets another workstation's: when a box is left after
-// typing, the row is read from the file again. A row deleted meanwhile takes
-// nothing (the user is told and the form stands on a live document); a field
-// another workstation changed since the box showed it is written only when
-// the user says so. The question comes then, once, never between two keys.
+// Where a box's write meets another workstation's. The data layer's guard
+// judges every write against what this workstation showed; this is its side
+// on screen: the question naming the box, the form's steps that keep the
+// other's values and run again, and a row deleted meanwhile, which takes
+// nothing (the user is told and the form stands on a live document). The
+// question comes when the box is left, once, never between two keys.
 #include <QVariant>
 #include <functional>
 
@@ -35,9 +36,16 @@ void keepShown(Shown& shown, const Shown& now);
 // The question of the data layer's guard, asked on screen: where this
 // workstation's write of a field meets another's change of it, the user is
 // asked once, naming the box that shows the field (the box being left, else
-// one bound to the field on the open form), and the other's value. Installed
-// once for the run by the first box or form made.
-void ensureClashQuestion();
+// one bound to the field on the open form), and the other's value. In force
+// while a form or a box exists (each holds one of these); without one, a
+// plain commit reports the clash for its caller to tell.
+class ClashQuestion {
+ public:
+  ClashQuestion();
+  ~ClashQuestion();
+  ClashQuestion(const ClashQuestion&) = delete;
+  ClashQuestion& operator=(const ClashQuestion&) = delete;
+};
 
 // The box whose value is being written, for the question's caption.
 class WritingBox {
@@ -57,30 +65,16 @@ class WritingBox {
 // that the screen, the file and the results agree.
 void runFormStep(QWidget& box, const std::function<void()>& step);
 
-// What a box may do with what was typed into field `pos` of the current row.
+// What became of a box's write of its field.
 enum class WriteCheck {
-  Write,      // nobody else changed the field
-  Overwrite,  // another did, and the user chose to write over it
+  Write,  // written
   Keep,   // the user kept the other workstation's value
   Gone,   // the document was deleted elsewhere: told, and the form moved to a live one
 };
 
-// Asks or tells the user where another workstation got there first, from the
-// row as read from the file again when the box was left (`disk`, read once:
-// the deletion is told before what was typed is judged, the question after).
-// `shown` becomes the file's value when asked.
-WriteCheck checkWrite(QWidget& box, xb::WorkArea& wa, int pos, Shown& shown, const xb::DiskField& disk);
-// The same, reading the row itself.
-WriteCheck checkWrite(QWidget& box, xb::WorkArea& wa, int pos, Shown& shown);
-
 // The document was deleted elsewhere: this workstation's unsaved edits of it
 // go, the user is told once, and the form stands on a live document.
 void leaveDeletedDocument(QWidget& box, xb::WorkArea& wa);
-
-// After the user chose to write over another workstation's value: the row
-// goes to the file at once (only the fields this workstation changed), so
-// that no later commit asks the same again.
-void commitOverwrite(xb::WorkArea& wa);
 
 // The name a person knows a box by: its caption on the form (the label
 // before it, or the heading over its column), else its member name.
@@ -99,6 +93,8 @@ struct RowSnapshot {
   bool buffered = false;
   QList<QVariant> values;
   bool deleted = false;
+  // The box's write went to the file at once: so does its undoing.
+  bool entered = false;
 };
 RowSnapshot snapshotRow(xb::WorkArea& wa);
 void restoreRow(const RowSnapshot& s);

@@ -172,6 +172,58 @@ TEST(SharedWrite, AValueChangedElsewhereIsWrittenOnlyWhenTheUserSaysSo) {
   }
 }
 
+// A form's step that writes its boxes back (a line of boxes, a recalculation
+// of the whole document) from what they showed before another workstation's
+// change keeps the other's value, asks nothing, and the results are those of
+// the row as the file holds it.
+TEST(SharedWrite, AStepWritingBoxesBackKeepsTheOthersValueOfAnUntouchedField) {
+  SamplePlant p({"2026122401"});
+  auto f = openForm(p);
+  xb::Session other;
+  xb::WorkArea& o = other.use(p.file(), "sample", 1);
+  o.go(1);
+  o.replace("w2", 500.0);  // the box still shows 90
+  frame::InputBox* before = f->box(QStringLiteral("질량전"));
+  frame::InputBox* after = f->box(QStringLiteral("질량후"));
+  EXPECT_DOUBLE_EQ(after->number(), 90);
+  // The leave step writes both boxes back, as they show.
+  QObject::connect(before, &frame::InputBox::left, f.get(), [&] {
+    f->setBox(QStringLiteral("질량전"), before->text());
+    f->setBox(QStringLiteral("질량후"), after->text());
+    f->화면계산표시();
+  });
+  ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
+  typeInto(before, QStringLiteral("300"), answers, false);
+  QApplication::processEvents();
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  EXPECT_DOUBLE_EQ(p.row(1).values[12].toDouble(), 300);
+  EXPECT_DOUBLE_EQ(p.row(1).values[13].toDouble(), 500);  // the other's
+  EXPECT_DOUBLE_EQ(p.row(1).values[14].toDouble(), 400);  // (300 + 500) / 2
+  EXPECT_DOUBLE_EQ(after->number(), 500);
+  other.closeAll();
+}
+
+// While the question is open the other stores the field again: after 예 the
+// user is asked again, with that value, and the file holds the typed value.
+TEST(SharedWrite, AValueStoredWhileTheQuestionIsOpenIsAskedAboutAgain) {
+  SamplePlant p({"2026122401"});
+  auto f = openForm(p);
+  xb::Session other;
+  xb::WorkArea& o = other.use(p.file(), "sample", 1);
+  o.go(1);
+  o.replace("w1", 540.0);
+  ui::ScriptedAnswers answers([&](const ui::Message&) {
+    if (o.get("w1").toDouble() == 540) o.replace("w1", 545.0);
+    return ui::Answer::Yes;
+  });
+  typeInto(f->box(QStringLiteral("질량전")), QStringLiteral("550"), answers, false);
+  ASSERT_EQ(answers.seen().size(), 2);
+  EXPECT_EQ(answers.seen()[0].text, shell::changedElsewhereText(QStringLiteral("시험전 질량"), QStringLiteral("540.0")));
+  EXPECT_EQ(answers.seen()[1].text, shell::changedElsewhereText(QStringLiteral("시험전 질량"), QStringLiteral("545.0")));
+  EXPECT_DOUBLE_EQ(p.row(1).values[12].toDouble(), 550);
+  other.closeAll();
+}
+
 // The date box meets the other workstation as the input box does, however it
 // stores its date: left by Tab, Enter, Delete, a day chosen in the calendar.
 // The form shows document 2 (test date 2026.12.01).

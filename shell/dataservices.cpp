@@ -381,6 +381,7 @@ void recomputeOpenForm(Runtime& rt) {
   QTimer::singleShot(0, form, [form = QPointer<QObject>(form)] {
     if (FormHost* host = form ? formHost(form) : nullptr) {
       AnsweringConflicts answering;
+      xb::StepWrites step;
       host->화면계산표시();
       host->refreshForm();
     }
@@ -453,6 +454,10 @@ int commitsReported() { return reportedCommits; }
 
 bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r) {
   ++reportedCommits;
+  // Another workstation's values came into the row beside this one's: the
+  // results shown are computed again from the row as the file has it (a
+  // form's own step does so itself).
+  if (!r.merged.isEmpty() && !xb::StepWrites::active() && !answeringConflicts()) recomputeOpenForm(rt);
   if (r.ok) return true;
   // Asked once: not again from within the question's own loop or its answer's recalculation.
   if (answeringConflicts() && r.deleted.isEmpty() && !r.conflicts.isEmpty()) return false;

@@ -227,7 +227,22 @@ bool SoundnessForm::putAll(const QList<QPair<QString, double>>& values) {
     shell::tellOverflow(e);
     return false;
   }
+  QList<xb::Value> shownBefore;
+  for (const auto& [field, v] : values) shownBefore << doc.get(field);
   for (const auto& [field, v] : values) put(doc, field, v);
+  // A reading another workstation stored since the screen showed it keeps
+  // the other's value. ctrla1 and ctrla2 commit nothing themselves: the row
+  // goes now, and the step runs again on the file's row, so that the screen
+  // never shows a reading that will not be stored.
+  bool moved = false;
+  for (int i = 0; i < values.size(); ++i) {
+    const xb::DiskField d = doc.onDisk(doc.fieldPos(values[i].first));
+    moved = moved || (d.edited && xb::compareValues(d.editedFrom, shownBefore[i]) != 0);
+  }
+  if (moved && xb::StepWrites::active()) {
+    xb::StepWrites::markStale();
+    BaseForm::화면계산표시();
+  }
   return true;
 }
 

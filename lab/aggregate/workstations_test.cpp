@@ -105,12 +105,13 @@ TEST(TwoWorkstations, AnotherStationsCommitIsShownAfterAMoveAndPrintedAsOnDisk) 
 
 // The other workstation holds the table lock while this one saves (the edit
 // stays buffered), commits its own change meanwhile, and lets go: the next
-// save of this one finds the row changed and asks.
+// save of this one keeps the other's fields beside its own, and asks where
+// both changed one field.
 TEST(TwoWorkstations, AForcedSaveKeepsTheOthersFieldsAndNoReadsTheOthersRowAgain) {
   TwoStations p;
   auto f = openShown<aggregate::Grade25Form>(p);
   ASSERT_EQ(p.g.text("ddocuno").trimmed(), kSecond);
-  auto clash = [&](const Values& theirs, const QString& box, const QString& mine, ui::Answer answer) {
+  auto clash = [&](const Values& theirs, const QString& box, const QString& mine, ui::Answer answer, int questions) {
     QList<ui::Message> asked;
     ui::ScriptedAnswers answers([&](const ui::Message& m) {
       if (m.title == kSaveQuestion && m.buttons == ui::Buttons::YesNo) {
@@ -131,30 +132,30 @@ TEST(TwoWorkstations, AForcedSaveKeepsTheOthersFieldsAndNoReadsTheOthersRowAgain
       held->unlockTable();
     }
     f->화면계산표시();  // the next save
-    ASSERT_EQ(asked.size(), 1);
+    ASSERT_EQ(asked.size(), questions);
     QApplication::processEvents();  // the screen computes what it shows again
   };
 
-  // Yes: only what this station typed is written over the other's row.
-  clash({{"JULGUN2", 2.55}}, "절건1", "2.80", ui::Answer::Yes);
+  // Another field: no question, only what this station typed is written over the other's row.
+  clash({{"JULGUN2", 2.55}}, "절건1", "2.80", ui::Answer::Yes, 0);
   EXPECT_DOUBLE_EQ(p.stored("GRADE25", "JULGUN1", 2), 2.80);
   EXPECT_DOUBLE_EQ(p.stored("GRADE25", "JULGUN2", 2), 2.55);
   EXPECT_EQ(boxText(*f, "절건2"), "2.55");
   EXPECT_EQ(label(*f, "절건평"), "2.68");  // (2.80 + 2.55) / 2
   // Both changed one field: this station's value wins, as the question says.
-  clash({{"JULGUN1", 2.90}, {"HUBSU2", 1.50}}, "절건1", "2.75", ui::Answer::Yes);
+  clash({{"JULGUN1", 2.90}, {"HUBSU2", 1.50}}, "절건1", "2.75", ui::Answer::Yes, 1);
   EXPECT_DOUBLE_EQ(p.stored("GRADE25", "JULGUN1", 2), 2.75);
   EXPECT_DOUBLE_EQ(p.stored("GRADE25", "HUBSU2", 2), 1.50);
 
-  // No: the other's row is read again, this station's edit dropped, and the
-  // results shown are those of the row on disk.
-  clash({{"JULGUN2", 2.50}}, "절건1", "2.99", ui::Answer::No);
-  EXPECT_DOUBLE_EQ(p.stored("GRADE25", "JULGUN1", 2), 2.75);
+  // No: the other's value stays, and the results shown are those of the row
+  // on disk.
+  clash({{"JULGUN1", 2.70}, {"JULGUN2", 2.50}}, "절건1", "2.99", ui::Answer::No, 1);
+  EXPECT_DOUBLE_EQ(p.stored("GRADE25", "JULGUN1", 2), 2.70);
   EXPECT_DOUBLE_EQ(p.stored("GRADE25", "JULGUN2", 2), 2.50);
   EXPECT_FALSE(f->table().modified());
-  EXPECT_EQ(boxText(*f, "절건1"), "2.75");
+  EXPECT_EQ(boxText(*f, "절건1"), "2.70");
   EXPECT_EQ(boxText(*f, "절건2"), "2.50");
-  EXPECT_EQ(label(*f, "절건평"), "2.63");  // (2.75 + 2.50) / 2 = 2.625
+  EXPECT_EQ(label(*f, "절건평"), "2.60");  // (2.70 + 2.50) / 2
 }
 
 }  // namespace

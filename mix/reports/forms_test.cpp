@@ -211,21 +211,30 @@ TEST(Mwonga, ContinuousEntryAndCosts) {
   EXPECT_EQ(f->table().recno(), 2);
 }
 
-TEST(Baehap, AnUnlockedCommitThatFailsIsTold) {
-  ReportPlant p("BAEHAP", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}}});
-  auto f = shell::testing::openShown<BaehapForm>(p);
-  // Another workstation changes the document after this one read it.
-  f->table().replace("gmc", QStringLiteral("여기서 고친 공사명"));
-  {
-    auto t = xb::Container::open(p.kdbf()).openTable("BAEHAP");
-    xb::Row r = t->read(1);
-    r.values[t->fieldIndex("juso")] = QStringLiteral("다른 자리");
-    t->write(1, r);
+// The recalculation's commit meets another workstation's change of the
+// document: a field only the other changed keeps its value with nothing
+// asked; the field both changed is asked about, and 아니오 keeps theirs.
+TEST(Baehap, AnUnlockedCommitKeepsTheOthersFieldsAndAsksAboutTheOneBothChanged) {
+  for (const char* theirs : {"juso", "gmc"}) {
+    SCOPED_TRACE(theirs);
+    ReportPlant p("BAEHAP", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}}});
+    auto f = shell::testing::openShown<BaehapForm>(p);
+    f->table().replace("gmc", QStringLiteral("여기서 고친 공사명"));
+    {
+      auto t = xb::Container::open(p.kdbf()).openTable("BAEHAP");
+      xb::Row r = t->read(1);
+      r.values[t->fieldIndex(theirs)] = QStringLiteral("다른 자리");
+      t->write(1, r);
+    }
+    ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
+    f->화면계산표시();
+    const bool both = QByteArray(theirs) == "gmc";
+    EXPECT_EQ(answers.seen().size(), both ? 1 : 0);
+    EXPECT_EQ(p.stored("BAEHAP", 1, theirs).toString().trimmed(), QStringLiteral("다른 자리"));
+    if (!both) {
+      EXPECT_EQ(p.stored("BAEHAP", 1, "gmc").toString().trimmed(), QStringLiteral("여기서 고친 공사명"));
+    }
   }
-  ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
-  f->화면계산표시();
-  ASSERT_FALSE(answers.seen().isEmpty());
-  EXPECT_NE(p.stored("BAEHAP", 1, "gmc").toString().trimmed(), QStringLiteral("여기서 고친 공사명"));
 }
 
 TEST(Baehapsu, InvoiceEntryFillsTheDocument) {
@@ -292,6 +301,41 @@ TEST(MixReports, TheTemperatureRowReadsWithItsUnitsInOrder) {
     }
     EXPECT_LT(row.back()->geometry().right(), f->recordList()->geometry().left());
   }
+}
+
+// Another workstation changed a price and stored its costs; this one, not
+// moved since, clicks into the price box: the click's recalculation is of the
+// file's row, so the file holds the other's price beside its own costs.
+TEST(Mwonga, AClickAfterAnotherChangedAPriceKeepsThePriceAndItsCosts) {
+  QStringList results{"t_wonga"};
+  for (int i = 1; i <= kCostMaterials; ++i) results << QStringLiteral("s%1").arg(i) << QStringLiteral("san%1").arg(i);
+  const Values doc{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}, {"c1g", 97.0}};
+  std::map<QString, QVariant> theirs;
+  {
+    Values changed = doc;
+    changed["c1g"] = 94.0;
+    ReportPlant fresh("MWONGA", {changed});
+    auto f = shell::testing::openShown<MwongaForm>(fresh);
+    for (const QString& r : results) theirs[r] = fresh.stored("MWONGA", 1, r);
+  }
+  ReportPlant p("MWONGA", {doc});
+  auto f = shell::testing::openShown<MwongaForm>(p);
+  ASSERT_NE(p.stored("MWONGA", 1, "t_wonga"), theirs["t_wonga"]);
+  {
+    auto t = xb::Container::open(p.kdbf()).openTable("MWONGA");
+    xb::Row r = t->read(1);
+    r.values[t->fieldIndex("c1g")] = 94.0;
+    for (const auto& [field, v] : theirs) r.values[t->fieldIndex(field)] = v;
+    t->write(1, r);
+  }
+  ui::ScriptedAnswers answers;
+  frame::InputBox* price = f->box("c1g");
+  QTest::mouseClick(price, Qt::LeftButton, {}, price->rect().center());
+  QApplication::processEvents();
+  EXPECT_TRUE(answers.seen().isEmpty());
+  EXPECT_DOUBLE_EQ(p.number("MWONGA", 1, "c1g"), 94);
+  for (const QString& r : results) EXPECT_EQ(p.stored("MWONGA", 1, r), theirs[r]) << r.toStdString();
+  EXPECT_DOUBLE_EQ(price->number(), 94);
 }
 
 }  // namespace

@@ -68,10 +68,10 @@ TEST(StandardTables, ARefusedCommitIsToldAndKept) {
   ASSERT_TRUE(goSeries(bch, "3"));
   bch.replace("TGK1", "2.90");
   {
-    // Another workstation changes the row meanwhile.
+    // Another workstation changes the same field meanwhile.
     auto other = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("BCH");
     xb::Row row = other->read(1);
-    row.values[other->fieldIndex("TGK2")] = QStringLiteral("55.3");
+    row.values[other->fieldIndex("TGK1")] = QStringLiteral("3.10");
     other->write(1, row);
   }
   QStringList told;

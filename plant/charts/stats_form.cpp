@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTableWidget>
@@ -202,7 +203,9 @@ void StatsWindow::fillGrid() {
 }
 
 // An edit goes into the row copy and into the document's stored row of the
-// same number, in the fields the preparation reads for the kind.
+// same number, in the fields the preparation reads for the kind. It is judged
+// against what the grid showed: a reading another workstation stored in the
+// cell since is written over only when the user says so.
 void StatsWindow::gridEdited(int row, int column) {
   if (filling_ || column < 2 || column > 6) return;
   xb::Session& s = rt_.session();
@@ -220,27 +223,54 @@ void StatsWindow::gridEdited(int row, int column) {
       break;
     }
   }
-  auto put = [&](const QString& field, const xb::Value& v) {
-    copy.replace(field, v);
-    if (stored) {
-      rows.go(stored);
-      rows.replace(field, v);
-    }
-  };
+  QString field, mirror;
+  xb::Value v;
   if (column == 2) {
-    put(QStringLiteral("TDATE"), QDate::fromString(text, QStringLiteral("yyyy.MM.dd")));
+    field = QStringLiteral("TDATE");
+    v = QDate::fromString(text, QStringLiteral("yyyy.MM.dd"));
   } else if (column == 3) {
-    put(QStringLiteral("G"), text);
+    field = QStringLiteral("G");
+    v = text;
   } else {
-    const double v = num::val(text);
-    put(QString::fromLatin1(kValueFields[column - 4]), v);
-    if (stored) {
-      rows.go(stored);
-      rows.replace(kindFields(kind())[column - 4], v);
-    }
+    field = QString::fromLatin1(kValueFields[column - 4]);
+    mirror = kindFields(kind())[column - 4];
+    v = num::val(text);
   }
-  if (stored) shell::reportCommit(rt_, kRowArea, rows.tableUpdate());
-  s.select(kCopyArea);
+  const xb::Value shownValue = copy.get(field);
+  const auto done = qScopeGuard([&] { s.select(kCopyArea); });
+  const int pos = stored ? rows.fieldPos(field) : 0;
+  if (!pos) {
+    copy.replace(field, v);
+    return;
+  }
+  rows.go(stored);
+  const xb::DiskField disk = rows.onDisk(pos);
+  if (disk.deleted) {
+    copy.replace(field, v);
+    shell::tellDeletedDocument(this);
+    return;
+  }
+  const xb::Field& f = rows.field(pos);
+  xb::Value base = shownValue;
+  const bool changedElsewhere = !disk.ownValue && xb::compareValues(disk.value, xb::fitValue(f, shownValue)) != 0 &&
+                                xb::compareValues(disk.value, xb::fitValue(f, v)) != 0;
+  if (changedElsewhere) {
+    const QTableWidgetItem* head = Grid1->horizontalHeaderItem(column);
+    const bool mine = ui::yesNo(shell::changedElsewhereText(head ? head->text() : QString(),
+                                                            shell::fieldValueText(f, disk.value)),
+                                QStringLiteral("저장 확인"), ui::Icon::Warning, false);
+    if (!mine) {
+      copy.replace(field, disk.value);
+      fillGrid();
+      return;
+    }
+    base = disk.value;
+  }
+  copy.replace(field, v);
+  // The kind's field holds the same reading: it follows the answer.
+  if (const int m = mirror.isEmpty() ? 0 : rows.fieldPos(mirror)) rows.replaceOver(m, v, rows.onDisk(m).value);
+  rows.replaceOver(pos, v, base);
+  shell::reportCommit(rt_, kRowArea, rows.tableUpdate());
 }
 
 void StatsWindow::자료입력() {

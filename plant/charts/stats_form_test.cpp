@@ -215,6 +215,57 @@ TEST(ChartWindow, EntriesAndEditsAreStoredInTheDocumentsRows) {
   EXPECT_FALSE(rate.Grid1->item(0, 4)->flags() & Qt::ItemIsEditable);
 }
 
+// A reading typed into the grid is judged against what the grid showed:
+// where another workstation stored another reading in the cell since, the
+// user is asked once, naming the column; a cell nobody else changed is
+// stored at once.
+TEST(ChartWindow, AGridCellChangedElsewhereIsWrittenOnlyWhenTheUserSaysSo) {
+  for (charts::Family family : {charts::Family::Xr, charts::Family::Xrs})
+    for (ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+      const bool xr = family == charts::Family::Xr;
+      SCOPED_TRACE(std::string(xr ? "X-R " : "X-Rs ") + (answer == ui::Answer::Yes ? "Yes" : "No"));
+      WindowPlant p(family, 3);
+      charts::StatsWindow w(*p.rt, family);
+      ASSERT_EQ(w.Grid1->rowCount(), 3);
+      const QString table = xr ? "XBAR1" : "XBAR";
+      auto rowNo = [&](int no) {
+        auto t = xb::Container::open(p.kdbf()).openTable(table);
+        for (int i = 1; i <= t->recordCount(); ++i)
+          if (!t->isDeleted(i) && t->read(i).values[t->fieldIndex("NO")].toInt() == no) return i;
+        return 0;
+      };
+      auto stored = [&](int no, const char* field) {
+        auto t = xb::Container::open(p.kdbf()).openTable(table);
+        return t->read(rowNo(no)).values[t->fieldIndex(field)].toDouble();
+      };
+      ui::ScriptedAnswers answers([answer](const ui::Message&) { return answer; });
+      w.Grid1->item(0, 5)->setText("30");
+      EXPECT_TRUE(answers.seen().isEmpty());
+      EXPECT_DOUBLE_EQ(stored(1, "SS282"), 30);
+      EXPECT_DOUBLE_EQ(stored(1, "S282"), 30);
+
+      ASSERT_NE(w.Grid1->item(2, 4)->text(), "21.5");
+      {
+        auto t = xb::Container::open(p.kdbf()).openTable(table);
+        const int at = rowNo(3);
+        xb::Row r = t->read(at);
+        r.values[t->fieldIndex("SS281")] = 21.5;
+        r.values[t->fieldIndex("S281")] = 21.5;
+        t->write(at, r);
+      }
+      w.Grid1->item(2, 4)->setText("22.5");
+      ASSERT_EQ(answers.seen().size(), 1);
+      EXPECT_TRUE(answers.seen()[0].text.contains("'데이타1'")) << answers.seen()[0].text.toStdString();
+      EXPECT_TRUE(answers.seen()[0].text.contains("21.5")) << answers.seen()[0].text.toStdString();
+      const double want = answer == ui::Answer::Yes ? 22.5 : 21.5;
+      EXPECT_DOUBLE_EQ(stored(3, "SS281"), want);
+      EXPECT_DOUBLE_EQ(stored(3, "S281"), want);
+      EXPECT_DOUBLE_EQ(p.copy().rowAt(int(w.Grid1->item(2, 0)->data(Qt::UserRole).toInt()))
+                           .values[p.copy().fieldPos("SS281") - 1].toDouble(), want);
+      EXPECT_DOUBLE_EQ(w.Grid1->item(2, 4)->text().toDouble(), want);
+    }
+}
+
 // X-Rs: each point is the mean the list shows, over the entered values, and
 // the moving ranges run between those points.
 TEST(ChartWindow, XrsPointsAreTheListedMeans) {

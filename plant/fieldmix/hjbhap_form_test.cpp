@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <map>
@@ -212,6 +213,57 @@ TEST(Hjbhap, ProductListAndSiteBoxFollowTheDocument) {
     EXPECT_EQ(product->currentText(), QString::fromUtf8(c.shown));
     EXPECT_EQ(product->currentData().toString(), QString::fromUtf8(c.code));
     EXPECT_EQ(site->text().trimmed(), QString::fromUtf8(c.site));
+  }
+}
+
+// The field row of the material table as the screen shows it.
+QStringList fieldRow(HjbhapForm& f) {
+  QStringList out;
+  for (int n = 23; n <= 48; ++n)
+    if (QLabel* l = f.output(QStringLiteral("Text%1").arg(n))) out << l->text();
+  return out;
+}
+
+void clickInto(QWidget* w) {
+  QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+  QApplication::processEvents();
+}
+
+// Another workstation stores a moisture while this one shows the document;
+// this one only passes through the boxes, the recalculation running at each.
+// The other's value stays, and the screen, the file and the results are
+// those of the file's row.
+TEST(Hjbhap, PassingThroughBoxesKeepsAMoistureStoredElsewhere) {
+  struct Case {
+    const char *field, *box;
+    double mine, theirs;
+  };
+  for (const Case c : {Case{"pg1", "표면", 1.0, 2.5}, Case{"ps1", "표면4", 7.5, 9.0}}) {
+    SCOPED_TRACE(c.field);
+    QStringList want;
+    double wantUtw = 0;
+    {
+      FieldMixPlant fresh({doc("2026031501", 7, {{c.field, c.theirs}})});
+      auto f = shell::testing::openShown<HjbhapForm>(fresh);
+      want = fieldRow(*f);
+      wantUtw = fresh.stored(1, "utw");
+    }
+    FieldMixPlant p({doc("2026031501", 7, {{c.field, c.mine}})});
+    auto f = shell::testing::openShown<HjbhapForm>(p);
+    ASSERT_NE(fieldRow(*f), want);
+    {
+      auto t = xb::Container::open(p.kdbf()).openTable("HJBHAP");
+      xb::Row r = t->read(1);
+      r.values[t->fieldIndex(c.field)] = c.theirs;
+      t->write(1, r);
+    }
+    ui::ScriptedAnswers answers;
+    for (const char* b : {"표면4", "비고", "시방"}) clickInto(f->box(QString::fromUtf8(b)));
+    EXPECT_TRUE(answers.seen().isEmpty());
+    EXPECT_DOUBLE_EQ(p.stored(1, c.field), c.theirs);
+    EXPECT_DOUBLE_EQ(f->box(QString::fromUtf8(c.box))->number(), c.theirs);
+    EXPECT_EQ(fieldRow(*f), want);
+    EXPECT_DOUBLE_EQ(p.stored(1, "utw"), wantUtw);
   }
 }
 

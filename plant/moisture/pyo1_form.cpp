@@ -514,6 +514,8 @@ bool Pyo1Form::reverseEntry(Family f, int slot) {
     // The refused value goes back to what the document held.
     const QString field = moistureField(f, slot);
     wa->replace(field, wa->oldValue(field));
+    // A box's entry is already in the file: its leave step takes it back there.
+    shell::refuseEdit();
     ui::message(e.message);
     refreshForm();
     return false;

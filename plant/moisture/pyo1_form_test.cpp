@@ -173,6 +173,49 @@ TEST(Pyo1Screen, ATypedMoistureRegeneratesItsSlotAndPassingKeepsTheReadings) {
   EXPECT_EQ(f.output("Text17")->text(), "92.0");
 }
 
+// Another workstation stores a reading in one slot while this one types into
+// another slot and leaves: nothing to ask, the other's reading stays beside
+// the typed value.
+TEST(Pyo1Screen, AReadingStoredElsewhereStaysBesideOneTypedHere) {
+  struct Case {
+    const char *box, *typed, *field;
+    double want;
+  };
+  for (const Case c : {Case{"Embossedfield32", "500", "bx1", 500.0}, Case{"Text5", "5.0", "p1", 5.0}}) {
+    SCOPED_TRACE(c.box);
+    LogPlant p;
+    Pyo1Form& f = p.open();
+    p.enter();
+    p.set({{"hon", 1}, {"time1", "08:00"}, {"cx1", 650.9}, {"bi1", 2.6}, {"ax1", 4.4}, {"hy1", 3.3},
+           {"time5", "09:00"}});
+    ASSERT_FALSE(f.table().modified());
+    {
+      auto t = xb::Container::open(p.kdbf()).openTable("PYO1");
+      xb::Row r = t->read(1);
+      r.values[t->fieldIndex("cx5")] = 7.0;
+      t->write(1, r);
+    }
+    f.draw = fixed({0.5, 0.8});
+    ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
+    // A person's hands: a click into the box, the keys one by one, a click into the remark.
+    for (const char* b : {c.box, "Embossedfield1"}) {
+      frame::InputBox* box = f.box(QString::fromLatin1(b));
+      QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+      QApplication::processEvents();
+      if (box == f.box("Embossedfield1")) break;
+      ASSERT_EQ(QApplication::focusWidget(), box);
+      box->selectAll();
+      for (QChar k : QString::fromLatin1(c.typed)) QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
+    }
+    f.box("서류번호")->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+    EXPECT_DOUBLE_EQ(p.stored("PYO1", "cx5").toDouble(), 7.0);
+    EXPECT_DOUBLE_EQ(p.stored("PYO1", c.field).toDouble(), c.want);
+    EXPECT_DOUBLE_EQ(f.box("Embossedfield119")->number(), 7.0);
+  }
+}
+
 // Entering a slot's time field runs the slot's reverse entry with the
 // moisture the document holds, where its readings do not give it (a
 // moisture stored without readings); readings that give it stay.

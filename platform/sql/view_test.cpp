@@ -230,13 +230,13 @@ TEST_F(SqlViewOwnKey, RowsNothingTellsApartKeepNoKeyAndAreNotWrittenUntilKeyedEl
   EXPECT_EQ(other_->query("SELECT * FROM 대장 WHERE STR71 IS NULL")->recordCount(), 2);
 
   // Elsewhere one goes and the other is given a key: the row is changed, not
-  // gone, and is written by that key when the user overwrites.
+  // gone, and is written by that key, the other's key kept beside this
+  // workstation's value.
   ASSERT_EQ(other_->exec("DELETE FROM 대장 WHERE rowid = (SELECT MIN(rowid) FROM 대장)"), 1);
   ASSERT_EQ(other_->exec("UPDATE 대장 SET ROWKEY = 'k-1'"), 1);
   const xb::CommitResult again = wa.tableUpdate();
-  EXPECT_EQ(again.conflicts, QList<int>{1});
+  EXPECT_TRUE(again.ok);
   EXPECT_TRUE(again.deleted.isEmpty());
-  EXPECT_TRUE(wa.tableUpdate(true).ok);
   EXPECT_EQ(other_->query("SELECT * FROM 대장 WHERE STR71 = 30 AND ROWKEY = 'k-1'")->recordCount(), 1);
 }
 

@@ -570,6 +570,22 @@ Row WorkArea::baseRow(int recno) const {
   return rowAt(recno);
 }
 
+bool WorkArea::ownValueAt(int recno, int field, const Value& v) const {
+  // The value this workstation wrote there last (a step's result over what a
+  // box showed) is no other's change.
+  std::vector<const WorkArea*> areas{this};
+  if (session_)
+    for (WorkArea* a : session_->areasOver(store_.get()))
+      if (a != this) areas.push_back(a);
+  for (const WorkArea* a : areas) {
+    auto own = a->ownWrites_.find(recno);
+    if (own == a->ownWrites_.end()) continue;
+    auto f = own->second.find(field);
+    if (f != own->second.end() && sameValue(f->second, v)) return true;
+  }
+  return false;
+}
+
 void WorkArea::noteBase(int recno, int field, const Value& v) {
   if (recno != seenRecno_ || field < 0 || field >= seen_.values.size()) return;
   seen_.values[field] = v;
@@ -610,29 +626,18 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark,
     Row proposed = base;
     change(proposed);
     for (int i = 0; i < proposed.values.size(); ++i) {
+      // A value given with its base (a box's, a cell's) is meant as it is,
+      // even where it equals what was shown before a step changed the field.
       const auto given = givenBases ? givenBases->find(i) : std::map<int, Value>::const_iterator();
-      const Value b = givenBases && given != givenBases->end() ? given->second : base.values.value(i);
-      if (!sameValue(proposed.values[i], b)) {
+      if (givenBases && given != givenBases->end()) {
         changes[i] = proposed.values[i];
-        bases[i] = b;
+        bases[i] = given->second;
+      } else if (!sameValue(proposed.values[i], base.values.value(i))) {
+        changes[i] = proposed.values[i];
+        bases[i] = base.values.value(i);
       }
     }
   }
-  // The value this workstation wrote there last (a step's result over what a
-  // box showed) is no other's change.
-  auto ownValueAt = [this](int r, int field, const Value& v) {
-    std::vector<const WorkArea*> areas{this};
-    if (session_)
-      for (WorkArea* a : session_->areasOver(store_.get()))
-        if (a != this) areas.push_back(a);
-    for (const WorkArea* a : areas) {
-      auto own = a->ownWrites_.find(r);
-      if (own == a->ownWrites_.end()) continue;
-      auto f = own->second.find(field);
-      if (f != own->second.end() && sameValue(f->second, v)) return true;
-    }
-    return false;
-  };
   if (buffering_ == Buffering::None && recno > 0) {
     settleSiblings();
     std::map<int, Decision> decided;
@@ -658,7 +663,9 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark,
           change(row);
         } else {
           for (int i = 0; i < read.values.size(); ++i)
-            if (!changes.count(i) && !sameValue(read.values[i], base.values.value(i))) StepWrites::markStale();
+            if (!changes.count(i) && !sameValue(read.values[i], base.values.value(i)) &&
+                !ownValueAt(recno, i, read.values[i]))
+              StepWrites::markStale();
           for (const auto& [i, v] : changes) {
             const Value d = read.values.value(i);
             if (sameValue(d, bases[i]) || sameValue(d, v) || ownValueAt(recno, i, d)) {
@@ -702,7 +709,8 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark,
     change(row);
   } else {
     for (int i = 0; i < row.values.size(); ++i)
-      if (!changes.count(i) && !sameValue(row.values[i], base.values.value(i))) StepWrites::markStale();
+      if (!changes.count(i) && !sameValue(row.values[i], base.values.value(i)) && !ownValueAt(recno, i, row.values[i]))
+        StepWrites::markStale();
     for (const auto& [i, v] : changes) {
       // The first change of a field keeps what it was changed from.
       if (recno > 0 && !b.bases.count(i)) b.bases[i] = bases[i];
@@ -740,18 +748,7 @@ DiskField WorkArea::onDisk(int pos) {
     out.deleted = disk.deleted;
     out.value = disk.values.value(pos - 1);
   }
-  if (recno > 0 && !out.deleted) {
-    std::vector<const WorkArea*> areas{this};
-    if (session_)
-      for (WorkArea* a : session_->areasOver(store_.get()))
-        if (a != this) areas.push_back(a);
-    for (const WorkArea* a : areas) {
-      auto own = a->ownWrites_.find(recno);
-      if (own == a->ownWrites_.end()) continue;
-      auto field = own->second.find(pos - 1);
-      if (field != own->second.end() && sameValue(field->second, out.value)) out.ownValue = true;
-    }
-  }
+  if (recno > 0 && !out.deleted) out.ownValue = ownValueAt(recno, pos - 1, out.value);
   if (it != buffer_.end()) {
     out.deleted = out.deleted || it->second.current.deleted;
     if (recno < 0) out.value = it->second.original.values.value(pos - 1);
@@ -1227,21 +1224,6 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
     buffer_.erase(it);
     return recno;
   }
-  // The value this workstation wrote there last (a step's result over what a
-  // box showed) is no other's change.
-  auto ownValueAt = [this](int r, int field, const Value& v) {
-    std::vector<const WorkArea*> areas{this};
-    if (session_)
-      for (WorkArea* a : session_->areasOver(store_.get()))
-        if (a != this) areas.push_back(a);
-    for (const WorkArea* a : areas) {
-      auto own = a->ownWrites_.find(r);
-      if (own == a->ownWrites_.end()) continue;
-      auto f = own->second.find(field);
-      if (f != own->second.end() && sameValue(f->second, v)) return true;
-    }
-    return false;
-  };
   settleSiblings();
   std::map<int, Decision> decided;
   for (;;) {
@@ -1277,7 +1259,7 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
         for (int i = 0; i < merged.values.size() && i < b.current.values.size(); ++i) {
           const Value& v = b.current.values[i];
           if (sameValue(v, b.original.values.value(i))) {
-            if (!sameValue(disk.values[i], v)) StepWrites::markStale();
+            if (!sameValue(disk.values[i], v) && !ownValueAt(recno, i, disk.values[i])) StepWrites::markStale();
             continue;
           }
           const auto given = b.bases.find(i);
@@ -1310,6 +1292,11 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
           store_->write(recno, merged);
           wrote(recno, merged, disk);
           for (int i : mine) noteBase(recno, i, merged.values[i]);
+          for (int i = 0; i < merged.values.size() && i < b.current.values.size(); ++i)
+            if (!sameValue(merged.values[i], b.current.values[i]) && !ownValueAt(recno, i, merged.values[i])) {
+              res.merged.push_back(recno);
+              break;
+            }
           break;
         }
       } catch (const std::exception& e) {

@@ -78,6 +78,9 @@ struct CommitResult {
   };
   QList<Clash> clashes;
   QList<QPair<int, int>> appended;  // pending number -> record number given on commit
+  // Rows written with another workstation's values kept beside this one's:
+  // what the screen shows of them is older than the file.
+  QList<int> merged;
   int written = 0;
   // Short account for logs and the error box.
   QString message() const;
@@ -256,7 +259,8 @@ class WorkArea {
   // fills a row without a user between the fields writes the record once.
   void replaceFields(const QList<QPair<QString, Value>>& values);
   // A write of one field whose base is given by the caller (what a box or a
-  // grid cell showed), rather than the row as this area last read it.
+  // grid cell showed), rather than the row as this area last read it; the
+  // value is this workstation's change even where it equals that base.
   void replaceOver(int pos, const Value& v, const Value& base);
   // A value the user entered (typed and left, picked in a calendar, a cell, a
   // tick box): written over `base` and committed at once, also under
@@ -430,6 +434,7 @@ class WorkArea {
   // `release` lets go of the locks held while the user is asked.
   Resolve resolveClash(const FieldClash& c, Resolve fallback, bool& asked);
   void noteBase(int recno, int field, const Value& v);
+  bool ownValueAt(int recno, int field, const Value& v) const;
   Buffered& bufferFor(int recno);
   int commitOne(int recno, bool force, bool underTableLock, CommitResult& r);
   CommitResult commit(std::vector<int> rows, bool force, bool underTableLock);

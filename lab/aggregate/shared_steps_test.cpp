@@ -1,0 +1,350 @@
+// Two workstations at the aggregate screens' own steps. The other one (its own
+// open of the table file, whose locks exclude this one's as another machine's
+// would) stores a reading while this screen shows the document; then the
+// user here types a result back, clicks a fraction, or edits the document the
+// form moved to after the other deleted the one shown. What the other stored
+// stays unless the user is asked, and the screen, the file and the results
+// agree. The keys go one at a time to the widget that has the focus.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "frame/buttonbar.h"
+#include "lab/aggregate/acceptance_form.h"
+#include "lab/aggregate/anjung2_form.h"
+#include "lab/aggregate/anjung_form.h"
+#include "lab/aggregate/deleterious.h"
+#include "lab/aggregate/los_form.h"
+#include "lab/aggregate/newgr25_form.h"
+#include "lab/aggregate/soundness.h"
+#include "lab/aggregate/test_fixture.h"
+#include "lab/aggregate/yunsuk_form.h"
+#include "platform/num/num.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/dbf.h"
+#include "platform/xbase/session.h"
+#include "shell/dataservices.h"
+
+namespace {
+
+using aggregate::testing::openShown;
+using aggregate::testing::Values;
+namespace fp = frame::panels;
+
+const QString kSaveQuestion = QStringLiteral("저장 확인");
+
+struct TwoStations : aggregate::testing::KindPlant {
+  TwoStations()
+      : KindPlant({{"0001", "25mm 굵은골재", {0, 100, 100, 90, 60, 30, 10, 5, 0}, {0, 100, 95, 60, 25, 10, 0, 0, 0}},
+                   {"0002", "잔골재", {100, 100, 100, 85, 60, 30, 10}, {100, 95, 80, 50, 25, 10, 2}}}) {}
+  QString file(const QString& table) { return xb::Container::open(kdbf()).tablePath(table); }
+  // The other workstation commits fields of a row, under the row's lock.
+  void otherCommits(const QString& table, int recno, const Values& values) {
+    auto t = xb::DbfTable::open(file(table));
+    ASSERT_TRUE(t->lockRecord(recno, 1));
+    xb::Row row = t->readFresh(recno);
+    for (const auto& [name, value] : values) row.values[t->fieldIndex(name)] = value;
+    t->write(recno, row);
+    t->unlockRecord(recno);
+  }
+  void otherDeletes(const QString& table, int recno) {
+    xb::Session other;
+    xb::WorkArea& o = other.use(file(table), table, 1);
+    o.go(recno);
+    o.deleteRecord();
+  }
+  xb::Row row(const QString& table, int recno = 1) { return xb::DbfTable::open(file(table))->read(recno); }
+};
+
+// The keys one by one to whatever has the focus, as a person's hands send them.
+void keys(const QString& text) {
+  for (QChar c : text) {
+    QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    ASSERT_NE(at, nullptr);
+    QTest::keyClick(at, c.toLatin1());
+  }
+  QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+  ASSERT_NE(at, nullptr);
+  QTest::keyClick(at, Qt::Key_Tab);
+  QApplication::processEvents();
+}
+
+// A press in the middle of the box, Ctrl+A over what it shows, the keys, Tab.
+void pressAndType(QWidget* box, const QString& text) {
+  ASSERT_NE(box, nullptr);
+  QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+  QApplication::processEvents();
+  if (QWidget* at = QApplication::focusWidget()) QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
+  keys(text);
+}
+
+// The soundness screens: a result typed back rebuilds the readings from what
+// is shown; a pile the other workstation weighed again keeps the other's mass.
+TEST(SharedSteps, ASoundnessResultTypedBackKeepsTheOthersReadings) {
+  struct Case {
+    const char* name;
+    aggregate::Soundness test;
+    const char* box;    // the result typed back
+    const char* typed;
+    const char* field;  // the reading the other changes, and to what
+    double theirs;
+    bool closeAtOnce = false;  // no other reading left before closing
+  };
+  const Case cases[] = {
+      {"ANJUNG, a pile loss", aggregate::Soundness::Coarse, "text31", "5", "D8", 380},
+      {"ANJUNG, a share", aggregate::Soundness::Coarse, "TEXT21", "40", "D8", 380},
+      {"ANJUNG, the total mass", aggregate::Soundness::Coarse, "합계1", "1700", "D8", 380},
+      {"ANJUNG, the total loss", aggregate::Soundness::Coarse, "TEXT1", "8.2", "D8", 380},
+      {"ANJUNG2, a pile loss", aggregate::Soundness::Fine, "text33", "7", "D12", 94},
+      {"ANJUNG2, the total loss", aggregate::Soundness::Fine, "TEXT1", "9.9", "D12", 94},
+      {"ANJUNG, the total loss, closed at once", aggregate::Soundness::Coarse, "TEXT1", "8.2", "D8", 380, true},
+      {"ANJUNG2, the total loss, closed at once", aggregate::Soundness::Fine, "TEXT1", "9.9", "D12", 94, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwoStations p;
+    const bool coarse = c.test == aggregate::Soundness::Coarse;
+    const QString table = coarse ? QStringLiteral("ANJUNG") : QStringLiteral("ANJUNG2");
+    Values v{{"HAPBU", 12.0}};
+    if (coarse) {
+      const double mass[] = {600, 400, 300, 200, 120}, after[] = {580.8, 385.3, 286.5, 188.8, 112.2};
+      for (int k = 0; k < 5; ++k) {
+        const QString s = QString::number(k + 7);
+        v["A" + s] = mass[k];
+        v["C" + s] = mass[k];
+        v["D" + s] = after[k];
+      }
+    } else {
+      const double mass[] = {20, 80, 150, 300, 250, 180, 20}, after[] = {0, 0, 95, 90, 92, 96, 50};
+      for (int k = 0; k < 7; ++k) {
+        const QString s = QString::number(k + 7);
+        v["A" + s] = mass[k];
+        v["C" + s] = k < 2 ? 0.0 : 100.0;
+        v["D" + s] = after[k];
+      }
+    }
+    p.addRow(table, "2026122801", v);
+    std::unique_ptr<aggregate::SoundnessForm> f;
+    if (coarse)
+      f = openShown<aggregate::AnjungForm>(p);
+    else
+      f = openShown<aggregate::Anjung2Form>(p);
+    ui::ScriptedAnswers answers;
+    p.otherCommits(table, 1, {{c.field, c.theirs}});
+    pressAndType(f->box(QString::fromUtf8(c.box)), QString::fromLatin1(c.typed));
+    // The next recalculation (another reading left), else closing, commits what is left.
+    if (!c.closeAtOnce) pressAndType(f->box(QStringLiteral("시약1")), QStringLiteral("12.0"));
+    xb::Session check;
+    xb::WorkArea& disk = check.use(p.file(table), table, 1);
+    disk.go(1);
+    const aggregate::SoundnessResult r = aggregate::soundness(c.test, aggregate::soundnessReadings(c.test, disk));
+    const int pile = QString::fromLatin1(c.field).mid(1).toInt() - 6;
+    EXPECT_EQ(f->box(QStringLiteral("text3%1").arg(pile))->text(),
+              num::str(aggregate::textValue(r.loss[pile - 1]), 7, 1).trimmed());
+    EXPECT_EQ(f->box(QStringLiteral("TEXT1"))->text(), num::str(r.totalLoss, 7, 1).trimmed());
+    EXPECT_EQ(f->box(QStringLiteral("시험후중량%1").arg(pile))->number(), c.theirs);
+    f->close();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(p.row(table).values[disk.fieldPos(c.field) - 1].toDouble(), c.theirs);
+    EXPECT_DOUBLE_EQ(p.row(table).values[disk.fieldPos("ANJUNG") - 1].toDouble(), r.totalLoss);
+    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  }
+}
+
+// The soft particles: a rate or the result typed back rebuilds the first
+// trial's soft masses from what is shown; a pile the other changed keeps
+// the other's mass.
+TEST(SharedSteps, ASoftParticleRateOrResultTypedBackKeepsTheOthersMasses) {
+  using F = aggregate::YunsukForm;
+  struct Case {
+    const char* name;
+    QString box;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {"a rate", F::member("연석률", 1, 1), "2.5"},
+      {"the result", QStringLiteral("결과"), "3.6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwoStations p;
+    p.addRow("YUNSUK", "2026122801",
+             {{"GIJUN", 5.0}, {"N40", 100.0}, {"N25", 200.0}, {"N19", 300.0}, {"N10", 50.0}, {"N4", 350.0},
+              {"W40", 1.0}, {"W25", 3.0}, {"W19", 6.0}, {"W10", 0.5}, {"W4", 7.0}});
+    auto f = openShown<F>(p);
+    ui::ScriptedAnswers answers;
+    p.otherCommits("YUNSUK", 1, {{"W19", 9.0}});
+    pressAndType(f->box(c.box), QString::fromLatin1(c.typed));
+    f->close();
+    QApplication::processEvents();
+    const xb::Row row = p.row("YUNSUK");
+    xb::Session check;
+    xb::WorkArea& disk = check.use(p.file("YUNSUK"), "YUNSUK", 1);
+    disk.go(1);
+    EXPECT_DOUBLE_EQ(row.values[disk.fieldPos("W19") - 1].toDouble(), 9.0);
+    const aggregate::Piles before = aggregate::piles(disk, aggregate::pileFields(1, 0));
+    const aggregate::Piles tested = aggregate::piles(disk, aggregate::pileFields(1, 1));
+    const aggregate::Piles soft = aggregate::piles(disk, aggregate::pileFields(1, 2));
+    const aggregate::SoftTrial t = aggregate::softTrial(before, tested, soft, 5.0);
+    EXPECT_DOUBLE_EQ(row.values[disk.fieldPos("YUNSUK") - 1].toDouble(), t.value);
+    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  }
+}
+
+// The abrasion test: a fraction click draws the before-test masses anew. The
+// other workstation weighed the fractions after this screen showed the
+// document without masses: the click asks, as over masses of its own, and
+// No leaves the other's fractions as they are, on screen too.
+TEST(SharedSteps, AFractionClickAsksBeforeDrawingOverTheOthersMasses) {
+  for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+    SCOPED_TRACE(answer == ui::Answer::No ? "No" : "Yes");
+    TwoStations p;
+    p.addRow("LOS", "2026122801", {{"DUNG", "C"}, {"GIBIJU", 40.0}});
+    auto f = openShown<aggregate::LosForm>(p);
+    f->setRandomSource(aggregate::SeededUniform(2026));
+    QList<ui::Message> asked;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      asked << m;
+      return m.buttons == ui::Buttons::YesNo ? answer : m.defaultAnswer;
+    });
+    const Values theirs{{"WEA2", 2500.0}, {"W_O2", 10.0}, {"GSWT02", 2503.0},
+                        {"WEA3", 2500.0}, {"W_O3", 10.0}, {"GSWT03", 2497.0}};
+    p.otherCommits("LOS", 1, theirs);
+    QTest::mouseClick(f->box(QStringLiteral("시료무게2")), Qt::LeftButton);
+    QApplication::processEvents();
+    f->member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].buttons, ui::Buttons::YesNo);
+    const xb::Row row = p.row("LOS");
+    auto field = [&](const char* name) { return row.values[f->table().fieldPos(name) - 1].toDouble(); };
+    if (answer == ui::Answer::No) {
+      for (const auto& [name, value] : theirs)
+        EXPECT_DOUBLE_EQ(field(name.toLatin1().constData()), value.toDouble()) << name.toStdString();
+      EXPECT_EQ(f->box(QStringLiteral("전무게2"))->text(), "2503.0");
+    } else {
+      // Drawn anew for fraction 2; fraction 3 was set up and is drawn too.
+      EXPECT_NE(field("GSWT02"), 2503.0);
+      EXPECT_NE(field("GSWT03"), 2497.0);
+      EXPECT_GT(field("GSWT03"), 0.0);
+    }
+    EXPECT_DOUBLE_EQ(field("GSWT1"), field("GSWT02") + field("GSWT03"));
+    EXPECT_EQ(f->output(QStringLiteral("시험전무게"))->text().trimmed(),
+              num::str(field("GSWT02") + field("GSWT03"), 6, 1).trimmed());
+  }
+}
+
+// The document shown was deleted elsewhere: the click is told once, draws
+// nothing, and the form stands on a live document.
+TEST(SharedSteps, AFractionClickOnADocumentDeletedElsewhereDrawsNothing) {
+  TwoStations p;
+  p.addRow("LOS", "2026122801", {{"DUNG", "C"}, {"GIBIJU", 40.0}});
+  p.addRow("LOS", "2026122802", {{"DUNG", "C"}, {"GIBIJU", 40.0}});
+  auto f = openShown<aggregate::LosForm>(p);
+  ASSERT_EQ(f->table().recno(), 2);
+  ui::ScriptedAnswers answers;
+  p.otherDeletes("LOS", 2);
+  QTest::mouseClick(f->box(QStringLiteral("시료무게2")), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, shell::deletedDocumentText());
+  EXPECT_EQ(f->table().recno(), 1);
+  for (int recno : {1, 2}) {
+    const xb::Row row = p.row("LOS", recno);
+    for (const char* name : {"WEA2", "GSWT02", "WEA3", "GSWT03"})
+      EXPECT_EQ(row.values[f->table().fieldPos(name) - 1].toDouble(), 0.0) << recno << name;
+  }
+}
+
+// Answers the program's real message boxes as a person does, once the hands
+// have stopped: whatever comes up is read and confirmed.
+struct Reader {
+  QStringList seen;
+  QTimer timer;
+  Reader() {
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->isVisible()) continue;
+        seen << box->text();
+        QTimer::singleShot(0, box, [box] {
+          if (QAbstractButton* b = box->defaultButton() ? box->defaultButton() : box->buttons().value(0)) b->click();
+        });
+      }
+    });
+    timer.start();
+  }
+  void wait() {
+    // A box may come up from a timer after the keys.
+    for (int i = 0; i < 10; ++i) QTest::qWait(20);
+  }
+};
+
+// The document shown is deleted elsewhere: the user's edit is told once, the
+// form stands on a live document, and the first edit typed there is stored.
+TEST(SharedSteps, AfterTheOthersDeletionTheFirstEditOnTheLiveDocumentIsStored) {
+  struct Case {
+    const char* name;
+    const char* table;
+    int row;  // the sieve row typed into
+  };
+  const Case cases[] = {{"NEWGR25", "NEWGR25", 3}, {"GRADE5", "GRADE5", 3}};
+  for (const Case& c : cases) {
+    for (const bool real : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (real ? ", real message boxes" : ", answered boxes"));
+      TwoStations p;
+      const QString table = QString::fromLatin1(c.table);
+      const QString mass = QStringLiteral("JR%1").arg(c.row);
+      const bool fine = table == QStringLiteral("GRADE5");
+      const Values kind = fine ? Values{{"J_CODE", "0002"}, {"AGG", "잔골재"}}
+                               : Values{{"J_CODE", "0001"}, {"AGG", "25mm 굵은골재"}};
+      Values first = kind, second = kind;
+      first[mass] = 900.0;
+      second[mass] = 800.0;
+      p.addRow(table, "2026122801", first);
+      p.addRow(table, "2026122802", second);
+      std::unique_ptr<aggregate::GradingTestForm> f;
+      if (fine)
+        f = openShown<aggregate::Grade5Form>(p);
+      else
+        f = openShown<aggregate::Newgr25Form>(p);
+      ASSERT_EQ(f->table().recno(), 2);
+      std::unique_ptr<ui::ScriptedAnswers> answers;
+      std::unique_ptr<Reader> reader;
+      if (real)
+        reader = std::make_unique<Reader>();
+      else
+        answers = std::make_unique<ui::ScriptedAnswers>();
+      auto told = [&] {
+        QStringList out;
+        if (answers)
+          for (const ui::Message& m : answers->seen()) out << m.text;
+        if (reader) out = reader->seen;
+        return out;
+      };
+      p.otherDeletes(table, 2);
+      frame::InputBox* box = f->panel()->box(fp::kMass, c.row);
+      pressAndType(box, QStringLiteral("950"));
+      if (reader) reader->wait();
+      ASSERT_EQ(told(), QStringList{shell::deletedDocumentText()});
+      ASSERT_FALSE(f->table().eof());
+      EXPECT_EQ(f->table().recno(), 1);
+      EXPECT_EQ(box->text().trimmed(), "900.0");
+      pressAndType(box, QStringLiteral("970"));
+      if (reader) reader->wait();
+      EXPECT_EQ(told(), QStringList{shell::deletedDocumentText()});
+      EXPECT_DOUBLE_EQ(p.row(table, 1).values[f->table().fieldPos(mass) - 1].toDouble(), 970.0);
+      EXPECT_DOUBLE_EQ(p.row(table, 2).values[f->table().fieldPos(mass) - 1].toDouble(), 800.0);
+      EXPECT_EQ(box->text().trimmed(), "970.0");
+    }
+  }
+}
+
+}  // namespace
