@@ -220,14 +220,24 @@ bool LotCylinderForm::enterCell(int row, int column, const QVariant& typed) {
     bool& b;
     ~Done() { b = false; }
   } done{entering_};
-  // The question names the column's heading, as the user sees it.
-  grid_->setProperty("caption", kHeadings[column]);
-  const frame::WriteCheck check = frame::checkWrite(*grid_, wa, pos, shown);
-  grid_->setProperty("caption", QVariant());
-  if (check == frame::WriteCheck::Gone || check == frame::WriteCheck::Keep) {
-    if (check == frame::WriteCheck::Keep) wa.rebase();
+  // Asked here, naming the column's heading as the user sees it.
+  const xb::DiskField disk = wa.onDisk(pos);
+  if (disk.deleted) {
+    shell::tellDeletedDocument(this);
+    frame::standOnLiveDocument(wa);
     QMetaObject::invokeMethod(this, [this] { showCurrent(); }, Qt::QueuedConnection);
     return false;
+  }
+  if (!disk.ownValue && xb::compareValues(disk.value, shown.value) != 0) {
+    const bool yes = ui::yesNo(
+        shell::changedElsewhereText(kHeadings[column], shell::fieldValueText(wa.field(pos), disk.value)),
+        QStringLiteral("저장 확인"), ui::Icon::Warning, false);
+    if (!yes) {
+      wa.rebase();
+      QMetaObject::invokeMethod(this, [this] { showCurrent(); }, Qt::QueuedConnection);
+      return false;
+    }
+    shown.value = disk.value;
   }
   try {
     shell::reportCommit(rt_, kLotsArea, wa.enter(pos, v, shown.value));
