@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -800,6 +801,52 @@ TEST_F(Window, AnEditedNameIsRedrawnInTheList) {
     shown << w->listGrid()->model()->index(r, 0).data().toString().trimmed();
   EXPECT_TRUE(shown.contains("Choi")) << shown.join(",").toStdString();
   EXPECT_FALSE(shown.contains("Kim")) << shown.join(",").toStdString();
+}
+
+}  // namespace
+}  // namespace phonebook
+
+namespace phonebook {
+namespace {
+
+// Another workstation's settings change while this window is open, and the
+// user clicks an option: only the field the option sets is written, at once;
+// where the other changed that same field too, the user is asked once.
+TEST_F(Window, AnOptionClickedWritesItsOwnFieldOverWhatThePageShowed) {
+  const struct {
+    const char* otherField;
+    int otherValue;
+    ui::Answer answer;
+    int tone;  // stored after MUTE (4) is clicked over 중간 (2)
+    int asked;
+  } cases[] = {
+      {"PORTNO", 3, ui::Answer::No, 4, 0},  // another field: both kept, no question
+      {"TONE", 3, ui::Answer::No, 3, 1},    // 작게 elsewhere, kept on 아니오
+      {"TONE", 3, ui::Answer::Yes, 4, 1},   // ... written over on 예
+      {"TONE", 2, ui::Answer::No, 4, 0},    // written back unchanged elsewhere: no clash
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.otherField) + " " + std::to_string(c.otherValue) + " " + std::to_string(int(c.answer)));
+    book->conf().rebase();
+    book->conf().replace("TONE", 2);
+    book->conf().replace("PORTNO", 1);
+    open();
+    {
+      Book other(dir.path());
+      other.conf().replace(c.otherField, c.otherValue);
+    }
+    ui::ScriptedAnswers answers([&](const ui::Message&) { return c.answer; });
+    auto* tone = w->findChild<QButtonGroup*>("TONEOPTGRP");
+    ASSERT_TRUE(tone);
+    tone->button(4)->click();
+    EXPECT_EQ(answers.seen().size(), c.asked);
+    Book reader(dir.path());
+    EXPECT_EQ(reader.conf().get("TONE").toInt(), c.tone);
+    EXPECT_EQ(reader.conf().get("PORTNO").toInt(), std::string(c.otherField) == "PORTNO" ? c.otherValue : 1);
+    // The page shows what the file holds.
+    EXPECT_EQ(tone->checkedId(), c.tone);
+    w.reset();
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "frame/boxes.h"
 #include "phonebook/forms.h"
@@ -499,9 +500,32 @@ QWidget* PhonebookWindow::buildSettings() {
     return bg;
   };
   auto bindGroup = [this](QButtonGroup* bg, const char* field) {
-    const int v = book_->conf().get(field).toInt();
-    if (QAbstractButton* b = bg->button(v)) b->setChecked(true);
-    connect(bg, &QButtonGroup::idClicked, this, [this, field](int id) { book_->conf().replace(field, id); });
+    auto show = [bg](int v) {
+      if (QAbstractButton* b = bg->button(v)) {
+        b->setChecked(true);
+      } else if (QAbstractButton* on = bg->checkedButton()) {
+        bg->setExclusive(false);
+        on->setChecked(false);
+        bg->setExclusive(true);
+      }
+    };
+    auto shown = std::make_shared<int>(book_->conf().get(field).toInt());
+    show(*shown);
+    // A click is the user's entry: written at once over the choice the page
+    // showed, so that another workstation's change of another field stays,
+    // and a change of this one is asked about.
+    connect(bg, &QButtonGroup::idClicked, this, [this, field, shown, show](int id) {
+      xb::WorkArea& c = book_->conf();
+      if (c.eof()) return;
+      try {
+        c.enter(c.fieldPos(QString::fromLatin1(field)), id, *shown);  // unbuffered: written or thrown
+      } catch (const xb::Error&) {
+        ui::message(QStringLiteral("다른 작업자가 이 자료를 저장하고 있어 지금은 저장하지 못했습니다."),
+                    QStringLiteral("저장 확인"), ui::Icon::Warning);
+      }
+      *shown = c.get(field).toInt();
+      show(*shown);
+    });
   };
 
   back_ = group(QStringLiteral("화면 배색 :"), QStringLiteral("BACKOPTGRP"),

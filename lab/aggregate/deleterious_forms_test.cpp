@@ -21,8 +21,10 @@
 #include "lab/aggregate/yum_form.h"
 #include "lab/aggregate/yunsuk_form.h"
 #include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
 #include "platform/xbase/session.h"
 #include "shell/approval.h"
+#include "shell/dataservices.h"
 
 namespace {
 
@@ -162,6 +164,40 @@ TEST(YumScreen, TheWorkedExampleOnScreen) {
   // A typed content does not stay.
   type(*f, "염화물량1", "0.5");
   EXPECT_EQ(p.stored("YUM", "YUMAVE1"), 0.0166);
+}
+
+// The document shown is deleted elsewhere: what is typed into it is told and
+// taken by no row; the form stands on a live document and the next value
+// typed there is stored; with none left, what is typed is refused aloud.
+TEST(YumScreen, ADocumentDeletedElsewhereLeavesTheFormOnALiveOne) {
+  Plant p;
+  p.addRow("YUM", "2001010101", {{"AGG", "잔골재"}});
+  p.addRow("YUM", "2001010102", {{"AGG", "잔골재"}});
+  auto f = openShown<aggregate::YumForm>(p);
+  ASSERT_FALSE(f->table().eof());
+  const int shown = f->table().recno(), other = shown == 1 ? 2 : 1;
+  auto deleteElsewhere = [&](int recno) {
+    auto t = xb::Container::open(p.kdbf()).openTable("YUM");
+    xb::Row row = t->read(recno);
+    row.deleted = true;
+    t->write(recno, row);
+  };
+  deleteElsewhere(shown);
+  ui::ScriptedAnswers answers;
+  type(*f, QStringLiteral("절건무게1"), QStringLiteral("501"));
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, shell::deletedDocumentText());
+  for (int r : {1, 2}) EXPECT_NE(p.stored("YUM", "WTEST1", r), 501.0) << r;
+  ASSERT_FALSE(f->table().eof());
+  EXPECT_EQ(f->table().recno(), other);
+  type(*f, QStringLiteral("절건무게1"), QStringLiteral("502"));
+  EXPECT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(p.stored("YUM", "WTEST1", other), 502.0);
+
+  deleteElsewhere(other);
+  type(*f, QStringLiteral("절건무게1"), QStringLiteral("503"));
+  EXPECT_GE(answers.seen().size(), 2);  // told, never silent
+  for (int r : {1, 2}) EXPECT_NE(p.stored("YUM", "WTEST1", r), 503.0) << r;
 }
 
 TEST(YunsukScreen, TheWorkedExampleTypedRatesAndATypedResult) {

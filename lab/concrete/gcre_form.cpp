@@ -1,6 +1,8 @@
 #include "frame/formtop.h"
 #include "lab/concrete/gcre_form.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -460,11 +462,19 @@ bool GcreForm::underLock(const std::function<void(xb::WorkArea&)>& write) {
 void GcreForm::rowChanged() {
   xb::WorkArea& wa = table();
   if (wa.eof()) return;
+  // What the form shows of the row is the base of its writes: a requery may
+  // have put another row under the number the area last read.
+  if (!wa.modified()) wa.rebase();
+  if (wa.eof() || wa.deleted()) return;
   const TestDates d = testDates(wa.get("cdate").toDate());
   rt().g().set(QStringLiteral("day7"), d.day7);
   rt().g().set(QStringLiteral("day28"), d.day28);
-  if (wa.get("cdat7").toDate() != d.day7) wa.replace("cdat7", d.day7);
-  if (wa.get("cdate28").toDate() != d.day28) wa.replace("cdate28", d.day28);
+  {
+    // The form's own step: a date another workstation stored is kept, unasked.
+    xb::StepWrites step;
+    if (wa.get("cdat7").toDate() != d.day7) wa.replace("cdat7", d.day7);
+    if (wa.get("cdate28").toDate() != d.day28) wa.replace("cdate28", d.day28);
+  }
   buildInvoiceSummary();
   rt().session().select(1);
 }
@@ -494,13 +504,20 @@ void GcreForm::화면계산표시() {
     wa->refresh();
   }
   const QString want = trimmed(g.get("ddocuno"));
-  bool found = false;
-  for (int r : wa->visibleRecnos())
-    if (trimmed(wa->valueAt(r, wa->fieldPos("docuno") - 1)) == want) {
+  const int numberPos = wa->fieldPos("docuno") - 1;
+  const std::vector<int> listed = wa->visibleRecnos();
+  // Rows may share a number: the row the form stands on stays, else the
+  // first of the number.
+  const int here = wa->eof() ? 0 : wa->recno();
+  bool found = here && std::find(listed.begin(), listed.end(), here) != listed.end() &&
+               trimmed(wa->valueAt(here, numberPos)) == want;
+  for (int r : listed) {
+    if (found) break;
+    if (trimmed(wa->valueAt(r, numberPos)) == want) {
       wa->go(r);
       found = true;
-      break;
     }
+  }
   if (!found) {
     wa->goBottom();
     if (!wa->eof()) wa->skip(1);

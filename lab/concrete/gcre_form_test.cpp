@@ -369,6 +369,66 @@ TEST(ShippingSpecimenRegister, WhatTheServersColumnsCannotHoldIsRefusedAndTheMak
             QDateTime(QDate(2005, 4, 17), QTime(13, 11)));
 }
 
+// Two outside rows alike in every column, without a key: each gets a key of
+// its own, the one chosen takes the typed strength alone, the other its own
+// afterwards, and no later commit of any row is refused for them.
+TEST(ShippingSpecimenRegister, OutsideRowsAlikeInEveryColumnEachGetAKeyOfTheirOwn) {
+  RegisterPlant p;
+  const char* insert = "INSERT INTO 공시체대장 (법인코드, 공장코드, docuno, cdate, saho, sinum) VALUES (?, ?, ?, ?, ?, ?)";
+  for (int i = 0; i < 2; ++i) p.side.exec(insert, {"01", "01", "2005041801", "2005-04-18 09:30:00", "대한건설", 3});
+  p.registerRow("2005041802", "2005-04-18 10:30:00");
+  ui::ScriptedAnswers answers;
+  auto f = openRegister(p);
+  xb::WorkArea& wa = f->table();
+  ASSERT_EQ(wa.count(), 3);
+  EXPECT_EQ(p.count("rowkey IS NULL OR rowkey = ''"), 0);
+  EXPECT_EQ(p.server("SELECT COUNT(DISTINCT rowkey) FROM 공시체대장").toInt(), 3);
+
+  auto typeInto = [&](int recno, const char* box, const QString& value) {
+    wa.go(recno);
+    f->recordList()->rowStep();
+    clickInto(f->box(box));
+    f->box(box)->selectAll();
+    typeAsAPerson(value);
+    leaveAsAPerson();
+  };
+  std::vector<int> twins;
+  for (int r : wa.visibleRecnos())
+    if (wa.valueAt(r, wa.fieldPos("docuno") - 1).toString().trimmed() == "2005041801") twins.push_back(r);
+  ASSERT_EQ(twins.size(), 2u);
+  typeInto(twins[0], "Text1", "19.5");
+  EXPECT_EQ(p.count("str71 = 19.5"), 1);
+  typeInto(twins[1], "Text1", "20.5");
+  EXPECT_EQ(p.count("str71 = 19.5"), 1);
+  EXPECT_EQ(p.count("str71 = 20.5"), 1);
+  EXPECT_EQ(p.count("docuno = '2005041801' AND cdat7 = '2005-04-25' AND cdate28 = '2005-05-16'"), 2);
+  choose(*f, "2005041802");
+  clickInto(f->box("Text2"));
+  f->box("Text2")->selectAll();
+  typeAsAPerson("30.1");
+  leaveAsAPerson();
+  EXPECT_EQ(p.count("docuno = '2005041802' AND str281 = 30.1"), 1);
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+}
+
+// Test dates another workstation stored while this one showed the register
+// are the same dates: a click on the row asks nothing and writes nothing over.
+TEST(ShippingSpecimenRegister, TestDatesStoredElsewhereAlikeAskNothing) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00");
+  p.registerRow("2005041802", "2005-04-18 10:30:00");
+  ui::ScriptedAnswers answers;
+  auto f = openRegister(p);
+  choose(*f, "2005041801");
+  p.side.exec("UPDATE 공시체대장 SET cdat7 = ?, cdate28 = ?, remk = ? WHERE docuno = ?",
+              {QDate(2005, 4, 25), QDate(2005, 5, 16), "다른곳", "2005041802"});
+  choose(*f, "2005041802");
+  f->화면계산표시();
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  EXPECT_EQ(p.server("SELECT remk FROM 공시체대장 WHERE docuno = ?", {"2005041802"}).toString(), "다른곳");
+  EXPECT_EQ(p.server("SELECT cdate28 FROM 공시체대장 WHERE docuno = ?", {"2005041802"}).toDate(), QDate(2005, 5, 16));
+}
+
 // Another workstation deletes the row shown, or changes the field typed into:
 // a deletion is told once as one and nothing is written; a change is asked
 // about once, and the answer is what the server holds.
@@ -411,7 +471,7 @@ TEST(ShippingSpecimenRegister, ARowDeletedOrChangedElsewhereIsAnsweredOnce) {
     if (c.rows == 1)
       EXPECT_EQ(told, shell::deletedDocumentText());
     else
-      EXPECT_TRUE(told.contains("먼저 고친 서류")) << told.toStdString();
+      EXPECT_TRUE(told.contains("난의 값을 40(으)로 바꾸었습니다")) << told.toStdString();
     EXPECT_EQ(p.count(), c.rows);
     EXPECT_EQ(p.count("str283 = 55.5"), c.stored == QVariant(55.5) ? 1 : 0);
     const QVariant stored = p.server("SELECT str283 FROM 공시체대장 WHERE docuno = ?", {"2005041801"});
@@ -425,6 +485,32 @@ TEST(ShippingSpecimenRegister, ARowDeletedOrChangedElsewhereIsAnsweredOnce) {
       EXPECT_EQ(p.count(), 1);
     }
   }
+}
+
+// After the row shown is deleted elsewhere the form stands on a live row, and
+// what is typed there next is stored.
+TEST(ShippingSpecimenRegister, AfterADeletionElsewhereTheNextEntryIsStored) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00");
+  p.registerRow("2005041802", "2005-04-18 10:30:00");
+  auto f = openRegister(p);
+  choose(*f, "2005041801");
+  ui::ScriptedAnswers answers;
+  clickInto(f->box("Text4"));
+  p.side.exec("DELETE FROM 공시체대장 WHERE docuno = '2005041801'");
+  f->box("Text4")->selectAll();
+  typeAsAPerson("55.5");
+  leaveAsAPerson();
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, shell::deletedDocumentText());
+  ASSERT_FALSE(f->table().eof());
+  EXPECT_EQ(docuno(f->table()), "2005041802");
+  clickInto(f->box("Text4"));
+  f->box("Text4")->selectAll();
+  typeAsAPerson("44.5");
+  leaveAsAPerson();
+  EXPECT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(p.count("docuno = '2005041802' AND str283 = 44.5"), 1);
 }
 
 TEST(ShippingSpecimenRegister, CopiesAppendStampedRowsEveryTime) {

@@ -6,10 +6,13 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "frame/sharedwrite.h"
+#include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -17,6 +20,7 @@
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
+#include "shell/overflow.h"
 #include "shell/runtime.h"
 
 namespace concrete {
@@ -33,16 +37,29 @@ const QString kAddTip = QStringLiteral("여기를 더블클릭 하거나 아래�
 
 QString trimmed(const QVariant& v) { return text::alltrim(v.toString()); }
 
+bool numberType(xb::FieldType t) {
+  using T = xb::FieldType;
+  return t == T::Numeric || t == T::Float || t == T::Double || t == T::Currency || t == T::Integer;
+}
+
 class GridModel : public xb::TableModel {
  public:
-  GridModel(xb::WorkArea* area, QObject* parent) : xb::TableModel(area, kFields, parent) {}
+  GridModel(xb::WorkArea* area, LotCylinderForm& form, QObject* parent)
+      : xb::TableModel(area, kFields, parent), form_(form) {}
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (role != Qt::EditRole || !index.isValid()) return false;
+    return form_.enterCell(index.row(), index.column(), value);
+  }
   QVariant headerData(int section, Qt::Orientation o, int role) const override {
     if (o == Qt::Horizontal && role == Qt::DisplayRole && section < kHeadings.size()) return kHeadings[section];
     return xb::TableModel::headerData(section, o, role);
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role == Qt::ToolTipRole && index.column() == 0) return kAddTip;
-    return xb::TableModel::data(index, role);
+    const QVariant v = xb::TableModel::data(index, role);
+    // What an editor opens on is what the user typed over.
+    if (role == Qt::EditRole) form_.noteEdited(recnoAt(index.row()), index.column(), v);
+    return v;
   }
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     Qt::ItemFlags f = xb::TableModel::flags(index);
@@ -50,6 +67,9 @@ class GridModel : public xb::TableModel {
     if (index.column() == 1 || index.column() == 2) f &= ~Qt::ItemIsEditable;
     return f;
   }
+
+ private:
+  LotCylinderForm& form_;
 };
 
 // The drop-downs of columns 2 and 3: the master rows, code and name.
@@ -110,7 +130,7 @@ bool LotCylinderForm::openForm() {
   auto* lay = new QVBoxLayout(this);
   grid_ = new QTableView(this);
   grid_->setObjectName(QStringLiteral("Grid1"));
-  model_ = new GridModel(wa, grid_);
+  model_ = new GridModel(wa, *this, grid_);
   grid_->setModel(model_);
   grid_->setItemDelegateForColumn(1, new ChoiceDelegate(*this, rt_, grid_));
   grid_->setItemDelegateForColumn(2, new ChoiceDelegate(*this, rt_, grid_));
@@ -156,8 +176,10 @@ void LotCylinderForm::choose(int area, const QString& code, const char* nameFiel
   for (int r : master->visibleRecnos())
     if (trimmed(master->valueAt(r, codePos)) == code) {
       master->go(r);
-      wa.replace(QString::fromLatin1(nameTo), trimmed(master->get(QString::fromLatin1(nameField))));
-      wa.replace(QString::fromLatin1(codeTo), code);
+      // A pick is the user's entry: written at once over what the row showed.
+      const int namePos = wa.fieldPos(QString::fromLatin1(nameTo)), codePos2 = wa.fieldPos(QString::fromLatin1(codeTo));
+      wa.replaceOver(namePos, trimmed(master->get(QString::fromLatin1(nameField))), wa.get(namePos));
+      shell::reportCommit(rt_, kLotsArea, wa.enter(codePos2, code, wa.get(codePos2)));
       break;
     }
   showCurrent();
@@ -165,6 +187,73 @@ void LotCylinderForm::choose(int area, const QString& code, const char* nameFiel
 
 void LotCylinderForm::chooseKind(const QString& code) { choose(kKindArea, code, "name", "j_code", "agg", "이름별"); }
 void LotCylinderForm::chooseSite(const QString& code) { choose(kSiteArea, code, "goname", "nap_code", "nap", "거래처별"); }
+
+bool LotCylinderForm::enterCell(int row, int column, const QVariant& typed) {
+  xb::WorkArea& wa = lots();
+  if (row < 0 || row >= model_->rowCount() || column < 0 || column >= kFields.size()) return false;
+  const int pos = wa.fieldPos(kFields[column]);
+  xb::Value v = typed;
+  // A text for a number field is taken only when it is a number: a letter
+  // never becomes a 0 over the stored value.
+  if (numberType(wa.field(pos).type) && typed.typeId() == QMetaType::QString) {
+    static const QRegularExpression shape(QStringLiteral("^ *[+-]?(\\d+\\.?\\d*|\\.\\d+)? *$"));
+    if (!shape.match(typed.toString()).hasMatch()) return false;
+    v = num::val(typed.toString());
+  }
+  const int recno = wa.currentNumber(model_->recnoAt(row));
+  if (wa.eof() || wa.recno() != recno) wa.go(recno);
+  if (wa.eof()) return false;
+  // What the cell showed: what its editor opened on, else the row as this
+  // workstation holds it.
+  frame::Shown shown = frame::shownOf(&wa, pos);
+  if (edited_.recno == model_->recnoAt(row) && edited_.column == column) {
+    shown.value = wa.get(pos);
+    if (edited_.value.isValid()) shown.value = xb::fitValue(wa.field(pos), edited_.value);
+  }
+  edited_ = {};
+  if (xb::compareValues(xb::fitValue(wa.field(pos), v), shown.value) == 0) return true;
+  // A question's own loop takes the focus from the editor: its second
+  // commit of the same typing is no entry.
+  if (entering_) return false;
+  entering_ = true;
+  struct Done {
+    bool& b;
+    ~Done() { b = false; }
+  } done{entering_};
+  // Asked here, naming the column's heading as the user sees it.
+  const xb::DiskField disk = wa.onDisk(pos);
+  if (disk.deleted) {
+    shell::tellDeletedDocument(this);
+    frame::standOnLiveDocument(wa);
+    QMetaObject::invokeMethod(this, [this] { showCurrent(); }, Qt::QueuedConnection);
+    return false;
+  }
+  if (!disk.ownValue && xb::compareValues(disk.value, shown.value) != 0) {
+    const bool yes = ui::yesNo(
+        shell::changedElsewhereText(kHeadings[column], shell::fieldValueText(wa.field(pos), disk.value)),
+        QStringLiteral("저장 확인"), ui::Icon::Warning, false);
+    if (!yes) {
+      wa.rebase();
+      QMetaObject::invokeMethod(this, [this] { showCurrent(); }, Qt::QueuedConnection);
+      return false;
+    }
+    shown.value = disk.value;
+  }
+  try {
+    shell::reportCommit(rt_, kLotsArea, wa.enter(pos, v, shown.value));
+  } catch (const xb::FieldOverflow& e) {
+    shell::tellOverflow(e, kHeadings[column]);
+    return false;
+  } catch (const xb::DeletedRow&) {
+    shell::tellDeletedDocument(this);
+    frame::standOnLiveDocument(wa);
+  }
+  // The view is still closing the editor: the grid is drawn again after.
+  QMetaObject::invokeMethod(this, [this] { showCurrent(); }, Qt::QueuedConnection);
+  return true;
+}
+
+void LotCylinderForm::noteEdited(int recno, int column, const QVariant& shown) { edited_ = {recno, column, shown}; }
 
 void LotCylinderForm::flipOrder() {
   vars::Registry& g = rt_.g();

@@ -3,6 +3,7 @@
 // columns, typed in place; a further lot row started as a copy of the
 // current one; the kind and site drop-downs of columns 2 and 3.
 #include <QDialog>
+#include <QVariant>
 
 namespace shell {
 class Runtime;
@@ -31,6 +32,10 @@ class LotCylinderForm : public QDialog {
   void chooseSite(const QString& code);
   // A double click on a drop-down: R_마우스 between 1 and 0.
   void flipOrder();
+  // A cell typed and left: written at once over what the cell showed.
+  bool enterCell(int row, int column, const QVariant& typed);
+  // The value a cell's editor opened on, for enterCell.
+  void noteEdited(int recno, int column, const QVariant& shown);
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -45,6 +50,11 @@ class LotCylinderForm : public QDialog {
   QTableView* grid_ = nullptr;
   xb::TableModel* model_ = nullptr;
   bool closed_ = false;
+  bool entering_ = false;
+  struct Edited {
+    int recno = 0, column = -1;
+    QVariant value;
+  } edited_;
 };
 
 }  // namespace concrete

@@ -121,4 +121,58 @@ TEST(LotCylinderGrid, TheDropDownsWriteTheirPairsInTheSwitchedOrder) {
   EXPECT_EQ(p.rt->session().area(2)->order(), "거래처별");
 }
 
+// Another workstation changes the lot row while the user types into the
+// 28-day cell; the user leaves the cell. The cell is in the file at once, written over
+// what it showed: another's change of another column stays unasked, a change
+// of the same column is asked about once, by the column's heading.
+TEST(LotCylinderGrid, ACellIsWrittenWhenLeftOverWhatItShowed) {
+  const struct {
+    const char* other;  // the field the other workstation writes
+    double otherValue;
+    ui::Answer answer;
+    double day7, day28;  // in the file after the leave
+    bool asked;
+  } cases[] = {
+      {"DAY7", 19.5, ui::Answer::No, 19.5, 27.5, false},
+      {"DAY28", 26.0, ui::Answer::No, 18.5, 26.0, true},
+      {"DAY28", 26.0, ui::Answer::Yes, 18.5, 27.5, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.other + std::to_string(int(c.answer)));
+    LotPlant p;
+    p.addMaster("L_CONTROL", kLot);
+    p.reopen();
+    auto f = openGrid(p);
+    auto lots = [&] { return xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("L_CONTROL"); };
+    ui::ScriptedAnswers answers([&](const ui::Message&) { return c.answer; });
+    QTableView* g = f->grid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 8));
+    QApplication::processEvents();
+    QTest::keyClick(g, Qt::Key_2);
+    // While the user types, the other workstation writes the row.
+    {
+      auto other = lots();
+      xb::Row row = other->read(1);
+      row.values[other->fieldIndex(c.other)] = c.otherValue;
+      other->write(1, row);
+    }
+    for (const char* k : {"7", ".", "5"}) QTest::keyClicks(QApplication::focusWidget(), k);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(answers.seen().size(), c.asked ? 1 : 0);
+    if (c.asked) {
+      EXPECT_TRUE(answers.seen()[0].text.contains("'28강도'")) << answers.seen()[0].text.toStdString();
+    }
+    auto disk = lots();
+    EXPECT_DOUBLE_EQ(disk->read(1).values[disk->fieldIndex("DAY7")].toDouble(), c.day7);
+    EXPECT_DOUBLE_EQ(disk->read(1).values[disk->fieldIndex("DAY28")].toDouble(), c.day28);
+    // The grid shows what the file holds; closing asks nothing more.
+    EXPECT_DOUBLE_EQ(g->model()->index(0, 8).data().toDouble(), c.day28);
+    f->accept();
+    EXPECT_EQ(answers.seen().size(), c.asked ? 1 : 0);
+    EXPECT_DOUBLE_EQ(lots()->read(1).values[disk->fieldIndex("DAY28")].toDouble(), c.day28);
+  }
+}
+
 }  // namespace

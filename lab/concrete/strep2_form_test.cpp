@@ -20,6 +20,7 @@
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
 #include "shell/contype.h"
+#include "shell/dataservices.h"
 #include "shell/invoice.h"
 #include "platform/sql/sqlite.h"
 #include "platform/sql/connection.h"
@@ -93,6 +94,35 @@ TEST(CertificateScreen, ConditionsFollowTheDesignationAndVerdictsWaitForARecalcu
   EXPECT_EQ(g.text("tp"), "불합");
   EXPECT_EQ(g.text("pan3"), "");
   EXPECT_DOUBLE_EQ(g.number("p"), 10.0);
+}
+
+// The certificate shown is deleted elsewhere: what is typed into it is told
+// and taken by no row; the form stands on a live certificate and the next
+// value typed there is stored; with none left, what is typed is refused aloud.
+TEST(CertificateScreen, ADocumentDeletedElsewhereLeavesTheFormOnALiveOne) {
+  ConcretePlant p;
+  p.addRow("STREP2", certificate("2026040101"));
+  p.addRow("STREP2", certificate("2026040102"));
+  auto f = openShown<concrete::Strep2OnlyForm>(p);
+  xb::WorkArea& doc = f->table();
+  ASSERT_FALSE(doc.eof());
+  const int shown = doc.recno(), other = shown == 1 ? 2 : 1;
+  p.deleteElsewhere("STREP2", shown);
+  ui::ScriptedAnswers answers;
+  type(*f, "s281", "31", kAway);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, shell::deletedDocumentText());
+  for (int r : {1, 2}) EXPECT_NE(p.stored("STREP2", "S21", r).toDouble(), 31.0) << r;
+  ASSERT_FALSE(f->table().eof());
+  EXPECT_EQ(f->table().recno(), other);
+  type(*f, "s281", "32", kAway);
+  EXPECT_EQ(answers.seen().size(), 1);
+  EXPECT_DOUBLE_EQ(p.stored("STREP2", "S21", other).toDouble(), 32.0);
+
+  p.deleteElsewhere("STREP2", other);
+  type(*f, "s281", "33", kAway);
+  EXPECT_GE(answers.seen().size(), 2);  // told, never silent
+  for (int r : {1, 2}) EXPECT_NE(p.stored("STREP2", "S21", r).toDouble(), 33.0) << r;
 }
 
 TEST(CertificateScreen, FirstCertificateLeavesTwoBlanksForSevenDays) {

@@ -45,6 +45,13 @@ struct ConcretePlant : shell::testing::Plant {
     auto t = xb::Container::open(kdbf()).openTable(table);
     return t->read(recno).values[t->fieldIndex(field)];
   }
+  // Another workstation deletes a row of a KVQC_KDBF table.
+  void deleteElsewhere(const QString& table, int recno) {
+    auto t = xb::Container::open(kdbf()).openTable(table);
+    xb::Row row = t->read(recno);
+    row.deleted = true;
+    t->write(recno, row);
+  }
   QVariant storedMaster(const QString& table, const QString& field, int recno) {
     auto t = xb::Container::open(schema::containerPath(data(), schema::kMasterContainer)).openTable(table);
     return t->read(recno).values[t->fieldIndex(field)];

@@ -12,6 +12,8 @@
 #include "plant/weighing/test_fixture.h"
 #include "plant/weighing/wcon_form.h"
 #include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
+#include "shell/dataservices.h"
 #include "shell/tool.h"
 
 namespace {
@@ -66,6 +68,40 @@ TEST(DongScreen, AWeighedMassIsJudgedAndTheLimitsWaitForTheNextRecalculation) {
   f->dateBox("Dpk1")->setValue(QDate(2026, 3, 3));
   QApplication::processEvents();
   EXPECT_EQ(p.text("DONG", "PA1").trimmed(), p.nogood2());
+}
+
+// The batch shown is deleted elsewhere: what is typed into it is told and
+// taken by no row; the form stands on a live batch and the next value typed
+// there is stored; with none left, what is typed is refused aloud.
+TEST(DongScreen, ABatchDeletedElsewhereLeavesTheFormOnALiveOne) {
+  WeighingPlant p;
+  p.addBatch("DONG", "2026030201");
+  p.addBatch("DONG", "2026030202");
+  auto f = openShown<weighing::DongForm>(p);
+  ASSERT_FALSE(f->table().eof());
+  const int shown = f->table().recno(), other = shown == 1 ? 2 : 1;
+  auto deleteElsewhere = [&](int recno) {
+    auto t = xb::Container::open(p.kdbf()).openTable("DONG");
+    xb::Row row = t->read(recno);
+    row.deleted = true;
+    t->write(recno, row);
+  };
+  deleteElsewhere(shown);
+  ui::ScriptedAnswers answers;
+  type(*f, "계량1", "1031", kAway);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, shell::deletedDocumentText());
+  for (int r : {1, 2}) EXPECT_NE(p.stored("DONG", "GO1", r).toDouble(), 1031.0) << r;
+  ASSERT_FALSE(f->table().eof());
+  EXPECT_EQ(f->table().recno(), other);
+  type(*f, "계량1", "1032", kAway);
+  EXPECT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(p.stored("DONG", "GO1", other).toDouble(), 1032.0);
+
+  deleteElsewhere(other);
+  type(*f, "계량1", "1033", kAway);
+  EXPECT_GE(answers.seen().size(), 2);  // told, never silent
+  for (int r : {1, 2}) EXPECT_NE(p.stored("DONG", "GO1", r).toDouble(), 1033.0) << r;
 }
 
 TEST(DongScreen, RecalculatingTwiceGivesTheSameRecord) {

@@ -171,6 +171,9 @@ bool View::claimOwnKeys() {
           where += QStringLiteral(" AND ") + sameValue(i, row.values[i], params);
         }
         n = execAlone(set + where, params);
+        // Rows alike in every column are one as good as another: one of them
+        // takes the key, the next claim the next one.
+        if (n > 1) n = claimOneOf(set, where, params);
         if (n != 1) continue;  // not to be told apart: found by the listed keys, which refuse a write
       }
     } catch (const Error&) {
@@ -186,6 +189,21 @@ bool View::claimOwnKeys() {
     rows_->write(r, row);
   }
   return settled;
+}
+
+int View::claimOneOf(const QString& set, const QString& where, const QVariantList& params) {
+  // No standard statement changes one of several equal rows: SQLite's rowid,
+  // else SQL Server's TOP; a server that takes neither leaves them unkeyed.
+  const QString& driver = conn_.settings().driver;
+  const QString one = driver.contains(QLatin1String("sqlite"), Qt::CaseInsensitive)
+                          ? set + QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + quoteIdentifier(def_.table) +
+                                where + QStringLiteral(" LIMIT 1)")
+                          : QStringLiteral("UPDATE TOP (1) ") + set.mid(QStringLiteral("UPDATE ").size()) + where;
+  try {
+    return execAlone(one, params) == 1 ? 1 : 0;
+  } catch (const Error&) {
+    return 0;
+  }
 }
 
 bool View::isUpdatable(int field) const {

@@ -90,6 +90,9 @@ class View : public xb::Store {
   // Gives the rows read without an own key one. False when a row went or
   // changed between the read and the claim (read again then).
   bool claimOwnKeys();
+  // The own key `set` (UPDATE ... SET key = ?) given to one of the rows that
+  // `where` finds, all alike; 1 when one took it.
+  int claimOneOf(const QString& set, const QString& where, const QVariantList& params);
   void requireUpdatable(const char* what) const;
   bool isUpdatable(int field) const;
 
