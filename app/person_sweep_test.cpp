@@ -973,7 +973,7 @@ class FormTrial {
     const int want = other == Other::Nobody || showsTheirs ? 0 : other == Other::HeldOpen ? 2 : 1;
     if (questions != want)
       fault(k.name, QStringLiteral("%1: %2 questions, not %3 (%4)").arg(how).arg(questions).arg(want).arg(asked.join(QStringLiteral(" | ")).left(200)));
-    else if (other == Other::HeldOpen && !asked.last().contains(said(again)))
+    else if (other == Other::HeldOpen && want > 0 && !asked.last().contains(said(again)))
       fault(k.name, QStringLiteral("%1: asked again without the new value %2: \"%3\"").arg(how, said(again), asked.last().left(80)));
     if (keysLost) {
       fault(k.name, QStringLiteral("%1: %2 keys went to no window (the form was not active)").arg(how).arg(keysLost));
