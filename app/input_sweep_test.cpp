@@ -204,6 +204,15 @@ void sweepExact(QWidget* w, const QString& where, const QList<ui::Message>& seen
     const QString full = room.places ? whole + u'.' + digits(room.places, 3) : whole;
     const QString placeMore = whole + u'.' + digits(room.places + 1, 3);
     const QString wider = digits(room.whole + 1, 0);
+    // A typed result whose leave works back to the readings and computes it
+    // again from them (a density, a soft-particle result) stores the result
+    // of the readings, as the form gives it: so for every value it takes.
+    // The densities typed on the density sheets are such results, though a
+    // value with their own places works back and forth to itself.
+    const QStringList densities{"굵은골재 밀도 및 흡수율 시험.Text3", "굵은골재 밀도 및 흡수율 시험.Text4",
+                                "잔골재 밀도 및 흡수율 시험.Text1", "잔골재 밀도 및 흡수율 시험.Text2"};
+    bool recomputes = false;
+    for (const QString& d : densities) recomputes = recomputes || name.endsWith(d);
     for (const QString& typed : {full, placeMore, wider}) {
       if (!box || !fieldOf(box)) break;
       const QVariant before = stored(box);
@@ -215,7 +224,8 @@ void sweepExact(QWidget* w, const QString& where, const QList<ui::Message>& seen
       for (qsizetype i = told; i < seen.size(); ++i) refused = refused || refusalText(seen[i].text);
       if (typed == full && refused)
         out.faults << name + QStringLiteral(": \"%1\" refused though its field holds it").arg(typed);
-      if (typed != full && !refused && stored(box).toDouble() != before.toDouble() &&
+      if (typed == full && !refused) recomputes = recomputes || std::fabs(stored(box).toDouble() - num::val(typed)) > 1e-9;
+      if (typed != full && !refused && !recomputes && stored(box).toDouble() != before.toDouble() &&
           std::fabs(stored(box).toDouble() - num::val(typed)) > 1e-9)
         out.faults << name + QStringLiteral(": \"%1\" stored as %2 without a word").arg(typed, stored(box).toString());
       if (refused && stored(box) != before)

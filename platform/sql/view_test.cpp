@@ -212,32 +212,26 @@ TEST_F(SqlViewOwnKey, AKeyTheServerRefusesLeavesTheRowsListed) {
   EXPECT_EQ(other_->query("SELECT * FROM 대장 WHERE DOCUNO = 'D2' AND STR71 = 21.5")->recordCount(), 1);
 }
 
-TEST_F(SqlViewOwnKey, RowsNothingTellsApartKeepNoKeyAndAreNotWrittenUntilKeyedElsewhere) {
+// Rows alike in every column, without a key: each is given a key of its own,
+// one at a time, so an edit of one of them reaches that row alone.
+TEST_F(SqlViewOwnKey, RowsAlikeInEveryColumnEachGetAKeyOfTheirOwn) {
   row("A01", "D1", "가", "2024-03-01 09:00:00");
   row("A01", "D1", "가", "2024-03-01 09:00:00");
   auto view = sql::View::open(*conn_, ledger(), {{"v_법인코드", "A01"}});
   ASSERT_EQ(view->recordCount(), 2);
-  EXPECT_EQ(keysOnServer(), (QStringList{QString(), QString()}));
+  const QStringList keys = keysOnServer();
+  ASSERT_EQ(keys.size(), 2);
+  EXPECT_FALSE(keys[0].isEmpty());
+  EXPECT_FALSE(keys[1].isEmpty());
+  EXPECT_NE(keys[0], keys[1]);
   xb::Session session;
   xb::WorkArea& wa = session.use(view, "대장", 70);
   wa.setBuffering(xb::Buffering::Table);
   wa.goTop();
   wa.replace("STR71", 30.0);
-  const xb::CommitResult r = wa.tableUpdate();
-  EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.failed, QList<int>{1});
-  EXPECT_TRUE(r.deleted.isEmpty());
-  EXPECT_EQ(other_->query("SELECT * FROM 대장 WHERE STR71 IS NULL")->recordCount(), 2);
-
-  // Elsewhere one goes and the other is given a key: the row is changed, not
-  // gone, and is written by that key, the other's key kept beside this
-  // workstation's value.
-  ASSERT_EQ(other_->exec("DELETE FROM 대장 WHERE rowid = (SELECT MIN(rowid) FROM 대장)"), 1);
-  ASSERT_EQ(other_->exec("UPDATE 대장 SET ROWKEY = 'k-1'"), 1);
-  const xb::CommitResult again = wa.tableUpdate();
-  EXPECT_TRUE(again.ok);
-  EXPECT_TRUE(again.deleted.isEmpty());
-  EXPECT_EQ(other_->query("SELECT * FROM 대장 WHERE STR71 = 30 AND ROWKEY = 'k-1'")->recordCount(), 1);
+  EXPECT_TRUE(wa.tableUpdate().ok);
+  EXPECT_EQ(other_->query("SELECT * FROM 대장 WHERE STR71 = 30")->recordCount(), 1);
+  EXPECT_EQ(other_->query("SELECT * FROM 대장 WHERE STR71 IS NULL")->recordCount(), 1);
 }
 
 TEST_F(SqlView, AWriteThatFindsNoSingleRowChangesNothingAndFails) {
