@@ -360,8 +360,13 @@ TEST_F(LosScreen, TheLossTypedAndJudged) {
   EXPECT_EQ(p.stored("LOS", "LOS1"), 12.5);
   EXPECT_EQ(p.stored("LOS", "GSWT1"), 800.0);
   EXPECT_EQ(shown(*f, "Text3"), p.g.text("good"));  // at the limit
-  type(*f, "Text1", "12.34");
-  EXPECT_EQ(p.stored("LOS", "LOS1"), 12.3);
+  {
+    // More places than the field holds: refused, the stored loss stays.
+    ui::ScriptedAnswers answers;
+    type(*f, "Text1", "12.34");
+    EXPECT_EQ(answers.seen().size(), 1);
+  }
+  EXPECT_EQ(p.stored("LOS", "LOS1"), 12.5);
   type(*f, "Text1", "12.6");
   EXPECT_EQ(shown(*f, "Text3"), p.g.text("nogood"));
   // Left unchanged the loss rewrites no mass.

@@ -143,7 +143,7 @@ TEST(Pyo1Screen, ATypedMoistureRegeneratesItsSlotAndPassingKeepsTheReadings) {
   p.enter();
   p.set({{"hon", 1}, {"time1", "08:00"}, {"cx1", 650.9}, {"bi1", 2.6}, {"ax1", 4.4}, {"hy1", 3.3}});
   f.draw = fixed({0.5, 0.8});
-  p.type("Text5", "5.04");
+  p.type("Text5", "5.0");
   EXPECT_DOUBLE_EQ(p.stored("PYO1", "bx1").toDouble(), 413.0);
   EXPECT_DOUBLE_EQ(p.stored("PYO1", "cx1").toDouble(), 650.3);
   EXPECT_DOUBLE_EQ(p.stored("PYO1", "dx1").toDouble(), 892.3);
