@@ -1,6 +1,15 @@
 #include "frame/sharedwrite.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTextEdit>
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -10,8 +19,10 @@
 #include "frame/boxes.h"
 #include "frame/recordlist.h"
 #include "platform/ui/messages.h"
+#include "platform/xbase/model.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
+#include "shell/naming.h"
 #include "shell/runtime.h"
 
 namespace frame {
@@ -43,11 +54,24 @@ QString labelText(const QLabel* l) {
 
 }  // namespace
 
+namespace {
+
+// A box the user types into, as the form's other boxes are.
+bool entryBox(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+         qobject_cast<const QComboBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
+         qobject_cast<const QPlainTextEdit*>(w);
+}
+
+bool onLine(const QRect& a, const QRect& b) { return a.top() <= b.center().y() && a.bottom() >= b.center().y(); }
+
+}  // namespace
+
 QString boxCaption(const QWidget& box) {
   const QVariant own = box.property("caption");
-  if (own.isValid() && !own.toString().isEmpty()) return own.toString();
+  if (own.isValid() && !own.toString().trimmed().isEmpty()) return own.toString().simplified();
   QWidget* parent = box.parentWidget();
-  if (!parent) return box.objectName();
+  if (!parent) return {};
   if (auto* named = parent->findChild<QLabel*>(box.objectName() + QStringLiteral("_caption"), Qt::FindDirectChildrenOnly))
     if (!labelText(named).isEmpty()) return labelText(named);
   for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
@@ -55,15 +79,18 @@ QString boxCaption(const QWidget& box) {
   // The nearest caption to the left on the box's line, else the nearest
   // heading above its column.
   const QRect r = box.geometry();
-  const QLabel* left = nullptr;
-  const QLabel* above = nullptr;
-  int leftGap = 1 << 30, aboveGap = 1 << 30;
+  QList<const QLabel*> captions;
   for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
     // A form's outputs are named; captions, framed table cells among them, are not.
     const bool output = !l->objectName().isEmpty() && !l->objectName().endsWith(QStringLiteral("_caption"));
-    if (!l->isVisibleTo(parent) || labelText(l).isEmpty() || output) continue;
+    if (l->isVisibleTo(parent) && !labelText(l).isEmpty() && !output) captions << l;
+  }
+  const QLabel* left = nullptr;
+  const QLabel* above = nullptr;
+  int leftGap = 1 << 30, aboveGap = 1 << 30;
+  for (const QLabel* l : captions) {
     const QRect g = l->geometry();
-    if (g.right() <= r.left() + 2 && g.bottom() >= r.center().y() && g.top() <= r.center().y()) {
+    if (g.right() <= r.left() + 2 && onLine(g, r)) {
       const int gap = r.left() - g.right();
       if (gap < leftGap) leftGap = gap, left = l;
     } else if (g.bottom() <= r.top() + 2 && g.left() <= r.center().x() && g.right() >= r.center().x()) {
@@ -71,14 +98,70 @@ QString boxCaption(const QWidget& box) {
       if (gap < aboveGap) aboveGap = gap, above = l;
     }
   }
-  if (left && leftGap <= 200) return labelText(left);
-  if (above && aboveGap <= 200) return labelText(above);
-  return box.objectName();
+  if (left && leftGap > 200) left = nullptr;
+  if (above && aboveGap > 200) above = nullptr;
+  if (left && above && labelText(left) != labelText(above)) {
+    // Boxes side by side after one caption, with no other caption between,
+    // are the cells of its row: each is named by the row and the heading of
+    // its column.
+    const QRect lg = left->geometry();
+    auto captionBetween = [&](int to) {
+      for (const QLabel* l : captions)
+        if (l != left && onLine(l->geometry(), r) && l->geometry().left() >= lg.right() - 2 &&
+            l->geometry().right() <= to + 2)
+          return true;
+      return false;
+    };
+    for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (w == &box || !entryBox(w) || !w->isVisibleTo(parent)) continue;
+      const QRect g = w->geometry();
+      if (!onLine(g, r) || g.left() < lg.right() || g.intersects(r)) continue;
+      if (!captionBetween(qMax(g.left(), r.left()))) return labelText(left) + QLatin1Char(' ') + labelText(above);
+    }
+  }
+  if (left) return labelText(left);
+  if (above) return labelText(above);
+  return {};
+}
+
+QString cellCaption(const QAbstractItemView& view, const QModelIndex& at) {
+  const QAbstractItemModel* m = at.model();
+  if (!m) return {};
+  const QString column = m->headerData(at.column(), Qt::Horizontal, Qt::DisplayRole).toString().simplified();
+  QString row;
+  auto* table = qobject_cast<const QTableView*>(&view);
+  if (table && !table->verticalHeader()->isHidden()) {
+    row = m->headerData(at.row(), Qt::Vertical, Qt::DisplayRole).toString().simplified();
+    // A row's heading that only counts the rows names nothing.
+    if (row == QString::number(at.row() + 1)) row.clear();
+  }
+  if (row.isEmpty() && at.column() != 0) {
+    int first = 0;
+    while (table && first < at.column() && table->isColumnHidden(first)) ++first;
+    if (first < at.column()) {
+      row = m->index(at.row(), first).data(Qt::DisplayRole).toString().simplified();
+      // A bare number says which row only with its column's heading.
+      static const QRegularExpression number(QStringLiteral("^[0-9.]+$"));
+      const QString heading = m->headerData(first, Qt::Horizontal, Qt::DisplayRole).toString().simplified();
+      if (number.match(row).hasMatch() && !heading.isEmpty()) row = heading + QLatin1Char(' ') + row;
+    }
+  }
+  if (row.isEmpty()) return column;
+  if (column.isEmpty()) return row;
+  return row + QLatin1Char(' ') + column;
 }
 
 namespace {
 
-QWidget* writingBox = nullptr;
+const QAbstractItemView* viewOf(const QObject* at) {
+  for (const QObject* o = at; o; o = o->parent()) {
+    if (auto* v = qobject_cast<const QAbstractItemView*>(o)) return v;
+    if (auto* w = qobject_cast<const QWidget*>(o); w && w->isWindow()) break;
+  }
+  return nullptr;
+}
+
+WritingBox::Writing writing;
 
 // The box of the open form that shows field `pos` of `wa`.
 QWidget* boxShowing(const xb::WorkArea* wa, int pos) {
@@ -90,7 +173,7 @@ QWidget* boxShowing(const xb::WorkArea* wa, int pos) {
     if (!b.bound() || b.area() != wa) return false;
     return wa->fieldPos(b.field) == pos;
   };
-  if (writingBox && bound(writingBox)) return writingBox;
+  if (writing.box && writing.name.isEmpty() && bound(writing.box)) return writing.box;
   QWidget* top = QApplication::activeModalWidget();
   QList<QWidget*> roots;
   if (top) roots << top;
@@ -105,32 +188,72 @@ QWidget* boxShowing(const xb::WorkArea* wa, int pos) {
   return nullptr;
 }
 
-xb::Resolve askClash(const xb::FieldClash& c) {
-  QWidget* box = boxShowing(c.area, c.pos);
-  const QString caption = box ? boxCaption(*box) : QString();
-  const bool yes = ui::yesNo(
-      shell::changedElsewhereText(caption, shell::fieldValueText(c.area->field(c.pos), c.theirs)),
-      QStringLiteral("저장 확인"), ui::Icon::Warning, false);
-  if (box) showRowAgain(*box);
-  return yes ? xb::Resolve::Mine : xb::Resolve::Theirs;
+bool namedWriting(const xb::WorkArea* wa, int pos) {
+  return !writing.name.isEmpty() && writing.area == wa && writing.pos == pos;
 }
 
 }  // namespace
 
-namespace {
-int clashQuestions = 0;
+QString nameAt(const QObject* at) {
+  if (const QAbstractItemView* v = viewOf(at)) {
+    const QModelIndex i = v->currentIndex();
+    return i.isValid() ? cellCaption(*v, i) : QString();
+  }
+  auto* w = qobject_cast<const QWidget*>(at);
+  return w && !w->isWindow() ? boxCaption(*w) : QString();
 }
 
+QString fieldCaption(const xb::WorkArea* wa, int pos) {
+  if (namedWriting(wa, pos)) return writing.name.simplified();
+  // The cell of a list over the area that is being typed into.
+  if (const QAbstractItemView* v = viewOf(QApplication::focusWidget())) {
+    auto* t = qobject_cast<const xb::TableModel*>(v->model());
+    const QModelIndex i = v->currentIndex();
+    if (t && t->area() == wa && i.isValid() && t->fieldAt(i.column()).name.compare(wa->field(pos).name, Qt::CaseInsensitive) == 0)
+      return cellCaption(*v, i);
+  }
+  QWidget* box = boxShowing(wa, pos);
+  return box ? boxCaption(*box) : QString();
+}
+
+QString clashQuestionText(const xb::FieldClash& c) {
+  return shell::changedElsewhereText(fieldCaption(c.area, c.pos), shell::fieldValueText(c.area->field(c.pos), c.theirs));
+}
+
+namespace {
+
+xb::Resolve askClash(const xb::FieldClash& c) {
+  QWidget* box = namedWriting(c.area, c.pos) ? writing.box : boxShowing(c.area, c.pos);
+  const bool yes = ui::yesNo(clashQuestionText(c), QStringLiteral("저장 확인"), ui::Icon::Warning, false);
+  if (box) showRowAgain(*box);
+  return yes ? xb::Resolve::Mine : xb::Resolve::Theirs;
+}
+
+int clashQuestions = 0;
+shell::Naming shellNaming;
+
+}  // namespace
+
 ClashQuestion::ClashQuestion() {
-  if (clashQuestions++ == 0) xb::setClashHandler(askClash);
+  if (clashQuestions++ == 0) {
+    xb::setClashHandler(askClash);
+    shellNaming = shell::setNaming({[](QObject* at) { return nameAt(at); },
+                                    [](const xb::WorkArea* wa, int pos) { return fieldCaption(wa, pos); }});
+  }
 }
 
 ClashQuestion::~ClashQuestion() {
-  if (--clashQuestions == 0) xb::setClashHandler(nullptr);
+  if (--clashQuestions == 0) {
+    xb::setClashHandler(nullptr);
+    shell::setNaming(std::move(shellNaming));
+  }
 }
 
-WritingBox::WritingBox(QWidget* box) : previous_(writingBox) { writingBox = box; }
-WritingBox::~WritingBox() { writingBox = previous_; }
+WritingBox::WritingBox(QWidget* box) : previous_(writing) { writing = {box, nullptr, 0, {}}; }
+WritingBox::WritingBox(QWidget* at, const xb::WorkArea* area, int pos, const QString& name) : previous_(writing) {
+  writing = {at, area, pos, name};
+}
+WritingBox::~WritingBox() { writing = previous_; }
 
 void runFormStep(QWidget& box, const std::function<void()>& step) {
   const bool outer = !xb::StepWrites::active();

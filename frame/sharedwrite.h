@@ -9,10 +9,14 @@
 #include <functional>
 
 class QWidget;
+class QAbstractItemView;
+class QModelIndex;
+class QObject;
 
 namespace xb {
 class WorkArea;
 struct DiskField;
+struct FieldClash;
 }
 
 namespace frame {
@@ -41,16 +45,26 @@ class ClashQuestion {
   ClashQuestion& operator=(const ClashQuestion&) = delete;
 };
 
-// The box whose value is being written, for the question's caption.
+// The box whose value is being written, for the question's name.
 class WritingBox {
  public:
   explicit WritingBox(QWidget* box);
+  // A cell of a grid, or a box not bound to the field it writes: the
+  // question about field `pos` of `area` names it `name`.
+  WritingBox(QWidget* at, const xb::WorkArea* area, int pos, const QString& name);
   ~WritingBox();
   WritingBox(const WritingBox&) = delete;
   WritingBox& operator=(const WritingBox&) = delete;
 
+  struct Writing {
+    QWidget* box = nullptr;
+    const xb::WorkArea* area = nullptr;
+    int pos = 0;
+    QString name;
+  };
+
  private:
-  QWidget* previous_;
+  Writing previous_;
 };
 
 // Runs a form's own step at a box (its leave step, its click). What the step
@@ -70,9 +84,24 @@ enum class WriteCheck {
 // go, the user is told once, and the form stands on a live document.
 void leaveDeletedDocument(QWidget& box, xb::WorkArea& wa);
 
-// The name a person knows a box by: its caption on the form (the label
-// before it, or the heading over its column), else its member name.
+// How every question and refusal names what the user typed into: by what
+// the person reads for it on the form, never a field's or a member's name.
+// A box: its own caption, else the caption before it on its line, else the
+// heading over it; a box in a row of boxes under headings, as a cell of a
+// table is, by its row's caption and its column's heading. Empty where the
+// form shows none.
 QString boxCaption(const QWidget& box);
+// A cell of a grid: its row (the row's heading, else what its first column
+// shows) and its column's heading, "15mm 잔류량".
+QString cellCaption(const QAbstractItemView& view, const QModelIndex& at);
+// What is being typed into at `at`: the current cell of the grid it belongs
+// to (an editor of a cell, or the grid), else the box.
+QString nameAt(const QObject* at);
+// What shows field `pos` of `area` on the open screen: the box or cell being
+// written, else a box bound to the field.
+QString fieldCaption(const xb::WorkArea* area, int pos);
+// The question where this workstation's write of a field meets another's.
+QString clashQuestionText(const xb::FieldClash& c);
 
 // The pointer off a deleted row: the next row in the area's order, else the
 // previous, else EOF. A live row is left alone. True when it moved.

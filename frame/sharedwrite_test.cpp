@@ -7,7 +7,9 @@
 #include <QCalendarWidget>
 #include <QFile>
 #include <QLabel>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -525,6 +527,111 @@ TEST(BoxCaption, TheCaptionLeftOfTheBoxElseTheHeadingAboveButNeverAnOutput) {
     form.show();
     EXPECT_EQ(frame::boxCaption(*box), QString::fromUtf8(c.want));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Boxes side by side after one caption are cells of its row, each named by
+// the row and its column's heading; a box with its own caption between is
+// not; a box nothing on the form names goes unnamed, never by its member
+// (a field's) name.
+TEST(BoxCaption, ARowOfBoxesIsNamedByRowAndColumnAndAnUncaptionedBoxByNothing) {
+  QWidget form;
+  auto label = [&](const char* text, QRect g) {
+    auto* l = new QLabel(QString::fromUtf8(text), &form);
+    l->setGeometry(g);
+  };
+  auto box = [&](const char* name, QRect g) {
+    auto* b = new frame::InputBox(&form);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setGeometry(g);
+    return b;
+  };
+  label("1회", {200, 0, 60, 20});
+  label("2회", {270, 0, 60, 20});
+  label("3회", {340, 0, 60, 20});
+  label("W : 시험 슬러지수의 질량 (g)", {0, 24, 190, 20});
+  frame::InputBox* w1 = box("w1", {200, 24, 60, 20});
+  frame::InputBox* w2 = box("w2", {270, 24, 60, 20});
+  frame::InputBox* w3 = box("w3", {340, 24, 60, 20});
+  label("시험전 질량", {0, 60, 90, 20});
+  frame::InputBox* before = box("jil1", {200, 60, 60, 20});
+  label("시험후", {270, 60, 60, 20});
+  frame::InputBox* after = box("jil2", {340, 60, 60, 20});
+  frame::InputBox* bare = box("bdate", {600, 300, 60, 20});
+  form.show();
+  EXPECT_EQ(frame::boxCaption(*w1), QStringLiteral("W : 시험 슬러지수의 질량 (g) 1회"));
+  EXPECT_EQ(frame::boxCaption(*w2), QStringLiteral("W : 시험 슬러지수의 질량 (g) 2회"));
+  EXPECT_EQ(frame::boxCaption(*w3), QStringLiteral("W : 시험 슬러지수의 질량 (g) 3회"));
+  EXPECT_EQ(frame::boxCaption(*before), QStringLiteral("시험전 질량"));
+  EXPECT_EQ(frame::boxCaption(*after), QStringLiteral("시험후"));
+  EXPECT_EQ(frame::boxCaption(*bare), QString());
+  // Its own caption wins over what stands around it.
+  w2->setProperty("caption", QStringLiteral("두번째 질량"));
+  EXPECT_EQ(frame::boxCaption(*w2), QStringLiteral("두번째 질량"));
+}
+
+// A cell is named by its row and its column: the row's heading, else what
+// its first column shows (a bare number with that column's heading).
+TEST(CellCaption, ARowAndAColumn) {
+  struct Case {
+    const char* name;
+    bool rowHeadings;
+    const char* first;  // what the first column shows
+    const char* want;
+  };
+  const Case cases[] = {
+      {"row headings", true, "", "15mm 잔류량"},
+      {"a number in the first column", false, "3", "번호 3 잔류량"},
+      {"a word in the first column", false, "A로트", "A로트 잔류량"},
+      {"nothing to name the row", false, "", "잔류량"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTableWidget grid(1, 2);
+    grid.setHorizontalHeaderLabels({QStringLiteral("번호"), QStringLiteral("잔류량")});
+    grid.setVerticalHeaderLabels({QStringLiteral("15mm")});
+    grid.verticalHeader()->setVisible(c.rowHeadings);
+    grid.setItem(0, 0, new QTableWidgetItem(QString::fromUtf8(c.first)));
+    grid.setItem(0, 1, new QTableWidgetItem(QStringLiteral("12.5")));
+    EXPECT_EQ(frame::cellCaption(grid, grid.model()->index(0, 1)), QString::fromUtf8(c.want));
+    // The refusal names what is being typed into the same way.
+    grid.setCurrentCell(0, 1);
+    EXPECT_EQ(frame::nameAt(&grid), QString::fromUtf8(c.want));
+  }
+}
+
+// The question and the commit's question name a field by the box that
+// shows it, or by the name the writer gave (a cell, a box bound to no
+// field); never by the field's name.
+TEST(FieldCaption, TheQuestionsNameTheBoxOrTheCellNeverTheField) {
+  SamplePlant p({"2026122401"});
+  auto f = openForm(p);
+  xb::WorkArea& wa = f->table();
+  const int pos = wa.fieldPos("w1");
+  xb::CommitResult r;
+  r.ok = false;
+  r.conflicts = {wa.recno()};
+  r.clashes = {{wa.recno(), QStringLiteral("W1"), 540.0}};
+  EXPECT_TRUE(shell::commitConflictText(wa, r).contains(QStringLiteral("다른 작업자의 값: '시험전 질량' 540.0")))
+      << shell::commitConflictText(wa, r).toStdString();
+  EXPECT_FALSE(shell::commitConflictText(wa, r).contains(QStringLiteral("w1")));
+  const xb::FieldClash c{&wa, wa.recno(), pos, 100.0, 550.0, 540.0};
+  EXPECT_EQ(frame::clashQuestionText(c), shell::changedElsewhereText(QStringLiteral("시험전 질량"), QStringLiteral("540.0")));
+  {
+    QTableWidget grid;
+    frame::WritingBox writing(&grid, &wa, pos, QStringLiteral("15mm 잔류량"));
+    EXPECT_EQ(frame::clashQuestionText(c), shell::changedElsewhereText(QStringLiteral("15mm 잔류량"), QStringLiteral("540.0")));
+    // Another field of the row, written with it, is named by its own box.
+    const xb::FieldClash other{&wa, wa.recno(), wa.fieldPos("w2"), 90.0, 91.0, 92.0};
+    EXPECT_NE(frame::clashQuestionText(other), shell::changedElsewhereText(QStringLiteral("15mm 잔류량"), QStringLiteral("92.0")));
+  }
+  // A field no box shows is counted, not named by its field.
+  r.clashes = {{wa.recno(), QStringLiteral("LOSS"), 3.5}};
+  EXPECT_TRUE(shell::commitConflictText(wa, r).contains(QStringLiteral("화면에 없는 난 1개")));
+  EXPECT_FALSE(shell::commitConflictText(wa, r).contains(QStringLiteral("loss"), Qt::CaseInsensitive));
 }
 
 }  // namespace

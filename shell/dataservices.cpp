@@ -1,4 +1,6 @@
 #include "shell/dataservices.h"
+
+#include "shell/naming.h"
 #include "shell/printsettings.h"
 
 #include <QApplication>
@@ -430,6 +432,28 @@ namespace {
 bool deletionBeingTold = false;
 }
 
+QString commitConflictText(const xb::WorkArea& wa, const xb::CommitResult& r) {
+  QStringList rows;
+  for (int n : r.conflicts) rows << QString::number(n);
+  // The values the other workstation gave the fields this one changed too,
+  // each named as the screen shows it; a field no box shows is counted.
+  QStringList theirs;
+  int unnamed = 0;
+  for (const auto& c : r.clashes) {
+    const int pos = wa.fieldPos(c.field);
+    if (!pos) continue;
+    const QString name = fieldName(&wa, pos);
+    if (name.isEmpty())
+      ++unnamed;
+    else
+      theirs << QStringLiteral("'%1' %2").arg(name, fieldValueText(wa.field(pos), c.theirs));
+  }
+  if (unnamed) theirs << QStringLiteral("화면에 없는 난 %1개").arg(unnamed);
+  return QStringLiteral("다른 작업자가 먼저 고친 서류가 있어 저장하지 못했습니다 (레코드 %1).\r").arg(rows.join(", ")) +
+         (theirs.isEmpty() ? QString() : QStringLiteral("다른 작업자의 값: %1\r").arg(theirs.join(QStringLiteral(", ")))) +
+         QStringLiteral("내가 입력한 내용으로 덮어쓰시겠습니까?\r(아니오: 다른 작업자의 내용을 다시 읽습니다)");
+}
+
 void tellDeletedDocument(QObject* form) {
   // One deletion found on several ways in one go (a commit, then the
   // redraw's list) is told once.
@@ -478,20 +502,7 @@ bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r) {
   QList<int> lockFailed = r.lockFailed, failed = r.failed;
   QStringList errors = r.errors;
   if (!r.conflicts.isEmpty() && wa) {
-    QStringList rows;
-    for (int n : r.conflicts) rows << QString::number(n);
-    // The values the other workstation gave the fields this one changed too.
-    QStringList theirs;
-    for (const auto& c : r.clashes) {
-      const int pos = wa->fieldPos(c.field);
-      if (pos) theirs << QStringLiteral("%1: %2").arg(c.field.toLower(), fieldValueText(wa->field(pos), c.theirs));
-    }
-    const bool overwrite = ui::yesNo(
-        QStringLiteral("다른 작업자가 먼저 고친 서류가 있어 저장하지 못했습니다 (레코드 %1).\r").arg(rows.join(", ")) +
-            (theirs.isEmpty() ? QString()
-                              : QStringLiteral("다른 작업자의 값: %1\r").arg(theirs.join(QStringLiteral(", ")))) +
-            QStringLiteral("내가 입력한 내용으로 덮어쓰시겠습니까?\r(아니오: 다른 작업자의 내용을 다시 읽습니다)"),
-        QStringLiteral("저장 확인"), ui::Icon::Warning, false);
+    const bool overwrite = ui::yesNo(commitConflictText(*wa, r), QStringLiteral("저장 확인"), ui::Icon::Warning, false);
     const int here = wa->recno();
     const bool atEof = wa->eof();
     for (int n : r.conflicts) {

@@ -130,6 +130,8 @@ QString deletedDocumentText();
 QString changedElsewhereText(const QString& theirs);
 // The same, naming the box by its caption.
 QString changedElsewhereText(const QString& caption, const QString& theirs);
+// The commit's question over rows another workstation changed first.
+QString commitConflictText(const xb::WorkArea& wa, const xb::CommitResult& r);
 
 // Insert (22), Enter (13) and Delete (7) on a master code list from the name
 // box of `kind` in the container TITLE1 of the form named `formName`.

@@ -8,6 +8,7 @@
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/store.h"
+#include "shell/naming.h"
 
 namespace shell {
 
@@ -35,11 +36,15 @@ QString overflowCaption(QObject* at) {
     }
     return {};
   };
-  QString c = headingAbove(at);
+  QString c = nameAt(at);
+  if (c.isEmpty()) c = headingAbove(at);
   // A cell's editor losing the focus to another window commits from there:
   // the list is found from the editor, never from a list merely in focus.
   QWidget* focus = QApplication::focusWidget();
-  if (c.trimmed().isEmpty() && focus && !qobject_cast<QAbstractItemView*>(focus)) c = headingAbove(focus);
+  if (c.trimmed().isEmpty() && focus && !qobject_cast<QAbstractItemView*>(focus)) {
+    c = nameAt(focus);
+    if (c.isEmpty()) c = headingAbove(focus);
+  }
   return c.simplified();
 }
 

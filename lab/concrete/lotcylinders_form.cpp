@@ -220,33 +220,31 @@ bool LotCylinderForm::enterCell(int row, int column, const QVariant& typed) {
     bool& b;
     ~Done() { b = false; }
   } done{entering_};
-  // Asked here, naming the column's heading as the user sees it.
-  const xb::DiskField disk = wa.onDisk(pos);
-  if (disk.deleted) {
+  if (wa.onDisk(pos).deleted) {
     shell::tellDeletedDocument(this);
     frame::standOnLiveDocument(wa);
     QMetaObject::invokeMethod(this, [this] { showCurrent(); }, Qt::QueuedConnection);
     return false;
   }
-  if (!disk.ownValue && xb::compareValues(disk.value, shown.value) != 0) {
-    const bool yes = ui::yesNo(
-        shell::changedElsewhereText(kHeadings[column], shell::fieldValueText(wa.field(pos), disk.value)),
-        QStringLiteral("저장 확인"), ui::Icon::Warning, false);
-    if (!yes) {
-      wa.rebase();
-      QMetaObject::invokeMethod(this, [this] { showCurrent(); }, Qt::QueuedConnection);
-      return false;
-    }
-    shown.value = disk.value;
-  }
+  const QString name = frame::cellCaption(*grid_, model_->index(row, column));
+  bool kept = false;
   try {
+    frame::WritingBox writing(grid_, &wa, pos, name);
+    const xb::Value fitted = xb::fitValue(wa.field(pos), v);
     shell::reportCommit(rt_, kLotsArea, wa.enter(pos, v, shown.value));
+    kept = !wa.eof() && xb::compareValues(wa.get(pos), fitted) != 0;
   } catch (const xb::FieldOverflow& e) {
-    shell::tellOverflow(e, kHeadings[column]);
+    shell::tellOverflow(e, name);
     return false;
   } catch (const xb::DeletedRow&) {
     shell::tellDeletedDocument(this);
     frame::standOnLiveDocument(wa);
+  }
+  if (kept) {
+    // The user kept the other's value: the grid shows the file's row.
+    wa.rebase();
+    QMetaObject::invokeMethod(this, [this] { showCurrent(); }, Qt::QueuedConnection);
+    return false;
   }
   // The view is still closing the editor: the grid is drawn again after.
   QMetaObject::invokeMethod(this, [this] { showCurrent(); }, Qt::QueuedConnection);

@@ -3,6 +3,8 @@
 // columns, typed in place; a further lot row started as a copy of the
 // current one; the kind and site drop-downs of columns 2 and 3.
 #include <QDialog>
+
+#include "frame/sharedwrite.h"
 #include <QVariant>
 
 namespace shell {
@@ -42,6 +44,8 @@ class LotCylinderForm : public QDialog {
   void done(int r) override;
 
  private:
+  // What is typed into the grid is asked about where another changed it.
+  frame::ClashQuestion asks_;
   xb::WorkArea& lots() const;
   void choose(int area, const QString& code, const char* nameField, const char* codeTo, const char* nameTo,
               const char* nameTag);

@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "frame/sharedwrite.h"
 #include "lab/concrete/lotcylinders_form.h"
 #include "lab/concrete/test_fixture.h"
 #include "platform/vars/vars.h"
@@ -162,7 +163,10 @@ TEST(LotCylinderGrid, ACellIsWrittenWhenLeftOverWhatItShowed) {
     QApplication::processEvents();
     ASSERT_EQ(answers.seen().size(), c.asked ? 1 : 0);
     if (c.asked) {
-      EXPECT_TRUE(answers.seen()[0].text.contains("'28강도'")) << answers.seen()[0].text.toStdString();
+      // The cell by its row and its column.
+      const QString cell = frame::cellCaption(*g, g->model()->index(0, 8));
+      EXPECT_TRUE(cell.endsWith(QStringLiteral(" 28강도"))) << cell.toStdString();
+      EXPECT_TRUE(answers.seen()[0].text.contains("'" + cell + "'")) << answers.seen()[0].text.toStdString();
     }
     auto disk = lots();
     EXPECT_DOUBLE_EQ(disk->read(1).values[disk->fieldIndex("DAY7")].toDouble(), c.day7);

@@ -244,33 +244,28 @@ void StatsWindow::gridEdited(int row, int column) {
     return;
   }
   rows.go(stored);
-  const xb::DiskField disk = rows.onDisk(pos);
-  if (disk.deleted) {
+  if (rows.onDisk(pos).deleted) {
     copy.replace(field, v);
     shell::tellDeletedDocument(this);
     return;
   }
-  const xb::Field& f = rows.field(pos);
-  xb::Value base = shownValue;
-  const bool changedElsewhere = !disk.ownValue && xb::compareValues(disk.value, xb::fitValue(f, shownValue)) != 0 &&
-                                xb::compareValues(disk.value, xb::fitValue(f, v)) != 0;
-  if (changedElsewhere) {
-    const QTableWidgetItem* head = Grid1->horizontalHeaderItem(column);
-    const bool mine = ui::yesNo(shell::changedElsewhereText(head ? head->text() : QString(),
-                                                            shell::fieldValueText(f, disk.value)),
-                                QStringLiteral("저장 확인"), ui::Icon::Warning, false);
-    if (!mine) {
-      copy.replace(field, disk.value);
-      fillGrid();
-      return;
-    }
-    base = disk.value;
-  }
   copy.replace(field, v);
-  // The kind's field holds the same reading: it follows the answer.
-  if (const int m = mirror.isEmpty() ? 0 : rows.fieldPos(mirror)) rows.replaceOver(m, v, rows.onDisk(m).value);
-  rows.replaceOver(pos, v, base);
-  shell::reportCommit(rt_, kRowArea, rows.tableUpdate());
+  {
+    const QString name = frame::cellCaption(*Grid1, Grid1->model()->index(row, column));
+    frame::WritingBox writing(Grid1, &rows, pos, name);
+    shell::reportCommit(rt_, kRowArea, rows.enter(pos, v, shownValue));
+  }
+  if (rows.eof() || rows.recno() != stored) return;
+  // The cell and the kind's field, which holds the same reading, follow the answer.
+  const xb::Value now = rows.get(pos);
+  if (const int m = mirror.isEmpty() ? 0 : rows.fieldPos(mirror)) {
+    rows.replaceOver(m, now, rows.onDisk(m).value);
+    shell::reportCommit(rt_, kRowArea, rows.tableUpdate());
+  }
+  if (xb::compareValues(now, xb::fitValue(rows.field(pos), v)) != 0) {
+    copy.replace(field, now);
+    fillGrid();
+  }
 }
 
 void StatsWindow::자료입력() {

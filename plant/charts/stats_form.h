@@ -5,6 +5,8 @@
 // the prints of the chart pages, the histogram and the data sheet through
 // the print dialog family.
 #include <QDialog>
+
+#include "frame/sharedwrite.h"
 #include <QPointer>
 #include <functional>
 
@@ -73,6 +75,8 @@ class StatsWindow : public QDialog {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // What is typed into the grid is asked about where another changed it.
+  frame::ClashQuestion asks_;
   friend class StatsCanvas;
   void fillGrid();
   void gridEdited(int row, int column);

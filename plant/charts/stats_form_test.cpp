@@ -255,7 +255,8 @@ TEST(ChartWindow, AGridCellChangedElsewhereIsWrittenOnlyWhenTheUserSaysSo) {
       }
       w.Grid1->item(2, 4)->setText("22.5");
       ASSERT_EQ(answers.seen().size(), 1);
-      EXPECT_TRUE(answers.seen()[0].text.contains("'데이타1'")) << answers.seen()[0].text.toStdString();
+      // The cell by its row and its column.
+      EXPECT_TRUE(answers.seen()[0].text.contains("'번호 3 데이타1'")) << answers.seen()[0].text.toStdString();
       EXPECT_TRUE(answers.seen()[0].text.contains("21.5")) << answers.seen()[0].text.toStdString();
       const double want = answer == ui::Answer::Yes ? 22.5 : 21.5;
       EXPECT_DOUBLE_EQ(stored(3, "SS281"), want);

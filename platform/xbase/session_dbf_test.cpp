@@ -880,6 +880,46 @@ TEST_F(XbGuard, AStepKeepsTheOthersValueAndRunsAgainOnTheFilesRow) {
   EXPECT_EQ(questions, 0);
 }
 
+// A user's entry made while a form's step runs (a grid cell left inside a
+// leave step) is still the user's: asked about, and the answer holds. The
+// step's own write of another field, committed with it, keeps the other's
+// value without a question and marks the step to run again.
+TEST_F(XbGuard, AnEntryInsideAStepIsAskedAboutAndTheStepsOwnWriteIsNot) {
+  for (Buffering b : {Buffering::None, Buffering::Table})
+    for (Resolve answer : {Resolve::Mine, Resolve::Theirs}) {
+      SetUp();
+      SCOPED_TRACE(QStringLiteral("buffering %1, answer %2").arg(int(b)).arg(int(answer)).toStdString());
+      QList<int> askedAbout;
+      setClashHandler([&](const FieldClash& c) {
+        askedAbout << c.pos;
+        return answer;
+      });
+      Session ws;
+      WorkArea& a = ws.use(path, "gorae", 2);
+      a.setBuffering(b);
+      a.go(2);
+      const Value shown = a.get("goname");
+      otherWrites(2, 1, QStringLiteral("OTHERS"));
+      otherWrites(2, 2, 8.0);
+      bool stale = false;
+      CommitResult r;
+      {
+        StepWrites step;
+        if (b != Buffering::None) a.replace("rate", 1.5);  // the step's result, buffered beside the entry
+        r = a.enter(2, QStringLiteral("TYPED"), shown);
+        stale = step.stale();
+      }
+      EXPECT_EQ(askedAbout, QList<int>{2});
+      EXPECT_EQ(onDisk(2, 1), answer == Resolve::Mine ? "TYPED" : "OTHERS");
+      EXPECT_EQ(onDisk(2, 2), "8");
+      EXPECT_FALSE(a.modified());
+      if (b != Buffering::None || answer == Resolve::Theirs) {
+        EXPECT_TRUE(stale);
+      }
+      EXPECT_TRUE(r.conflicts.isEmpty());
+    }
+}
+
 // Find or append sees the rows another workstation appended since the table
 // was opened: one row per key, whichever came first.
 TEST_F(XbGuard, FindOrAppendFindsWhatAnotherAppended) {

@@ -124,6 +124,21 @@ ClashHandler& clashHandler() {
 }
 int stepDepth = 0;
 bool stepStale = false;
+
+// The field a user's entry is being written into: never a step's own write,
+// so asked about even while a form's step runs.
+struct Entering {
+  const WorkArea* area = nullptr;
+  int recno = 0;
+  int pos = 0;
+};
+Entering entering;
+
+// A clash a form's step resolves by itself: the other's value stays.
+bool keptSilently(const FieldClash& c) {
+  if (stepDepth == 0) return false;
+  return !(entering.area == c.area && entering.recno == c.recno && entering.pos == c.pos);
+}
 }  // namespace
 
 void setClashHandler(ClashHandler h) { clashHandler() = std::move(h); }
@@ -593,14 +608,17 @@ void WorkArea::noteBase(int recno, int field, const Value& v) {
 
 Resolve WorkArea::resolveClash(const FieldClash& c, Resolve fallback, bool& asked) {
   asked = false;
-  if (StepWrites::active()) {
+  if (keptSilently(c)) {
     // A step's write from an older row: the other's value stays, the step runs again.
     StepWrites::markStale();
     return Resolve::Theirs;
   }
   if (!clashHandler()) return fallback;
   asked = true;
-  return clashHandler()(c);
+  const Resolve r = clashHandler()(c);
+  // A step computed from the entry the user gave up: it runs again.
+  if (r == Resolve::Theirs) StepWrites::markStale();
+  return r;
 }
 
 namespace {
@@ -811,6 +829,11 @@ void WorkArea::replaceOver(int pos, const Value& v, const Value& base) {
 }
 
 CommitResult WorkArea::enter(int pos, const Value& v, const Value& base) {
+  struct Scope {
+    Entering was = entering;
+    ~Scope() { entering = was; }
+  } scope;
+  entering = {this, recno_, pos};
   replaceOver(pos, v, base);
   settle();
   if (buffering_ == Buffering::None || eof_ || !buffer_.count(recno_)) return {};
@@ -1281,7 +1304,7 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
           }
         }
         if (b.current.deleted != b.original.deleted) merged.deleted = b.current.deleted;
-        if (ask && !StepWrites::active() && !clashHandler()) {
+        if (ask && !keptSilently(clash) && !clashHandler()) {
           // Nobody to ask: the row stays buffered for the caller to offer.
           res.conflicts.push_back(recno);
           res.clashes += clashes;
@@ -1305,7 +1328,7 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
     }
     // The user is asked with no lock held: the other workstation may store
     // again meanwhile, and the file is read again after the answer.
-    const bool letGo = underTableLock && tableLockHeld_ && !StepWrites::active();
+    const bool letGo = underTableLock && tableLockHeld_ && !keptSilently(clash);
     if (letGo) store_->unlockTable();
     bool asked = false;
     decided[clash.pos - 1] = {clash.theirs, resolveClash(clash, Resolve::Theirs, asked)};
