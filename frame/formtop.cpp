@@ -79,6 +79,8 @@ void addDeliveredDateBoxes(BaseForm& form) {
   });
   // The period reads "ndate 부터 ndate1 까지": each word after its own box.
   addPeriodWords(form, 609, 230, 258);
+  // The period's end has no caption of its own.
+  if (QWidget* end = form.member(QStringLiteral("Dpk3"))) end->setProperty("caption", QStringLiteral("입고 일자 까지"));
 }
 
 void addPeriodWords(BaseForm& form, int x, int fromY, int untilY) {

@@ -128,6 +128,8 @@ HeaderLookup::HeaderLookup(BaseForm& form, const LookupSpec& spec, QWidget* pare
   lay->addWidget(code_);
   name_ = new InputBox(this);
   name_->setObjectName(spec.nameMember);
+  // Named in a question by the lookup's caption.
+  if (!spec.caption.isEmpty()) name_->setProperty("caption", spec.caption);
   name_->setKorean(true);
   name_->setBinding(form.bindingOf(spec.nameField));
   name_->installEventFilter(this);
@@ -734,6 +736,8 @@ TitleHeader::TitleHeader(BaseForm& form, QWidget* parent, const QString& instanc
     auto* box = new DateBox(this);
     box->setObjectName(QString::fromUtf8(d.member));
     box->setBinding(form.bindingOf(QString::fromUtf8(d.field)));
+    // The period's end has no caption of its own.
+    if (!*d.caption) box->setProperty("caption", QStringLiteral("입고 일자 까지"));
     grid->addWidget(cap, dr, 1);
     grid->addWidget(box, dr, 2);
     form.addMember(box);

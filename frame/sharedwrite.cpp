@@ -1,5 +1,7 @@
 #include "frame/sharedwrite.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -56,72 +58,86 @@ QString labelText(const QLabel* l) {
 
 namespace {
 
-// A box the user types into, as the form's other boxes are.
-bool entryBox(const QWidget* w) {
-  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-         qobject_cast<const QComboBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
-         qobject_cast<const QPlainTextEdit*>(w);
-}
-
 bool onLine(const QRect& a, const QRect& b) { return a.top() <= b.center().y() && a.bottom() >= b.center().y(); }
 
 }  // namespace
 
 QString boxCaption(const QWidget& box) {
-  const QVariant own = box.property("caption");
-  if (own.isValid() && !own.toString().trimmed().isEmpty()) return own.toString().simplified();
+  const QVariant given = box.property("caption");
+  if (given.isValid() && !given.toString().trimmed().isEmpty()) return given.toString().simplified();
   QWidget* parent = box.parentWidget();
   if (!parent) return {};
+  const QLabel* own = nullptr;
   if (auto* named = parent->findChild<QLabel*>(box.objectName() + QStringLiteral("_caption"), Qt::FindDirectChildrenOnly))
-    if (!labelText(named).isEmpty()) return labelText(named);
+    if (!labelText(named).isEmpty()) own = named;
   for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-    if (l->buddy() == &box && !labelText(l).isEmpty()) return labelText(l);
-  // The nearest caption to the left on the box's line, else the nearest
-  // heading above its column.
+    if (!own && l->buddy() == &box && !labelText(l).isEmpty()) own = l;
   const QRect r = box.geometry();
   QList<const QLabel*> captions;
   for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
     // A form's outputs are named; captions, framed table cells among them, are not.
     const bool output = !l->objectName().isEmpty() && !l->objectName().endsWith(QStringLiteral("_caption"));
-    if (l->isVisibleTo(parent) && !labelText(l).isEmpty() && !output) captions << l;
+    if (l->isVisibleTo(parent) && !labelText(l).isEmpty() && (!output || l == own)) captions << l;
   }
-  const QLabel* left = nullptr;
+  QList<const QWidget*> boxes;
+  for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w != &box && !qobject_cast<QLabel*>(w) && w->isVisibleTo(parent) && onLine(w->geometry(), r)) boxes << w;
+  // The nearest caption on the box's line left of `x`, with the gap to it.
+  auto leftOf = [&](int x, int& gap) -> const QLabel* {
+    const QLabel* found = nullptr;
+    gap = 1 << 30;
+    for (const QLabel* l : captions) {
+      const QRect g = l->geometry();
+      if (g.right() <= x + 2 && onLine(g, r) && x - g.right() < gap) gap = x - g.right(), found = l;
+    }
+    return found;
+  };
+  auto boxBetween = [&](int from, int to) {
+    for (const QWidget* w : boxes)
+      if (w->geometry().left() >= from - 2 && w->geometry().right() <= to + 2) return true;
+    return false;
+  };
+  int leftGap = 0;
+  const QLabel* left = own ? own : leftOf(r.left(), leftGap);
+  // A caption far before the box is its row's only where boxes of the row stand between.
+  if (!own && left && leftGap > 200 && !boxBetween(left->geometry().right(), r.left())) left = nullptr;
+  // Boxes side by side after one caption, with no other caption between,
+  // are the cells of its row.
+  bool rowOfBoxes = false;
+  if (left && !own) {
+    const QRect lg = left->geometry();
+    for (const QWidget* w : boxes) {
+      const QRect g = w->geometry();
+      if (g.left() < lg.right() || g.intersects(r)) continue;
+      int gap = 0;
+      const QLabel* before = leftOf(qMax(g.left(), r.left()), gap);
+      if (before == left) rowOfBoxes = true;
+    }
+  }
   const QLabel* above = nullptr;
-  int leftGap = 1 << 30, aboveGap = 1 << 30;
+  int aboveGap = 1 << 30;
   for (const QLabel* l : captions) {
     const QRect g = l->geometry();
-    if (g.right() <= r.left() + 2 && onLine(g, r)) {
-      const int gap = r.left() - g.right();
-      if (gap < leftGap) leftGap = gap, left = l;
-    } else if (g.bottom() <= r.top() + 2 && g.left() <= r.center().x() && g.right() >= r.center().x()) {
-      const int gap = r.top() - g.bottom();
-      if (gap < aboveGap) aboveGap = gap, above = l;
-    }
+    if (g.bottom() <= r.top() + 2 && g.left() <= r.center().x() && g.right() >= r.center().x() && r.top() - g.bottom() < aboveGap)
+      aboveGap = r.top() - g.bottom(), above = l;
   }
-  if (left && leftGap > 200) left = nullptr;
-  if (above && aboveGap > 200) above = nullptr;
-  if (left && above && labelText(left) != labelText(above)) {
-    // Boxes side by side after one caption, with no other caption between,
-    // are the cells of its row: each is named by the row and the heading of
-    // its column.
-    const QRect lg = left->geometry();
-    auto captionBetween = [&](int to) {
-      for (const QLabel* l : captions)
-        if (l != left && onLine(l->geometry(), r) && l->geometry().left() >= lg.right() - 2 &&
-            l->geometry().right() <= to + 2)
-          return true;
-      return false;
-    };
-    for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (w == &box || !entryBox(w) || !w->isVisibleTo(parent)) continue;
-      const QRect g = w->geometry();
-      if (!onLine(g, r) || g.left() < lg.right() || g.intersects(r)) continue;
-      if (!captionBetween(qMax(g.left(), r.left()))) return labelText(left) + QLatin1Char(' ') + labelText(above);
-    }
+  // A table's heading may stand far above its lower rows.
+  if (above && aboveGap > (rowOfBoxes ? 1000 : 200)) above = nullptr;
+  if (!left) return above ? labelText(above) : QString();
+  const QString name = labelText(left);
+  const bool saysWhat = std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); });
+  if (!saysWhat) {
+    // A sign or a number alone ("±", "15") says what it is with the caption
+    // before it on the line, or as a row with its column's heading.
+    int gap = 0;
+    const QLabel* before = leftOf(left->geometry().left(), gap);
+    if (own && before) return labelText(before) + QLatin1Char(' ') + name;
+    if (above && labelText(above) != name) return name + QLatin1Char(' ') + labelText(above);
+    if (before) return labelText(before) + QLatin1Char(' ') + name;
+    return name;
   }
-  if (left) return labelText(left);
-  if (above) return labelText(above);
-  return {};
+  if (rowOfBoxes && above && labelText(above) != name) return name + QLatin1Char(' ') + labelText(above);
+  return name;
 }
 
 QString cellCaption(const QAbstractItemView& view, const QModelIndex& at) {
