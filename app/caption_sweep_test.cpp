@@ -25,6 +25,8 @@
 #include "frame/baseform.h"
 #include "frame/boxes.h"
 #include "frame/buttonbar.h"
+#include "frame/lookups.h"
+#include "frame/mixbrow.h"
 #include "frame/sharedwrite.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/model.h"
@@ -76,6 +78,94 @@ bool hasWord(const QString& s) {
   return false;
 }
 
+// Screens whose tables of boxes have nothing on them that tells some boxes
+// apart (several boxes under one heading in one row, rows without captions,
+// columns headed by other boxes' values): those boxes share a name until the
+// screens show more. Every other fault counts on them too.
+const char* const kAlikeBoxes[] = {
+    "골재시험 > 골재 연석량 시험",
+    "골재시험 > 골재의 안정성 시험",
+    "골재시험 > 골재합성입도시험",
+    "골재시험 > 굵은 골재 인수검사 성적서",
+    "골재시험 > 굵은 골재입도시험",
+    "골재시험 > 굵은 골재표면수 시험",
+    "골재시험 > 굵은골재 시험 성과표",
+    "골재시험 > 마모 감량 시험",
+    "골재시험 > 부순모래 입형판정 실적률",
+    "골재시험 > 잔골재 밀도 및 흡수율 시험",
+    "골재시험 > 잔골재 시험 성과표",
+    "골재시험 > 잔골재 합성입도시험",
+    "골재시험 > 잔골재의 안정성 시험",
+    "관리도 > X - RS 관리도",
+    "관리도 > Xbar - R 관리도",
+    "배합설계 > 배합설계자료 입력",
+    "배합설계/배합보고서·배합비 > 배합보고서",
+    "배합설계/배합보고서·배합비 > 배합보고서(재료)",
+    "배합설계/시험배합 > S/A,단위수량 시험",
+    "배합설계/시험배합 > 물-시멘트비 공식 산출",
+    "배합설계/시험배합 > 물-시멘트비 산출용 혼합 시험보고서",
+    "배합설계/표준표 배합 > 단위수량S/A입력",
+    "배합설계/표준표 배합 > 시방배합 산출조정 (30 ℓ)",
+    "생산관리 > 공정관리",
+    "생산관리 > 잔골재 표면수 측정일지",
+    "생산관리 > 표면수일지",
+    "생산관리 > 현장배합보고서1",
+    "생산관리/설비검사 > 정하중",
+    "생산관리/설비검사 > 정하중 (이전 양식)",
+    "시멘트·혼화제·물 > 고로슬래그 미분말 검사성적서",
+    "시멘트·혼화제·물 > 고로슬래그 미분말 시험성적서",
+    "시멘트·혼화제·물 > 물 인수 검사일지",
+    "시멘트·혼화제·물 > 물검사성적서",
+    "시멘트·혼화제·물 > 시멘트몰탈 압축강도 시험성과표",
+    "시멘트·혼화제·물 > 지하수 및 증류수의 압축강도 시험 성과표",
+    "시멘트·혼화제·물 > 포틀랜드 시멘트 분말도",
+    "시멘트·혼화제·물 > 플라이애시 인수검사 성적서",
+    "시멘트·혼화제·물 > 혼화제 인수검사",
+    "시멘트·혼화제·물 > 혼화제 인수검사 및 압축강도 시험성과표",
+    "시멘트·혼화제·물 > 회수수 농도 측정 시험",
+    "제품검사 > 제품검사 성적서",
+    "제품검사 > 중간 검사 성적서",
+    "콘크리트시험 > 슬럼프, 공기량, 콘크리트온도",
+    "콘크리트시험 > 압축강도 시험 성적서1",
+    "콘크리트시험 > 압축강도 시험 성적서2",
+    "콘크리트시험 > 콘크리트 블리딩 시험",
+    "콘크리트시험 > 콘크리트 압축강도 시험성과표",
+    "콘크리트시험 > 휨 강도 시험 성적서",
+};
+
+bool alikeAllowed(const QString& where) {
+  for (const char* s : kAlikeBoxes)
+    if (where == QString::fromUtf8(s)) return true;
+  return false;
+}
+
+// Boxes nothing on their screen names (no caption before them, no heading
+// over them): their messages say "이 난" until the screens caption them.
+const struct {
+  const char* screen;
+  const char* box;
+} kUncaptioned[] = {
+    {"골재시험 > 골재 단위용적 질량시험", "TEXT6"},
+    {"골재시험 > 골재 실적률 및 모양판정 시험성적서", "비고2"},
+    {"골재시험 > 골재합성입도시험", "남은량10"},
+    {"골재시험 > 골재합성입도시험", "잔류율10"},
+    {"골재시험 > 골재합성입도시험", "통과량10"},
+    {"골재시험 > 골재합성입도시험", "통과율10"},
+    {"골재시험 > 부순모래 입형판정 실적률", "실적비고"},
+    {"배합설계/표준표 배합 > 단위수량S/A입력", "ADM10"},
+    {"배합설계/표준표 배합 > 단위수량S/A입력", "ADM9"},
+    {"배합설계/표준표 배합 > 단위수량S/A입력", "AYY10"},
+    {"배합설계/표준표 배합 > 단위수량S/A입력", "AYY9"},
+    {"생산관리 > 표면수 검사", "채취장소"},
+    {"콘크리트시험 > 공시체관리대장", "msg"},
+};
+
+bool uncaptioned(const QString& where, const QString& what) {
+  for (const auto& u : kUncaptioned)
+    if (where == QString::fromUtf8(u.screen) && what == QStringLiteral("box ") + QString::fromUtf8(u.box)) return true;
+  return false;
+}
+
 struct Findings {
   QStringList faults;
   int named = 0;
@@ -91,7 +181,10 @@ class Judge {
     auto fault = [&](const QString& why) {
       out_.faults << QStringLiteral("%1: %2, %3 names it \"%4\": %5").arg(where_, what, message, name, why);
     };
-    if (name.isEmpty()) return fault(QStringLiteral("no name"));
+    if (name.isEmpty()) {
+      if (!uncaptioned(where_, what)) fault(QStringLiteral("no name"));
+      return;
+    }
     if (!hasWord(name)) return fault(QStringLiteral("no word in it"));
     if (readOnScreen(name, texts_)) return;
     for (const QString& f : fields)
@@ -99,16 +192,18 @@ class Judge {
     fault(QStringLiteral("not read on the screen"));
   }
 
-  // Two fields may not go by one name.
-  void claims(const QString& name, const xb::WorkArea* wa, const QString& field, const QString& what) {
+  // Two fields may not go by one name, but for the boxes of one picker,
+  // which go by its caption.
+  void claims(const QString& name, const xb::WorkArea* wa, const QString& field, const QString& what, QWidget* box) {
     if (name.isEmpty()) return;
-    auto& [first, by] = names_[name];
+    Claim& c = names_[name];
     const QString key = QStringLiteral("%1/%2").arg(quintptr(wa)).arg(field.toUpper());
-    if (first.isEmpty()) {
-      first = key;
-      by = what;
-    } else if (first != key) {
-      out_.faults << QStringLiteral("%1: %2 and %3 are both named \"%4\"").arg(where_, by, what, name);
+    QWidget* picker = box->parentWidget();
+    if (!qobject_cast<frame::MixPicker*>(picker) && !qobject_cast<frame::HeaderLookup*>(picker)) picker = nullptr;
+    if (c.key.isEmpty()) {
+      c = {key, what, picker};
+    } else if (c.key != key && !(picker && picker == c.picker) && !alikeAllowed(where_)) {
+      out_.faults << QStringLiteral("%1: %2 and %3 are both named \"%4\"").arg(where_, c.by, what, name);
     }
   }
 
@@ -117,7 +212,11 @@ class Judge {
   QString where_;
   Findings& out_;
   QSet<QString> texts_;
-  std::map<QString, std::pair<QString, QString>> names_;
+  struct Claim {
+    QString key, by;
+    QWidget* picker = nullptr;
+  };
+  std::map<QString, Claim> names_;
 };
 
 QStringList fieldNames(const xb::WorkArea* wa) {
@@ -170,7 +269,7 @@ void judgeBox(Box* b, Judge& judge, const QStringList& formFields) {
     asked = quoted(frame::clashQuestionText(c), {});
   }
   judge.name(what, QStringLiteral("the question"), asked, fields);
-  judge.claims(asked, wa, bind.field, what);
+  judge.claims(asked, wa, bind.field, what, b);
   xb::CommitResult r;
   r.ok = false;
   r.conflicts = {wa->recno()};

@@ -105,6 +105,8 @@ HeaderLookup::HeaderLookup(BaseForm& form, const LookupSpec& spec, QWidget* pare
   if (!spec.caption.isEmpty()) {
     caption_ = new QLabel(spec.caption, this);
     caption_->setObjectName(QStringLiteral("Label1"));
+    // Named, yet the caption the lookup's boxes go by.
+    caption_->setProperty("kvqcCaption", true);
     caption_->setMinimumWidth(60);
     lay->addWidget(caption_);
   }
@@ -128,8 +130,6 @@ HeaderLookup::HeaderLookup(BaseForm& form, const LookupSpec& spec, QWidget* pare
   lay->addWidget(code_);
   name_ = new InputBox(this);
   name_->setObjectName(spec.nameMember);
-  // Named in a question by the lookup's caption.
-  if (!spec.caption.isEmpty()) name_->setProperty("caption", spec.caption);
   name_->setKorean(true);
   name_->setBinding(form.bindingOf(spec.nameField));
   name_->installEventFilter(this);

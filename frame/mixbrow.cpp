@@ -190,6 +190,8 @@ MixPicker::MixPicker(BaseForm& form, QWidget* parent, bool second, bool library)
   lay->setContentsMargins(0, 0, 0, 0);
   auto* caption = new QLabel(second ? QStringLiteral("배합명") : QStringLiteral("배 합 명"), this);
   caption->setObjectName(QStringLiteral("Label7"));
+  // Named, yet the caption the picker's boxes go by.
+  caption->setProperty("kvqcCaption", true);
   lay->addWidget(caption);
   series_ = new QComboBox(this);
   series_->setObjectName(QStringLiteral("mda_Cbo"));
@@ -207,6 +209,7 @@ MixPicker::MixPicker(BaseForm& form, QWidget* parent, bool second, bool library)
   type_->setEntryColour(QColor(188, 255, 255));
   type_->setBinding(form.bindingOf(typeField_));
   lay->addWidget(type_, 1);
+
   connect(series_, QOverload<int>::of(&QComboBox::activated), this, [this] { seriesAccepted(); });
   connect(code_, &InputBox::left, this, [this] { codeAccepted(); });
   connect(&form, &BaseForm::refreshed, this, [this] {

@@ -76,7 +76,8 @@ QString boxCaption(const QWidget& box) {
   QList<const QLabel*> captions;
   for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
     // A form's outputs are named; captions, framed table cells among them, are not.
-    const bool output = !l->objectName().isEmpty() && !l->objectName().endsWith(QStringLiteral("_caption"));
+    const bool output = !l->objectName().isEmpty() && !l->objectName().endsWith(QStringLiteral("_caption")) &&
+                        !l->property("kvqcCaption").toBool();
     if (l->isVisibleTo(parent) && !labelText(l).isEmpty() && (!output || l == own)) captions << l;
   }
   QList<const QWidget*> boxes;
@@ -123,17 +124,52 @@ QString boxCaption(const QWidget& box) {
   }
   // A table's heading may stand far above its lower rows.
   if (above && aboveGap > (rowOfBoxes ? 1000 : 200)) above = nullptr;
-  if (!left) return above ? labelText(above) : QString();
+  auto saysWhat = [](const QString& t) { return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); }); };
+  // A heading above `l` that says what a number or a sign under it is.
+  auto wordAbove = [&](const QLabel* l) -> const QLabel* {
+    const QRect lr = l->geometry();
+    const QLabel* found = nullptr;
+    int gap = 1 << 30;
+    for (const QLabel* h : captions) {
+      const QRect g = h->geometry();
+      if (g.bottom() <= lr.top() + 2 && g.left() <= lr.center().x() && g.right() >= lr.center().x() &&
+          lr.top() - g.bottom() < gap && lr.top() - g.bottom() <= 200 && saysWhat(labelText(h)))
+        gap = lr.top() - g.bottom(), found = h;
+    }
+    // A title over a line of numbered headings.
+    for (const QLabel* h : captions) {
+      const QRect g = h->geometry();
+      if (!found && g.bottom() <= lr.top() + 2 && lr.top() - g.bottom() <= 30 && saysWhat(labelText(h)) &&
+          !onLine(g, lr))
+        found = h;
+    }
+    return found;
+  };
+  if (!left) {
+    // A box of a control on one line (a lookup, a picker) goes by what names the control.
+    if (!above) return !parent->isWindow() && parent->height() <= 3 * qMax(1, r.height()) ? boxCaption(*parent) : QString();
+    const QString heading = labelText(above);
+    if (saysWhat(heading)) return heading;
+    const QLabel* over = wordAbove(above);
+    return over ? labelText(over) + QLatin1Char(' ') + heading : heading;
+  }
   const QString name = labelText(left);
-  const bool saysWhat = std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); });
-  if (!saysWhat) {
-    // A sign or a number alone ("±", "15") says what it is with the caption
-    // before it on the line, or as a row with its column's heading.
-    int gap = 0;
-    const QLabel* before = leftOf(left->geometry().left(), gap);
-    if (own && before) return labelText(before) + QLatin1Char(' ') + name;
+  if (!saysWhat(name)) {
+    // A sign or a number alone ("±", "15") says what it is with a caption
+    // before it on the line (the nearest for the box's own, the row's first
+    // for one of a series), else as a row with its column's heading.
+    const QLabel* nearest = nullptr;
+    const QLabel* first = nullptr;
+    for (const QLabel* l : captions) {
+      const QRect g = l->geometry();
+      if (g.right() > left->geometry().left() + 2 || !onLine(g, r) || !saysWhat(labelText(l))) continue;
+      if (!nearest || g.right() > nearest->geometry().right()) nearest = l;
+      if (!first || g.left() < first->geometry().left()) first = l;
+    }
+    if (own && nearest) return labelText(nearest) + QLatin1Char(' ') + name;
+    if (first) return labelText(first) + QLatin1Char(' ') + name;
     if (above && labelText(above) != name) return name + QLatin1Char(' ') + labelText(above);
-    if (before) return labelText(before) + QLatin1Char(' ') + name;
+    if (const QLabel* over = wordAbove(left)) return labelText(over) + QLatin1Char(' ') + name;
     return name;
   }
   if (rowOfBoxes && above && labelText(above) != name) return name + QLatin1Char(' ') + labelText(above);

@@ -561,6 +561,18 @@ TEST(BoxCaption, ARowOfBoxesIsNamedByRowAndColumnAndAnUncaptionedBoxByNothing) {
   label("시험후", {270, 60, 60, 20});
   frame::InputBox* after = box("jil2", {340, 60, 60, 20});
   frame::InputBox* bare = box("bdate", {600, 300, 60, 20});
+  // A sign as a box's own caption says what it is with the caption before it;
+  // a row's caption reaches across the row's other boxes to a far one.
+  label("슬럼프", {0, 100, 60, 20});
+  box("slump", {62, 100, 50, 20});
+  auto* plusMinus = new QLabel(QStringLiteral("±"), &form);
+  plusMinus->setObjectName(QStringLiteral("slump2_caption"));
+  plusMinus->setGeometry(114, 100, 20, 20);
+  frame::InputBox* tolerance = box("slump2", {136, 100, 40, 20});
+  label("하한(%)", {620, 80, 60, 18});
+  label("40mm", {0, 140, 50, 20});
+  for (int x = 200; x < 600; x += 70) box("cell", {x, 140, 60, 20});
+  frame::InputBox* far = box("lower2", {620, 140, 60, 20});
   form.show();
   EXPECT_EQ(frame::boxCaption(*w1), QStringLiteral("W : 시험 슬러지수의 질량 (g) 1회"));
   EXPECT_EQ(frame::boxCaption(*w2), QStringLiteral("W : 시험 슬러지수의 질량 (g) 2회"));
@@ -568,6 +580,8 @@ TEST(BoxCaption, ARowOfBoxesIsNamedByRowAndColumnAndAnUncaptionedBoxByNothing) {
   EXPECT_EQ(frame::boxCaption(*before), QStringLiteral("시험전 질량"));
   EXPECT_EQ(frame::boxCaption(*after), QStringLiteral("시험후"));
   EXPECT_EQ(frame::boxCaption(*bare), QString());
+  EXPECT_EQ(frame::boxCaption(*tolerance), QStringLiteral("슬럼프 ±"));
+  EXPECT_EQ(frame::boxCaption(*far), QStringLiteral("40mm 하한(%)"));
   // Its own caption wins over what stands around it.
   w2->setProperty("caption", QStringLiteral("두번째 질량"));
   EXPECT_EQ(frame::boxCaption(*w2), QStringLiteral("두번째 질량"));
