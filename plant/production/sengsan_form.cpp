@@ -104,6 +104,15 @@ void SengsanForm::loadStep() {
   rt().session().select(1);
 }
 
+void SengsanForm::unloadStep() {
+  BaseForm::unloadStep();
+  // The three work tables are the workstation's own, held only while the
+  // screen is open: a window-less print on this workstation opens them too.
+  // By alias: a form opened meanwhile may have taken their areas.
+  xb::Session& s = rt().session();
+  for (const char* alias : {"SENGSAN_P", "IMPAN_P", "MPAN_P"}) s.close(QString::fromLatin1(alias), true);
+}
+
 void SengsanForm::build() {
   frame::buildFormTop(*this, QStringLiteral("생산일보 / 생산월보"));
   auto* mix = new frame::MixPicker(*this, this);

@@ -28,6 +28,7 @@ class SengsanForm : public frame::BaseForm {
  protected:
   QStringList resultPublics() const override;
   void loadStep() override;
+  void unloadStep() override;
   void build() override;
   bool event(QEvent* e) override;
 

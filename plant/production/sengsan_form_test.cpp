@@ -13,6 +13,7 @@
 #include "frame/recordlist.h"
 #include "plant/fieldmix/test_fixture.h"
 #include "plant/production/monthly_print.h"
+#include "platform/paths/paths.h"
 #include "shell/printsettings.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -300,6 +301,25 @@ TEST(SengsanScreen, TheListShowsItsWidestDateWhole) {
   const QRect textRect = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
   EXPECT_GE(textRect.width() - 2 * margin, QFontMetrics(font).horizontalAdvance(widest)) << textRect.width();
   EXPECT_LE(list->columnViewportPosition(col) + list->columnWidth(col), list->viewport()->width());
+}
+
+// The print rows and the month's two tables are this workstation's own
+// files, held while the screen is open; once "종료" closes it another
+// program on the workstation (a window-less print) opens them exclusively.
+TEST(SengsanScreen, ItsWorkTablesAreHeldOnlyWhileItIsOpen) {
+  ProductionPlant p({day("2026120101", 1, 1.2)});
+  auto f = shell::testing::openShown<SengsanForm>(p);
+  QStringList held;
+  for (const char* t : {"SENGSAN.DBF", "IMPAN.DBF", "MPAN.DBF"}) held << paths::lookup(p.ws(), {"PDBF", t});
+  for (const QString& path : held) {
+    ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_THROW(xb::DbfTable::open(path, xb::OpenMode::Exclusive), std::exception) << path.toStdString();
+  }
+  ui::ScriptedAnswers quiet;
+  f->findChild<frame::ButtonBar*>()->button(QStringLiteral("종료"))->click();
+  QApplication::processEvents();
+  for (const QString& path : held) EXPECT_NO_THROW(xb::DbfTable::open(path, xb::OpenMode::Exclusive)) << path.toStdString();
+  for (const ui::Message& m : quiet.seen()) ADD_FAILURE() << m.text.toStdString();
 }
 
 }  // namespace
