@@ -239,8 +239,19 @@ bool SengsanForm::event(QEvent* e) {
 }
 
 void SengsanForm::regainTable() {
+  // A closed screen holds nothing, whatever activation is still on its way.
+  if (!isVisible()) return;
   xb::Session& s = rt().session();
   vars::Registry& g = rt().g();
+  // Its work tables as well: a form opened meanwhile took their areas, and
+  // gave them back when it closed.
+  const struct {
+    const char* table;
+    int area;
+  } work[] = {{"SENGSAN", kPrintRowsArea}, {"IMPAN", kMonthCopyArea}, {"MPAN", kMonthTotalsArea}};
+  for (const auto& w : work)
+    if (s.alias(w.area).compare(QString::fromLatin1(w.table) + QStringLiteral("_P"), Qt::CaseInsensitive) != 0)
+      shell::openPrintRows(rt(), QString::fromLatin1(w.table), w.area);
   xb::WorkArea* wa = s.area(1);
   if (wa && s.alias(1).compare(QLatin1String("SENGSAN"), Qt::CaseInsensitive) == 0) {
     s.select(1);

@@ -33,7 +33,8 @@ class SengsanForm : public frame::BaseForm {
   bool event(QEvent* e) override;
 
  private:
-  // Area 1 holds SENGSAN again, on the row last shown.
+  // Area 1 holds SENGSAN again, on the row last shown, and its work tables
+  // their areas.
   void regainTable();
   QList<DayRow> readRows(QList<int>& recnos);
   void consumeDocument(const QString& docuno);

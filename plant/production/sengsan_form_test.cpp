@@ -12,6 +12,7 @@
 #include "frame/buttonbar.h"
 #include "frame/recordlist.h"
 #include "plant/fieldmix/test_fixture.h"
+#include "plant/production/gongjung_form.h"
 #include "plant/production/monthly_print.h"
 #include "platform/paths/paths.h"
 #include "shell/printsettings.h"
@@ -320,6 +321,29 @@ TEST(SengsanScreen, ItsWorkTablesAreHeldOnlyWhileItIsOpen) {
   QApplication::processEvents();
   for (const QString& path : held) EXPECT_NO_THROW(xb::DbfTable::open(path, xb::OpenMode::Exclusive)) << path.toStdString();
   for (const ui::Message& m : quiet.seen()) ADD_FAILURE() << m.text.toStdString();
+}
+
+// The screen stands open beside the others: a form opened meanwhile takes
+// its print rows' area and gives it back when it closes; the screen, active
+// again, holds its work tables again and prints its day.
+TEST(SengsanScreen, ActiveAgainItHoldsTheWorkTablesAnotherFormTook) {
+  ProductionPlant p({day("2026120101", 1, 1.2)});
+  auto f = shell::testing::openShown<SengsanForm>(p);
+  f->setModal(false);
+  xb::Session& s = p.rt->session();
+  {
+    auto other = shell::testing::openShown<GongjungForm>(p);
+    EXPECT_NE(s.alias(kPrintRowsArea), "SENGSAN_P");
+    ui::ScriptedAnswers quiet;
+    other->findChild<frame::ButtonBar*>()->button(QStringLiteral("종료"))->click();
+    QApplication::processEvents();
+  }
+  QApplication::setActiveWindow(f.get());
+  QApplication::processEvents();
+  EXPECT_EQ(s.alias(kPrintRowsArea), "SENGSAN_P");
+  EXPECT_EQ(s.alias(kMonthCopyArea), "IMPAN_P");
+  EXPECT_EQ(s.alias(kMonthTotalsArea), "MPAN_P");
+  EXPECT_EQ(s.alias(1), "SENGSAN");
 }
 
 }  // namespace
