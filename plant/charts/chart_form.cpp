@@ -300,6 +300,8 @@ void ChartForm::initStep() {
 }
 
 void ChartForm::unloadStep() {
+  // The workbench works on this screen's tables: it closes with the screen.
+  if (bench_) bench_->close();
   letGo();
   // The X-R screen leaves the chart publics defined for the next screen.
   if (v_.family == Family::Xrs) {

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTest>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -17,6 +18,7 @@
 
 #include "plant/charts/chart_form.h"
 #include "plant/charts/sheet_print.h"
+#include "plant/charts/workbench_form.h"
 #include "plant/inspection/common.h"
 #include "plant/inspection/test_fixture.h"
 #include "frame/boxes.h"
@@ -349,7 +351,7 @@ TEST(ChartScreens, TheRecordListShowsEveryColumnAndItsDatesWhole) {
 // workstation's own files and their rows a shared table: held while the
 // screen is open, given back when "종료" closes it, so that a window-less print
 // on the workstation opens them exclusively (the X-R print rows are the file
-// PDBF\XBAR1).
+// PDBF\XBAR1). The workbench over the screen closes with it.
 TEST(ChartScreens, TheirTablesAreHeldOnlyWhileTheyAreOpen) {
   const struct {
     const char* form;
@@ -379,9 +381,12 @@ TEST(ChartScreens, TheirTablesAreHeldOnlyWhileTheyAreOpen) {
     })) << own.join(' ').toStdString();
     for (const QString& path : own)
       EXPECT_THROW(xb::DbfTable::open(path, xb::OpenMode::Exclusive), std::exception) << path.toStdString();
+    // The workbench, modeless over the screen, works on its tables: it goes with it.
+    QPointer<charts::Workbench> bench = f->openWorkbench();
     ui::ScriptedAnswers quiet;
     f->findChild<frame::ButtonBar*>()->button(QStringLiteral("종료"))->click();
     QApplication::processEvents();
+    EXPECT_TRUE(!bench || !bench->isVisible());
     for (const ui::Message& m : quiet.seen()) ADD_FAILURE() << m.text.toStdString();
     for (int area = charts::kRowArea; area <= charts::kRChartArea; ++area) EXPECT_FALSE(s.used(area)) << area;
     for (const QString& path : own)
