@@ -324,8 +324,8 @@ TEST(SengsanScreen, ItsWorkTablesAreHeldOnlyWhileItIsOpen) {
 }
 
 // The screen stands open beside the others: a form opened meanwhile takes
-// its print rows' area and gives it back when it closes; the screen, active
-// again, holds its work tables again and prints its day.
+// its print rows' area and lets it go when it closes; the screen, active
+// again, holds its own work tables and table again.
 TEST(SengsanScreen, ActiveAgainItHoldsTheWorkTablesAnotherFormTook) {
   ProductionPlant p({day("2026120101", 1, 1.2)});
   auto f = shell::testing::openShown<SengsanForm>(p);
