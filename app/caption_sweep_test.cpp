@@ -178,6 +178,9 @@ class Judge {
   // `message`: which message named it; `fields`: the names it must not be.
   void name(const QString& what, const QString& message, const QString& name, const QStringList& fields) {
     ++out_.named;
+    // KVQC_NAMES_LIST=1: every name, while the names are looked over.
+    if (qEnvironmentVariableIsSet("KVQC_NAMES_LIST"))
+      std::printf("%s | %s | %s | %s\n", qPrintable(where_), qPrintable(what), qPrintable(message), qPrintable(name));
     auto fault = [&](const QString& why) {
       out_.faults << QStringLiteral("%1: %2, %3 names it \"%4\": %5").arg(where_, what, message, name, why);
     };

@@ -125,7 +125,11 @@ QString boxCaption(const QWidget& box) {
   // A table's heading may stand far above its lower rows.
   if (above && aboveGap > (rowOfBoxes ? 1000 : 200)) above = nullptr;
   auto saysWhat = [](const QString& t) { return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); }); };
-  // A heading above `l` that says what a number or a sign under it is.
+  // A heading above `l` that says what a number or a sign under it is; a
+  // box's own caption heads no column.
+  auto heading = [&](const QLabel* h) {
+    return saysWhat(labelText(h)) && !h->objectName().endsWith(QStringLiteral("_caption"));
+  };
   auto wordAbove = [&](const QLabel* l) -> const QLabel* {
     const QRect lr = l->geometry();
     const QLabel* found = nullptr;
@@ -133,15 +137,17 @@ QString boxCaption(const QWidget& box) {
     for (const QLabel* h : captions) {
       const QRect g = h->geometry();
       if (g.bottom() <= lr.top() + 2 && g.left() <= lr.center().x() && g.right() >= lr.center().x() &&
-          lr.top() - g.bottom() < gap && lr.top() - g.bottom() <= 200 && saysWhat(labelText(h)))
+          lr.top() - g.bottom() < gap && lr.top() - g.bottom() <= 200 && heading(h))
         gap = lr.top() - g.bottom(), found = h;
     }
-    // A title over a line of numbered headings.
+    if (found) return found;
+    // A title over a line of numbered headings: the nearest just above it.
+    int off = 1 << 30;
     for (const QLabel* h : captions) {
       const QRect g = h->geometry();
-      if (!found && g.bottom() <= lr.top() + 2 && lr.top() - g.bottom() <= 30 && saysWhat(labelText(h)) &&
-          !onLine(g, lr))
-        found = h;
+      if (g.bottom() <= lr.top() + 2 && lr.top() - g.bottom() <= 30 && !onLine(g, lr) && heading(h) &&
+          qAbs(g.center().x() - lr.center().x()) < off)
+        off = qAbs(g.center().x() - lr.center().x()), found = h;
     }
     return found;
   };
