@@ -355,8 +355,12 @@ void PhonebookWindow::refreshList() {
   if (row >= 0)
     grid_->selectionModel()->setCurrentIndex(model_->index(row, 0),
                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  else
+  else {
+    // No entry is current; told to the view itself, so that the list taking
+    // the focus does not make its first row current.
     grid_->selectionModel()->clearSelection();
+    grid_->setCurrentIndex(QModelIndex());
+  }
   refreshEntry();
   // The own number chosen stays chosen: it is the one a pager call sends.
   const QString chosen = callbacks_->currentText();
@@ -435,6 +439,7 @@ DialRequest PhonebookWindow::fromEntry() const {
 }
 
 void PhonebookWindow::dialTel() {
+  if (book_->book().eof()) return;  // no entry current: nothing to call
   DialRequest r = fromEntry();
   const QString tel = trimmedOf(book_->book(), "TEL");
   if (tel.contains(QLatin1Char(','))) {
@@ -452,6 +457,7 @@ void PhonebookWindow::dialTel() {
 }
 
 void PhonebookWindow::dialMobile() {
+  if (book_->book().eof()) return;  // no entry current: nothing to call
   DialRequest r = fromEntry();
   r.number = trimmedOf(book_->book(), "CELLULAR");
   r.kind = Kind::Mobile;
@@ -459,6 +465,7 @@ void PhonebookWindow::dialMobile() {
 }
 
 void PhonebookWindow::dialPager() {
+  if (book_->book().eof()) return;  // no entry current: nothing to call
   DialRequest r = fromEntry();
   r.number = trimmedOf(book_->book(), "PAGER");
   r.vms = vms_->isChecked() ? 1 : 0;

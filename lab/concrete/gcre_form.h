@@ -76,6 +76,9 @@ class GcreForm : public frame::BaseForm {
 
  private:
   sql::View* view() const;
+  // Runs the register view again for start_date .. end_date; false when the
+  // register is no view or holds edits not yet stored.
+  bool requeryPeriod();
   sql::Connection* shipping() const;
   void showPicture();
   void fillSamplers();
