@@ -533,6 +533,59 @@ TEST(ShippingSpecimenRegister, ARowDeletedOrChangedElsewhereIsAnsweredOnce) {
   }
 }
 
+// The only row listed deleted elsewhere: the user is told, the form stands on
+// no row, and what is typed next reaches no row of the register.
+TEST(ShippingSpecimenRegister, TheLastRowDeletedElsewhereIsToldAndLeavesNothingToType) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00");
+  auto f = openRegister(p);
+  ASSERT_EQ(docuno(f->table()), "2005041801");
+  ui::ScriptedAnswers answers;
+  clickInto(f->box("Text4"));
+  p.side.exec("DELETE FROM 공시체대장 WHERE docuno = '2005041801'");
+  f->box("Text4")->selectAll();
+  typeAsAPerson("55.5");
+  leaveAsAPerson();
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, shell::deletedDocumentText());
+  EXPECT_TRUE(f->table().eof());
+  EXPECT_EQ(p.count(), 0);
+  for (const char* name : {"Text4", "공시체번호", "거래처"}) {
+    SCOPED_TRACE(name);
+    clickInto(f->box(QString::fromUtf8(name)));
+    typeAsAPerson("7");
+    leaveAsAPerson();
+    EXPECT_TRUE(f->box(QString::fromUtf8(name))->text().trimmed().isEmpty());
+  }
+  EXPECT_EQ(p.count(), 0);
+}
+
+// The row shown deleted elsewhere and found gone by a re-run of the list (a
+// box left without typing): told once, no row current. A row that only left
+// the period is not told.
+TEST(ShippingSpecimenRegister, ARowFoundGoneByTheListIsTold) {
+  struct Case {
+    const char* what;
+    const char* other;
+    int told;
+  } cases[] = {{"deleted", "DELETE FROM 공시체대장 WHERE docuno = '2005041801'", 1},
+               {"moved out of the period", "UPDATE 공시체대장 SET cdate = '2005-04-10 09:30:00' WHERE docuno = '2005041801'", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RegisterPlant p;
+    p.registerRow("2005041801", "2005-04-18 09:30:00");
+    auto f = openRegister(p);
+    ASSERT_EQ(docuno(f->table()), "2005041801");
+    ui::ScriptedAnswers answers;
+    p.side.exec(c.other);
+    clickInto(f->box("msg"));
+    leaveAsAPerson();
+    ASSERT_EQ(answers.seen().size(), c.told);
+    if (c.told) { EXPECT_EQ(answers.seen()[0].text, shell::deletedDocumentText()); }
+    EXPECT_TRUE(f->table().eof());
+  }
+}
+
 // After the row shown is deleted elsewhere the form stands on a live row, and
 // what is typed there next is stored.
 TEST(ShippingSpecimenRegister, AfterADeletionElsewhereTheNextEntryIsStored) {
