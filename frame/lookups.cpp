@@ -341,9 +341,9 @@ bool HeaderLookup::acceptCode(const QString& typed) {
 
 void HeaderLookup::accept(const QString& typed) {
   const QString code = typed.trimmed();
+  xb::WorkArea& wa = list();
   // The code box accepts what it shows when it is left for the name box: a
   // new entry still waiting for its name leaves the document as it was.
-  xb::WorkArea& wa = list();
   if (fresh_ && entry_ && code == trimmed(wa.valueAt(entry_, wa.fieldPos("code") - 1))) return;
   if (code != shownCode_ || !entry_) {
     entry_ = entryOf(code);
