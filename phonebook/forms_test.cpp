@@ -905,3 +905,24 @@ TEST_F(Window, AJumpPastTheLastNameLeavesNothingToDial) {
 
 }  // namespace
 }  // namespace phonebook
+
+namespace phonebook {
+namespace {
+
+// The lists show the columns of their pages and no record numbers beside them.
+TEST_F(Window, TheListsShowTheirColumnsOnly) {
+  add(QString::fromUtf8("김철수"), "Alpha", "0125");
+  open();
+  const struct {
+    QTableView* list;
+    int columns;
+  } lists[] = {{w->listGrid(), 2}, {w->logGrid(), 6}, {w->codeGrid(), 1}};
+  for (const auto& l : lists) {
+    SCOPED_TRACE(l.list->objectName().toStdString());
+    EXPECT_TRUE(l.list->verticalHeader()->isHidden());
+    EXPECT_EQ(l.list->model()->columnCount(), l.columns);
+  }
+}
+
+}  // namespace
+}  // namespace phonebook

@@ -230,6 +230,7 @@ QWidget* PhonebookWindow::buildList() {
 
   grid_ = new QTableView(page);
   grid_->setObjectName(QStringLiteral("Grid1"));
+  grid_->verticalHeader()->hide();  // the two columns, no record numbers
   grid_->setToolTip(QStringLiteral("헤더를 클릭하면 그 순으로 정렬됩니다."));
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -672,6 +673,7 @@ QWidget* PhonebookWindow::buildLog() {
   auto* v = new QVBoxLayout(page);
   logGrid_ = new QTableView(page);
   logGrid_->setObjectName(QStringLiteral("grdRec"));
+  logGrid_->verticalHeader()->hide();
   logGrid_->setToolTip(QStringLiteral("헤더를 클릭하면 그 순으로 정렬됩니다."));
   logGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   logGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -814,6 +816,7 @@ QWidget* PhonebookWindow::buildSearch() {
   v->addLayout(ch);
   codeGrid_ = new QTableView(page);
   codeGrid_->setObjectName(QStringLiteral("Grid1"));
+  codeGrid_->verticalHeader()->hide();
   v->addWidget(codeGrid_);
   chooseCodeTable(0);
   return page;
