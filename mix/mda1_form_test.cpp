@@ -116,6 +116,7 @@ TEST(Mda1, AWorkstationWithoutCopiesGetsThePlantsSeries) {
     EXPECT_TRUE(answers.seen().isEmpty());
     for (const char* t : kTables) EXPECT_EQ(f.seriesOf(QString::fromLatin1(t)), QStringLiteral("3")) << t;
     QAbstractItemModel* m = f.grid("Grid1")->gridModel();
+    ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->rowCount(), 2);
     EXPECT_EQ(m->data(m->index(0, 0)).toDouble(), 25);
     EXPECT_EQ(m->data(m->index(1, 0)).toDouble(), 40);
