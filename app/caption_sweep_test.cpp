@@ -83,6 +83,7 @@ bool hasWord(const QString& s) {
 // columns headed by other boxes' values): those boxes share a name until the
 // screens show more. Every other fault counts on them too.
 const char* const kAlikeBoxes[] = {
+    "배합설계/배합 파일 > 배합설계자료 입력(파일)",
     "골재시험 > 골재 연석량 시험",
     "골재시험 > 골재의 안정성 시험",
     "골재시험 > 골재합성입도시험",
