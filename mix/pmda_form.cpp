@@ -49,8 +49,8 @@ PmdaForm::PmdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
   setModal(false);
   frame::text_backcol(this);
   auto* tabs = new QTabWidget(this);
-  // The band table and the panel need more than the screen's 1065 x 800:
-  // they scroll inside a window of that size, which stands in the main window.
+  // The window takes the screens' 1065 x 800 and stands in the main window;
+  // what of the band table and the panel does not fit scrolls inside it.
   auto* scroll = new QScrollArea;
   scroll->setWidgetResizable(true);
   auto* page = new QWidget;
