@@ -669,6 +669,9 @@ class Inspector {
       auto* b = w->findChild<QPushButton*>(name);
       if (b && b->isVisible() && b->isEnabled()) b->click();
     }
+    // The modal ones are closed; the form must stay up while its modeless
+    // one is read, whose rows are drawn in loops of their own.
+    nested.stop();
     readWindows();  // a modeless one (the workbench) goes with the form
   }
 

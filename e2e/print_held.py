@@ -56,7 +56,9 @@ def main():
             fail("the last box lacks %r: %s" % (part, box))
     # The line ends with its reason, not with the question the run answered.
     reason = box.rpartition("이 상  내 용: ")[2]
-    if "gr_curve.dbf: 다른 작업장에서 사용 중" not in reason or "계속 하시겠습니까?" in box:
+    # The curve table lies in the workstation's own folder: its holder is the
+    # program on this workstation, no other workstation.
+    if "gr_curve.dbf: 이 작업장에서 실행 중인 kvqc 가 사용 중" not in reason or "계속 하시겠습니까?" in box:
         fail("the run does not end with the error box's reason: %s" % box)
     print("ok: exit 1 with " + box)
 

@@ -79,7 +79,8 @@ def held_run(kvqc, pdf, data, env, work):
         lines = [l for l in r.stderr.splitlines() if l.startswith("kvqc: ")]
         if not lines or os.path.basename(path).lower() not in lines[-1].lower():
             fail("%s held: the last line does not name the table: %r" % (name, r.stderr))
-        if not lines[-1].endswith("다른 작업장에서 사용 중이어서 단독으로 열 수 없습니다"):
+        # A table of the workstation's own folder: held by the program on this workstation.
+        if not lines[-1].endswith("이 작업장에서 실행 중인 kvqc 가 사용 중이어서 단독으로 열 수 없습니다"):
             fail("%s held: the last line does not end with its reason: %s" % (name, lines[-1]))
         with open(pdf, "rb") as f:
             if f.read() != printed:

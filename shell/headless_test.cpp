@@ -193,9 +193,11 @@ TEST(HeadlessPrint, EveryRefusalSaysWhy) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {c.form, c.from, c.to, pdf, {}}), 1);
     const QString err = QString::fromStdString(::testing::internal::GetCapturedStderr());
-    EXPECT_TRUE(err.startsWith("kvqc: ")) << err.toStdString();
-    EXPECT_TRUE(err.contains(QString::fromLatin1(c.from)) && err.contains(QString::fromLatin1(c.to)))
-        << err.toStdString();
+    // One line, naming the form and the range.
+    EXPECT_EQ(err.toStdString(), QStringLiteral("kvqc: %1: %2 부터 %3 까지 인쇄할 서류가 없습니다.\n")
+                                     .arg(QString::fromLatin1(c.form), QString::fromLatin1(c.from),
+                                          QString::fromLatin1(c.to))
+                                     .toStdString());
     EXPECT_FALSE(QFileInfo::exists(pdf));
   }
 }
@@ -343,3 +345,71 @@ TEST(HeadlessPrint, AServerThatCannotBeReachedIsToldInKorean) {
   EXPECT_FALSE(err.contains("Server Connect Error")) << err.toStdString();
   for (const QString& line : lines) EXPECT_TRUE(hangul(line)) << line.toStdString();
 }
+
+// A table of the workstation's own folder is opened by this workstation's
+// programs only: held there, the line says this workstation's running
+// program holds it. A table of the share held elsewhere is another
+// workstation's.
+TEST(HeadlessPrint, ATableOfTheWorkstationsOwnFolderIsHeldByItsOwnProgram) {
+  Plant p;
+  p.addForm("CUNIT", {{"2026122401"}});
+  const QString own = QDir(p.ws()).filePath("PDBF/HELD.DBF");
+  QDir().mkpath(QFileInfo(own).path());
+  const QString shared = QDir(p.data()).filePath("HELD.DBF");
+  for (const QString& path : {own, shared}) xb::DbfTable::create(path, {{"DOCUNO", xb::FieldType::Character, 10}});
+  const struct {
+    const char* what;
+    QString path;
+    bool exclusive;  // how the print opens it
+    const char* said;
+  } cases[] = {
+      {"own, opened exclusively", own, true, "HELD.DBF: 이 작업장에서 실행 중인 kvqc 가 사용 중이어서 단독으로 열 수 없습니다"},
+      {"own, opened shared", own, false, "HELD.DBF: 이 작업장에서 실행 중인 kvqc 가 단독으로 열고 있습니다"},
+      {"the share's", shared, true, "HELD.DBF: 다른 작업장에서 사용 중이어서 단독으로 열 수 없습니다"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // As the program on the workstation holds it: exclusively where the
+    // print opens it shared.
+    auto held = xb::DbfTable::open(c.path, c.exclusive ? xb::OpenMode::Shared : xb::OpenMode::Exclusive);
+    shell::registerScreen({QString::fromUtf8("콘크리트시험"), "HELD", "held", [](QMainWindow*) {},
+                           [&p, &c](QWidget*) -> QDialog* {
+                             auto form = std::make_unique<HeadlessForm>(*p.rt);
+                             const int failed = shell::runSteps("HELD", {{"form_load", [&p, &c] {
+                               p.rt->session().use(c.path, "held", 0, c.exclusive);
+                             }}});
+                             return failed ? nullptr : form.release();
+                           }});
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {"HELD", "2026122401", "2026122401", p.dir.filePath("held.pdf"), {}}), 1);
+    const QString err = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    const QStringList lines = err.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 1) << err.toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QString::fromUtf8(c.said))) << err.toStdString();
+  }
+}
+
+namespace {
+
+// A document the form refuses to compute, as the weighing forms refuse an
+// overlap: the box comes when the form opens on it and again when it prints.
+class RefusingForm : public HeadlessForm {
+ public:
+  explicit RefusingForm(shell::Runtime& rt) : HeadlessForm(rt) { refuse(); }
+  void 화면계산표시() override { refuse(); }
+  static void refuse() { ui::message(QString::fromUtf8("중첩율 합계를 확인하십시오"), QString(), ui::Icon::Stop); }
+};
+
+}  // namespace
+
+TEST(HeadlessPrint, ABoxMetAgainIsOneLine) {
+  PrintPlant pp;
+  shell::registerScreen({QString::fromUtf8("콘크리트시험"), "REFUSING", "refusing", [](QMainWindow*) {},
+                         [&pp](QWidget*) -> QDialog* { return new RefusingForm(*pp.p.rt); }});
+  const QString pdf = pp.p.dir.filePath("refusing.pdf");
+  QString err;
+  EXPECT_EQ(pp.run({"--print", "REFUSING", "2026122401", "2026122601", "--pdf", "refusing.pdf"}, &err), 1);
+  EXPECT_EQ(err.toStdString(), "kvqc: 중첩율 합계를 확인하십시오\n");
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+

@@ -60,36 +60,28 @@ bool goSeries(xb::WorkArea& wa, const QString& series, const QString& sizeField,
 bool ensureRow(xb::WorkArea& wa, const QString& series, const Initial& initial, const QString& sizeField,
                const QString& size) {
   if (goSeries(wa, series, sizeField, size)) return false;
-  xb::Store& store = wa.store();
-  const bool own = store.exclusive();
-  if (!own && !store.lockTable(xb::kLockRetries)) {
+  const int s = seriesNumber(series);
+  const auto ofSeries = [s, sizeField, size](const xb::WorkArea& a) {
+    return seriesNumber(a.get(kMsx).toString()) == s &&
+           (sizeField.isEmpty() || a.get(sizeField).toString().trimmed() == size.trimmed());
+  };
+  QList<QPair<QString, xb::Value>> values{{kMsx, QString::number(s)}};
+  if (!sizeField.isEmpty()) values.append({sizeField, size});
+  for (const auto& [field, value] : initial) values.append({field, value});
+  try {
+    return !wa.findOrAppend(ofSeries, wa.rowWith(values));
+  } catch (const xb::CommitError& e) {
+    ui::message(QStringLiteral("%1 (%2번 배합): %3").arg(wa.alias().toUpper()).arg(s).arg(e.result().message()),
+                QStringLiteral("저장 확인"), ui::Icon::Warning);
+    return true;
+  } catch (const xb::Error&) {
     ui::message(QStringLiteral("%1 (%2번 배합): 다른 작업자가 자료를 저장하고 있어 지금은 새 자료를 만들지 못했습니다.\r"
                                "잠시 후 배합을 다시 선택하세요.")
                     .arg(wa.alias().toUpper())
-                    .arg(seriesNumber(series)),
+                    .arg(s),
                 QStringLiteral("저장 확인"), ui::Icon::Warning);
     return false;
   }
-  struct Unlock {
-    xb::Store& s;
-    bool held;
-    ~Unlock() {
-      if (held) s.unlockTable();
-    }
-  } unlock{store, !own};
-  // Under the lock: a row another workstation appended meanwhile is found.
-  if (goSeries(wa, series, sizeField, size)) return false;
-  QList<QPair<QString, xb::Value>> values{{kMsx, QString::number(seriesNumber(series))}};
-  if (!sizeField.isEmpty()) values.append({sizeField, size});
-  for (const auto& [field, value] : initial) values.append({field, value});
-  wa.appendRow(wa.rowWith(values));
-  if (wa.buffering() != xb::Buffering::None) {
-    const xb::CommitResult r = wa.commitRow(false);
-    if (!r.ok)
-      ui::message(QStringLiteral("%1 (%2번 배합): %3").arg(wa.alias().toUpper()).arg(seriesNumber(series)).arg(r.message()),
-                  QStringLiteral("저장 확인"), ui::Icon::Warning);
-  }
-  return true;
 }
 
 int ensureSizeRows(shell::Runtime& rt, const QString& series) {

@@ -119,6 +119,9 @@ void ChartForm::loadStep() {
   inspection::openContainerTable(rt(), schema::kTestContainer, generated, kGeneratedArea, generated, xb::Buffering::None);
   openWork(rt(), v_.rowCopy, kCopyArea, v_.rowCopy);
   openChartAreas(rt(), v_.family);
+  held_.clear();
+  for (int area = kRowArea; area <= kRChartArea; ++area)
+    if (rt().session().used(area)) held_.append({area, rt().session().alias(area)});
   rt().session().select(1);
 }
 
@@ -297,6 +300,9 @@ void ChartForm::initStep() {
 }
 
 void ChartForm::unloadStep() {
+  // The workbench works on this screen's tables: it closes with the screen.
+  if (bench_) bench_->close();
+  letGo();
   // The X-R screen leaves the chart publics defined for the next screen.
   if (v_.family == Family::Xrs) {
     BaseForm::unloadStep();
@@ -304,6 +310,29 @@ void ChartForm::unloadStep() {
   }
   vars::Registry& g = rt().g();
   if (g.exists("work")) g.set("work", 0);
+}
+
+void ChartForm::letGo() {
+  // The rows and the workstation's chart tables are held only while the
+  // screen is open: no later screen reads them, and a window-less print on
+  // this workstation opens them exclusively. An area another screen took
+  // meanwhile is that screen's.
+  xb::Session& s = rt().session();
+  for (const auto& [area, alias] : std::as_const(held_)) {
+    xb::WorkArea* wa = s.area(area);
+    if (!wa || s.alias(area) != alias) continue;
+    // The work tables are scratch; the shared rows keep what was typed.
+    if (wa->store().exclusive()) {
+      s.close(area, true);
+      continue;
+    }
+    try {
+      s.close(area);
+    } catch (const xb::CommitError& e) {
+      shell::reportCommit(rt(), area, e.result());
+    }
+  }
+  held_.clear();
 }
 
 Workbench* ChartForm::openWorkbench() {

@@ -78,6 +78,9 @@ class ChartForm : public frame::BaseForm {
   QTableWidget* grid_ = nullptr;
   bool filling_ = false;
   QPointer<Workbench> bench_;
+  // The areas the load step opened and their aliases, closed with the screen.
+  QList<QPair<int, QString>> held_;
+  void letGo();
 };
 
 class XrsChartForm : public ChartForm {

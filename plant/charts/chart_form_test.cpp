@@ -6,21 +6,28 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTest>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
+#include <functional>
 
 #include "plant/charts/chart_form.h"
 #include "plant/charts/sheet_print.h"
+#include "plant/charts/workbench_form.h"
 #include "plant/inspection/common.h"
 #include "plant/inspection/test_fixture.h"
 #include "frame/boxes.h"
+#include "frame/buttonbar.h"
 #include "frame/recordlist.h"
 #include "frame/test_layout.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
+#include "platform/xbase/dbf.h"
 #include "platform/xbase/session.h"
 #include "schema/schema.h"
 #include "shell/documents.h"
@@ -337,6 +344,53 @@ TEST(ChartScreens, TheRecordListShowsEveryColumnAndItsDatesWhole) {
         EXPECT_FALSE(frame::testing::onForm(*f, w).intersects(at)) << w->objectName().toStdString();
       }
     f->reject();
+  }
+}
+
+// The chart screens' print rows, row copy and chart tables are this
+// workstation's own files and their rows a shared table: held while the
+// screen is open, given back when "종료" closes it, so that a window-less print
+// on the workstation opens them exclusively (the X-R print rows are the file
+// PDBF\XBAR1). The workbench over the screen closes with it.
+TEST(ChartScreens, TheirTablesAreHeldOnlyWhileTheyAreOpen) {
+  const struct {
+    const char* form;
+    std::function<std::unique_ptr<charts::ChartForm>(ChartPlant&)> open;
+  } cases[] = {
+      {"XRSCHART", [](ChartPlant& p) { return std::unique_ptr<charts::ChartForm>(openShown<charts::XrsChartForm>(p)); }},
+      {"XRSCHART1", [](ChartPlant& p) { return std::unique_ptr<charts::ChartForm>(openShown<charts::XrChartForm>(p)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    ChartPlant p;
+    p.addRow("XRSCHART1", {{"DOCUNO", "2026040102"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 3, 31)}});
+    std::unique_ptr<charts::ChartForm> f = c.open(p);
+    f->showSheet = nullptr;
+    xb::Session& s = p.rt->session();
+    QStringList own;
+    for (int area = charts::kRowArea; area <= charts::kRChartArea; ++area) {
+      ASSERT_TRUE(s.used(area)) << area;
+      if (s.area(area)->store().exclusive()) own << s.area(area)->store().name();
+    }
+    // The print rows, the row copy and the six chart tables.
+    ASSERT_EQ(own.size(), 8) << own.join(' ').toStdString();
+    EXPECT_TRUE(std::any_of(own.begin(), own.end(), [&](const QString& path) {
+      return QFileInfo(path).fileName().compare(std::strcmp(c.form, "XRSCHART1") == 0 ? "XBAR1.DBF" : "XBAR.DBF",
+                                                Qt::CaseInsensitive) == 0 &&
+             QFileInfo(path).dir().dirName().compare("PDBF", Qt::CaseInsensitive) == 0;
+    })) << own.join(' ').toStdString();
+    for (const QString& path : own)
+      EXPECT_THROW(xb::DbfTable::open(path, xb::OpenMode::Exclusive), std::exception) << path.toStdString();
+    // The workbench, modeless over the screen, works on its tables: it goes with it.
+    QPointer<charts::Workbench> bench = f->openWorkbench();
+    ui::ScriptedAnswers quiet;
+    f->findChild<frame::ButtonBar*>()->button(QStringLiteral("종료"))->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(!bench || !bench->isVisible());
+    for (const ui::Message& m : quiet.seen()) ADD_FAILURE() << m.text.toStdString();
+    for (int area = charts::kRowArea; area <= charts::kRChartArea; ++area) EXPECT_FALSE(s.used(area)) << area;
+    for (const QString& path : own)
+      EXPECT_NO_THROW(xb::DbfTable::open(path, xb::OpenMode::Exclusive)) << path.toStdString();
   }
 }
 

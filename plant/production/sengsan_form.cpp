@@ -104,6 +104,15 @@ void SengsanForm::loadStep() {
   rt().session().select(1);
 }
 
+void SengsanForm::unloadStep() {
+  BaseForm::unloadStep();
+  // The three work tables are the workstation's own, held only while the
+  // screen is open: a window-less print on this workstation opens them too.
+  // By alias: a form opened meanwhile may have taken their areas.
+  xb::Session& s = rt().session();
+  for (const char* alias : {"SENGSAN_P", "IMPAN_P", "MPAN_P"}) s.close(QString::fromLatin1(alias), true);
+}
+
 void SengsanForm::build() {
   frame::buildFormTop(*this, QStringLiteral("생산일보 / 생산월보"));
   auto* mix = new frame::MixPicker(*this, this);
@@ -230,8 +239,19 @@ bool SengsanForm::event(QEvent* e) {
 }
 
 void SengsanForm::regainTable() {
+  // A closed screen holds nothing, whatever activation is still on its way.
+  if (!isVisible()) return;
   xb::Session& s = rt().session();
   vars::Registry& g = rt().g();
+  // Its work tables as well: a form opened meanwhile took their areas, and
+  // gave them back when it closed.
+  const struct {
+    const char* table;
+    int area;
+  } work[] = {{"SENGSAN", kPrintRowsArea}, {"IMPAN", kMonthCopyArea}, {"MPAN", kMonthTotalsArea}};
+  for (const auto& w : work)
+    if (s.alias(w.area).compare(QString::fromLatin1(w.table) + QStringLiteral("_P"), Qt::CaseInsensitive) != 0)
+      shell::openPrintRows(rt(), QString::fromLatin1(w.table), w.area);
   xb::WorkArea* wa = s.area(1);
   if (wa && s.alias(1).compare(QLatin1String("SENGSAN"), Qt::CaseInsensitive) == 0) {
     s.select(1);

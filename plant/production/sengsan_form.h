@@ -28,11 +28,13 @@ class SengsanForm : public frame::BaseForm {
  protected:
   QStringList resultPublics() const override;
   void loadStep() override;
+  void unloadStep() override;
   void build() override;
   bool event(QEvent* e) override;
 
  private:
-  // Area 1 holds SENGSAN again, on the row last shown.
+  // Area 1 holds SENGSAN again, on the row last shown, and its work tables
+  // their areas.
   void regainTable();
   QList<DayRow> readRows(QList<int>& recnos);
   void consumeDocument(const QString& docuno);

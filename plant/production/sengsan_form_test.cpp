@@ -12,7 +12,9 @@
 #include "frame/buttonbar.h"
 #include "frame/recordlist.h"
 #include "plant/fieldmix/test_fixture.h"
+#include "plant/production/gongjung_form.h"
 #include "plant/production/monthly_print.h"
+#include "platform/paths/paths.h"
 #include "shell/printsettings.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -300,6 +302,48 @@ TEST(SengsanScreen, TheListShowsItsWidestDateWhole) {
   const QRect textRect = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
   EXPECT_GE(textRect.width() - 2 * margin, QFontMetrics(font).horizontalAdvance(widest)) << textRect.width();
   EXPECT_LE(list->columnViewportPosition(col) + list->columnWidth(col), list->viewport()->width());
+}
+
+// The print rows and the month's two tables are this workstation's own
+// files, held while the screen is open; once "종료" closes it another
+// program on the workstation (a window-less print) opens them exclusively.
+TEST(SengsanScreen, ItsWorkTablesAreHeldOnlyWhileItIsOpen) {
+  ProductionPlant p({day("2026120101", 1, 1.2)});
+  auto f = shell::testing::openShown<SengsanForm>(p);
+  QStringList held;
+  for (const char* t : {"SENGSAN.DBF", "IMPAN.DBF", "MPAN.DBF"}) held << paths::lookup(p.ws(), {"PDBF", t});
+  for (const QString& path : held) {
+    ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_THROW(xb::DbfTable::open(path, xb::OpenMode::Exclusive), std::exception) << path.toStdString();
+  }
+  ui::ScriptedAnswers quiet;
+  f->findChild<frame::ButtonBar*>()->button(QStringLiteral("종료"))->click();
+  QApplication::processEvents();
+  for (const QString& path : held) EXPECT_NO_THROW(xb::DbfTable::open(path, xb::OpenMode::Exclusive)) << path.toStdString();
+  for (const ui::Message& m : quiet.seen()) ADD_FAILURE() << m.text.toStdString();
+}
+
+// The screen stands open beside the others: a form opened meanwhile takes
+// its print rows' area and lets it go when it closes; the screen, active
+// again, holds its own work tables and table again.
+TEST(SengsanScreen, ActiveAgainItHoldsTheWorkTablesAnotherFormTook) {
+  ProductionPlant p({day("2026120101", 1, 1.2)});
+  auto f = shell::testing::openShown<SengsanForm>(p);
+  f->setModal(false);
+  xb::Session& s = p.rt->session();
+  {
+    auto other = shell::testing::openShown<GongjungForm>(p);
+    EXPECT_NE(s.alias(kPrintRowsArea), "SENGSAN_P");
+    ui::ScriptedAnswers quiet;
+    other->findChild<frame::ButtonBar*>()->button(QStringLiteral("종료"))->click();
+    QApplication::processEvents();
+  }
+  QApplication::setActiveWindow(f.get());
+  QApplication::processEvents();
+  EXPECT_EQ(s.alias(kPrintRowsArea), "SENGSAN_P");
+  EXPECT_EQ(s.alias(kMonthCopyArea), "IMPAN_P");
+  EXPECT_EQ(s.alias(kMonthTotalsArea), "MPAN_P");
+  EXPECT_EQ(s.alias(1), "SENGSAN");
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ void DongForm::loadStep() {
 void DongForm::unloadStep() {
   releasePublics(scalarPublics());
   BatchForm::unloadStep();
+  // Its workstation tables are held only while it is open (see WCON's).
+  xb::Session& s = rt().session();
+  for (const char* alias : {"pdong", "pdata_dong"}) s.close(QString::fromLatin1(alias), true);
+  s.close(QStringLiteral("dong1"));
 }
 
 void DongForm::build() {

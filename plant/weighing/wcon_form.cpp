@@ -27,6 +27,16 @@ void WconForm::loadStep() {
   rt().session().select(1);
 }
 
+void WconForm::unloadStep() {
+  BatchForm::unloadStep();
+  // The print rows and the tolerances are the workstation's own files, held
+  // only while the form is open: a window-less print on this workstation
+  // opens them exclusively too.
+  xb::Session& s = rt().session();
+  s.close(QStringLiteral("pwcon"), true);
+  s.close(QStringLiteral("dong1"));
+}
+
 void WconForm::build() {
   buildCommon(QStringLiteral("재료계량공정관리보고서"), false);
   buildGrid({{.caption = "설정", .stem = "설정", .field = "ss%1", .recalculates = true, .notFirst = true},

@@ -16,6 +16,7 @@ class WconForm : public BatchForm {
 
  protected:
   void loadStep() override;
+  void unloadStep() override;
   void build() override;
   bool recalcRecord() override;
   void commitRows() override;

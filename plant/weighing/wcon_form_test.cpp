@@ -8,9 +8,13 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "frame/buttonbar.h"
+#include "plant/weighing/dong_form.h"
 #include "plant/weighing/test_fixture.h"
 #include "plant/weighing/wcon_form.h"
+#include "platform/paths/paths.h"
 #include "platform/ui/messages.h"
+#include "platform/xbase/dbf.h"
 
 namespace {
 
@@ -123,6 +127,42 @@ TEST(WconScreen, ARefusedUpdateIsTold) {
   other->unlockRecord(1);
   EXPECT_DOUBLE_EQ(p.stored("WCON", "G1").toDouble(), 1000);
   EXPECT_DOUBLE_EQ(f->table().get("G1").toDouble(), 990);
+}
+
+// The print rows, the batching copy and the tolerances are this
+// workstation's own files, held while a weighing form is open; once "종료"
+// closes it another program on the workstation (a window-less print) opens
+// them exclusively.
+TEST(WeighingScreens, TheirWorkstationTablesAreHeldOnlyWhileTheyAreOpen) {
+  const struct {
+    const char* form;
+    std::function<std::unique_ptr<frame::BaseForm>(WeighingPlant&)> open;
+    QList<QStringList> tables;
+  } cases[] = {
+      {"WCON", [](WeighingPlant& p) { return std::unique_ptr<frame::BaseForm>(openShown<weighing::WconForm>(p)); },
+       {{"PDBF", "WCON.DBF"}, {"KDBF", "DONG.DBF"}}},
+      {"DONG", [](WeighingPlant& p) { return std::unique_ptr<frame::BaseForm>(openShown<weighing::DongForm>(p)); },
+       {{"PDBF", "DONG.DBF"}, {"PDATA", "DONG.DBF"}, {"KDBF", "DONG.DBF"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    WeighingPlant p;
+    p.addBatch(QString::fromLatin1(c.form), "2026030201", 1000);
+    std::unique_ptr<frame::BaseForm> f = c.open(p);
+    QStringList held;
+    for (const QStringList& t : c.tables) held << paths::lookup(p.ws(), t);
+    for (const QString& path : held) {
+      ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+      EXPECT_THROW(xb::DbfTable::open(path, xb::OpenMode::Exclusive), std::exception) << path.toStdString();
+    }
+    ui::ScriptedAnswers quiet;
+    f->findChild<frame::ButtonBar*>()->button(QStringLiteral("종료"))->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(f->isVisible());
+    for (const QString& path : held)
+      EXPECT_NO_THROW(xb::DbfTable::open(path, xb::OpenMode::Exclusive)) << path.toStdString();
+    for (const ui::Message& m : quiet.seen()) ADD_FAILURE() << m.text.toStdString();
+  }
 }
 
 }  // namespace

@@ -904,6 +904,11 @@ TEST_F(XbGuard, FindOrAppendFindsWhatAnotherAppended) {
     WorkArea& c = ws2.use(path, "gorae", 2);
     EXPECT_TRUE(c.findOrAppend(is("0100"), c.rowWith({{"code", "0100"}})));
     EXPECT_EQ(DbfTable::open(path)->recordCount(), 6);
+    // A view that hides the key's row still finds it rather than making a second.
+    c.setFilter(is("0099"));
+    EXPECT_TRUE(c.findOrAppend(is("0100"), c.rowWith({{"code", "0100"}})));
+    EXPECT_EQ(c.recno(), 6);
+    EXPECT_EQ(DbfTable::open(path)->recordCount(), 6);
   }
 }
 

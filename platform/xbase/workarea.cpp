@@ -853,7 +853,16 @@ bool WorkArea::findOrAppend(const Predicate& p, const Row& row) {
       if (held) s.unlockTable();
     }
   } unlock{*store_, !own};
-  if (locate(p)) return true;
+  // Past the filter: a row of the key that the current view hides is still
+  // the key's row, and appending another would make two.
+  revalidate();
+  for (int r : liveRecnos()) {
+    EvalAt at(evalRecno_, r);
+    if (!p(*this)) continue;
+    moveTo(r);
+    found_ = true;
+    return true;
+  }
   appendRow(row);
   if (buffering_ != Buffering::None) {
     const CommitResult r = commit({recno_}, false, true);

@@ -271,7 +271,8 @@ class WorkArea {
   // form shows it again. A buffered row's fields this area did not change
   // take the file's values.
   void rebase();
-  // Finds the first row that `p` takes; appends `row` when there is none.
+  // Finds the first live row that `p` takes, whether or not the filter
+  // shows it; appends `row` when there is none.
   // Under the table lock, after taking up every row appended elsewhere, and
   // the append written at once: one row per key, whichever workstation came
   // first. True when found; the pointer stands on the row either way.
