@@ -3,10 +3,12 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QHeaderView>
 #include <QStyle>
@@ -2690,5 +2692,102 @@ TEST(LibraryPreset, SnapshotBHeaderListsSuppliersByNameAtFirst) {
     ASSERT_TRUE(supplier->acceptCode("0003"));
     EXPECT_EQ(supplier->listedCodes(), QStringList({"0001", "0002", "0003"}));
     EXPECT_EQ(cur(f, "nap"), QString::fromUtf8("나래건설"));
+  }
+}
+
+// A right click on the kind's code box makes a blank kind and waits for its
+// name: the document's bytes stay as they were and the kinds' list stays on
+// its row (the limits shown are still the document's kind's) while the focus
+// passes to the name box. A name left as it was shown (empty) or emptied makes
+// no kind; a typed name gives the document the new code and that name.
+TEST(HeaderLookup, ARightClickTouchesTheDocumentOnlyWhenANameIsAccepted) {
+  struct Case {
+    const char* what;
+    const char* typed;  // nullptr: the name box left untouched
+    const char* code;   // the document's afterwards
+    const char* agg;
+  } cases[] = {{"untouched", nullptr, "0002", "잔골재 부순모래"},
+               {"emptied", "", "0002", "잔골재 부순모래"},
+               {"named", "부순모래", "0003", "부순모래"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SamplePlant p;
+    {
+      QList<xb::Field> fl = frame::sample::fields();
+      fl << xb::Field{"J_CODE", xb::FieldType::Character, 4};
+      xb::Container box = xb::Container::open(p.kdbf());
+      box.createTable("SPECS", fl);
+      auto t = box.openTable("SPECS");
+      xb::Row r = t->blankRow();
+      r.values[t->fieldIndex("DOCUNO")] = QString("2026122401");
+      r.values[t->fieldIndex("J_CODE")] = QString("0002");
+      r.values[t->fieldIndex("AGG")] = QString::fromUtf8("잔골재 부순모래");
+      t->append(r);
+    }
+    seedList(p, 4, "name", {{"0001", QString::fromUtf8("25mm 부순골재")}, {"0002", QString::fromUtf8("잔골재 부순모래")}});
+    frame::HeaderLookup* spec = nullptr;
+    QLineEdit* away = nullptr;
+    SampleForm f(*p.rt, "SPECS");
+    f.extraBuild = [&](frame::BaseForm& form) {
+      spec = new frame::HeaderLookup(form, *frame::lookupSpec("규격"), &form);
+      spec->setGeometry(20, 420, 400, 26);
+      away = new QLineEdit(&form);
+      away->setGeometry(20, 460, 100, 24);
+    };
+    ASSERT_TRUE(f.openForm());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    const QString file = xb::Container::open(p.kdbf()).tablePath("SPECS");
+    auto bytes = [&file] {
+      QFile in(file);
+      return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    ASSERT_FALSE(before.isEmpty());
+    xb::WorkArea& jong = p.area(4);
+    jong.go(2);
+    ui::ScriptedAnswers quiet;
+
+    // A right click as the window system delivers it: the press, the menu request, the release.
+    QLineEdit* codeEdit = spec->codeBox()->lineEdit();
+    QTest::mousePress(codeEdit, Qt::RightButton, {}, QPoint(4, 4));
+    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(4, 4), codeEdit->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(codeEdit, &right);
+    QTest::mouseRelease(codeEdit, Qt::RightButton, {}, QPoint(4, 4));
+    QApplication::processEvents();
+    ASSERT_TRUE(namesOnDisk(p, "JONG", "name").contains("0003=")) << "the blank kind";
+    EXPECT_TRUE(spec->nameBox()->hasFocus());
+    EXPECT_EQ(jong.recno(), 2) << "the limits stay the document's kind's";
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(cur(f, "j_code"), "0002");
+
+    if (c.typed) {
+      spec->nameBox()->selectAll();
+      QTest::keyClick(spec->nameBox(), Qt::Key_Delete);
+      if (*c.typed) spec->nameBox()->setValue(QString::fromUtf8(c.typed));  // as typed
+    }
+    away->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(cur(f, "j_code"), c.code);
+    EXPECT_EQ(cur(f, "agg"), QString::fromUtf8(c.agg));
+    const QStringList kinds = namesOnDisk(p, "JONG", "name");
+    if (QString(c.code) == "0002") {
+      EXPECT_EQ(bytes(), before);
+      EXPECT_EQ(kinds.filter(QRegularExpression("^0003=.+")), QStringList());
+      f.reject();
+      SampleForm again(*p.rt, "SPECS");
+      frame::HeaderLookup* reopened = nullptr;
+      again.extraBuild = [&](frame::BaseForm& form) {
+        reopened = new frame::HeaderLookup(form, *frame::lookupSpec("규격"), &form);
+      };
+      ASSERT_TRUE(again.openForm());
+      EXPECT_FALSE(reopened->listedCodes().contains("0003"));
+    } else {
+      EXPECT_TRUE(kinds.contains(QString::fromUtf8("0003=부순모래")));
+      auto t = xb::Container::open(p.kdbf()).openTable("SPECS");
+      EXPECT_EQ(t->read(1).values[t->fieldIndex("J_CODE")].toString().trimmed(), "0003");
+    }
+    EXPECT_TRUE(quiet.seen().isEmpty());
   }
 }

@@ -343,6 +343,9 @@ bool HeaderLookup::acceptCode(const QString& typed) {
 void HeaderLookup::accept(const QString& typed) {
   const QString code = typed.trimmed();
   xb::WorkArea& wa = list();
+  // The code box accepts what it shows when it is left for the name box: a
+  // new entry still waiting for its name leaves the document as it was.
+  if (fresh_ && entry_ && code == trimmed(wa.valueAt(entry_, wa.fieldPos("code") - 1))) return;
   if (code != shownCode_ || !entry_) {
     entry_ = entryOf(code);
     fresh_ = false;
@@ -385,6 +388,9 @@ void HeaderLookup::newCode() {
     ui::message(QStringLiteral("코드가 9999까지 모두 쓰여 새 코드를 만들 수 없습니다!"));
     return;
   }
+  // The list stays on its row: what the form shows of the document's entry
+  // (a kind's limits) is not the blank new one's.
+  const int stood = wa.eof() ? 0 : wa.recno();
   wa.appendBlank();
   wa.replace("code", code);
   entry_ = wa.recno();
@@ -393,6 +399,7 @@ void HeaderLookup::newCode() {
   freshKeepName_ = doc && !doc->eof() ? doc->get(spec_.nameField).toString() : QString();
   commitList();
   fill(true);
+  if (!nameOnList_ && stood > 0 && stood <= wa.reccount()) wa.go(stood);
   shownCode_ = code;
   code_->setEditText(code);
   name_->setText(QString());  // for the new entry's name; the document is not touched yet

@@ -1,7 +1,6 @@
 #include "mix/mda1_form.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -13,7 +12,6 @@
 #include "mix/design_grid.h"
 #include "mix/series_files.h"
 #include "platform/num/num.h"
-#include "platform/paths/paths.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -178,10 +176,13 @@ bool Mda1Form::openFile(const QString& table, const QString& series) {
   if (s.used(area)) s.close(area);
   open_.remove(table);
   const QString file = seriesFileName(table, series);
-  const QString path = paths::lookup(rt_.workstationFolder(), {QStringLiteral("MDBF"), file + QStringLiteral(".dbf")});
-  // A workstation that never received this series' working copy: the other
-  // files still open, and the user is told which are missing.
-  if (!QFileInfo::exists(path)) {
+  // A working copy the workstation lacks is made from the plant's design
+  // data; one that cannot be made leaves the other files to open, and the
+  // user is told which are missing.
+  QString path;
+  try {
+    path = workingCopy(rt_, table, series);
+  } catch (const xb::Error&) {
     missing_ << QStringLiteral("MDBF\\%1.DBF").arg(file);
     return false;
   }
@@ -211,9 +212,19 @@ void Mda1Form::chooseFirst(int index) {
     list(QString::fromLatin1(f.list))->setCurrentIndex(index);
     openOther(QString::fromLatin1(f.list), index);
   }
-  openFile(QStringLiteral("MDATA"), series);
+  bool basics = openFile(QStringLiteral("MDATA"), series);
+  if (basics)
+    if (xb::WorkArea* wa = rt_.session().area(kFirstArea)) basics = !wa->eof();
+  // Without the series' design basics row a typed value would be stored
+  // nowhere: the boxes show nothing and take nothing.
   for (auto& b : boxes_)
-    if (b) b->refresh();
+    if (b) {
+      b->setReadOnly(!basics);
+      if (basics)
+        b->refresh();
+      else
+        b->clear();
+    }
   update();
   tellMissing();
   if (frame::InputBox* date = box("SDATE")) date->setFocus(Qt::OtherFocusReason);

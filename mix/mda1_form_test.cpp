@@ -5,12 +5,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <map>
 #include <memory>
 #include <QTest>
 
 #include "frame/boxes.h"
 #include "mix/design_grid.h"
 #include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/session.h"
 #include "schema/schema.h"
@@ -62,11 +64,13 @@ TEST(Mda1, OpensTheSeriesOfMsx1AndTheFirstListSetsAllTen) {
   EXPECT_EQ(p.g.text("msx1"), QStringLiteral("3"));
 }
 
-// A series the workstation has no working copies of: one box names the
-// missing files, the screen stays open, and the files it has still open.
+// A working copy that can be neither found nor made (the data folder
+// without the table): one box names the missing files, the screen stays open,
+// and the files it has, or can make, still open.
 TEST(Mda1, MissingWorkingCopiesAreToldOnceAndTheOthersOpen) {
   FilesPlant p;
   QFile::remove(QDir(p.ws()).filePath("MDBF/MIXDATA3.dbf"));
+  ASSERT_TRUE(QFile::remove(QDir(p.data()).filePath("mdbf/mixdata.dbf")));
   p.g.set("msx1", QStringLiteral("3"));
   ui::ScriptedAnswers answers;
   std::unique_ptr<Mda1Form> f;
@@ -76,14 +80,81 @@ TEST(Mda1, MissingWorkingCopiesAreToldOnceAndTheOthersOpen) {
   EXPECT_EQ(f->seriesOf("MIXDATA"), QString());
   EXPECT_EQ(f->grid("Grid1")->gridModel(), nullptr);
   EXPECT_EQ(f->seriesOf("BDGS"), QStringLiteral("3"));
-  // Series 2 has no files at all: all ten in one box.
+  // Series 2 has no files: the nine the plant's tables give are made, the
+  // tenth is told.
   f->chooseFirst(1);
   ASSERT_EQ(answers.seen().size(), 2);
-  EXPECT_EQ(answers.seen()[1].text.count(QStringLiteral(".DBF")), 10);
-  EXPECT_EQ(f->box("SFM")->text(), QString());
+  EXPECT_EQ(answers.seen()[1].text, QStringLiteral("다음 파일이 없습니다.\rMDBF\\MIXDATA2.DBF"));
+  EXPECT_EQ(f->seriesOf("BDGS"), QStringLiteral("2"));
+  EXPECT_EQ(f->box("SFM")->text().toDouble(), 0);  // the new, blank, basics row
   f->chooseOther("Combo3", 11);
   EXPECT_EQ(answers.seen().size(), 2);
   EXPECT_EQ(f->seriesOf("BDGS"), QStringLiteral("12"));
+}
+
+// A new workstation: the plant's design data of the series become its
+// working copies, rows of other series and deleted rows left out.
+TEST(Mda1, AWorkstationWithoutCopiesGetsThePlantsSeries) {
+  shell::testing::Plant p;
+  p.start();
+  auto put = [&](const char* table, const std::map<QString, QVariant>& values, bool deleted = false) {
+    auto t = xb::Container::open(schema::containerPath(p.data(), schema::kMixContainer)).openTable(table);
+    xb::Row r = t->blankRow();
+    for (const auto& [field, v] : values) r.values[t->fieldIndex(field)] = v;
+    const int n = t->append(r);
+    if (deleted) t->setDeleted(n, true);
+  };
+  put("MIXDATA", {{"MSX", "3"}, {"SIZE", 25.0}, {"PWA", 180.0}});
+  put("MIXDATA", {{"MSX", "4"}, {"SIZE", 20.0}});
+  put("MIXDATA", {{"MSX", " 3"}, {"SIZE", 40.0}});
+  put("MIXDATA", {{"MSX", "3"}, {"SIZE", 13.0}}, true);
+  put("MDATA", {{"MSX", "3"}, {"SFM", 2.8}});
+  p.g.set("msx1", QStringLiteral("3"));
+  ui::ScriptedAnswers answers;
+  {
+    Mda1Form f(*p.rt);
+    EXPECT_TRUE(answers.seen().isEmpty());
+    for (const char* t : kTables) EXPECT_EQ(f.seriesOf(QString::fromLatin1(t)), QStringLiteral("3")) << t;
+    QAbstractItemModel* m = f.grid("Grid1")->gridModel();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(m->data(m->index(0, 0)).toDouble(), 25);
+    EXPECT_EQ(m->data(m->index(1, 0)).toDouble(), 40);
+    EXPECT_EQ(f.box("SFM")->text().toDouble(), 2.8);
+    EXPECT_FALSE(f.box("SFM")->isReadOnly());
+    // A series the plant has no basics for gets a row to enter them in.
+    f.chooseFirst(4);
+    EXPECT_TRUE(answers.seen().isEmpty());
+    EXPECT_FALSE(f.box("SFM")->isReadOnly());
+  }
+  auto five = xb::DbfTable::open(QDir(p.ws()).filePath("MDBF/mdata5.dbf"));
+  ASSERT_EQ(five->recordCount(), 1);
+  EXPECT_EQ(five->read(1).values[five->fieldIndex("MSX")].toString().trimmed(), QStringLiteral("5"));
+}
+
+// Without the series' design basics the boxes take no typing: a value typed
+// there would be stored nowhere.
+TEST(Mda1, BoxesWithoutTheirFileTakeNoTyping) {
+  FilesPlant p;
+  ASSERT_TRUE(QFile::remove(QDir(p.data()).filePath("mdbf/mdata.dbf")));
+  p.g.set("msx1", QStringLiteral("2"));
+  ui::ScriptedAnswers answers;
+  Mda1Form f(*p.rt);
+  f.show();
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, QStringLiteral("다음 파일이 없습니다.\rMDBF\\MDATA2.DBF"));
+  for (const char* field : {"SFM", "SDATE", "MULT3"}) {
+    frame::InputBox* b = f.box(QString::fromLatin1(field));
+    QTest::keyClicks(b, "2.5");
+    EXPECT_EQ(b->text(), QString()) << field;
+  }
+  // Series 1 has its file: its boxes take typing again.
+  f.chooseFirst(0);
+  frame::InputBox* sfm = f.box("SFM");
+  EXPECT_EQ(sfm->text().toDouble(), 2.1);
+  sfm->clear();
+  QTest::keyClicks(sfm, "2.5");
+  EXPECT_EQ(sfm->text(), QStringLiteral("2.5"));
 }
 
 TEST(Mda1, ZeroOrBlankIsSeriesOneAndInsertInGrid1ShowsInGrid2) {

@@ -5,14 +5,18 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "frame/boxes.h"
 #include "frame/globals.h"
 #include "mix/mixdata_rows.h"
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
+#include "shell/placement.h"
 #include "shell/runtime.h"
 
 namespace mix {
@@ -45,8 +49,14 @@ PmdaForm::PmdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
   setModal(false);
   frame::text_backcol(this);
   auto* tabs = new QTabWidget(this);
+  // The window takes the screens' 1065 x 800 and stands in the main window;
+  // what of the band table and the panel does not fit scrolls inside it.
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
   auto* page = new QWidget;
-  tabs->addTab(page, QStringLiteral("데이타입력"));
+  scroll->setWidget(page);
+  tabs->addTab(scroll, QStringLiteral("데이타입력"));
+  resize(1065, 800);
   auto* help = new QLabel;
   help->setPixmap(QPixmap(QStringLiteral(":/bmpico/배합설계자료입력1_메뉴얼.jpg")));
   tabs->addTab(help, QStringLiteral("사용법 도움말"));
@@ -143,6 +153,22 @@ PmdaForm::PmdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
   showRows();
   for (int k = 1; k <= 4; ++k) showPanel(k);
   REC_POS = 4;
+}
+
+PmdaForm* PmdaForm::openOver(shell::Runtime& rt, QMainWindow* main) {
+  auto* f = new PmdaForm(rt, main);
+  f->setAttribute(Qt::WA_DeleteOnClose);
+  // In the main window's area below its menu, centred across it, whatever the
+  // desktop: the window's frame is taken to be the main window's.
+  if (const QRect area = shell::areaBelowMenu(main); main && !area.isEmpty()) {
+    const QRect inner = main->geometry(), outer = main->frameGeometry();
+    const QSize frame(inner.left() - outer.left() + outer.right() - inner.right(),
+                      inner.top() - outer.top() + outer.bottom() - inner.bottom());
+    f->resize(f->size().boundedTo(area.size() - frame));
+    shell::placeInMainArea(f, {std::max(0, (area.width() - f->width() - frame.width()) / 2), 0});
+  }
+  f->show();
+  return f;
 }
 
 frame::InputBox* PmdaForm::box(const QString& name) const { return boxes_.value(name).data(); }

@@ -8,6 +8,7 @@
 #include <array>
 
 class QComboBox;
+class QMainWindow;
 
 namespace shell {
 class Runtime;
@@ -23,6 +24,8 @@ class PmdaForm : public QDialog {
 
  public:
   explicit PmdaForm(shell::Runtime& rt, QWidget* parent = nullptr);
+  // As the menu opens it: modeless over the main window, gone when closed.
+  static PmdaForm* openOver(shell::Runtime& rt, QMainWindow* main);
   QComboBox* PMDA_CBO = nullptr;
   frame::InputBox* box(const QString& name) const;
   frame::InputBox* box(const QString& name, int k) const { return box(name + QString::number(k)); }

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScrollArea>
 
 #include "frame/boxes.h"
 #include "mix/mixdata_rows.h"
@@ -11,6 +16,7 @@
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
 #include "schema/schema.h"
+#include "shell/placement.h"
 
 namespace mix {
 namespace {
@@ -237,6 +243,39 @@ TEST(Pmda, YunInput1CopiesTheRowItStandsOnAndPastTheEndAppendsABlank) {
   YUN_INPUT1(wa);
   EXPECT_EQ(wa.reccount(), count + 2);
   EXPECT_EQ(wa.get("PWA").toDouble(), 0);
+}
+
+// Opened from the menu, the screen stands inside the main window's area below
+// its menu, as the other screens do, however wide its table: what does not
+// fit scrolls, and every box can be reached.
+TEST(Pmda, OpensInsideTheMainWindowAndScrollsWhatDoesNotFit) {
+  MixPlant p;
+  QMainWindow main;
+  main.menuBar()->addMenu(QStringLiteral("배합설계"));
+  main.setGeometry(40, 40, 1150, 850);
+  main.show();
+  QApplication::processEvents();
+  shell::keepMenuFree(&main);
+  QPointer<PmdaForm> f = PmdaForm::openOver(*p.rt, &main);
+  QApplication::processEvents();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->isVisible());
+  const QRect area = shell::areaBelowMenu(&main);
+  EXPECT_TRUE(area.contains(f->frameGeometry()))
+      << f->frameGeometry().x() << "," << f->frameGeometry().y() << " " << f->frameGeometry().width() << "x"
+      << f->frameGeometry().height() << " in " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
+  auto* scroll = f->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  for (const QString& name : {QStringLiteral("ar4"), QStringLiteral("wowa"), QStringLiteral("골재1")}) {
+    frame::InputBox* b = f->box(name);
+    ASSERT_NE(b, nullptr);
+    scroll->ensureWidgetVisible(b);
+    QApplication::processEvents();
+    const QRect seen(b->mapTo(scroll->viewport(), QPoint(0, 0)), b->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(seen)) << name.toStdString();
+  }
+  f->close();
+  shell::keepMenuFree(nullptr);
 }
 
 }  // namespace

@@ -43,11 +43,7 @@ void registerMixScreens(shell::Runtime& rt) {
                            f.exec();
                          }});
   shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("pmda"), QStringLiteral("단위수량S/A입력"),
-                         [r](QMainWindow* main) {
-                           auto* f = new PmdaForm(*r, main);
-                           f->setAttribute(Qt::WA_DeleteOnClose);
-                           f->show();
-                         }});
+                         [r](QMainWindow* main) { PmdaForm::openOver(*r, main); }});
   shell::registerScreen({QStringLiteral("배합설계"), QStringLiteral("new_pmda"), QStringLiteral("설계데이타"),
                          [r](QMainWindow* main) {
                            NewPmdaForm f(*r, main);

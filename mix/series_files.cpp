@@ -2,14 +2,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "mix/design_tables.h"
 #include "platform/num/num.h"
 #include "platform/paths/paths.h"
 #include "platform/vars/vars.h"
+#include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "schema/schema.h"
+#include "shell/dataservices.h"
 #include "shell/runtime.h"
 
 namespace mix {
@@ -91,6 +95,60 @@ QString seriesFileName(const QString& table, const QString& series) {
   return table.toUpper() + QString::number(n);
 }
 
+QString workingCopy(shell::Runtime& rt, const QString& table, const QString& series) {
+  const QString file = seriesFileName(table, series);
+  const QString ws = rt.workstationFolder();
+  const QString path = dbf(ws, QStringLiteral("MDBF"), file);
+  if (QFileInfo::exists(path)) return path;
+  const xb::Container box =
+      xb::Container::open(shell::containerFile(rt.dataFolder(), QString::fromLatin1(schema::kMixContainer)));
+  const std::unique_ptr<xb::DbfTable> source = box.openTable(table.toUpper(), xb::OpenMode::Shared);
+  const int msx = source->fieldIndex(QStringLiteral("MSX"));
+  const double n = num::val(series);
+  QList<xb::Row> rows;
+  for (int r = 1; r <= source->recordCount(); ++r) {
+    if (source->isDeleted(r)) continue;
+    xb::Row row = source->read(r);
+    if (msx >= 0 && num::val(row.values[msx].toString()) == n) rows << row;
+  }
+  // The design basics are kept in the first row, and no screen adds one: a
+  // series the plant has none for gets a blank row of its own to enter them.
+  if (rows.isEmpty() && msx >= 0 && table.compare(QStringLiteral("MDATA"), Qt::CaseInsensitive) == 0) {
+    xb::Row blank = source->blankRow();
+    blank.values[msx] = QString::number(int(n));
+    rows << blank;
+  }
+  // Written under another name and renamed, so that a copy cut short is
+  // never taken for the series' file; named in lower case, as the program
+  // names its other tables on disk.
+  const QDir folder(paths::lookup(ws, {QStringLiteral("MDBF")}));
+  QDir().mkpath(folder.path());
+  const QString made = folder.filePath(file.toLower() + QStringLiteral(".dbf"));
+  const QString part = folder.filePath(QStringLiteral("~") + file.toLower() + QStringLiteral(".dbf"));
+  QFile::remove(part);
+  try {
+    xb::DbfTable::create(part, source->fields());
+    {
+      auto copy = xb::DbfTable::open(part, xb::OpenMode::Exclusive);
+      for (const xb::Row& row : rows) {
+        xb::Row out = copy->blankRow();
+        for (int i = 0; i < out.values.size() && i < row.values.size(); ++i) out.values[i] = row.values[i];
+        copy->append(out);
+      }
+      copy->flush();
+    }
+    const QString memo = paths::forceExt(part, "fpt");
+    if (QFileInfo::exists(memo) && !QFile::rename(memo, paths::forceExt(made, "fpt")))
+      throw xb::Error(made, QStringLiteral("cannot create the file"));
+    if (!QFile::rename(part, made)) throw xb::Error(made, QStringLiteral("cannot create the file"));
+  } catch (...) {
+    QFile::remove(part);
+    QFile::remove(paths::forceExt(part, "fpt"));
+    throw;
+  }
+  return made;
+}
+
 bool localMode(shell::Runtime& rt) {
   const QString shaD = rt.g().text("sha_d");
   if (shaD.left(2).compare(QStringLiteral("C:"), Qt::CaseInsensitive) == 0) return true;
@@ -106,7 +164,7 @@ DesignSnapshot db_mix1(shell::Runtime& rt, const QString& series) {
   const int selected = s.selected();
   for (const QString& table : seriesTables()) {
     const QString file = seriesFileName(table, series);
-    const QString working = dbf(ws, QStringLiteral("MDBF"), file);
+    const QString working = workingCopy(rt, table, series);
     if (local)
       s.use(working, file, seriesArea(table));
     else
@@ -117,7 +175,14 @@ DesignSnapshot db_mix1(shell::Runtime& rt, const QString& series) {
   for (int a : {11, 23})
     if (xb::WorkArea* wa = s.area(a)) wa->goTop();
   const QString mapRoot = local ? ws : rt.local(rt.g().text("PATH2"));
-  xb::WorkArea& pp = s.use(dbf(mapRoot, QStringLiteral("SDBF"), QStringLiteral("PP")), QStringLiteral("PP_OLD"), kOldMapArea);
+  const QString oldMap = dbf(mapRoot, QStringLiteral("SDBF"), QStringLiteral("PP"));
+  // Copies made from the container have the standard mix table's fields,
+  // whose positions start-up put into chg1..chg4: with no old map they stay.
+  if (!QFileInfo::exists(oldMap)) {
+    s.select(selected);
+    return snap;
+  }
+  xb::WorkArea& pp = s.use(oldMap, QStringLiteral("PP_OLD"), kOldMapArea);
   pp.goTop();
   for (int i = 1; i <= 4; ++i) {
     const QString name = QStringLiteral("chg%1").arg(i);

@@ -24,6 +24,14 @@ inline constexpr int kSeriesMixArea = 15;
 // never turns into another file's name.
 QString seriesFileName(const QString& table, const QString& series);
 
+// The workstation's working copy MDBF\<table><n> of a series, as found on
+// disk. One the workstation does not have yet is made from the plant's own
+// design data: the rows of that series in the mix container's table of the
+// same name (none: an empty file for the series to be entered in). Throws
+// xb::Error when it can be neither found nor made (no data folder, no such
+// table in it).
+QString workingCopy(shell::Runtime& rt, const QString& table, const QString& series);
+
 // Local mode: the data folder is the developer set-up's own (drive C, or
 // SEVER_DATA beside the program folder). Otherwise the masters are copied.
 bool localMode(shell::Runtime& rt);

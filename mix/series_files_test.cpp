@@ -15,6 +15,7 @@ namespace mix {
 namespace {
 
 using testing::row;
+using testing::seedSeries;
 using testing::workedExample;
 
 TEST(SeriesFiles, NamesCarryTheSeriesOneToTwenty) {
@@ -105,6 +106,37 @@ TEST(SeriesFiles, LocalModeUsesTheWorkingCopiesAsTheyStand) {
   EXPECT_EQ(p.g.number("chg1"), g25);
   EXPECT_FALSE(QFileInfo::exists(p.ws() + "/IM_MDB"));
   EXPECT_NE(p.rt->session().area(50), nullptr);  // the container's mix table stays
+}
+
+// A workstation without working copies or old map: the loader makes the
+// copies from the plant's design data of the series and keeps the column
+// positions start-up took from the standard mix table. A copy it already has
+// is used as it stands.
+TEST(SeriesFiles, LocalModeMakesMissingCopiesFromThePlantsSeries) {
+  SeriesPlant p;  // its data folder is SEVER_DATA beside the program folder
+  ASSERT_TRUE(localMode(*p.rt));
+  seedSeries(p, "3", workedExample());
+  DesignSnapshot other = workedExample();
+  other.rows(Band::MIXDATA)[0].set("PWA", 150);
+  seedSeries(p, "4", other);
+  const double chg1 = p.g.number("chg1");
+  ASSERT_GT(chg1, 0);
+  QDir().mkpath(p.ws() + "/MDBF");
+  xb::DbfTable::create(p.working("BDGS"), schema::table("BDGS").fields);
+  const DesignSnapshot s = db_mix1(*p.rt, "3");
+  EXPECT_DOUBLE_EQ(s.basics.ssbiju, 2.60);
+  ASSERT_EQ(s.rows(Band::MIXDATA).size(), 1);
+  EXPECT_DOUBLE_EQ(s.rows(Band::MIXDATA)[0]["PWA"], 180);
+  EXPECT_TRUE(s.rows(Band::BDGS).isEmpty());  // its own, empty, copy
+  EXPECT_EQ(p.g.number("chg1"), chg1);
+  p.rt->session().closeAll();
+  // Named in lower case on disk, as the program's other tables.
+  auto made = [&](const QString& t) { return p.ws() + "/MDBF/" + seriesFileName(t, "3").toLower() + ".dbf"; };
+  for (const QString& t : seriesTables()) {
+    if (t == "BDGS") continue;
+    EXPECT_TRUE(QFileInfo::exists(made(t))) << t.toStdString();
+  }
+  EXPECT_EQ(xb::DbfTable::open(made("MIXDATA"))->recordCount(), 1);
 }
 
 TEST(SeriesFiles, ServerModeReplacesTheWorkingCopiesWithTheMasters) {

@@ -46,7 +46,7 @@ int boxSeries(const QString& text) {
 }
 
 QString workingMixFile(shell::Runtime& rt, int series) {
-  return fileOf(rt.workstationFolder(), seriesFileName(QStringLiteral("MDESIGN"), QString::number(series)));
+  return workingCopy(rt, QStringLiteral("MDESIGN"), QString::number(series));
 }
 
 ToolResult idong(shell::Runtime& rt, int source, int target) {

@@ -20,7 +20,8 @@ namespace mix {
 // The series a one-character box stands for: the numeric value of its
 // character; a letter, a blank or 0 cancel (0).
 int boxSeries(const QString& text);
-// MDBF\MDESIGN<n> of the workstation.
+// MDBF\MDESIGN<n> of the workstation, made from the standard mix table's
+// mixes of the series when the workstation has none yet.
 QString workingMixFile(shell::Runtime& rt, int series);
 
 struct ToolResult {

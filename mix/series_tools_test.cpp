@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <utility>
 
 #include "frame/boxes.h"
 #include "platform/paths/paths.h"
 #include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
 #include "schema/schema.h"
 #include "shell/test_plant.h"
@@ -76,6 +78,26 @@ TEST(SeriesTools, IdongAppendsEachTimeAndOneSeriesDoublesOnce) {
   EXPECT_EQ(p.codes(2), (QList<double>{201, 202}));
   idong(*p.rt, 3, 3);
   EXPECT_EQ(p.codes(3), (QList<double>{301, 302, 303, 301, 302, 303}));
+}
+
+// Series the workstation has no files of: the tools work on the standard
+// mix table's mixes of them.
+TEST(SeriesTools, IdongOnSeriesTheWorkstationHasNoFilesOf) {
+  ToolPlant p;
+  auto t = xb::Container::open(schema::containerPath(p.data(), schema::kMixContainer)).openTable("MDESIGN");
+  const std::pair<const char*, double> mixes[] = {{"5", 501.0}, {"6", 601.0}, {"5", 502.0}};
+  for (const auto& [msx, code] : mixes) {
+    xb::Row r = t->blankRow();
+    r.values[t->fieldIndex("MSX")] = QString::fromLatin1(msx);
+    r.values[t->fieldIndex("CODE")] = code;
+    t->append(r);
+  }
+  t.reset();
+  const ToolResult r = idong(*p.rt, 5, 6);
+  EXPECT_TRUE(r.done);
+  EXPECT_EQ(r.rows, 2);
+  EXPECT_EQ(p.codes(workingMixFile(*p.rt, 6)), (QList<double>{601, 501, 502}));
+  EXPECT_EQ(p.codes(workingMixFile(*p.rt, 5)), (QList<double>{501, 502}));
 }
 
 TEST(SeriesTools, SakjeEmptiesAtOnce) {

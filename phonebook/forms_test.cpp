@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -846,6 +847,80 @@ TEST_F(Window, AnOptionClickedWritesItsOwnFieldOverWhatThePageShowed) {
     // The page shows what the file holds.
     EXPECT_EQ(tone->checkedId(), c.tone);
     w.reset();
+  }
+}
+
+}  // namespace
+}  // namespace phonebook
+
+namespace phonebook {
+namespace {
+
+// A consonant with no name at or after its syllable leaves no entry current,
+// also once the list has taken the focus: the boxes are empty, and the dial
+// buttons dial nothing and log nothing. A letter past the last firm alike.
+TEST_F(Window, AJumpPastTheLastNameLeavesNothingToDial) {
+  add(QString::fromUtf8("김철수"), "Alpha", "0125");
+  add(QString::fromUtf8("나영수"), "Beta", "0126");
+  open();
+  QApplication::setActiveWindow(w.get());
+  QApplication::processEvents();
+  struct Case {
+    const char* what;
+    const char* order;  // the letter seeks in the order in force: the firms, Alpha and Beta
+    std::function<void()> jump;
+  } cases[] = {{"ㅎ", "T_Name", [&] { QTest::mouseClick(w->findChild<QPushButton*>(QString::fromUtf8("cons_ㅎ")), Qt::LeftButton); }},
+               {"Z", "T_COMPANY", [&] {
+                  // Chosen in the letter list, which has the focus then.
+                  QComboBox* letters = nullptr;
+                  for (QComboBox* c : w->findChildren<QComboBox*>("Combo1"))
+                    if (c->count() == 26 && c->findText("Z") >= 0) letters = c;
+                  ASSERT_NE(letters, nullptr);
+                  letters->setFocus();
+                  letters->setCurrentIndex(letters->findText("Z"));
+                  emit letters->activated(letters->currentIndex());
+                }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    book->book().goTop();
+    w->sortList(QString::fromLatin1(c.order));
+    ASSERT_FALSE(book->book().eof());
+    c.jump();
+    QApplication::processEvents();
+    EXPECT_TRUE(book->book().eof());
+    EXPECT_TRUE(w->listGrid()->hasFocus());
+    EXPECT_TRUE(w->findChild<frame::InputBox*>("name")->text().isEmpty());
+    EXPECT_TRUE(w->findChild<frame::InputBox*>("tel")->text().isEmpty());
+    sent.clear();
+    w->dialTel();
+    w->dialMobile();
+    QTest::qWait(50);
+    EXPECT_FALSE(w->dialer().busy());
+    EXPECT_FALSE(std::any_of(sent.begin(), sent.end(), [](const QByteArray& b) { return b.startsWith("ATDT"); }));
+    EXPECT_EQ(book->log().reccount(), 0);
+    w->sortList("T_COMPANY");
+    EXPECT_TRUE(book->book().eof());
+  }
+}
+
+}  // namespace
+}  // namespace phonebook
+
+namespace phonebook {
+namespace {
+
+// The lists show the columns of their pages and no record numbers beside them.
+TEST_F(Window, TheListsShowTheirColumnsOnly) {
+  add(QString::fromUtf8("김철수"), "Alpha", "0125");
+  open();
+  const struct {
+    QTableView* list;
+    int columns;
+  } lists[] = {{w->listGrid(), 2}, {w->logGrid(), 6}, {w->codeGrid(), 1}};
+  for (const auto& l : lists) {
+    SCOPED_TRACE(l.list->objectName().toStdString());
+    EXPECT_TRUE(l.list->verticalHeader()->isHidden());
+    EXPECT_EQ(l.list->model()->columnCount(), l.columns);
   }
 }
 

@@ -230,6 +230,7 @@ QWidget* PhonebookWindow::buildList() {
 
   grid_ = new QTableView(page);
   grid_->setObjectName(QStringLiteral("Grid1"));
+  grid_->verticalHeader()->hide();  // the two columns, no record numbers
   grid_->setToolTip(QStringLiteral("헤더를 클릭하면 그 순으로 정렬됩니다."));
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -355,8 +356,12 @@ void PhonebookWindow::refreshList() {
   if (row >= 0)
     grid_->selectionModel()->setCurrentIndex(model_->index(row, 0),
                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  else
+  else {
+    // No entry is current; told to the view itself, so that the list taking
+    // the focus does not make its first row current.
     grid_->selectionModel()->clearSelection();
+    grid_->setCurrentIndex(QModelIndex());
+  }
   refreshEntry();
   // The own number chosen stays chosen: it is the one a pager call sends.
   const QString chosen = callbacks_->currentText();
@@ -435,6 +440,7 @@ DialRequest PhonebookWindow::fromEntry() const {
 }
 
 void PhonebookWindow::dialTel() {
+  if (book_->book().eof()) return;  // no entry current: nothing to call
   DialRequest r = fromEntry();
   const QString tel = trimmedOf(book_->book(), "TEL");
   if (tel.contains(QLatin1Char(','))) {
@@ -452,6 +458,7 @@ void PhonebookWindow::dialTel() {
 }
 
 void PhonebookWindow::dialMobile() {
+  if (book_->book().eof()) return;  // no entry current: nothing to call
   DialRequest r = fromEntry();
   r.number = trimmedOf(book_->book(), "CELLULAR");
   r.kind = Kind::Mobile;
@@ -459,6 +466,7 @@ void PhonebookWindow::dialMobile() {
 }
 
 void PhonebookWindow::dialPager() {
+  if (book_->book().eof()) return;  // no entry current: nothing to call
   DialRequest r = fromEntry();
   r.number = trimmedOf(book_->book(), "PAGER");
   r.vms = vms_->isChecked() ? 1 : 0;
@@ -665,6 +673,7 @@ QWidget* PhonebookWindow::buildLog() {
   auto* v = new QVBoxLayout(page);
   logGrid_ = new QTableView(page);
   logGrid_->setObjectName(QStringLiteral("grdRec"));
+  logGrid_->verticalHeader()->hide();
   logGrid_->setToolTip(QStringLiteral("헤더를 클릭하면 그 순으로 정렬됩니다."));
   logGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   logGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -807,6 +816,7 @@ QWidget* PhonebookWindow::buildSearch() {
   v->addLayout(ch);
   codeGrid_ = new QTableView(page);
   codeGrid_->setObjectName(QStringLiteral("Grid1"));
+  codeGrid_->verticalHeader()->hide();
   v->addWidget(codeGrid_);
   chooseCodeTable(0);
   return page;

@@ -130,10 +130,15 @@ BlendPanel::BlendPanel(BaseForm& form, PanelHost& host, const BlendDef& d, QWidg
   g->setRowStretch(n + 2, 1);
   g->setColumnStretch(5, 1);
   // Two panels and the blend stand side by side left of the curve: tight
-  // cells, wide enough for a mass of "1000.0".
+  // cells, the masses wide enough for "1000.0" and the percentages for
+  // "100.0", each in the box's own font.
   g->setContentsMargins(3, 3, 3, 3);
   g->setHorizontalSpacing(2);
-  for (InputBox* b : findChildren<InputBox*>()) b->setFixedWidth(48);
+  for (InputBox* b : findChildren<InputBox*>()) {
+    const bool mass = b->objectName().startsWith(kMass) || b->objectName().startsWith(kPassMass) ||
+                      b->objectName() == kSample;
+    b->setFixedWidth(mass ? 52 : 44);
+  }
   // Their headings and sieve names ("잔류율%", "1.25mm") a point smaller (a
   // half point draws the same pixels), so that they stand whole over cells
   // that narrow.

@@ -15,6 +15,7 @@
 #include "frame/buttonbar.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
+#include "shell/documents.h"
 #include "shell/test_plant.h"
 #include "lab/aggregate/acceptance_form.h"
 #include "lab/aggregate/test_fixture.h"
@@ -109,6 +110,35 @@ TEST(Grade25Screen, AMassRedrawsWithoutJudgingAndKeepsTheReportsVerdict) {
   EXPECT_EQ(label(*f, "안정판"), aggregate::kPropertyFail);
   // The sieves' own verdict never stands in for the report's.
   EXPECT_EQ(p.g.text("ptot"), aggregate::kReportFail);
+}
+
+// Every document deleted, the screen shows no kind: its limit boxes are
+// blank and take no typing (a limit typed there would change whatever kind
+// the list of kinds last stood on); a new document brings them back.
+TEST(Grade25Screen, AnEmptiedReportClearsItsLimitBoxes) {
+  AcceptancePlant p;
+  p.addRow("GRADE25", kNumber, coarsePassing());
+  auto f = openShown<aggregate::Grade25Form>(p);
+  ui::ScriptedAnswers quiet;
+  ASSERT_EQ(f->panel()->box(fp::kUpper, 3)->text().trimmed(), "100");
+  ASSERT_EQ(f->panel()->box(fp::kLower, 4)->text().trimmed(), "60");
+  // What the delete button does: the dialog's range, then the redraw.
+  EXPECT_EQ(shell::deleteDocuments(*p.rt, kNumber, kNumber).rows, 1);
+  f->refreshForm();
+  ASSERT_TRUE(f->table().eof());
+  for (int k = 1; k <= 10; ++k)
+    for (const QString& stem : {fp::kUpper, fp::kLower}) {
+      frame::InputBox* b = f->panel()->box(stem, k);
+      ASSERT_NE(b, nullptr) << stem.toStdString() << k;
+      EXPECT_TRUE(b->text().trimmed().isEmpty()) << stem.toStdString() << k << ": " << b->text().toStdString();
+      EXPECT_FALSE(b->isEnabled()) << stem.toStdString() << k;
+    }
+  EXPECT_TRUE(f->panel()->box(fp::kPassing, 3)->text().trimmed().isEmpty());
+  f->findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
+  QApplication::processEvents();
+  ASSERT_FALSE(f->table().eof());
+  EXPECT_TRUE(f->panel()->box(fp::kUpper, 3)->isEnabled());
+  EXPECT_TRUE(quiet.seen().isEmpty());
 }
 
 TEST(Grade25Screen, SieveRowCaptionsFollowTheKindButTheAxisDoesNot) {

@@ -14,6 +14,7 @@
 #include "frame/buttonbar.h"
 #include "frame/lookups.h"
 #include "frame/recordlist.h"
+#include "frame/test_layout.h"
 #include "lab/aggregate/hapsun25_form.h"
 #include "lab/aggregate/hapsung_form.h"
 #include "lab/aggregate/test_fixture.h"
@@ -94,6 +95,31 @@ TEST(HapsungScreen, ShowsBothSandsTheBlendAndTheCurve) {
   EXPECT_TRUE(c.data.endsWith(QStringLiteral("\t 97.0\t 85.0\t 63.0\t 33.0\t 13.0\t  3.8\r\n")))
       << c.data.toStdString();
   EXPECT_FALSE(p.g.get("gen1").toByteArray().isEmpty());
+}
+
+// A sand of 1000 g passes "1000.0" on its coarsest sieve: both panels' passing
+// masses show it in the box's own font, not shrunk to fit, and whole.
+TEST(HapsungScreen, PassingMassesShowAThousandGramsUnshrunk) {
+  const frame::testing::ProgramFont font;
+  BlendPlant p;
+  p.addRow("HAPSUNG", kNumber, masses(kSand1, kSand2, "0001", QStringLiteral("바다모래")));
+  auto f = openShown<aggregate::HapsungForm>(p);
+  ui::ScriptedAnswers quiet;
+  for (fp::GradingPanel* panel : {f->s1Panel(), f->s2Panel()}) {
+    SCOPED_TRACE(panel->objectName().toStdString());
+    ASSERT_EQ(shown(panel, fp::kPassMass, 1), "1000.0");
+    for (int k = 1; k <= 7; ++k) {
+      frame::InputBox* b = panel->box(fp::kPassMass, k);
+      const QFont own = b->fontFor(QStringLiteral("0"));
+      EXPECT_EQ(b->fontFor(QStringLiteral("1000.0")).pointSizeF(), own.pointSizeF()) << k << ": shrunk to fit";
+      EXPECT_EQ(b->font().pointSizeF(), own.pointSizeF()) << k;
+      EXPECT_TRUE(frame::testing::showsWhole(b, QStringLiteral("1000.0"))) << k;
+    }
+    // The percentages beside them keep theirs too.
+    EXPECT_EQ(panel->box(fp::kPassing, 1)->fontFor(QStringLiteral("100.0")).pointSizeF(),
+              panel->box(fp::kPassing, 1)->fontFor(QStringLiteral("0")).pointSizeF());
+  }
+  EXPECT_TRUE(quiet.seen().isEmpty());
 }
 
 TEST(HapsungScreen, TypedPercentagesWorkTheMassesBackUntouchedOnesChangeNothing) {

@@ -75,7 +75,8 @@ void Jno4Form::화면계산표시() {
   commitAndRefresh();
   if (!doc) return;
   for (int i = 0; i < 5; ++i) setBox(percentBox(i), num::str(r.v[i], 5, 1).trimmed());
-  setBox("Text5", num::shortest(r.mean()));
+  // The mean's own place: 3.0 beside 3.2, not 3.
+  setBox("Text5", num::str(r.mean(), 7, 1).trimmed());
 }
 
 }  // namespace aggregate

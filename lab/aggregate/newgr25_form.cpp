@@ -86,6 +86,25 @@ void GradingTestForm::build() {
     }
   for (QLabel* l : panel_->findChildren<QLabel*>())
     if (!l->objectName().isEmpty()) addMember(l);
+  // Without a document there is no kind: its limit boxes show none and take
+  // none, or a typed limit would land in whatever kind JONG last stood on.
+  auto limitBoxes = [this] {
+    QList<frame::InputBox*> out;
+    for (int k = 1; k <= sieveCount(kind_) + 1; ++k)
+      for (const QString& stem : {fp::kUpper, fp::kLower})
+        if (frame::InputBox* b = panel_->box(stem, k)) out << b;
+    return out;
+  };
+  connect(this, &frame::BaseForm::noDocument, this, [limitBoxes] {
+    for (frame::InputBox* b : limitBoxes()) {
+      b->setText(QString());
+      b->setEnabled(false);
+    }
+  });
+  connect(this, &frame::BaseForm::refreshed, this, [this, limitBoxes] {
+    if (!tableOrNull() || table().eof()) return;
+    for (frame::InputBox* b : limitBoxes()) b->setEnabled(true);
+  });
 
   curve_ = new GradingCurve(kind_, kCurveRect, this);
   for (QLabel* l : curve_->findChildren<QLabel*>())

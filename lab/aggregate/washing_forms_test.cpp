@@ -115,6 +115,7 @@ TEST(Jno4Screen, TypedReadingsAndATypedPercentageRewriteOnlyItsColumn) {
   type(*f, "잔중량2", "500.0");
   type(*f, "잔류량2", "14.0");
   EXPECT_EQ(p.g.text("kk"), "    3.0");
+  EXPECT_EQ(shown(*f, "Text5"), "3.0");  // its place kept for a whole mean
   EXPECT_EQ(p.g.text("kcsw2"), " 14.0");
   // A typed percentage moves its own column's mass; 123.4 stays as weighed.
   type(*f, "Text3", "3.0");

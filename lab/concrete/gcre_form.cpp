@@ -149,6 +149,9 @@ void GcreForm::loadStep() {
   g.set(QStringLiteral("R_마우스"), 1);
   xb::Session& s = rt().session();
   xb::WorkArea& reg = table();
+  // The view was opened before the period was set: the last row remembered
+  // is the last of today's.
+  requeryPeriod();
   reg.goBottom();
   g.set("ddocuno", reg.get("docuno"));
   g.set(QStringLiteral("현레코드위치"), reg.eof() ? reg.reccount() + 1 : reg.recno());
@@ -291,6 +294,7 @@ void GcreForm::build() {
     v->setObjectName(QStringList{"rchk", "strep2", "grid1"}[p]);
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->verticalHeader()->hide();  // the columns named, no record numbers
     v->viewport()->installEventFilter(this);
     pages_->addTab(v, QString::fromUtf8(tabs[p]));
     lists_[p] = v;
@@ -487,22 +491,14 @@ void GcreForm::화면계산표시() {
   if (auto* b = dateBox(QStringLiteral("종료일자"))) g.set(QStringLiteral("end_date"), b->value());
   table();
   shell::s_save(rt());
-  // What could not be written stays listed with its edits until it can.
-  if (sql::View* v = view(); v && !wa->modified()) {
-    const sql::Lookup publics = shell::publicsLookup(rt());
-    // The period covers its last day whole: cdate carries the time of making,
-    // and is compared as a date with the first day and the day after the last
-    // (a text compare of date and time would drop a row made at 00:00:00).
-    v->requery([&](const QString& name) -> std::optional<QVariant> {
-      const std::optional<QVariant> value = publics(name);
-      if (!value || !value->toDate().isValid()) return value;
-      if (name.compare(QLatin1String("start_date"), Qt::CaseInsensitive) == 0) return QVariant(value->toDate());
-      if (name.compare(QLatin1String("end_date"), Qt::CaseInsensitive) == 0)
-        return QVariant(value->toDate().addDays(1));
-      return value;
-    });
-    wa->refresh();
-  }
+  // The row shown, to tell a deletion elsewhere from a row the period no longer lists.
+  const bool shown = !wa->eof() && !wa->modified();
+  const QString key = shown && wa->fieldPos(QString::fromLatin1(shell::kRowKey))
+                          ? trimmed(wa->get(QString::fromLatin1(shell::kRowKey)))
+                          : QString();
+  const QString corporation = shown ? trimmed(wa->get(QStringLiteral("법인코드"))) : QString();
+  const QString shownNumber = shown ? trimmed(wa->get("docuno")) : QString();
+  const bool requeried = requeryPeriod();
   const QString want = trimmed(g.get("ddocuno"));
   const int numberPos = wa->fieldPos("docuno") - 1;
   const std::vector<int> listed = wa->visibleRecnos();
@@ -526,6 +522,46 @@ void GcreForm::화면계산표시() {
   showPicture();
   if (recordList()) recordList()->reload();
   refreshForm();
+  // Standing on no row because another workstation deleted the one shown is told.
+  if (!found && shown && requeried && !shownNumber.isEmpty() && shownNumber == want &&
+      !onServer(key, corporation, shownNumber))
+    shell::tellDeletedDocument(this);
+}
+
+bool GcreForm::onServer(const QString& key, const QString& corporation, const QString& docuno) const {
+  sql::Connection* c = shipping();
+  if (!c) return true;
+  try {
+    auto r = key.isEmpty()
+                 ? c->query(QStringLiteral("SELECT COUNT(*) FROM \"공시체대장\" WHERE \"법인코드\" = ? AND docuno = ?"),
+                            {corporation, docuno})
+                 : c->query(QStringLiteral("SELECT COUNT(*) FROM \"공시체대장\" WHERE %1 = ?")
+                                .arg(QString::fromLatin1(shell::kRowKey)),
+                            {key});
+    return !r || r->recordCount() == 0 || r->read(1).values.value(0).toInt() > 0;
+  } catch (const std::exception&) {
+    return true;
+  }
+}
+
+bool GcreForm::requeryPeriod() {
+  xb::WorkArea* wa = tableOrNull();
+  sql::View* v = view();
+  // What could not be written stays listed with its edits until it can.
+  if (!wa || !v || wa->modified()) return false;
+  const sql::Lookup publics = shell::publicsLookup(rt());
+  // The period covers its last day whole: cdate carries the time of making,
+  // and is compared as a date with the first day and the day after the last
+  // (a text compare of date and time would drop a row made at 00:00:00).
+  v->requery([&](const QString& name) -> std::optional<QVariant> {
+    const std::optional<QVariant> value = publics(name);
+    if (!value || !value->toDate().isValid()) return value;
+    if (name.compare(QLatin1String("start_date"), Qt::CaseInsensitive) == 0) return QVariant(value->toDate());
+    if (name.compare(QLatin1String("end_date"), Qt::CaseInsensitive) == 0) return QVariant(value->toDate().addDays(1));
+    return value;
+  });
+  wa->refresh();
+  return true;
 }
 
 void GcreForm::beforePrintRows(const QString&) {

@@ -76,6 +76,13 @@ class GcreForm : public frame::BaseForm {
 
  private:
   sql::View* view() const;
+  // Runs the register view again for start_date .. end_date; false when the
+  // register is no view or holds edits not yet stored.
+  bool requeryPeriod();
+  // Whether the shipping database still holds the row with this key (or,
+  // without a key, a row of this corporation and number); true when it
+  // cannot be asked.
+  bool onServer(const QString& key, const QString& corporation, const QString& docuno) const;
   sql::Connection* shipping() const;
   void showPicture();
   void fillSamplers();

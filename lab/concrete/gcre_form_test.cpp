@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QPushButton>
 #include <QTableView>
@@ -121,6 +122,41 @@ TEST(ShippingSpecimenRegister, ThePeriodListsItsRowsAndARowChangeSetsTheTestDate
   f->화면계산표시();
   EXPECT_EQ(wa.count(), 3);
   EXPECT_EQ(docuno(wa), "2005041801");
+}
+
+// The screen opens on the last row of the day: remembered, highlighted in
+// the list, named in the search box and given its test dates. The page lists
+// show their columns only, without record numbers.
+TEST(ShippingSpecimenRegister, OpensOnTheLastRowOfTheDay) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00");
+  p.registerRow("2005041802", "2005-04-18 14:00:00");
+  p.registerRow("2005041701", "2005-04-17 10:00:00");
+  p.registerRow("2005041803", "2005-04-18 11:00:00");
+  auto f = openRegister(p);
+  xb::WorkArea& wa = f->table();
+  ASSERT_EQ(wa.count(), 3);
+  const std::vector<int> listed = wa.visibleRecnos();
+  const QString last = wa.valueAt(listed.back(), wa.fieldPos("docuno") - 1).toString().trimmed();
+  ASSERT_NE(last, "2005041701");
+  ASSERT_FALSE(wa.eof());
+  EXPECT_EQ(wa.recno(), listed.back());
+  EXPECT_EQ(docuno(wa), last);
+  EXPECT_EQ(p.rt->g().text("ddocuno").trimmed(), last);
+  EXPECT_EQ(int(p.rt->g().number("현레코드위치")), wa.recno());
+  EXPECT_EQ(f->search()->box()->text().trimmed(), last);
+  EXPECT_EQ(f->box("공시체번호")->text().trimmed(), last);
+  const QModelIndex at = f->recordList()->currentIndex();
+  ASSERT_TRUE(at.isValid());
+  EXPECT_EQ(f->recordList()->listModel()->recnoAt(at.row()), wa.recno());
+  EXPECT_EQ(p.server("SELECT cdat7 FROM 공시체대장 WHERE docuno = ?", {last}).toDate(), QDate(2005, 4, 25));
+  const QList<int> columns{6, 4, 6};
+  for (int page = 0; page < 3; ++page) {
+    QTableView* list = f->pageList(page);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->verticalHeader()->isVisible()) << page;
+    EXPECT_EQ(list->model()->columnCount(), columns[page]) << page;
+  }
 }
 
 // The server's numbers reach the boxes with their decimals, as stored.
@@ -247,12 +283,21 @@ TEST(ShippingSpecimenRegister, WithoutARowKeyAnEditOfASharedNumberIsRefusedAndTo
   for (int i = 0; i < 2; ++i)
     p.side.exec("INSERT INTO 공시체대장 (법인코드, docuno, cdate) VALUES (?, ?, ?)",
                 {"01", "2005041801", QStringLiteral("2005-04-18 0%1:00:00").arg(i + 7)});
-  auto f = openRegister(p);
-  xb::WorkArea& wa = f->table();
-  ASSERT_EQ(wa.count(), 2);
   ui::ScriptedAnswers answers([](const ui::Message& m) {
     return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;  // overwrite, if asked
   });
+  // The opening stands on the last row and dates it, which the server cannot
+  // place either: told already then.
+  auto f = std::make_unique<GcreForm>(*p.rt);
+  ASSERT_TRUE(f->openForm());
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  QApplication::processEvents();
+  xb::WorkArea& wa = f->table();
+  ASSERT_EQ(wa.count(), 2);
+  ASSERT_FALSE(answers.seen().isEmpty());
+  EXPECT_TRUE(answers.seen().first().text.contains("저장하지 못했습니다")) << answers.seen().first().text.toStdString();
+  EXPECT_EQ(p.count("cdat7 IS NULL"), 2);
   wa.replace("str71", 21.5);
   f->화면계산표시();
   EXPECT_EQ(p.count("str71 IS NULL"), 2);
@@ -311,7 +356,8 @@ TEST(ShippingSpecimenRegister, OutsideRowsWithoutAKeyAreEditedLikeTheProgramsOwn
   for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
   EXPECT_EQ(p.count("str281 = 30.1"), 1);
   EXPECT_EQ(p.count("str281 = 30.1 AND cdate LIKE '2005-04-18 10:30%'"), 1);
-  EXPECT_EQ(p.count("docuno = '2005041802' AND cdate28 = '2005-05-16' AND cdat7 = '2005-04-25'"), 1);
+  // Both rows of the number are dated: the last listed one at the opening.
+  EXPECT_EQ(p.count("docuno = '2005041802' AND cdate28 = '2005-05-16' AND cdat7 = '2005-04-25'"), 2);
   // Listed rows have keys of their own; the row outside the period is as written.
   EXPECT_EQ(p.count("rowkey IS NULL"), 1);
   EXPECT_EQ(p.server("SELECT COUNT(DISTINCT rowkey) FROM 공시체대장").toInt(), 3);
@@ -484,6 +530,59 @@ TEST(ShippingSpecimenRegister, ARowDeletedOrChangedElsewhereIsAnsweredOnce) {
       EXPECT_EQ(p.count("sinum = 7 OR str71 = 7 OR str72 = 7 OR str73 = 7 OR str281 = 7 OR str282 = 7 OR str283 = 7"), 0);
       EXPECT_EQ(p.count(), 1);
     }
+  }
+}
+
+// The only row listed deleted elsewhere: the user is told, the form stands on
+// no row, and what is typed next reaches no row of the register.
+TEST(ShippingSpecimenRegister, TheLastRowDeletedElsewhereIsToldAndLeavesNothingToType) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00");
+  auto f = openRegister(p);
+  ASSERT_EQ(docuno(f->table()), "2005041801");
+  ui::ScriptedAnswers answers;
+  clickInto(f->box("Text4"));
+  p.side.exec("DELETE FROM 공시체대장 WHERE docuno = '2005041801'");
+  f->box("Text4")->selectAll();
+  typeAsAPerson("55.5");
+  leaveAsAPerson();
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(answers.seen()[0].text, shell::deletedDocumentText());
+  EXPECT_TRUE(f->table().eof());
+  EXPECT_EQ(p.count(), 0);
+  for (const char* name : {"Text4", "공시체번호", "거래처"}) {
+    SCOPED_TRACE(name);
+    clickInto(f->box(QString::fromUtf8(name)));
+    typeAsAPerson("7");
+    leaveAsAPerson();
+    EXPECT_TRUE(f->box(QString::fromUtf8(name))->text().trimmed().isEmpty());
+  }
+  EXPECT_EQ(p.count(), 0);
+}
+
+// The row shown deleted elsewhere and found gone by a re-run of the list (a
+// box left without typing): told once, no row current. A row that only left
+// the period is not told.
+TEST(ShippingSpecimenRegister, ARowFoundGoneByTheListIsTold) {
+  struct Case {
+    const char* what;
+    const char* other;
+    int told;
+  } cases[] = {{"deleted", "DELETE FROM 공시체대장 WHERE docuno = '2005041801'", 1},
+               {"moved out of the period", "UPDATE 공시체대장 SET cdate = '2005-04-10 09:30:00' WHERE docuno = '2005041801'", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RegisterPlant p;
+    p.registerRow("2005041801", "2005-04-18 09:30:00");
+    auto f = openRegister(p);
+    ASSERT_EQ(docuno(f->table()), "2005041801");
+    ui::ScriptedAnswers answers;
+    p.side.exec(c.other);
+    clickInto(f->box("msg"));
+    leaveAsAPerson();
+    ASSERT_EQ(answers.seen().size(), c.told);
+    if (c.told) { EXPECT_EQ(answers.seen()[0].text, shell::deletedDocumentText()); }
+    EXPECT_TRUE(f->table().eof());
   }
 }
 

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -14,12 +19,15 @@
 #include "frame/fits_testing.h"
 #include "frame/test_screen.h"
 #include "mix/trials/chain.h"
+#include "mix/trials/layouts.h"
 #include "mix/trials/satest_form.h"
 #include "mix/trials/stip_form.h"
 #include "mix/trials/sttest_form.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
+#include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
+#include "shell/printer.h"
 #include "shell/test_plant.h"
 
 namespace trials {
@@ -149,6 +157,65 @@ TEST(TrialScreens, StipRecalculatesOnAClickOfAWcBoxOnly) {
   EXPECT_DOUBLE_EQ(p.stored("STIP", "WC5").toDouble(), 60);
   EXPECT_DOUBLE_EQ(p.stored("STIP", "S822").toDouble(), 39.5);
   EXPECT_EQ(answers.seen().size(), told);
+}
+
+// A row without its W/C is not printed as a row of zeros: neither in the
+// strength table nor in any line of the regression table.
+TEST(TrialScreens, StipPrintLeavesTheUnusedRowBlankOnEveryLine) {
+  Plant p;
+  ui::ScriptedAnswers answers;
+  auto f = fresh<StipForm>(p);
+  p.addRow("STTEST", number(*f), {{"SA", 45.0}, {"WA", 180.0}, {"SBIJ", 2.6}});
+  fillStip(p, *f);
+  for (int j = 1; j <= 5; ++j) type(*f, QStringLiteral("wc%1").arg(j), QString::number(35 + 5 * j));
+  QTest::mouseClick(f->box("wc1"), Qt::LeftButton);
+  QApplication::processEvents();
+  for (const layouts::NamedLayout& n : layouts::trialLayouts())
+    if (n.file == QStringLiteral("print/STIP.json")) {
+      QDir().mkpath(p.ws() + "/PRINT");
+      QFile::remove(p.ws() + "/PRINT/STIP.json");
+      n.layout.save(p.ws() + "/PRINT/STIP.json");
+    }
+  vars::Registry& g = p.rt->g();
+  g.set(QStringLiteral("인쇄양식"), 1);
+  g.set("P_COPY", 1);
+  g.set(QStringLiteral("빈양식인쇄매수"), 0);
+  g.set("TOP_MARGIN", 0);
+  g.set("HOR_MARGIN", 0);
+  g.set("SS_DOCU", number(*f));
+  g.set("LL_DOCU", number(*f));
+  const QString pdf = p.dir.filePath("stip.pdf");
+  ASSERT_EQ(shell::prt_docu(*p.rt, shell::PrintTarget::Pdf, pdf).documents, 1);
+  QProcess run;
+  run.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(run.waitForFinished());
+  const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'));
+  const QRegularExpression zero(QStringLiteral("^0\\.0+$"));
+  auto figures = [](const QString& line) { return line.split(QLatin1Char(' '), Qt::SkipEmptyParts); };
+  bool calcTable = false, strengthRows = false, regression = false;
+  int xLines = 0;
+  for (const QString& line : lines) {
+    const QString bare = QString(line).remove(QLatin1Char(' '));
+    if (bare.startsWith(QStringLiteral("물-시멘트비(%)"))) strengthRows = true;
+    if (bare.startsWith(QStringLiteral("3.회귀"))) strengthRows = false, regression = true;
+    if (bare.startsWith(QStringLiteral("구분")) && regression) calcTable = true;
+    if (bare.startsWith(QStringLiteral("S(XX)"))) calcTable = false, regression = false;
+    const QStringList cells = figures(line);
+    if (strengthRows && !cells.isEmpty()) {
+      // The six rows' lines: the used ones begin with their W/C.
+      EXPECT_FALSE(std::all_of(cells.begin(), cells.end(), [&](const QString& c) { return zero.match(c).hasMatch(); }))
+          << line.toStdString();
+    }
+    if (calcTable) {
+      for (const QString& c : cells) EXPECT_FALSE(zero.match(c).hasMatch()) << line.toStdString();
+      if (bare.startsWith(QStringLiteral("C/W(X)"))) {
+        ++xLines;
+        // Five rows' C/W and the total, nothing in the sixth column.
+        EXPECT_EQ(cells.mid(1), (QStringList{"2.500", "2.222", "2.000", "1.818", "1.667", "10.207"})) << line.toStdString();
+      }
+    }
+  }
+  EXPECT_EQ(xLines, 1) << lines.join('\n').toStdString();
 }
 
 TEST(TrialScreens, StipWithoutItsSttestSaysSoAndStillShowsTheResults) {

@@ -150,11 +150,15 @@ report::Layout stipLayout() {
   s.section(QStringLiteral("2. 강도 시험"));
   QList<QStringList> rows{{"=물-시멘트비(%)", "=7일 1", "=7일 2", "=7일 3", "=28일 1", "=28일 2", "=28일 3",
                            "=슬럼프", "=공기량", "=온  도"}};
+  // A row without its W/C is not in use: every line of it prints blank.
+  auto inUse = [](int j, const QString& e) { return QStringLiteral("IIF(EMPTY(WC%1), \"\", %2)").arg(j).arg(e); };
   for (int j = 1; j <= 6; ++j) {
-    QStringList r{str(QStringLiteral("WC%1").arg(j), 5, 1)};
+    QStringList r{inUse(j, str(QStringLiteral("WC%1").arg(j), 5, 1))};
     for (const char* age : {"S7", "S8"})
-      for (int k = 1; k <= 3; ++k) r << str(QStringLiteral("%1%2%3").arg(QString::fromLatin1(age)).arg(j).arg(k), 5, 1);
-    for (const char* m : {"SL", "AR", "ON"}) r << str(QStringLiteral("%1%2").arg(QString::fromLatin1(m)).arg(j), 5, 1);
+      for (int k = 1; k <= 3; ++k)
+        r << inUse(j, str(QStringLiteral("%1%2%3").arg(QString::fromLatin1(age)).arg(j).arg(k), 5, 1));
+    for (const char* m : {"SL", "AR", "ON"})
+      r << inUse(j, str(QStringLiteral("%1%2").arg(QString::fromLatin1(m)).arg(j), 5, 1));
     rows << r;
   }
   s.table({0, 5200, 5200, 5200, 5200, 5200, 5200, 5200, 5200, 5200}, rows);
@@ -163,12 +167,12 @@ report::Layout stipLayout() {
   QStringList wc{"=W / C"}, x{"=C/W(X)"}, y{"=28강도(Y)"}, xx{"=X * X"}, yy{"=Y * Y"}, xy{"=X * Y"};
   for (int j = 1; j <= 6; ++j) {
     const QString cw = QStringLiteral("CW%1").arg(j), s8 = QStringLiteral("S8%1").arg(j);
-    wc << str(QStringLiteral("WC%1").arg(j), 5, 1);
-    x << str(cw, 6, 3);
-    y << num(s8, 8, 4);
-    xx << str(QStringLiteral("%1 * %1").arg(cw), 8, 4);
-    yy << QStringLiteral("IIF(EMPTY(%1), \"\", STR(%1 * %1, 10, 2))").arg(s8);
-    xy << QStringLiteral("IIF(EMPTY(%1), \"\", STR(%2 * %1, 10, 2))").arg(s8, cw);
+    wc << inUse(j, str(QStringLiteral("WC%1").arg(j), 5, 1));
+    x << inUse(j, str(cw, 6, 3));
+    y << inUse(j, num(s8, 8, 4));
+    xx << inUse(j, str(QStringLiteral("%1 * %1").arg(cw), 8, 4));
+    yy << inUse(j, QStringLiteral("IIF(EMPTY(%1), \"\", STR(%1 * %1, 10, 2))").arg(s8));
+    xy << inUse(j, QStringLiteral("IIF(EMPTY(%1), \"\", STR(%2 * %1, 10, 2))").arg(s8, cw));
   }
   wc << QString();
   x << str("CW", 7, 3);

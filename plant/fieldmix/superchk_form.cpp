@@ -5,16 +5,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "mix/series_files.h"
 #include "plant/fieldmix/batchcheck.h"
 #include "plant/fieldmix/hsujung.h"
 #include "platform/num/num.h"
-#include "platform/paths/paths.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "schema/schema.h"
+#include "shell/dataservices.h"
 #include "shell/errors.h"
 #include "shell/runtime.h"
 
@@ -105,22 +107,47 @@ void SuperchkForm::s_gaesan() {
   double hcgd = 0, slmp = 0;
   QString statement;
   try {
-    const QString ws = rt_.workstationFolder();
-    statement = QStringLiteral("USE SDBF\\HJBHAP");
-    xb::WorkArea& last = s.use(paths::lookup(ws, {QStringLiteral("SDBF"), QStringLiteral("HJBHAP.dbf")}),
-                               QStringLiteral("HJBHAP_S"), kCheckMultipliersArea);
+    // The plant's latest field-mix report gives the multipliers.
+    statement = QStringLiteral("USE HJBHAP");
+    xb::WorkArea& last =
+        shell::openContainerTable(rt_, QString::fromLatin1(schema::kTestContainer), QStringLiteral("HJBHAP"),
+                                  kCheckMultipliersArea, QStringLiteral("HJBHAP_S"), xb::Buffering::None);
     last.goBottom();
     // A multiplier of 0 dilutes nothing, as the correction counts it.
     for (int k = 0; k < 3; ++k) {
       const double m = last.eof() ? 0 : last.get(multField(k)).toDouble();
       mmult[size_t(k)] = m == 0 ? 1 : m;
     }
+    s.close(kCheckMultipliersArea);
+
+    // The mix as the standard mix table holds it now.
+    statement = QStringLiteral("USE MDESIGN");
+    xb::WorkArea& standard =
+        shell::openContainerTable(rt_, QString::fromLatin1(schema::kMixContainer), QStringLiteral("MDESIGN"),
+                                  kCheckStandardArea, QStringLiteral("MDESIGN_S"), xb::Buffering::None);
+    const double n = num::val(series);
+    std::optional<xb::Row> standardRow;
+    if (standard.locate([n, code](const xb::WorkArea& a) {
+          return num::val(a.get("msx").toString()) == n && a.get("code").toDouble() == code;
+        }))
+      standardRow = standard.currentRow();
+    const QList<xb::Field> standardFields = standard.fields();
+    s.close(kCheckStandardArea);
+
+    // The series' working copy of this workstation records the multipliers
+    // the check used; its row of the mix follows the standard mix table, and
+    // only a mix the table lacks is taken as the copy holds it.
     const QString file = mix::seriesFileName(QStringLiteral("MDESIGN"), series);
     statement = QStringLiteral("USE MDBF\\") + file;
-    xb::WorkArea& mixes =
-        s.use(paths::lookup(ws, {QStringLiteral("MDBF"), file + QStringLiteral(".dbf")}), file, kCheckMixArea);
-    if (mixes.locate([code](const xb::WorkArea& a) { return a.get("code").toDouble() == code; })) {
+    xb::WorkArea& mixes = s.use(mix::workingCopy(rt_, QStringLiteral("MDESIGN"), series), file, kCheckMixArea);
+    found = mixes.locate([code](const xb::WorkArea& a) { return a.get("code").toDouble() == code; });
+    if (standardRow) {
+      if (!found) mixes.appendBlank();
       found = true;
+      for (int i = 0; i < standardFields.size(); ++i)
+        if (mixes.fieldPos(standardFields[i].name)) mixes.replace(standardFields[i].name, standardRow->values[i]);
+    }
+    if (found) {
       for (int k = 0; k < 3; ++k)
         mixes.replace(k == 0 ? QStringLiteral("mmult") : QStringLiteral("mmult%1").arg(k), mmult[size_t(k)]);
       if (mixes.buffering() != xb::Buffering::None) {
@@ -135,12 +162,14 @@ void SuperchkForm::s_gaesan() {
     }
   } catch (...) {
     const shell::FailureInfo info = shell::describe(std::current_exception(), QStringLiteral("s_gaesan"), statement, 0);
-    for (int a : {kCheckMultipliersArea, kCheckMixArea}) s.close(a);
+    for (int a : {kCheckMultipliersArea, kCheckStandardArea, kCheckMixArea})
+      if (s.used(a)) s.close(a);
     s.select(selected);
     shell::err_chk(info);
     return;
   }
-  for (int a : {kCheckMultipliersArea, kCheckMixArea}) s.close(a);
+  for (int a : {kCheckMultipliersArea, kCheckStandardArea, kCheckMixArea})
+    if (s.used(a)) s.close(a);
   s.select(selected);
 
   // The correction on a record of the check's own: no moisture, no overlaps,

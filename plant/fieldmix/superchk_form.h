@@ -14,8 +14,8 @@ class Runtime;
 
 namespace fieldmix {
 
-// The work areas the check opens its two files in, and closes again.
-inline constexpr int kCheckMultipliersArea = 95, kCheckMixArea = 96;
+// The work areas the check opens its files in, and closes again.
+inline constexpr int kCheckMultipliersArea = 95, kCheckMixArea = 96, kCheckStandardArea = 97;
 
 class SuperchkForm : public QDialog {
   Q_OBJECT
@@ -25,8 +25,9 @@ class SuperchkForm : public QDialog {
   bool openForm();
 
   // The check: the first zero input takes the focus; otherwise the
-  // multipliers of the last row of SDBF\HJBHAP go into the mix's row of its
-  // series file, and the labels show the mix's windows for the batch.
+  // multipliers of the latest field-mix report go into the mix's row of the
+  // workstation's series file (made from the standard mix table when
+  // missing), and the labels show the mix's windows for the batch.
   void s_gaesan();
 
   QLineEdit* input(const QString& name) const { return inputs_.value(name); }

@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
+#include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/session.h"
 #include "schema/schema.h"
@@ -19,18 +22,16 @@ namespace {
 
 using Values = std::map<QString, QVariant>;
 
-// The program folder's multipliers table and series file 2, made here as a
-// plant keeps them; another form's record stands in area 1.
+// Two field-mix reports, the later one's multipliers in force, and a series
+// file 2 the workstation holds from earlier (its mixes are not in the
+// standard mix table); another form's record stands in area 1.
 struct CheckPlant : shell::testing::Plant {
   QDialog other;
   CheckPlant(bool withFiles = true) {
+    addRow("HJBHAP", "2026040101", {{"hmult", 9.0}});
+    addRow("HJBHAP", "2026040102", {{"hmult", 1.2}, {"hmult1", 1.5}});
     if (withFiles) {
-      QDir(ws()).mkpath("SDBF");
       QDir(ws()).mkpath("MDBF");
-      const QString last = QDir(ws()).filePath("SDBF/hjbhap.dbf");
-      xb::DbfTable::create(last, schema::table("HJBHAP").fields);
-      append(last, {{"hmult", 9.0}});
-      append(last, {{"hmult", 1.2}, {"hmult1", 1.5}});
       const QString mixes = QDir(ws()).filePath("MDBF/mdesign2.dbf");
       xb::DbfTable::create(mixes, schema::table("MDESIGN").fields);
       append(mixes, {{"msx", "2"}, {"code", 5.0}, {"g25", 999.0}});
@@ -56,7 +57,7 @@ struct CheckPlant : shell::testing::Plant {
 
 struct Shown {
   std::unique_ptr<SuperchkForm> f;
-  explicit Shown(CheckPlant& p) : f(std::make_unique<SuperchkForm>(*p.rt)) {
+  explicit Shown(shell::testing::Plant& p) : f(std::make_unique<SuperchkForm>(*p.rt)) {
     EXPECT_TRUE(f->openForm());
     f->show();
     QApplication::setActiveWindow(f.get());
@@ -142,19 +143,126 @@ TEST(Superchk, AMissingCodeShowsZerosAndStoresNothing) {
   EXPECT_DOUBLE_EQ(p.mixField(2, "mmult"), 0);
 }
 
-TEST(Superchk, AMissingFileGoesToTheErrorBox) {
-  for (const char* series : {"2", "3"}) {
-    SCOPED_TRACE(series);
-    CheckPlant p(QByteArray(series) == "3");  // "3": the multipliers there, no series file 3
+// A series the workstation has no file of gets one, from the standard mix
+// table (here without mixes of the series): zeros, no error. A table the data
+// folder lacks goes to the error box.
+TEST(Superchk, AMissingSeriesFileIsMadeAndAMissingTableGoesToTheErrorBox) {
+  {
+    CheckPlant p(false);
     Shown s(p);
-    s.type(series, "7", "1", "1");
+    s.type("2", "7", "1", "1");
+    ui::ScriptedAnswers answers;  // the correction's word on a mix without gravel
+    s.f->s_gaesan();
+    for (const ui::Message& m : answers.seen()) EXPECT_FALSE(m.title.contains("에러")) << m.text.toStdString();
+    EXPECT_EQ(s.text("sig1"), "   0");
+    EXPECT_EQ(xb::DbfTable::open(QDir(p.ws()).filePath("MDBF/mdesign2.dbf"))->recordCount(), 0);
+  }
+  {
+    CheckPlant p;
+    ASSERT_TRUE(QFile::remove(QDir(p.data()).filePath("kdbf/hjbhap.dbf")));
+    Shown s(p);
+    s.type("2", "7", "1", "1");
     ui::ScriptedAnswers yes([](const ui::Message&) { return ui::Answer::Yes; });
     s.f->s_gaesan();
     ASSERT_EQ(yes.seen().size(), 1);
     EXPECT_TRUE(yes.seen()[0].title.contains("에러")) << yes.seen()[0].title.toStdString();
     EXPECT_TRUE(s.text("sig1").isEmpty());
     EXPECT_EQ(p.rt->session().selected(), 1);
+    EXPECT_FALSE(p.rt->session().used(kCheckMultipliersArea));
   }
+}
+
+// A workstation made today on a data folder that holds the plant's standard
+// mixes and field-mix reports: the check finds what it reads there.
+struct FreshPlant : shell::testing::Plant {
+  QDialog other;
+  FreshPlant() {
+    addRow("HJBHAP", "2026040101", {{"hmult", 9.0}});
+    addRow("HJBHAP", "2026040102", {{"hmult", 1.2}, {"hmult1", 1.3}});
+    addMix({{"msx", " 2"}, {"code", 7.0}, {"gmax", "25"}, {"hcgd", 24.0}, {"slmp", 150.0}, {"g25", 800.0},
+            {"cement", 350.0}, {"water", 300.0}, {"water2", 200.0}});
+    addMix({{"msx", "3"}, {"code", 7.0}, {"g25", 999.0}});
+    addForm("SONGTEST", {{"2026040101"}});
+    startWith(other, "SONGTEST");
+  }
+  // A mix of the standard mix table, stored as the standard mix screen of
+  // any workstation stores it.
+  void addMix(const Values& v) {
+    auto t = xb::Container::open(schema::containerPath(data(), schema::kMixContainer)).openTable("MDESIGN");
+    xb::Row r = t->blankRow();
+    for (int i = 0; i < t->fields().size(); ++i)
+      if (auto it = v.find(t->fields()[i].name.toLower()); it != v.end()) r.values[i] = it->second;
+    t->append(r);
+  }
+  void setMix(int recno, const char* field, const QVariant& v) {
+    auto t = xb::Container::open(schema::containerPath(data(), schema::kMixContainer)).openTable("MDESIGN");
+    xb::Row r = t->read(recno);
+    r.values[t->fieldIndex(field)] = v;
+    t->write(recno, r);
+  }
+  QVariant copied(const char* field, int recno = 1) {
+    auto t = xb::DbfTable::open(QDir(ws()).filePath("MDBF/mdesign2.dbf"), xb::OpenMode::ReadOnly);
+    if (recno > t->recordCount()) return {};
+    return t->read(recno).values[t->fieldIndex(field)];
+  }
+};
+
+TEST(Superchk, WindowsOnAFreshWorkstation) {
+  FreshPlant p;
+  ASSERT_FALSE(QFileInfo::exists(QDir(p.ws()).filePath("MDBF/mdesign2.dbf")));
+  Shown s(p);
+  struct Case {
+    const char* volume;
+    const char *label, *text;
+  };
+  const Case cases[] = {
+      {"1", "sag1", " 824"},    {"1", "hag1", " 776"},    // 800 x 1.03, x 0.97
+      {"1", "saw2", " 202"},    {"1", "haw2", " 198"},    // 200 x 1.01, x 0.99
+      {"1", "hyw2", " 200"},    {"1", "sic1", " 350"},
+      {"12.5", "sag1", "****"}, {"12.5", "hag1", "9700"},  // 10300 has no room in four
+      {"20", "haw1", "5940"},   {"20", "hag1", "****"},    // 15520
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.label) + " at " + c.volume);
+    s.type("2", "7", c.volume, "1");
+    ui::ScriptedAnswers answers;
+    s.f->s_gaesan();
+    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+    EXPECT_EQ(s.text(c.label), c.text);
+  }
+  EXPECT_EQ(s.text("gugyk"), "25- 24-150");
+  // The series' file now on the workstation, its mix carrying the latest
+  // report's multipliers; series 3's mix of the same code stays out of it.
+  EXPECT_DOUBLE_EQ(p.copied("g25").toDouble(), 800);
+  EXPECT_DOUBLE_EQ(p.copied("mmult").toDouble(), 1.2);
+  EXPECT_DOUBLE_EQ(p.copied("mmult1").toDouble(), 1.3);
+  EXPECT_DOUBLE_EQ(p.copied("mmult2").toDouble(), 1);
+  EXPECT_FALSE(p.copied("code", 2).isValid());
+  EXPECT_EQ(p.rt->session().selected(), 1);
+  for (int a : {kCheckMultipliersArea, kCheckMixArea, kCheckStandardArea}) EXPECT_FALSE(p.rt->session().used(a));
+}
+
+// Another workstation changes the mix and writes a newer report after this
+// one made its series file: the next check takes both, the file follows.
+TEST(Superchk, AChangedMixAndANewerReportOfAnotherWorkstation) {
+  FreshPlant p;
+  Shown s(p);
+  s.type("2", "7", "1", "1");
+  s.f->s_gaesan();
+  ASSERT_EQ(s.text("sag1"), " 824");
+  p.setMix(1, "G25", 860.0);
+  p.addMix({{"msx", "2"}, {"code", 8.0}, {"g25", 700.0}});
+  p.addRow("HJBHAP", "2026040103", {{"hmult", 1.1}});
+  s.f->s_gaesan();
+  EXPECT_EQ(s.text("sag1"), " 886");  // 885.8
+  EXPECT_EQ(s.text("hag1"), " 834");  // 834.2
+  EXPECT_DOUBLE_EQ(p.copied("g25").toDouble(), 860);
+  EXPECT_DOUBLE_EQ(p.copied("mmult").toDouble(), 1.1);
+  // A mix added to the table after the file was made is found too.
+  s.type("2", "8", "1", "1");
+  s.f->s_gaesan();
+  EXPECT_EQ(s.text("sag1"), " 721");
+  EXPECT_DOUBLE_EQ(p.copied("code", 2).toDouble(), 8);
 }
 
 }  // namespace

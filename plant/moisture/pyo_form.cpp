@@ -486,16 +486,24 @@ void PyoForm::importCustomer() {
   refreshForm();
 }
 
+namespace {
+
+// A value with the places of its column, as the report prints it: 200.0
+// beside 201.2, not 200.
+QString placed(double v, int decimals) { return num::str(v, 12, decimals).trimmed(); }
+
+}  // namespace
+
 void PyoForm::showReading(int i, const ReadingResult& r) {
-  setBox(dBox(i), num::shortest(r.d));
-  setBox(eBox(i), num::shortest(r.e));
-  setBox(p1Box(i), num::shortest(r.p1));
-  setBox(p2Box(i), num::shortest(r.p2));
+  setBox(dBox(i), placed(r.d, 1));
+  setBox(eBox(i), placed(r.e, 2));
+  setBox(p1Box(i), placed(r.p1, 1));
+  setBox(p2Box(i), placed(r.p2, 1));
 }
 
 void PyoForm::showPair(int pair, const PairResult& r) {
-  setBox(errorBox(pair), num::shortest(r.r));
-  setBox(meanBox(pair), num::shortest(r.x));
+  setBox(errorBox(pair), placed(r.r, 1));
+  setBox(meanBox(pair), placed(r.x, 1));
 }
 
 void PyoForm::화면계산표시() {
@@ -539,8 +547,8 @@ void PyoForm::reverseEntry(int pair) {
   writeSandLog(*wa, log);
   showReading(2 * pair - 1, shown.first);
   showReading(2 * pair, shown.second);
-  setBox(psBox(2 * pair - 1), num::shortest(shown.first.p1));
-  setBox(psBox(2 * pair), num::shortest(shown.second.p1));
+  setBox(psBox(2 * pair - 1), placed(shown.first.p1, 1));
+  setBox(psBox(2 * pair), placed(shown.second.p1, 1));
   showPair(pair, shown.pair);
   shell::s_save(rt());
   refreshForm();

@@ -73,11 +73,12 @@ TEST(PyoScreen, TypedReadingsAreRecalculatedShownAndStored) {
   PyoForm& f = p.open();
   p.type("시료2", "500.0");
   p.type("용기시료2", "998.8");
-  EXPECT_EQ(p.shown("Text4"), "200");
+  // A whole D keeps the place of its neighbour: "200.0" beside "201.2".
+  EXPECT_EQ(p.shown("Text4"), "200.0");
   EXPECT_EQ(p.shown("Text5"), "201.2");
   EXPECT_EQ(p.shown("Text12"), "192.31");
   EXPECT_EQ(p.shown("Text20"), "2.6");
-  EXPECT_EQ(p.shown("Text21"), "3");
+  EXPECT_EQ(p.shown("Text21"), "3.0");
   EXPECT_EQ(p.shown("Text29"), "2.9");
   EXPECT_EQ(p.shown("Text40"), "0.4");
   EXPECT_EQ(p.shown("Text36"), "2.8");
@@ -89,7 +90,7 @@ TEST(PyoScreen, TypedReadingsAreRecalculatedShownAndStored) {
   EXPECT_EQ(p.g.text("ss1"), "2.600");
   // A density S2 is stored with the next commit and changes no result.
   p.type("Text2", "2.1");
-  EXPECT_EQ(p.shown("Text21"), "3");
+  EXPECT_EQ(p.shown("Text21"), "3.0");
   p.type("측정1", "3.4");
   EXPECT_DOUBLE_EQ(p.stored("gs2").toDouble(), 2.1);
   EXPECT_DOUBLE_EQ(p.stored("ps2").toDouble(), 3.0);
@@ -119,7 +120,7 @@ TEST(PyoScreen, ATypedMeanRegeneratesThePairAndPassingThroughKeepsTheMasses) {
   EXPECT_DOUBLE_EQ(p.stored("ps3").toDouble(), 3.9);
   EXPECT_DOUBLE_EQ(p.stored("ps4").toDouble(), 4.1);
   EXPECT_EQ(p.shown("Text30"), "3.8");
-  EXPECT_EQ(p.shown(PyoForm::meanBox(2)), "4");
+  EXPECT_EQ(p.shown(PyoForm::meanBox(2)), "4.0");
   EXPECT_EQ(p.shown(PyoForm::errorBox(2)), "0.2");
   // The next recalculation works every reading with gs1, and leaving the
   // unchanged mean box then draws nothing.

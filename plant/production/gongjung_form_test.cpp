@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "frame/boxes.h"
@@ -14,6 +16,7 @@
 #include "plant/production/overlap_boxes.h"
 #include "plant/weighing/test_fixture.h"
 #include "platform/paths/paths.h"
+#include "platform/report/layout.h"
 #include "platform/sql/connection.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -246,6 +249,55 @@ TEST(GongjungPrint, ARangeWithoutDocumentsIsToldAndPrintsNothing) {
   EXPECT_EQ(out.pages, 0);
   ASSERT_EQ(answers.seen().size(), 1);
   EXPECT_TRUE(answers.seen().first().text.contains(QStringLiteral("인쇄할 서류가 없습니다")));
+}
+
+// Every figure of the printed log stands inside its cell, a visible gap
+// before the cell's right rule: set values, weighed values, errors and
+// tolerances of both batches of a page.
+TEST(GongjungPrint, FiguresKeepClearOfTheirCellsRightRule) {
+  WeighingPlant p;
+  p.addRow("GONGJUNG", batch("2026030201", {{"SIR1", " 1001"}, {"SIR8", "  601"}}));
+  p.addRow("GONGJUNG", batch("2026030201", {{"SIR1", "  999"}}));
+  auto f = shell::testing::openShown<GongjungForm>(p);
+  ui::ScriptedAnswers quiet;
+  p.g.set("SS_DOCU", "2026030201");
+  p.g.set("LL_DOCU", "2026030201");
+  p.g.set("인쇄양식", 1);
+  p.g.set("TOP_MARGIN", 0);
+  p.g.set("HOR_MARGIN", 0);
+  const QString pdf = p.dir.filePath("log.pdf");
+  ASSERT_EQ(prt_gong(*p.rt, shell::PrintTarget::Pdf, pdf).pages, 1);
+  // The copy that printed, with its cells.
+  const report::Layout printed =
+      report::Layout::load(QDir(paths::lookup(p.ws(), {"PRINT"})).filePath(QStringLiteral("PRT_DOCU.json")));
+  QProcess run;
+  run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(run.waitForFinished());
+  const QString html = QString::fromUtf8(run.readAllStandardOutput());
+  const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  const QRegularExpression figure(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+  auto units = [](double pt) { return pt * 10000 / 72; };
+  int checked = 0;
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    if (!figure.match(m.captured(5)).hasMatch()) continue;
+    const double cx = units((m.captured(1).toDouble() + m.captured(3).toDouble()) / 2);
+    const double cy = units((m.captured(2).toDouble() + m.captured(4).toDouble()) / 2);
+    // The smallest ruled cell around the figure.
+    const report::Item* cell = nullptr;
+    for (const report::Item& i : printed.items) {
+      if (i.objtype != report::objtype::Box) continue;
+      if (cx < i.hpos || cx > i.hpos + i.width || cy < i.vpos || cy > i.vpos + i.height) continue;
+      if (!cell || double(i.width) * i.height < double(cell->width) * cell->height) cell = &i;
+    }
+    if (!cell || cell->height > 3000) continue;  // a figure of the frame, not of a cell
+    ++checked;
+    const double gap = (cell->hpos + cell->width) * 72.0 / 10000 - m.captured(3).toDouble();
+    // Half a millimetre at least: a figure against its rule reads as one with the next cell's.
+    EXPECT_GE(gap, 1.4) << m.captured(5).toStdString() << " ends " << gap << " pt before its rule";
+  }
+  EXPECT_GE(checked, 40);  // the two batches' set and weighed values at least
 }
 
 // The print halves and the tolerance table are the workstation's own files,

@@ -243,8 +243,10 @@ report::Layout gongjungLayout() {
       for (int c = 0; c < 6; ++c) {
         const int cx = mg.x(c), cw = mg.span(c, 1);
         cell(l, y, cx, cw, kLine, c == 0);
+        // The figures stand clear of their cell's right rule, or a value
+        // reads as one with the next column's.
         report::Item it = c == 0 ? textItem(exprs[c], y + 500, cx, cw, kLine - 1000, 7.5, Align::Center, true)
-                                 : fieldItem(exprs[c], y + 500, cx + 100, cw - 200, kLine - 1000, 7.5,
+                                 : fieldItem(exprs[c], y + 500, cx + 300, cw - 600, kLine - 1000, 7.5,
                                              c == 4 ? Align::Center : Align::Right);
         l.items.append(it);
       }

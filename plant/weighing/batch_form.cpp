@@ -550,6 +550,10 @@ bool BatchForm::importPanel() {
   commitRows();
   table().goBottom();
   refreshForm();
+  // The last document is shown as a move of the list shows one: remembered,
+  // highlighted, named in the search box and recalculated, so that no result
+  // of the document shown before stays beside its values.
+  if (frame::RecordList* list = recordList(); list && !table().eof()) list->rowStep();
   if (dong_ && listRow >= 0 && panelList_ && listRow < panelList_->rowCount()) panelList_->setCurrentCell(listRow, 1);
   return true;
 }

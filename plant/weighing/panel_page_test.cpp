@@ -4,10 +4,13 @@
 // failed query.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "frame/docsearch.h"
+#include "frame/recordlist.h"
 #include "plant/weighing/dong_form.h"
 #include "plant/weighing/test_fixture.h"
 #include "plant/weighing/wcon_form.h"
@@ -116,6 +119,78 @@ TEST(PanelPage, TickedBatchesBecomeTheRowsOfANewDocument) {
     EXPECT_EQ(answers.seen().last().text, "선택한 자료가 없어 입력하지 않았습니다.");
   }
   EXPECT_EQ(p.rows("DONG"), 3);
+}
+
+// What every box shows, by name.
+std::map<QString, QString> shownBoxes(const weighing::BatchForm& f) {
+  std::map<QString, QString> out;
+  for (const frame::InputBox* b : f.findChildren<frame::InputBox*>())
+    if (!b->objectName().isEmpty()) out[b->objectName()] = b->text().trimmed();
+  return out;
+}
+
+// After an import the form shows the imported document as if it had just
+// been chosen: every box as a fresh opening on it shows it, the list's
+// highlight on its row and its number in the search box.
+TEST(PanelPage, AfterAnImportEveryBoxShowsTheImportedDocument) {
+  for (const char* table : {"DONG", "WCON"}) {
+    SCOPED_TRACE(table);
+    PanelPlant p(QString::fromLatin1(table), 1);
+    // The document shown before the import has weighed values of its own.
+    {
+      auto t = xb::Container::open(p.kdbf()).openTable(table);
+      xb::Row r = t->read(1);
+      r.values[t->fieldIndex(QString::fromLatin1(table) == "DONG" ? "GO1" : "G1")] = 980.0;
+      r.values[t->fieldIndex(QString::fromLatin1(table) == "DONG" ? "SA1" : "S")] = 1570.0;
+      t->write(1, r);
+    }
+    std::map<QString, QString> afterImport;
+    {
+      std::unique_ptr<weighing::BatchForm> f;
+      if (QString::fromLatin1(table) == "DONG")
+        f = openShown<weighing::DongForm>(p);
+      else
+        f = openShown<weighing::WconForm>(p);
+      f->recordList()->setFocus();
+      QApplication::processEvents();
+      ASSERT_EQ(f->panelList()->rowCount(), 2);
+      f->tick(0);
+      f->tick(1);
+      {
+        ui::ScriptedAnswers answers(yes);
+        ASSERT_TRUE(f->importPanel());
+      }
+      QApplication::processEvents();
+      ASSERT_EQ(p.rows(table), 3);
+      xb::WorkArea& wa = f->table();
+      ASSERT_EQ(wa.recno(), 3);
+      EXPECT_EQ(wa.get("docuno").toString().trimmed(), "2026030202");
+      EXPECT_EQ(f->search()->box()->text().trimmed(), "2026030202");
+      EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2026030202");
+      frame::RecordListModel* m = f->recordList()->listModel();
+      for (int row = 0; row < m->rowCount(); ++row) {
+        const bool lit = m->data(m->index(row, 1), Qt::BackgroundRole).value<QColor>() == QColor(255, 157, 255);
+        EXPECT_EQ(lit, m->recnoAt(row) == 3) << "row " << row;
+      }
+      afterImport = shownBoxes(*f);
+      f->reject();
+    }
+    std::unique_ptr<weighing::BatchForm> again;
+    if (QString::fromLatin1(table) == "DONG")
+      again = openShown<weighing::DongForm>(p);
+    else
+      again = openShown<weighing::WconForm>(p);
+    again->recordList()->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(again->table().recno(), 3);
+    const std::map<QString, QString> fresh = shownBoxes(*again);
+    ASSERT_FALSE(fresh.empty());
+    for (const auto& [name, text] : fresh) {
+      auto it = afterImport.find(name);
+      ASSERT_NE(it, afterImport.end()) << name.toStdString();
+      EXPECT_EQ(it->second, text) << name.toStdString();
+    }
+  }
 }
 
 TEST(PanelPage, AnImportedDocumentPrintsItsMassesAndTheSetValuesOfItsMoisture) {

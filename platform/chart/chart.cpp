@@ -264,11 +264,11 @@ void applyRange(QValueAxis* axis, const Range& data, double fmin, double fmax, d
     if (std::isnan(fmax)) hi += room;
   }
   axis->setRange(lo, hi);
-  if (major > 0 || padded) {
+  if (major > 0 || padded || whole) {
     // The ticks on round values; a padded end falls between two of them.
     const double step = major > 0 ? major : niceStep(hi - lo, whole);
     axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(padded ? std::ceil(lo / step - 1e-9) * step : lo);
+    axis->setTickAnchor(padded || major <= 0 ? std::ceil(lo / step - 1e-9) * step : lo);
     axis->setTickInterval(step);
   } else if (std::isnan(fmin) && std::isnan(fmax)) {
     axis->applyNiceNumbers();  // a range from the data gets round ends
@@ -345,7 +345,8 @@ void buildLines(QChart* chart, const Chart& c, const Datasheet& d) {
     xAxis = a;
   } else {
     auto* a = valueAxis(c.format.xTitle);
-    applyRange(a, xr, c.format.xMin, c.format.xMax, c.format.xMajor, Pad::Both);
+    // A control chart's points are numbered: its axis marks whole numbers.
+    applyRange(a, xr, c.format.xMin, c.format.xMax, c.format.xMajor, Pad::Both, c.type == Type::ControlChart);
     xAxis = a;
   }
   auto* yAxis = valueAxis(c.format.yTitle);
