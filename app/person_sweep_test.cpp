@@ -80,23 +80,7 @@ const QString kAsk = QStringLiteral("저장 확인");
 
 // Faults the sweep finds that are being mended elsewhere: told, not failed.
 // (form, the kind of entry as the fault names it, or its start)
-const QList<std::pair<QString, QString>> kKnown{
-    // The form's own steps, mended on their own.
-    {"MWONGA", "after a message"},
-    // A box redrawn with another's value on the press keeps the value it
-    // showed before as what it showed: the person is asked about the value on
-    // screen, and 아니오 drops what was typed over it.
-    {"STREP", "text"}, {"STREP2", "text"}, {"KANGDO", "text"}, {"BAEHAPSU", "text"}, {"GONGJUNG", "text"},
-    // The dates that follow from the shipping date are written and committed
-    // outside the form's step: the same value is asked about twice.
-    {"STREP", "calendar"}, {"STREP2", "calendar"}, {"KANGDO", "calendar"},
-    {"SATEST", "number"}, {"STTEST", "number"}, {"STIP", "number"},
-    {"CONJIL", "calendar"}, {"STTEST", "calendar"}, {"PYO", "calendar"}, {"NHJBHAP", "calendar"},
-    {"DONG", "calendar"}, {"WCON", "calendar"}, {"MISUNG", "calendar"}, {"RECONJU", "calendar"},
-    // The earlier libraries' name box writes the name again at its leave.
-    {"HAPSUN25", "text"}, {"HAPSUN25", "after a message"}, {"HAPSUN25", "closing"},
-    {"GONGJUNG", "after a message"}, {"GONGJUNG", "closing"},
-};
+const QList<std::pair<QString, QString>> kKnown{};
 
 bool known(const QString& form, const QString& kind) {
   for (const auto& [f, k] : kKnown)
@@ -1013,11 +997,24 @@ class FormTrial {
       steps = typing(QStringLiteral("QM"));
     } else {
       // The focus went to no box the person can type into: the person presses
-      // into the box just answered (the window left as it is) and types.
+      // into the box just answered (the window left as it is), reads and
+      // answers what the press brings up (a form's own word on its document)
+      // and presses again, and types.
       at = answered.at;
       want = answered.mine(6);
+      early_ = true;
+      earlySeen_.clear();
       QPointer<QWidget> w(answered.widget);
-      steps << clickStep([w]() -> QWidget* { return w; }, [](QWidget* b) { return b->rect().center(); });
+      for (int press = 0; press < 3 && w; ++press) {
+        const qsizetype before = earlySeen_.size();
+        clickAt(w, w->rect().center());
+        QTest::qWait(kStepPause + 150);
+        if (earlySeen_.size() == before) break;
+      }
+      early_ = false;
+      for (const Seen& s : earlySeen_)
+        if (s.title == kAsk) fault(QStringLiteral("after a message"), QStringLiteral("asked at the press: \"%1\"").arg(s.text.left(60)));
+      if (!f_ || !w) return;
       steps << answered.steps(6, want);
     }
     std::printf("  after a message: %s\n", next ? qPrintable(next->objectName()) : "no box");

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -157,12 +158,15 @@ inline std::function<ui::Answer(const ui::Message&)> notingAnswers(QList<ui::Mes
 }
 
 // The menu's items named as a sweep reports them ("path > item"); with
-// KVQC_SWEEP_ONLY=<part of that name> only those, while a fault is looked into.
+// KVQC_SWEEP_ONLY=<part of that name> only those, while a fault is looked into
+// (several parts between '|': the items with any of them).
 inline QList<std::pair<QString, QAction*>> sweptItems(QMenuBar* bar) {
   QList<std::pair<QString, QAction*>> out;
+  const QStringList only = qEnvironmentVariable("KVQC_SWEEP_ONLY").split(u'|', Qt::SkipEmptyParts);
   for (const auto& [path, entry] : menuItems(bar)) {
     const QString where = path + QStringLiteral(" > ") + entry->text();
-    if (qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY") && !where.contains(qEnvironmentVariable("KVQC_SWEEP_ONLY")))
+    if (qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY") &&
+        std::none_of(only.begin(), only.end(), [&where](const QString& part) { return where.contains(part); }))
       continue;
     out.push_back({where, entry});
   }

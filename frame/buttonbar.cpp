@@ -107,14 +107,14 @@ void navigate(BaseForm& form, Move m) {
       wa.skip(-1);
       if (wa.bof()) {
         wa.goTop();
-        ui::message(QStringLiteral("보고 계신것이 이미 첫번째 입니다!"));
+        ui::message(QStringLiteral("보고 계신것이 이미 첫번째 입니다!"), form.windowTitle());
       }
       break;
     case Move::Next:
       wa.skip(1);
       if (wa.eof()) {
         wa.goBottom();
-        ui::message(QStringLiteral("보고 계신것이 이미 마지막번째 입니다!"));
+        ui::message(QStringLiteral("보고 계신것이 이미 마지막번째 입니다!"), form.windowTitle());
       }
       break;
   }

@@ -18,6 +18,7 @@
 #include "frame/recordlist.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
+#include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
@@ -160,7 +161,7 @@ int pickFound(const QList<Found>& rows, QWidget* parent) {
   QObject::connect(grid, &QTableWidget::cellDoubleClicked, &dlg, &QDialog::accept);
   lay->addWidget(grid);
   dlg.resize(75 * ch, 400);
-  dlg.exec();
+  ui::execOver(dlg);
   return rows.isEmpty() ? -1 : grid->currentRow();
 }
 

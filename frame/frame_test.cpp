@@ -274,6 +274,8 @@ TEST(Navigation, EachMoveEndsInTheRowStepAndStopsAtTheEnds) {
     if (s.message) {
       ASSERT_EQ(answers.seen().size(), 1);
       EXPECT_EQ(answers.seen()[0].text, QString::fromUtf8(s.message));
+      // Titled by the form, whichever window is active when it comes.
+      EXPECT_EQ(answers.seen()[0].title, f->windowTitle());
     } else {
       EXPECT_TRUE(answers.seen().isEmpty());
     }

@@ -19,6 +19,7 @@
 #include "frame/globals.h"
 #include "frame/lotlists.h"
 #include "frame/older.h"
+#include "frame/sharedwrite.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
@@ -504,7 +505,9 @@ void HeaderLookup::earlierNameLeft() {
       wa.replace(spec_.listName, typed);
     }
     xb::WorkArea& doc = form_.table();
-    if (!doc.eof()) doc.replace(spec_.nameField, typed);
+    // The box bound to the document's name has entered it already, asked
+    // about another's name; written again here it would undo a 아니오.
+    if (!doc.eof() && nameOnList_) doc.replace(spec_.nameField, typed);
     form_.rt().session().select(1);
     form_.화면계산표시();
     form_.refreshForm();
@@ -557,7 +560,9 @@ void HeaderLookup::nameAccepted() {
       shownCode_ = code;
       code_->setEditText(code);
     }
-    doc.replace(spec_.nameField, typed);
+    // The box bound to the document's name has entered it already, asked
+    // about another's name; written again here it would undo a 아니오.
+    if (nameOnList_) doc.replace(spec_.nameField, typed);
   }
   fresh_ = false;
   commitDocument();
@@ -647,10 +652,16 @@ bool HeaderLookup::eventFilter(QObject* o, QEvent* e) {
           refusing_ = false;
         }
         // The library lookups of HAPSUN25 recalculate whenever the code box is left.
+        // Not as the closing form hides (its results are released by then),
+        // nor where a question's window took the focus: the box is not left.
+        // The recalculation is the form's own step.
         if (o == code_ && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
+            static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason && form_.isVisible() &&
             formIs(form_.finame(), "HAPSUN25")) {
-          form_.화면계산표시();
-          form_.refreshForm();
+          runFormStep(*code_, [this] {
+            form_.화면계산표시();
+            form_.refreshForm();
+          });
         }
         break;
       default: break;

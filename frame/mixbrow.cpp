@@ -19,6 +19,7 @@
 #include "frame/cells.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
+#include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/session.h"
@@ -155,7 +156,7 @@ void mixbrow(shell::Runtime& rt) {
       place();
     });
     dlg.resize(1000, 600);
-    dlg.exec();
+    ui::execOver(dlg);
     leftOnBlank = dropBlank();
   }
   if (leftOnBlank) shell::pastLastRow(md);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "frame/cells.h"
+#include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/session.h"
@@ -118,7 +119,7 @@ void mixbrow1(shell::Runtime& rt) {
       if (row >= 0) view->setCurrentIndex(model.index(row, view->currentIndex().column()));
     });
     dlg.resize(1000, 600);
-    dlg.exec();
+    ui::execOver(dlg);
   }
   if (md.modified()) shell::reportCommit(rt, s.selected(), md.tableUpdate(false));
 }

@@ -459,8 +459,10 @@ void tellDeletedDocument(QObject* form) {
   // redraw's list) is told once.
   if (deletionBeingTold) return;
   deletionBeingTold = true;
-  ui::message(deletedDocumentText(), QStringLiteral("저장 확인"), ui::Icon::Warning);
   if (!formHost(form)) form = QApplication::activeModalWidget();
+  // A notice, no question about saving: it bears the caption of its form.
+  auto* w = qobject_cast<QWidget*>(form);
+  ui::message(deletedDocumentText(), w ? w->window()->windowTitle() : QString(), ui::Icon::Warning);
   // After the handler that wrote: the form's redraw stands on a live document.
   if (formHost(form))
     QTimer::singleShot(0, form, [form = QPointer<QObject>(form)] {

@@ -78,6 +78,9 @@ void BlendForm::initStep() {
 }
 
 void BlendForm::unloadStep() {
+  // A box or a code list left as the form hides (the focus going with it)
+  // would recalculate into the released results.
+  unloaded_ = true;
   vars::Registry& g = rt().g();
   releaseBlendResults(g, kind_);
   for (const QString& c : kChartPublics)
@@ -251,6 +254,7 @@ void BlendForm::commitLimits() {
 }
 
 void BlendForm::wholeDocument() {
+  if (unloaded_) return;
   xb::Session& s = rt().session();
   xb::WorkArea* jong = s.area(fp::kJongArea);
   xb::WorkArea* c1 = s.area(kBlendCurveAreas[0]);
@@ -308,6 +312,7 @@ void BlendForm::showBlend() {
 }
 
 void BlendForm::shortPass(bool second) {
+  if (unloaded_) return;
   Computation computation(*this);
   if (!locateDocument()) {
     // The framework's list step: the record on show is the document.

@@ -82,6 +82,7 @@ class BlendForm : public frame::BaseForm, public frame::panels::PanelHost {
   int computing_ = 0;
   bool atBox_ = false;
   bool zeroMet_ = false;
+  bool unloaded_ = false;  // closing: the results are released, nothing is computed
 };
 
 class HapsungForm : public BlendForm {

@@ -113,6 +113,32 @@ TEST(FlyasScreen, AnEmptyTableTheKindChoiceAndTheCaptions) {
   EXPECT_TRUE(quiet.seen().isEmpty());
 }
 
+// A document of no kind: the word comes once as the form opens, though it
+// recalculates the document several times then, and not again on the way
+// out; the first 종료 closes the form (a word at the press would take the
+// button's release).
+TEST(FlyasScreen, ADocumentOfNoKindIsToldOnceAndTheFirstCloseCloses) {
+  AshPlant p;
+  p.addRow("FLYAS", "2026122601", {{"GUBUN", 0}, {"BIJ1", 2.2}});
+  ui::ScriptedAnswers seen;
+  FlyasForm f(*p.rt);
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  QApplication::setActiveWindow(&f);
+  QApplication::processEvents();
+  EXPECT_EQ(texts(seen.seen()), QStringList{kFlyAshKindMessage});
+  frame::InputBox* box = f.box("비중2");
+  ASSERT_TRUE(box);
+  QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+  QApplication::processEvents();
+  auto* close = f.findChild<QPushButton*>(QStringLiteral("종료"));
+  ASSERT_TRUE(close);
+  QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+  QApplication::processEvents();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(texts(seen.seen()), QStringList{kFlyAshKindMessage});
+}
+
 TEST(FlyasScreen, AKindTypedOutsideTheListIsStoredAsNoneAndClearsTheResults) {
   AshPlant p;
   p.addRow("FLYAS", "2026122601", {{"GUBUN", 2}, {"BIJ1", 2.2}});

@@ -56,6 +56,8 @@ void FlyasForm::kindChosen(const QString& text) {
     const QString t = text.trimmed();
     wa->replace("gubun", t == QLatin1String("1") ? 1 : t == QLatin1String("2") ? 2 : 0);
   }
+  // A kind chosen is answered, also where it is the same wrong one again.
+  kindToldFor_.clear();
   화면계산표시();
 }
 
@@ -76,7 +78,7 @@ void FlyasForm::화면계산표시() {
   publish(rt().g(), r, w);
   if (!doc) {
     // No document: the kind reads 0, and there is nothing to show.
-    ui::message(kFlyAshKindMessage, windowTitle());
+    tellKind();
     return;
   }
   const QStringList labels = flyAshCaptionLabels();
@@ -87,11 +89,24 @@ void FlyasForm::화면계산표시() {
   }
   if (!r.kindValid) {
     // Nothing of an earlier document stays on the screen; nothing is committed.
-    ui::message(kFlyAshKindMessage, windowTitle());
+    tellKind();
     refreshForm();
     return;
   }
+  kindToldFor_.clear();
   commitAndRefresh();
+}
+
+void FlyasForm::tellKind() {
+  // The form recalculates a document several times as it opens, at each box
+  // left and as it closes: told once, else the press of 종료 that brought it
+  // loses its release to the box and the form stays.
+  xb::WorkArea* wa = tableOrNull();
+  const QString key = wa && !wa->eof() ? QStringLiteral("%1|%2|%3").arg(wa->recno()).arg(wa->get("docuno").toString().trimmed(), wa->get("gubun").toString())
+                                       : QStringLiteral("none");
+  if (key == kindToldFor_) return;
+  kindToldFor_ = key;
+  ui::message(kFlyAshKindMessage, windowTitle());
 }
 
 }  // namespace binder

@@ -23,7 +23,10 @@ class FlyasForm : public AshForm {
 
  private:
   void kindChosen(const QString& text);
+  // The kind's word, once for a document as it stands.
+  void tellKind();
   QComboBox* kind_ = nullptr;
+  QString kindToldFor_;
 };
 
 }  // namespace binder

@@ -5,13 +5,16 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "frame/formtop.h"
 #include "frame/buttonbar.h"
@@ -20,6 +23,7 @@
 #include "frame/mixbrow.h"
 #include "frame/older.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "platform/num/num.h"
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
@@ -225,6 +229,9 @@ void CertificateForm::build() {
   if (frame::DateBox* d = dateBox(QStringLiteral("Dpk1"))) {
     d->installEventFilter(this);
     connect(d, &frame::DateBox::editingFinished, this, [this, d] {
+      // The box's own question about another's date took the focus: the
+      // date is confirmed once that question is answered, not under it.
+      if (dpk1Deactivated_) return;
       if (d->value() == dpk1Seen_) return;
       dpk1Seen_ = d->value();
       shippingDateConfirmed();
@@ -251,9 +258,20 @@ void CertificateForm::build() {
 }
 
 bool CertificateForm::eventFilter(QObject* o, QEvent* e) {
+  // Only the box's own leave or pick confirms the date: the focus lost to a
+  // question's window ends no entry, and coming back from it (or from the
+  // calendar) starts none.
+  if (e->type() == QEvent::FocusOut && o->objectName() == QStringLiteral("Dpk1")) {
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+    dpk1Away_ = r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+    if (r == Qt::ActiveWindowFocusReason) {
+      dpk1Deactivated_ = true;
+      QTimer::singleShot(0, this, [this] { dpk1Deactivated_ = false; });
+    }
+  }
   if (e->type() == QEvent::FocusIn)
     if (auto* d = qobject_cast<frame::DateBox*>(o)) {
-      if (d->objectName() == QStringLiteral("Dpk1")) dpk1Seen_ = d->value();
+      if (d->objectName() == QStringLiteral("Dpk1") && !std::exchange(dpk1Away_, false)) dpk1Seen_ = d->value();
       if (d->objectName() == QStringLiteral("Embossedfield4")) importConfirmed_ = false;
     }
   return BaseForm::eventFilter(o, e);
@@ -293,14 +311,21 @@ void CertificateForm::beforePrintRows(const QString& docuno) {
 }
 
 void CertificateForm::shippingDateConfirmed() {
-  xb::WorkArea& wa = table();
-  if (wa.eof()) return;
-  const QDate t = wa.get("tdate").toDate();
-  wa.replace("cdate", t);
-  wa.replace("bdate", issueDate(t, wa.get("s21").toDouble(), wa.get("s71").toDouble()));
-  shell::reportCommit(rt(), 1, wa.tableUpdate(false));
-  table();
-  refreshForm();
+  xb::WorkArea& doc = table();
+  if (doc.eof()) return;
+  // The date entered goes in first, asked about where another changed it;
+  // the dates that follow from it are the form's own step, asked nothing.
+  if (doc.modified()) shell::reportCommit(rt(), 1, doc.tableUpdate(false));
+  frame::runFormStep(*this, [this] {
+    xb::WorkArea& wa = table();
+    if (wa.eof()) return;
+    const QDate t = wa.get("tdate").toDate();
+    wa.replace("cdate", t);
+    wa.replace("bdate", issueDate(t, wa.get("s21").toDouble(), wa.get("s71").toDouble()));
+    shell::reportCommit(rt(), 1, wa.tableUpdate(false));
+    table();
+    refreshForm();
+  });
 }
 
 bool CertificateForm::showInspectionList(xb::WorkArea& rchk) {

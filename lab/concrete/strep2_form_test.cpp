@@ -112,6 +112,8 @@ TEST(CertificateScreen, ADocumentDeletedElsewhereLeavesTheFormOnALiveOne) {
   type(*f, "s281", "31", kAway);
   ASSERT_EQ(answers.seen().size(), 1);
   EXPECT_EQ(answers.seen()[0].text, shell::deletedDocumentText());
+  // A notice of the form's, not the save question's.
+  EXPECT_EQ(answers.seen()[0].title, f->windowTitle());
   for (int r : {1, 2}) EXPECT_NE(p.stored("STREP2", "S21", r).toDouble(), 31.0) << r;
   ASSERT_FALSE(f->table().eof());
   EXPECT_EQ(f->table().recno(), other);
@@ -326,6 +328,50 @@ TEST(CertificateShippingDate, ShippingDateRuleOnlyWhenAChangedDateIsConfirmed) {
   emit d->calendarWidget()->clicked(QDate(2026, 4, 6));
   EXPECT_EQ(f->table().get("cdate").toDate(), QDate(2026, 4, 6));
   EXPECT_EQ(p.stored("STREP2", "BDATE").toDate(), QDate(2026, 5, 4));
+}
+
+// Another workstation stored a shipping date while this one showed the
+// certificate; a day picked here is asked about once, the answer is in the
+// file at once, and the dates that follow come from the date kept.
+TEST(CertificateShippingDate, AShippingDateStoredElsewhereIsAskedAboutOnce) {
+  const QDate theirs(2026, 5, 20), picked(2026, 4, 6);
+  const struct {
+    ui::Answer answer;
+    QDate tdate;
+  } cases[] = {{ui::Answer::Yes, picked}, {ui::Answer::No, theirs}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer == ui::Answer::Yes ? "예" : "아니오");
+    ConcretePlant p;
+    p.addRow("STREP2", certificate("2026040101"));
+    auto f = openShown<concrete::Strep2OnlyForm>(p);
+    frame::DateBox* d = f->dateBox("Dpk1");
+    ASSERT_NE(d, nullptr);
+    {
+      auto t = xb::Container::open(p.kdbf()).openTable("STREP2");
+      xb::Row row = t->read(1);
+      row.values[t->fieldIndex("TDATE")] = theirs;
+      t->write(1, row);
+    }
+    int questions = 0;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (!m.text.contains(QStringLiteral("바꾸었습니다"))) return m.defaultAnswer;
+      ++questions;
+      // The question's window takes the focus from the form, and gives it back.
+      QApplication::setActiveWindow(nullptr);
+      QApplication::processEvents();
+      QApplication::setActiveWindow(f.get());
+      return c.answer;
+    });
+    d->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    emit d->calendarWidget()->clicked(picked);
+    f->member(kAway)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(p.stored("STREP2", "TDATE").toDate(), c.tdate);
+    EXPECT_EQ(p.stored("STREP2", "CDATE").toDate(), c.tdate);
+    EXPECT_EQ(d->value(), c.tdate);
+  }
 }
 
 TEST(CertificateInvoice, TheInvoiceItemFillsTheRowFromTheChosenShipment) {

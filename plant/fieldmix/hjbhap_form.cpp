@@ -351,7 +351,7 @@ void HjbhapForm::화면계산표시() {
   keptHour_ = wa->get("t_hh").toString();
   keptMinute_ = wa->get("t_mm").toString();
   Result r;
-  if (!correctShown(rt(), wa->get("ad").toDouble() == 1, r)) {
+  if (!correctShown(rt(), wa->get("ad").toDouble() == 1, r, &gravelToldFor_)) {
     refreshForm();
     return;
   }

@@ -59,6 +59,7 @@ class HjbhapForm : public frame::BaseForm {
  private:
   void clearMaterialBoxes();
   Result last_;
+  QString gravelToldFor_;  // the document last told its mix has no gravel
   QString keptHour_, keptMinute_;
   int recalcs_ = 0;
   QComboBox* layout_ = nullptr;

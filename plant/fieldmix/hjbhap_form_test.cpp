@@ -1,4 +1,5 @@
 #include "plant/fieldmix/hjbhap_form.h"
+#include "plant/fieldmix/nhjbhap_form.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +8,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <map>
 
 #include "frame/boxes.h"
+#include "frame/buttonbar.h"
 #include "frame/mixbrow.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -264,6 +267,50 @@ TEST(Hjbhap, PassingThroughBoxesKeepsAMoistureStoredElsewhere) {
     EXPECT_DOUBLE_EQ(f->box(QString::fromUtf8(c.box))->number(), c.theirs);
     EXPECT_EQ(fieldRow(*f), want);
     EXPECT_DOUBLE_EQ(p.stored(1, "utw"), wantUtw);
+  }
+}
+
+
+// A document whose mix has no gravel at all: the screen tells so once as it
+// opens, though it recalculates the document several times then, and not
+// again on the way out; the first 종료 closes the form (a word at the press
+// would take the button's release).
+template <class F>
+void toldOnceAndClosedAtTheFirstPress(const QString& table, const Values& d, const char* boxName) {
+  FieldMixPlant p({d}, table);
+  p.addMix("1", 9, {{"SAND", 800}, {"WATER", 160}});
+  ui::ScriptedAnswers answers;
+  auto count = [&answers] {
+    int n = 0;
+    for (const ui::Message& m : answers.seen()) n += m.text == QStringLiteral("골재량이 없읍니다");
+    return n;
+  };
+  F f(*p.rt);
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  QApplication::setActiveWindow(&f);
+  QApplication::processEvents();
+  EXPECT_EQ(count(), 1);
+  frame::InputBox* box = f.box(QString::fromUtf8(boxName));
+  ASSERT_TRUE(box);
+  clickInto(box);
+  auto* bar = f.template findChild<frame::ButtonBar*>();
+  ASSERT_TRUE(bar);
+  clickInto(bar->button(QStringLiteral("종료")));
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(count(), 1);
+}
+
+TEST(FieldMixScreens, AMixWithoutGravelIsToldOnceAndTheFirstCloseCloses) {
+  {
+    SCOPED_TRACE("HJBHAP");
+    toldOnceAndClosedAtTheFirstPress<HjbhapForm>("HJBHAP", doc("2026031501", 9), "표면4");
+  }
+  {
+    SCOPED_TRACE("NHJBHAP");
+    toldOnceAndClosedAtTheFirstPress<NhjbhapForm>(
+        "NHJBHAP", {{"docuno", "2026031501"}, {"msx", "1"}, {"sno", 9.0}, {"hon", 1.0}, {"m3", 2.0}, {"time", "08:30"}},
+        "S1표면수");
   }
 }
 

@@ -121,11 +121,30 @@ Result hsujung(shell::Runtime& rt, bool noOverlap) {
   return r;
 }
 
-bool correctShown(shell::Runtime& rt, bool noOverlap, Result& out) {
+void tellMixWord(shell::Runtime& rt, const QString& message, QString* toldFor) {
+  // A screen recalculates one document several times as it opens, at each
+  // box left and as it closes: the word on its mix comes once, else the
+  // press of 종료 that brought it loses its release to the box.
+  QString key;
+  if (xb::WorkArea* doc = rt.session().area(1); doc && !doc->eof())
+    key = QStringLiteral("%1|%2|%3|%4")
+              .arg(doc->recno())
+              .arg(doc->get("docuno").toString().trimmed(), doc->get("msx").toString().trimmed())
+              .arg(doc->get("sno").toDouble());
+  if (message.isEmpty()) {
+    if (toldFor) toldFor->clear();
+    return;
+  }
+  if (toldFor && *toldFor == key) return;
+  if (toldFor) *toldFor = key;
+  ui::message(message);
+}
+
+bool correctShown(shell::Runtime& rt, bool noOverlap, Result& out, QString* toldFor) {
   rt.g().declare(QStringLiteral("입도계산안함"), noOverlap ? 1 : 0);
   out = hsujung(rt, noOverlap);
   rt.session().select(1);
-  if (!out.message.isEmpty()) ui::message(out.message);
+  tellMixWord(rt, out.message, toldFor);
   if (!out.ok) {
     ui::message(out.error, QString(), ui::Icon::Stop);
     // Overlaps typed that the correction cannot solve are not kept.

@@ -2,6 +2,8 @@
 // hsujung: the field mix correction applied to the current record of work
 // area 1 with the standard mix table MDESIGN in work area 50, its results
 // left in the publics that the field mix screens and reports read.
+#include <QString>
+
 #include "plant/fieldmix/correction.h"
 
 namespace shell {
@@ -32,8 +34,13 @@ Result hsujung(shell::Runtime& rt, bool noOverlap);
 
 // A field mix screen's run: 입도계산안함 set from `noOverlap`, hsujung on
 // area 1 (selected again afterwards), its word on a mix without gravel and a
-// refused run told to the user. False for a refused run.
-bool correctShown(shell::Runtime& rt, bool noOverlap, Result& out);
+// refused run told to the user. False for a refused run. With `toldFor`
+// (the screen's own), the word on the mix is told once for a document and
+// its mix.
+bool correctShown(shell::Runtime& rt, bool noOverlap, Result& out, QString* toldFor = nullptr);
+// The correction's word on the mix of area 1's document (none: nothing),
+// with `toldFor` once for a document and its mix.
+void tellMixWord(shell::Runtime& rt, const QString& message, QString* toldFor);
 // hmult, hmult1..hmult9 of the current row.
 std::array<double, 10> multipliersOf(const xb::WorkArea& doc);
 

@@ -220,7 +220,7 @@ void NhjbhapForm::화면계산표시() {
   }
   g.declare(QStringLiteral("h_양식"), 1);
   Result r;
-  if (!correctShown(rt(), wa->get("bp").toDouble() == 1, r)) {
+  if (!correctShown(rt(), wa->get("bp").toDouble() == 1, r, &gravelToldFor_)) {
     refreshForm();
     return;
   }

@@ -41,6 +41,7 @@ class NhjbhapForm : public frame::BaseForm {
  private:
   void publishLimits(const BatchLimits& b);
   BatchLimits last_;
+  QString gravelToldFor_;  // the document last told its mix has no gravel
   QString keptTime_;
   QComboBox* grading_ = nullptr;
   QCheckBox* check2_ = nullptr;

@@ -328,7 +328,7 @@ void GongjungForm::화면계산표시() {
   g.declare(QStringLiteral("입도계산안함"), noOverlap ? 1 : 0);
   const fieldmix::Result r = fieldmix::hsujung(rt(), noOverlap);
   table();
-  if (!r.message.isEmpty()) ui::message(r.message);
+  fieldmix::tellMixWord(rt(), r.message, &gravelToldFor_);
   // A mix without any coarse aggregate stops here; what was typed or taken
   // over is still committed.
   const bool gravel = r.ok && (r.o[1] + r.o[2] + r.o[3] + r.o[4]) != 0;

@@ -52,6 +52,7 @@ class GongjungForm : public frame::BaseForm {
  private:
   void showTimes();
   int recalcs_ = 0;
+  QString gravelToldFor_;  // the document last told its mix has no gravel
   QComboBox* import_ = nullptr;
   QComboBox* grading_ = nullptr;
   QComboBox* plant_ = nullptr;

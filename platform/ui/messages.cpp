@@ -1,11 +1,15 @@
 #include "platform/ui/messages.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -32,8 +36,60 @@ QMessageBox::StandardButton toButton(Answer a) {
   return QMessageBox::Ok;
 }
 
+// The window a box belongs to: the modal screen in front (the only one that
+// takes input), else the active window, else the window of the focus.
+// Without a window manager no window may be active at all.
+QWidget* ownerWindow() {
+  auto usable = [](QWidget* w) { return w && w->isVisible() ? w->window() : nullptr; };
+  if (QWidget* w = usable(QApplication::activeModalWidget())) return w;
+  if (QWidget* w = usable(QApplication::activeWindow())) return w;
+  return usable(QApplication::focusWidget());
+}
+
+// Centred over the window it belongs to, once its size is known: a window
+// manager would place it so; without one the box stands where Qt first put it.
+void centreOver(QWidget& box, const QWidget* over) {
+  QRect room;
+  if (QScreen* s = over ? over->screen() : box.screen()) room = s->availableGeometry();
+  const QRect target = over ? over->frameGeometry() : room;
+  if (!target.isValid()) return;
+  QRect r(QPoint(0, 0), box.frameGeometry().size());
+  r.moveCenter(target.center());
+  if (room.isValid()) {
+    r.moveRight(std::min(r.right(), room.right()));
+    r.moveBottom(std::min(r.bottom(), room.bottom()));
+    r.moveLeft(std::max(r.left(), room.left()));
+    r.moveTop(std::max(r.top(), room.top()));
+  }
+  box.move(r.topLeft());
+}
+
+class Box : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);
+    centreOver(*this, parentWidget() ? parentWidget()->window() : nullptr);
+  }
+};
+
+// Without a window manager nobody hands the focus back when a modal window
+// closes: the window it came over is made active again, so that its boxes
+// get their focus events and the next one typed into is stored.
+struct GiveBack {
+  QPointer<QWidget> w;
+  ~GiveBack() {
+    if (!w || !w->isVisible()) return;
+    w->activateWindow();
+    if (QApplication::activeWindow() != w) QApplication::setActiveWindow(w);
+  }
+};
+
 Answer onScreen(const Message& m) {
-  QMessageBox box(QApplication::activeWindow());
+  QWidget* over = ownerWindow();
+  Box box(over);
   box.setWindowTitle(titleFor(m));
   box.setText(m.text);
   switch (m.icon) {
@@ -57,18 +113,7 @@ Answer onScreen(const Message& m) {
   for (const auto& [button, word] : words)
     if (QAbstractButton* b = box.button(button)) b->setText(QString::fromUtf8(word));
   box.setDefaultButton(toButton(m.defaultAnswer));
-  // Without a window manager nobody hands the focus back when the box
-  // closes: the window it came over is made active again, so that its boxes
-  // get their focus events and the next one typed into is stored.
-  const QPointer<QWidget> came = box.parentWidget() ? box.parentWidget()->window() : QApplication::activeModalWidget();
-  struct GiveBack {
-    const QPointer<QWidget>& w;
-    ~GiveBack() {
-      if (!w || !w->isVisible()) return;
-      w->activateWindow();
-      if (QApplication::activeWindow() != w) QApplication::setActiveWindow(w);
-    }
-  } giveBack{came};
+  GiveBack giveBack{over};
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
@@ -84,12 +129,18 @@ void setDefaultTitle(const QString& title) { defaultTitle() = title; }
 QString titleFor(const Message& m) {
   if (!m.title.trimmed().isEmpty()) return m.title;
   QWidget* w = QApplication::activeWindow();
+  if (!w) w = ownerWindow();
   // A message just answered may still be the active window: the next one
   // takes the title of the screen it came from, not the message's.
   while (w && (qobject_cast<QMessageBox*>(w) || !w->isVisible()))
     w = w->parentWidget() ? w->parentWidget()->window() : nullptr;
   if (w && !w->windowTitle().trimmed().isEmpty()) return w->windowTitle();
   return defaultTitle();
+}
+
+int execOver(QDialog& d) {
+  GiveBack giveBack{ownerWindow()};
+  return d.exec();
 }
 
 Answer show(const Message& m) { return handler() ? handler()(m) : onScreen(m); }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace ui {
@@ -29,6 +30,11 @@ Answer show(const Message& m);
 void message(const QString& text, const QString& title = QString(), Icon icon = Icon::None);
 // A Yes/No box; true for Yes.
 bool yesNo(const QString& text, const QString& title, Icon icon = Icon::Question, bool defaultYes = true);
+
+// Runs a dialog of the program's modally (a browse, a list); when it closes
+// the window it came over is active again, as after a message box: without
+// a window manager nobody hands the focus back.
+int execOver(QDialog& d);
 
 // The title of a box that names none: the caption of the window it stands
 // over, else this (the program's caption). Qt's own default would be the

@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -90,6 +93,35 @@ TEST(MessageBox, ABoxWithoutATitleIsTitledByItsWindowOrTheProgram) {
     EXPECT_EQ(ui::titleFor({c.title, QStringLiteral("x")}), c.want) << c.want.toStdString();
   }
   ui::setDefaultTitle(QString());
+}
+
+
+// Without a window manager no window need be active when a message comes:
+// the box still stands over the modal screen it belongs to, not where Qt
+// would put a box of no window (the middle of the screen, or its corner).
+TEST(MessageBox, ABoxStandsOverTheScreenItBelongsToWhenNoWindowIsActive) {
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  QDialog form;
+  form.setWindowTitle(QStringLiteral("압축강도 시험 성적서1"));
+  form.setGeometry(room.right() - 420, room.top() + 20, 400, 200);
+  form.open();  // modal, as the menu opens a form
+  QApplication::processEvents();
+  QApplication::setActiveWindow(nullptr);
+  QRect at;
+  QString title;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    at = box->frameGeometry();
+    title = box->windowTitle();
+    box->accept();
+  });
+  ui::message(QStringLiteral("보고 계신것이 이미 첫번째 입니다!"));
+  EXPECT_TRUE(form.frameGeometry().contains(at.center())) << at.x() << "," << at.y();
+  EXPECT_EQ(title, form.windowTitle());
+  // Closed, the box hands the screen the keys again.
+  EXPECT_EQ(QApplication::activeWindow(), &form);
+  form.close();
 }
 
 }  // namespace
