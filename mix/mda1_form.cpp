@@ -137,6 +137,8 @@ Mda1Form::Mda1Form(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
         // As wide as its widest value (its mask, else its field's width): the
         // page scrolls rather than cut a value.
         QString widest = QString::fromLatin1(d.mask);
+        // The design date is shown as a date, wider than its eight stored digits.
+        if (QByteArray(d.field) == "SDATE") widest = QStringLiteral("8888.88.88");
         if (widest.isEmpty())
           if (xb::WorkArea* a = rt_.session().area(kFirstArea); a && a->fieldPos(QString::fromLatin1(d.field)))
             widest = QString(a->field(a->fieldPos(QString::fromLatin1(d.field))).width, QLatin1Char('9'));
