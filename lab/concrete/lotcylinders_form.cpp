@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "frame/cells.h"
 #include "frame/sharedwrite.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
@@ -36,11 +37,6 @@ const char* const kCarried[] = {"sa_code", "nap_code", "j_code", "m_code", "c_co
 const QString kAddTip = QStringLiteral("여기를 더블클릭 하거나 아래방향 화살키를 누르면 추가로 입력 할 수 있습니다!!!");
 
 QString trimmed(const QVariant& v) { return text::alltrim(v.toString()); }
-
-bool numberType(xb::FieldType t) {
-  using T = xb::FieldType;
-  return t == T::Numeric || t == T::Float || t == T::Double || t == T::Currency || t == T::Integer;
-}
 
 class GridModel : public xb::TableModel {
  public:
@@ -195,7 +191,7 @@ bool LotCylinderForm::enterCell(int row, int column, const QVariant& typed) {
   xb::Value v = typed;
   // A text for a number field is taken only when it is a number: a letter
   // never becomes a 0 over the stored value.
-  if (numberType(wa.field(pos).type) && typed.typeId() == QMetaType::QString) {
+  if (frame::numberFieldType(wa.field(pos).type) && typed.typeId() == QMetaType::QString) {
     static const QRegularExpression shape(QStringLiteral("^ *[+-]?(\\d+\\.?\\d*|\\.\\d+)? *$"));
     if (!shape.match(typed.toString()).hasMatch()) return false;
     v = num::val(typed.toString());
