@@ -135,6 +135,8 @@ const char* const kAlikeBoxes[] = {
 };
 
 bool alikeAllowed(const QString& where) {
+  // KVQC_NAMES_STRICT=1: no screen excused, while its names are mended.
+  if (qEnvironmentVariableIsSet("KVQC_NAMES_STRICT")) return false;
   for (const char* s : kAlikeBoxes)
     if (where == QString::fromUtf8(s)) return true;
   return false;
@@ -162,6 +164,7 @@ const struct {
 };
 
 bool uncaptioned(const QString& where, const QString& what) {
+  if (qEnvironmentVariableIsSet("KVQC_NAMES_STRICT")) return false;
   for (const auto& u : kUncaptioned)
     if (where == QString::fromUtf8(u.screen) && what == QStringLiteral("box ") + QString::fromUtf8(u.box)) return true;
   return false;
@@ -190,7 +193,9 @@ class Judge {
       return;
     }
     if (!hasWord(name)) return fault(QStringLiteral("no word in it"));
-    if (readOnScreen(name, texts_)) return;
+    // Boxes of one line that nothing else tells apart go by their place in it.
+    static const QRegularExpression place(QStringLiteral(" \\([0-9]+번째\\)$"));
+    if (readOnScreen(QString(name).remove(place), texts_)) return;
     for (const QString& f : fields)
       if (name.compare(f, Qt::CaseInsensitive) == 0) return fault(QStringLiteral("a field's name"));
     fault(QStringLiteral("not read on the screen"));

@@ -62,7 +62,9 @@ bool onLine(const QRect& a, const QRect& b) { return a.top() <= b.center().y() &
 
 }  // namespace
 
-QString boxCaption(const QWidget& box) {
+namespace {
+
+QString plainCaption(const QWidget& box) {
   const QVariant given = box.property("caption");
   if (given.isValid() && !given.toString().trimmed().isEmpty()) return given.toString().simplified();
   QWidget* parent = box.parentWidget();
@@ -180,6 +182,27 @@ QString boxCaption(const QWidget& box) {
   }
   if (rowOfBoxes && above && labelText(above) != name) return name + QLatin1Char(' ') + labelText(above);
   return name;
+}
+
+bool entryBox(const QWidget* w) { return qobject_cast<const InputBox*>(w) || qobject_cast<const DateBox*>(w); }
+
+}  // namespace
+
+QString boxCaption(const QWidget& box) {
+  const QString name = plainCaption(box);
+  QWidget* parent = box.parentWidget();
+  if (name.isEmpty() || !parent || box.property("caption").isValid() || !entryBox(&box)) return name;
+  // Boxes of one line that nothing on the form tells apart (a row of cells
+  // under no headings) are told by their place in the line.
+  const QRect r = box.geometry();
+  int place = 1, alike = 0;
+  for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w == &box || !entryBox(w) || !w->isVisibleTo(parent) || !onLine(w->geometry(), r)) continue;
+    if (w->property("caption").isValid() || plainCaption(*w) != name) continue;
+    ++alike;
+    if (w->geometry().left() < r.left()) ++place;
+  }
+  return alike ? QStringLiteral("%1 (%2번째)").arg(name).arg(place) : name;
 }
 
 QString cellCaption(const QAbstractItemView& view, const QModelIndex& at) {
