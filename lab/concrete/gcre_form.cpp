@@ -493,10 +493,7 @@ void GcreForm::화면계산표시() {
   shell::s_save(rt());
   // The row shown, to tell a deletion elsewhere from a row the period no longer lists.
   const bool shown = !wa->eof() && !wa->modified();
-  const QString key = shown && wa->fieldPos(QString::fromLatin1(shell::kRowKey))
-                          ? trimmed(wa->get(QString::fromLatin1(shell::kRowKey)))
-                          : QString();
-  const QString corporation = shown ? trimmed(wa->get(QStringLiteral("법인코드"))) : QString();
+  const xb::Row shownRow = shown ? wa->currentRow() : xb::Row{};
   const QString shownNumber = shown ? trimmed(wa->get("docuno")) : QString();
   const bool requeried = requeryPeriod();
   const QString want = trimmed(g.get("ddocuno"));
@@ -524,24 +521,8 @@ void GcreForm::화면계산표시() {
   refreshForm();
   // Standing on no row because another workstation deleted the one shown is told.
   if (!found && shown && requeried && !shownNumber.isEmpty() && shownNumber == want &&
-      !onServer(key, corporation, shownNumber))
+      view() && !view()->onServer(shownRow))
     shell::tellDeletedDocument(this);
-}
-
-bool GcreForm::onServer(const QString& key, const QString& corporation, const QString& docuno) const {
-  sql::Connection* c = shipping();
-  if (!c) return true;
-  try {
-    auto r = key.isEmpty()
-                 ? c->query(QStringLiteral("SELECT COUNT(*) FROM \"공시체대장\" WHERE \"법인코드\" = ? AND docuno = ?"),
-                            {corporation, docuno})
-                 : c->query(QStringLiteral("SELECT COUNT(*) FROM \"공시체대장\" WHERE %1 = ?")
-                                .arg(QString::fromLatin1(shell::kRowKey)),
-                            {key});
-    return !r || r->recordCount() == 0 || r->read(1).values.value(0).toInt() > 0;
-  } catch (const std::exception&) {
-    return true;
-  }
 }
 
 bool GcreForm::requeryPeriod() {

@@ -82,7 +82,6 @@ class GcreForm : public frame::BaseForm {
   // Whether the shipping database still holds the row with this key (or,
   // without a key, a row of this corporation and number); true when it
   // cannot be asked.
-  bool onServer(const QString& key, const QString& corporation, const QString& docuno) const;
   sql::Connection* shipping() const;
   void showPicture();
   void fillSamplers();

@@ -260,6 +260,19 @@ std::optional<xb::Row> View::serverRow(const xb::Row& held, int& found, bool byL
   return out;
 }
 
+bool View::onServer(const xb::Row& held) {
+  if (keyFields_.isEmpty()) return true;
+  try {
+    int found = 0;
+    serverRow(held, found);
+    if (found > 0) return true;
+    if (ownKeyField_ >= 0 && !hasOwnKey(held)) serverRow(held, found, true);
+    return found > 0;
+  } catch (const std::exception&) {
+    return true;
+  }
+}
+
 xb::Row View::readFresh(int recno) {
   xb::Row held = rows_->read(recno);
   if (keyFields_.isEmpty() || held.deleted) return held;

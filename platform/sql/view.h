@@ -52,6 +52,11 @@ class View : public xb::Store {
   // deleted and is held deleted from then on; rows the key cannot tell apart
   // come back as held.
   xb::Row readFresh(int recno) override;
+  // Whether the server still has `held`, a row this view listed before a
+  // requery (found by its key; one the view could not give a key, by the
+  // listed keys). True where the server cannot be asked: nothing is said
+  // gone on a guess.
+  bool onServer(const xb::Row& held);
 
   // UPDATE of the changed columns, or DELETE for a row newly deleted. Throws
   // sql::Error when the server refuses or no longer has the row (the row in

@@ -196,6 +196,36 @@ TEST_F(SqlViewOwnKey, RowsReadWithoutAKeyAreGivenOneAndEditedAlone) {
   EXPECT_EQ(keysOnServer("SAHO = '사'").value(0).size(), 36);
 }
 
+// A row a view listed is told gone only when the server has it no more: one
+// that only left the period is still there.
+TEST_F(SqlView, ARowListedBeforeARequeryIsToldGoneOnlyWhenDeleted) {
+  auto view = sql::View::open(*conn_, def(), march());
+  ASSERT_EQ(view->recordCount(), 2);
+  const xb::Row d1 = view->read(1), d2 = view->read(2);
+  QVariantHash april = march();
+  april["start_date"] = QDate(2024, 4, 1);
+  april["end_date"] = QDate(2024, 4, 30);
+  view->requery(sql::lookupIn(april));
+  EXPECT_TRUE(view->onServer(d1));
+  ASSERT_EQ(other_->exec("DELETE FROM 공시체대장 WHERE 법인코드 = 'A01' AND DOCUNO = 'D2'"), 1);
+  EXPECT_FALSE(view->onServer(d2));
+  EXPECT_TRUE(view->onServer(d1));
+}
+
+TEST_F(SqlViewOwnKey, AKeylessRowIsFoundByItsListedKeysOnceKeyedElsewhere) {
+  row("A01", "D1", "가", "2024-03-01 09:00:00", QString("k-1"));
+  auto view = sql::View::open(*conn_, ledger(), {{"v_법인코드", "A01"}});
+  ASSERT_EQ(view->recordCount(), 1);
+  xb::Row held = view->read(1);
+  EXPECT_TRUE(view->onServer(held));
+  // As listed without a key, before another workstation gave it one.
+  held.values[view->fieldIndex("ROWKEY")] = QString();
+  EXPECT_TRUE(view->onServer(held));
+  ASSERT_EQ(other_->exec("DELETE FROM 대장"), 1);
+  EXPECT_FALSE(view->onServer(held));
+  EXPECT_FALSE(view->onServer(view->read(1)));
+}
+
 // A server that refuses the key's write still lists the rows.
 TEST_F(SqlViewOwnKey, AKeyTheServerRefusesLeavesTheRowsListed) {
   row("A01", "D1", "가", "2024-03-01 09:00:00");
