@@ -127,6 +127,14 @@ void PropertyForm::addTable(const QStringList& headings, const QList<Row>& rows)
     for (const Row& r : rows)
       if (r.reverse && (d.member == r.m1 || d.member == r.m2)) d.onLeave = nullptr;
   addBoxes(boxes, body_);
+  // A box after the trials stands far from its row's caption, under a
+  // heading far above: it goes by both.
+  for (const Row& r : rows)
+    for (int k = 0; k < r.after.size(); ++k) {
+      const QString heading = headings.value(3 + k).simplified();
+      frame::InputBox* b = r.after[k].member.startsWith(QLatin1Char('=')) ? nullptr : box(r.after[k].member);
+      if (b && !heading.isEmpty()) b->setProperty("caption", r.caption.simplified() + QLatin1Char(' ') + heading);
+    }
   for (const Row& r : rows)
     if (r.reverse)
       for (const QString& m : {r.m1, r.m2})

@@ -65,6 +65,10 @@ void SummaryForm::itemRow(int row, const Item& it, int verdictCol, int dateCol) 
   }
   input(str(it.res), str(it.resField), row, 4, str(it.resMask), recalc(), {}, it.textResult);
   if (it.date) input(str(it.date), str(it.dateField), row, dateCol, {}, recalc());
+  // The limit's word ("이상", "이하") stands before the result on many rows:
+  // the result and the date go by the item.
+  nameBox(str(it.res), str(it.caption) + QStringLiteral(" 측정치"));
+  if (it.date) nameBox(str(it.date), str(it.caption) + QStringLiteral(" 검사일자"));
   resultLabel(str(it.verdict), row, verdictCol);
 }
 
