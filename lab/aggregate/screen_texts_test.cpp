@@ -230,6 +230,9 @@ TEST(BoxNames, BoxesWhoseCaptionsReadAlikeAreToldApartAsTheScreenShows) {
       {"GUNIT", opener<aggregate::GunitForm>(), "TEXT6", "3.실 적 율 기 준"},
       {"IPTEST", opener<aggregate::IptestForm>(), "비고2", "9. 평 균 비 고"},
       {"IPTEST", opener<aggregate::IptestForm>(), "기준2", "7. 평 균 기 준 치 % ~"},
+      // The first trial by its column as the second is.
+      {"BUSUNIP", opener<aggregate::BusunipForm>(), "물온도1", "4.물의 온도 1 회"},
+      {"SAND", opener<aggregate::SandForm>(), "Text1", "시료의 표건상태밀도(g/㎤) 측정치1"},
   };
   KindPlant p({});
   for (const Named& b : boxes) {
