@@ -152,7 +152,7 @@ void AcceptanceForm::nameGradingBoxes() {
       int row = 0, col = 0, rows = 0, cols = 0;
       g->getItemPosition(i, &row, &col, &rows, &cols);
       const QString sieve = text(g, row, 0), word = text(g, 1, col), unit = text(g, 2, col);
-      if (!sieve.isEmpty() && !word.isEmpty()) 
+      if (!sieve.isEmpty() && !word.isEmpty())
         b->setProperty("caption", QStringList{sieve, word, unit}.join(QLatin1Char(' ')).trimmed());
     }
 }
