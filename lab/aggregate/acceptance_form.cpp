@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -128,6 +129,32 @@ void AcceptanceForm::build() {
   check_->setGeometry(20, 264, 260, 26);
   addMember(check_);
   connect(check_, &QCheckBox::clicked, this, [this] { data_load(); });
+  nameGradingBoxes();
+}
+
+// The grading block heads each column with a word over its unit, and the
+// frame's rule reads only the unit: each box goes by its sieve row, the word
+// and the unit, as they read now (two rows are recaptioned by kind).
+void AcceptanceForm::nameGradingBoxes() {
+  if (!panel()) return;
+  auto text = [](QGridLayout* g, int row, int col) {
+    QLayoutItem* at = g->itemAtPosition(row, col);
+    auto* l = at ? qobject_cast<QLabel*>(at->widget()) : nullptr;
+    return l ? l->text().simplified() : QString();
+  };
+  namespace fp = frame::panels;
+  for (const QString& stem : {fp::kMass, fp::kPassing, fp::kUpper, fp::kLower})
+    for (int k = 1; k <= sieveCount(kind()) + 1; ++k) {
+      frame::InputBox* b = panel()->box(stem, k);
+      auto* g = b && b->parentWidget() ? qobject_cast<QGridLayout*>(b->parentWidget()->layout()) : nullptr;
+      const int i = g ? g->indexOf(b) : -1;
+      if (i < 0) continue;
+      int row = 0, col = 0, rows = 0, cols = 0;
+      g->getItemPosition(i, &row, &col, &rows, &cols);
+      const QString sieve = text(g, row, 0), word = text(g, 1, col), unit = text(g, 2, col);
+      if (!sieve.isEmpty() && !word.isEmpty())
+        b->setProperty("caption", QStringList{sieve, word, unit}.join(QLatin1Char(' ')).trimmed());
+    }
 }
 
 const fp::PropertyItem& panelRow(Report r, const Property& p) {
@@ -161,6 +188,7 @@ void AcceptanceForm::화면계산표시() {
     const ReportCaptions c = reportCaptions(agg);
     if (auto* l = qobject_cast<QLabel*>(member(QStringLiteral("Label35")))) l->setText(c.row13);
     if (auto* l = qobject_cast<QLabel*>(member(QStringLiteral("Label47")))) l->setText(c.row25);
+    nameGradingBoxes();
   }
   const Acceptance a = judge(report_, wa);
   publish(g, report_, a);

@@ -47,6 +47,7 @@ class AcceptanceForm : public GradingTestForm {
 
  private:
   void showAcceptance(const Acceptance& a);
+  void nameGradingBoxes();
   Report report_;
   QPointer<QCheckBox> check_;
 };

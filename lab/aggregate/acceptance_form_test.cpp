@@ -13,6 +13,7 @@
 #include <map>
 
 #include "frame/buttonbar.h"
+#include "frame/sharedwrite.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
 #include "shell/documents.h"
@@ -159,6 +160,10 @@ TEST(Grade25Screen, SieveRowCaptionsFollowTheKindButTheAxisDoesNot) {
     f->화면계산표시();
     EXPECT_EQ(label(*f, "Label35"), QString::fromUtf8(c.row13)) << c.agg;
     EXPECT_EQ(label(*f, "Label47"), QString::fromUtf8(c.row25)) << c.agg;
+    // A question about a box of those rows names the sieve the row shows now,
+    // with the column's word and its unit.
+    EXPECT_EQ(frame::boxCaption(*f->panel()->box(fp::kMass, 3)), QString::fromUtf8(c.row25) + " 잔류량 (g)") << c.agg;
+    EXPECT_EQ(frame::boxCaption(*f->panel()->box(fp::kLower, 5)), QString::fromUtf8(c.row13) + " 하한 (%)") << c.agg;
     EXPECT_EQ(f->curve()->tick(3)->text(), "25");
     EXPECT_EQ(f->curve()->tick(5)->text(), "13");
   }

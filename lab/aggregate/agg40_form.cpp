@@ -69,6 +69,9 @@ void DensityForm::buildBody() {
                  {"흡수율 기준", "기준3", "gihub", "", "", limit},
                  {"시험허용 오차", "기준4", "huhub", "", "", limit},
              });
+    // Both tolerances read "시험허용 오차": each goes by the criterion it follows.
+    box(QStringLiteral("기준2"))->setProperty("caption", QStringLiteral("표건밀도 기준 시험허용 오차"));
+    box(QStringLiteral("기준4"))->setProperty("caption", QStringLiteral("흡수율 기준 시험허용 오차"));
   }
 }
 

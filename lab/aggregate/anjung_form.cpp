@@ -177,6 +177,11 @@ void SoundnessForm::buildBody() {
         << frame::BoxDesc{.member = "시약1", .field = "hapbu", .mask = "99.9", .at = QRect(924, kTop + 3 * kRow, 82, kH),
                           .onLeave = recalc};
   addBoxes(boxes, body());
+  // The two rows of counts carry the same captions: only their place tells them apart.
+  for (int i = 0; i < 5; ++i)
+    for (int r = 1; r <= 2; ++r)
+      box(u(first[i]) + (r == 2 ? "1" : ""))
+          ->setProperty("caption", u("파 괴 상 황 %1 (%2번째)").arg(u(kinds[i])).arg(r));
 
   // Result boxes: a typed figure rebuilds the readings.
   for (int k = 1; k <= n; ++k) {

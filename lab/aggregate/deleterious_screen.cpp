@@ -38,6 +38,8 @@ void DeleteriousForm::resultLabel(const QString& member, int row, int col) {
 
 void DeleteriousForm::finishTable(int firstWidth, int cellWidth, int rowHeight) {
   addBoxes(boxes_, body());
+  for (const auto& [member, caption] : names_)
+    if (QWidget* b = box(member)) b->setProperty("caption", caption.simplified());
   for (const Pending& p : pending_) {
     frame::InputBox* b = box(p.member);
     if (!b) continue;

@@ -29,6 +29,9 @@ class DeleteriousForm : public PropertyForm {
   // recalculation, so that tabbing through rewrites no reading.
   void result(const QString& member, const QString& field, int row, int col, Action typed, const QString& tip = {});
   void resultLabel(const QString& member, int row, int col);
+  // What a question names the box by, where the row's caption and the
+  // column's heading the frame finds do not tell it apart.
+  void nameBox(const QString& member, const QString& caption) { names_.push_back({member, caption}); }
   // Creates the boxes described so far and sizes the cells.
   void finishTable(int firstWidth, int cellWidth, int rowHeight = 24);
   Action recalc() {
@@ -44,6 +47,7 @@ class DeleteriousForm : public PropertyForm {
   bool confirmed_;
   QList<frame::BoxDesc> boxes_;
   QList<Pending> pending_;
+  QList<std::pair<QString, QString>> names_;
   QHash<QString, QString> onEntry_;
   QSet<QString> edited_;
 };

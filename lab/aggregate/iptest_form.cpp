@@ -33,6 +33,8 @@ void IptestForm::buildBody() {
                 {{"비고2", "b2", {}, true}, {"기준3", "ip"}, {}, {}, {"=판정2"}}},
            });
   setBox(QStringLiteral("Label_물결"), QStringLiteral("%  ~"));
+  // The upper limit, after the lower one and its "~", has no heading of its own.
+  box(QStringLiteral("기준2"))->setProperty("caption", QStringLiteral("7. 평 균 기 준 치 %  ~"));
 }
 
 void IptestForm::화면계산표시() {

@@ -106,6 +106,14 @@ void LosForm::buildBody() {
         << frame::BoxDesc{.member = "Text2", .field = "gibiju", .at = at(3), .onLeave = recalc, .tip = kTip}
         << frame::BoxDesc{.member = "Text3", .at = at(4), .tip = kTip};
   addBoxes(boxes, body());
+  // A fraction's row is told by its two sieves, the figures alone say nothing.
+  for (int k = 1; k <= kFractions; ++k) {
+    const QString row = u("통과체 %1 남는체 %2").arg(u(kSieves[k - 1].first), u(kSieves[k - 1].second));
+    const QString s = QString::number(k);
+    box(u("시료무게") + s)->setProperty("caption", row + u(" 시료의질량 기준 (g)"));
+    box("O" + s)->setProperty("caption", row + u(" 시료의질량 기준 (g) ±"));
+    box(u("전무게") + s)->setProperty("caption", row + u(" 시험전 질량"));
+  }
   for (const char* m : {"시료무게", "Label47", "시험전무게"})
     output(QString::fromUtf8(m))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

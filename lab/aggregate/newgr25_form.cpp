@@ -84,8 +84,13 @@ void GradingTestForm::build() {
       if (l->text() == QStringLiteral("25mm") && l->objectName().isEmpty()) l->setObjectName(QStringLiteral("Label75"));
       if (l->text() == QStringLiteral("13mm") && l->objectName().isEmpty()) l->setObjectName(QStringLiteral("Label72"));
     }
-  for (QLabel* l : panel_->findChildren<QLabel*>())
-    if (!l->objectName().isEmpty()) addMember(l);
+  for (QLabel* l : panel_->findChildren<QLabel*>()) {
+    if (l->objectName().isEmpty()) continue;
+    addMember(l);
+    // A sieve row recaptioned by kind is named, yet still its row's caption.
+    static const QStringList recaptioned{"Label75", "Label72", "Label47", "Label35"};
+    if (recaptioned.contains(l->objectName())) l->setProperty("kvqcCaption", true);
+  }
   // Without a document there is no kind: its limit boxes show none and take
   // none, or a typed limit would land in whatever kind JONG last stood on.
   auto limitBoxes = [this] {

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "frame/buttonbar.h"
+#include "frame/sharedwrite.h"
 #include "platform/ui/messages.h"
 #include "shell/test_plant.h"
 #include "shell/tool.h"
@@ -176,14 +177,20 @@ TEST(Newgr25Screen, CrushedKindsRecaptionTwoSieves) {
   auto f = openShown<aggregate::Newgr25Form>(p);
   newDocument(*f, "0001", QStringLiteral("32mm 부순골재"));
   auto text = [&](const char* m) { return qobject_cast<QLabel*>(f->member(QString::fromUtf8(m)))->text(); };
+  // A question about a box of those rows names the sieve the row shows now.
+  auto name = [&](const char* m) { return frame::boxCaption(*f->panel()->box(QString::fromUtf8(m))); };
   EXPECT_EQ(text("Label75"), "30mm");
   EXPECT_EQ(text("Label19"), "30");
   EXPECT_EQ(text("Label72"), "15mm");
   EXPECT_EQ(text("Label20"), "15");
+  EXPECT_EQ(name("남은량3"), "30mm 잔류량g");
+  EXPECT_EQ(name("상한5"), "15mm 상한(%)");
   f->table().replace("AGG", QStringLiteral("25mm 굵은골재"));
   f->화면계산표시();
   EXPECT_EQ(text("Label75"), "25mm");
   EXPECT_EQ(text("Label72"), "13mm");
+  EXPECT_EQ(name("남은량3"), "25mm 잔류량g");
+  EXPECT_EQ(name("상한5"), "13mm 상한(%)");
 }
 
 TEST(Newgr5Screen, FineDocumentJudgedWithTheFixedWords) {

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <algorithm>
+#include <utility>
 
 #include "frame/formtop.h"
 #include "frame/buttonbar.h"
@@ -127,6 +128,25 @@ void PropertyForm::addTable(const QStringList& headings, const QList<Row>& rows)
     for (const Row& r : rows)
       if (r.reverse && (d.member == r.m1 || d.member == r.m2)) d.onLeave = nullptr;
   addBoxes(boxes, body_);
+  // A box after the trials stands far from its row's caption, under a
+  // heading far above: it goes by both. The two trials go by their row and
+  // their column alike, the first one too.
+  auto input = [this](const QString& member) {
+    return member.isEmpty() || member.startsWith(QLatin1Char('=')) ? nullptr : box(member);
+  };
+  for (const Row& r : rows) {
+    frame::InputBox* first = input(r.m1);
+    frame::InputBox* second = input(r.m2);
+    if (first && second)
+      for (auto [b, col] : {std::pair{first, 1}, std::pair{second, 2}})
+        b->setProperty("caption", r.caption.simplified() + QLatin1Char(' ') + headings.value(col).simplified());
+  }
+  for (const Row& r : rows)
+    for (int k = 0; k < r.after.size(); ++k) {
+      const QString heading = headings.value(3 + k).simplified();
+      frame::InputBox* b = input(r.after[k].member);
+      if (b && !heading.isEmpty()) b->setProperty("caption", r.caption.simplified() + QLatin1Char(' ') + heading);
+    }
   for (const Row& r : rows)
     if (r.reverse)
       for (const QString& m : {r.m1, r.m2})

@@ -1,11 +1,13 @@
 // The aggregate screens' texts as drawn: the receiving period's words after
 // their own date boxes, the grading charts' titles and their axis title clear
-// of the top tick, the blend column's headings and the acceptance items whole.
+// of the top tick, the blend column's headings and the acceptance items whole,
+// and the names questions give boxes whose row and column read alike.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <functional>
 
+#include "frame/sharedwrite.h"
 #include "frame/test_layout.h"
 #include "lab/aggregate/acceptance_form.h"
 #include "lab/aggregate/agg40_form.h"
@@ -193,6 +195,52 @@ TEST(AcceptanceItems, EveryItemCaptionStandsWhole) {
         }
     }
     EXPECT_GT(read, 10);
+  }
+}
+
+TEST(BoxNames, BoxesWhoseCaptionsReadAlikeAreToldApartAsTheScreenShows) {
+  struct Named {
+    const char* form;
+    Opener open;
+    const char* member;
+    const char* name;
+  };
+  const Named boxes[] = {
+      // Two trials' tables alike: the trial's caption first.
+      {"YUNSUK", opener<aggregate::YunsukForm>(), "시험전중량40", "[ 1 회 ] 시험전 각무더기질량(g) 40mm"},
+      {"YUNSUK", opener<aggregate::YunsukForm>(), "시험전중량40_2", "[ 2 회 ] 시험전 각무더기질량(g) 40mm"},
+      {"YUNSUK", opener<aggregate::YunsukForm>(), "결과_2", "[ 2 회 ] 각골재에대한 연석률(%) 결과%"},
+      // The limit's word before the result: the item and the column.
+      {"GTP", opener<aggregate::GtpForm>(), "흡수율측정치", "흡 수 율 (%) 측정치"},
+      {"GTP", opener<aggregate::GtpForm>(), "점토측정치", "점 토 덩 어 리 (%) 측정치"},
+      {"GTP2", opener<aggregate::Gtp2Form>(), "검사일자3", "흡 수 율 (%) 검사일자"},
+      {"GTP2", opener<aggregate::Gtp2Form>(), "조립기준치2", "조 립 율 25mm 기준치 ~"},
+      // A fraction's row told by its sieves, figures alone.
+      {"LOS", opener<aggregate::LosForm>(), "전무게1", "통과체 5 남는체 2.5 시험전 질량"},
+      {"LOS", opener<aggregate::LosForm>(), "O9", "통과체 80 남는체 65 시료의질량 기준 (g) ±"},
+      // Two rows of counts with the same captions: by their place.
+      {"ANJUNG", opener<aggregate::AnjungForm>(), "붕괴", "파 괴 상 황 붕 괴 (1번째)"},
+      {"ANJUNG2", opener<aggregate::Anjung2Form>(), "기타1", "파 괴 상 황 기 타 (2번째)"},
+      // Both tolerances read alike: by the criterion each follows.
+      {"SAND", opener<aggregate::SandForm>(), "기준2", "표건밀도 기준 시험허용 오차"},
+      {"SAND", opener<aggregate::SandForm>(), "기준4", "흡수율 기준 시험허용 오차"},
+      // A box after the trials: its row and the column's heading.
+      {"BUSUNIP", opener<aggregate::BusunipForm>(), "실적비고", "2.입자모양판정 실적율 비 고"},
+      {"BUSUNIP", opener<aggregate::BusunipForm>(), "용기계수비고", "6.용기의 계수 비 고"},
+      {"GUNIT", opener<aggregate::GunitForm>(), "TEXT6", "3.실 적 율 기 준"},
+      {"IPTEST", opener<aggregate::IptestForm>(), "비고2", "9. 평 균 비 고"},
+      {"IPTEST", opener<aggregate::IptestForm>(), "기준2", "7. 평 균 기 준 치 % ~"},
+      // The first trial by its column as the second is.
+      {"BUSUNIP", opener<aggregate::BusunipForm>(), "물온도1", "4.물의 온도 1 회"},
+      {"SAND", opener<aggregate::SandForm>(), "Text1", "시료의 표건상태밀도(g/㎤) 측정치1"},
+  };
+  KindPlant p({});
+  for (const Named& b : boxes) {
+    SCOPED_TRACE(b.member);
+    auto f = b.open(p);
+    frame::InputBox* box = f->box(QString::fromUtf8(b.member));
+    ASSERT_NE(box, nullptr) << b.form;
+    EXPECT_EQ(frame::boxCaption(*box), QString::fromUtf8(b.name)) << b.form;
   }
 }
 

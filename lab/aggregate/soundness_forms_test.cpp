@@ -540,7 +540,8 @@ TEST(Anjung2Screen, ARefusedShareLeavesNothingOfItBehind) {
   EXPECT_EQ(shown(*f, "TEXT23"), share);
   // Letters are no share at all.
   pressAndType(*f, "TEXT23", "ab");
-  EXPECT_TRUE(answers.seen().back().text.contains(QStringLiteral("숫자만")));
+  EXPECT_TRUE(answers.seen().back().text.contains(QStringLiteral("난에는 숫자만 입력 하세요")))
+      << answers.seen().back().text.toStdString();
   EXPECT_EQ(f->table().currentRow().values, before.values);
   f->close();
   QApplication::processEvents();

@@ -65,6 +65,12 @@ void SummaryForm::itemRow(int row, const Item& it, int verdictCol, int dateCol) 
   }
   input(str(it.res), str(it.resField), row, 4, str(it.resMask), recalc(), {}, it.textResult);
   if (it.date) input(str(it.date), str(it.dateField), row, dateCol, {}, recalc());
+  // The limit's word ("이상", "이하") stands before the result on many rows:
+  // every box goes by the item and its column.
+  if (it.lo) nameBox(str(it.lo), str(it.caption) + QStringLiteral(" 기준치"));
+  if (it.lo && it.hiField) nameBox(str(it.hi), str(it.caption) + QStringLiteral(" 기준치 ~"));
+  nameBox(str(it.res), str(it.caption) + QStringLiteral(" 측정치"));
+  if (it.date) nameBox(str(it.date), str(it.caption) + QStringLiteral(" 검사일자"));
   resultLabel(str(it.verdict), row, verdictCol);
 }
 

@@ -34,10 +34,23 @@ void YunsukForm::buildBody() {
   for (int k = 1; k <= 2; ++k) {
     const int top = 3 + (k - 1) * 7;
     const QString s = k == 2 ? QStringLiteral("_2") : QString();
-    text(top, 0, k == 1 ? QStringLiteral("[ 1 회 ]") : QStringLiteral("[ 2 회 ]"));
+    const QString trial = k == 1 ? QStringLiteral("[ 1 회 ]") : QStringLiteral("[ 2 회 ]");
+    text(top, 0, trial);
     const char* captions[] = {" 시험전 각무더기질량(g)", " 시험한 각무더기질량(g)", " 시험후 연석질량    (g)",
                               " 각무더기질량 백분율(%)", " 각무더기의 연석률  (%)", "각골재에대한 연석률(%)"};
     for (int r = 0; r < 6; ++r) text(top + 1 + r, 0, QString::fromUtf8(captions[r]));
+    // The two trials' tables read alike: each box goes by its trial's
+    // caption, its row's and its pile's retaining sieve.
+    auto named = [&](const QString& m, int r, const QString& column) {
+      nameBox(m, trial + QLatin1Char(' ') + QString::fromUtf8(captions[r]) + QLatin1Char(' ') + column);
+    };
+    const char* stems[] = {"시험전중량", "시험한중량", "연석질량", "백분율", "연석률", "가중연석률"};
+    for (int r = 0; r < 6; ++r)
+      for (int i = 0; i < 5; ++i) named(member(stems[r], k, i), r, QString::fromLatin1(retained[i]));
+    named("합계" + s, 0, QStringLiteral("합 계"));
+    named("시험한합계" + s, 1, QStringLiteral("합 계"));
+    named("백분율합계" + s, 3, QStringLiteral("합 계"));
+    named(k == 1 ? QStringLiteral("결과") : QStringLiteral("결과_2"), 5, QStringLiteral("결과%"));
     const QStringList before = pileFields(k, 0), tested = pileFields(k, 1), soft = pileFields(k, 2);
     // The second trial's computed boxes only recalculate.
     const Action back = k == 1 ? Action([this] { ctrla(); }) : recalc();
