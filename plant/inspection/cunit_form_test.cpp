@@ -66,8 +66,10 @@ TEST(IntermediateInspectionScreen, UnitMassTemperaturesAndTruck) {
   {
     ui::ScriptedAnswers refused;
     for (const char* box : {"용기중량", "용기시료", "오차율"}) type(*f, box, "abc", kAway);
-    ASSERT_EQ(refused.seen().size(), 3);
-    for (const ui::Message& m : refused.seen()) EXPECT_TRUE(m.text.startsWith("숫자만")) << m.text.toStdString();
+    const QStringList named{"용기질량", "용기+시료", "기준치(%)"};
+    ASSERT_EQ(refused.seen().size(), named.size());
+    for (int i = 0; i < named.size(); ++i)
+      EXPECT_EQ(refused.seen()[i].text, QStringLiteral("'%1' 난에는 숫자만 입력 하세요!!").arg(named[i]));
     EXPECT_EQ(p.stored("CUNIT", "Y").toString().trimmed(), "5.000");
     EXPECT_EQ(p.stored("CUNIT", "YS").toString().trimmed(), "25.000");
     EXPECT_EQ(p.stored("CUNIT", "EE").toString().trimmed(), "1");
