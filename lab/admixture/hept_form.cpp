@@ -77,6 +77,15 @@ void HeptForm::buildSheet() {
   addBoxes(boxes);
   for (const BoxDesc& b : boxes)
     if (QLabel* l = output(b.member)) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // A load goes by its age, its specimen and its concrete's column: the
+  // nearest caption alone is the same at every age and in both columns.
+  for (int a = 0; a < 3; ++a)
+    for (int s = 0; s < 3; ++s)
+      for (int c = 0; c < 2; ++c)
+        member(heptMember(c == 1, false, a, s))
+            ->setProperty("caption", QStringList{QString::fromUtf8(ages[a]), QStringLiteral("X %1").arg(s + 1),
+                                                 QString::fromUtf8(names[c]), QStringLiteral("하 중 (N)")}
+                                         .join(QLatin1Char(' ')));
 }
 
 void HeptForm::recalculate(xb::WorkArea& doc) {

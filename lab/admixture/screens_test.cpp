@@ -11,8 +11,11 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "frame/buttonbar.h"
+#include "frame/sharedwrite.h"
 #include "frame/test_screen.h"
 #include "lab/admixture/adrep_form.h"
 #include "lab/admixture/hept_form.h"
@@ -259,6 +262,30 @@ TEST(AdrepScreen, ItemsJudgedByKindAndTypeAndTheMixPick) {
   EXPECT_EQ(browses, 1);
   // The reference text button is shown on this form only.
   EXPECT_TRUE(f->findChild<frame::ButtonBar*>()->button(QStringLiteral("Command6"))->isVisibleTo(f.get()));
+}
+
+// Boxes whose nearest caption repeats on the sheet (a specimen's number, a
+// limit, one caption over several lines) go by what tells them apart there.
+template <class F>
+void expectNames(Plant& p, const std::vector<std::pair<const char*, const char*>>& names) {
+  auto f = frame::testing::openNew<F>(p);
+  for (const auto& [box, name] : names) {
+    QWidget* b = f->member(QString::fromUtf8(box));
+    ASSERT_NE(b, nullptr) << box;
+    EXPECT_EQ(frame::boxCaption(*b), QString::fromUtf8(name)) << box;
+  }
+}
+
+TEST(SheetNames, RepeatedCaptionsAreToldApartByAgeWaterColumnAndPlace) {
+  Plant p;
+  expectNames<HeptForm>(p, {{"하중31", "3 일 X 1 보 통 콘 크 리 트 하 중 (N)"},
+                            {"AE하중31", "3 일 X 1 A E 콘 크 리 트 하 중 (N)"},
+                            {"하중283", "28 일 X 3 보 통 콘 크 리 트 하 중 (N)"}});
+  expectNames<WptForm>(p, {{"지하수71", "지 하 수 7 일 X 1 하 중(N)"},
+                           {"지하수282", "지 하 수 28 일 X 2 하 중(N)"},
+                           {"증류수73", "증 류 수 7 일 X 3 하 중(N)"}});
+  expectNames<UwatForm>(p, {{"증류수7", "7 일 (MPa) 증 류 수"}, {"사용28", "28 일 (MPa) 사 용 수"}, {"CI", "C I 값 사 용 수"}});
+  expectNames<SusuForm>(p, {{"bigo1", "특 기 사 항 (1번째)"}, {"bigo3", "특 기 사 항 (3번째)"}});
 }
 
 }  // namespace

@@ -84,6 +84,9 @@ void SusuForm::buildSheet() {
   addBoxes(boxes);
   for (const BoxDesc& b : boxes)
     if (QLabel* l = output(b.member)) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // The three lines of remarks stand under one caption: each goes by its place.
+  for (int i = 1; i <= 3; ++i)
+    member("bigo" + QString::number(i))->setProperty("caption", QStringLiteral("특     기     사     항 (%1번째)").arg(i));
 }
 
 void SusuForm::recalculate(xb::WorkArea& doc) {

@@ -67,6 +67,15 @@ void UwatForm::buildSheet() {
     boxes.append({.member = "판정" + QString::number(r + 1), .at = inner(5), .kind = BoxDesc::Output});
   }
   addBoxes(boxes);
+  // A reading goes by its row and its water's column: the limit nearest
+  // before it is the same for both waters and on both strength rows.
+  for (const Row& row : kRows) {
+    if (row.distilled)
+      member(QString::fromUtf8(row.distilled))
+          ->setProperty("caption", QString::fromUtf8(row.caption) + QLatin1Char(' ') + QString::fromUtf8(heads[2]));
+    member(QString::fromUtf8(row.used))
+        ->setProperty("caption", QString::fromUtf8(row.caption) + QLatin1Char(' ') + QString::fromUtf8(heads[3]));
+  }
   for (int i = 1; i <= 7; ++i) {
     if (QLabel* l = output("결과" + QString::number(i))) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (QLabel* l = output("판정" + QString::number(i))) l->setAlignment(Qt::AlignCenter);

@@ -46,6 +46,9 @@ void WptForm::buildSheet() {
   caption(QStringLiteral("하 중(N)"), {xLoad, top, wLoad, 2 * head}, true);
   caption(QStringLiteral("강도(MPa)"), {xLoad + wLoad, top, wStr, 2 * head}, true);
   QList<BoxDesc> boxes;
+  // A load goes by its water, its age and its specimen, which stand apart
+  // on its line: the specimen's number alone repeats in every group.
+  QStringList loads;
   for (int g = 0; g < 4; ++g) {
     const int y0 = top + 2 * head + g * 3 * rowH;
     if (g % 2 == 0)
@@ -54,6 +57,10 @@ void WptForm::buildSheet() {
     for (int s = 0; s < 3; ++s) {
       const int y = y0 + s * rowH;
       caption("X " + QString::number(s + 1), {xNo, y, 80, rowH});
+      loads << QStringList{g < 2 ? QStringLiteral("지     하     수") : QStringLiteral("증     류     수"),
+                           g % 2 ? QStringLiteral("28 일") : QStringLiteral("7 일"), QStringLiteral("X %1").arg(s + 1),
+                           QStringLiteral("하 중(N)")}
+                    .join(QLatin1Char(' '));
       boxes.append({.member = cubeMember(g, false, s), .field = wptField(g >= 2, false, g % 2, s), .mask = "99999999",
                     .at = {xLoad + 8, y + 3, wLoad - 16, rowH - 6}, .onLeave = recalc});
       boxes.append({.member = cubeMember(g, true, s), .at = {xLoad + wLoad + 8, y + 3, wStr - 16, rowH - 6},
@@ -63,6 +70,8 @@ void WptForm::buildSheet() {
   addBoxes(boxes);
   for (const BoxDesc& b : boxes)
     if (QLabel* l = output(b.member)) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  for (int g = 0; g < 4; ++g)
+    for (int s = 0; s < 3; ++s) member(cubeMember(g, false, s))->setProperty("caption", loads[g * 3 + s]);
 }
 
 void WptForm::recalculate(xb::WorkArea& doc) {

@@ -1,5 +1,7 @@
 #include "lab/binder/ash_form.h"
 
+#include <algorithm>
+
 #include "platform/ui/messages.h"
 #include "shell/runtime.h"
 
@@ -17,8 +19,10 @@ int AshForm::buildSheetRows(const QList<SheetRow>& rows, int top, int h, int col
   caption(QStringLiteral("기준치"), {xLimit, top, wLimit, h});
   caption(QStringLiteral("판  정"), {xVerdict, top, wVerdict, h});
   int y = top + h;
+  QString group;
   for (const SheetRow& r : rows) {
     if (!r.group.isEmpty()) caption(r.group, {xGroup, y, wGroup, r.span * h});
+    if (!r.group.isEmpty()) group = r.group;
     caption(r.item, {xItem, y, wItem, h}, Qt::AlignLeft);
     QList<frame::BoxDesc> boxes;
     for (int k = 0; k < r.members.size(); ++k)
@@ -26,6 +30,11 @@ int AshForm::buildSheetRows(const QList<SheetRow>& rows, int top, int h, int col
                        .at = {xValue + k * wValue + 2, y + 2, wValue - 4, h - 4}});
     if (!r.mean.isEmpty()) boxes.push_back({.member = r.mean, .at = {xMean + 2, y + 2, wMean - 4, h - 4}});
     addBoxes(boxes);
+    // An item of two groups (a sample's mass) goes by its group as well.
+    if (std::count_if(rows.begin(), rows.end(), [&](const SheetRow& o) { return o.item == r.item; }) > 1)
+      for (int k = 0; k < r.members.size(); ++k)
+        member(r.members[k])
+            ->setProperty("caption", QStringLiteral("%1 %2 측 정 치 (%3번째)").arg(group, r.item).arg(k + 1));
     if (!r.mean.isEmpty()) box(r.mean)->setAlignment(Qt::AlignRight);
     if (r.limit.isEmpty())
       caption(r.limitText, {xLimit, y, wLimit, h});

@@ -52,6 +52,11 @@ void CmptForm::buildSheet() {
                  .at = {xLoad + 4, y + 4, xStrength - xLoad - 8, rh - 8}},
                 {.member = QStringLiteral("비고%1").arg(n), .field = QStringLiteral("b%1").arg(n),
                  .at = {xRemark + 4, y + 4, right - xRemark - 8, rh - 8}, .korean = true}});
+      // The age spans its three rows: the specimen's number alone would
+      // name the same box at every age.
+      const QString row = QString::fromUtf8(ages[a]) + QStringLiteral(" X %1 ").arg(i);
+      member(QStringLiteral("하중") + stem)->setProperty("caption", row + QStringLiteral("하 중 (N)"));
+      member(QStringLiteral("비고%1").arg(n))->setProperty("caption", row + QStringLiteral("비      고"));
       result(QStringLiteral("강도") + stem, {xStrength, y, xRemark - xStrength, rh});
       boxes << QStringLiteral("하중") + stem << QStringLiteral("비고%1").arg(n);
       y += rh;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
+#include "frame/sharedwrite.h"
 #include "frame/test_layout.h"
 #include "lab/binder/bunmal_form.h"
 #include "lab/binder/cmpt_form.h"
@@ -66,6 +68,30 @@ TEST(BinderSheets, EveryCaptionStandsWholeInItsCell) {
       EXPECT_TRUE(frame::testing::drawnWhole(l)) << l->text().toStdString() << " in " << l->width() << "x" << l->height();
     }
     EXPECT_GT(cells, 5);
+  }
+}
+
+// A specimen's number, or an item that two groups share, repeats on the
+// sheet: such a box goes by its age or its group too.
+TEST(BinderSheets, RepeatedCaptionsAreToldApartByAgeAndGroup) {
+  const struct {
+    const char* form;
+    Opener open;
+    const char *box, *name;
+  } cases[] = {
+      {"CMPT", opener<binder::CmptForm>(), "하중31", "3 일 X 1 하 중 (N)"},
+      {"CMPT", opener<binder::CmptForm>(), "하중72", "7 일 X 2 하 중 (N)"},
+      {"CMPT", opener<binder::CmptForm>(), "비고9", "28 일 X 3 비 고"},
+      {"SLAG1", opener<binder::Slag1Form>(), "S11", "밀 도 시료의 질량 (g) 측 정 치 (1번째)"},
+      {"SLAG1", opener<binder::Slag1Form>(), "S122", "강 열 감 량 시료의 질량 (g) 측 정 치 (2번째)"},
+  };
+  BinderPlant p;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.form) + " " + c.box);
+    auto f = c.open(p);
+    QWidget* b = f->member(QString::fromUtf8(c.box));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(frame::boxCaption(*b), QString::fromUtf8(c.name));
   }
 }
 

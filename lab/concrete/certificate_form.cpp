@@ -198,6 +198,15 @@ void CertificateForm::build() {
   label(QStringLiteral("㎏/㎥"), L + 75, 492, 40);
   label(QStringLiteral("MPa"), Rx + 168, 436, 30);
   label(QStringLiteral("MPa"), Rx + 168, 464, 30);
+  // The conditions and the results both have a slump and an air content:
+  // each goes by its block's heading too.
+  const char* const byBlock[4][3] = {{"슬럼1", "시   험\n조   건", "슬럼프"},
+                                     {"공기1", "시   험\n조   건", "공기량"},
+                                     {"슬럼프", "시   험\n결   과", "슬 럼 프"},
+                                     {"공기량", "시   험\n결   과", "공기량"}};
+  for (const auto& b : byBlock)
+    if (QWidget* w = member(QString::fromUtf8(b[0])))
+      w->setProperty("caption", QString::fromUtf8(b[1]) + QLatin1Char(' ') + QString::fromUtf8(b[2]));
 
   // The admixture, the last of the conditions, under both blocks.
   frame::LookupSpec mixture{QStringLiteral("혼화제"), QStringLiteral("혼화제종류"), kAdmixtureArea, QStringLiteral("name"),

@@ -89,6 +89,15 @@ void CpktForm::build() {
          << BoxDesc{.member = "강도" + n, .at = {540, yy, 90, 24}, .kind = BoxDesc::Output};
   }
   addBoxes(rows);
+  // The age stands on the middle row of its three: a specimen's number and
+  // its column alone repeat at 28 days.
+  for (int k = 1; k <= 6; ++k) {
+    const QString n = QString::number(k);
+    const QString row = (k <= 3 ? QStringLiteral("7 일") : QStringLiteral("28일")) + QStringLiteral(" X%1 ").arg((k - 1) % 3 + 1);
+    const char* const columns[3][2] = {{"공기량", "공기량 (%)"}, {"염화물량", "염화 물량 (kg/㎥)"}, {"하중", "하 중 (N)"}};
+    for (const auto& c : columns)
+      if (QWidget* w = member(QString::fromUtf8(c[0]) + n)) w->setProperty("caption", row + QString::fromUtf8(c[1]));
+  }
 
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(640, 90, 415, 560);

@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <functional>
 
+#include "frame/sharedwrite.h"
 #include "frame/test_layout.h"
 #include "lab/concrete/air_form.h"
 #include "lab/concrete/bltest_form.h"
 #include "lab/concrete/conjil_form.h"
+#include "lab/concrete/cpkt_form.h"
 #include "lab/concrete/gcre_form.h"
 #include "lab/concrete/gcre2_form.h"
 #include "lab/concrete/strep2_form.h"
@@ -166,6 +168,34 @@ TEST(ConcreteBoxes, EachShowsItsFieldsWidestTextWhole) {
     }
     EXPECT_GT(measured, 5);
   }
+}
+
+// Captions that repeat on a sheet (a block's slump and air, a specimen's
+// number at both ages) go by the block's heading or the age too.
+TEST(ConcreteBoxes, RepeatedCaptionsAreToldApartByBlockAndAge) {
+  struct Case {
+    const char *box, *name;
+  };
+  const Case onCertificates[] = {{"공기1", "시 험 조 건 공기량"},
+                                 {"공기량", "시 험 결 과 공기량"},
+                                 {"슬럼1", "시 험 조 건 슬럼프"},
+                                 {"슬럼프", "시 험 결 과 슬 럼 프"}};
+  const Case onCpkt[] = {{"공기량1", "7 일 X1 공기량 (%)"},
+                         {"염화물량4", "28일 X1 염화 물량 (kg/㎥)"},
+                         {"하중6", "28일 X3 하 중 (N)"}};
+  ConcretePlant p;
+  auto expect = [&](const frame::BaseForm& f, const Case& c) {
+    QWidget* b = f.member(QString::fromUtf8(c.box));
+    ASSERT_NE(b, nullptr) << c.box;
+    EXPECT_EQ(frame::boxCaption(*b), QString::fromUtf8(c.name)) << c.box;
+  };
+  for (const Certificate& cert : kCertificates) {
+    SCOPED_TRACE(cert.form);
+    auto f = cert.open(p);
+    for (const Case& c : onCertificates) expect(*f, c);
+  }
+  auto f = openShown<concrete::CpktForm>(p);
+  for (const Case& c : onCpkt) expect(*f, c);
 }
 
 }  // namespace

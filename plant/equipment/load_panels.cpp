@@ -78,12 +78,26 @@ void buildLoadBlock(QWidget* parent, QList<frame::BoxDesc>& boxes, const LoadBlo
   }
 }
 
+void nameLoadBlock(QWidget* parent, const LoadBlock& blk) {
+  auto name = [&](const QString& field, const QString& caption) {
+    if (QWidget* w = parent->findChild<QWidget*>(blk.memberPrefix + field, Qt::FindDirectChildrenOnly))
+      w->setProperty("caption", blk.caption + QLatin1Char(' ') + caption);
+  };
+  name(blk.tolerance, QStringLiteral("기준 오차"));
+  for (int i = 0; i < blk.sets.size(); ++i) {
+    const QString place = QStringLiteral(" (%1번째)").arg(i + 1);
+    name(blk.sets[i], QStringLiteral("설 정") + place);
+    name(blk.readings.value(i), QStringLiteral("측 정") + place);
+  }
+}
+
 LoadPanel::LoadPanel(frame::BaseForm& form, int kind, const QString& instance, QWidget* parent)
     : QWidget(parent), class_(panelClassOfPage(kind + 1)) {
   setObjectName(instance);
   const QList<ScaleFamily>& families = scaleFamilies();
   const int blockW = kLoadBlockWidth, blockH = kLoadBlockHeight;
   QList<frame::BoxDesc> boxes;
+  QList<LoadBlock> blocks;
   for (int b = 1; b <= 6; ++b) {
     const Block& src = blocksOf(kind)[b - 1];
     const ScaleFamily& fam = families[src.family];
@@ -98,8 +112,10 @@ LoadPanel::LoadPanel(frame::BaseForm& form, int kind, const QString& instance, Q
       blk.verdictBoxes << QStringLiteral("Text%1").arg(verdictBox(b, i));
     }
     buildLoadBlock(this, boxes, blk, {6 + ((b - 1) % 2) * (blockW + 12), 4 + ((b - 1) / 2) * (blockH + 6)});
+    blocks << blk;
   }
   form.addBoxes(boxes, this);
+  for (const LoadBlock& blk : blocks) nameLoadBlock(this, blk);
 }
 
 QLineEdit* LoadPanel::display(int n) const {

@@ -24,6 +24,9 @@ inline constexpr int kLoadBlockWidth = 62 + 6 * 62 + 56, kLoadBlockHeight = 6 * 
 // The block's labels, display boxes and (into `boxes`) its entry boxes, each
 // recalculating the form on leaving.
 void buildLoadBlock(QWidget* parent, QList<frame::BoxDesc>& boxes, const LoadBlock& block, QPoint at);
+// Once its boxes are added: each entry box goes by its block's caption, as
+// the rows and columns of two blocks side by side read alike.
+void nameLoadBlock(QWidget* parent, const LoadBlock& block);
 
 class LoadPanel : public QWidget {
   Q_OBJECT

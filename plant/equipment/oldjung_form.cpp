@@ -154,6 +154,7 @@ void OldJungForm::build() {
   connect(on, &QPushButton::clicked, this, [this, first] { moveTo(first ? 2 : 0); });
 
   QList<frame::BoxDesc> boxes;
+  QList<LoadBlock> built;
   const QList<OldBlock>& blocks = oldPageBlocks(page_);
   for (int b = 0; b < blocks.size(); ++b) {
     const OldBlock& src = blocks[b];
@@ -170,8 +171,10 @@ void OldJungForm::build() {
     }
     buildLoadBlock(this, boxes, blk,
                    {10 + (b % 2) * (kLoadBlockWidth + 12), 250 + (b / 2) * (kLoadBlockHeight + 6)});
+    built << blk;
   }
   addBoxes(boxes);
+  for (const LoadBlock& blk : built) nameLoadBlock(this, blk);
 }
 
 void OldJungForm::화면계산표시() {

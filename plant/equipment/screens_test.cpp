@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 #include "frame/buttonbar.h"
 #include "frame/docsearch.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "frame/test_screen.h"
 #include "plant/equipment/checks.h"
 #include "plant/equipment/jung_form.h"
@@ -208,6 +210,24 @@ TEST(JungScreen, AnEditOnPageOneRewritesEveryPanel) {
 }
 
 // "찾는 서류번호": the search box shows and takes a number; nothing covers it.
+// The blocks of a page read alike row by row and stand two to a line:
+// every entry box goes by its block's caption, a step by its place.
+TEST(JungScreen, EveryEntryBoxGoesByItsBlock) {
+  Plant p;
+  const std::pair<const char*, const char*> current[] = {{"j_ha1.GIG1", "골재1 [G1] 기준 오차"},
+                                                         {"j_ha1.GIG2", "골재2 [G2] 기준 오차"},
+                                                         {"j_ha1.SG12", "골재1 [G1] 설 정 (2번째)"},
+                                                         {"j_ha1.G23", "골재2 [G2] 측 정 (3번째)"}};
+  {
+    auto f = openNew<JungForm>(p);
+    for (const auto& [box, name] : current) EXPECT_EQ(frame::boxCaption(*f->member(QString::fromUtf8(box))), name) << box;
+  }
+  const std::pair<const char*, const char*> old[] = {
+      {"GIC1", "시멘트1 [C1] 기준 오차"}, {"GIW1", "물1 [W1] 기준 오차"}, {"SW23", "물2 [W2] 설 정 (3번째)"}};
+  auto f = shell::testing::openShown<Jung1Form>(p);
+  for (const auto& [box, name] : old) EXPECT_EQ(frame::boxCaption(*f->member(QString::fromUtf8(box))), name) << box;
+}
+
 TEST(JungScreen, TheSearchBoxIsThereAndFindsByNumber) {
   Plant p;
   auto f = openNew<JungForm>(p);

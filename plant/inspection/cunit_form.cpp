@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <utility>
 
 #include "frame/buttonbar.h"
 #include "frame/formtop.h"
@@ -101,6 +102,20 @@ void CunitForm::build() {
     label(QStringLiteral("이하 ℃"), 526, yy, 42);
   }
   addBoxes(temps);
+  // The two rows read alike: each box goes by its place among them, the
+  // limits by the words around them and the verdict by what it judges.
+  for (int i = 0; i < 2; ++i) {
+    const QString place = QStringLiteral(" (%1번째)").arg(i + 1);
+    const std::pair<QString, QString> named[] = {
+        {QStringLiteral("온도측정") + suffix[i], QStringLiteral("콘크리트 온도")},
+        {QStringLiteral("측정시간%1").arg(i + 1), QStringLiteral("측정시간")},
+        {QString::fromUtf8(lows[i]), QStringLiteral("기준치 이상")},
+        {QString::fromUtf8(highs[i]), QStringLiteral("기준치 이하 ℃")},
+        {QString::fromUtf8(verdicts[i]), QStringLiteral("콘크리트 온도 판 정")},
+    };
+    for (const auto& [m, caption] : named)
+      if (QWidget* w = member(m)) w->setProperty("caption", caption + place);
+  }
 
   top += 70;
   addBoxes({

@@ -5,8 +5,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <utility>
 
+#include "frame/sharedwrite.h"
 #include "plant/inspection/cunit_form.h"
+#include "plant/inspection/rchk_form.h"
 #include "plant/inspection/test_fixture.h"
 #include "platform/sql/connection.h"
 #include "platform/ui/messages.h"
@@ -63,8 +66,10 @@ TEST(IntermediateInspectionScreen, UnitMassTemperaturesAndTruck) {
   {
     ui::ScriptedAnswers refused;
     for (const char* box : {"용기중량", "용기시료", "오차율"}) type(*f, box, "abc", kAway);
-    ASSERT_EQ(refused.seen().size(), 3);
-    for (const ui::Message& m : refused.seen()) EXPECT_TRUE(m.text.contains("숫자만")) << m.text.toStdString();
+    const QStringList named{"용기질량", "용기+시료", "기준치(%)"};
+    ASSERT_EQ(refused.seen().size(), named.size());
+    for (int i = 0; i < named.size(); ++i)
+      EXPECT_EQ(refused.seen()[i].text, QStringLiteral("'%1' 난에는 숫자만 입력 하세요!!").arg(named[i]));
     EXPECT_EQ(p.stored("CUNIT", "Y").toString().trimmed(), "5.000");
     EXPECT_EQ(p.stored("CUNIT", "YS").toString().trimmed(), "25.000");
     EXPECT_EQ(p.stored("CUNIT", "EE").toString().trimmed(), "1");
@@ -77,6 +82,23 @@ TEST(IntermediateInspectionScreen, UnitMassTemperaturesAndTruck) {
   qobject_cast<QComboBox*>(f->member("Combo4"))->activated(1);
   EXPECT_DOUBLE_EQ(p.stored("CUNIT", "BP").toDouble(), 2);
   EXPECT_EQ(p.stored("CUNIT", "SL").toString().trimmed(), "150");
+}
+
+// The two temperature rows read alike, and both means of the product
+// inspection are captioned "평균": each box goes by what tells it apart.
+TEST(InspectionNames, RowsThatReadAlikeAndBothMeansAreToldApart) {
+  InspectionPlant p;
+  const std::pair<const char*, const char*> cunit[] = {
+      {"온도측정", "콘크리트 온도 (1번째)"}, {"온도측정2", "콘크리트 온도 (2번째)"},
+      {"측정시간2", "측정시간 (2번째)"},      {"온도11", "기준치 이상 (2번째)"},
+      {"온도2", "기준치 이하 ℃ (1번째)"},     {"판정b", "콘크리트 온도 판 정 (2번째)"}};
+  {
+    auto f = openShown<inspection::CunitForm>(p);
+    for (const auto& [box, name] : cunit) EXPECT_EQ(frame::boxCaption(*f->member(QString::fromUtf8(box))), name) << box;
+  }
+  auto f = openShown<inspection::RchkForm>(p);
+  EXPECT_EQ(frame::boxCaption(*f->member("강도평균")), "압축강도 평균");
+  EXPECT_EQ(frame::boxCaption(*f->member("하중평균")), "파괴하중 평균");
 }
 
 TEST(IntermediateInspectionScreen, WithoutAMixNothingIsJudged) {

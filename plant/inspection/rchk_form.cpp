@@ -160,6 +160,9 @@ void RchkForm::build() {
                        .onLeave = R};
   strengths << testDateBoxes(y + 28);
   addBoxes(strengths);
+  // Both means are captioned "평균": each goes by its block's caption too.
+  if (QWidget* w = member(QStringLiteral("강도평균"))) w->setProperty("caption", QStringLiteral("압축강도 평균"));
+  if (QWidget* w = member(QStringLiteral("하중평균"))) w->setProperty("caption", QStringLiteral("파괴하중 평균"));
 
   addAdmixturePicker(*this, this, 20, y + 150);
 
