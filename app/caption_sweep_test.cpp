@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <cstdio>
 #include <map>
+#include <type_traits>
 
 #include "app/test_menu.h"
 #include "frame/baseform.h"
@@ -83,55 +84,8 @@ bool hasWord(const QString& s) {
 // columns headed by other boxes' values): those boxes share a name until the
 // screens show more. Every other fault counts on them too.
 const char* const kAlikeBoxes[] = {
-    "배합설계/배합 파일 > 배합설계자료 입력(파일)",
-    "골재시험 > 골재 연석량 시험",
-    "골재시험 > 골재의 안정성 시험",
     "골재시험 > 골재합성입도시험",
-    "골재시험 > 굵은 골재 인수검사 성적서",
-    "골재시험 > 굵은 골재입도시험",
-    "골재시험 > 굵은 골재표면수 시험",
-    "골재시험 > 굵은골재 시험 성과표",
-    "골재시험 > 마모 감량 시험",
-    "골재시험 > 부순모래 입형판정 실적률",
-    "골재시험 > 잔골재 밀도 및 흡수율 시험",
-    "골재시험 > 잔골재 시험 성과표",
     "골재시험 > 잔골재 합성입도시험",
-    "골재시험 > 잔골재의 안정성 시험",
-    "관리도 > X - RS 관리도",
-    "관리도 > Xbar - R 관리도",
-    "배합설계 > 배합설계자료 입력",
-    "배합설계/배합보고서·배합비 > 배합보고서",
-    "배합설계/배합보고서·배합비 > 배합보고서(재료)",
-    "배합설계/시험배합 > S/A,단위수량 시험",
-    "배합설계/시험배합 > 물-시멘트비 공식 산출",
-    "배합설계/시험배합 > 물-시멘트비 산출용 혼합 시험보고서",
-    "배합설계/표준표 배합 > 단위수량S/A입력",
-    "배합설계/표준표 배합 > 시방배합 산출조정 (30 ℓ)",
-    "생산관리 > 공정관리",
-    "생산관리 > 잔골재 표면수 측정일지",
-    "생산관리 > 표면수일지",
-    "생산관리 > 현장배합보고서1",
-    "생산관리/설비검사 > 정하중",
-    "생산관리/설비검사 > 정하중 (이전 양식)",
-    "시멘트·혼화제·물 > 고로슬래그 미분말 검사성적서",
-    "시멘트·혼화제·물 > 고로슬래그 미분말 시험성적서",
-    "시멘트·혼화제·물 > 물 인수 검사일지",
-    "시멘트·혼화제·물 > 물검사성적서",
-    "시멘트·혼화제·물 > 시멘트몰탈 압축강도 시험성과표",
-    "시멘트·혼화제·물 > 지하수 및 증류수의 압축강도 시험 성과표",
-    "시멘트·혼화제·물 > 포틀랜드 시멘트 분말도",
-    "시멘트·혼화제·물 > 플라이애시 인수검사 성적서",
-    "시멘트·혼화제·물 > 혼화제 인수검사",
-    "시멘트·혼화제·물 > 혼화제 인수검사 및 압축강도 시험성과표",
-    "시멘트·혼화제·물 > 회수수 농도 측정 시험",
-    "제품검사 > 제품검사 성적서",
-    "제품검사 > 중간 검사 성적서",
-    "콘크리트시험 > 슬럼프, 공기량, 콘크리트온도",
-    "콘크리트시험 > 압축강도 시험 성적서1",
-    "콘크리트시험 > 압축강도 시험 성적서2",
-    "콘크리트시험 > 콘크리트 블리딩 시험",
-    "콘크리트시험 > 콘크리트 압축강도 시험성과표",
-    "콘크리트시험 > 휨 강도 시험 성적서",
 };
 
 bool alikeAllowed(const QString& where) {
@@ -148,19 +102,10 @@ const struct {
   const char* screen;
   const char* box;
 } kUncaptioned[] = {
-    {"골재시험 > 골재 단위용적 질량시험", "TEXT6"},
-    {"골재시험 > 골재 실적률 및 모양판정 시험성적서", "비고2"},
     {"골재시험 > 골재합성입도시험", "남은량10"},
     {"골재시험 > 골재합성입도시험", "잔류율10"},
     {"골재시험 > 골재합성입도시험", "통과량10"},
     {"골재시험 > 골재합성입도시험", "통과율10"},
-    {"골재시험 > 부순모래 입형판정 실적률", "실적비고"},
-    {"배합설계/표준표 배합 > 단위수량S/A입력", "ADM10"},
-    {"배합설계/표준표 배합 > 단위수량S/A입력", "ADM9"},
-    {"배합설계/표준표 배합 > 단위수량S/A입력", "AYY10"},
-    {"배합설계/표준표 배합 > 단위수량S/A입력", "AYY9"},
-    {"생산관리 > 표면수 검사", "채취장소"},
-    {"콘크리트시험 > 공시체관리대장", "msg"},
 };
 
 bool uncaptioned(const QString& where, const QString& what) {
@@ -267,8 +212,12 @@ void judgeBox(Box* b, Judge& judge, const QStringList& formFields) {
   xb::WorkArea* wa = bind.bound() ? bind.area() : nullptr;
   const int pos = wa ? wa->fieldPos(bind.field) : 0;
   fields += fieldNames(wa);
-  // A number too wide for its field, refused.
-  judge.name(what, QStringLiteral("the refusal"), shell::overflowCaption(b), fields);
+  // A number too wide for its field, refused. A text box over no field
+  // refuses nothing of its own.
+  bool refuses = wa != nullptr;
+  if constexpr (std::is_same_v<Box, frame::InputBox>) refuses = refuses || b->numberBox();
+  else refuses = true;
+  if (refuses) judge.name(what, QStringLiteral("the refusal"), shell::overflowCaption(b), fields);
   if (!wa || !pos || wa->eof()) return;
   const xb::Value v = wa->get(pos);
   xb::FieldClash c{wa, wa->recno(), pos, v, v, v};
