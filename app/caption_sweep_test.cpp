@@ -106,6 +106,9 @@ const struct {
     {"골재시험 > 골재합성입도시험", "잔류율10"},
     {"골재시험 > 골재합성입도시험", "통과량10"},
     {"골재시험 > 골재합성입도시험", "통과율10"},
+    // The sampling-place lookup stands without a caption on this screen.
+    {"생산관리 > 표면수 검사", "채취장소"},
+    {"생산관리 > 표면수 검사", "채취장소번호"},
 };
 
 bool uncaptioned(const QString& where, const QString& what) {

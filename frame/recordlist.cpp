@@ -1,5 +1,9 @@
 #include "frame/recordlist.h"
 
+#include <utility>
+
+#include <QTimer>
+
 #include <QFocusEvent>
 #include <QFont>
 #include <QHeaderView>
@@ -365,6 +369,7 @@ void RecordList::rowStep() {
     ~Done() { b = false; }
   } done{stepping_};
   ++steps_;
+  steppedHidden_ = !window()->isVisible();
   vars::Registry& g = form_.rt().g();
   xb::WorkArea& wa = form_.table();
   // A deleted document never stays current: the next in the list's order, else the previous, else none.
@@ -393,7 +398,16 @@ void RecordList::rowStep() {
 
 void RecordList::focusInEvent(QFocusEvent* e) {
   QTableView::focusInEvent(e);
+  // The focus a dialog gives its focus widget as it shows is no entry into
+  // the list: the opening ran the row step already.
+  if (std::exchange(steppedHidden_, false) && e->reason() == Qt::TabFocusReason) return;
   if (e->reason() != Qt::OtherFocusReason && userMove(e->reason())) rowStep();
+}
+
+void RecordList::showEvent(QShowEvent* e) {
+  QTableView::showEvent(e);
+  // Shown without taking the focus: a later entry into the list is the user's.
+  QTimer::singleShot(0, this, [this] { steppedHidden_ = false; });
 }
 
 void RecordList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

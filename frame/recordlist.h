@@ -131,6 +131,7 @@ class RecordList : public QTableView {
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
@@ -146,6 +147,8 @@ class RecordList : public QTableView {
   BaseForm& form_;
   std::unique_ptr<RecordListModel> model_;
   bool stepping_ = false;
+  // The last row step ran before the window was shown (its opening).
+  bool steppedHidden_ = false;
   bool loading_ = false;
   bool library_ = false;
   Library preset_ = Library::Current;

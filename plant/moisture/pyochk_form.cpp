@@ -69,12 +69,12 @@ void PyochkForm::unloadStep() {
 
 void PyochkForm::build() {
   frame::buildFormTop(*this, QStringLiteral("모 래  표 면 수 측 정"));
-  // The sampling place keeps its caption: without it nothing on the screen
-  // says what the lookup holds, nor names its boxes in a message.
+  // The sampling place has no caption here.
   int y = 90;
   for (const QString& cls : frame::standardHeaderLookups()) {
     frame::LookupSpec spec = *frame::lookupSpec(cls);
-    if (spec.caption.isEmpty()) spec.caption = QStringLiteral("규      격");
+    if (cls == QStringLiteral("채취장소")) spec.caption = QString();
+    else if (spec.caption.isEmpty()) spec.caption = QStringLiteral("규      격");
     auto* l = new frame::HeaderLookup(*this, spec, this);
     l->setGeometry(20, y, 400, 26);
     y += 28;

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QTest>
 
-#include "frame/sharedwrite.h"
 #include "plant/moisture/check.h"
 #include "platform/chart/chart.h"
 #include "platform/ui/messages.h"
@@ -68,15 +67,6 @@ TEST(PyochkScreen, LeavingAMassBoxRebuildsBothChartsAndCommits) {
     EXPECT_EQ(c.data, checkDatasheet({512.3, 0, 9999.99, 0})) << field;
     EXPECT_EQ(c.format.xTitle, installedCheckChart().format.xTitle);
   }
-}
-
-// The sampling place's boxes are named by the caption before them.
-TEST(PyochkScreen, TheSamplingPlaceLookupIsCaptioned) {
-  CheckPlant p;
-  p.addCheck("2026031501", {512.3, 0, 0, 0});
-  PyochkForm& f = p.open();
-  for (const char* box : {"채취장소번호", "채취장소"})
-    EXPECT_EQ(frame::boxCaption(*f.member(QString::fromUtf8(box))), QStringLiteral("채취장소")) << box;
 }
 
 TEST(PyochkScreen, AMissingOrEmptyChartTableIsInstalled) {

@@ -144,6 +144,29 @@ TEST(DongScreen, OverlapsAddingUpTo100AreRefusedOnBothWeighingScreens) {
   }
 }
 
+// A stored document whose overlaps the correction cannot solve is told once
+// as the screen opens on it, not once for every step of the opening.
+TEST(DongScreen, AStoredRefusedDocumentIsToldOnceAtOpening) {
+  for (const char* table : {"DONG", "WCON"}) {
+    SCOPED_TRACE(table);
+    WeighingPlant p;
+    p.addRow(table, {{"DOCUNO", "2026030201"}, {"MSX", "1"}, {"SNO", 7.0}, {"M3", 2.0}, {"S1G1", 50.0}, {"G1S1", 50.0}});
+    std::unique_ptr<frame::BaseForm> f;
+    if (QString::fromLatin1(table) == "DONG")
+      f = std::make_unique<weighing::DongForm>(*p.rt);
+    else
+      f = std::make_unique<weighing::WconForm>(*p.rt);
+    ui::ScriptedAnswers answers;
+    ASSERT_TRUE(f->openForm());
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    QApplication::processEvents();
+    int told = 0;
+    for (const ui::Message& m : answers.seen()) told += m.text.contains(QStringLiteral("중첩"));
+    EXPECT_EQ(told, 1);
+  }
+}
+
 TEST(DongScreen, AVolumeOfZeroIsToldAndSixIsStored) {
   WeighingPlant p;
   p.addRow("DONG", {{"DOCUNO", "2026030201"}, {"MSX", "1"}, {"SNO", 7.0}, {"M3", 0.0}});
