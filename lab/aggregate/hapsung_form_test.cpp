@@ -16,6 +16,7 @@
 #include "frame/buttonbar.h"
 #include "frame/lookups.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "lab/aggregate/hapsun25_form.h"
 #include "lab/aggregate/hapsung_form.h"
 #include "lab/aggregate/test_fixture.h"
@@ -24,6 +25,7 @@
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
 #include "schema/schema.h"
+#include "shell/dataservices.h"
 #include "shell/documents.h"
 
 namespace {
@@ -314,9 +316,10 @@ std::unique_ptr<BlendForm> openBlend(BlendPlant& p, const QString& form) {
   return openShown<aggregate::Hapsun25Form>(p);
 }
 
-// Every document deleted, the screen shows no kind: the kind's limit boxes
-// are blank and take no typing (a limit typed there would change whatever
-// kind JONG last stood on); a new document brings them back.
+// Every document deleted, here or by another workstation, the screen shows
+// no kind: the kind's limit boxes are blank and take no typing (a limit typed
+// there would change whatever kind JONG last stood on); a new document brings
+// them back.
 TEST(BlendScreens, AnEmptiedTableClearsItsLimitBoxesAndTakesNone) {
   struct Case {
     const char* form;
@@ -325,36 +328,100 @@ TEST(BlendScreens, AnEmptiedTableClearsItsLimitBoxesAndTakesNone) {
     int sieves;
   };
   const Case cases[] = {{"HAPSUNG", kSand1, kSand2, "0001", 7}, {"HAPSUN25", kGravel1, kGravel2, "0002", 9}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.form);
-    BlendPlant p;
-    p.addRow(c.form, kNumber, masses(c.s1, c.s2, c.code, QStringLiteral("25mm")));
-    auto f = openBlend(p, QString::fromLatin1(c.form));
-    ui::ScriptedAnswers answers;
-    ASSERT_EQ(column(*f, fp::kUpper, 2), "100");
-    EXPECT_EQ(shell::deleteDocuments(*p.rt, kNumber, kNumber).rows, 1);
-    f->refreshForm();
-    ASSERT_TRUE(f->table().eof());
-    for (int k = 1; k <= c.sieves; ++k)
-      for (const QString& stem : {fp::kUpper, fp::kLower}) {
-        frame::InputBox* b = f->box(stem, k);
-        ASSERT_NE(b, nullptr) << stem.toStdString() << k;
-        EXPECT_TRUE(b->text().trimmed().isEmpty()) << stem.toStdString() << k << ": " << b->text().toStdString();
-        EXPECT_FALSE(b->isEnabled()) << stem.toStdString() << k;
+  for (const Case& c : cases)
+    for (const bool elsewhere : {false, true}) {
+      SCOPED_TRACE(std::string(c.form) + (elsewhere ? " deleted elsewhere" : " deleted here"));
+      BlendPlant p;
+      p.addRow(c.form, kNumber, masses(c.s1, c.s2, c.code, QStringLiteral("25mm")));
+      auto f = openBlend(p, QString::fromLatin1(c.form));
+      ui::ScriptedAnswers answers;
+      ASSERT_EQ(column(*f, fp::kUpper, 2), "100");
+      if (elsewhere) {
+        auto t = xb::Container::open(p.kdbf()).openTable(c.form);
+        xb::Row row = t->read(1);
+        row.deleted = true;
+        t->write(1, row);
+        // A mass typed into the gone document: told, and the form redrawn.
+        type(*f, f->s1Panel()->box(fp::kMass, 3), "123");
+        QApplication::processEvents();
+        ASSERT_FALSE(answers.seen().isEmpty());
+        EXPECT_EQ(answers.seen().first().text, shell::deletedDocumentText());
+      } else {
+        EXPECT_EQ(shell::deleteDocuments(*p.rt, kNumber, kNumber).rows, 1);
+        f->refreshForm();
       }
-    // A key on a limit box reaches no kind.
-    QTest::keyClicks(f->box(fp::kUpper, 2), "7");
-    f->member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    auto jong = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("JONG");
-    for (int r = 1; r <= jong->recordCount(); ++r)
-      EXPECT_EQ(jong->read(r).values[jong->fieldIndex("SA2")].toDouble(), 100) << r;
+      ASSERT_TRUE(f->table().eof());
+      for (int k = 1; k <= c.sieves; ++k)
+        for (const QString& stem : {fp::kUpper, fp::kLower}) {
+          frame::InputBox* b = f->box(stem, k);
+          ASSERT_NE(b, nullptr) << stem.toStdString() << k;
+          EXPECT_TRUE(b->text().trimmed().isEmpty()) << stem.toStdString() << k << ": " << b->text().toStdString();
+          EXPECT_FALSE(b->isEnabled()) << stem.toStdString() << k;
+        }
+      // A key on a limit box reaches no kind.
+      QTest::keyClicks(f->box(fp::kUpper, 2), "7");
+      f->member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      auto jong = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("JONG");
+      for (int r = 1; r <= jong->recordCount(); ++r)
+        EXPECT_EQ(jong->read(r).values[jong->fieldIndex("SA2")].toDouble(), 100) << r;
 
-    f->findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
-    QApplication::processEvents();
-    ASSERT_FALSE(f->table().eof());
-    for (frame::InputBox* b : {f->box(fp::kUpper, 2), f->box(fp::kLower, c.sieves)}) EXPECT_TRUE(b->isEnabled());
-    for (const ui::Message& m : answers.seen()) EXPECT_EQ(m.text, aggregate::noMassesMessage());
+      const qsizetype told = answers.seen().size();
+      f->findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
+      QApplication::processEvents();
+      ASSERT_FALSE(f->table().eof());
+      for (frame::InputBox* b : {f->box(fp::kUpper, 2), f->box(fp::kLower, c.sieves)}) EXPECT_TRUE(b->isEnabled());
+      for (qsizetype i = told; i < answers.seen().size(); ++i)
+        EXPECT_EQ(answers.seen()[i].text, aggregate::noMassesMessage());
+    }
+}
+
+// A question or a refusal names a box as the screen shows it: S2's rows are
+// read against S1's sieve captions, and the like columns of a sieve's line
+// (S1's, S2's, the blend's) by their place in it; the crushed gravels' 15 mm
+// row is named so.
+TEST(BlendScreens, EachBoxIsNamedByItsSieveItsHeadingAndItsPlace) {
+  enum Where { S1, S2, Blend };
+  struct Case {
+    Where at;
+    QString stem;
+    int row;
+    const char* name;
+  };
+  struct Screen {
+    const char* form;
+    QList<Case> cases;
+  };
+  const Screen screens[] = {
+      {"HAPSUNG",
+       {{S1, fp::kMass, 3, "2.5mm 잔류량g (1번째)"},
+        {S2, fp::kMass, 3, "2.5mm 잔류량g (2번째)"},
+        {S2, fp::kPassing, 8, "PAN 통과율% (2번째)"},
+        {S2, fp::kSample, 0, "시료량 (2번째)"},
+        {Blend, fp::kPassing, 1, "10mm 통과율% (3번째)"},
+        {Blend, fp::kUpper, 4, "1.25mm 상한"}}},
+      {"HAPSUN25",
+       {{S1, fp::kMass, 5, "15mm 잔류량 (1번째)"},
+        {S2, fp::kMass, 10, "PAN 잔류량 (2번째)"},
+        {S2, fp::kPassMass, 9, "1.25mm 통과량 (2번째)"},
+        {Blend, fp::kLower, 5, "15mm 하한"}}},
+  };
+  for (const Screen& s : screens) {
+    SCOPED_TRACE(s.form);
+    BlendPlant p;
+    const bool fine = QString::fromLatin1(s.form) == "HAPSUNG";
+    p.addRow(s.form, kNumber,
+             fine ? masses(kSand1, kSand2, "0001", QStringLiteral("바다모래"))
+                  : masses(kGravel1, kGravel2, "0002", QStringLiteral("25mm 부순 굵은골재")));
+    auto f = openBlend(p, QString::fromLatin1(s.form));
+    for (const Case& c : s.cases) {
+      fp::GradingPanel* panel = c.at == S1 ? f->s1Panel() : f->s2Panel();
+      frame::InputBox* b = c.at == Blend ? f->box(c.stem, c.row)
+                           : c.row      ? panel->box(c.stem, c.row)
+                                        : panel->box(c.stem);
+      ASSERT_NE(b, nullptr) << c.name;
+      EXPECT_EQ(frame::boxCaption(*b), QString::fromUtf8(c.name));
+    }
   }
 }
 
