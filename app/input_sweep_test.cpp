@@ -42,8 +42,8 @@ namespace {
 const QString kErrorBox = QStringLiteral("에러 발생");
 
 bool refusalText(const QString& t) {
-  return t.startsWith(QStringLiteral("숫자만 입력")) || t.startsWith(QStringLiteral("입력한 값이 너무 큽니다")) ||
-         t.startsWith(QStringLiteral("이 난에는 "));
+  return t.contains(QStringLiteral("숫자만 입력")) || t.startsWith(QStringLiteral("입력한 값이 너무 큽니다")) ||
+         t.contains(QStringLiteral(" 형식으로 입력 하세요"));
 }
 
 bool numericField(const xb::Field& f) {

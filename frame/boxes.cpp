@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "frame/baseform.h"
+#include "frame/sharedwrite.h"
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "shell/dataservices.h"
@@ -146,8 +147,15 @@ bool onlyNumberCharacters(const QString& t) {
 }
 
 const char kNotNumber[] = "숫자만 입력 하세요!!";
-const char kTooWide[] = "입력한 값이 너무 큽니다!! 이 난에는 %1 자리까지 들어갑니다.";
-const char kNotInMask[] = "이 난에는 %1 형식으로 입력 하세요!!";
+const char kNotNumberNamed[] = "%1 난에는 숫자만 입력 하세요!!";
+const char kTooWide[] = "입력한 값이 너무 큽니다!! %1 난에는 %2 자리까지 들어갑니다.";
+const char kNotInMask[] = "%1 난에는 %2 형식으로 입력 하세요!!";
+
+// "'시험전 질량'", or "이" where nothing on the form names the box.
+QString refusedBoxName(const QWidget& box) {
+  const QString name = nameAt(&box);
+  return name.isEmpty() ? QStringLiteral("이") : QStringLiteral("'%1'").arg(name);
+}
 
 }  // namespace
 
@@ -421,14 +429,15 @@ Refusal InputBox::check(const QString& candidate) const {
 
 void InputBox::tell(Refusal r) const {
   QString text;
+  const QString name = refusedBoxName(*this);
   if (r == Refusal::NotNumber)
-    text = QString::fromUtf8(kNotNumber);
+    text = name == QStringLiteral("이") ? QString::fromUtf8(kNotNumber) : QString::fromUtf8(kNotNumberNamed).arg(name);
   else if (r == Refusal::NotInMask)
-    text = QString::fromUtf8(kNotInMask).arg(picture());
+    text = QString::fromUtf8(kNotInMask).arg(name, picture());
   else if (const auto room = numberRoom())
-    text = QString::fromUtf8(kTooWide).arg(room->whole + room->places);
+    text = QString::fromUtf8(kTooWide).arg(name).arg(room->whole + room->places);
   else
-    text = QString::fromUtf8(kTooWide).arg(numberField() ? numberField()->width : 0);
+    text = QString::fromUtf8(kTooWide).arg(name).arg(numberField() ? numberField()->width : 0);
   ui::message(text, QString(), ui::Icon::Warning);
 }
 
@@ -777,7 +786,7 @@ void runLeaveStep(QWidget& box, const RowSnapshot& before, const std::function<v
 
 namespace {
 
-const char kNoDate[] = "올바른 날짜가 아닙니다!! 이 난에는 날짜를 yyyy.mm.dd 형식으로 입력 하세요.";
+const char kNoDate[] = "올바른 날짜가 아닙니다!! %1 난에는 날짜를 yyyy.mm.dd 형식으로 입력 하세요.";
 
 const int kCalendarButtonWidth = 20;
 
@@ -998,7 +1007,7 @@ DateBox::Taken DateBox::take(RowSnapshot& before) {
   const Reading r = read(text());
   if (!r.ok()) {
     showDate(value_);
-    ui::message(QString::fromUtf8(kNoDate), QString(), ui::Icon::Warning);
+    ui::message(QString::fromUtf8(kNoDate).arg(refusedBoxName(*this)), QString(), ui::Icon::Warning);
     return Taken::Refused;
   }
   switch (store(r.date, r.date != value_, before, true)) {

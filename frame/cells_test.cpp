@@ -104,13 +104,13 @@ TEST(NumberBoxes, TypedKeyByKeyTheBoxTakesWhatItsFieldHoldsAndLeftAsShownItSaysN
       // A number box shows what the field stored once it is left; places
       // beyond the mask's, or the field's, are refused, not rounded.
       {"질량", "w2", "481", "481", "481.0", ""},
-      {"질량", "w2", "480.5", "481", "481.0", "이 난에는 99999 형식으로"},
+      {"질량", "w2", "480.5", "481", "481.0", "난에는 99999 형식으로"},
       {"손실", "loss", "12.2", "12.2", "12.20", ""},
-      {"손실", "loss", "12.25", "12.2", "12.20", "이 난에는 9999.9 형식으로"},
+      {"손실", "loss", "12.25", "12.2", "12.20", "난에는 9999.9 형식으로"},
       {"손실", "loss", "", "12.2", "12.20", ""},
-      {"번호", "sno", "35.5", "12", "12", "이 난에는 9999 형식으로"},
+      {"번호", "sno", "35.5", "12", "12", "난에는 9999 형식으로"},
       {"번호", "sno", "36", "36", "36", ""},
-      {"질량", "w2", "123456", "481", "481.0", "이 난에는 99999 형식으로"},
+      {"질량", "w2", "123456", "481", "481.0", "난에는 99999 형식으로"},
       // A text field that holds a number takes a number only, as wide as the field.
       {"계량", "type", "abc", "24.0", "24.0", "숫자만"},
       {"계량", "type", "1234567890123", "24.0", "24.0", "입력한 값이 너무 큽니다"},
@@ -137,7 +137,7 @@ TEST(NumberBoxes, TypedKeyByKeyTheBoxTakesWhatItsFieldHoldsAndLeftAsShownItSaysN
     EXPECT_EQ(b->text(), QString::fromLatin1(c.shown));
     if (*c.told) {
       ASSERT_FALSE(answers.seen().isEmpty());
-      EXPECT_TRUE(answers.seen().front().text.startsWith(QString::fromUtf8(c.told)))
+      EXPECT_TRUE(answers.seen().front().text.contains(QString::fromUtf8(c.told)))
           << answers.seen().front().text.toStdString();
     } else {
       for (const ui::Message& m : answers.seen()) ADD_FAILURE() << "told: " << m.text.toStdString();
@@ -195,7 +195,7 @@ void checkCells(QAbstractItemView& view, const std::function<QModelIndex(const c
     EXPECT_DOUBLE_EQ(stored(c.field), c.stored);
     if (*c.told) {
       ASSERT_FALSE(answers.seen().isEmpty());
-      EXPECT_TRUE(answers.seen().front().text.startsWith(QString::fromUtf8(c.told)))
+      EXPECT_TRUE(answers.seen().front().text.contains(QString::fromUtf8(c.told)))
           << answers.seen().front().text.toStdString();
       EXPECT_EQ(answers.seen().size(), 1);
     } else {

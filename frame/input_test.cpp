@@ -86,11 +86,11 @@ TEST(NumberBoxes, LettersAndTooWideNumbersAreRefusedWithAMessageAndTheFieldKeeps
       {"손실", "loss", "999.99", 999.99, ""},
       // A masked box: the mask's own rule, told too.
       {"번호", "sno", "zz7", kept, "숫자만"},
-      {"번호", "sno", "99999", kept, "이 난에는 9999 형식으로"},
+      {"번호", "sno", "99999", kept, "난에는 9999 형식으로"},
       {"번호", "sno", "42", 42, ""},
       {"질량전", "w1", "ab-12.345x", kept, "숫자만"},
-      {"질량전", "w1", "123456789", kept, "이 난에는 99999.9 형식으로"},
-      {"질량전", "w1", "12.34", kept, "이 난에는 99999.9 형식으로"},
+      {"질량전", "w1", "123456789", kept, "난에는 99999.9 형식으로"},
+      {"질량전", "w1", "12.34", kept, "난에는 99999.9 형식으로"},
   };
   InputPlant p;
   auto f = shownForm(p);
@@ -106,8 +106,10 @@ TEST(NumberBoxes, LettersAndTooWideNumbersAreRefusedWithAMessageAndTheFieldKeeps
     EXPECT_DOUBLE_EQ(f->table().get(c.field).toDouble(), want);
     if (*c.told) {
       ASSERT_FALSE(answers.seen().isEmpty());
-      EXPECT_TRUE(answers.seen().front().text.startsWith(QString::fromUtf8(c.told)))
-          << answers.seen().front().text.toStdString();
+      const QString told = answers.seen().front().text;
+      EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
+      // The refusal names the box as the form shows it.
+      EXPECT_TRUE(told.contains(QStringLiteral("'%1' 난에는").arg(frame::boxCaption(*b)))) << told.toStdString();
     } else {
       EXPECT_TRUE(answers.seen().isEmpty());
     }
@@ -193,29 +195,29 @@ TEST(NumberBoxes, WhatIsStoredIsWhatWasTypedAsTheBoxShowsItOrItIsRefused) {
       {"99,999.9", "avg", "6000", 6000.0, "6,000.0", ""},
       {"99,999.9", "avg", "99,999.9", 99999.9, "99,999.9", ""},
       {"99,999.9", "avg", "-1,234.5", -1234.5, "-1,234.5", ""},
-      {"99,999.9", "avg", "60,00.0", refused, "0.0", "이 난에는 99,999.9 형식으로"},
-      {"99,999.9", "avg", "100000", refused, "0.0", "이 난에는 99,999.9 형식으로"},
-      {"99,999.9", "avg", "6000.05", refused, "0.0", "이 난에는 99,999.9 형식으로"},
+      {"99,999.9", "avg", "60,00.0", refused, "0.0", "난에는 99,999.9 형식으로"},
+      {"99,999.9", "avg", "100000", refused, "0.0", "난에는 99,999.9 형식으로"},
+      {"99,999.9", "avg", "6000.05", refused, "0.0", "난에는 99,999.9 형식으로"},
       {"99,999.9", "avg", "6,000.0a", refused, "0.0", "숫자만"},
       {"999,999", "avg", "999,999", 999999.0, "999999", ""},  // N(7,1) holds it without its place
-      {"999,999", "avg", "1,000,000", refused, "0.0", "이 난에는 999,999 형식으로"},
+      {"999,999", "avg", "1,000,000", refused, "0.0", "난에는 999,999 형식으로"},
       {"999,999", "sno", "1,234", 1234.0, "1,234", ""},
       // Without a mask the field's places and width are the limit.
       {"", "loss", "999.99", 999.99, "999.99", ""},
       {"", "loss", "-99.99", -99.99, "-99.99", ""},
-      {"", "loss", "1.255", refused, "1.25", "이 난에는 999.99 형식으로"},
+      {"", "loss", "1.255", refused, "1.25", "난에는 999.99 형식으로"},
       {"", "loss", "1234", 1234.0, "1234.0", ""},  // the places it lacks are given up, as stored
       {"", "loss", "1234.5", 1234.5, "1234.5", ""},
       {"", "loss", "12345.6", refused, "1.25", "입력한 값이 너무 큽니다"},
       {"", "loss", "-999.99", refused, "1.25", "입력한 값이 너무 큽니다"},
       {"", "loss", "1,5", refused, "1.25", "숫자만"},
       {"", "sno", "9999", 9999.0, "9999", ""},
-      {"", "sno", "12.5", refused, "12", "이 난에는 9999 형식으로"},
+      {"", "sno", "12.5", refused, "12", "난에는 9999 형식으로"},
       // A mask with fewer places than its field: the mask's; more: the field's.
       {"9.9", "loss", "2.5", 2.5, "2.50", ""},
-      {"9.9", "loss", "2.55", refused, "1.25", "이 난에는 9.9 형식으로"},
+      {"9.9", "loss", "2.55", refused, "1.25", "난에는 9.9 형식으로"},
       {"9.9", "loss", "1.25", 1.25, "1.25", ""},  // the field's own value, as the box shows it
-      {"9.999", "loss", "2.655", refused, "1.25", "이 난에는 9.99 형식으로"},
+      {"9.999", "loss", "2.655", refused, "1.25", "난에는 9.99 형식으로"},
       {"99999", "sno", "12345", refused, "12", "입력한 값이 너무 큽니다"},  // wider than N(4)
   };
   for (const Case& c : cases) {
@@ -226,7 +228,7 @@ TEST(NumberBoxes, WhatIsStoredIsWhatWasTypedAsTheBoxShowsItOrItIsRefused) {
     EXPECT_DOUBLE_EQ(t.onDisk.toDouble(), want);
     EXPECT_EQ(t.shown, std::isnan(c.stored) ? t.shownBefore : QString::fromUtf8(c.shown));
     if (*c.told)
-      EXPECT_TRUE(t.told.startsWith(QString::fromUtf8(c.told))) << "told: " << t.told.toStdString();
+      EXPECT_TRUE(t.told.contains(QString::fromUtf8(c.told))) << "told: " << t.told.toStdString();
     else
       EXPECT_TRUE(t.told.isEmpty()) << t.told.toStdString();
   }

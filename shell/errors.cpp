@@ -1,6 +1,7 @@
 #include "shell/errors.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QSet>
@@ -15,6 +16,7 @@
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
 #include "shell/overflow.h"
+#include "shell/runtime.h"
 
 namespace shell {
 
@@ -203,9 +205,30 @@ QString userText(const QString& message) {
   return translated(message, std::begin(kWordings), std::end(kWordings), 0);
 }
 
+namespace {
+
+// A table of this workstation's own folder is opened by this workstation's
+// programs only: held there, it is held by the program running here (the
+// window-less print beside the program, or the program beside the print).
+QString holderWords(QString text, const QString& file) {
+  QString own;
+  try {
+    own = rt().workstationFolder();
+  } catch (const std::logic_error&) {
+    return text;
+  }
+  if (own.isEmpty()) return text;
+  const QString root = QDir::cleanPath(QFileInfo(own).absoluteFilePath()) + QLatin1Char('/');
+  if (!QDir::cleanPath(QFileInfo(file).absoluteFilePath()).startsWith(root, Qt::CaseInsensitive)) return text;
+  return text.replace(QStringLiteral("다른 작업장에서 "), QStringLiteral("이 작업장에서 실행 중인 kvqc 가 "));
+}
+
+}  // namespace
+
 QString userText(const std::exception& e) {
   if (auto* x = dynamic_cast<const xb::Error*>(&e))
-    return x->file().isEmpty() ? userText(x->message()) : x->file() + QStringLiteral(": ") + userText(x->message());
+    return x->file().isEmpty() ? userText(x->message())
+                               : x->file() + QStringLiteral(": ") + holderWords(userText(x->message()), x->file());
   return userText(QString::fromStdString(e.what()));
 }
 

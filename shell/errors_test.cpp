@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include "platform/ui/messages.h"
 #include "platform/xbase/damage_testing.h"
 #include "platform/xbase/dbf.h"
+#include "shell/test_plant.h"
 
 namespace {
 
@@ -79,6 +81,28 @@ TEST(UserText, TheDataLayersAndThePrintersFailuresReadInKorean) {
   }
   // A failure the layer does not know keeps its words.
   EXPECT_EQ(shell::userText(QStringLiteral("something new")), QStringLiteral("something new"));
+}
+
+// A table of the workstation's own folder is held by the program running on
+// this workstation, never by another workstation; a table of the share is.
+TEST(UserText, ATableOfTheWorkstationsOwnFolderIsHeldByItsOwnProgram) {
+  shell::testing::Plant p;
+  const struct {
+    QString file;
+    const char* message;
+    const char* says;
+  } cases[] = {
+      {QDir(p.ws()).filePath("PDBF/xbar1.dbf"), "is in use by another workstation; cannot open it exclusively",
+       "이 작업장에서 실행 중인 kvqc 가 사용 중이어서 단독으로 열 수 없습니다"},
+      {QDir(p.ws()).filePath("TDBF/t.dbf"), "append: the table is locked by another workstation",
+       "이 작업장에서 실행 중인 kvqc 가 테이블을 잠그고 있습니다"},
+      {QDir(p.data()).filePath("KDBF/cunit.dbf"), "is in use by another workstation; cannot open it exclusively",
+       "다른 작업장에서 사용 중이어서 단독으로 열 수 없습니다"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(shell::userText(xb::Error(c.file, c.message)), c.file + ": " + QString::fromUtf8(c.says));
+  }
 }
 
 // A number field whose bytes are no number reads as 0, and the user is told

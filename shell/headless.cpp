@@ -86,32 +86,6 @@ QString toldLine(const QString& text) {
   return lines.join(u' ');
 }
 
-// The workstation's own folder is opened by the programs of this workstation
-// only: a table of it that is in use is held by this workstation's program
-// (a form left open, another print), never by another workstation, as the
-// data layer's words would have it.
-QString ownHolder(QString text, const QString& workstation) {
-  static const struct {
-    const char16_t* other;
-    const char16_t* own;
-  } words[] = {
-      {u": 다른 작업장에서 사용 중", u": 이 작업장에서 실행 중인 kvqc 가 사용 중"},
-      {u": 다른 작업장에서 단독으로 열고 있습니다", u": 이 작업장에서 실행 중인 kvqc 가 단독으로 열고 있습니다"},
-  };
-  if (workstation.isEmpty()) return text;
-  const QString root = QDir::cleanPath(QFileInfo(workstation).absoluteFilePath()) + QLatin1Char('/');
-  for (const auto& w : words) {
-    const QString other = QString::fromUtf16(w.other), own = QString::fromUtf16(w.own);
-    for (qsizetype at = text.indexOf(other); at >= 0; at = text.indexOf(other, at + 1)) {
-      // The file named before the words, on the same line of the box.
-      const qsizetype from = text.lastIndexOf(root, at, Qt::CaseInsensitive);
-      if (from < 0 || text.mid(from, at - from).contains(QLatin1Char('\r'))) continue;
-      text.replace(at, other.size(), own);
-    }
-  }
-  return text;
-}
-
 }  // namespace
 
 int refusePrintArgs(const QString& error) {
@@ -239,7 +213,7 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
     QString title = headlessTitle(m.title);
     if (title == QStringLiteral("인쇄")) title = req.form;
     const QString line = (title.isEmpty() ? QString() : title + QStringLiteral(": ")) +
-                         toldLine(ownHolder(m.text, rt.workstationFolder()));
+                         toldLine(m.text);
     if (!said.contains(line)) {
       said << line;
       say(line);

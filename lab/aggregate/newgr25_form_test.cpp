@@ -248,7 +248,7 @@ TEST(Newgr5Screen, ALimitBoxShowsTheStoredLimitOnceLeft) {
     const char* told;  // empty: none
   };
   const QList<Case> cases{{"", 30, "30", ""},
-                          {"35.5", 30, "30", "이 난에는 999 형식으로"},
+                          {"35.5", 30, "30", "난에는 999 형식으로"},
                           {"35", 35, "35", ""},
                           {"100", 100, "100", ""}};
   GradingPlant p;
@@ -271,7 +271,7 @@ TEST(Newgr5Screen, ALimitBoxShowsTheStoredLimitOnceLeft) {
     EXPECT_EQ(upper->text(), QString::fromLatin1(c.shown));
     if (*c.told) {
       ASSERT_EQ(answers.seen().size(), 1);
-      EXPECT_TRUE(answers.seen().front().text.startsWith(QString::fromUtf8(c.told)));
+      EXPECT_TRUE(answers.seen().front().text.contains(QString::fromUtf8(c.told)));
     } else {
       for (const ui::Message& m : answers.seen()) ADD_FAILURE() << "told: " << m.text.toStdString();
     }

@@ -383,7 +383,7 @@ TEST(ShippingSpecimenRegister, WhatTheServersColumnsCannotHoldIsRefusedAndTheMak
   } cases[] = {
       {"Text1", "str71", "1234567", 21.5, "입력한 값이 너무 큽니다"},
       {"Text2", "str281", "1234567.5", 30.2, "입력한 값이 너무 큽니다"},
-      {"Text1", "str71", "12.34", 21.5, "이 난에는 99999.9 형식으로"},
+      {"Text1", "str71", "12.34", 21.5, "난에는 99999.9 형식으로"},
       {"Text1", "str71", "99999.9", 99999.9, ""},
       {"Text2", "str281", "-99999.9", -99999.9, ""},
   };
@@ -399,7 +399,7 @@ TEST(ShippingSpecimenRegister, WhatTheServersColumnsCannotHoldIsRefusedAndTheMak
                      c.stored);
     if (*c.told) {
       ASSERT_GT(answers.seen().size(), before);
-      EXPECT_TRUE(answers.seen()[before].text.startsWith(QString::fromUtf8(c.told)))
+      EXPECT_TRUE(answers.seen()[before].text.contains(QString::fromUtf8(c.told)))
           << answers.seen()[before].text.toStdString();
     } else {
       for (qsizetype i = before; i < answers.seen().size(); ++i) ADD_FAILURE() << answers.seen()[i].text.toStdString();
