@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -677,7 +678,7 @@ void InputBox::paint(const QColor& c) {
 
 void InputBox::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
-  if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) {
+  if (userMove(e->reason())) {
     keptText_ = text();
     edited_ = false;
     typedRecno_ = currentRecno();
@@ -695,9 +696,15 @@ void InputBox::focusInEvent(QFocusEvent* e) {
 }
 
 void InputBox::focusOutEvent(QFocusEvent* e) {
+  if (!userMove(e->reason())) {
+    // The line's own editingFinished would say the entry ended.
+    const QSignalBlocker quiet(this);
+    QLineEdit::focusOutEvent(e);
+    paint(kWhite);
+    return;
+  }
   QLineEdit::focusOutEvent(e);
   paint(kWhite);
-  if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return;
   leaveReason_ = e->reason();
   RowSnapshot before;
   const Outcome o = commitTyped(before);
@@ -1078,8 +1085,7 @@ void DateBox::changeEvent(QEvent* e) {
 
 void DateBox::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
-  const Qt::FocusReason r = e->reason();
-  if (r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason) return;
+  if (!userMove(e->reason())) return;
   typedRecno_ = documentRecno(this);
   // The calendar of the empty date is at today.
   calendar_->setSelectedDate(value_.isValid() ? value_ : QDate::currentDate());
@@ -1099,14 +1105,18 @@ void DateBox::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void DateBox::focusOutEvent(QFocusEvent* e) {
-  const Qt::FocusReason r = e->reason();
-  const bool away = r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason;
   selectOnRelease_ = false;
+  if (!userMove(e->reason())) {
+    // The line's own editingFinished would say the entry ended.
+    const QSignalBlocker quiet(this);
+    QLineEdit::focusOutEvent(e);
+    return;
+  }
   RowSnapshot before;
-  const Taken t = away ? take(before) : Taken::Nothing;
+  const Taken t = take(before);
   QLineEdit::focusOutEvent(e);
   // The document is gone: no leave step computes on the one shown instead.
-  if (!away || t == Taken::Gone) return;
+  if (t == Taken::Gone) return;
   const int commits = shell::commitsReported();
   runLeaveStep(*this, before, [this] { emit left(); });
   if (t == Taken::Written && shell::commitsReported() == commits) commitLeftRow(*this, before);

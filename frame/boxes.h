@@ -71,6 +71,11 @@ class MaskValidator : public QValidator {
   int intDigits_ = 0, decimals_ = 0, fieldDecimals_ = 0;
 };
 
+// Whether the focus moved as the user's own step between the form's controls:
+// another window taking it (a question, a popup such as the calendar or a
+// list) ends no entry, and its giving the focus back starts none.
+inline bool userMove(Qt::FocusReason r) { return r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason; }
+
 // Whether a value can be written into a numeric field without overflowing
 // it (the run time writes asterisks for such a value).
 bool valueFits(const xb::Field& f, double v);

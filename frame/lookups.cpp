@@ -655,8 +655,7 @@ bool HeaderLookup::eventFilter(QObject* o, QEvent* e) {
         // Not as the closing form hides (its results are released by then),
         // nor where a question's window took the focus: the box is not left.
         // The recalculation is the form's own step.
-        if (o == code_ && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
-            static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason && form_.isVisible() &&
+        if (o == code_ && userMove(static_cast<QFocusEvent*>(e)->reason()) && form_.isVisible() &&
             formIs(form_.finame(), "HAPSUN25")) {
           runFormStep(*code_, [this] {
             form_.화면계산표시();

@@ -393,9 +393,7 @@ void RecordList::rowStep() {
 
 void RecordList::focusInEvent(QFocusEvent* e) {
   QTableView::focusInEvent(e);
-  if (e->reason() != Qt::OtherFocusReason && e->reason() != Qt::ActiveWindowFocusReason &&
-      e->reason() != Qt::PopupFocusReason)
-    rowStep();
+  if (e->reason() != Qt::OtherFocusReason && userMove(e->reason())) rowStep();
 }
 
 void RecordList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

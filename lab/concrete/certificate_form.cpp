@@ -229,9 +229,6 @@ void CertificateForm::build() {
   if (frame::DateBox* d = dateBox(QStringLiteral("Dpk1"))) {
     d->installEventFilter(this);
     connect(d, &frame::DateBox::editingFinished, this, [this, d] {
-      // The box's own question about another's date took the focus: the
-      // date is confirmed once that question is answered, not under it.
-      if (dpk1Deactivated_) return;
       if (d->value() == dpk1Seen_) return;
       dpk1Seen_ = d->value();
       shippingDateConfirmed();
@@ -258,20 +255,13 @@ void CertificateForm::build() {
 }
 
 bool CertificateForm::eventFilter(QObject* o, QEvent* e) {
-  // Only the box's own leave or pick confirms the date: the focus lost to a
-  // question's window ends no entry, and coming back from it (or from the
-  // calendar) starts none.
-  if (e->type() == QEvent::FocusOut && o->objectName() == QStringLiteral("Dpk1")) {
-    const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-    dpk1Away_ = r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
-    if (r == Qt::ActiveWindowFocusReason) {
-      dpk1Deactivated_ = true;
-      QTimer::singleShot(0, this, [this] { dpk1Deactivated_ = false; });
-    }
-  }
+  // Only the box's own leave or pick confirms the date (the frame's box ends
+  // no entry where a question's window or the calendar takes the focus); an
+  // entry starts at the user's own move into the box.
   if (e->type() == QEvent::FocusIn)
     if (auto* d = qobject_cast<frame::DateBox*>(o)) {
-      if (d->objectName() == QStringLiteral("Dpk1") && !std::exchange(dpk1Away_, false)) dpk1Seen_ = d->value();
+      if (d->objectName() == QStringLiteral("Dpk1") && frame::userMove(static_cast<QFocusEvent*>(e)->reason()))
+        dpk1Seen_ = d->value();
       if (d->objectName() == QStringLiteral("Embossedfield4")) importConfirmed_ = false;
     }
   return BaseForm::eventFilter(o, e);

@@ -67,8 +67,6 @@ class CertificateForm : public frame::BaseForm {
   Verdict last_;
   frame::HeaderLookup* admixture_ = nullptr;
   QDate dpk1Seen_;  // the shipping date when Dpk1 was entered or last confirmed
-  bool dpk1Deactivated_ = false;  // Dpk1 lost the focus to another window (a question)
-  bool dpk1Away_ = false;         // ... or to the calendar, and has not had it back
   // Enter, then leaving the import date unchanged, imports once.
   bool importConfirmed_ = false;
   QDate importedDate_;

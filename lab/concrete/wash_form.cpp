@@ -180,7 +180,7 @@ void WashForm::buildScreen() {
 bool WashForm::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::FocusOut && (o == plant_ || o == shipping_)) {
     auto* fe = static_cast<QFocusEvent*>(e);
-    if (fe->reason() != Qt::PopupFocusReason && fe->reason() != Qt::ActiveWindowFocusReason) {
+    if (frame::userMove(fe->reason())) {
       if (o == plant_)
         plantChosen();
       else

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "frame/boxes.h"
 #include "frame/globals.h"
 #include "mix/design_grid.h"
 #include "mix/standard/factors.h"
@@ -117,8 +118,7 @@ bool BandWindow::eventFilter(QObject* o, QEvent* e) {
   if (o == Combo1_ && e->type() == QEvent::FocusOut) {
     const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
     const bool listOpen = Combo1_->view()->isVisible();
-    if (!listOpen && why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason &&
-        why != Qt::MenuBarFocusReason)
+    if (!listOpen && frame::userMove(why) && why != Qt::MenuBarFocusReason)
       comboLeft();
   }
   // Another screen may have restricted the table meanwhile.
