@@ -123,8 +123,8 @@ void BlendForm::build() {
     s2_ = new fp::hap1(*this, *this, this);
   }
   // A mass of a kilogram ("1000.0") stands whole in the mass columns; a
-  // percentage column is as wide as its heading. The second panel is the
-  // wider by its sample row's caption, where the first has its sieves'.
+  // percentage column is as wide as its heading. The second panel captions
+  // only its sample row, not the sieves, and is the narrower.
   for (fp::GradingPanel* p : {s1_, s2_}) {
     const int rows = static_cast<fp::BlendPanel*>(p)->rows();
     for (int k = 1; k <= rows; ++k) {
@@ -227,6 +227,8 @@ void BlendForm::build() {
       b->setText(QString());
       b->setEnabled(false);
     }
+    // The sieve captions are back as built.
+    nameBoxes();
   });
   connect(this, &frame::BaseForm::refreshed, this, [this] {
     if (!tableOrNull() || table().eof()) return;

@@ -422,6 +422,12 @@ TEST(BlendScreens, EachBoxIsNamedByItsSieveItsHeadingAndItsPlace) {
       ASSERT_NE(b, nullptr) << c.name;
       EXPECT_EQ(frame::boxCaption(*b), QString::fromUtf8(c.name));
     }
+    if (fine) continue;
+    // Emptied, the screen shows the 13 mm caption as built, and names the row by it.
+    EXPECT_EQ(shell::deleteDocuments(*p.rt, kNumber, kNumber).rows, 1);
+    f->refreshForm();
+    ASSERT_EQ(label(*f, "Label22"), "13mm");
+    EXPECT_EQ(frame::boxCaption(*f->s2Panel()->box(fp::kMass, 5)), QStringLiteral("13mm 잔류량 (2번째)"));
   }
 }
 
