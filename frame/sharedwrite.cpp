@@ -25,6 +25,8 @@
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
 #include "shell/naming.h"
+#include "shell/overflow.h"
+#include "platform/xbase/store.h"
 #include "shell/runtime.h"
 
 namespace frame {
@@ -295,6 +297,29 @@ QString fieldCaption(const xb::WorkArea* wa, int pos) {
   }
   QWidget* box = boxShowing(wa, pos);
   return box ? boxCaption(*box) : QString();
+}
+
+CellEntry enterCell(shell::Runtime& rt, QWidget* owner, QAbstractItemView& view, const QModelIndex& at, int area,
+                    xb::WorkArea& wa, int pos, const QVariant& typed, const QVariant& shown) {
+  if (wa.onDisk(pos).deleted) {
+    shell::tellDeletedDocument(owner);
+    return CellEntry::Gone;
+  }
+  const QString name = cellCaption(view, at);
+  try {
+    WritingBox writing(&view, &wa, pos, name);
+    const xb::Value fitted = xb::fitValue(wa.field(pos), typed);
+    const int recno = wa.recno();
+    shell::reportCommit(rt, area, wa.enter(pos, typed, shown));
+    if (wa.eof() || wa.recno() != recno) return CellEntry::Gone;
+    return xb::compareValues(wa.get(pos), fitted) != 0 ? CellEntry::KeptTheirs : CellEntry::Stored;
+  } catch (const xb::FieldOverflow& e) {
+    shell::tellOverflow(e, name);
+    return CellEntry::Refused;
+  } catch (const xb::DeletedRow&) {
+    shell::tellDeletedDocument(owner);
+    return CellEntry::Gone;
+  }
 }
 
 QString clashQuestionText(const xb::FieldClash& c) {

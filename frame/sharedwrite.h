@@ -19,6 +19,10 @@ struct DiskField;
 struct FieldClash;
 }
 
+namespace shell {
+class Runtime;
+}
+
 namespace frame {
 
 // What a box last showed of its field, and of which row.
@@ -83,6 +87,20 @@ enum class WriteCheck {
 // The document was deleted elsewhere: this workstation's unsaved edits of it
 // go, the user is told once, and the form stands on a live document.
 void leaveDeletedDocument(QWidget& box, xb::WorkArea& wa);
+
+// A user's entry into cell `at` of a grid over field `pos` of the current row
+// of `wa`, which showed `shown` there: written and committed at once, with
+// the question where another workstation changed the field (named as the
+// cell), a deletion elsewhere or a number too wide told. The area is `area`
+// of the session, for the commit's report.
+enum class CellEntry {
+  Stored,      // the typed value is in the file
+  KeptTheirs,  // the user kept another workstation's value: the grid must show the file's
+  Gone,        // the row was deleted elsewhere (told)
+  Refused,     // too wide for the field (told); nothing written
+};
+CellEntry enterCell(shell::Runtime& rt, QWidget* owner, QAbstractItemView& view, const QModelIndex& at, int area,
+                    xb::WorkArea& wa, int pos, const QVariant& typed, const QVariant& shown);
 
 // How every question and refusal names what the user typed into: by what
 // the person reads for it on the form, never a field's or a member's name.

@@ -144,6 +144,14 @@ Mda1Form::Mda1Form(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
             widest = QString(a->field(a->fieldPos(QString::fromLatin1(d.field))).width, QLatin1Char('9'));
         if (!widest.isEmpty()) b->setMinimumWidth(b->fontMetrics().horizontalAdvance(widest) + 16);
         boxes_.insert(QString::fromLatin1(d.field), b);
+        // Each size box stands before "mm골재밀도" and each density box
+        // after it, and nothing else tells the aggregates apart: these
+        // boxes go by that caption and their place among its boxes.
+        const QByteArray field(d.field);
+        if (field.startsWith("GJONG") || field.startsWith("GBIJU")) {
+          const int place = 2 * (field.right(1).toInt() - 1) + (field.startsWith("GBIJU") ? 2 : 1);
+          b->setProperty("caption", QStringLiteral("mm골재밀도 (%1번째)").arg(place));
+        }
         bl->addWidget(new QLabel(QString::fromUtf8(d.label), w), n / 6, (n % 6) * 2);
         bl->addWidget(b, n / 6, (n % 6) * 2 + 1);
         ++n;

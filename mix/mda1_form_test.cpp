@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "frame/boxes.h"
+#include "frame/sharedwrite.h"
 #include "mix/design_grid.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
@@ -62,6 +63,21 @@ TEST(Mda1, OpensTheSeriesOfMsx1AndTheFirstListSetsAllTen) {
   f.chooseFirst(2);
   for (const char* t : kTables) EXPECT_EQ(f.seriesOf(QString::fromLatin1(t)), QStringLiteral("3")) << t;
   EXPECT_EQ(p.g.text("msx1"), QStringLiteral("3"));
+}
+
+// The size boxes have no caption of their own: they go by the "mm골재밀도"
+// they stand before, not by the design date before them on the line.
+TEST(Mda1, TheAggregateBoxesAreNamedByTheirCaptionAndPlace) {
+  FilesPlant p;
+  Mda1Form f(*p.rt);
+  const std::pair<const char*, const char*> cases[] = {{"GJONG1", "mm골재밀도 (1번째)"},
+                                                       {"GBIJU1", "mm골재밀도 (2번째)"},
+                                                       {"GJONG3", "mm골재밀도 (5번째)"},
+                                                       {"GBIJU3", "mm골재밀도 (6번째)"}};
+  for (const auto& [field, name] : cases) {
+    ASSERT_TRUE(f.box(field)) << field;
+    EXPECT_EQ(frame::boxCaption(*f.box(field)), QString::fromUtf8(name)) << field;
+  }
 }
 
 // A working copy that can be neither found nor made (the data folder

@@ -115,6 +115,17 @@ MdaForm::MdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt)
     b->setKorean(QByteArray(s.field) == "S_MAN" || QByteArray(s.field) == "MNAME");
     b->setBinding({[this] { return rt_.session().area(kMdataArea); }, QString::fromLatin1(s.field)});
     boxes_.insert(b->objectName(), b);
+    // Each size box stands before "mm골재밀도" and each density box after
+    // it, and nothing else tells the aggregates apart: these boxes go by
+    // that caption and their place among its boxes.
+    const QByteArray field(s.field);
+    if (field.startsWith("GJONG") || field.startsWith("GBIJU")) {
+      const int place = 2 * (field.right(1).toInt() - 1) + (field.startsWith("GBIJU") ? 2 : 1);
+      b->setProperty("caption", QStringLiteral("mm골재밀도 (%1번째)").arg(place));
+    } else if (*s.label) {
+      // A box goes by the text beside it, not by the heading of the page above.
+      b->setProperty("caption", QString::fromUtf8(s.label));
+    }
     const int row = 2 + n / 3, col = (n % 3) * 2;
     if (*s.label) grid->addWidget(new QLabel(QString::fromUtf8(s.label), page), row, col);
     grid->addWidget(b, row, col + 1);

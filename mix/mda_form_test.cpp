@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "frame/boxes.h"
+#include "frame/sharedwrite.h"
 #include "mix/plant_fixture.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
@@ -66,6 +67,23 @@ TEST(Mda, OpensOnTheCurrentSeries) {
       EXPECT_NE(f.box("S_MAN")->text().trimmed(), QStringLiteral("십번"));
       EXPECT_EQ(f.box("m_gbiju1")->text().toDouble(), 2.65);
     }
+  }
+}
+
+// The size boxes have no caption of their own, and the box after the
+// designer's name stands under the page's heading: each goes by the text
+// it stands beside.
+TEST(Mda, BoxesAreNamedByTheTextBesideThem) {
+  MdaPlant p;
+  MdaForm f(*p.rt);
+  const std::pair<const char*, const char*> cases[] = {{"Text10", "배합종류명"},
+                                                       {"m_gjong1", "mm골재밀도 (1번째)"},
+                                                       {"m_gbiju2", "mm골재밀도 (4번째)"},
+                                                       {"m_gjong4", "mm골재밀도 (7번째)"},
+                                                       {"m_adq9", "혼화제10사용량%"}};
+  for (const auto& [box, name] : cases) {
+    ASSERT_TRUE(f.box(box)) << box;
+    EXPECT_EQ(frame::boxCaption(*f.box(box)), QString::fromUtf8(name)) << box;
   }
 }
 

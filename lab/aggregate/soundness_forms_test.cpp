@@ -540,7 +540,7 @@ TEST(Anjung2Screen, ARefusedShareLeavesNothingOfItBehind) {
   EXPECT_EQ(shown(*f, "TEXT23"), share);
   // Letters are no share at all.
   pressAndType(*f, "TEXT23", "ab");
-  EXPECT_TRUE(answers.seen().back().text.startsWith(QStringLiteral("숫자만")));
+  EXPECT_TRUE(answers.seen().back().text.contains(QStringLiteral("숫자만")));
   EXPECT_EQ(f->table().currentRow().values, before.values);
   f->close();
   QApplication::processEvents();

@@ -216,35 +216,15 @@ bool LotCylinderForm::enterCell(int row, int column, const QVariant& typed) {
     bool& b;
     ~Done() { b = false; }
   } done{entering_};
-  if (wa.onDisk(pos).deleted) {
-    shell::tellDeletedDocument(this);
-    frame::standOnLiveDocument(wa);
-    QMetaObject::invokeMethod(this, [this] { showCurrent(); }, Qt::QueuedConnection);
-    return false;
-  }
-  const QString name = frame::cellCaption(*grid_, model_->index(row, column));
-  bool kept = false;
-  try {
-    frame::WritingBox writing(grid_, &wa, pos, name);
-    const xb::Value fitted = xb::fitValue(wa.field(pos), v);
-    shell::reportCommit(rt_, kLotsArea, wa.enter(pos, v, shown.value));
-    kept = !wa.eof() && xb::compareValues(wa.get(pos), fitted) != 0;
-  } catch (const xb::FieldOverflow& e) {
-    shell::tellOverflow(e, name);
-    return false;
-  } catch (const xb::DeletedRow&) {
-    shell::tellDeletedDocument(this);
-    frame::standOnLiveDocument(wa);
-  }
-  if (kept) {
-    // The user kept the other's value: the grid shows the file's row.
-    wa.rebase();
-    QMetaObject::invokeMethod(this, [this] { showCurrent(); }, Qt::QueuedConnection);
-    return false;
-  }
+  const frame::CellEntry entry =
+      frame::enterCell(rt_, this, *grid_, model_->index(row, column), kLotsArea, wa, pos, v, shown.value);
+  if (entry == frame::CellEntry::Refused) return false;
+  if (entry == frame::CellEntry::Gone) frame::standOnLiveDocument(wa);
+  // The user kept the other's value: the grid shows the file's row.
+  if (entry == frame::CellEntry::KeptTheirs) wa.rebase();
   // The view is still closing the editor: the grid is drawn again after.
   QMetaObject::invokeMethod(this, [this] { showCurrent(); }, Qt::QueuedConnection);
-  return true;
+  return entry == frame::CellEntry::Stored;
 }
 
 void LotCylinderForm::noteEdited(int recno, int column, const QVariant& shown) { edited_ = {recno, column, shown}; }

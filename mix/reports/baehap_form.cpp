@@ -74,6 +74,21 @@ void BaehapForm::build() {
     auto* l = new QLabel(QString::fromUtf8(row), this);
     l->setGeometry(20, y, 54, 22);
   }
+  // The material rows repeat their captions: a box goes by its row's caption
+  // too, and the two boxes under one caption by their place.
+  const std::pair<const char*, QList<std::pair<const char*, const char*>>> rows[] = {
+      {"잔 골 재",
+       {{"js1", "품명"}, {"js", "산지"}, {"jbi", "절건밀도"}, {"jbi1", "표건밀도"},
+        {"sfm", "조립율 (1번째)"}, {"sfm1", "조립율 (2번째)"}}},
+      {"굵은 골재",
+       {{"gs4", "품명"}, {"gs2", "산지"}, {"gbi2", "절건밀도"}, {"gbi4", "표건밀도"},
+        {"jr2", "조립율 (1번째)"}, {"jr4", "조립율 (2번째)"}}},
+      {"혼 화 제",
+       {{"adj1", "제품명 (1번째)"}, {"adj1_1", "종류 (1번째)"}, {"adj2", "제품명 (2번째)"}, {"adj2_2", "종류 (2번째)"}}}};
+  for (const auto& [row, boxesOfRow] : rows)
+    for (const auto& [name, caption] : boxesOfRow)
+      if (QWidget* b = member(QString::fromLatin1(name)))
+        b->setProperty("caption", QString::fromUtf8(row) + QLatin1Char(' ') + QString::fromUtf8(caption));
   designated_ = new QCheckBox(QStringLiteral("지정사항"), this);
   designated_->setObjectName(QStringLiteral("지정사항"));
   designated_->setGeometry(560, 520, 90, 22);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "frame/boxes.h"
 #include "frame/buttonbar.h"
 #include "frame/containers.h"
 #include "frame/formtop.h"
@@ -114,6 +115,12 @@ void BaehapsuForm::build() {
     p->setGeometry(20, 554, 1035, 190);
     addMember(p);
     panels_ << p;
+    // No caption numbers a panel's products: a box goes by its column's
+    // heading and its place down the column.
+    for (const frame::panels::MaterialColumn& c : d.columns)
+      for (int n = 1; n <= d.rows; ++n)
+        if (frame::InputBox* b = p->box(QString::fromLatin1(c.attribute), n))
+          b->setProperty("caption", QStringLiteral("%1 (%2번째)").arg(QString::fromUtf8(c.caption).simplified()).arg(n));
   }
   showPanel(QStringLiteral("배합시멘"));
 

@@ -14,6 +14,7 @@
 #include "frame/docsearch.h"
 #include "frame/fits_testing.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "frame/panels/materials.h"
 #include "mix/reports/baehap_form.h"
 #include "mix/reports/baehapsu_form.h"
@@ -189,6 +190,28 @@ TEST(Baehapsu, PanelLeaveCommitsAndTheFlagKeepsTheItems) {
   f->keepBox()->click();
   EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", 1, "sangce"), 300);
   EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", 1, "uwet"), 2340);
+}
+
+// The material rows and the panels' product slots repeat their captions: a
+// message must still tell which row's or which slot's box it means.
+TEST(MixReports, RepeatedBoxesAreNamedByTheirRowOrPlace) {
+  {
+    ReportPlant p("BAEHAP", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}}});
+    auto f = shell::testing::openShown<BaehapForm>(p);
+    for (const auto& [box, name] : {std::pair{"js1", "잔 골 재 품명"}, {"gs4", "굵은 골재 품명"},
+                                    {"sfm1", "잔 골 재 조립율 (2번째)"}, {"jr2", "굵은 골재 조립율 (1번째)"},
+                                    {"adj2_2", "혼 화 제 종류 (2번째)"}}) {
+      QWidget* b = f->member(QString::fromLatin1(box));
+      ASSERT_TRUE(b) << box;
+      EXPECT_EQ(frame::boxCaption(*b), QString::fromUtf8(name)) << box;
+    }
+  }
+  ReportPlant p("BAEHAPSU", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}}});
+  auto su = shell::testing::openShown<BaehapsuForm>(p);
+  ASSERT_EQ(su->panels().size(), 5);
+  EXPECT_EQ(frame::boxCaption(*su->panels()[0]->box("jep", 2)), QStringLiteral("제 품 명 (2번째)"));
+  EXPECT_EQ(frame::boxCaption(*su->panels()[0]->box("mil", 1)), QStringLiteral("밀 도 (1번째)"));
+  EXPECT_EQ(frame::boxCaption(*su->panels()[1]->box("fm", 4)), QStringLiteral("조립 (4번째)"));
 }
 
 TEST(Mwonga, ContinuousEntryAndCosts) {

@@ -114,8 +114,16 @@ void YmdesignForm::build() {
         grid->addWidget(e, line, 3 + c);
       }
       // A trial's observations of the batch of the group before its own.
+      // The size and the heading repeat in every group: the group's own
+      // heading tells its rows apart (the base mixes have none).
       if (group < kTrialCount)
-        for (int c = 0; c < 4; ++c) grid->addWidget(bound(cellField(kCellPrefixes[c], group, i)), line, 12 + c);
+        for (int c = 0; c < 4; ++c) {
+          frame::InputBox* b = bound(cellField(kCellPrefixes[c], group, i));
+          QString name = sizeText(i) + QLatin1Char(' ') + QString::fromUtf8(kCellHeadings[c]);
+          if (group > 0) name.prepend(QString::fromUtf8(kGroupHeadings[group]) + QLatin1Char(' '));
+          b->setProperty("caption", name);
+          grid->addWidget(b, line, 12 + c);
+        }
     }
   }
   auto* note = new QWidget(page);

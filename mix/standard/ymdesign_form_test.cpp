@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "frame/boxes.h"
+#include "frame/sharedwrite.h"
 #include "mix/standard/series_tables.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -73,6 +74,21 @@ TEST(Ymdesign, OpeningCreatesTheTrialRowAndComputesTwelveRows) {
   f.chooseSeries(f.series()->currentIndex());
   EXPECT_EQ(p.storedBchRows("2"), 1);
   EXPECT_EQ(p.g.text("msx1"), "2");
+}
+
+// A size and a heading repeat in every group: the group's heading tells
+// one trial's observation from another's.
+TEST(Ymdesign, TrialBoxesAreNamedByTheirGroupRowAndColumn) {
+  TrialPlant p;
+  YmdesignForm f(*p.rt);
+  const std::pair<const char*, const char*> cases[] = {{"AIR20", "20 AIR"},
+                                                       {"AIR21", "1차 시험에 의한 결과 20 AIR"},
+                                                       {"WKS42", "2차 시험에 의한 결과 40 작업성"},
+                                                       {"SLM26", "1차 시험에 의한 결과 25 SL"}};
+  for (const auto& [box, name] : cases) {
+    ASSERT_TRUE(f.box(box)) << box;
+    EXPECT_EQ(frame::boxCaption(*f.box(box)), QString::fromUtf8(name)) << box;
+  }
 }
 
 TEST(Ymdesign, EveryLeaveRecomputesAndRestoresTheNote) {

@@ -96,8 +96,17 @@ void YpmdaForm::build() {
     const int col = (block % 2) * 5, top = line + (block / 2) * 8;
     grid->addWidget(new QLabel(QString::fromUtf8(kBlockCaptions[block]), this), top, col);
     for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(QString::fromUtf8(kColumnCaptions[c]), this), top, col + 1 + c);
+    // Nothing on the screen numbers a block's materials: a box goes by its
+    // block, its column and its place down the column.
     for (int m = 0; m < 4; ++m)
-      for (int c = 0; c < 4; ++c) grid->addWidget(bound(field(block, c, m)), top + 1 + m, col + 1 + c);
+      for (int c = 0; c < 4; ++c) {
+        frame::InputBox* b = bound(field(block, c, m));
+        b->setProperty("caption", QStringLiteral("%1 %2 (%3번째)")
+                                      .arg(QString::fromUtf8(kBlockCaptions[block]),
+                                           QString::fromUtf8(kColumnCaptions[c]).simplified())
+                                      .arg(m + 1));
+        grid->addWidget(b, top + 1 + m, col + 1 + c);
+      }
     grid->addWidget(new QLabel(QStringLiteral("밀 도"), this), top + 5, col + 1);
     density_[block] = output(QStringLiteral("밀도%1").arg(block + 1));
     grid->addWidget(density_[block], top + 5, col + 2);
@@ -119,11 +128,17 @@ void YpmdaForm::build() {
   grid->addWidget(bound(QStringLiteral("CBJ")), line + 1, 3);
   const char* const admHead[] = {"혼화제", "감수율", "사용량", "희석비"};
   for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(QString::fromUtf8(admHead[c]), this), line, 5 + c);
+  // Likewise the admixtures: by column and place down it.
   for (int k = 0; k < 10; ++k) {
-    grid->addWidget(bound(QStringLiteral("ADM%1").arg(k + 1)), line + 1 + k, 5);
-    grid->addWidget(bound(QStringLiteral("AYY%1").arg(k + 1)), line + 1 + k, 6);
-    grid->addWidget(unbound(QString::fromLatin1(kDoses[k])), line + 1 + k, 7);
-    grid->addWidget(unbound(QString::fromLatin1(kDilutions[k])), line + 1 + k, 8);
+    frame::InputBox* row[] = {bound(QStringLiteral("ADM%1").arg(k + 1)), bound(QStringLiteral("AYY%1").arg(k + 1)),
+                              unbound(QString::fromLatin1(kDoses[k])), unbound(QString::fromLatin1(kDilutions[k]))};
+    for (int c = 0; c < 4; ++c) {
+      const QString head = QString::fromUtf8(admHead[c]);
+      row[c]->setProperty("caption", QStringLiteral("%1 (%2번째)")
+                                         .arg(c == 0 ? head : QString::fromUtf8(admHead[0]) + QLatin1Char(' ') + head)
+                                         .arg(k + 1));
+      grid->addWidget(row[c], line + 1 + k, 5 + c);
+    }
   }
   const int season = line + 5;
   grid->addWidget(new QLabel(QStringLiteral("구 분"), this), season, 0);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "frame/boxes.h"
+#include "frame/sharedwrite.h"
 #include "mix/standard/series_tables.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
@@ -89,6 +90,22 @@ TEST(Ypmda, ASeriesWithoutRowsStoresNothingUntilChosen) {
   EXPECT_DOUBLE_EQ(p.stored("BCH", "1", "JFM"), 0);
   // Series 3 is untouched by series 1's screen.
   EXPECT_DOUBLE_EQ(p.stored("MDAT", "3", "CBIJ"), 3.15);
+}
+
+// The blocks and the admixture rows repeat their headings and nothing
+// numbers their rows: a message must still tell which box it means.
+TEST(Ypmda, EveryBoxIsNamedByItsBlockColumnAndRow) {
+  MaterialPlant p;
+  YpmdaForm f(*p.rt);
+  const std::pair<const char*, const char*> cases[] = {
+      {"SNM1", "모 래 산 지 (1번째)"},    {"SNM2", "모 래 산 지 (2번째)"},  {"JNM2", "20MM 산 지 (2번째)"},
+      {"KY4", "40MM 점유율 (4번째)"},     {"GB3", "25MM 밀 도 (3번째)"},   {"ADM4", "혼화제 (4번째)"},
+      {"ADM9", "혼화제 (9번째)"},         {"AYY10", "혼화제 감수율 (10번째)"}, {"ADQ", "혼화제 사용량 (4번째)"},
+      {"MULT9", "혼화제 희석비 (10번째)"}};
+  for (const auto& [box, name] : cases) {
+    ASSERT_TRUE(f.box(box)) << box;
+    EXPECT_EQ(frame::boxCaption(*f.box(box)), QString::fromUtf8(name)) << box;
+  }
 }
 
 }  // namespace

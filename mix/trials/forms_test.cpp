@@ -17,6 +17,7 @@
 
 #include "frame/buttonbar.h"
 #include "frame/fits_testing.h"
+#include "frame/sharedwrite.h"
 #include "frame/test_screen.h"
 #include "mix/trials/chain.h"
 #include "mix/trials/layouts.h"
@@ -107,6 +108,30 @@ TEST(TrialScreens, SttestTakesTheSatestOfItsNumber) {
   EXPECT_DOUBLE_EQ(p.stored("STTEST", "PSL").toDouble(), 15);
   EXPECT_DOUBLE_EQ(p.stored("STTEST", "WC4").toDouble(), 54);
   EXPECT_TRUE(answers.seen().isEmpty());
+}
+
+// The trials and the plan rows repeat their headings: a message must still
+// tell one trial's or one row's box from another's.
+TEST(TrialScreens, RepeatedBoxesAreNamedByTheirTrialOrRow) {
+  auto check = [](frame::BaseForm& form, std::initializer_list<std::pair<const char*, const char*>> cases) {
+    for (const auto& [member, name] : cases) {
+      QWidget* box = form.member(QString::fromLatin1(member));
+      ASSERT_TRUE(box) << member;
+      EXPECT_EQ(frame::boxCaption(*box), QString::fromUtf8(name)) << member;
+    }
+  };
+  {
+    Plant p;
+    check(*openShown<SatestForm>(p), {{"su0", "No. 1 배 치 시방 용량"}, {"mi01", "No. 2 배 치 배치 용량"},
+                                      {"ar02", "No. 3 배 치 공기"}, {"bi01", "No. 2 배 치 작업성"}});
+  }
+  {
+    Plant p;
+    check(*openShown<SttestForm>(p), {{"wc1", "W/C(%) (1번째)"}, {"wc6", "W/C(%) (6번째)"}, {"sfm", "조립율 세골재"},
+                                      {"gfm", "조립율 조골재"}});
+  }
+  Plant p;
+  check(*openShown<StipForm>(p), {{"s711", "1 7일 강도 No. 1"}, {"s811", "1 28일 강도 No. 1"}, {"s863", "6 28일 강도 No. 3"}});
 }
 
 TEST(TrialScreens, SttestWithoutItsSatestSetsZeroSilently) {

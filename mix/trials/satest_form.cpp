@@ -97,6 +97,15 @@ void SatestForm::buildSheet() {
     y += 28;
   }
   addBoxes(boxes);
+  // The three trials' boxes stand under the same headings: each goes by its
+  // trial's block ("No. 1" over "배 치"), then its row and column.
+  const std::pair<const char*, const char*> named[] = {{"su", "시방 용량"}, {"mi", "배치 용량"}, {"wc", "시방 W/C"},
+                                                       {"sa", "시방 S/A"},  {"wa", "시방 W"},    {"sl", "SLUMP"},
+                                                       {"ar", "공기"},      {"te", "온도"},      {"bi", "작업성"}};
+  for (int t = 0; t < 3; ++t)
+    for (const auto& [base, name] : named)
+      if (QWidget* b = member(QString::fromLatin1(base) + trialSuffix(t)))
+        b->setProperty("caption", QStringLiteral("No. %1 배 치 %2").arg(t + 1).arg(QString::fromUtf8(name)));
   // The two-line caption needs two lines' height, centred on its box, above the table.
   if (QWidget* c = findChild<QWidget*>(QStringLiteral("saw_caption"))) {
     const int need = 2 * c->fontMetrics().lineSpacing() + 4;

@@ -61,6 +61,13 @@ void StipForm::buildSheet() {
     boxes << entry(QStringLiteral("on%1").arg(j), QStringLiteral("on%1").arg(j), at(10));
   }
   addBoxes(boxes);
+  // The specimens "No. 1" to "No. 3" stand under both ages: a strength box
+  // goes by its row, its age and its specimen.
+  for (int j = 1; j <= kRows; ++j)
+    for (int s = 1; s <= 3; ++s)
+      for (const auto& [age, caption] : {std::pair{"s7", "7일 강도"}, {"s8", "28일 강도"}})
+        if (QWidget* b = member(QStringLiteral("%1%2%3").arg(QString::fromLatin1(age)).arg(j).arg(s)))
+          b->setProperty("caption", QStringLiteral("%1 %2 No. %3").arg(j).arg(QString::fromUtf8(caption)).arg(s));
   // The calculation table.
   const int ct = top + 8 * h + 12;
   const char* lines[] = {"W / C", "C/W(X)", "28강도(Y)", "X * X", "Y * Y", "X * Y"};

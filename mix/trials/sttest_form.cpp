@@ -100,6 +100,13 @@ void SttestForm::buildSheet() {
       boxes << BoxDesc{.member = planBox(i, k), .at = {x(k) + 1, y + 1, w(k) - 2, h - 2}};
   }
   addBoxes(boxes);
+  // A fine-aggregate box has its row's caption beside it: it goes by its
+  // column too, as the coarse one beside it does.
+  for (const auto& [box, row] : {std::pair{"sfm", "조립율"}, {"shu", "흡수율"}, {"sym", "염화물"}, {"spy", "표면수"}})
+    if (QWidget* b = member(QString::fromLatin1(box))) b->setProperty("caption", QString::fromUtf8(row) + QStringLiteral(" 세골재"));
+  // Nothing numbers the plan's rows: a W/C box goes by its place down the column.
+  for (int i = 1; i <= kSlots; ++i)
+    if (QWidget* b = member(QStringLiteral("wc%1").arg(i))) b->setProperty("caption", QStringLiteral("W/C(%) (%1번째)").arg(i));
 }
 
 void SttestForm::화면계산표시() {

@@ -244,18 +244,14 @@ void StatsWindow::gridEdited(int row, int column) {
     return;
   }
   rows.go(stored);
-  if (rows.onDisk(pos).deleted) {
-    copy.replace(field, v);
-    shell::tellDeletedDocument(this);
-    return;
-  }
   copy.replace(field, v);
-  {
-    const QString name = frame::cellCaption(*Grid1, Grid1->model()->index(row, column));
-    frame::WritingBox writing(Grid1, &rows, pos, name);
-    shell::reportCommit(rt_, kRowArea, rows.enter(pos, v, shownValue));
+  const frame::CellEntry entry =
+      frame::enterCell(rt_, this, *Grid1, Grid1->model()->index(row, column), kRowArea, rows, pos, v, shownValue);
+  if (entry == frame::CellEntry::Refused) {
+    copy.replace(field, shownValue);
+    fillGrid();
   }
-  if (rows.eof() || rows.recno() != stored) return;
+  if (entry == frame::CellEntry::Gone || entry == frame::CellEntry::Refused) return;
   // The cell and the kind's field, which holds the same reading, follow the answer.
   const xb::Value now = rows.get(pos);
   if (const int m = mirror.isEmpty() ? 0 : rows.fieldPos(mirror)) {

@@ -560,7 +560,7 @@ TEST(ChartWindow, AReadingCellTakesANumberOnly) {
       EXPECT_DOUBLE_EQ(num::val(w.Grid1->item(0, 4)->text()), want);
       if (*c.told) {
         ASSERT_FALSE(answers.seen().isEmpty());
-        EXPECT_TRUE(answers.seen().front().text.startsWith(QString::fromUtf8(c.told)))
+        EXPECT_TRUE(answers.seen().front().text.contains(QString::fromUtf8(c.told)))
             << answers.seen().front().text.toStdString();
       } else {
         for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();

@@ -64,7 +64,7 @@ TEST(IntermediateInspectionScreen, UnitMassTemperaturesAndTruck) {
     ui::ScriptedAnswers refused;
     for (const char* box : {"용기중량", "용기시료", "오차율"}) type(*f, box, "abc", kAway);
     ASSERT_EQ(refused.seen().size(), 3);
-    for (const ui::Message& m : refused.seen()) EXPECT_TRUE(m.text.startsWith("숫자만")) << m.text.toStdString();
+    for (const ui::Message& m : refused.seen()) EXPECT_TRUE(m.text.contains("숫자만")) << m.text.toStdString();
     EXPECT_EQ(p.stored("CUNIT", "Y").toString().trimmed(), "5.000");
     EXPECT_EQ(p.stored("CUNIT", "YS").toString().trimmed(), "25.000");
     EXPECT_EQ(p.stored("CUNIT", "EE").toString().trimmed(), "1");

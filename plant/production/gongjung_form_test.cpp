@@ -359,7 +359,7 @@ TEST(GongjungScreen, AWeighedValueTakesANumberOnly) {
     EXPECT_EQ(f->table().get("sir1").toString().trimmed(), QString::fromLatin1(c.stored));
     if (*c.told) {
       ASSERT_FALSE(answers.seen().isEmpty());
-      EXPECT_TRUE(answers.seen().front().text.startsWith(QString::fromUtf8(c.told)))
+      EXPECT_TRUE(answers.seen().front().text.contains(QString::fromUtf8(c.told)))
           << answers.seen().front().text.toStdString();
     } else {
       for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
