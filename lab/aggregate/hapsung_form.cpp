@@ -1,5 +1,6 @@
 #include "lab/aggregate/hapsung_form.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -112,7 +113,7 @@ void BlendForm::build() {
   auto* heading = new QLabel(coarse ? QStringLiteral("G1,G2 잔골재 입도 시험값 입력(%)")
                                     : QStringLiteral("S1,S2 잔골재 입도 시험값 입력(%)"),
                              this);
-  heading->setGeometry(10, 296, 506, 20);
+  heading->setGeometry(10, 296, 512, 20);
   heading->setAlignment(Qt::AlignCenter);
   if (coarse) {
     s1_ = new fp::golhap(*this, *this, this);
@@ -121,20 +122,32 @@ void BlendForm::build() {
     s1_ = new fp::hap(*this, *this, this);
     s2_ = new fp::hap1(*this, *this, this);
   }
+  // A mass of a kilogram ("1000.0") stands whole in the mass columns; a
+  // percentage column is as wide as its heading. The second panel captions
+  // only its sample row, not the sieves, and is the narrower.
+  for (fp::GradingPanel* p : {s1_, s2_}) {
+    const int rows = static_cast<fp::BlendPanel*>(p)->rows();
+    for (int k = 1; k <= rows; ++k) {
+      for (const QString& stem : {fp::kMass, fp::kPassMass}) p->box(stem, k)->setFixedWidth(52);
+      for (const QString& stem : {fp::kRetained, fp::kPassing}) p->box(stem, k)->setFixedWidth(47);
+    }
+    p->box(fp::kSample)->setFixedWidth(52);
+  }
   s1_->setGeometry(10, top, 262, h);
-  s2_->setGeometry(274, top, 242, h);
+  s2_->setGeometry(274, top, 248, h);
   for (QLabel* l : s1_->findChildren<QLabel*>())
     if (!l->objectName().isEmpty() && l->objectName() != fp::kFineness) addMember(l);
 
   // The blend column and the kind's limits beside the panels, row by row.
   auto* column = new QWidget(this);
+  column_ = column;
   column->setObjectName(QStringLiteral("합성"));
   const int rowH = 24, first = 21;
   const int below = first + n * rowH + 4;
-  column->setGeometry(518, top, 171, below + 100);
+  column->setGeometry(524, top, 167, below + 100);
   // Cells left to right: passing, retained, upper and lower limit; each as
-  // wide as its heading ("통과율%") or its values.
-  const int cellX[] = {0, 53, 106, 139}, cellW[] = {52, 52, 32, 32};
+  // wide as its heading ("통과율%") or its values ("100").
+  const int cellX[] = {0, 53, 106, 137}, cellW[] = {52, 52, 30, 30};
   const QStringList heads = coarse ? QStringList{"통과율", "잔류량", "상한", "하한"}
                                    : QStringList{"통과율%", "잔류율%", "상한", "하한"};
   for (int c = 0; c < heads.size(); ++c) {
@@ -166,14 +179,14 @@ void BlendForm::build() {
     add(fp::kLower, 3, {[r] { return r->session().area(fp::kJongArea); }, QStringLiteral("HA%1").arg(k)});
   }
   auto* ratio = new QLabel(QStringLiteral("합성비(S1:S2)"), column);
-  ratio->setGeometry(0, below + 22, 171, 16);
+  ratio->setGeometry(0, below + 22, 167, 16);
   QList<frame::BoxDesc> boxes;
   boxes.append({.member = "BI", .field = "BI", .mask = "999", .at = {0, below + 40, 50, 22}});
   boxes.append({.member = "BI1", .field = "BI1", .mask = "999", .at = {54, below + 40, 50, 22}});
   addBoxes(boxes, column);
   auto* prompt = new QLabel(QStringLiteral("원하는 합성비율을 입력 하세요"), column);
   prompt->setWordWrap(true);
-  prompt->setGeometry(0, below + 64, 171, 34);
+  prompt->setGeometry(0, below + 64, 167, 34);
   auto* fmCaption = new QLabel(coarse ? QStringLiteral("조 립 율") : QStringLiteral("조립율"), column);
   fmCaption->setGeometry(0, below, 50, 18);
   auto* fm = new QLabel(column);
@@ -206,6 +219,78 @@ void BlendForm::build() {
   list->setup();
   auto* bar = new frame::ButtonBar(*this, this, true);
   bar->setGeometry(20, 748, 1035, 40);
+
+  // Without a document there is no kind: its limit boxes show none and take
+  // none, or a typed limit would land in whatever kind JONG last stood on.
+  connect(this, &frame::BaseForm::noDocument, this, [this] {
+    for (frame::InputBox* b : limitBoxes()) {
+      b->setText(QString());
+      b->setEnabled(false);
+    }
+    // The sieve captions are back as built.
+    nameBoxes();
+  });
+  connect(this, &frame::BaseForm::refreshed, this, [this] {
+    if (!tableOrNull() || table().eof()) return;
+    for (frame::InputBox* b : limitBoxes()) b->setEnabled(true);
+  });
+  nameBoxes();
+}
+
+QList<frame::InputBox*> BlendForm::limitBoxes() const {
+  QList<frame::InputBox*> out;
+  for (int k = 1; k <= sieveCount(kind_); ++k)
+    for (const QString& stem : {fp::kUpper, fp::kLower})
+      if (frame::InputBox* b = box(stem, k)) out << b;
+  return out;
+}
+
+void BlendForm::nameBoxes() {
+  // A sieve's line runs across S1, S2 and the blend column, read against S1's
+  // sieve captions and each column's heading; S2 has no captions of its own.
+  // The like columns of a line share their heading, so, as the frame does
+  // for boxes of one line, they are told apart by their place in it.
+  auto cell = [](QWidget* w, int row, int col) -> QLabel* {
+    auto* g = w ? qobject_cast<QGridLayout*>(w->layout()) : nullptr;
+    QLayoutItem* it = g ? g->itemAtPosition(row, col) : nullptr;
+    return it ? qobject_cast<QLabel*>(it->widget()) : nullptr;
+  };
+  auto text = [](const QLabel* l) { return l ? l->text().simplified() : QString(); };
+  struct Named {
+    frame::InputBox* box;
+    int line;
+    QString name;
+  };
+  QList<Named> named;
+  const int rows = static_cast<fp::BlendPanel*>(s1_)->rows();
+  const QStringList stems{fp::kMass, fp::kRetained, fp::kPassMass, fp::kPassing};
+  for (fp::GradingPanel* p : {s1_, s2_}) {
+    for (int k = 1; k <= rows; ++k)
+      for (int c = 0; c < stems.size(); ++c)
+        if (frame::InputBox* b = p->box(stems[c], k))
+          named.append({b, k, text(cell(s1_, k, 0)) + QLatin1Char(' ') + text(cell(p, 0, c + 1))});
+    if (frame::InputBox* b = p->box(fp::kSample)) named.append({b, rows + 1, text(cell(p, rows + 1, 0))});
+  }
+  const QList<QLabel*> heads = column_->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  for (int k = 1; k <= rows; ++k)
+    for (const QString& stem : {fp::kPassing, fp::kRetained, fp::kUpper, fp::kLower}) {
+      frame::InputBox* b = box(stem, k);
+      if (!b || b->parentWidget() != column_) continue;
+      const int mid = b->geometry().center().x();
+      for (const QLabel* h : heads)
+        if (h->y() < b->y() && h->x() <= mid && h->geometry().right() >= mid)
+          named.append({b, k, text(cell(s1_, k, 0)) + QLatin1Char(' ') + text(h)});
+    }
+  for (const Named& a : named) {
+    int place = 1, alike = 0;
+    // One box of a kind per line in each panel and the column: their places order it.
+    for (const Named& b : named) {
+      if (b.box == a.box || b.line != a.line || b.name != a.name) continue;
+      ++alike;
+      if (b.box->parentWidget()->x() < a.box->parentWidget()->x()) ++place;
+    }
+    a.box->setProperty("caption", alike ? QStringLiteral("%1 (%2번째)").arg(a.name).arg(place) : a.name);
+  }
 }
 
 QPoint textCell(const QWidget& form, int row, int column) {
@@ -269,7 +354,10 @@ void BlendForm::wholeDocument() {
     if (!a->weighed) zeroMet_ = true;
   if (kind_ == Form::HAPSUN25) {
     const KindCaptions c = kindCaptions(last_.agg);
-    if (auto* l = qobject_cast<QLabel*>(member(QStringLiteral("Label22")))) l->setText(c.row5);
+    if (auto* l = qobject_cast<QLabel*>(member(QStringLiteral("Label22"))); l && l->text() != c.row5) {
+      l->setText(c.row5);
+      nameBoxes();
+    }
     if (curve_ && curve_->tick(5)) curve_->tick(5)->setText(c.axis5);
   }
   showGrading(s1_, last_.s1);

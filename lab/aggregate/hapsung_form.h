@@ -72,11 +72,14 @@ class BlendForm : public frame::BaseForm, public frame::panels::PanelHost {
   void showBlend();
   void commitDocument();
   void commitLimits();
+  QList<frame::InputBox*> limitBoxes() const;
+  void nameBoxes();
 
   Form kind_;
   QString title_;
   frame::panels::GradingPanel* s1_ = nullptr;
   frame::panels::GradingPanel* s2_ = nullptr;
+  QWidget* column_ = nullptr;
   GradingCurve* curve_ = nullptr;
   BlendDocument last_;
   int computing_ = 0;

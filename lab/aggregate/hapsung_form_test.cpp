@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include "frame/buttonbar.h"
 #include "frame/lookups.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "lab/aggregate/hapsun25_form.h"
 #include "lab/aggregate/hapsung_form.h"
 #include "lab/aggregate/test_fixture.h"
@@ -22,6 +25,8 @@
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
 #include "schema/schema.h"
+#include "shell/dataservices.h"
+#include "shell/documents.h"
 
 namespace {
 
@@ -303,6 +308,174 @@ TEST(HapsungScreen, AClickReadsThePassingOffTheBlendCurve) {
   QTest::mouseClick(f.get(), Qt::LeftButton, {}, at);
   EXPECT_EQ(f->curve()->readout()->text(), QStringLiteral("통과율: 51.9%"));
   EXPECT_EQ(p.g.get("YD").toInt(), 433 + 85);
+}
+
+// Opens the screen of `form` ("HAPSUNG" or "HAPSUN25") on what `p` holds.
+std::unique_ptr<BlendForm> openBlend(BlendPlant& p, const QString& form) {
+  if (form == QStringLiteral("HAPSUNG")) return openShown<aggregate::HapsungForm>(p);
+  return openShown<aggregate::Hapsun25Form>(p);
+}
+
+// Every document deleted, here or by another workstation, the screen shows
+// no kind: the kind's limit boxes are blank and take no typing (a limit typed
+// there would change whatever kind JONG last stood on); a new document brings
+// them back.
+TEST(BlendScreens, AnEmptiedTableClearsItsLimitBoxesAndTakesNone) {
+  struct Case {
+    const char* form;
+    QList<double> s1, s2;
+    const char* code;
+    int sieves;
+  };
+  const Case cases[] = {{"HAPSUNG", kSand1, kSand2, "0001", 7}, {"HAPSUN25", kGravel1, kGravel2, "0002", 9}};
+  for (const Case& c : cases)
+    for (const bool elsewhere : {false, true}) {
+      SCOPED_TRACE(std::string(c.form) + (elsewhere ? " deleted elsewhere" : " deleted here"));
+      BlendPlant p;
+      p.addRow(c.form, kNumber, masses(c.s1, c.s2, c.code, QStringLiteral("25mm")));
+      auto f = openBlend(p, QString::fromLatin1(c.form));
+      ui::ScriptedAnswers answers;
+      ASSERT_EQ(column(*f, fp::kUpper, 2), "100");
+      if (elsewhere) {
+        auto t = xb::Container::open(p.kdbf()).openTable(c.form);
+        xb::Row row = t->read(1);
+        row.deleted = true;
+        t->write(1, row);
+        // A mass typed into the gone document: told, and the form redrawn.
+        type(*f, f->s1Panel()->box(fp::kMass, 3), "123");
+        QApplication::processEvents();
+        ASSERT_FALSE(answers.seen().isEmpty());
+        EXPECT_EQ(answers.seen().first().text, shell::deletedDocumentText());
+      } else {
+        EXPECT_EQ(shell::deleteDocuments(*p.rt, kNumber, kNumber).rows, 1);
+        f->refreshForm();
+      }
+      ASSERT_TRUE(f->table().eof());
+      for (int k = 1; k <= c.sieves; ++k)
+        for (const QString& stem : {fp::kUpper, fp::kLower}) {
+          frame::InputBox* b = f->box(stem, k);
+          ASSERT_NE(b, nullptr) << stem.toStdString() << k;
+          EXPECT_TRUE(b->text().trimmed().isEmpty()) << stem.toStdString() << k << ": " << b->text().toStdString();
+          EXPECT_FALSE(b->isEnabled()) << stem.toStdString() << k;
+        }
+      // A key on a limit box reaches no kind.
+      QTest::keyClicks(f->box(fp::kUpper, 2), "7");
+      f->member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      auto jong = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("JONG");
+      for (int r = 1; r <= jong->recordCount(); ++r)
+        EXPECT_EQ(jong->read(r).values[jong->fieldIndex("SA2")].toDouble(), 100) << r;
+
+      const qsizetype told = answers.seen().size();
+      f->findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
+      QApplication::processEvents();
+      ASSERT_FALSE(f->table().eof());
+      for (frame::InputBox* b : {f->box(fp::kUpper, 2), f->box(fp::kLower, c.sieves)}) EXPECT_TRUE(b->isEnabled());
+      for (qsizetype i = told; i < answers.seen().size(); ++i)
+        EXPECT_EQ(answers.seen()[i].text, aggregate::noMassesMessage());
+    }
+}
+
+// A question or a refusal names a box as the screen shows it: S2's rows are
+// read against S1's sieve captions, and the like columns of a sieve's line
+// (S1's, S2's, the blend's) by their place in it; the crushed gravels' 15 mm
+// row is named so.
+TEST(BlendScreens, EachBoxIsNamedByItsSieveItsHeadingAndItsPlace) {
+  enum Where { S1, S2, Blend };
+  struct Case {
+    Where at;
+    QString stem;
+    int row;
+    const char* name;
+  };
+  struct Screen {
+    const char* form;
+    QList<Case> cases;
+  };
+  const Screen screens[] = {
+      {"HAPSUNG",
+       {{S1, fp::kMass, 3, "2.5mm 잔류량g (1번째)"},
+        {S2, fp::kMass, 3, "2.5mm 잔류량g (2번째)"},
+        {S2, fp::kPassing, 8, "PAN 통과율% (2번째)"},
+        {S2, fp::kSample, 0, "시료량 (2번째)"},
+        {Blend, fp::kPassing, 1, "10mm 통과율% (3번째)"},
+        {Blend, fp::kUpper, 4, "1.25mm 상한"}}},
+      {"HAPSUN25",
+       {{S1, fp::kMass, 5, "15mm 잔류량 (1번째)"},
+        {S2, fp::kMass, 10, "PAN 잔류량 (2번째)"},
+        {S2, fp::kPassMass, 9, "1.25mm 통과량 (2번째)"},
+        {Blend, fp::kLower, 5, "15mm 하한"}}},
+  };
+  for (const Screen& s : screens) {
+    SCOPED_TRACE(s.form);
+    BlendPlant p;
+    const bool fine = QString::fromLatin1(s.form) == "HAPSUNG";
+    p.addRow(s.form, kNumber,
+             fine ? masses(kSand1, kSand2, "0001", QStringLiteral("바다모래"))
+                  : masses(kGravel1, kGravel2, "0002", QStringLiteral("25mm 부순 굵은골재")));
+    auto f = openBlend(p, QString::fromLatin1(s.form));
+    for (const Case& c : s.cases) {
+      fp::GradingPanel* panel = c.at == S1 ? f->s1Panel() : f->s2Panel();
+      frame::InputBox* b = c.at == Blend ? f->box(c.stem, c.row)
+                           : c.row      ? panel->box(c.stem, c.row)
+                                        : panel->box(c.stem);
+      ASSERT_NE(b, nullptr) << c.name;
+      EXPECT_EQ(frame::boxCaption(*b), QString::fromUtf8(c.name));
+    }
+    if (fine) continue;
+    // Emptied, the screen shows the 13 mm caption as built, and names the row by it.
+    EXPECT_EQ(shell::deleteDocuments(*p.rt, kNumber, kNumber).rows, 1);
+    f->refreshForm();
+    ASSERT_EQ(label(*f, "Label22"), "13mm");
+    EXPECT_EQ(frame::boxCaption(*f->s2Panel()->box(fp::kMass, 5)), QStringLiteral("13mm 잔류량 (2번째)"));
+  }
+}
+
+// A sand's masses reach a kilogram: "1000.0" stands whole in every mass box
+// of both panels, in the program's own font and size, not shrunk to fit; so
+// do a whole percentage in the percentage boxes and a whole limit in the
+// limit boxes beside them.
+TEST(HapsungScreen, AKilogramStandsWholeInTheMassBoxes) {
+  const QFont before = QApplication::font();
+  QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 10));
+  struct Restore {
+    QFont f;
+    ~Restore() { QApplication::setFont(f); }
+  } restore{before};
+  BlendPlant p;
+  p.addRow("HAPSUNG", kNumber, masses(kSand1, kSand2, "0001", QStringLiteral("바다모래")));
+  auto f = openShown<aggregate::HapsungForm>(p);
+  ui::ScriptedAnswers quiet;
+  QApplication::processEvents();
+  ASSERT_EQ(f->s1Panel()->box(fp::kPassMass, 1)->text().trimmed(), "1000.0");
+  struct Case {
+    QString text;
+    QList<frame::InputBox*> boxes;
+  };
+  Case cases[] = {{"1000.0", {}}, {"100.0", {}}, {"100", {}}};
+  for (fp::GradingPanel* panel : {f->s1Panel(), f->s2Panel()}) {
+    cases[0].boxes << panel->box(fp::kSample);
+    for (int k = 1; k <= 8; ++k) {
+      cases[0].boxes << panel->box(fp::kMass, k) << panel->box(fp::kPassMass, k);
+      cases[1].boxes << panel->box(fp::kRetained, k) << panel->box(fp::kPassing, k);
+    }
+  }
+  for (int k = 1; k <= 7; ++k) {
+    cases[1].boxes << f->box(fp::kPassing, k) << f->box(fp::kRetained, k);
+    cases[2].boxes << f->box(fp::kUpper, k) << f->box(fp::kLower, k);
+  }
+  for (const Case& c : cases)
+    for (frame::InputBox* b : c.boxes) {
+      ASSERT_NE(b, nullptr);
+      const std::string name = b->objectName().toStdString() + " (" + c.text.toStdString() + ")";
+      b->setText(c.text);
+      EXPECT_EQ(b->font().pointSizeF(), QApplication::font().pointSizeF()) << name;
+      // Inside the frame and the line edit's own side margins.
+      const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+      EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(c.text), b->contentsRect().width() - 2 * frame - 4)
+          << name << " in " << b->width();
+      EXPECT_TRUE(b->parentWidget()->rect().contains(b->geometry())) << name << " cut by its panel";
+    }
 }
 
 // With KVQC_SCREENSHOT=file.png the gravels' screen after a read-out is
