@@ -79,40 +79,18 @@ bool hasWord(const QString& s) {
   return false;
 }
 
-// Screens whose tables of boxes have nothing on them that tells some boxes
-// apart (several boxes under one heading in one row, rows without captions,
-// columns headed by other boxes' values): those boxes share a name until the
-// screens show more. Every other fault counts on them too.
-const char* const kAlikeBoxes[] = {
-    "골재시험 > 골재합성입도시험",
-    "골재시험 > 잔골재 합성입도시험",
-};
-
-bool alikeAllowed(const QString& where) {
-  // KVQC_NAMES_STRICT=1: no screen excused, while its names are mended.
-  if (qEnvironmentVariableIsSet("KVQC_NAMES_STRICT")) return false;
-  for (const char* s : kAlikeBoxes)
-    if (where == QString::fromUtf8(s)) return true;
-  return false;
-}
-
-// Boxes nothing on their screen names (no caption before them, no heading
-// over them): their messages say "이 난" until the screens caption them.
+// Boxes their screen shows without a caption, as the screen is given: their
+// messages say "이 난".
 const struct {
   const char* screen;
   const char* box;
 } kUncaptioned[] = {
-    {"골재시험 > 골재합성입도시험", "남은량10"},
-    {"골재시험 > 골재합성입도시험", "잔류율10"},
-    {"골재시험 > 골재합성입도시험", "통과량10"},
-    {"골재시험 > 골재합성입도시험", "통과율10"},
-    // The sampling-place lookup stands without a caption on this screen.
+    // The sampling-place lookup of the sand moisture check.
     {"생산관리 > 표면수 검사", "채취장소"},
     {"생산관리 > 표면수 검사", "채취장소번호"},
 };
 
 bool uncaptioned(const QString& where, const QString& what) {
-  if (qEnvironmentVariableIsSet("KVQC_NAMES_STRICT")) return false;
   for (const auto& u : kUncaptioned)
     if (where == QString::fromUtf8(u.screen) && what == QStringLiteral("box ") + QString::fromUtf8(u.box)) return true;
   return false;
@@ -159,7 +137,7 @@ class Judge {
     if (!qobject_cast<frame::MixPicker*>(picker) && !qobject_cast<frame::HeaderLookup*>(picker)) picker = nullptr;
     if (c.key.isEmpty()) {
       c = {key, what, picker};
-    } else if (c.key != key && !(picker && picker == c.picker) && !alikeAllowed(where_)) {
+    } else if (c.key != key && !(picker && picker == c.picker)) {
       out_.faults << QStringLiteral("%1: %2 and %3 are both named \"%4\"").arg(where_, c.by, what, name);
     }
   }
