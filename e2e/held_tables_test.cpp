@@ -41,14 +41,14 @@ TEST(HeldCurveTable, YesGoesOnWithoutTheFormAndLeavesNoFormBehind) {
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(p.openFromMenu(ui::Answer::Yes));
   const std::string box = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(box.find("gr_curve.dbf: 다른 작업장에서 사용 중"), std::string::npos) << box;
+  EXPECT_NE(box.find("gr_curve.dbf: 이 작업장에서 실행 중인 kvqc 가 사용 중"), std::string::npos) << box;
   // The shared dialogs and the printer find no form rather than the freed one.
   EXPECT_EQ(p.g.get("form_name").value<QObject*>(), nullptr);
 }
 
 TEST(HeldCurveTableDeathTest, NoEndsTheProgramCleanly) {
   HeldCurvePlant p;
-  EXPECT_EXIT(p.openFromMenu(ui::Answer::No), ::testing::ExitedWithCode(0), "다른 작업장에서 사용 중");
+  EXPECT_EXIT(p.openFromMenu(ui::Answer::No), ::testing::ExitedWithCode(0), "이 작업장에서 실행 중인 kvqc 가 사용 중");
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ TEST(BasisPageRun, HeldWorkTablesRefuseTheWindowLessPrint) {
     ASSERT_FALSE(answers.seen().isEmpty());
     const QString last = answers.seen().last().text;
     EXPECT_TRUE(last.contains(QFileInfo(path).fileName(), Qt::CaseInsensitive)) << last.toStdString();
-    EXPECT_TRUE(last.endsWith(QStringLiteral("다른 작업장에서 사용 중이어서 단독으로 열 수 없습니다"))) << last.toStdString();
+    EXPECT_TRUE(last.endsWith(QStringLiteral("이 작업장에서 실행 중인 kvqc 가 사용 중이어서 단독으로 열 수 없습니다"))) << last.toStdString();
   }
   // Released, the same run prints.
   ui::ScriptedAnswers answers;

@@ -351,7 +351,9 @@ void BatchForm::showBasis() {
   xb::WorkArea* wa = tableOrNull();
   const double hon = wa && !wa->eof() ? wa->get("hon").toDouble() : 0;
   if (basis_) basis_->setCurrentIndex(hon == 1 ? 0 : hon == 2 ? 1 : -1);
-  setDisplay(QStringLiteral("보정방법"), hon == 1 ? QStringLiteral("표건") : QStringLiteral("습윤"));
+  // No document, no basis to show.
+  const bool none = !wa || wa->eof();
+  setDisplay(QStringLiteral("보정방법"), none ? QString() : hon == 1 ? QStringLiteral("표건") : QStringLiteral("습윤"));
 }
 
 void BatchForm::chooseBasis(int i) {
