@@ -143,7 +143,9 @@ void BlendForm::build() {
   column_ = column;
   column->setObjectName(QStringLiteral("합성"));
   const int rowH = 24, first = 21;
-  const int below = first + n * rowH + 4;
+  // The sieves and the pan: the pan's row shows no blend and holds the
+  // kind's pan limits, which take no part in the grading.
+  const int below = first + (n + 1) * rowH + 4;
   column->setGeometry(524, top, 167, below + 100);
   // Cells left to right: passing, retained, upper and lower limit; each as
   // wide as its heading ("통과율%") or its values ("100").
@@ -157,7 +159,7 @@ void BlendForm::build() {
     if (c >= 2) head->setToolTip(QStringLiteral("통과율 기준치를 입력 합니다!!"));
   }
   shell::Runtime* r = &rt();
-  for (int k = 1; k <= n; ++k) {
+  for (int k = 1; k <= n + 1; ++k) {
     const int y = first + (k - 1) * rowH;
     auto add = [&](const QString& name, int c, const frame::Binding& b) {
       auto* box = new frame::InputBox(column);
@@ -170,6 +172,7 @@ void BlendForm::build() {
         connect(box, &frame::InputBox::left, this, [this] { commitLimits(); });
       } else {
         box->setReadOnly(true);
+        box->setEnabled(k <= n);
       }
       addMember(box);
     };
@@ -239,7 +242,7 @@ void BlendForm::build() {
 
 QList<frame::InputBox*> BlendForm::limitBoxes() const {
   QList<frame::InputBox*> out;
-  for (int k = 1; k <= sieveCount(kind_); ++k)
+  for (int k = 1; k <= sieveCount(kind_) + 1; ++k)
     for (const QString& stem : {fp::kUpper, fp::kLower})
       if (frame::InputBox* b = box(stem, k)) out << b;
   return out;

@@ -316,6 +316,39 @@ std::unique_ptr<BlendForm> openBlend(BlendPlant& p, const QString& form) {
   return openShown<aggregate::Hapsun25Form>(p);
 }
 
+// The blend column ends with the pan's row, as the panels do: it shows no
+// blend, and its limit pair is the kind's pan limits.
+TEST(BlendScreens, TheBlendColumnEndsWithThePansRow) {
+  const struct {
+    const char* form;
+    const char* code;
+    int pan;
+  } cases[] = {{"HAPSUNG", "0001", 8}, {"HAPSUN25", "0002", 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    BlendPlant p;
+    const bool sand = QString::fromLatin1(c.form) == "HAPSUNG";
+    p.addRow(c.form, kNumber,
+             sand ? masses(kSand1, kSand2, c.code, QStringLiteral("바다모래"))
+                  : masses(kGravel1, kGravel2, c.code, QStringLiteral("25mm")));
+    auto f = openBlend(p, QString::fromLatin1(c.form));
+    for (const QString& stem : {fp::kPassing, fp::kRetained}) {
+      frame::InputBox* b = f->box(stem, c.pan);
+      ASSERT_NE(b, nullptr) << stem.toStdString();
+      EXPECT_FALSE(b->isEnabled());
+      EXPECT_TRUE(b->text().trimmed().isEmpty()) << b->text().toStdString();
+    }
+    EXPECT_FALSE(column(*f, fp::kPassing, c.pan - 1).trimmed().isEmpty());
+    ui::ScriptedAnswers quiet;
+    type(*f, f->box(fp::kUpper, c.pan), "5");
+    type(*f, f->box(fp::kLower, c.pan), "1");
+    auto jong = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("JONG");
+    const int row = sand ? 1 : 2;
+    EXPECT_EQ(jong->read(row).values[jong->fieldIndex(QStringLiteral("SA%1").arg(c.pan))].toDouble(), 5);
+    EXPECT_EQ(jong->read(row).values[jong->fieldIndex(QStringLiteral("HA%1").arg(c.pan))].toDouble(), 1);
+  }
+}
+
 // Every document deleted, here or by another workstation, the screen shows
 // no kind: the kind's limit boxes are blank and take no typing (a limit typed
 // there would change whatever kind JONG last stood on); a new document brings
