@@ -172,7 +172,8 @@ void BlendForm::build() {
         connect(box, &frame::InputBox::left, this, [this] { commitLimits(); });
       } else {
         box->setReadOnly(true);
-        box->setEnabled(k <= n);
+        // The sand blend's retained boxes of the two finest sieves stand disabled too.
+        box->setEnabled(k <= n && (coarse || name != fp::kRetained || k < 6));
       }
       addMember(box);
     };

@@ -339,6 +339,9 @@ TEST(BlendScreens, TheBlendColumnEndsWithThePansRow) {
       EXPECT_TRUE(b->text().trimmed().isEmpty()) << b->text().toStdString();
     }
     EXPECT_FALSE(column(*f, fp::kPassing, c.pan - 1).trimmed().isEmpty());
+    // The sand blend's retained boxes of the two finest sieves show their values disabled.
+    for (int k : {6, 7}) EXPECT_EQ(f->box(fp::kRetained, k)->isEnabled(), !sand) << k;
+    EXPECT_TRUE(f->box(fp::kRetained, 5)->isEnabled());
     ui::ScriptedAnswers quiet;
     type(*f, f->box(fp::kUpper, c.pan), "5");
     type(*f, f->box(fp::kLower, c.pan), "1");
