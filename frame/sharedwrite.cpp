@@ -204,8 +204,10 @@ QString boxCaption(const QWidget& box) {
     ++alike;
     if (w->geometry().left() < r.left()) ++place;
   }
-  return alike ? QStringLiteral("%1 (%2번째)").arg(name).arg(place) : name;
+  return alike ? placedCaption(name, place) : name;
 }
+
+QString placedCaption(const QString& name, int place) { return QStringLiteral("%1 (%2번째)").arg(name).arg(place); }
 
 QString cellCaption(const QAbstractItemView& view, const QModelIndex& at) {
   const QAbstractItemModel* m = at.model();

@@ -109,6 +109,9 @@ CellEntry enterCell(shell::Runtime& rt, QWidget* owner, QAbstractItemView& view,
 // table is, by its row's caption and its column's heading. Empty where the
 // form shows none.
 QString boxCaption(const QWidget& box);
+// A box among others that go by `name` and that nothing else on the form
+// tells apart: `name` with its place among them, "측정시간 (2번째)".
+QString placedCaption(const QString& name, int place);
 // A cell of a grid: its row (the row's heading, else what its first column
 // shows) and its column's heading, "15mm 잔류량".
 QString cellCaption(const QAbstractItemView& view, const QModelIndex& at);

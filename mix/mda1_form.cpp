@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "frame/sharedwrite.h"
 #include "frame/boxes.h"
 #include "frame/scrollpage.h"
 #include "mix/design_grid.h"
@@ -150,7 +151,7 @@ Mda1Form::Mda1Form(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
         const QByteArray field(d.field);
         if (field.startsWith("GJONG") || field.startsWith("GBIJU")) {
           const int place = 2 * (field.right(1).toInt() - 1) + (field.startsWith("GBIJU") ? 2 : 1);
-          b->setProperty("caption", QStringLiteral("mm골재밀도 (%1번째)").arg(place));
+          b->setProperty("caption", frame::placedCaption(QStringLiteral("mm골재밀도"), place));
         }
         bl->addWidget(new QLabel(QString::fromUtf8(d.label), w), n / 6, (n % 6) * 2);
         bl->addWidget(b, n / 6, (n % 6) * 2 + 1);

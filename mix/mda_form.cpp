@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "frame/sharedwrite.h"
 #include "frame/boxes.h"
 #include "frame/globals.h"
 #include "mix/design_tables.h"
@@ -121,7 +122,7 @@ MdaForm::MdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt)
     const QByteArray field(s.field);
     if (field.startsWith("GJONG") || field.startsWith("GBIJU")) {
       const int place = 2 * (field.right(1).toInt() - 1) + (field.startsWith("GBIJU") ? 2 : 1);
-      b->setProperty("caption", QStringLiteral("mm골재밀도 (%1번째)").arg(place));
+      b->setProperty("caption", frame::placedCaption(QStringLiteral("mm골재밀도"), place));
     } else if (*s.label) {
       // A box goes by the text beside it, not by the heading of the page above.
       b->setProperty("caption", QString::fromUtf8(s.label));

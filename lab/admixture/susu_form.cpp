@@ -1,5 +1,7 @@
 #include "lab/admixture/susu_form.h"
 
+#include "frame/sharedwrite.h"
+
 #include <QLabel>
 
 #include "lab/admixture/water.h"
@@ -86,7 +88,7 @@ void SusuForm::buildSheet() {
     if (QLabel* l = output(b.member)) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // The three lines of remarks stand under one caption: each goes by its place.
   for (int i = 1; i <= 3; ++i)
-    member("bigo" + QString::number(i))->setProperty("caption", QStringLiteral("특     기     사     항 (%1번째)").arg(i));
+    member("bigo" + QString::number(i))->setProperty("caption", frame::placedCaption(QStringLiteral("특     기     사     항"), i));
 }
 
 void SusuForm::recalculate(xb::WorkArea& doc) {

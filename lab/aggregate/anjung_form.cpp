@@ -1,5 +1,7 @@
 #include "lab/aggregate/anjung_form.h"
 
+#include "frame/sharedwrite.h"
+
 #include <QLabel>
 
 #include "lab/aggregate/density.h"
@@ -181,7 +183,7 @@ void SoundnessForm::buildBody() {
   for (int i = 0; i < 5; ++i)
     for (int r = 1; r <= 2; ++r)
       box(u(first[i]) + (r == 2 ? "1" : ""))
-          ->setProperty("caption", u("파 괴 상 황 %1 (%2번째)").arg(u(kinds[i])).arg(r));
+          ->setProperty("caption", frame::placedCaption(u("파 괴 상 황 %1").arg(u(kinds[i])), r));
 
   // Result boxes: a typed figure rebuilds the readings.
   for (int k = 1; k <= n; ++k) {

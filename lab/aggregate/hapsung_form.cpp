@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "frame/sharedwrite.h"
 #include "frame/buttonbar.h"
 #include "frame/formtop.h"
 #include "frame/lookups.h"
@@ -293,7 +294,7 @@ void BlendForm::nameBoxes() {
       ++alike;
       if (b.box->parentWidget()->x() < a.box->parentWidget()->x()) ++place;
     }
-    a.box->setProperty("caption", alike ? QStringLiteral("%1 (%2번째)").arg(a.name).arg(place) : a.name);
+    a.box->setProperty("caption", alike ? frame::placedCaption(a.name, place) : a.name);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "lab/binder/ash_form.h"
 
+#include "frame/sharedwrite.h"
+
 #include <algorithm>
 
 #include "platform/ui/messages.h"
@@ -34,7 +36,7 @@ int AshForm::buildSheetRows(const QList<SheetRow>& rows, int top, int h, int col
     if (std::count_if(rows.begin(), rows.end(), [&](const SheetRow& o) { return o.item == r.item; }) > 1)
       for (int k = 0; k < r.members.size(); ++k)
         member(r.members[k])
-            ->setProperty("caption", QStringLiteral("%1 %2 측 정 치 (%3번째)").arg(group, r.item).arg(k + 1));
+            ->setProperty("caption", frame::placedCaption(QStringLiteral("%1 %2 측 정 치").arg(group, r.item), k + 1));
     if (!r.mean.isEmpty()) box(r.mean)->setAlignment(Qt::AlignRight);
     if (r.limit.isEmpty())
       caption(r.limitText, {xLimit, y, wLimit, h});

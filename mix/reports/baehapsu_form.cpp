@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "frame/sharedwrite.h"
 #include "frame/boxes.h"
 #include "frame/buttonbar.h"
 #include "frame/containers.h"
@@ -120,7 +121,7 @@ void BaehapsuForm::build() {
     for (const frame::panels::MaterialColumn& c : d.columns)
       for (int n = 1; n <= d.rows; ++n)
         if (frame::InputBox* b = p->box(QString::fromLatin1(c.attribute), n))
-          b->setProperty("caption", QStringLiteral("%1 (%2번째)").arg(QString::fromUtf8(c.caption).simplified()).arg(n));
+          b->setProperty("caption", frame::placedCaption(QString::fromUtf8(c.caption).simplified(), n));
   }
   showPanel(QStringLiteral("배합시멘"));
 

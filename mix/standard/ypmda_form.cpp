@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "frame/sharedwrite.h"
 #include "frame/boxes.h"
 #include "frame/globals.h"
 #include "mix/standard/factors.h"
@@ -101,10 +102,10 @@ void YpmdaForm::build() {
     for (int m = 0; m < 4; ++m)
       for (int c = 0; c < 4; ++c) {
         frame::InputBox* b = bound(field(block, c, m));
-        b->setProperty("caption", QStringLiteral("%1 %2 (%3번째)")
-                                      .arg(QString::fromUtf8(kBlockCaptions[block]),
-                                           QString::fromUtf8(kColumnCaptions[c]).simplified())
-                                      .arg(m + 1));
+        b->setProperty("caption", frame::placedCaption(QStringLiteral("%1 %2").arg(
+                                                               QString::fromUtf8(kBlockCaptions[block]),
+                                                               QString::fromUtf8(kColumnCaptions[c]).simplified()),
+                                                           m + 1));
         grid->addWidget(b, top + 1 + m, col + 1 + c);
       }
     grid->addWidget(new QLabel(QStringLiteral("밀 도"), this), top + 5, col + 1);
@@ -134,9 +135,8 @@ void YpmdaForm::build() {
                               unbound(QString::fromLatin1(kDoses[k])), unbound(QString::fromLatin1(kDilutions[k]))};
     for (int c = 0; c < 4; ++c) {
       const QString head = QString::fromUtf8(admHead[c]);
-      row[c]->setProperty("caption", QStringLiteral("%1 (%2번째)")
-                                         .arg(c == 0 ? head : QString::fromUtf8(admHead[0]) + QLatin1Char(' ') + head)
-                                         .arg(k + 1));
+      row[c]->setProperty("caption", frame::placedCaption(
+                                         c == 0 ? head : QString::fromUtf8(admHead[0]) + QLatin1Char(' ') + head, k + 1));
       grid->addWidget(row[c], line + 1 + k, 5 + c);
     }
   }

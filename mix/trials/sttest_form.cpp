@@ -1,5 +1,7 @@
 #include "mix/trials/sttest_form.h"
 
+#include "frame/sharedwrite.h"
+
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
 #include "shell/runtime.h"
@@ -106,7 +108,7 @@ void SttestForm::buildSheet() {
     if (QWidget* b = member(QString::fromLatin1(box))) b->setProperty("caption", QString::fromUtf8(row) + QStringLiteral(" 세골재"));
   // Nothing numbers the plan's rows: a W/C box goes by its place down the column.
   for (int i = 1; i <= kSlots; ++i)
-    if (QWidget* b = member(QStringLiteral("wc%1").arg(i))) b->setProperty("caption", QStringLiteral("W/C(%) (%1번째)").arg(i));
+    if (QWidget* b = member(QStringLiteral("wc%1").arg(i))) b->setProperty("caption", frame::placedCaption(QStringLiteral("W/C(%)"), i));
 }
 
 void SttestForm::화면계산표시() {

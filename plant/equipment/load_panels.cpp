@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "frame/sharedwrite.h"
 #include "frame/baseform.h"
 #include "plant/equipment/checks.h"
 #include "platform/xbase/workarea.h"
@@ -85,9 +86,8 @@ void nameLoadBlock(QWidget* parent, const LoadBlock& blk) {
   };
   name(blk.tolerance, QStringLiteral("기준 오차"));
   for (int i = 0; i < blk.sets.size(); ++i) {
-    const QString place = QStringLiteral(" (%1번째)").arg(i + 1);
-    name(blk.sets[i], QStringLiteral("설 정") + place);
-    name(blk.readings.value(i), QStringLiteral("측 정") + place);
+    name(blk.sets[i], frame::placedCaption(QStringLiteral("설 정"), i + 1));
+    name(blk.readings.value(i), frame::placedCaption(QStringLiteral("측 정"), i + 1));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <utility>
 
+#include "frame/sharedwrite.h"
 #include "frame/buttonbar.h"
 #include "frame/formtop.h"
 #include "frame/lookups.h"
@@ -105,7 +106,6 @@ void CunitForm::build() {
   // The two rows read alike: each box goes by its place among them, the
   // limits by the words around them and the verdict by what it judges.
   for (int i = 0; i < 2; ++i) {
-    const QString place = QStringLiteral(" (%1번째)").arg(i + 1);
     const std::pair<QString, QString> named[] = {
         {QStringLiteral("온도측정") + suffix[i], QStringLiteral("콘크리트 온도")},
         {QStringLiteral("측정시간%1").arg(i + 1), QStringLiteral("측정시간")},
@@ -114,7 +114,7 @@ void CunitForm::build() {
         {QString::fromUtf8(verdicts[i]), QStringLiteral("콘크리트 온도 판 정")},
     };
     for (const auto& [m, caption] : named)
-      if (QWidget* w = member(m)) w->setProperty("caption", caption + place);
+      if (QWidget* w = member(m)) w->setProperty("caption", frame::placedCaption(caption, i + 1));
   }
 
   top += 70;
