@@ -274,7 +274,8 @@ QWidget* boxShowing(const xb::WorkArea* wa, int pos) {
 }
 
 bool namedWriting(const xb::WorkArea* wa, int pos) {
-  return !writing.name.isEmpty() && writing.area == wa && writing.pos == pos;
+  // Position 0: an entry of several fields, every one of them named so.
+  return !writing.name.isEmpty() && writing.area == wa && (writing.pos == pos || writing.pos == 0);
 }
 
 }  // namespace
@@ -322,6 +323,54 @@ CellEntry enterCell(shell::Runtime& rt, QWidget* owner, QAbstractItemView& view,
     shell::tellDeletedDocument(owner);
     return CellEntry::Gone;
   }
+}
+
+CellEntry enterValues(QWidget& widget, xb::WorkArea& wa, const QString& name, const QList<EntryValue>& values) {
+  if (wa.eof() || values.isEmpty()) return CellEntry::Gone;
+  auto showFile = [&](CellEntry e) {
+    if (auto* f = qobject_cast<BaseForm*>(widget.window())) {
+      f->refreshForm();
+      if (f->recordList()) f->recordList()->reload();
+    } else {
+      showRowAgain(widget);
+    }
+    return e;
+  };
+  QList<xb::WorkArea::EntryField> fields;
+  for (const EntryValue& v : values) {
+    const int pos = wa.fieldPos(v.field);
+    if (!pos) continue;
+    fields.push_back({pos, v.value, v.shown});
+  }
+  if (fields.isEmpty()) return CellEntry::Stored;
+  if (wa.onDisk(fields.front().pos).deleted) {
+    leaveDeletedDocument(widget, wa);
+    return CellEntry::Gone;
+  }
+  const int recno = wa.recno();
+  try {
+    WritingBox writing(&widget, &wa, 0, name.isEmpty() ? QStringLiteral("이 난") : name);
+    const xb::CommitResult r = wa.enter(fields);
+    if (!r.ok) {
+      shell::Runtime* run = nullptr;
+      try {
+        run = &shell::rt();
+      } catch (const std::logic_error&) {
+      }
+      if (run) shell::reportCommit(*run, wa.number(), r);
+    }
+  } catch (const xb::FieldOverflow& e) {
+    shell::tellOverflow(e, name);
+    return showFile(CellEntry::Refused);
+  } catch (const xb::DeletedRow&) {
+    leaveDeletedDocument(widget, wa);
+    return CellEntry::Gone;
+  }
+  if (wa.eof() || wa.recno() != recno || wa.deleted()) return showFile(CellEntry::Gone);
+  for (const xb::WorkArea::EntryField& f : fields)
+    if (xb::compareValues(wa.get(f.pos), xb::fitValue(wa.field(f.pos), f.value)) != 0)
+      return showFile(CellEntry::KeptTheirs);
+  return showFile(CellEntry::Stored);
 }
 
 QString clashQuestionText(const xb::FieldClash& c) {

@@ -102,6 +102,21 @@ enum class CellEntry {
 CellEntry enterCell(shell::Runtime& rt, QWidget* owner, QAbstractItemView& view, const QModelIndex& at, int area,
                     xb::WorkArea& wa, int pos, const QVariant& typed, const QVariant& shown);
 
+// One entry of a person's at a widget that is not a bound box (a lookup's
+// code and name, an option's code and text, a grid cell, a dialog's box, a
+// button that renames, an import's values): every field it writes, each
+// with what the screen showed there, goes to the file as one write with at
+// most one question, naming the widget `name`; the answer holds for all its
+// fields. A deletion elsewhere is told and the form stands on a live
+// document; a value too wide is refused naming the widget, nothing written.
+// Afterwards every box and list of the widget's form shows the file.
+struct EntryValue {
+  QString field;
+  QVariant value;
+  QVariant shown;
+};
+CellEntry enterValues(QWidget& widget, xb::WorkArea& wa, const QString& name, const QList<EntryValue>& values);
+
 // How every question and refusal names what the user typed into: by what
 // the person reads for it on the form, never a field's or a member's name.
 // A box: its own caption, else the caption before it on its line, else the

@@ -920,6 +920,49 @@ TEST_F(XbGuard, AnEntryInsideAStepIsAskedAboutAndTheStepsOwnWriteIsNot) {
     }
 }
 
+// One entry that writes a pair of fields (a lookup's code and name) is asked
+// about once, whichever of its fields the other workstation changed, and the
+// answer holds for the pair: never one field of each side.
+TEST_F(XbGuard, AnEntryOfSeveralFieldsIsAskedOnceAndStaysAPair) {
+  struct Case {
+    const char* what;
+    bool otherCode, otherName;
+    Resolve answer;
+    int questions;
+    const char* code;
+    const char* name;
+  } cases[] = {
+      {"both changed, mine", true, true, Resolve::Mine, 1, "0009", "MINE"},
+      {"both changed, theirs", true, true, Resolve::Theirs, 1, "0007", "OTHER"},
+      {"name changed, mine", false, true, Resolve::Mine, 1, "0009", "MINE"},
+      {"name changed, theirs", false, true, Resolve::Theirs, 1, "0002", "OTHER"},
+      {"nothing changed", false, false, Resolve::Theirs, 0, "0009", "MINE"},
+  };
+  for (Buffering b : {Buffering::None, Buffering::Table})
+    for (const Case& c : cases) {
+      SetUp();
+      SCOPED_TRACE(QStringLiteral("%1, buffering %2").arg(QString::fromUtf8(c.what)).arg(int(b)).toStdString());
+      int questions = 0;
+      setClashHandler([&](const FieldClash&) {
+        ++questions;
+        return c.answer;
+      });
+      Session ws;
+      WorkArea& a = ws.use(path, "gorae", 2);
+      a.setBuffering(b);
+      a.go(2);
+      const Value code = a.get("code"), name = a.get("goname");
+      if (c.otherCode) otherWrites(2, 0, QStringLiteral("0007"));
+      if (c.otherName) otherWrites(2, 1, QStringLiteral("OTHER"));
+      const CommitResult r = a.enter({{1, QStringLiteral("0009"), code}, {2, QStringLiteral("MINE"), name}});
+      EXPECT_TRUE(r.conflicts.isEmpty());
+      EXPECT_EQ(questions, c.questions);
+      EXPECT_EQ(onDisk(2, 0), c.code);
+      EXPECT_EQ(onDisk(2, 1), c.name);
+      EXPECT_FALSE(a.modified());
+    }
+}
+
 // Find or append sees the rows another workstation appended since the table
 // was opened: one row per key, whichever came first.
 TEST_F(XbGuard, FindOrAppendFindsWhatAnotherAppended) {

@@ -130,14 +130,40 @@ bool stepStale = false;
 struct Entering {
   const WorkArea* area = nullptr;
   int recno = 0;
-  int pos = 0;
+  std::vector<int> fields;  // 1-based positions the entry writes
+  // The entry's one answer, asked about `askedPos` while the file held
+  // `theirs` there; it holds for every field of the entry.
+  bool answered = false;
+  int askedPos = 0;
+  Value theirs;
+  Resolve answer = Resolve::Mine;
+  bool has(const WorkArea* a, int recno, int pos) const {
+    return area == a && this->recno == recno && std::find(fields.begin(), fields.end(), pos) != fields.end();
+  }
 };
 Entering entering;
 
 // A clash a form's step resolves by itself: the other's value stays.
 bool keptSilently(const FieldClash& c) {
   if (stepDepth == 0) return false;
-  return !(entering.area == c.area && entering.recno == c.recno && entering.pos == c.pos);
+  return !entering.has(c.area, c.recno, c.pos);
+}
+
+// The entry's answer for field `i` (0-based) of the row read as `read`,
+// when the entry was already asked about and the file still holds what it
+// was asked about.
+const Resolve* entryAnswer(const WorkArea* a, int recno, int i, const Row& read) {
+  if (!entering.answered || !entering.has(a, recno, i + 1)) return nullptr;
+  if (!sameValue(read.values.value(entering.askedPos - 1), entering.theirs)) return nullptr;
+  return &entering.answer;
+}
+
+void noteEntryAnswer(const FieldClash& c, Resolve r) {
+  if (!entering.has(c.area, c.recno, c.pos)) return;
+  entering.answered = true;
+  entering.askedPos = c.pos;
+  entering.theirs = c.theirs;
+  entering.answer = r;
 }
 }  // namespace
 
@@ -686,6 +712,10 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark,
               StepWrites::markStale();
           for (const auto& [i, v] : changes) {
             const Value d = read.values.value(i);
+            if (const Resolve* a = entryAnswer(this, recno, i, read)) {
+              row.values[i] = *a == Resolve::Mine ? v : d;
+              continue;
+            }
             if (sameValue(d, bases[i]) || sameValue(d, v) || ownValueAt(recno, i, d)) {
               row.values[i] = v;
               continue;
@@ -711,7 +741,9 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark,
       // Asked without the row's lock: the other workstation may store again
       // meanwhile, and the file is read again after the answer.
       bool asked = false;
-      decided[clash.pos - 1] = {clash.theirs, resolveClash(clash, Resolve::Mine, asked)};
+      const Resolve r = resolveClash(clash, Resolve::Mine, asked);
+      decided[clash.pos - 1] = {clash.theirs, r};
+      if (asked) noteEntryAnswer(clash, r);
     }
   }
   const bool first = recno > 0 && !buffer_.count(recno);
@@ -828,13 +860,31 @@ void WorkArea::replaceOver(int pos, const Value& v, const Value& base) {
   editCurrent([&](Row& row) { row.values[pos - 1] = fitted; }, false, &bases);
 }
 
-CommitResult WorkArea::enter(int pos, const Value& v, const Value& base) {
+CommitResult WorkArea::enter(int pos, const Value& v, const Value& base) { return enter({{pos, v, base}}); }
+
+CommitResult WorkArea::enter(const QList<EntryField>& fields) {
+  checkCurrent("REPLACE");
+  std::map<int, Value> values, bases;
+  for (const EntryField& e : fields) {
+    const Field& fd = field(e.pos);
+    const Value fitted = fitValue(fd, e.value);
+    checkFits(store_->name(), fd, fitted);
+    values[e.pos - 1] = fitted;
+    bases[e.pos - 1] = fitValue(fd, e.base);
+  }
   struct Scope {
     Entering was = entering;
     ~Scope() { entering = was; }
   } scope;
-  entering = {this, recno_, pos};
-  replaceOver(pos, v, base);
+  entering = {};
+  entering.area = this;
+  entering.recno = recno_;
+  for (const auto& [i, v] : values) entering.fields.push_back(i + 1);
+  editCurrent(
+      [&](Row& row) {
+        for (const auto& [i, v] : values) row.values[i] = v;
+      },
+      false, &bases);
   settle();
   if (buffering_ == Buffering::None || eof_ || !buffer_.count(recno_)) return {};
   return commit({recno_}, false, false);
@@ -1298,7 +1348,12 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
           const Value base = given != b.bases.end() ? given->second : b.original.values.value(i);
           const Value& d = disk.values[i];
           const auto dec = decided.find(i);
-          if (force || sameValue(d, base) || sameValue(d, v) || ownValueAt(recno, i, d)) {
+          if (const Resolve* a = force ? nullptr : entryAnswer(this, recno, i, disk)) {
+            if (*a == Resolve::Mine) {
+              merged.values[i] = v;
+              mine.push_back(i);
+            }
+          } else if (force || sameValue(d, base) || sameValue(d, v) || ownValueAt(recno, i, d)) {
             merged.values[i] = v;
             mine.push_back(i);
           } else if (dec != decided.end() && sameValue(dec->second.theirs, d)) {
@@ -1340,7 +1395,9 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
     const bool letGo = underTableLock && tableLockHeld_ && !keptSilently(clash);
     if (letGo) store_->unlockTable();
     bool asked = false;
-    decided[clash.pos - 1] = {clash.theirs, resolveClash(clash, Resolve::Theirs, asked)};
+    const Resolve r = resolveClash(clash, Resolve::Theirs, asked);
+    decided[clash.pos - 1] = {clash.theirs, r};
+    if (asked) noteEntryAnswer(clash, r);
     // The question's own loop may have committed or dropped the row.
     if (!buffer_.count(recno)) return recno;
     if (letGo && !store_->lockTable()) {

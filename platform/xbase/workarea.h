@@ -267,6 +267,16 @@ class WorkArea {
   // buffering, with the question then. The row's other buffered edits go
   // with it. What could not be written is in the result.
   CommitResult enter(int pos, const Value& v, const Value& base);
+  // One entry that writes several fields (a lookup's code and name, an
+  // option's code and text, an import's values): one write, at most one
+  // question, and its answer holds for every field of the entry (Mine: all
+  // of them this workstation's; Theirs: none of them written).
+  struct EntryField {
+    int pos = 0;  // 1-based
+    Value value;
+    Value base;   // what the screen showed there
+  };
+  CommitResult enter(const QList<EntryField>& fields);
   // The current row's base becomes the row as the file holds it now: the
   // form shows it again. A buffered row's fields this area did not change
   // take the file's values.
