@@ -186,7 +186,7 @@ TEST(TrialScreens, StipRecalculatesOnAClickOfAWcBoxOnly) {
 
 // A row without its W/C is not printed as a row of zeros: neither in the
 // strength table nor in any line of the regression table.
-TEST(TrialScreens, StipPrintLeavesTheUnusedRowBlankOnEveryLine) {
+TEST(TrialScreens, StipPrintShowsTheUnusedRowsCwAndMeanAsZeroAndLeavesItsOtherLinesBlank) {
   Plant p;
   ui::ScriptedAnswers answers;
   auto f = fresh<StipForm>(p);
@@ -218,7 +218,7 @@ TEST(TrialScreens, StipPrintLeavesTheUnusedRowBlankOnEveryLine) {
   const QRegularExpression zero(QStringLiteral("^0\\.0+$"));
   auto figures = [](const QString& line) { return line.split(QLatin1Char(' '), Qt::SkipEmptyParts); };
   bool calcTable = false, strengthRows = false, regression = false;
-  int xLines = 0;
+  int xLines = 0, yLines = 0;
   for (const QString& line : lines) {
     const QString bare = QString(line).remove(QLatin1Char(' '));
     if (bare.startsWith(QStringLiteral("물-시멘트비(%)"))) strengthRows = true;
@@ -232,15 +232,22 @@ TEST(TrialScreens, StipPrintLeavesTheUnusedRowBlankOnEveryLine) {
           << line.toStdString();
     }
     if (calcTable) {
-      for (const QString& c : cells) EXPECT_FALSE(zero.match(c).hasMatch()) << line.toStdString();
       if (bare.startsWith(QStringLiteral("C/W(X)"))) {
         ++xLines;
-        // Five rows' C/W and the total, nothing in the sixth column.
-        EXPECT_EQ(cells.mid(1), (QStringList{"2.500", "2.222", "2.000", "1.818", "1.667", "10.207"})) << line.toStdString();
+        // Five rows' C/W, the unused sixth row's 0, and the total.
+        EXPECT_EQ(cells.mid(1), (QStringList{"2.500", "2.222", "2.000", "1.818", "1.667", "0.000", "10.207"}))
+            << line.toStdString();
+      } else if (bare.startsWith(QStringLiteral("28강도(Y)"))) {
+        ++yLines;
+        ASSERT_GE(cells.size(), 7) << line.toStdString();
+        EXPECT_EQ(cells[6], "0.0000") << line.toStdString();
+      } else {
+        for (const QString& c : cells) EXPECT_FALSE(zero.match(c).hasMatch()) << line.toStdString();
       }
     }
   }
   EXPECT_EQ(xLines, 1) << lines.join('\n').toStdString();
+  EXPECT_EQ(yLines, 1) << lines.join('\n').toStdString();
 }
 
 TEST(TrialScreens, StipWithoutItsSttestSaysSoAndStillShowsTheResults) {

@@ -150,7 +150,7 @@ report::Layout stipLayout() {
   s.section(QStringLiteral("2. 강도 시험"));
   QList<QStringList> rows{{"=물-시멘트비(%)", "=7일 1", "=7일 2", "=7일 3", "=28일 1", "=28일 2", "=28일 3",
                            "=슬럼프", "=공기량", "=온  도"}};
-  // A row without its W/C is not in use: every line of it prints blank.
+  // A row without its W/C is not in use: its entries print blank.
   auto inUse = [](int j, const QString& e) { return QStringLiteral("IIF(EMPTY(WC%1), \"\", %2)").arg(j).arg(e); };
   for (int j = 1; j <= 6; ++j) {
     QStringList r{inUse(j, str(QStringLiteral("WC%1").arg(j), 5, 1))};
@@ -168,8 +168,10 @@ report::Layout stipLayout() {
   for (int j = 1; j <= 6; ++j) {
     const QString cw = QStringLiteral("CW%1").arg(j), s8 = QStringLiteral("S8%1").arg(j);
     wc << inUse(j, str(QStringLiteral("WC%1").arg(j), 5, 1));
-    x << inUse(j, str(cw, 6, 3));
-    y << inUse(j, num(s8, 8, 4));
+    // A row not in use takes no part: its C/W and mean show 0.
+    const QString wcj = QStringLiteral("WC%1").arg(j);
+    x << QStringLiteral("IIF(EMPTY(%1), STR(0, 6, 3), %2)").arg(wcj, str(cw, 6, 3));
+    y << QStringLiteral("IIF(EMPTY(%1), STR(0, 8, 4), %2)").arg(wcj, num(s8, 8, 4));
     xx << inUse(j, str(QStringLiteral("%1 * %1").arg(cw), 8, 4));
     yy << inUse(j, QStringLiteral("IIF(EMPTY(%1), \"\", STR(%1 * %1, 10, 2))").arg(s8));
     xy << inUse(j, QStringLiteral("IIF(EMPTY(%1), \"\", STR(%2 * %1, 10, 2))").arg(s8, cw));
