@@ -159,6 +159,8 @@ int pickFound(const QList<Found>& rows, QWidget* parent) {
   }
   if (!rows.isEmpty()) grid->setCurrentCell(0, 0);
   QObject::connect(grid, &QTableWidget::cellDoubleClicked, &dlg, &QDialog::accept);
+  // Enter on a row picks it, as a double click does.
+  QObject::connect(grid, &QAbstractItemView::activated, &dlg, &QDialog::accept);
   lay->addWidget(grid);
   dlg.resize(75 * ch, 400);
   ui::execOver(dlg);

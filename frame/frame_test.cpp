@@ -378,6 +378,23 @@ TEST(DocSearch, FindsByNumberOrSupplierAndAnEmptyTextFindsNothing) {
   EXPECT_EQ(cur(*f, "docuno"), "2005041901");
   EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2005041901");
   EXPECT_EQ(s->box()->text(), "2005041901");
+  // The keys alone: Down to the first row found, Enter picks it.
+  bool open = false;
+  QTimer::singleShot(0, [&open] {
+    QWidget* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    auto* grid = w->findChild<QTableWidget*>();
+    grid->setFocus();
+    grid->setCurrentCell(1, 0);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QTest::keyClick(grid, Qt::Key_Return);
+    open = w->isVisible();
+    if (open) static_cast<QDialog*>(w)->reject();
+  });
+  s->box()->setText(QString::fromUtf8("한빛"));
+  QTest::keyClick(s->box(), Qt::Key_Return);
+  EXPECT_FALSE(open) << "Enter in the list picked nothing";
+  EXPECT_EQ(cur(*f, "docuno"), "2005041801");
 }
 
 TEST(DocNumberField, ARenumberedDocumentIsCommittedAnUnchangedOneOnlyFocusesTheList) {

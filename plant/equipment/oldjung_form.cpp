@@ -129,6 +129,8 @@ void OldJungForm::build() {
   // Under the title strip and the search box.
   list->setGeometry(640, 90, 415, 150);
   list->setup();
+  // The list, as it starts, gives the page the maker's title.
+  setWindowTitle(QStringLiteral("Quorlan"));
   auto* clock = new QLabel(this);
   clock->setObjectName(QStringLiteral("시계"));
   clock->setAlignment(Qt::AlignCenter);

@@ -297,7 +297,8 @@ TEST(OldJungScreens, PagesJudgeWithTheirWordsAndTheChainClosesInOrder) {
     QWidget* top = QApplication::activeModalWidget();
     if (auto* page = qobject_cast<OldJungForm*>(top); page && page->page() == 2 && !seen.contains("jung2")) {
       seen << "jung2";
-      EXPECT_EQ(page->windowTitle(), QString::fromUtf8("정하중"));
+      // The list has started: the page bears the maker's title.
+      EXPECT_EQ(page->windowTitle(), QString::fromUtf8("Quorlan"));
       // Later, outside this tick: the timer does not fire inside its own handler.
       QTimer::singleShot(0, page, [page] { page->findChild<QPushButton*>(QString::fromUtf8("처음"))->click(); });
     } else if (auto* jung = qobject_cast<JungForm*>(top); jung && !seen.contains("jung")) {
