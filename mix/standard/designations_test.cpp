@@ -68,7 +68,7 @@ TEST_F(Designations, ASeriesThatCannotBeComputedLeavesItsRows) {
   md.replace("KGD1", 0);
   const SeriesRun run = runSpecified(*p.rt, "1", twoStrengths());
   EXPECT_EQ(run.written, 0);
-  EXPECT_TRUE(run.fault.contains("KGD1")) << run.fault.toStdString();
+  EXPECT_TRUE(run.fault.contains(QString::fromUtf8("시멘트 강도"))) << run.fault.toStdString();
   EXPECT_TRUE(p.readMixes()[0].startsWith("1|1||150.0|99.9"));
 }
 

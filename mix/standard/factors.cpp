@@ -49,7 +49,7 @@ double unitWater(const QList<WaterRow>& rows, double strength, const QString& si
 
 QString wcFaultName(WcFault f) {
   switch (f) {
-    case WcFault::CementStrength: return QStringLiteral("KGD1");
+    case WcFault::CementStrength: return QStringLiteral("시멘트 강도");
     case WcFault::Denominator: return QStringLiteral("물시멘트비 식의 분모");
     case WcFault::ZeroRatio: return QStringLiteral("물시멘트비");
     case WcFault::None: break;

@@ -52,7 +52,7 @@ struct WcConstants {
 
 // What made a water-cement ratio impossible: the field or value that is 0.
 enum class WcFault { None, CementStrength, Denominator, ZeroRatio };
-QString wcFaultName(WcFault f);  // "KGD1", ...
+QString wcFaultName(WcFault f);  // as the design data screen names it: "시멘트 강도", ...
 
 struct WcResult {
   double wc = 0;  // percent, one decimal

@@ -156,7 +156,8 @@ TEST(StandardTrial30, ZeroCementStrengthLeavesRowsBlank) {
   EXPECT_TRUE(run.tgk[1].isEmpty());
   EXPECT_EQ(run.tgk[0], "2.80");
   EXPECT_TRUE(faultMessage(" 3", run.fault).contains("3번"));
-  EXPECT_TRUE(faultMessage(" 3", run.fault).contains("KGD1"));
+  // Named as the design data screen shows it, not by its field.
+  EXPECT_EQ(faultMessage(" 3", run.fault), QString::fromUtf8("3번 배합: 시멘트 강도 값이 0이므로 계산할 수 없습니다."));
   EXPECT_TRUE(faultMessage("3", WcFault::None).isEmpty());
 }
 
