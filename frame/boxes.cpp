@@ -220,7 +220,9 @@ bool entersAtOnce(const QWidget& box, const xb::WorkArea& wa) {
 // What an entry's commit could not write is told; a window of its own
 // (the phone book) runs without the program's run time.
 void reportEntry(xb::WorkArea& wa, const xb::CommitResult& r) {
-  if (r.ok) return;
+  // A write that carried another workstation's values of other fields
+  // goes on to the report, which shows them and computes them again.
+  if (r.ok && r.merged.isEmpty()) return;
   shell::Runtime* run = nullptr;
   try {
     run = &shell::rt();
@@ -228,7 +230,7 @@ void reportEntry(xb::WorkArea& wa, const xb::CommitResult& r) {
   }
   if (run)
     shell::reportCommit(*run, wa.number(), r);
-  else
+  else if (!r.ok)
     ui::message(QStringLiteral("서류를 저장하지 못했습니다. 입력한 내용은 남아 있습니다."), QStringLiteral("저장 확인"),
                 ui::Icon::Warning);
 }

@@ -351,7 +351,7 @@ CellEntry enterValues(QWidget& widget, xb::WorkArea& wa, const QString& name, co
   try {
     WritingBox writing(&widget, &wa, 0, name.isEmpty() ? QStringLiteral("이 난") : name);
     const xb::CommitResult r = wa.enter(fields);
-    if (!r.ok) {
+    if (!r.ok || !r.merged.isEmpty()) {
       shell::Runtime* run = nullptr;
       try {
         run = &shell::rt();

@@ -174,6 +174,33 @@ TEST(SharedWrite, AValueChangedElsewhereIsWrittenOnlyWhenTheUserSaysSo) {
   }
 }
 
+// Another workstation changed a field this one did not touch: an entry into
+// another box carries the other's value along, and the form shows it and
+// the results computed from it, buffered or not.
+TEST(SharedWrite, AnEntryBesideTheOthersChangeShowsTheOthersValueAfterIt) {
+  for (xb::Buffering b : {xb::Buffering::Table, xb::Buffering::None}) {
+    SCOPED_TRACE(int(b));
+    SamplePlant p({"2026122401"});
+    auto f = openForm(p);
+    f->table().setBuffering(b);
+    xb::Session other;
+    xb::WorkArea& o = other.use(p.file(), "sample", 1);
+    o.go(1);
+    o.replace("w2", 500.0);
+    frame::InputBox* after = f->box(QStringLiteral("질량후"));
+    EXPECT_DOUBLE_EQ(after->number(), 90);  // not moved since
+    ui::ScriptedAnswers answers;
+    typeInto(f->box(QStringLiteral("질량전")), QStringLiteral("300"), answers);
+    QTest::qWait(20);
+    QApplication::processEvents();
+    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+    EXPECT_DOUBLE_EQ(p.row(1).values[12].toDouble(), 300);
+    EXPECT_DOUBLE_EQ(p.row(1).values[13].toDouble(), 500);
+    EXPECT_DOUBLE_EQ(after->number(), 500);
+    other.closeAll();
+  }
+}
+
 // A form's step that writes its boxes back (a line of boxes, a recalculation
 // of the whole document) from what they showed before another workstation's
 // change keeps the other's value, asks nothing, and the results are those of

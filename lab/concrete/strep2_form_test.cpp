@@ -166,6 +166,33 @@ TEST(CertificateScreen, KangdoJudgesAsStrep2) {
   EXPECT_EQ(p.stored("KANGDO", "PPA").toString().trimmed(), "불합격");
 }
 
+// Another workstation stored the second 7-day strength; this one types the
+// first and leaves it: the file keeps the other's value and the box beside
+// shows it, without waiting for a keystroke there.
+TEST(CertificateScreen, AnEntryShowsTheOthersValueOfTheBoxBeside) {
+  ConcretePlant p;
+  p.addRow("KANGDO", certificate("2026040101"));
+  auto f = openShown<concrete::KangdoForm>(p);
+  auto* beside = f->findChild<QLineEdit*>("s72");
+  ASSERT_NE(beside, nullptr);
+  const QString before = beside->text();
+  {
+    auto t = xb::Container::open(p.kdbf()).openTable("KANGDO");
+    xb::Row row = t->read(1);
+    row.values[t->fieldIndex("S72")] = 7.0;
+    t->write(1, row);
+  }
+  ui::ScriptedAnswers answers;
+  type(*f, "s71", "5", kAway);
+  QTest::qWait(20);
+  QApplication::processEvents();
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  EXPECT_DOUBLE_EQ(p.stored("KANGDO", "S71").toDouble(), 5.0);
+  EXPECT_DOUBLE_EQ(p.stored("KANGDO", "S72").toDouble(), 7.0);
+  EXPECT_NE(beside->text(), before);
+  EXPECT_EQ(beside->text().trimmed(), "7.0");
+}
+
 struct ImportPlant : ConcretePlant {
   ImportPlant() {
     addRow("STREP2", certificate("2026040101"));

@@ -138,7 +138,7 @@ TEST(Ymdesign, ZeroCementStrengthIsToldOnceAndLeavesRowsBlank) {
   YmdesignForm f(*p.rt);
   f.boxLeft();
   ASSERT_EQ(told.size(), 1);
-  EXPECT_TRUE(told[0].contains("KGD1"));
+  EXPECT_TRUE(told[0].contains(QString::fromUtf8("시멘트 강도"))) << told[0].toStdString();
   EXPECT_TRUE(f.result("wc1")->text().isEmpty());
   EXPECT_TRUE(f.box("TGK2")->text().trimmed().isEmpty());
   for (const QString& t : {f.result("w12")->text(), f.box("TGK1")->text()}) EXPECT_FALSE(t.contains('*'));

@@ -648,6 +648,14 @@ Resolve WorkArea::resolveClash(const FieldClash& c, Resolve fallback, bool& aske
 }
 
 namespace {
+// A value as the file gives it back: a number too wide for its places
+// loses them there, so this workstation's own -133.3 reads as -133.
+Value asStored(const Field& f, const Value& v) {
+  const Value fitted = fitValue(f, v);
+  if ((f.type != FieldType::Numeric && f.type != FieldType::Float) || !fitted.isValid()) return fitted;
+  return num::val(num::str(fitted.toDouble(), f.width, f.decimals));
+}
+
 // A field's answer, valid while the file still holds the value asked about.
 struct Decision {
   Value theirs;
@@ -708,8 +716,10 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark,
         } else {
           for (int i = 0; i < read.values.size(); ++i)
             if (!changes.count(i) && !sameValue(read.values[i], base.values.value(i)) &&
-                !ownValueAt(recno, i, read.values[i]))
+                !ownValueAt(recno, i, read.values[i])) {
               StepWrites::markStale();
+              if (!sameValue(read.values[i], asStored(store_->fields()[i], base.values.value(i)))) wroteOverOthers_ = true;
+            }
           for (const auto& [i, v] : changes) {
             const Value d = read.values.value(i);
             if (const Resolve* a = entryAnswer(this, recno, i, read)) {
@@ -759,8 +769,11 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark,
     change(row);
   } else {
     for (int i = 0; i < row.values.size(); ++i)
-      if (!changes.count(i) && !sameValue(row.values[i], base.values.value(i)) && !ownValueAt(recno, i, row.values[i]))
+      if (!changes.count(i) && !sameValue(row.values[i], base.values.value(i)) && !ownValueAt(recno, i, row.values[i])) {
         StepWrites::markStale();
+        // Read from the file by this very write: another's change.
+        if (first && !sameValue(row.values[i], asStored(store_->fields()[i], base.values.value(i)))) wroteOverOthers_ = true;
+      }
     for (const auto& [i, v] : changes) {
       // The first change of a field keeps what it was changed from.
       if (recno > 0 && !b.bases.count(i)) b.bases[i] = bases[i];
@@ -880,14 +893,19 @@ CommitResult WorkArea::enter(const QList<EntryField>& fields) {
   entering.area = this;
   entering.recno = recno_;
   for (const auto& [i, v] : values) entering.fields.push_back(i + 1);
+  wroteOverOthers_ = false;
   editCurrent(
       [&](Row& row) {
         for (const auto& [i, v] : values) row.values[i] = v;
       },
       false, &bases);
   settle();
-  if (buffering_ == Buffering::None || eof_ || !buffer_.count(recno_)) return {};
-  return commit({recno_}, false, false);
+  CommitResult r;
+  if (buffering_ != Buffering::None && !eof_ && buffer_.count(recno_)) r = commit({recno_}, false, false);
+  // The other's values written along with the entry: the caller shows them.
+  if (wroteOverOthers_ && !eof_ && !r.merged.contains(recno_)) r.merged.push_back(recno_);
+  wroteOverOthers_ = false;
+  return r;
 }
 
 void WorkArea::rebase() {

@@ -498,6 +498,9 @@ class WorkArea {
   // The row this area last moved onto, as it read it then, with the fields
   // it wrote since: the base of the writes that give none.
   int seenRecno_ = 0;
+  // The last unbuffered write carried another workstation's change of a
+  // field it did not write: what the screen shows of the row is stale.
+  bool wroteOverOthers_ = false;
   Row seen_;
   bool tableLockHeld_ = false;  // a locked commit holds the table lock
   void wrote(int recno, const Row& row, const Row& from);
