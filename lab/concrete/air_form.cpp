@@ -113,6 +113,12 @@ void AirForm::buildScreen() {
   caption({}, {x[1], y, x[4] - x[1], rowH});
   boxes.append({.member = "JO_HAP", .at = {x[3] + 6, y + 8, 98, 24}, .kind = BoxDesc::Output});
   addBoxes(boxes);
+  // A result box goes by its row and the heading over it: the sign before it
+  // on the line is the limits'.
+  for (const Line& ln : lines)
+    if (QWidget* b = member(QString::fromUtf8(ln.result)))
+      b->setProperty("caption", QString::fromUtf8(ln.caption).simplified() + QLatin1Char(' ') +
+                                    QString::fromUtf8(heads[2]).simplified());
   for (const char* v : {"SL_HAP", "AR_HAP", "YM_HAP", "ON_HAP", "JO_HAP"})
     if (QLabel* l = output(QString::fromLatin1(v))) l->setAlignment(Qt::AlignCenter);
   if (frame::InputBox* b = box(QStringLiteral("슬럼프이상")))

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "frame/buttonbar.h"
+#include "frame/sharedwrite.h"
 #include "lab/concrete/air_form.h"
 #include "lab/concrete/bltest_form.h"
 #include "lab/concrete/conjil_form.h"
@@ -83,6 +84,26 @@ TEST(AirScreen, LeavingAJudgedBoxJudgesTheRowAndContinuousEntryKeepsTheVerdicts)
   EXPECT_EQ(p.stored("AIR", "SLUMP", 2).toDouble(), 124);
   EXPECT_EQ(label(*f, "SL_HAP"), p.g.text("nogood"));
   EXPECT_EQ(label(*f, "JO_HAP"), p.g.text("nogood"));
+}
+
+// The result boxes go by their row and the heading over them, the limits'
+// boxes by their row and their place; the sign between the limits names
+// neither the result nor the second limit alone.
+TEST(AirScreen, EachBoxIsNamedByItsRowAndTheHeadingOverIt) {
+  FreshPlant p;
+  p.addRow("AIR", airRow("2026040101"));
+  auto f = openShown<concrete::AirForm>(p);
+  const struct {
+    const char* box;
+    const char* name;
+  } cases[] = {
+      {"슬럼프결과", "슬 럼 프(mm) 결 과 치"},
+      {"공기량결과", "공 기 량(% ) 결 과 치"},
+      {"염화물결과", "염 화 물(kg/㎥) 결 과 치"},
+      {"콘크리트온도", "콘크리트온도(℃) 결 과 치"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(frame::boxCaption(*f->member(QString::fromUtf8(c.box))), QString::fromUtf8(c.name)) << c.box;
 }
 
 TEST(AirScreen, AClickIntoTheSlumpCriterionFillsTheNominalSlump) {
