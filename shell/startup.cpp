@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "platform/paths/files.h"
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
@@ -68,7 +69,7 @@ void prepareWorkstation(Runtime& rt) {
 }
 
 void prepareDataFolder(const QString& dataFolder, bool createData) {
-  if (createData && !QFileInfo::exists(containerFile(dataFolder, QString::fromLatin1(schema::kMasterContainer)))) {
+  if (createData && !paths::present(containerFile(dataFolder, QString::fromLatin1(schema::kMasterContainer)))) {
     QDir().mkpath(dataFolder);
     schema::createDataFolder(dataFolder);
   }
@@ -84,6 +85,8 @@ void Startup::run() {
        [&] {
          g.clear();
          rt_.resetSession();
+         // A run keeps what it reads of the data folder's folders and containers.
+         paths::beginRun();
        }},
       {"DO pub_var",
        [&] {
@@ -218,6 +221,7 @@ void Startup::shutdown() {
   disconnectAll(rt_);
   closeEverything(rt_);
   setCloseAll(nullptr);
+  paths::endRun();
 }
 
 }  // namespace shell
