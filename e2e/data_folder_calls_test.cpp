@@ -152,9 +152,11 @@ TEST_F(DataFolderCalls, ThePrintOfTwoDocumentsTouchesEachFileOnce) {
   for (const char* f : {"sdbf/pp.dbf", "sdbf/gorae.dbf", "sdbf/l_control.dbf", "mdbf/mdesign.dbf", "mdbf/mdes.dbf"})
     EXPECT_EQ(c.seen.at(FileCall::Open).count(QString::fromLatin1(f)), 1u) << f;
   // No look at a name before its open: the only status calls are the pack
-  // guard's marker and the check that the file opened is still the one there.
+  // guard's marker, the check that the file opened is still the one there,
+  // and the data folder's own, when the run finds it.
   for (const auto& [name, n] : c.seen.at(FileCall::Status))
-    EXPECT_TRUE(name.endsWith(QLatin1String(".swap")) || c.seen.at(FileCall::Open).count(name)) << name.toStdString();
+    EXPECT_TRUE(name == u"." || name.endsWith(QLatin1String(".swap")) || c.seen.at(FileCall::Open).count(name))
+        << name.toStdString();
 }
 
 TEST_F(DataFolderCalls, AStartThatOpensTheFormTouchesEachFileOnce) {

@@ -85,7 +85,6 @@ void Startup::run() {
        [&] {
          g.clear();
          rt_.resetSession();
-         // A run keeps what it reads of the data folder's folders and containers.
          paths::beginRun();
        }},
       {"DO pub_var",
@@ -134,6 +133,8 @@ void Startup::run() {
          // Before anything is written there: a share whose locks stay on
          // this machine is told once.
          checkShareLocks(rt_.dataFolder(), hooks_.mountTable);
+         // What the run reads of the data folder's folders and containers is kept.
+         paths::keepUnder(rt_.dataFolder());
          // The embedded default is made on the first start; a configured share
          // that cannot be reached is never replaced by an empty folder.
          const bool embedded = !rt_.installation().shareConfigured() &&

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QStringList>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -33,6 +34,7 @@ struct State {
   std::mutex mutex;
   FileWatch watch;
   bool inRun = false;
+  QStringList roots;  // the folders kept, with those below them
   quint64 run = 1;
   QHash<QString, std::shared_ptr<const Listing>> kept;
 };
@@ -52,6 +54,14 @@ void tell(FileCall call, const QString& path) {
 }
 
 QString folderKey(const QString& dir) { return dir.size() > 1 && dir.endsWith(u'/') ? dir.chopped(1) : dir; }
+
+// Called with the mutex held.
+bool keptHere(const QString& key) {
+  if (!state().inRun) return false;
+  for (const QString& r : state().roots)
+    if (key == r || key.startsWith(r == u"/" ? r : r + u'/')) return true;
+  return false;
+}
 
 // The folder's entries now; empty when it cannot be read.
 std::shared_ptr<const Listing> readListing(const QString& dir) {
@@ -84,7 +94,7 @@ std::shared_ptr<const Listing> keptListing(const QString& dir, bool again) {
   }
   std::shared_ptr<const Listing> l = readListing(dir);
   std::lock_guard<std::mutex> lock(state().mutex);
-  if (!state().inRun) return l;
+  if (!keptHere(key)) return l;
   if (l)
     state().kept.insert(key, l);
   else
@@ -132,11 +142,11 @@ bool inRun() {
 namespace {
 
 bool presentIn(const QString& path, bool again) {
-  if (!inRun()) return statFile(path);
   const QString clean = QDir::cleanPath(path);
   const qsizetype cut = clean.lastIndexOf(u'/');
   if (cut < 0 || cut == clean.size() - 1) return statFile(path);
   const QString dir = cut == 0 ? QStringLiteral("/") : clean.left(cut);
+  if (!keeps(dir)) return statFile(path);
   const QString name = clean.mid(cut + 1);
   if (auto l = keptListing(dir, false); l && l->links.contains(name)) return true;
   if (!again) return false;
@@ -152,8 +162,8 @@ bool presentAsRead(const QString& path) { return presentIn(path, false); }
 
 ListedEntry listedEntry(const QString& dir, const QString& name) {
   for (bool again : {false, true}) {
-    // Outside a run nothing is kept: one fresh read is the whole look.
-    if (again && !inRun()) break;
+    // A folder not kept: one fresh read is the whole look.
+    if (again && !keeps(dir)) break;
     auto l = keptListing(dir, again);
     if (!l) continue;
     const Entry e = find(*l, name);
@@ -165,15 +175,30 @@ ListedEntry listedEntry(const QString& dir, const QString& name) {
 void beginRun() {
   std::lock_guard<std::mutex> lock(state().mutex);
   state().kept.clear();
+  state().roots.clear();
   state().inRun = true;
   ++state().run;
+}
+
+void keepUnder(const QString& folder) {
+  std::lock_guard<std::mutex> lock(state().mutex);
+  if (!state().inRun) return;
+  const QString key = folderKey(QDir::cleanPath(folder));
+  if (!state().roots.contains(key)) state().roots << key;
 }
 
 void endRun() {
   std::lock_guard<std::mutex> lock(state().mutex);
   state().kept.clear();
+  state().roots.clear();
   state().inRun = false;
   ++state().run;
+}
+
+bool keeps(const QString& dir) {
+  const QString key = folderKey(QDir::cleanPath(dir));
+  std::lock_guard<std::mutex> lock(state().mutex);
+  return keptHere(key);
 }
 
 quint64 runNumber() {

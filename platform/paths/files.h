@@ -5,12 +5,13 @@
 // asks for each as seldom as the work needs, and a watch (tests, the
 // benchmark) can count what it asked.
 //
-// A run of the program (from its start-up to its shut-down) keeps each
-// folder's listing once read: a name is found in the kept listing, and a
-// name that is not there reads the folder again, since another workstation
-// may have made it since. An open of a name that the folder no longer holds
-// fails as it would anyway, and its caller reads the folder again
-// (forgetFolder). Outside a run every look reads afresh.
+// A run of the program (from its start-up to its shut-down) keeps the
+// listing of each folder of its data folder once read: a name is found in
+// the kept listing, and a name that is not there reads the folder again,
+// since another workstation may have made it since. An open of a name that
+// the folder no longer holds fails as it would anyway, and its caller reads
+// the folder again (forgetFolder). Other folders (the workstation's own, on
+// local disk), and every folder outside a run, are read afresh at each look.
 #include <QString>
 #include <functional>
 
@@ -35,19 +36,23 @@ int openFile(const QString& path, int flags, unsigned mode = 0);
 // stat(2) (lstat(2) when `follow` is false); false with errno set.
 bool statFile(const QString& path, struct stat* st = nullptr, bool follow = true);
 
-// Whether a file or folder of exactly this name is there. In a run, the kept
-// listing of its folder answers (a name missing from it reads the folder
-// again); outside a run, a status call.
+// Whether a file or folder of exactly this name is there. In a folder whose
+// listing the run keeps, the listing answers (a name missing from it reads
+// the folder again); elsewhere a status call.
 bool present(const QString& path);
 // The same as the run read the folder, without reading it again for a name
-// missing there; outside a run a status call.
+// missing there.
 bool presentAsRead(const QString& path);
 
-// The start and the end of a run: what was kept is dropped, and from
-// beginRun() until endRun() listings are kept.
+// The start and the end of a run: what was kept is dropped. From
+// keepUnder(folder) until endRun() the listings of that folder and of the
+// folders below it are kept.
 void beginRun();
+void keepUnder(const QString& folder);
 void endRun();
 bool inRun();
+// Whether the run keeps the listing of this folder.
+bool keeps(const QString& dir);
 // Changes at every beginRun() and endRun(): what another layer kept for a
 // run is good while this stays the same.
 quint64 runNumber();

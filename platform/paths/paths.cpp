@@ -44,18 +44,18 @@ const QString& Result::value() const {
 }
 
 QString entryIn(const QString& dir, const QString& name) {
-  // Outside a run most names exist as written: one status call instead of
-  // a listing. In a run the kept listing answers.
-  if (!inRun() && statFile(childPath(dir, name))) return name;
+  // Most names exist as written: one status call instead of a listing. In a
+  // folder whose listing the run keeps, the listing answers.
+  if (!keeps(dir) && statFile(childPath(dir, name))) return name;
   return listedEntry(dir, name).name;
 }
 
 QString lookup(const QString& base, const QStringList& parts) {
   QString whole = base;
   for (const QString& p : parts) whole = childPath(whole, p);
-  // Most paths exist as written: outside a run one status call instead of a
-  // walk; in a run the kept listings answer without one.
-  if (!inRun() && statFile(whole)) return whole;
+  // Most paths exist as written: one status call instead of a walk; under a
+  // folder whose listings the run keeps, the listings answer without one.
+  if (!keeps(base) && statFile(whole)) return whole;
   QString cur = base;
   qsizetype i = 0;
   for (; i < parts.size(); ++i) {
@@ -85,7 +85,7 @@ QString makePath(const QString& localPath) {
     }
     // A run's kept listing may still hold a folder removed since: then the
     // folders on the way are read again and the missing levels made.
-    if (!inRun() || round > 0 || QFileInfo(cur).isDir()) return cur;
+    if (!keeps(QFileInfo(cur).path()) || round > 0 || QFileInfo(cur).isDir()) return cur;
     for (const QString& w : walked) forgetFolder(w);
   }
 }
@@ -103,7 +103,7 @@ Result join(const QString& folder, const QString& name) {
   }
   if (parts.isEmpty()) return Fault::Empty;
   QString path;
-  if (inRun()) {
+  if (keeps(folder)) {
     // The kept listings tell which steps exist and which may be links; a
     // path of plain files and folders stays inside the folder.
     QString cur = folder;

@@ -74,8 +74,11 @@ TEST(PathTexts, SeverDataLiesBesideTheProgramFolder) {
 class JoinTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    if (GetParam()) paths::beginRun();
     ASSERT_TRUE(tmp_.isValid());
+    if (GetParam()) {
+      paths::beginRun();
+      paths::keepUnder(tmp_.path());
+    }
     root_ = tmp_.path() + "/LKVQC";
     make(root_, {"TDBF/SEO.DBF", "Print/NEWGR25.FRX", u8("TDBF/공시체대장.TXT"), "outside.txt"});
     make(tmp_.path(), {"secret.txt", "other/"});
@@ -198,14 +201,16 @@ struct Seen {
   }
 };
 
-// A run reads a folder once for all the names found in it, with no status
-// call; a name not there reads it again, since another workstation may have
-// made it since; outside a run every look is afresh.
+// A run reads a folder of its data folder once for all the names found in
+// it, with no status call; a name not there reads it again, since another
+// workstation may have made it since; other folders, and every folder
+// outside a run, are looked at afresh.
 TEST(KeptListings, ARunReadsAFolderOnceAndAgainForANameNotThere) {
   QTemporaryDir tmp;
   const QString root = tmp.path() + "/DATA";
-  make(root, {"kdbf/DONG.DBF", "kdbf/pyo1.dbf", "KVQC_KDBF.DBC"});
+  make(root, {"kdbf/DONG.DBF", "kdbf/pyo1.dbf", "KVQC_KDBF.DBC", "../LKVQC/SEO.DBF"});
   paths::beginRun();
+  paths::keepUnder(root);
   {
     Seen seen;
     for (int i = 0; i < 3; ++i) {
@@ -228,6 +233,9 @@ TEST(KeptListings, ARunReadsAFolderOnceAndAgainForANameNotThere) {
     // The names the run has not asked about again are not read again.
     EXPECT_FALSE(paths::presentAsRead(root + "/kdbf/none.dbf"));
     EXPECT_EQ(seen(paths::FileCall::Listing, root + "/kdbf"), 3);
+    // A folder outside the data folder is looked at afresh.
+    EXPECT_EQ(paths::lookup(tmp.path(), {"LKVQC", "SEO.DBF"}), tmp.path() + "/LKVQC/SEO.DBF");
+    EXPECT_EQ(seen(paths::FileCall::Status, tmp.path() + "/LKVQC/SEO.DBF"), 1);
   }
   paths::endRun();
   {

@@ -126,7 +126,7 @@ Container Container::create(const QString& dbcPath) {
 Container Container::open(const QString& dbcPath) {
   Container c;
   c.path_ = QFileInfo(dbcPath).absoluteFilePath();
-  if (paths::inRun()) {
+  if (paths::keeps(QFileInfo(c.path_).path())) {
     std::lock_guard<std::mutex> lock(keptMutex());
     auto it = kept().find(c.path_);
     if (it != kept().end() && it->second.run == paths::runNumber()) {
@@ -141,7 +141,7 @@ Container Container::open(const QString& dbcPath) {
 
 void Container::reloadOnMiss() const {
   // Another workstation may have listed it since the directory was read.
-  if (paths::inRun()) load();
+  if (paths::keeps(QFileInfo(path_).path())) load();
 }
 
 void Container::load() const {
@@ -182,7 +182,7 @@ void Container::load() const {
     tables_.push_back(e);
   }
   for (Entry& e : tables_) e.fields = fieldsOf[e.objectId];
-  if (paths::inRun()) {
+  if (paths::keeps(QFileInfo(path_).path())) {
     std::lock_guard<std::mutex> lock(keptMutex());
     kept()[path_] = {paths::runNumber(), tables_, views_};
   }
@@ -223,9 +223,9 @@ QString Container::tablePath(const QString& name) const {
   // The path comes from a file on the share: it may not lead out of the container's folder.
   const paths::Result p = paths::join(QFileInfo(path_).absolutePath(), rooted ? paths::fileName(e.stored) : e.stored);
   if (!p) throw Error(path_, QStringLiteral("table %1: path %2 leads out of the container's folder").arg(e.name, e.stored));
-  // In a run the folder's kept listing tells, without a status call.
+  // Where the run keeps the folder's listing, it tells without a status call.
   struct stat st {};
-  if (!(paths::inRun() ? paths::present(*p) : paths::statFile(*p, &st) && S_ISREG(st.st_mode)))
+  if (!(paths::keeps(QFileInfo(*p).path()) ? paths::present(*p) : paths::statFile(*p, &st) && S_ISREG(st.st_mode)))
     throw Error(path_, QStringLiteral("table %1: file %2 is missing").arg(e.name, e.stored));
   return *p;
 }

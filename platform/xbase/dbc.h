@@ -60,10 +60,11 @@ class Container {
   };
 
  private:
-  // Reads the container's list. In a run of the program the list is kept:
-  // open() of a container already read takes the kept list, and a name not
-  // in it reads the container again (another workstation may have listed it
-  // since); outside a run every open() reads the file.
+  // Reads the container's list. In a run of the program, in the data folder
+  // whose listings it keeps (paths/files.h), the list is kept: open() of a
+  // container already read takes the kept list, and a name not in it reads
+  // the container again (another workstation may have listed it since);
+  // elsewhere every open() reads the file.
   void load() const;
   void reloadOnMiss() const;
   const Entry* listed(const QString& name) const;

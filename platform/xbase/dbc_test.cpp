@@ -296,6 +296,7 @@ TEST_F(DbcTest, ARunReadsAContainerOnceAndAgainForATableNotInIt) {
     if (c == paths::FileCall::Open && p == dbc) ++opens;
   });
   paths::beginRun();
+  paths::keepUnder(dir.path());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Container::open(dbc).tablePath(QStringLiteral("DONG")), path(QStringLiteral("dong.dbf")));
   EXPECT_EQ(opens, 1);
 

@@ -259,7 +259,7 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& given, OpenMode mode) {
       } catch (const Error& e) {
         if (e.message() != QLatin1String("memo file is missing")) throw;
         // A run's kept listing may name a memo file replaced since under another case.
-        if (!again && paths::inRun()) {
+        if (!again && paths::keeps(QFileInfo(path).path())) {
           paths::forgetFolder(QFileInfo(path).path());
           const QString other = sibling(path, ext);
           if (other != mp) {
