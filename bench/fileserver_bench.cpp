@@ -8,6 +8,7 @@
 // python3-llfuse); without it, or where the sandbox refuses the mount, the
 // server runs are skipped and say so.
 //   KVQC_SLOWFS: the stand-in's script, when not in shared/perf beside the source.
+//   KVQC_BENCH_PROGRAM: another build's kvqc to measure (an earlier one, to compare).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -82,7 +83,9 @@ class Plant {
     p.setWorkingDirectory(dir_.path());
     QElapsedTimer t;
     t.start();
-    p.start(QStringLiteral(KVQC_PROGRAM), {QStringLiteral("--print"), QStringLiteral("DONG"), kFirst, kLast,
+    const QString program = qEnvironmentVariableIsSet("KVQC_BENCH_PROGRAM") ? qEnvironmentVariable("KVQC_BENCH_PROGRAM")
+                                                                           : QStringLiteral(KVQC_PROGRAM);
+    p.start(program, {QStringLiteral("--print"), QStringLiteral("DONG"), kFirst, kLast,
                                            QStringLiteral("--pdf"), dir_.filePath("out.pdf"), QStringLiteral("--data"), folder});
     if (!p.waitForFinished(120000) || p.exitCode() != 0) return -1;
     return double(t.nsecsElapsed()) / 1e9;

@@ -65,19 +65,21 @@ class StoredRows {
       own_->refresh();
       return *own_;
     }
-    const xb::Container c =
-        xb::Container::open(containerFile(rt_.dataFolder(), QString::fromLatin1(schema::kTestContainer)));
-    const QString path = c.tablePath(table_);
-    if (xb::WorkArea* held = areaHolding(rt_, path)) {
+    if (path_.isEmpty()) path_ = container().tablePath(table_);
+    if (xb::WorkArea* held = areaHolding(rt_, path_)) {
       held->revalidate();
       return held->store();
     }
-    own_ = c.openTable(table_, xb::OpenMode::ReadOnly);
+    own_ = container().openTable(table_, xb::OpenMode::ReadOnly);
     return *own_;
+  }
+  xb::Container container() const {
+    return xb::Container::open(containerFile(rt_.dataFolder(), QString::fromLatin1(schema::kTestContainer)));
   }
 
   Runtime& rt_;
   QString table_;
+  QString path_;
   std::unique_ptr<xb::DbfTable> own_;
   QHash<QString, QList<int>> byNumber_;
   int seen_ = 0;
