@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -87,7 +88,10 @@ class Plant {
                                                                            : QStringLiteral(KVQC_PROGRAM);
     p.start(program, {QStringLiteral("--print"), QStringLiteral("DONG"), kFirst, kLast,
                                            QStringLiteral("--pdf"), dir_.filePath("out.pdf"), QStringLiteral("--data"), folder});
-    if (!p.waitForFinished(120000) || p.exitCode() != 0) return -1;
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+      std::fprintf(stderr, "kvqc --print: %s\n", p.readAllStandardError().constData());
+      return -1;
+    }
     return double(t.nsecsElapsed()) / 1e9;
   }
 

@@ -1,7 +1,6 @@
 #include "shell/runtime.h"
 
 #include "platform/paths/files.h"
-
 #include "platform/paths/paths.h"
 #include "platform/xbase/store.h"
 

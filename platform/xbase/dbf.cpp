@@ -159,7 +159,8 @@ int openOnDisk(QString& path, int flags) {
       return fd;
     }
   }
-  path = onDisk(path);
+  // Missing: told under the folder's spelling where the folder is there.
+  if (exists(QFileInfo(found).path())) path = found;
   errno = ENOENT;
   return -1;
 }
