@@ -148,12 +148,13 @@ std::unique_ptr<sql::Connection> connectOutside(Runtime& rt, const OutsideDataba
   const bool embedded = embeddedDefault(rt);
   sql::Action action(embedded ? s.queryTimeout : std::max(s.loginTimeout, s.queryTimeout));
   try {
-    // The embedded file is made (or completed) here, on its own: a damaged or
-    // held file is that database's failure alone. Reading its tables also
-    // proves the file is a database the driver can use within the timeout.
-    if (embedded) sql::createSqliteDatabase(s, embeddedTables(QString::fromLatin1(db.name)));
+    // The embedded file is made (or completed) here, through the connection
+    // the run keeps: a damaged or held file is that database's failure alone.
+    // Reading its tables also proves the file is a database the driver can
+    // use within the timeout.
     auto c = std::make_unique<sql::Connection>(s);
     if (!c->open().ok()) return nullptr;
+    if (embedded) sql::completeSqliteDatabase(*c, embeddedTables(QString::fromLatin1(db.name)));
     return c;
   } catch (const sql::Error&) {
     return nullptr;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
@@ -37,9 +38,7 @@ constexpr int kNone = 1, kTable = 5;
 // Opens one table of a container in its area, with its tags, order and buffering.
 xb::WorkArea& openShared(Runtime& rt, const QString& container, const QString& table, int area, const QString& alias,
                          const QString& order, int buffering) {
-  const xb::Container c = xb::Container::open(containerFile(rt.dataFolder(), container));
-  std::shared_ptr<xb::Store> store(c.openTable(table, xb::OpenMode::Shared));
-  xb::WorkArea& wa = rt.session().use(store, alias, area, /*again=*/true);
+  xb::WorkArea& wa = useContainerTable(rt, container, table, area, alias);
   addSchemaTags(wa, container, table);
   if (!order.isEmpty()) wa.setOrder(order);
   wa.setBuffering(xb::Buffering(buffering));
@@ -81,11 +80,42 @@ xb::WorkArea& usedArea(Runtime& rt, int n, const QString& routine) {
   return *wa;
 }
 
+xb::WorkArea* areaHolding(Runtime& rt, const QString& path) {
+  const QString want = QFileInfo(path).absoluteFilePath();
+  xb::Session& s = rt.session();
+  for (int n : s.usedAreas()) {
+    xb::WorkArea* wa = s.area(n);
+    const auto* t = dynamic_cast<const xb::DbfTable*>(&wa->store());
+    if (t && t->mode() == xb::OpenMode::Shared &&
+        QFileInfo(t->path()).absoluteFilePath().compare(want, Qt::CaseInsensitive) == 0)
+      return wa;
+  }
+  return nullptr;
+}
+
+xb::WorkArea& useContainerTable(Runtime& rt, const xb::Container& c, const QString& table, int area,
+                                const QString& alias) {
+  xb::Session& s = rt.session();
+  xb::WorkArea* holder = areaHolding(rt, c.tablePath(table));
+  if (!holder) return s.use(std::shared_ptr<xb::Store>(c.openTable(table, xb::OpenMode::Shared)), alias, area, /*again=*/true);
+  // The file the run holds is not opened a second time: the area shares its store.
+  std::shared_ptr<xb::Store> store = holder->storePtr();
+  const int target = area < 0 ? s.selected() : area;
+  const bool alone = holder->number() == target && s.areasOver(store.get()).size() == 1;
+  xb::WorkArea& wa = s.use(std::move(store), alias, area, /*again=*/true);
+  // Opened again in the one area that held it: read from the file as a new open would.
+  if (alone) wa.refresh();
+  return wa;
+}
+
+xb::WorkArea& useContainerTable(Runtime& rt, const QString& container, const QString& table, int area,
+                                const QString& alias) {
+  return useContainerTable(rt, xb::Container::open(containerFile(rt.dataFolder(), container)), table, area, alias);
+}
+
 xb::WorkArea& openContainerTable(Runtime& rt, const QString& container, const QString& table, int area,
                                  const QString& alias, xb::Buffering buffering) {
-  const xb::Container c = xb::Container::open(containerFile(rt.dataFolder(), container));
-  std::shared_ptr<xb::Store> store(c.openTable(table, xb::OpenMode::Shared));
-  xb::WorkArea& wa = rt.session().use(store, alias, area, /*again=*/true);
+  xb::WorkArea& wa = useContainerTable(rt, container, table, area, alias);
   addSchemaTags(wa, container, table);
   wa.setBuffering(buffering);
   wa.goTop();
@@ -276,7 +306,7 @@ void form_load(Runtime& rt, QWidget* form) {
     // The specimen register is the shipping database's, through its view.
     wa = &s.use(shippingView(rt, QStringLiteral("공시체대장")), QStringLiteral("gcre"), 1, /*again=*/true);
   } else {
-    wa = &s.use(std::shared_ptr<xb::Store>(kdbf.openTable(name, xb::OpenMode::Shared)), name, 1, /*again=*/true);
+    wa = &useContainerTable(rt, kdbf, name, 1, name);
   }
   g.set("finame", s.alias(1).toUpper());
   wa->goTop();
@@ -286,8 +316,7 @@ void form_load(Runtime& rt, QWidget* form) {
   if (g.text("finame") == "PYO1") {
     wa->setBuffering(xb::Buffering::Row);
     wa->indexOn("docuno", "idx_pyo");
-    std::shared_ptr<xb::Store> store(kdbf.openTable("PYO11", xb::OpenMode::Shared));
-    xb::WorkArea& pyo11 = s.use(store, "pyo11", 11, /*again=*/true);
+    xb::WorkArea& pyo11 = useContainerTable(rt, kdbf, "PYO11", 11, "pyo11");
     pyo11.setBuffering(xb::Buffering::Row);
     pyo11.indexOn("docuno", "idx_pyo11");
     s.select(11);

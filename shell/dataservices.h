@@ -11,6 +11,7 @@ class QObject;
 class QWidget;
 
 namespace xb {
+class Container;
 enum class Buffering;
 struct CommitResult;
 struct Field;
@@ -57,6 +58,17 @@ xb::WorkArea& usedArea(Runtime& rt, int n, const QString& routine = {});
 // missing) opened exclusively in `area` under the alias <table>_P. An earlier
 // opening of the form still holding them is closed first.
 xb::WorkArea& openPrintRows(Runtime& rt, const QString& table, int area);
+
+// The area whose store is the table file at `path` opened shared, when the
+// run holds that file open; nullptr when none does.
+xb::WorkArea* areaHolding(Runtime& rt, const QString& path);
+
+// A container's table used shared in `area` under `alias` (as a further use):
+// a file the run already holds open is shared, not opened a second time.
+xb::WorkArea& useContainerTable(Runtime& rt, const xb::Container& c, const QString& table, int area,
+                                const QString& alias);
+xb::WorkArea& useContainerTable(Runtime& rt, const QString& container, const QString& table, int area,
+                                const QString& alias);
 
 // A container table opened again in `area` under `alias`, with its tags, on its
 // first row.

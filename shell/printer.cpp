@@ -40,20 +40,16 @@ xb::WorkArea& area(Runtime& rt, int n) { return usedArea(rt, n, QStringLiteral("
 // workstations see: edits not yet committed are not among them). The rows of
 // each number are noted in one pass over the table, and rows stored later
 // (a commit in the middle of the run) are added as they appear, so that
-// printing many documents does not read the whole table for each. The table
-// stays open for the run and is re-read from the disk at each document.
+// printing many documents does not read the whole table for each. The file
+// the form holds open is read through the form's own store, which keeps no
+// edit of the buffer, and looked at again at each document as the form's
+// area looks at it; a table no area holds is opened for the run and read
+// from the disk again at each document.
 class StoredRows {
  public:
   StoredRows(Runtime& rt, const QString& table) : rt_(rt), table_(table) {}
   QList<xb::Row> of(const QString& p) {
-    if (!t_) {
-      const xb::Container c =
-          xb::Container::open(containerFile(rt_.dataFolder(), QString::fromLatin1(schema::kTestContainer)));
-      t_ = c.openTable(table_, xb::OpenMode::ReadOnly);
-    } else {
-      t_->refresh();
-    }
-    xb::DbfTable& t = *t_;
+    xb::Store& t = current();
     const int f = t.fieldIndex("docuno");
     for (int r = seen_ + 1; r <= t.recordCount(); ++r) byNumber_[trimmed(t.readField(r, f))] << r;
     seen_ = qMax(seen_, t.recordCount());
@@ -64,9 +60,27 @@ class StoredRows {
   }
 
  private:
+  xb::Store& current() {
+    if (own_) {
+      own_->refresh();
+      return *own_;
+    }
+    if (path_.isEmpty()) path_ = container().tablePath(table_);
+    if (xb::WorkArea* held = areaHolding(rt_, path_)) {
+      held->revalidate();
+      return held->store();
+    }
+    own_ = container().openTable(table_, xb::OpenMode::ReadOnly);
+    return *own_;
+  }
+  xb::Container container() const {
+    return xb::Container::open(containerFile(rt_.dataFolder(), QString::fromLatin1(schema::kTestContainer)));
+  }
+
   Runtime& rt_;
   QString table_;
-  std::unique_ptr<xb::DbfTable> t_;
+  QString path_;
+  std::unique_ptr<xb::DbfTable> own_;
   QHash<QString, QList<int>> byNumber_;
   int seen_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "shell/runtime.h"
 
+#include "platform/paths/files.h"
 #include "platform/paths/paths.h"
 #include "platform/xbase/store.h"
 
@@ -28,7 +29,16 @@ QString Runtime::local(const QString& systemPath) {
   return *r;
 }
 
-QString Runtime::dataFolder() { return local(g_->text(QStringLiteral("sha_d"))); }
+QString Runtime::dataFolder() {
+  // Asked for at every table a run opens: looked for once in a run, again
+  // when `sha_d` names another folder.
+  const QString text = g_->text(QStringLiteral("sha_d"));
+  if (paths::inRun() && dataRun_ == paths::runNumber() && text == dataText_) return dataLocal_;
+  dataLocal_ = local(text);
+  dataText_ = text;
+  dataRun_ = paths::inRun() ? paths::runNumber() : 0;
+  return dataLocal_;
+}
 
 void Runtime::resetSession() { session_ = std::make_unique<xb::Session>(); }
 

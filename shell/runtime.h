@@ -37,6 +37,8 @@ class Runtime {
   vars::Registry* g_;
   std::unique_ptr<paths::Mapper> paths_;
   std::unique_ptr<xb::Session> session_;
+  QString dataText_, dataLocal_;  // `sha_d` and its folder, as found in the run dataRun_
+  quint64 dataRun_ = 0;
 };
 
 // The run in force; set by whoever made it.

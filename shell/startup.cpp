@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "platform/paths/files.h"
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
@@ -68,7 +69,7 @@ void prepareWorkstation(Runtime& rt) {
 }
 
 void prepareDataFolder(const QString& dataFolder, bool createData) {
-  if (createData && !QFileInfo::exists(containerFile(dataFolder, QString::fromLatin1(schema::kMasterContainer)))) {
+  if (createData && !paths::present(containerFile(dataFolder, QString::fromLatin1(schema::kMasterContainer)))) {
     QDir().mkpath(dataFolder);
     schema::createDataFolder(dataFolder);
   }
@@ -84,6 +85,7 @@ void Startup::run() {
        [&] {
          g.clear();
          rt_.resetSession();
+         paths::beginRun();
        }},
       {"DO pub_var",
        [&] {
@@ -131,6 +133,8 @@ void Startup::run() {
          // Before anything is written there: a share whose locks stay on
          // this machine is told once.
          checkShareLocks(rt_.dataFolder(), hooks_.mountTable);
+         // What the run reads of the data folder's folders and containers is kept.
+         paths::keepUnder(rt_.dataFolder());
          // The embedded default is made on the first start; a configured share
          // that cannot be reached is never replaced by an empty folder.
          const bool embedded = !rt_.installation().shareConfigured() &&
@@ -218,6 +222,7 @@ void Startup::shutdown() {
   disconnectAll(rt_);
   closeEverything(rt_);
   setCloseAll(nullptr);
+  paths::endRun();
 }
 
 }  // namespace shell

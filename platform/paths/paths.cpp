@@ -1,27 +1,18 @@
 #include "platform/paths/paths.h"
 
+#include "platform/paths/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
-#include <dirent.h>
-#include <strings.h>
-
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 namespace paths {
 
 namespace {
-
-bool isAscii(const QString& s) {
-  return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128; });
-}
-bool isAscii(const char* s, size_t n) {
-  return std::all_of(s, s + n, [](char c) { return static_cast<unsigned char>(c) < 128; });
-}
 
 bool isSep(QChar c) { return c == u'\\' || c == u'/'; }
 
@@ -53,34 +44,18 @@ const QString& Result::value() const {
 }
 
 QString entryIn(const QString& dir, const QString& name) {
-  if (QFileInfo::exists(childPath(dir, name))) return name;
-  // readdir, not QDirIterator: no stat per entry, which matters in the daily-file
-  // folders with thousands of names; a broken link is an entry too. An ASCII name
-  // can only match an entry of the same byte length, and ASCII entries are
-  // compared as bytes before anything is decoded.
-  const QByteArray ascii = isAscii(name) ? name.toLatin1() : QByteArray();
-  QString best;
-  DIR* d = opendir(QFile::encodeName(dir).constData());
-  if (!d) return best;
-  while (const dirent* e = readdir(d)) {
-    const char* raw = e->d_name;
-    if (!ascii.isEmpty()) {
-      const size_t n = strlen(raw);
-      if (n != size_t(ascii.size()) || (isAscii(raw, n) && strcasecmp(raw, ascii.constData()) != 0)) continue;
-    }
-    const QString entry = QFile::decodeName(raw);
-    if (entry == u"." || entry == u"..") continue;
-    if (entry.compare(name, Qt::CaseInsensitive) == 0 && (best.isEmpty() || entry < best)) best = entry;
-  }
-  closedir(d);
-  return best;
+  // Most names exist as written: one status call instead of a listing. In a
+  // folder whose listing the run keeps, the listing answers.
+  if (!keeps(dir) && statFile(childPath(dir, name))) return name;
+  return listedEntry(dir, name).name;
 }
 
 QString lookup(const QString& base, const QStringList& parts) {
-  // Most paths exist as written: one stat instead of a walk.
   QString whole = base;
   for (const QString& p : parts) whole = childPath(whole, p);
-  if (QFileInfo::exists(whole)) return whole;
+  // Most paths exist as written: one status call instead of a walk; under a
+  // folder whose listings the run keeps, the listings answer without one.
+  if (!keeps(base) && statFile(whole)) return whole;
   QString cur = base;
   qsizetype i = 0;
   for (; i < parts.size(); ++i) {
@@ -99,13 +74,20 @@ QString resolve(const QString& localPath) {
 
 QString makePath(const QString& localPath) {
   const QStringList parts = QDir::cleanPath(QFileInfo(localPath).absoluteFilePath()).split(u'/', Qt::SkipEmptyParts);
-  QString cur = QStringLiteral("/");
-  for (const QString& p : parts) {
-    const QString hit = entryIn(cur, p);
-    cur = childPath(cur, hit.isEmpty() ? p : hit);
-    if (hit.isEmpty() && !QDir().mkdir(cur) && !QFileInfo(cur).isDir()) return {};
+  for (int round = 0;; ++round) {
+    QString cur = QStringLiteral("/");
+    QStringList walked;
+    for (const QString& p : parts) {
+      walked << cur;
+      const QString hit = entryIn(cur, p);
+      cur = childPath(cur, hit.isEmpty() ? p : hit);
+      if (hit.isEmpty() && !QDir().mkdir(cur) && !QFileInfo(cur).isDir()) return {};
+    }
+    // A run's kept listing may still hold a folder removed since: then the
+    // folders on the way are read again and the missing levels made.
+    if (!keeps(QFileInfo(cur).path()) || round > 0 || QFileInfo(cur).isDir()) return cur;
+    for (const QString& w : walked) forgetFolder(w);
   }
-  return cur;
 }
 
 Result join(const QString& folder, const QString& name) {
@@ -120,7 +102,25 @@ Result join(const QString& folder, const QString& name) {
     parts << p;
   }
   if (parts.isEmpty()) return Fault::Empty;
-  const QString path = lookup(folder, parts);
+  QString path;
+  if (keeps(folder)) {
+    // The kept listings tell which steps exist and which may be links; a
+    // path of plain files and folders stays inside the folder.
+    QString cur = folder;
+    bool link = false;
+    qsizetype i = 0;
+    for (; i < parts.size(); ++i) {
+      const ListedEntry e = listedEntry(cur, parts[i]);
+      if (e.name.isEmpty()) break;
+      link = link || e.maybeLink;
+      cur = childPath(cur, e.name);
+    }
+    for (; i < parts.size(); ++i) cur = childPath(cur, parts[i]);
+    if (!link) return cur;
+    path = cur;
+  } else {
+    path = lookup(folder, parts);
+  }
 
   // Links: every existing step must stay inside the folder as the file system
   // sees it; a broken link is judged by where it points.

@@ -1,10 +1,13 @@
 #include "platform/paths/paths.h"
 
+#include <map>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/paths/files.h"
 #include "platform/paths/tree_testing.h"
 
 namespace {
@@ -66,19 +69,29 @@ TEST(PathTexts, SeverDataLiesBesideTheProgramFolder) {
   for (const auto& [program, data] : cases) EXPECT_EQ(paths::severData(program), data) << program.toStdString();
 }
 
-class JoinTest : public ::testing::Test {
+// Every case holds outside a run and in one, where the folders' listings are
+// kept and the links are told by them.
+class JoinTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(tmp_.isValid());
+    if (GetParam()) {
+      paths::beginRun();
+      paths::keepUnder(tmp_.path());
+    }
     root_ = tmp_.path() + "/LKVQC";
     make(root_, {"TDBF/SEO.DBF", "Print/NEWGR25.FRX", u8("TDBF/공시체대장.TXT"), "outside.txt"});
     make(tmp_.path(), {"secret.txt", "other/"});
   }
+  void TearDown() override { paths::endRun(); }
   QTemporaryDir tmp_;
   QString root_;
 };
 
-TEST_F(JoinTest, NamesFromOutsideThatLeaveTheFolderAreRefused) {
+INSTANTIATE_TEST_SUITE_P(OutsideAndInARun, JoinTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "InARun" : "Outside"; });
+
+TEST_P(JoinTest, NamesFromOutsideThatLeaveTheFolderAreRefused) {
   const std::pair<QString, Fault> cases[] = {
       {"", Fault::Empty},
       {".", Fault::Empty},
@@ -103,7 +116,7 @@ TEST_F(JoinTest, NamesFromOutsideThatLeaveTheFolderAreRefused) {
   EXPECT_THROW((void)paths::join(root_, "..").value(), std::logic_error);
 }
 
-TEST_F(JoinTest, NamesInsideAreFoundIgnoringCase) {
+TEST_P(JoinTest, NamesInsideAreFoundIgnoringCase) {
   const std::pair<QString, QString> cases[] = {
       {"tdbf\\seo.dbf", "TDBF/SEO.DBF"},
       {"PRINT/newgr25.frx", "Print/NEWGR25.FRX"},
@@ -119,7 +132,7 @@ TEST_F(JoinTest, NamesInsideAreFoundIgnoringCase) {
   }
 }
 
-TEST_F(JoinTest, LinksLeadingOutOfTheFolderAreRefused) {
+TEST_P(JoinTest, LinksLeadingOutOfTheFolderAreRefused) {
   ASSERT_TRUE(QFile::link(tmp_.path() + "/other", root_ + "/out"));
   ASSERT_TRUE(QFile::link(tmp_.path() + "/secret.txt", root_ + "/TDBF/secret"));
   ASSERT_TRUE(QFile::link(tmp_.path() + "/gone.txt", root_ + "/dangling"));  // writing it would create gone.txt
@@ -134,7 +147,7 @@ TEST_F(JoinTest, LinksLeadingOutOfTheFolderAreRefused) {
   EXPECT_EQ(*in, root_ + "/alias/SEO.DBF");
 }
 
-TEST_F(JoinTest, ExactSpellingWinsOverOtherCases) {
+TEST_P(JoinTest, ExactSpellingWinsOverOtherCases) {
   make(root_, {"tdbf/lower.txt"});  // now both TDBF and tdbf exist
   EXPECT_EQ(paths::lookup(root_, {"tdbf", "x"}), root_ + "/tdbf/x");
   EXPECT_EQ(paths::lookup(root_, {"TDBF", "seo.dbf"}), root_ + "/TDBF/SEO.DBF");
@@ -144,7 +157,7 @@ TEST_F(JoinTest, ExactSpellingWinsOverOtherCases) {
 
 // One folder, one name: a folder made under another spelling of an existing
 // one goes into that one, level by level, and a file path resolves into it.
-TEST_F(JoinTest, FoldersAreMadeUnderTheSpellingThatExists) {
+TEST_P(JoinTest, FoldersAreMadeUnderTheSpellingThatExists) {
   struct Case {
     QString want, made;
   };
@@ -166,6 +179,72 @@ TEST_F(JoinTest, FoldersAreMadeUnderTheSpellingThatExists) {
   EXPECT_EQ(paths::resolve(root_ + "/KDBF/t_dong.dbf"), root_ + "/kdbf/t_dong.dbf");
   EXPECT_EQ(paths::resolve(root_ + "/tdbf/./seo.DBF"), root_ + "/TDBF/SEO.DBF");
   EXPECT_EQ(paths::makePath(root_ + "/outside.txt/x"), QString());  // a file is in the way
+}
+
+// What the layer asks of the file system, by kind and path.
+struct Seen {
+  std::map<std::pair<paths::FileCall, QString>, int> n;
+  paths::FileWatch old;
+  Seen() {
+    old = paths::setFileWatch([this](paths::FileCall c, const QString& p) { ++n[{c, QDir::cleanPath(p)}]; });
+  }
+  ~Seen() { paths::setFileWatch(std::move(old)); }
+  int operator()(paths::FileCall c, const QString& p) const {
+    auto it = n.find({c, QDir::cleanPath(p)});
+    return it == n.end() ? 0 : it->second;
+  }
+  int status() const {
+    int k = 0;
+    for (const auto& [key, v] : n)
+      if (key.first == paths::FileCall::Status) k += v;
+    return k;
+  }
+};
+
+// A run reads a folder of its data folder once for all the names found in
+// it, with no status call; a name not there reads it again, since another
+// workstation may have made it since; other folders, and every folder
+// outside a run, are looked at afresh.
+TEST(KeptListings, ARunReadsAFolderOnceAndAgainForANameNotThere) {
+  QTemporaryDir tmp;
+  const QString root = tmp.path() + "/DATA";
+  make(root, {"kdbf/DONG.DBF", "kdbf/pyo1.dbf", "KVQC_KDBF.DBC", "../LKVQC/SEO.DBF"});
+  paths::beginRun();
+  paths::keepUnder(root);
+  {
+    Seen seen;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(paths::lookup(root, {"KDBF", "dong.dbf"}), root + "/kdbf/DONG.DBF");
+      EXPECT_EQ(paths::lookup(root, {"kdbf", "PYO1.DBF"}), root + "/kdbf/pyo1.dbf");
+      EXPECT_EQ(paths::join(root, "kvqc_kdbf.dbc").value(), root + "/KVQC_KDBF.DBC");
+      EXPECT_TRUE(paths::present(root + "/kdbf/DONG.DBF"));
+    }
+    EXPECT_EQ(seen(paths::FileCall::Listing, root), 1);
+    EXPECT_EQ(seen(paths::FileCall::Listing, root + "/kdbf"), 1);
+    EXPECT_EQ(seen.status(), 0);
+
+    // Made by another workstation after the folder was read: found.
+    make(root, {"kdbf/LATE.DBF"});
+    EXPECT_EQ(paths::entryIn(root + "/kdbf", "late.dbf"), "LATE.DBF");
+    EXPECT_EQ(seen(paths::FileCall::Listing, root + "/kdbf"), 2);
+    // A name still missing reads it each time it is asked for.
+    EXPECT_FALSE(paths::present(root + "/kdbf/none.dbf"));
+    EXPECT_EQ(seen(paths::FileCall::Listing, root + "/kdbf"), 3);
+    // The names the run has not asked about again are not read again.
+    EXPECT_FALSE(paths::presentAsRead(root + "/kdbf/none.dbf"));
+    EXPECT_EQ(seen(paths::FileCall::Listing, root + "/kdbf"), 3);
+    // A folder outside the data folder is looked at afresh.
+    EXPECT_EQ(paths::lookup(tmp.path(), {"LKVQC", "SEO.DBF"}), tmp.path() + "/LKVQC/SEO.DBF");
+    EXPECT_EQ(seen(paths::FileCall::Status, tmp.path() + "/LKVQC/SEO.DBF"), 1);
+  }
+  paths::endRun();
+  {
+    Seen seen;
+    ASSERT_TRUE(QFile::remove(root + "/kdbf/pyo1.dbf"));
+    EXPECT_EQ(paths::entryIn(root + "/kdbf", "PYO1.DBF"), QString());
+    EXPECT_FALSE(paths::present(root + "/kdbf/pyo1.dbf"));
+    EXPECT_EQ(seen(paths::FileCall::Status, root + "/kdbf/pyo1.dbf"), 1);
+  }
 }
 
 }  // namespace

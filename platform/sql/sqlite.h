@@ -31,5 +31,8 @@ Settings sqliteSettings(const QString& name, const QString& path);
 void createSqliteDatabase(const QString& path, const QList<TableDef>& tables);
 // The same over the connection settings `s` (its file and its timeouts).
 void createSqliteDatabase(const Settings& s, const QList<TableDef>& tables);
+// The tables of `tables` that the open connection's file does not hold yet
+// made there; throws sql::Error as createSqliteDatabase does.
+void completeSqliteDatabase(Connection& c, const QList<TableDef>& tables);
 
 }  // namespace sql

@@ -2,8 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <map>
+#include <sys/stat.h>
 
+#include <map>
+#include <mutex>
+
+#include "platform/paths/files.h"
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
 #include "platform/xbase/fileio.h"
@@ -64,6 +68,24 @@ QList<Field> containerFields() {
           f("RIINFO", FieldType::Character, 6),     f("USER", FieldType::Memo, 4, true)};
 }
 
+// The directories of the containers a run has read, by the container's path:
+// read once, and again when a name is not in it.
+struct KeptDirectory {
+  quint64 run = 0;
+  QList<Container::Entry> tables;
+  QList<RemoteView> views;
+};
+
+std::mutex& keptMutex() {
+  static std::mutex m;
+  return m;
+}
+
+std::map<QString, KeptDirectory>& kept() {
+  static std::map<QString, KeptDirectory> k;
+  return k;
+}
+
 bool inside(const QString& dir, const QString& path) {
   const QString d = QDir::cleanPath(QFileInfo(dir).absoluteFilePath()) + QLatin1Char('/');
   return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(d);
@@ -94,17 +116,35 @@ Container Container::create(const QString& dbcPath) {
   }
   t->flush();
   t.reset();
-  return open(dbcPath);
-}
-
-Container Container::open(const QString& dbcPath) {
+  // Read afresh: a container kept under this name earlier in the run is gone.
   Container c;
   c.path_ = QFileInfo(dbcPath).absoluteFilePath();
   c.load();
   return c;
 }
 
-void Container::load() {
+Container Container::open(const QString& dbcPath) {
+  Container c;
+  c.path_ = QFileInfo(dbcPath).absoluteFilePath();
+  if (paths::keeps(QFileInfo(c.path_).path())) {
+    std::lock_guard<std::mutex> lock(keptMutex());
+    auto it = kept().find(c.path_);
+    if (it != kept().end() && it->second.run == paths::runNumber()) {
+      c.tables_ = it->second.tables;
+      c.views_ = it->second.views;
+      return c;
+    }
+  }
+  c.load();
+  return c;
+}
+
+void Container::reloadOnMiss() const {
+  // Another workstation may have listed it since the directory was read.
+  if (paths::keeps(QFileInfo(path_).path())) load();
+}
+
+void Container::load() const {
   auto t = DbfTable::open(path_, OpenMode::ReadOnly);
   const int idCol = t->fieldIndex(QStringLiteral("OBJECTID"));
   const int typeCol = t->fieldIndex(QStringLiteral("OBJECTTYPE"));
@@ -142,6 +182,10 @@ void Container::load() {
     tables_.push_back(e);
   }
   for (Entry& e : tables_) e.fields = fieldsOf[e.objectId];
+  if (paths::keeps(QFileInfo(path_).path())) {
+    std::lock_guard<std::mutex> lock(keptMutex());
+    kept()[path_] = {paths::runNumber(), tables_, views_};
+  }
 }
 
 QStringList Container::fieldNames(const QString& name) const { return find(name).fields; }
@@ -152,10 +196,20 @@ QStringList Container::tables() const {
   return out;
 }
 
-const Container::Entry& Container::find(const QString& name) const {
+const Container::Entry* Container::listed(const QString& name) const {
   for (const Entry& e : tables_)
-    if (e.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0) return e;
-  throw Error(path_, QStringLiteral("the container has no table %1").arg(name));
+    if (e.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0) return &e;
+  return nullptr;
+}
+
+const Container::Entry& Container::find(const QString& name) const {
+  const Entry* e = listed(name);
+  if (!e) {
+    reloadOnMiss();
+    e = listed(name);
+  }
+  if (!e) throw Error(path_, QStringLiteral("the container has no table %1").arg(name));
+  return *e;
 }
 
 QString Container::storedPath(const QString& name) const { return find(name).stored; }
@@ -169,7 +223,10 @@ QString Container::tablePath(const QString& name) const {
   // The path comes from a file on the share: it may not lead out of the container's folder.
   const paths::Result p = paths::join(QFileInfo(path_).absolutePath(), rooted ? paths::fileName(e.stored) : e.stored);
   if (!p) throw Error(path_, QStringLiteral("table %1: path %2 leads out of the container's folder").arg(e.name, e.stored));
-  if (!QFileInfo(*p).isFile()) throw Error(path_, QStringLiteral("table %1: file %2 is missing").arg(e.name, e.stored));
+  // Where the run keeps the folder's listing, it tells without a status call.
+  struct stat st {};
+  if (!(paths::keeps(QFileInfo(*p).path()) ? paths::present(*p) : paths::statFile(*p, &st) && S_ISREG(st.st_mode)))
+    throw Error(path_, QStringLiteral("table %1: file %2 is missing").arg(e.name, e.stored));
   return *p;
 }
 
@@ -250,8 +307,11 @@ QString RemoteView::sql() const {
 }
 
 std::optional<RemoteView> Container::view(const QString& name) const {
-  for (const RemoteView& v : views_)
-    if (v.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0) return v;
+  for (bool again : {false, true}) {
+    if (again) reloadOnMiss();
+    for (const RemoteView& v : views_)
+      if (v.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0) return v;
+  }
   return std::nullopt;
 }
 

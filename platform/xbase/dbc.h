@@ -51,19 +51,28 @@ class Container {
   std::optional<RemoteView> view(const QString& name) const;
   void addView(const RemoteView& v);
 
- private:
+  // One listed table.
   struct Entry {
     int objectId = 0;
     QString name;     // as listed (lower case as the run time keeps it)
     QString stored;   // path property as stored
     QStringList fields;  // field objects' names, in the order listed
   };
-  void load();
+
+ private:
+  // Reads the container's list. In a run of the program, in the data folder
+  // whose listings it keeps (paths/files.h), the list is kept: open() of a
+  // container already read takes the kept list, and a name not in it reads
+  // the container again (another workstation may have listed it since);
+  // elsewhere every open() reads the file.
+  void load() const;
+  void reloadOnMiss() const;
+  const Entry* listed(const QString& name) const;
   const Entry& find(const QString& name) const;
 
   QString path_;
-  QList<Entry> tables_;
-  QList<RemoteView> views_;
+  mutable QList<Entry> tables_;
+  mutable QList<RemoteView> views_;
 };
 
 }  // namespace xb

@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/paths/files.h"
 #include "platform/text/text.h"
+#include "platform/xbase/workstation_testing.h"
 
 using namespace xb;
 
@@ -281,4 +283,38 @@ TEST_F(DbcTest, KeepsRemoteViewsAsDefinitions) {
   EXPECT_EQ(again.tables(), QStringList{QStringLiteral("local")});
   EXPECT_THROW(c.addView({QStringLiteral("LOCAL"), QStringLiteral("KVQC_SDBF"), QStringLiteral("LOCAL"), true}), Error);
   EXPECT_THROW(c.addView({QStringLiteral("X"), QString(), QStringLiteral("X"), true}), Error);
+}
+
+// In a run of the program a container is read once; a table another
+// workstation lists after that is found by reading it again, and a table
+// file replaced since under another case is opened where it now is.
+TEST_F(DbcTest, ARunReadsAContainerOnceAndAgainForATableNotInIt) {
+  const QString dbc = path(QStringLiteral("kvqc_kdbf.dbc"));
+  Container::create(dbc).createTable(QStringLiteral("dong"), {fld("DOCUNO", FieldType::Character, 10)});
+  int opens = 0;
+  paths::FileWatch old = paths::setFileWatch([&](paths::FileCall c, const QString& p) {
+    if (c == paths::FileCall::Open && p == dbc) ++opens;
+  });
+  paths::beginRun();
+  paths::keepUnder(dir.path());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Container::open(dbc).tablePath(QStringLiteral("DONG")), path(QStringLiteral("dong.dbf")));
+  EXPECT_EQ(opens, 1);
+
+  const pid_t other = xb::testing::spawn([&] {
+    Container::open(dbc).createTable(QStringLiteral("late"), {fld("DOCUNO", FieldType::Character, 10)});
+    return 0;
+  });
+  ASSERT_EQ(xb::testing::waitFor(other), 0);
+  EXPECT_EQ(Container::open(dbc).openTable(QStringLiteral("LATE"))->recordCount(), 0);
+  EXPECT_EQ(opens, 2);
+  EXPECT_THROW(Container::open(dbc).tablePath(QStringLiteral("none")), Error);
+  EXPECT_EQ(opens, 3);
+
+  // The table as another program leaves it: the same rows under the folder's new spelling.
+  ASSERT_TRUE(QFile::rename(path(QStringLiteral("dong.dbf")), path(QStringLiteral("DONG.DBF"))));
+  auto t = Container::open(dbc).openTable(QStringLiteral("dong"));
+  EXPECT_EQ(t->path(), path(QStringLiteral("DONG.DBF")));
+  EXPECT_EQ(t->fields().value(0).name, QStringLiteral("DOCUNO"));
+  paths::endRun();
+  paths::setFileWatch(std::move(old));
 }

@@ -17,6 +17,7 @@
 
 #include "platform/num/date.h"
 #include "platform/num/num.h"
+#include "platform/paths/files.h"
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
 #include "platform/xbase/fileio.h"
@@ -128,10 +129,7 @@ QString packTemp(const QString& file) { return file + QStringLiteral(".pack"); }
 QString packMarker(const QString& table) { return table + QStringLiteral(".swap"); }
 const char* const kMemoExts[] = {"fpt", "dbt", "dct"};
 
-bool exists(const QString& path) {
-  struct stat st {};
-  return ::stat(QFile::encodeName(path).constData(), &st) == 0;
-}
+bool exists(const QString& path) { return paths::statFile(path); }
 
 bool renameOver(const QString& from, const QString& to) {
   return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
@@ -143,6 +141,28 @@ QString onDisk(const QString& path) {
   if (exists(path)) return path;
   const QString found = paths::resolve(path);
   return exists(found) || exists(QFileInfo(found).path()) ? found : path;
+}
+
+// Opens a table's file as the folder spells it, without a look before the
+// open: only a name that is not there as written (written in another case,
+// or one a run's kept listing still held) is looked for in its folder, read
+// again. `path` becomes the name opened, or the one to tell as missing.
+int openOnDisk(QString& path, int flags) {
+  int fd = paths::openFile(path, flags);
+  if (fd >= 0 || errno != ENOENT) return fd;
+  paths::forgetFolder(QFileInfo(path).path());
+  const QString found = paths::resolve(path);
+  if (found != path) {
+    fd = paths::openFile(found, flags);
+    if (fd >= 0 || errno != ENOENT) {
+      path = found;
+      return fd;
+    }
+  }
+  // Missing: told under the folder's spelling where the folder is there.
+  if (exists(QFileInfo(found).path())) path = found;
+  errno = ENOENT;
+  return -1;
 }
 
 std::function<void(PackStep)>& packHook() {
@@ -179,14 +199,14 @@ void DbfTable::pwriteAll(qint64 offset, const char* data, qint64 size) {
 }
 
 std::unique_ptr<DbfTable> DbfTable::open(const QString& given, OpenMode mode) {
-  const QString path = onDisk(given);
+  QString path = given;
   std::unique_ptr<DbfTable> t;
   const bool ro = mode == OpenMode::ReadOnly;
   for (int round = 0;; ++round) {
     t.reset(new DbfTable);
-    t->path_ = path;
     t->mode_ = mode;
-    t->fd_ = ::open(QFile::encodeName(path).constData(), (ro ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+    t->fd_ = round == 0 ? openOnDisk(path, ro ? O_RDONLY : O_RDWR) : paths::openFile(path, ro ? O_RDONLY : O_RDWR);
+    t->path_ = path;
     if (t->fd_ < 0) t->fail(errno == ENOENT ? QStringLiteral("file not found") : QStringLiteral("cannot open: %1").arg(sysError()));
     struct stat st {};
     if (::fstat(t->fd_, &st) != 0) t->fail(QStringLiteral("cannot read: %1").arg(sysError()));
@@ -201,8 +221,7 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& given, OpenMode mode) {
     if (settleInterruptedPack(path, !ro)) continue;
     // A pack that ended between our open and our lock renamed another file here.
     struct stat now {};
-    if (::stat(QFile::encodeName(path).constData(), &now) != 0 || now.st_ino != st.st_ino || now.st_dev != st.st_dev)
-      continue;
+    if (!paths::statFile(path, &now) || now.st_ino != st.st_ino || now.st_dev != st.st_dev) continue;
     break;
   }
   // The header is read before the size is taken: appends write the row
@@ -233,9 +252,25 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& given, OpenMode mode) {
     } else if (QFileInfo(path).suffix().compare(QLatin1String("dbc"), Qt::CaseInsensitive) == 0) {
       ext = QStringLiteral("dct");
     }
-    const QString mp = sibling(path, ext);
-    if (!QFileInfo::exists(mp)) t->fail(QStringLiteral("memo file %1 is missing").arg(QFileInfo(mp).fileName()));
-    t->memo_ = MemoFile::open(mp, kind, !ro, mode == OpenMode::Exclusive);
+    // Opened without a look before: a memo file missing is told by its open.
+    QString mp = sibling(path, ext);
+    for (bool again = false; !t->memo_; again = true) {
+      try {
+        t->memo_ = MemoFile::open(mp, kind, !ro, mode == OpenMode::Exclusive);
+      } catch (const Error& e) {
+        if (e.message() != QLatin1String("memo file is missing")) throw;
+        // A run's kept listing may name a memo file replaced since under another case.
+        if (!again && paths::keeps(QFileInfo(path).path())) {
+          paths::forgetFolder(QFileInfo(path).path());
+          const QString other = sibling(path, ext);
+          if (other != mp) {
+            mp = other;
+            continue;
+          }
+        }
+        t->fail(QStringLiteral("memo file %1 is missing").arg(QFileInfo(mp).fileName()));
+      }
+    }
   }
   t->cacheRecords_ = qMax(1, kCacheBytes / t->recordLength_);
   t->stamp_ = t->fileStamp();
@@ -247,8 +282,10 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& given, OpenMode mode) {
 bool DbfTable::settleInterruptedPack(const QString& path, bool writable) {
   const QString marker = packMarker(path);
   if (!exists(marker)) {
-    // New files without the marker: a pack that did not get that far.
-    if (writable && exists(packTemp(path))) {
+    // New files without the marker: a pack that did not get that far. They
+    // are only in the way (a pack writes its new files afresh), so a run
+    // looks for them in the folder as it read it.
+    if (writable && paths::presentAsRead(packTemp(path))) {
       for (const char* ext : kMemoExts) QFile::remove(packTemp(sibling(path, QLatin1String(ext))));
       QFile::remove(packTemp(path));
     }

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/paths/files.h"
 #include "platform/xbase/fileio.h"
 #include "platform/xbase/flush.h"
 #include "platform/xbase/lock.h"
@@ -111,7 +112,7 @@ std::unique_ptr<MemoFile> MemoFile::open(const QString& path, MemoKind kind, boo
 void MemoFile::reopen() {
   if (fd_ >= 0) ::close(fd_);
   locks_.reset();
-  fd_ = ::open(QFile::encodeName(path_).constData(), (writable_ ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  fd_ = paths::openFile(path_, writable_ ? O_RDWR : O_RDONLY);
   if (fd_ < 0)
     throw Error(path_, errno == ENOENT ? QStringLiteral("memo file is missing")
                                        : QStringLiteral("cannot open the memo file: %1").arg(QString::fromLocal8Bit(strerror(errno))));
