@@ -319,11 +319,15 @@ bool HeaderLookup::namesWithCode() const {
 CellEntry HeaderLookup::enterDocument(QWidget& at, const QList<EntryValue>& values) {
   xb::WorkArea& doc = form_.table();
   if (doc.eof()) return CellEntry::Stored;
-  // The pair as the screen showed it, accepted again (the code box accepts
-  // what it shows as its list opens), is no entry: nothing to ask about.
+  // The pair as the screen showed it and the row holds it, accepted again
+  // (the code box accepts what it shows as its list opens), is no entry:
+  // nothing to ask about.
   const bool changes = std::any_of(values.begin(), values.end(), [&](const EntryValue& v) {
     const int pos = doc.fieldPos(v.field);
-    return pos && xb::compareValues(xb::fitValue(doc.field(pos), v.value), xb::fitValue(doc.field(pos), v.shown)) != 0;
+    if (!pos) return false;
+    const xb::Value value = xb::fitValue(doc.field(pos), v.value);
+    return xb::compareValues(value, xb::fitValue(doc.field(pos), v.shown)) != 0 ||
+           xb::compareValues(value, doc.get(pos)) != 0;
   });
   if (!changes) return CellEntry::Stored;
   QString name = boxCaption(*code_);
