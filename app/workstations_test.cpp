@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include "frame/boxes.h"
 #include "frame/buttonbar.h"
 #include "frame/mixbrow.h"
+#include "frame/panels/ipdo.h"
 #include "frame/recordlist.h"
 #include "lab/aggregate/acceptance_form.h"
 #include "mix/reports/mwonga_form.h"
@@ -63,6 +65,24 @@ void typeInto(frame::InputBox* box, const QString& text, const QList<ui::Message
   }
   if (b) QTest::keyClick(b, Qt::Key_Tab);
   QApplication::processEvents();
+}
+
+// The mouse on the list, a click on row `row` of the list it drops down.
+void chooseRow(QComboBox* list, int row) {
+  QApplication::setActiveWindow(list->window());
+  QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
+  // The hand moves to the row: a release at once would be the opening click's.
+  QTest::qWait(QApplication::doubleClickInterval() + 100);
+  QAbstractItemView* view = list->view();
+  ASSERT_TRUE(view->isVisible());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 0)).center());
+  QTest::qWait(30);
+  QApplication::processEvents();
+}
+
+QComboBox* organicList(frame::BaseForm& f) {
+  auto* o = f.findChild<frame::panels::OrganicImpurity*>();
+  return o ? o->list() : nullptr;
 }
 
 // The delete dialog on the document shown, its "삭  제", the question answered Yes.
@@ -131,6 +151,13 @@ const std::map<QString, std::function<void(OtherWorkstation&)>>& turns() {
        [](OtherWorkstation& o) {
          auto f = openForm<aggregate::Grade5Form>(o);
          typeInto(f->box(QStringLiteral("겉보기1")), QStringLiteral("2.61"));
+       }},
+      {"grade5-organic",
+       [](OtherWorkstation& o) {
+         auto f = openForm<aggregate::Grade5Form>(o);
+         QComboBox* list = organicList(*f);
+         ASSERT_NE(list, nullptr);
+         chooseRow(list, 0);  // 매우진하다
        }},
       {"mix-append",
        [](OtherWorkstation& o) {
@@ -257,6 +284,57 @@ TEST(TwoWorkstationScreens, Grade5AnOverwriteTheUserAcceptsIsWritten) {
   EXPECT_EQ(answers.seen[0].title, QStringLiteral("저장 확인"));
   EXPECT_TRUE(answers.seen[0].text.contains(QStringLiteral("2.61"))) << answers.seen[0].text.toStdString();
   EXPECT_DOUBLE_EQ(onDisk(here.kdbf(), "GRADE5", recno, field).toDouble(), 2.65);
+}
+
+// Both workstations choose the organic-impurity grade of one document; this
+// one, not moved since the other's choice, is asked once, and the grade's
+// text, its row and the verdict shown are one side's: never the other's
+// "매우진하다" with this one's passing row.
+TEST(TwoWorkstationScreens, Grade5TheOrganicGradeIsOneEntryOfItsTextAndRow) {
+  struct Case {
+    const char* what;
+    QList<ui::Answer> answers;  // in turn; a second question would take the second
+    bool mine;
+  };
+  const Case cases[] = {
+      {"예", {ui::Answer::Yes}, true},
+      {"아니오", {ui::Answer::No}, false},
+      {"아니오 then 예", {ui::Answer::No, ui::Answer::Yes}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shell::testing::Plant here;
+    here.start();
+    auto f = openForm<aggregate::Grade5Form>(here);
+    f->findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(f->table().eof());
+    const int recno = f->table().recno();
+    QComboBox* list = organicList(*f);
+    ASSERT_NE(list, nullptr);
+
+    otherTakes(here, "grade5-organic");
+    ASSERT_EQ(onDisk(here.kdbf(), "GRADE5", recno, "yu_code").toInt(), 1);
+
+    QList<ui::Answer> turns = c.answers;
+    QList<ui::Message> asked;
+    ui::ScriptedAnswers script([&](const ui::Message& m) {
+      asked << m;
+      return turns.isEmpty() ? m.defaultAnswer : turns.takeFirst();
+    });
+    chooseRow(list, 3);  // 연하다
+    EXPECT_EQ(asked.size(), 1);
+    if (asked.isEmpty()) continue;
+    EXPECT_EQ(asked[0].title, QStringLiteral("저장 확인"));
+    EXPECT_EQ(asked[0].text, shell::changedElsewhereText(QStringLiteral("유 기 불순물"), QStringLiteral("매우진하다")));
+    const QString text = c.mine ? QStringLiteral("연하다") : QStringLiteral("매우진하다");
+    const int row = c.mine ? 4 : 1;
+    EXPECT_EQ(onDisk(here.kdbf(), "GRADE5", recno, "YUPAN").toString().trimmed(), text);
+    EXPECT_EQ(onDisk(here.kdbf(), "GRADE5", recno, "yu_code").toInt(), row);
+    EXPECT_EQ(list->currentText().trimmed(), text);
+    EXPECT_EQ(f->panel()->label(QStringLiteral("유기판"))->text(),
+              row >= 3 ? aggregate::kPropertyPass : aggregate::kPropertyFail);
+  }
 }
 
 TEST(TwoWorkstationScreens, MwongaFindsAMixAnotherWorkstationAppended) {

@@ -13,6 +13,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <algorithm>
+#include <utility>
 
 #include "frame/baseform.h"
 #include "frame/docsearch.h"
@@ -142,6 +143,7 @@ HeaderLookup::HeaderLookup(BaseForm& form, const LookupSpec& spec, QWidget* pare
     siteBox_->setObjectName(QStringLiteral("현장명"));
     siteBox_->setKorean(true);
     lay->addWidget(siteBox_, 1);
+    siteBox_->installEventFilter(this);
     connect(siteBox_, &InputBox::left, this, [this] { siteAccepted(); });
   }
   connect(code_, QOverload<int>::of(&QComboBox::activated), this, [this](int row) {
@@ -240,9 +242,12 @@ void HeaderLookup::init() {
   fill(true, false);
   xb::WorkArea* doc = form_.tableOrNull();
   shownCode_ = doc && !doc->eof() ? trimmed(doc->get(spec_.codeField)) : QString();
+  docShownCode_ = shownCode_;
+  docShownRecno_ = doc && !doc->eof() ? doc->recno() : 0;
   code_->setEditText(shownCode_);
   entry_ = spec_.area != 3 ? entryOf(shownCode_) : 0;
   if (siteBox_ && entry_) siteBox_->setText(siteOf(entry_));
+  if (siteBox_) siteShown_ = siteBox_->text();
   form_.rt().session().select(1);
 }
 
@@ -269,7 +274,14 @@ void HeaderLookup::refresh() {
   xb::WorkArea* doc = form_.tableOrNull();
   if (!doc) return;
   shownCode_ = doc->eof() ? QString() : trimmed(doc->get(spec_.codeField));
+  const int recno = doc->eof() ? 0 : doc->recno();
   if (!code_->lineEdit()->hasFocus()) code_->setEditText(shownCode_);
+  // What the focused code box shows stays the base of its pick, unless the
+  // form now shows another document.
+  if (!code_->lineEdit()->hasFocus() || recno != docShownRecno_) {
+    docShownCode_ = shownCode_;
+    docShownRecno_ = recno;
+  }
   if (nameOnList_ && !name_->hasFocus()) {
     // The name shown, and edited, is the document's supplier's: with no
     // supplier of that code the list stands past its end and edits nothing.
@@ -284,8 +296,70 @@ void HeaderLookup::refresh() {
     name_->refresh();
   }
   // A form that keeps the site name shows the document's own, empty or not.
-  if (siteBox_ && !siteBox_->hasFocus() && keepsSiteName(*doc))
+  if (siteBox_ && !siteBox_->hasFocus() && keepsSiteName(*doc)) {
     siteBox_->setText(doc->eof() ? QString() : text::rtrim(doc->get("hjang").toString()));
+    siteShown_ = siteBox_->text();
+  }
+}
+
+QVariant HeaderLookup::shownName() const {
+  if (!nameOnList_) return name_->text();
+  // The document's name is shown nowhere: as this workstation read it.
+  const xb::WorkArea* doc = form_.tableOrNull();
+  return doc && !doc->eof() ? doc->get(spec_.nameField) : QVariant();
+}
+
+bool HeaderLookup::namesWithCode() const {
+  if (nameOnList_) return false;
+  if (preset_ == Library::Current) return true;
+  // The earlier sampling place ties the document to the place it renames.
+  return spec_.className == QStringLiteral("채취장소") && entry_;
+}
+
+CellEntry HeaderLookup::enterDocument(QWidget& at, const QList<EntryValue>& values) {
+  xb::WorkArea& doc = form_.table();
+  if (doc.eof()) return CellEntry::Stored;
+  // The pair as the screen showed it and the row holds it, accepted again
+  // (the code box accepts what it shows as its list opens), is no entry:
+  // nothing to ask about.
+  const bool changes = std::any_of(values.begin(), values.end(), [&](const EntryValue& v) {
+    const int pos = doc.fieldPos(v.field);
+    if (!pos) return false;
+    const xb::Value value = xb::fitValue(doc.field(pos), v.value);
+    return xb::compareValues(value, xb::fitValue(doc.field(pos), v.shown)) != 0 ||
+           xb::compareValues(value, doc.get(pos)) != 0;
+  });
+  if (!changes) return CellEntry::Stored;
+  QString name = boxCaption(*code_);
+  if (name.isEmpty()) name = boxCaption(*name_);
+  const CellEntry e = enterValues(at, doc, name, values);
+  form_.rt().session().select(1);
+  if (e == CellEntry::KeptTheirs || e == CellEntry::Gone) {
+    // The lookup stands on the pair the file holds, as after its own pick.
+    fresh_ = false;
+    const QString kept = doc.eof() ? QString() : trimmed(doc.get(spec_.codeField));
+    entry_ = e == CellEntry::Gone && spec_.area == 3 ? 0 : entryOf(kept);
+  }
+  showDocument();
+  return e;
+}
+
+void HeaderLookup::showDocument() {
+  xb::WorkArea* doc = form_.tableOrNull();
+  const bool none = !doc || doc->eof();
+  shownCode_ = none ? QString() : trimmed(doc->get(spec_.codeField));
+  docShownCode_ = shownCode_;
+  docShownRecno_ = none ? 0 : doc->recno();
+  code_->setEditText(shownCode_);
+  name_->refresh();
+  if (siteBox_) {
+    if (!none && keepsSiteName(*doc))
+      siteBox_->setText(text::rtrim(doc->get("hjang").toString()));
+    else if (entry_)
+      siteBox_->setText(siteOf(entry_));
+    siteShown_ = siteBox_->text();
+  }
+  form_.rt().session().select(1);
 }
 
 bool HeaderLookup::acceptCode(const QString& typed) {
@@ -321,13 +395,13 @@ bool HeaderLookup::acceptCode(const QString& typed) {
   // The chosen entry is the list's current row (the kinds' limit boxes show it).
   wa.go(found);
   const QString chosen = trimmed(wa.valueAt(found, wa.fieldPos("code") - 1));
-  xb::WorkArea& doc = form_.table();
+  const QString name = text::rtrim(wa.valueAt(found, wa.fieldPos(spec_.listName) - 1).toString());
   code_->setEditText(chosen);
   shownCode_ = chosen;
-  if (!doc.eof()) {
-    doc.replace(spec_.codeField, chosen);
-    doc.replace(spec_.nameField, text::rtrim(wa.valueAt(found, wa.fieldPos(spec_.listName) - 1).toString()));
-  }
+  const CellEntry e = enterDocument(*code_, {{spec_.codeField, chosen, docShownCode_}, {spec_.nameField, name, shownName()}});
+  if (e == CellEntry::Gone || e == CellEntry::Refused) return true;
+  // The list stands on the entry of the code the document holds.
+  if (e == CellEntry::KeptTheirs && entry_) wa.go(entry_);
   name_->refresh();
   form_.rt().session().select(1);
   if (recalculates_) {
@@ -357,13 +431,20 @@ void HeaderLookup::accept(const QString& typed) {
   code_->setEditText(code);
   shownCode_ = code;
   if (!doc.eof()) {
-    doc.replace(spec_.codeField, code);
+    QList<EntryValue> values{{spec_.codeField, code, docShownCode_}};
     // Without a code the document keeps the name it holds.
-    if (!code.isEmpty() && !fresh_) doc.replace(spec_.nameField, name);
-    if (spec_.site && entry_ && keepsSiteName(doc)) doc.replace("hjang", wa.valueAt(entry_, wa.fieldPos("hyname") - 1));
+    if (!code.isEmpty() && !fresh_) values.push_back({spec_.nameField, name, shownName()});
+    if (spec_.site && entry_ && keepsSiteName(doc))
+      values.push_back({QStringLiteral("hjang"), wa.valueAt(entry_, wa.fieldPos("hyname") - 1),
+                        siteBox_ ? QVariant(siteShown_) : doc.get("hjang")});
+    const CellEntry e = enterDocument(*code_, values);
+    if (e == CellEntry::Gone || e == CellEntry::Refused) return;
   }
   name_->refresh();
-  if (siteBox_ && entry_) siteBox_->setText(siteOf(entry_));
+  if (siteBox_ && entry_ && !keepsSiteName(doc)) {
+    siteBox_->setText(siteOf(entry_));
+    siteShown_ = siteBox_->text();
+  }
   if (spec_.area == 2) commitDocument();
   form_.rt().session().select(1);
   form_.화면계산표시();
@@ -504,10 +585,9 @@ void HeaderLookup::earlierNameLeft() {
       wa.go(entry_);
       wa.replace(spec_.listName, typed);
     }
-    xb::WorkArea& doc = form_.table();
     // The box bound to the document's name has entered it already, asked
     // about another's name; written again here it would undo a 아니오.
-    if (!doc.eof() && nameOnList_) doc.replace(spec_.nameField, typed);
+    if (nameOnList_ && enterDocument(*name_, {{spec_.nameField, typed, shownName()}}) == CellEntry::Gone) return;
     form_.rt().session().select(1);
     form_.화면계산표시();
     form_.refreshForm();
@@ -515,19 +595,17 @@ void HeaderLookup::earlierNameLeft() {
   }
   // Only the sampling place renames when its name box is left, and ties the
   // document to the place; the others name on Enter or edit the list itself.
+  const bool typedNow = std::exchange(nameTyped_, false);
   if (spec_.className != QStringLiteral("채취장소") || !entry_) return;
+  const QString typed = typedNow ? typedName_ : name_->text();
   xb::WorkArea& wa = list();
   wa.go(entry_);
-  wa.replace(spec_.listName, name_->text());
+  wa.replace(spec_.listName, typed);
   const QString code = trimmed(wa.get("code")), name = text::rtrim(wa.get(spec_.listName).toString());
   fill(true);
-  xb::WorkArea& doc = form_.table();
-  if (!doc.eof()) {
-    doc.replace(spec_.codeField, code);
-    doc.replace(spec_.nameField, name);
-  }
-  shownCode_ = code;
-  code_->setEditText(code);
+  QList<EntryValue> values{{spec_.codeField, code, docShownCode_}};
+  if (typedNow) values.push_back({spec_.nameField, name, nameShown_});
+  if (enterDocument(*name_, values) == CellEntry::Gone) return;
   form_.rt().session().select(1);
   if (recalculates_) form_.화면계산표시();
   form_.refreshForm();
@@ -535,15 +613,20 @@ void HeaderLookup::earlierNameLeft() {
 
 void HeaderLookup::nameAccepted() {
   if (preset_ != Library::Current) return earlierNameLeft();
-  const QString typed = name_->text();
+  // What was typed is the lookup's to enter (the box left it); else the
+  // box shows what code set, in the document already.
+  const bool typedNow = std::exchange(nameTyped_, false);
+  const QString typed = typedNow ? typedName_ : name_->text();
   xb::WorkArea& wa = list();
   xb::WorkArea& doc = form_.table();
   if (fresh_ && typed.trimmed().isEmpty()) {
     // The new entry got no name: the document keeps what it had; the blank
     // entry goes at the next opening.
-    if (!doc.eof()) doc.replace(spec_.nameField, freshKeepName_);
+    if (!doc.eof() && !typedNow && doc.get(spec_.nameField).toString() != freshKeepName_)
+      doc.replace(spec_.nameField, freshKeepName_);
     fresh_ = false;
     entry_ = 0;
+    showDocument();
     form_.refreshForm();
     return;
   }
@@ -554,15 +637,18 @@ void HeaderLookup::nameAccepted() {
   }
   fill(true);
   if (!doc.eof()) {
+    QList<EntryValue> values;
     if (entry_) {
       const QString code = trimmed(wa.valueAt(entry_, wa.fieldPos("code") - 1));
-      doc.replace(spec_.codeField, code);
-      shownCode_ = code;
-      code_->setEditText(code);
+      // Only passed through: the code the document holds is not entered again.
+      if (typedNow || nameOnList_ || code != docShownCode_) values.push_back({spec_.codeField, code, docShownCode_});
     }
-    // The box bound to the document's name has entered it already, asked
-    // about another's name; written again here it would undo a 아니오.
-    if (nameOnList_) doc.replace(spec_.nameField, typed);
+    if (typedNow)
+      values.push_back({spec_.nameField, typed, nameShown_});
+    else if (nameOnList_)
+      values.push_back({spec_.nameField, typed, shownName()});
+    fresh_ = false;
+    if (!values.isEmpty() && enterDocument(*name_, values) == CellEntry::Gone) return;
   }
   fresh_ = false;
   commitDocument();
@@ -573,6 +659,7 @@ void HeaderLookup::nameAccepted() {
 void HeaderLookup::siteAccepted() {
   if (!siteBox_) return;
   const QString typed = siteBox_->text();
+  const bool typedNow = std::exchange(siteTyped_, false) || typed != siteShown_;
   xb::WorkArea& wa = list();
   if (entry_) {
     wa.go(entry_);
@@ -581,13 +668,37 @@ void HeaderLookup::siteAccepted() {
   }
   fill(true);
   xb::WorkArea& doc = form_.table();
-  if (!doc.eof() && keepsSiteName(doc)) doc.replace("hjang", typed);
+  if (typedNow && !doc.eof() && keepsSiteName(doc) &&
+      enterDocument(*siteBox_, {{QStringLiteral("hjang"), typed, siteShown_}}) == CellEntry::Gone)
+    return;
+  siteShown_ = siteBox_->text();
   commitDocument();
   form_.화면계산표시();
   form_.refreshForm();
 }
 
 bool HeaderLookup::eventFilter(QObject* o, QEvent* e) {
+  if (o == siteBox_) {
+    if (e->type() == QEvent::FocusIn || ((e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod) &&
+                                         !siteBox_->pendingEdit()))
+      siteShown_ = siteBox_->text();
+    if (e->type() == QEvent::FocusOut && siteBox_->pendingEdit()) siteTyped_ = true;
+    return false;
+  }
+  if (o == name_) {
+    // What the box showed before the first key is the base of the entry.
+    if (e->type() == QEvent::FocusIn || ((e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod) &&
+                                         !name_->pendingEdit()))
+      nameShown_ = name_->text();
+    // The name typed goes to the document with the code, as one entry of
+    // the lookup's (nameAccepted), not as the box's own.
+    if (e->type() == QEvent::FocusOut && userMove(static_cast<QFocusEvent*>(e)->reason()) && name_->pendingEdit() &&
+        !name_->isReadOnly() && namesWithCode()) {
+      typedName_ = name_->text();
+      nameTyped_ = true;
+      name_->dropEdit();
+    }
+  }
   // The earlier 규격's name box hands Ins, Enter and Del to the code-list
   // entry; the key is typed into the box as well.
   if (o == name_) {

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "frame/boxes.h"
+#include "frame/sharedwrite.h"
 
 class QComboBox;
 class QLabel;
@@ -102,6 +103,20 @@ class HeaderLookup : public QWidget {
   void earlierNameLeft();
   bool commitList();
   void commitDocument();
+  // A person's entry of the document's fields this lookup writes (its code,
+  // name, site name), each over what the screen showed: one write, at most
+  // one question naming the lookup as the screen shows it. Afterwards the
+  // lookup shows the document as the file holds it and, where the other
+  // workstation's pair was kept, stands on that pair's entry.
+  CellEntry enterDocument(QWidget& at, const QList<EntryValue>& values);
+  // The document's code, name and site name as the file holds them now.
+  void showDocument();
+  // What the screen shows of the document's name: the name box, unless it
+  // edits the list's name.
+  QVariant shownName() const;
+  // The name box writes the document's name together with the code (the
+  // lookup takes what was typed as its own entry, not the box).
+  bool namesWithCode() const;
   xb::WorkArea& list() const;
   // The list's first entry (stored order) with the code, trimmed; 0 when none.
   int entryOf(const QString& code) const;
@@ -120,6 +135,15 @@ class HeaderLookup : public QWidget {
   bool fresh_ = false;      // the current entry was just created and has no name yet
   QString freshKeepName_;   // the document's name while a fresh entry waits for its own
   QString shownCode_;
+  // The document's code as the screen last showed it (the code box may show
+  // a new entry's code meanwhile); the base of the lookup's entries.
+  QString docShownCode_;
+  int docShownRecno_ = 0;
+  // What the name box and the site box showed before the keys went in, and
+  // what was typed when they were left.
+  QString nameShown_, siteShown_;
+  bool nameTyped_ = false, siteTyped_ = false;
+  QString typedName_;
   bool filling_ = false;
   Library preset_{};  // Library::Current
   bool refusing_ = false;

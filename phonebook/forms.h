@@ -192,6 +192,9 @@ class PhonebookWindow : public QWidget {
   void setDialButtonsShown(bool on);
   DialRequest fromEntry() const;
   void setGroupName(int group, int k, const QString& name);
+  void hideNameEditors(int group);
+  // How the page names group g: its title, else its place.
+  QString groupCaption(int group) const;
 
   std::shared_ptr<Book> book_;
   std::unique_ptr<SerialLine> line_;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -27,6 +29,9 @@
 #include "phonebook/sound.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
+#include "platform/xbase/dbf.h"
+#include "platform/xbase/workstation_testing.h"
+#include "shell/dataservices.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
@@ -361,6 +366,151 @@ TEST_F(Window, SpeedDialButtons) {
   EXPECT_EQ(w->display()->text(), "02-111-2222");
   EXPECT_EQ(lastDial(), "ATDT02-111-2222\r");
   EXPECT_EQ(text::rtrim(book->log().get("NAME").toString()), "홍길동");
+}
+
+// A speed-dial button renamed, and a group retitled, where another
+// workstation (another process) stored another name there since the page
+// showed it: asked once, naming the button as the page shows it; the button
+// then bears, and dials, what the file holds.
+TEST_F(Window, ARenamedSpeedButtonBearsAndDialsWhatTheFileHolds) {
+  add("홍길동", "", "02-333-3333");
+  add("박민수", "", "02-111-1111");
+  add("이철", "", "02-222-2222");
+  book->group(1).replace("NAME1", "홍길동");
+  book->group(1).replace("GR_CODE", "거래처");
+  xb::WorkArea& codes = book->area(kGroups);
+  for (const char* g : {"거래처", "협력업체", "본사"}) {
+    codes.appendBlank();
+    codes.replace("NAME", QString::fromUtf8(g));
+  }
+  enum class Way { TextBox, List };
+  struct Case {
+    const char* what;
+    Way way;
+    ui::Answer answer;
+    const char* name;  // on the button and in the file afterwards
+    QByteArray dial;
+  };
+  const Case cases[] = {
+      {"typed, 예", Way::TextBox, ui::Answer::Yes, "이철", "ATDT02-222-2222\r"},
+      {"typed, 아니오", Way::TextBox, ui::Answer::No, "박민수", "ATDT02-111-1111\r"},
+      {"chosen, 예", Way::List, ui::Answer::Yes, "이철", "ATDT02-222-2222\r"},
+      {"chosen, 아니오", Way::List, ui::Answer::No, "박민수", "ATDT02-111-1111\r"},
+  };
+  const QString file = book->path(groupTable(1));
+  auto otherStores = [&](const char* field, const QString& value) {
+    const pid_t pid = xb::testing::spawn([&] {
+      xb::Session other;
+      xb::WorkArea& g = other.use(file, "GRPHONE1", 1);
+      g.goTop();
+      g.replace(QString::fromLatin1(field), value);
+      other.closeAll();
+      return 0;
+    });
+    ASSERT_EQ(xb::testing::waitFor(pid), 0);
+  };
+  auto onDisk = [&](const char* field) {
+    auto t = xb::DbfTable::open(file);
+    return t->read(1).values[t->fieldIndex(QString::fromLatin1(field))].toString().trimmed();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    book->group(1).replace("NAME1", "홍길동");
+    open();
+    QApplication::setActiveWindow(w.get());
+    w->pages()->setCurrentIndex(4);
+    QApplication::processEvents();
+    SpeedButton* b = w->speedButton(1, 1);
+    ASSERT_EQ(b->text(), "홍길동");
+    otherStores("NAME1", QStringLiteral("박민수"));
+
+    QList<ui::Message> asked;
+    ui::ScriptedAnswers script([&](const ui::Message& m) {
+      asked << m;
+      return m.title == QStringLiteral("저장 확인") ? c.answer : m.defaultAnswer;
+    });
+    QTest::mouseClick(b, Qt::RightButton, {}, b->rect().center());
+    QTest::qWait(20);
+    if (c.way == Way::TextBox) {
+      QLineEdit* t = w->nameEditor(1);
+      ASSERT_TRUE(t->isVisible());
+      QTest::mouseClick(t, Qt::LeftButton, {}, t->rect().center());
+      t->selectAll();
+      // Hangul comes from the input method, a syllable at a time.
+      for (QChar ch : QStringLiteral("이철")) {
+        QInputMethodEvent syllable;
+        syllable.setCommitString(QString(ch));
+        QApplication::sendEvent(QApplication::focusWidget(), &syllable);
+      }
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else {
+      auto* list = w->findChild<QComboBox*>("TXTCMDCAP1");
+      ASSERT_TRUE(list && list->isVisible());
+      // Into the list's box, and F4 drops the list down.
+      QTest::mouseClick(list->lineEdit(), Qt::LeftButton, {}, list->lineEdit()->rect().center());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+
+
+      QTest::qWait(QApplication::doubleClickInterval() + 100);
+      QAbstractItemView* view = list->view();
+      ASSERT_TRUE(view->isVisible());
+      const int row = list->findText("이철");
+      ASSERT_GE(row, 0);
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 0)).center());
+    }
+    QTest::qWait(20);
+    QApplication::processEvents();
+
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].text, shell::changedElsewhereText("거래처 (1번째)", "박민수"));
+    EXPECT_EQ(onDisk("NAME1"), QString::fromUtf8(c.name));
+    EXPECT_EQ(b->text(), QString::fromUtf8(c.name));
+    // The hand on the button, a click: the number of the name it bears.
+    QTest::mouseMove(b, b->rect().center());
+    w->hoverSpeed(1, 1);
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    EXPECT_EQ(lastDial(), c.dial);
+    w.reset();
+  }
+
+  // The group's title likewise.
+  for (ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
+    SCOPED_TRACE(answer == ui::Answer::Yes ? "title, 예" : "title, 아니오");
+    book->group(1).replace("GR_CODE", "거래처");
+    open();
+    QApplication::setActiveWindow(w.get());
+    w->pages()->setCurrentIndex(4);
+    QApplication::processEvents();
+    otherStores("GR_CODE", QStringLiteral("본사"));
+    QList<ui::Message> asked;
+    ui::ScriptedAnswers script([&](const ui::Message& m) {
+      asked << m;
+      return answer;
+    });
+    QLabel* title = w->groupTitle(1);
+    // A right click on the title, as the platform hands it to the page.
+    QTest::mouseClick(title, Qt::RightButton, {}, title->rect().center());
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, title->rect().center(), title->mapToGlobal(title->rect().center()));
+    QApplication::sendEvent(title, &menu);
+    QApplication::processEvents();
+    QComboBox* list = w->groupList();
+    ASSERT_TRUE(list->isVisible());
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(view->isVisible());
+    const int row = list->findText("협력업체");
+    ASSERT_GE(row, 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 0)).center());
+    QTest::qWait(20);
+    QApplication::processEvents();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].text, shell::changedElsewhereText("수동걸기 그룹 (1번째)", "본사"));
+    const QString want = answer == ui::Answer::Yes ? QStringLiteral("협력업체") : QStringLiteral("본사");
+    EXPECT_EQ(onDisk("GR_CODE"), want);
+    EXPECT_EQ(title->text(), want);
+    w.reset();
+  }
 }
 
 TEST_F(Window, NamingAnUnknownPersonAsksToRegister) {

@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "frame/boxes.h"
+#include "frame/sharedwrite.h"
 #include "phonebook/forms.h"
 #include "phonebook/sound.h"
 #include "platform/text/text.h"
@@ -1045,9 +1046,26 @@ void PhonebookWindow::openNameEditors(int group, int k) {
   c->raise();
 }
 
+QString PhonebookWindow::groupCaption(int group) const {
+  const QString title = groupTitle_[group - 1]->text().trimmed();
+  return title.isEmpty() ? QStringLiteral("수동걸기 그룹 %1").arg(group) : title;
+}
+
 void PhonebookWindow::setGroupName(int group, int k, const QString& name) {
-  speed_[group - 1][k - 1]->setText(name);
-  book_->group(group).replace(QStringLiteral("NAME%1").arg(k), name);
+  // The person's entry over the name the button showed; the button then
+  // bears, and dials, what the file holds.
+  SpeedButton* b = speed_[group - 1][k - 1];
+  xb::WorkArea& t = book_->group(group);
+  const QString field = QStringLiteral("NAME%1").arg(k);
+  if (!t.eof()) frame::enterValues(*b, t, frame::placedCaption(groupCaption(group), k), {{field, name, b->text()}});
+  b->setText(t.eof() ? QString() : t.get(field).toString().trimmed());
+}
+
+void PhonebookWindow::hideNameEditors(int group) {
+  // The list left as it hides is no choice of the name it shows.
+  const QSignalBlocker quiet(capCombo_[group - 1]);
+  capText_[group - 1]->hide();
+  capCombo_[group - 1]->hide();
 }
 
 void PhonebookWindow::validateName(int group) {
@@ -1056,8 +1074,7 @@ void PhonebookWindow::validateName(int group) {
   const QString typed = capText_[group - 1]->text().trimmed();
   if (findByName(book_->book(), typed)) {
     setGroupName(group, k, typed);
-    capText_[group - 1]->hide();
-    capCombo_[group - 1]->hide();
+    hideNameEditors(group);
     refreshList();
     return;
   }
@@ -1066,8 +1083,7 @@ void PhonebookWindow::validateName(int group) {
     w.appendBlank();
     w.replace("NAME", typed);
     notice(QStringLiteral("전화번호를 등록하셔야 합니다."), 2000);
-    capText_[group - 1]->hide();
-    capCombo_[group - 1]->hide();
+    hideNameEditors(group);
     refreshList();
   } else {
     notice(QStringLiteral("등록이 취소 되었습니다"), 2000);
@@ -1077,9 +1093,11 @@ void PhonebookWindow::validateName(int group) {
 void PhonebookWindow::chooseName(int group, const QString& name) {
   const int k = capButton_[group - 1];
   if (k == 0) return;
+  // The name the list shows as it opens (the button's own, accepted as the
+  // list takes the focus) is no choice: the list stays open for one.
+  if (name.trimmed() == speed_[group - 1][k - 1]->text().trimmed()) return;
   setGroupName(group, k, name.trimmed());
-  capText_[group - 1]->hide();
-  capCombo_[group - 1]->hide();
+  hideNameEditors(group);
 }
 
 void PhonebookWindow::openGroupList(int group) {
@@ -1097,8 +1115,13 @@ void PhonebookWindow::openGroupList(int group) {
 void PhonebookWindow::pickGroup(const QString& name) {
   if (groupListFor_ == 0) return;
   const QString n = name.trimmed();
-  groupTitle_[groupListFor_ - 1]->setText(n);
-  book_->group(groupListFor_).replace("GR_CODE", n);
+  QLabel* title = groupTitle_[groupListFor_ - 1];
+  xb::WorkArea& t = book_->group(groupListFor_);
+  if (!t.eof()) {
+    frame::enterValues(*title, t, frame::placedCaption(QStringLiteral("수동걸기 그룹"), groupListFor_),
+                       {{QStringLiteral("GR_CODE"), n, title->text()}});
+  }
+  title->setText(t.eof() ? QString() : t.get("GR_CODE").toString().trimmed());
   groupList_->hide();
   groupList_->clear();
   groupListFor_ = 0;

@@ -9,6 +9,7 @@
 
 #include "frame/baseform.h"
 #include "frame/panels/presets.h"
+#include "frame/sharedwrite.h"
 #include "platform/text/text.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -238,6 +239,8 @@ ipdo2::ipdo2(BaseForm& form, PanelHost& host, Library lib, QWidget* parent, cons
   const OrganicCaptions& words = organicCaptions(lib);
   g->addWidget(addCaption(props, words.lead), r, 0);
   organic_ = new OrganicImpurity(form, host, props, QStringLiteral("유기불순물1"));
+  // Named by its row, as the sentence it ends ("표준색보다 ...") does not.
+  organic_->list()->setProperty("caption", words.lead.simplified());
   organic_->list()->setToolTip(QStringLiteral("여기에서 더블클릭을 할때마다 코드순 또는 가나다순 으로 표시 됩니다.!!!"));
   remember(organic_);
   auto* colour = new QHBoxLayout;
@@ -294,8 +297,12 @@ OrganicImpurity::OrganicImpurity(BaseForm& form, PanelHost& host, QWidget* paren
 void OrganicImpurity::refresh() {
   xb::WorkArea* wa = form().rt().session().area(1);
   int row = -1;
+  shownText_.clear();
+  shownCode_.clear();
   if (wa && !wa->eof() && wa->fieldPos(QStringLiteral("YUPAN"))) {
-    const QString v = text::rtrim(wa->get(QStringLiteral("YUPAN")).toString());
+    shownText_ = wa->get(QStringLiteral("YUPAN"));
+    if (wa->fieldPos(QStringLiteral("yu_code"))) shownCode_ = wa->get(QStringLiteral("yu_code"));
+    const QString v = text::rtrim(shownText_.toString());
     for (int i = 0; i < organicGrades().size(); ++i)
       if (text::rtrim(organicGrades()[i]) == v) row = i;
   }
@@ -306,24 +313,34 @@ void OrganicImpurity::refresh() {
 void OrganicImpurity::choose(int n) {
   shell::Runtime& rt = form().rt();
   vars::Registry& g = rt.g();
+  bool gone = false;
   const QList<shell::Step> steps{
-      {QStringLiteral("YUPAN = AYUGI(n)"),
+      // The grade's text and its row are one entry of the person's, over
+      // what the list showed: asked about once, and one side's pair after.
+      {QStringLiteral("YUPAN = AYUGI(n), yu_code = n"),
        [&] {
          const QVariantList grades = g.get(QStringLiteral("AYUGI")).toList();
-         form().table().replace(QStringLiteral("YUPAN"), grades.value(n - 1).toString());
+         // Into the test record, whichever area a commit left selected.
+         xb::WorkArea& doc = form().table();
+         const CellEntry e = enterValues(*list_, doc, boxCaption(*list_),
+                                         {{QStringLiteral("YUPAN"), grades.value(n - 1).toString(), shownText_},
+                                          {QStringLiteral("yu_code"), n, shownCode_}});
+         gone = e == CellEntry::Gone || e == CellEntry::Refused || doc.eof();
        }},
+      // The verdict of the row as stored, the other workstation's where it was kept.
       {QStringLiteral("pan_yugi"),
        [&] {
-         if (n < 3) {
+         if (gone) return;
+         if (form().table().get(QStringLiteral("yu_code")).toInt() < 3) {
            g.set(QStringLiteral("pan_yugi"), QStringLiteral("불합격"));
            g.set(QStringLiteral("ptot_pan"), 1);
          } else {
            g.set(QStringLiteral("pan_yugi"), QStringLiteral("합  격"));
          }
        }},
-      // Into the test record, whichever area a commit left selected.
-      {QStringLiteral("yu_code = n"), [&] { form().table().replace(QStringLiteral("yu_code"), n); }},
-      {k화면계산표시, [&] { invokeCall({k화면계산표시}, list_->objectName()); }},
+      {k화면계산표시, [&] {
+         if (!gone) invokeCall({k화면계산표시}, list_->objectName());
+       }},
       {QStringLiteral("refresh"), [&] { form().refreshForm(); }},
   };
   try {

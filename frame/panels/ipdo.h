@@ -31,14 +31,17 @@ class OrganicImpurity : public GradingPanel {
  public:
   OrganicImpurity(BaseForm& form, PanelHost& host, QWidget* parent, const QString& memberName = {});
   QComboBox* list() const { return list_; }
-  // Row n (1 to 6) chosen: YUPAN and yu_code of the test record, the verdict
-  // publics, then the form's recalculation and a redraw.
+  // Row n (1 to 6) chosen: YUPAN and yu_code of the test record as one
+  // entry, the verdict publics of the row as stored, then the form's
+  // recalculation and a redraw.
   void choose(int n);
   // Shows the row of the current record's YUPAN.
   void refresh();
 
  private:
   QComboBox* list_ = nullptr;
+  // The record's grade and row as the list last showed them.
+  QVariant shownText_, shownCode_;
 };
 using 유기불순물 = OrganicImpurity;
 
