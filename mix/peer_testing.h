@@ -95,10 +95,18 @@ inline void typeKeys(const QString& text) {
   for (QChar c : text) press(Qt::Key_unknown, c.toLatin1());
 }
 
+// The window the person works in is the active one, as a click on it makes it.
+inline void activate(QWidget* w) {
+  QApplication::processEvents();
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  (void)QTest::qWaitForWindowActive(w, 2000);
+}
+
 // A click in the middle of the box, the keys one at a time, Tab.
 inline void typeInto(frame::InputBox* box, const QString& text) {
   QPointer<frame::InputBox> b(box);
-  QApplication::setActiveWindow(b->window());
+  activate(b->window());
   QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
   QTest::qWait(20);
   if (b) b->selectAll();

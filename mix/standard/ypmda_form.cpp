@@ -196,7 +196,7 @@ void YpmdaForm::chooseSeries(int index) {
   for (int n : {kMdatArea, kBchArea})
     if (xb::WorkArea* wa = area(rt_, n)) {
       wa->setBuffering(xb::Buffering::Table);
-      ensureRow(*wa, s);
+      ensureRow(*wa, s, {}, {}, {}, windowTitle());
     }
   fillMdatBoxes(s);
   recalc();
