@@ -667,7 +667,21 @@ bool DesignForm::run(const char* routine, const std::function<void()>& f) {
   busy_ = true;
   const auto done = qScopeGuard([this] { busy_ = false; });
   try {
-    f();
+    // The step's writes are its results, never a person's entry: one that
+    // meets another workstation's value keeps it for now, and the step runs
+    // once more on the document as the file holds it, so that what it
+    // computes from the inputs on the file's rows is what the file keeps.
+    bool stale = false;
+    {
+      xb::StepWrites step;
+      f();
+      stale = step.stale();
+    }
+    if (stale) {
+      rebaseDocument();
+      xb::StepWrites again;
+      f();
+    }
     return true;
   } catch (const std::exception& e) {
     // What failed is told; the boxes keep what was typed.
@@ -675,6 +689,20 @@ bool DesignForm::run(const char* routine, const std::function<void()>& f) {
                 ui::Icon::Warning);
     return false;
   }
+}
+
+void DesignForm::rebaseDocument() {
+  xb::WorkArea& parent = db_->parent();
+  if (parent.eof()) return;
+  parent.rebase();
+  for (const QString& child : designChildren()) {
+    xb::WorkArea& wa = db_->table(child);
+    for (int rec : db_->rows(child)) {
+      wa.go(rec);
+      wa.rebase();
+    }
+  }
+  parent.go(parent.recno());  // every child back on the document's first row
 }
 
 void DesignForm::bindBox(frame::InputBox* b, const BoxRow& row) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -83,6 +85,49 @@ const bool coarse = mix::testing::peerTurn("density-coarse", [](mix::testing::Ot
 const bool fine = mix::testing::peerTurn("density-fine", [](mix::testing::OtherWorkstation& o) {
   typeDensity(o, u8("잔골재1"));
 });
+
+// The other workstation opens the screen, which computes the required
+// strength of the last document as it stands, and closes it.
+const bool opens = mix::testing::peerTurn("design-open", [](mix::testing::OtherWorkstation& o) {
+  DesignForm f(*o.rt);
+  f.show();
+  QApplication::processEvents();
+  f.close();
+  QApplication::processEvents();
+});
+
+// A result the screen computes from what the person typed is computed again
+// from the row as the file holds it: another workstation's required strength,
+// computed from the design strength before the person typed it, does not
+// stay in its place, nor in the water-binder ratio computed from it.
+TEST(DesignWorkstations, TheRequiredStrengthFollowsTheTypedDesignStrengthOverAnothersResult) {
+  DesignPlant p;
+  DesignForm f(p.db);
+  f.show();
+  ui::ScriptedAnswers answers;
+  f.bar()->button(0)->click();  // "입력": a first document
+  QApplication::processEvents();
+  const QString no = f.db().docuno();
+  ASSERT_FALSE(no.isEmpty());
+  f.pages()->setCurrentIndex(1);
+  mix::testing::typeInto(f.box(u8("토목A")), "-13.8");
+  mix::testing::typeInto(f.box(u8("토목B")), "21.6");
+  ASSERT_DOUBLE_EQ(fileValue(p.plant.data(), u8("배합강도결정"), no, "배합강도").toDouble(), 0);
+
+  mix::testing::otherTakes(p.plant, "design-open");
+  ASSERT_DOUBLE_EQ(fileValue(p.plant.data(), u8("배합강도결정"), no, "배합강도").toDouble(), 7);
+
+  mix::testing::typeInto(f.box(u8("설계기준강도")), "30");
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(fileValue(p.plant.data(), u8("설계기준자료"), no, "설계기준강도").toDouble(), 30);
+  EXPECT_DOUBLE_EQ(fileValue(p.plant.data(), u8("배합강도결정"), no, "배합강도").toDouble(), 38.5);
+  EXPECT_DOUBLE_EQ(fileValue(p.plant.data(), u8("배합강도결정"), no, "최종물비").toDouble(), 41.30);
+  EXPECT_DOUBLE_EQ(fileValue(p.plant.data(), u8("배합기준자료"), no, "물결합재비").toDouble(), 41.30);
+  EXPECT_DOUBLE_EQ(fileValue(p.plant.data(), u8("배치시험결과"), no, "WC비").toDouble(), 41.30);
+  EXPECT_EQ(f.box(u8("배합강도"))->text().trimmed(), "38.5");
+  EXPECT_EQ(f.box(u8("최종물비"))->text().trimmed(), "41.30");
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << "told: " << m.text.toStdString();
+}
 
 // A material cell typed over a value another workstation stored since the
 // grid showed it: asked once when the cell is left, naming the cell by its
