@@ -9,10 +9,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <map>
 
@@ -113,5 +115,24 @@ inline void typeInto(frame::InputBox* box, const QString& text) {
   typeKeys(text);
   press(Qt::Key_Tab);
 }
+
+// The program's own message boxes, each read and answered with Return a
+// while after it opens, as a person does: a box opens its own event loop,
+// which runs what the screen left queued before the person answers.
+struct ReadBoxes {
+  QStringList texts;
+  QTimer timer;
+  ReadBoxes() {
+    timer.setInterval(200);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || box->property("kvqcRead").toBool()) return;
+      box->setProperty("kvqcRead", true);
+      texts << box->text();
+      QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Return); });
+    });
+    timer.start();
+  }
+};
 
 }  // namespace mix::testing

@@ -263,16 +263,18 @@ class EntryCells : public QStyledItemDelegate {
       // fewer places a wider number would be stored with.
       if (r == frame::Refusal::None && !wholeFits(typed, i)) r = frame::Refusal::NotInMask;
       if (r != frame::Refusal::None) {
-        // The person's next keys belong to the refused cell.
-        auto* view = qobject_cast<QAbstractItemView*>(parent());
-        QTimer::singleShot(0, view, [view = QPointer<QAbstractItemView>(view), at = QPersistentModelIndex(i)] {
+        QPointer<QAbstractItemView> view(qobject_cast<QAbstractItemView*>(parent()));
+        const QPersistentModelIndex at(i);
+        // The message's own loop may take the editor away: nothing of it is used after.
+        box->tell(r);
+        // The person's next keys belong to the refused cell, once the view
+        // has done with the key that left it (a Tab's move to the next cell).
+        QTimer::singleShot(0, view, [view, at] {
           if (!view || !at.isValid()) return;
           view->setCurrentIndex(at);
           view->setFocus(Qt::OtherFocusReason);
           view->edit(at);
         });
-        // Told last: the message's own loop may take the editor away.
-        box->tell(r);
         return;
       }
     }

@@ -200,7 +200,7 @@ TEST(DesignWorkstations, AMaterialCellTypedOverAnothersValueIsAskedOnceNamedByIt
 
 // A letter, or a number the field cannot hold (its whole part or its
 // places), is refused naming the cell; nothing is stored and the person's
-// next keys land in the refused cell.
+// next keys, after answering the box, land in the refused cell.
 TEST(DesignGrids, ANumberTheFieldCannotHoldIsRefusedNamingTheCellAndTheCellKeepsTheKeys) {
   struct Case {
     const char* typed;
@@ -217,27 +217,26 @@ TEST(DesignGrids, ANumberTheFieldCannotHoldIsRefusedNamingTheCellAndTheCellKeeps
     SCOPED_TRACE(c.typed);
     DesignPlant p;
     const QString no = testing::addDocument(p);
-    ui::ScriptedAnswers answers;
     DesignForm f(p.db);
     f.show();
     QTableView* grid = f.grid("materials");
     const int row = materialRow(f, u8("굵은골재1"));
     ASSERT_GE(row, 0);
     clickCell(grid, row, c.column);
+    mix::testing::ReadBoxes boxes;
     mix::testing::typeKeys(QString::fromLatin1(c.typed));
     mix::testing::press(Qt::Key_Tab);
-    QApplication::processEvents();
-    ASSERT_GE(answers.seen().size(), 1);
+    QTest::qWait(600);
+    ASSERT_EQ(boxes.texts.size(), 1);
     const QString heading = grid->model()->headerData(c.column, Qt::Horizontal).toString().simplified();
-    EXPECT_TRUE(answers.seen()[0].text.contains(QStringLiteral("'굵은골재1 %1'").arg(heading)))
-        << answers.seen()[0].text.toStdString();
+    EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("'굵은골재1 %1'").arg(heading))) << boxes.texts[0].toStdString();
     EXPECT_DOUBLE_EQ(fileValue(p.plant.data(), u8("재료시험결과"), no, c.field, "재료명", u8("굵은골재1")).toDouble(),
                      c.stored);
     EXPECT_DOUBLE_EQ(grid->model()->index(row, c.column).data().toDouble(), c.stored);
-    const qsizetype told = answers.seen().size();
     mix::testing::typeKeys(QString::fromLatin1(c.then));
     mix::testing::press(Qt::Key_Tab);
-    EXPECT_EQ(answers.seen().size(), told);
+    QTest::qWait(300);
+    EXPECT_EQ(boxes.texts.size(), 1);
     EXPECT_DOUBLE_EQ(fileValue(p.plant.data(), u8("재료시험결과"), no, c.field, "재료명", u8("굵은골재1")).toDouble(),
                      c.after);
   }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include "frame/boxes.h"
 #include "frame/sharedwrite.h"
@@ -199,19 +200,20 @@ TEST(Ypmda, ANumberTooWideForItsFieldIsRefusedAndTheNextKeysStayInTheBox) {
   YpmdaForm f(*p.rt);
   f.show();
   QApplication::setActiveWindow(&f);
-  ui::ScriptedAnswers answers;
+  mix::testing::ReadBoxes boxes;
   frame::InputBox* box = f.box("CBIJ");
   mix::testing::typeInto(box, "123456789");
-  ASSERT_EQ(answers.seen().size(), 1);
-  EXPECT_TRUE(answers.seen()[0].text.contains(QStringLiteral("C1 밀 도"))) << answers.seen()[0].text.toStdString();
+  QTest::qWait(600);
+  ASSERT_EQ(boxes.texts.size(), 1);
+  EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("C1 밀 도"))) << boxes.texts[0].toStdString();
   EXPECT_DOUBLE_EQ(p.stored("MDAT", "3", "CBIJ"), 3.15);
   EXPECT_EQ(box->text(), "3.15");
-  QApplication::processEvents();
   EXPECT_EQ(QApplication::focusWidget(), box);
   mix::testing::typeKeys("3.2");
   mix::testing::press(Qt::Key_Tab);
+  QTest::qWait(300);
   EXPECT_DOUBLE_EQ(p.stored("MDAT", "3", "CBIJ"), 3.2);
-  EXPECT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(boxes.texts.size(), 1);
 }
 
 }  // namespace
