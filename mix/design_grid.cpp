@@ -3,9 +3,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStyle>
 
 #include "frame/cells.h"
+#include "frame/sharedwrite.h"
+#include "platform/num/num.h"
 #include "platform/xbase/workarea.h"
 
 namespace mix {
@@ -20,8 +24,8 @@ QStringList fieldsOf(const QList<GridColumn>& columns) {
 
 }  // namespace
 
-GridModel::GridModel(xb::WorkArea* area, const QList<GridColumn>& columns, QObject* parent)
-    : xb::TableModel(area, fieldsOf(columns), parent), columns_(columns) {}
+GridModel::GridModel(xb::WorkArea* area, const QList<GridColumn>& columns, DesignGrid* grid)
+    : xb::TableModel(area, fieldsOf(columns), grid), grid_(grid), columns_(columns) {}
 
 QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
   if (o == Qt::Horizontal && section >= 0 && section < columns_.size()) {
@@ -34,7 +38,61 @@ QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::ToolTipRole && index.column() < columns_.size() && !columns_[index.column()].tip.isEmpty())
     return columns_[index.column()].tip;
+  if (role == Qt::DisplayRole && index.isValid()) {
+    const int pos = area()->fieldPos(columns_.value(index.column()).field);
+    const int recno = recnoAt(index.row());
+    if (pos && recno) shown_[{recno, index.column()}] = area()->valueAt(recno, pos - 1);
+  }
   return xb::TableModel::data(index, role);
+}
+
+void GridModel::editing(const QModelIndex& index) {
+  const int recno = recnoAt(index.row());
+  const auto it = shown_.constFind({recno, index.column()});
+  edited_ = {recno, index.column(), it == shown_.constEnd() ? QVariant() : *it};
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!grid_ || !grid_->entersCells || role != Qt::EditRole || !index.isValid())
+    return xb::TableModel::setData(index, value, role);
+  return enterCell(index, value);
+}
+
+bool GridModel::enterCell(const QModelIndex& index, const QVariant& typed) {
+  xb::WorkArea* wa = area();
+  const int pos = wa->fieldPos(columns_.value(index.column()).field);
+  if (!pos || index.row() >= rowCount()) return false;
+  xb::Value v = typed;
+  // A text for a number field is taken only when it is a number.
+  if (frame::numberFieldType(wa->field(pos).type) && typed.typeId() == QMetaType::QString) {
+    static const QRegularExpression shape(QStringLiteral("^ *[+-]?(\\d+\\.?\\d*|\\.\\d+)? *$"));
+    if (!shape.match(typed.toString()).hasMatch()) return false;
+    v = num::val(typed.toString());
+  }
+  const int shownRecno = recnoAt(index.row());
+  const int recno = wa->currentNumber(shownRecno);
+  if (wa->eof() || wa->recno() != recno) wa->go(recno);
+  if (wa->eof()) return false;
+  // What the cell showed: what its editor opened on, else the row as this
+  // workstation holds it.
+  xb::Value shown = wa->get(pos);
+  if (edited_.recno == shownRecno && edited_.column == index.column() && edited_.value.isValid())
+    shown = edited_.value;
+  edited_ = {};
+  const xb::Field& f = wa->field(pos);
+  if (xb::compareValues(xb::fitValue(f, v), xb::fitValue(f, shown)) == 0) return true;
+  // A question's own loop takes the focus from the editor: its second
+  // commit of the same typing is no entry.
+  if (entering_) return false;
+  entering_ = true;
+  const auto done = qScopeGuard([this] { entering_ = false; });
+  const frame::CellEntry e =
+      frame::enterValues(*grid_, *wa, grid_->cellName(index), {{wa->field(pos).name, v, shown}});
+  if (e == frame::CellEntry::Gone) frame::standOnLiveDocument(*wa);
+  if (!wa->eof()) wa->rebase();
+  // The view is still closing the editor: the grid shows the file after.
+  QMetaObject::invokeMethod(this, [this] { reload(); }, Qt::QueuedConnection);
+  return e == frame::CellEntry::Stored;
 }
 
 DesignGrid::DesignGrid(QWidget* parent) : QTableView(parent) {
@@ -61,6 +119,18 @@ void DesignGrid::bind(xb::WorkArea* area, const QList<GridColumn>& columns) {
   if (model_->rowCount() > 0) setCurrentIndex(model_->index(0, 0));
 }
 
+QString DesignGrid::cellName(const QModelIndex& index) const {
+  const QAbstractItemModel* m = index.model();
+  if (!m) return {};
+  const QString column = m->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString().simplified();
+  // The row headings count records, which name nothing the person reads.
+  if (index.column() == 0) return frame::placedCaption(column, index.row() + 1);
+  const QString first = m->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString().simplified();
+  const QString value = m->index(index.row(), 0).data(Qt::DisplayRole).toString().simplified();
+  const QString row = value.isEmpty() ? frame::placedCaption(first, index.row() + 1) : first + QLatin1Char(' ') + value;
+  return row + QLatin1Char(' ') + column;
+}
+
 void DesignGrid::reload() {
   if (model_) model_->reload();
 }
@@ -73,6 +143,12 @@ void DesignGrid::appendBlank() {
   const int row = model_->rowOfRecno(wa->recno());
   if (row >= 0) setCurrentIndex(model_->index(row, 0));
   if (appended) appended();
+}
+
+bool DesignGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  const bool opened = QTableView::edit(index, trigger, event);
+  if (opened && model_ && index.isValid()) model_->editing(index);
+  return opened;
 }
 
 void DesignGrid::keyPressEvent(QKeyEvent* e) {

@@ -3,6 +3,7 @@
 // their headings and tooltips, edits written through the area. Insert (and,
 // where asked, a right click) on the size column appends a blank row; moving
 // down past the last row appends one too when the grid allows it.
+#include <QHash>
 #include <QTableView>
 #include <functional>
 
@@ -16,17 +17,36 @@ struct GridColumn {
   QString tip;
 };
 
+class DesignGrid;
+
 class GridModel : public xb::TableModel {
   Q_OBJECT
 
  public:
-  GridModel(xb::WorkArea* area, const QList<GridColumn>& columns, QObject* parent);
+  GridModel(xb::WorkArea* area, const QList<GridColumn>& columns, DesignGrid* grid);
   QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   const QList<GridColumn>& gridColumns() const { return columns_; }
+  // An editor opens on the cell: what it shows there is what the person types over.
+  void editing(const QModelIndex& index);
 
  private:
+  // The person's entry of one cell, when the grid enters its cells.
+  bool enterCell(const QModelIndex& index, const QVariant& typed);
+
+  DesignGrid* grid_;
   QList<GridColumn> columns_;
+  // What the cell an editor opened on showed there: the entry's base.
+  struct Edited {
+    int recno = 0;
+    int column = -1;
+    QVariant value;
+  };
+  Edited edited_;
+  // What each cell last showed, by record and column.
+  mutable QHash<QPair<int, int>, QVariant> shown_;
+  bool entering_ = false;
 };
 
 class DesignGrid : public QTableView {
@@ -48,8 +68,17 @@ class DesignGrid : public QTableView {
   bool downAppends = true;         // moving down past the last row
   int insertColumn = -1;           // another column where Insert appends
   std::function<void()> appended;  // after a row was appended here
+  // Each cell a person types into is written when it is left, as an entry of
+  // its own over what the cell showed: to the file at once, with the question
+  // where another workstation changed the field, named as the grid shows the
+  // cell; the grid then shows the file. Off: edits go into the area's buffer.
+  bool entersCells = false;
+  // How a message names a cell: its row by the first column's heading and
+  // value ("골재 25"), then its column's heading.
+  QString cellName(const QModelIndex& index) const;
 
  protected:
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
 

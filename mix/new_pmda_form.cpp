@@ -32,6 +32,7 @@ NewPmdaForm::NewPmdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent),
     auto* g = new DesignGrid(this);
     g->setObjectName(QString::fromLatin1(b.table));
     g->rightClickAppends = true;
+    g->entersCells = true;
     g->appended = [this, g] {
       // A new row belongs to the series shown.
       if (xb::WorkArea* wa = g->area()) wa->replace(QStringLiteral("MSX"), shown_);

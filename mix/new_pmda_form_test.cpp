@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
 
 #include "mix/design_grid.h"
+#include "mix/peer_testing.h"
 #include "mix/plant_fixture.h"
 #include "platform/xbase/dbc.h"
 #include "schema/schema.h"
@@ -40,6 +42,81 @@ TEST(NewPmda, GridsShowTheSeriesAndInsertAddsARowOfIt) {
   EXPECT_EQ(storedRows(p, "DEWCIP", "4"), 2);
   EXPECT_EQ(storedRows(p, "DEWCIP", "1"), 1);
   EXPECT_EQ(f.grids[0]->gridModel()->rowCount(), 1);
+}
+
+// ---- another workstation, in its own process ----
+
+MIX_PEER_TURN_TEST
+
+constexpr int kSurcharge = 2;  // BDGS, "할증계수"
+
+void clickCell(DesignGrid* g, int row, int column) {
+  testing::activate(g->window());
+  const QModelIndex at = g->model()->index(row, column);
+  g->scrollTo(at);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(at).center());
+  QApplication::processEvents();
+}
+
+// The other workstation types series 4's surcharge factor and closes.
+const bool surcharge = testing::peerTurn("new-pmda-surcharge", [](testing::OtherWorkstation& o) {
+  o.g.set("msx", QStringLiteral("4"));
+  NewPmdaForm f(*o.rt);
+  f.show();
+  clickCell(f.grids[kSurcharge], 0, 3);
+  testing::typeKeys("1.15");
+  testing::press(Qt::Key_Return);
+  f.close();
+  QApplication::processEvents();
+});
+
+double storedSurcharge(shell::testing::Plant& p, const QString& series) {
+  auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("BDGS");
+  for (int r = 1; r <= t->recordCount(); ++r)
+    if (!t->isDeleted(r) && sameSeries(t->read(r).values[t->fieldIndex("MSX")].toString(), series))
+      return t->read(r).values[t->fieldIndex("HJGS")].toDouble();
+  return -1;
+}
+
+// A band cell typed over another workstation's value is asked about once
+// when it is left, naming the cell; the answer is what the file keeps and
+// the grid shows, and closing tells and writes nothing more.
+TEST(NewPmdaWorkstations, ABandCellTypedOverAnothersValueIsAskedOnceWhenLeft) {
+  for (ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+    SCOPED_TRACE(answer == ui::Answer::Yes ? "예" : "아니오");
+    MixPlant p;
+    testing::seedSeries(p, "4", testing::workedExample());
+    p.g.set("msx", QStringLiteral("4"));
+    NewPmdaForm f(*p.rt);
+    f.show();
+    DesignGrid* g = f.grids[kSurcharge];
+    ASSERT_EQ(g->gridModel()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("할증계수"));
+    const double before = storedSurcharge(p, "4");
+    ASSERT_NE(before, 1.15);
+    clickCell(g, 0, 3);
+
+    testing::otherTakes(p, "new-pmda-surcharge");
+    ASSERT_DOUBLE_EQ(storedSurcharge(p, "4"), 1.15);
+
+    QList<ui::Message> told;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      told << m;
+      return m.buttons == ui::Buttons::YesNo ? answer : ui::Answer::Ok;
+    });
+    testing::typeKeys("1.25");
+    testing::press(Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(told.size(), 1);
+    const QString size = g->model()->index(0, 0).data().toString();
+    EXPECT_TRUE(told[0].text.contains(QStringLiteral("'골재 %1 할증계수'").arg(size))) << told[0].text.toStdString();
+    const double kept = answer == ui::Answer::Yes ? 1.25 : 1.15;
+    EXPECT_DOUBLE_EQ(storedSurcharge(p, "4"), kept);
+    EXPECT_DOUBLE_EQ(g->model()->index(0, 3).data().toDouble(), kept);
+    f.close();
+    QApplication::processEvents();
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_DOUBLE_EQ(storedSurcharge(p, "4"), kept);
+  }
 }
 
 }  // namespace

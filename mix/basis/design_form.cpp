@@ -8,17 +8,23 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <cmath>
 #include <deque>
 #include <random>
 #include <set>
 
 #include "frame/boxes.h"
+#include "frame/sharedwrite.h"
 #include "mix/basis/design_bar.h"
 #include "mix/basis/design_chart.h"
 #include "platform/num/num.h"
@@ -116,6 +122,10 @@ class DesignRowsModel : public QAbstractTableModel {
     return f;
   }
 
+  // A cell left after typing: the person's entry of that field over what the
+  // cell showed, to the file at once, with the question where another
+  // workstation changed it, named by the cell's row and column. The grids
+  // show the file afterwards.
   bool setData(const QModelIndex& i, const QVariant& value, int role) override {
     if (role != Qt::EditRole || readOnly_) return false;
     const int p = pos(i.column());
@@ -126,23 +136,44 @@ class DesignRowsModel : public QAbstractTableModel {
     const QString typed = value.toString().trimmed();
     QVariant stored;
     if (isNumber(f.type) || c.decimals >= 0) {
-      const double v = num::val(typed);
+      static const QRegularExpression shape(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)?$"));
+      if (value.typeId() == QMetaType::QString && !shape.match(typed).hasMatch()) return false;
+      const double v = value.typeId() == QMetaType::QString ? num::val(typed) : value.toDouble();
       if (c.max > 0 && std::abs(v) > c.max) return false;
       stored = isNumber(f.type) ? QVariant(v) : QVariant(num::str(v, f.width, 1));
     } else {
       stored = value.toString();
     }
+    const xb::Value shown = shownAt(rec, i.column(), p);
+    if (xb::compareValues(xb::fitValue(f, stored), xb::fitValue(f, shown)) == 0) return true;
+    auto* view = qobject_cast<QAbstractItemView*>(QObject::parent());
+    if (!view || entering_) return false;
+    // A question's own loop takes the focus from the editor: its second
+    // commit of the same typing is no entry.
+    entering_ = true;
+    const auto done = qScopeGuard([this] { entering_ = false; });
+    frame::CellEntry e = frame::CellEntry::Gone;
     try {
       area().go(rec);
-      area().replace(p, stored);
-    } catch (const std::exception& e) {
-      // The cell keeps what was typed until the user tries again.
-      ui::message(shell::userText(e), kTitle, ui::Icon::Warning);
-      return false;
+      e = frame::enterValues(*view, area(), frame::cellCaption(*view, i), {{f.name, stored, shown}});
+      if (!area().eof() && area().recno() == rec) area().rebase();
+    } catch (const std::exception& ex) {
+      // The cell keeps what is stored; the user is told what failed.
+      ui::message(shell::userText(ex), kTitle, ui::Icon::Warning);
     }
-    emit dataChanged(i, i);
-    return true;
+    // The view is still closing the editor: the screen shows the file after.
+    if (afterEntry) QMetaObject::invokeMethod(this, afterEntry, Qt::QueuedConnection);
+    return e == frame::CellEntry::Stored;
   }
+
+  // An editor opens on a cell: what the cell shows is what the person types over.
+  void editing(const QModelIndex& i) {
+    const int rec = recAt(i.row());
+    const int p = pos(i.column());
+    edited_ = {rec, i.column(), rec && p ? area().valueAt(rec, p - 1) : QVariant()};
+  }
+  // What the screen shows after an entry.
+  std::function<void()> afterEntry;
 
   // Re-reads the rows; the same rows are only redrawn, so the grid keeps its
   // focus. True when the rows changed.
@@ -172,20 +203,118 @@ class DesignRowsModel : public QAbstractTableModel {
   }
 
  private:
+  // What the cell showed when its editor opened, else what it holds now.
+  xb::Value shownAt(int rec, int column, int p) const {
+    if (edited_.rec == rec && edited_.column == column && edited_.value.isValid()) return edited_.value;
+    return area().valueAt(rec, p - 1);
+  }
+
   DesignDb& db_;
   QString table_;
   QList<GridCol> cols_;
   std::function<std::vector<int>()> rows_;
   std::vector<int> recs_;
   bool readOnly_;
+  struct Edited {
+    int rec = 0;
+    int column = -1;
+    QVariant value;
+  } edited_;
+  bool entering_ = false;
 };
 
 namespace {
 
-// The materials grid takes a new row when the user moves down from its last.
-class AppendingView : public QTableView {
+// The grids' cells: a number cell is typed as a number box (a letter, more
+// places than its field has or a number too wide for it is refused naming
+// the cell, and the cell keeps the focus for the next keys); a cell not
+// typed into writes nothing when it is left.
+class EntryCells : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& i) const override {
+    auto* box = new frame::InputBox(parent);
+    if (const xb::Field* f = field(i)) {
+      box->setCellField(*f);
+      box->setHoldsNumber(numeric(i));
+    }
+    // Selected once its text is set; a selection deferred to the focus would
+    // take the key that opened the editor away with it.
+    box->setSelectsOnEntry(false);
+    box->setFrame(false);
+    box->setAlignment(numeric(i) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    return box;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& i) const override {
+    auto* box = static_cast<frame::InputBox*>(editor);
+    box->setText(i.data(Qt::DisplayRole).toString().trimmed());
+    box->setModified(false);
+    box->selectAll();
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& i) const override {
+    auto* box = static_cast<frame::InputBox*>(editor);
+    // Not typed into: what the cell showed stays the file's.
+    if (!box->isModified()) return;
+    const QString typed = box->text().trimmed();
+    if (numeric(i)) {
+      frame::Refusal r = box->check(typed);
+      // The whole part as the field's picture has it ("99.999"), not the
+      // fewer places a wider number would be stored with.
+      if (r == frame::Refusal::None && !wholeFits(typed, i)) r = frame::Refusal::NotInMask;
+      if (r != frame::Refusal::None) {
+        QPointer<QAbstractItemView> view(qobject_cast<QAbstractItemView*>(parent()));
+        const QPersistentModelIndex at(i);
+        // The message's own loop may take the editor away: nothing of it is used after.
+        box->tell(r);
+        // The person's next keys belong to the refused cell, once the view
+        // has done with the key that left it (a Tab's move to the next cell).
+        QTimer::singleShot(0, view, [view, at] {
+          if (!view || !at.isValid()) return;
+          view->setCurrentIndex(at);
+          view->setFocus(Qt::OtherFocusReason);
+          view->edit(at);
+        });
+        return;
+      }
+    }
+    model->setData(i, typed, Qt::EditRole);
+  }
+
+  bool wholeFits(const QString& typed, const QModelIndex& i) const {
+    const xb::Field* f = field(i);
+    if (!f) return true;
+    // A number kept as text holds one place.
+    const int places = isNumber(f->type) ? f->decimals : 1;
+    const double v = num::round(num::val(typed), places);
+    const int digits = f->width - (places > 0 ? places + 1 : 0) - (v < 0 ? 1 : 0);
+    return std::fabs(std::trunc(v)) < std::pow(10.0, std::max(0, digits));
+  }
+
+  // The field under a cell, and whether the cell holds a number.
+  std::function<const xb::Field*(const QModelIndex&)> field;
+  std::function<bool(const QModelIndex&)> numeric;
+};
+
+// A grid over a document's rows: the model learns what a cell showed when an
+// editor opens on it.
+class EntryView : public QTableView {
  public:
   using QTableView::QTableView;
+
+ protected:
+  bool edit(const QModelIndex& i, EditTrigger trigger, QEvent* event) override {
+    const bool opened = QTableView::edit(i, trigger, event);
+    if (opened && i.isValid())
+      if (auto* m = dynamic_cast<DesignRowsModel*>(model())) m->editing(i);
+    return opened;
+  }
+};
+
+// The materials grid takes a new row when the user moves down from its last.
+class AppendingView : public EntryView {
+ public:
+  using EntryView::EntryView;
   void keyPressEvent(QKeyEvent* e) override {
     auto* m = static_cast<DesignRowsModel*>(model());
     if (e->key() == Qt::Key_Down && m && (m->rowCount() == 0 || currentIndex().row() == m->rowCount() - 1)) {
@@ -193,7 +322,7 @@ class AppendingView : public QTableView {
       if (row >= 0) setCurrentIndex(m->index(row, std::max(0, currentIndex().column())));
       return;
     }
-    QTableView::keyPressEvent(e);
+    EntryView::keyPressEvent(e);
   }
 };
 
@@ -496,7 +625,7 @@ QGroupBox* section(const QString& title, QWidget* parent) {
 }
 
 QTableView* makeGrid(QWidget* parent, bool appending = false) {
-  QTableView* v = appending ? new AppendingView(parent) : new QTableView(parent);
+  QTableView* v = appending ? new AppendingView(parent) : new EntryView(parent);
   v->verticalHeader()->setDefaultSectionSize(22);
   v->horizontalHeader()->setStretchLastSection(true);
   v->horizontalHeader()->setMinimumSectionSize(56);
@@ -540,7 +669,21 @@ bool DesignForm::run(const char* routine, const std::function<void()>& f) {
   busy_ = true;
   const auto done = qScopeGuard([this] { busy_ = false; });
   try {
-    f();
+    // The step's writes are its results, never a person's entry: one that
+    // meets another workstation's value keeps it for now, and the step runs
+    // once more on the document as the file holds it, so that what it
+    // computes from the inputs on the file's rows is what the file keeps.
+    bool stale = false;
+    {
+      xb::StepWrites step;
+      f();
+      stale = step.stale();
+    }
+    if (stale) {
+      rebaseDocument();
+      xb::StepWrites again;
+      f();
+    }
     return true;
   } catch (const std::exception& e) {
     // What failed is told; the boxes keep what was typed.
@@ -548,6 +691,20 @@ bool DesignForm::run(const char* routine, const std::function<void()>& f) {
                 ui::Icon::Warning);
     return false;
   }
+}
+
+void DesignForm::rebaseDocument() {
+  xb::WorkArea& parent = db_->parent();
+  if (parent.eof()) return;
+  parent.rebase();
+  for (const QString& child : designChildren()) {
+    xb::WorkArea& wa = db_->table(child);
+    for (int rec : db_->rows(child)) {
+      wa.go(rec);
+      wa.rebase();
+    }
+  }
+  parent.go(parent.recno());  // every child back on the document's first row
 }
 
 void DesignForm::bindBox(frame::InputBox* b, const BoxRow& row) {
@@ -673,6 +830,17 @@ void DesignForm::build() {
       const QString t = u8(table);
       auto* m = new DesignRowsModel(*db_, t, cols, [this, t] { return db_->rows(t); }, false, view);
       view->setModel(m);
+      m->afterEntry = [this] { refresh(); };
+      auto* cells = new EntryCells(view);
+      cells->field = [m](const QModelIndex& i) -> const xb::Field* {
+        const int p = m->pos(i.column());
+        return p ? &m->area().field(p) : nullptr;
+      };
+      cells->numeric = [m, cols](const QModelIndex& i) {
+        const int p = m->pos(i.column());
+        return p && (isNumber(m->area().field(p).type) || cols.value(i.column()).decimals >= 0);
+      };
+      view->setItemDelegate(cells);
       grids_.insert(key, view);
       models_.insert(key, m);
       return view;

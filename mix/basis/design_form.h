@@ -71,6 +71,8 @@ class DesignForm : public QWidget {
   void listMoved();
   void afterNewDocument();
   bool run(const char* routine, const std::function<void()>& f);
+  // Every row of the current document is read again as the file holds it.
+  void rebaseDocument();
 
   void showPage3(const Page3& p);
   void showPage4(const Page4& p);

@@ -27,6 +27,13 @@ std::vector<int> seriesRows(const xb::WorkArea& wa, const QString& series) {
   return out;
 }
 
+// Where a message of the series tables is: the screen and the series, as
+// the person reads them ("할증계수입력 7번 배합: "), never a table.
+QString seriesPlace(const QString& screen, const QString& series) {
+  const QString n = QStringLiteral("%1번 배합: ").arg(seriesNumber(series));
+  return screen.isEmpty() ? n : screen + QLatin1Char(' ') + n;
+}
+
 }  // namespace
 
 double fieldNumber(const xb::WorkArea& wa, int recno, const QString& field) {
@@ -58,7 +65,7 @@ bool goSeries(xb::WorkArea& wa, const QString& series, const QString& sizeField,
 }
 
 bool ensureRow(xb::WorkArea& wa, const QString& series, const Initial& initial, const QString& sizeField,
-               const QString& size) {
+               const QString& size, const QString& screen) {
   if (goSeries(wa, series, sizeField, size)) return false;
   const int s = seriesNumber(series);
   const auto ofSeries = [s, sizeField, size](const xb::WorkArea& a) {
@@ -70,15 +77,15 @@ bool ensureRow(xb::WorkArea& wa, const QString& series, const Initial& initial, 
   for (const auto& [field, value] : initial) values.append({field, value});
   try {
     return !wa.findOrAppend(ofSeries, wa.rowWith(values));
-  } catch (const xb::CommitError& e) {
-    ui::message(QStringLiteral("%1 (%2번 배합): %3").arg(wa.alias().toUpper()).arg(s).arg(e.result().message()),
+  } catch (const xb::CommitError&) {
+    ui::message(seriesPlace(screen, series) +
+                    QStringLiteral("새 자료를 저장하지 못했습니다.\r만든 자료는 그대로 남아 있으며 다음 저장 때 다시 저장합니다."),
                 QStringLiteral("저장 확인"), ui::Icon::Warning);
     return true;
   } catch (const xb::Error&) {
-    ui::message(QStringLiteral("%1 (%2번 배합): 다른 작업자가 자료를 저장하고 있어 지금은 새 자료를 만들지 못했습니다.\r"
-                               "잠시 후 배합을 다시 선택하세요.")
-                    .arg(wa.alias().toUpper())
-                    .arg(s),
+    ui::message(seriesPlace(screen, series) +
+                    QStringLiteral("다른 작업자가 자료를 저장하고 있어 지금은 새 자료를 만들지 못했습니다.\r"
+                                   "잠시 후 배합을 다시 선택하세요."),
                 QStringLiteral("저장 확인"), ui::Icon::Warning);
     return false;
   }
@@ -98,15 +105,14 @@ int ensureSizeRows(shell::Runtime& rt, const QString& series) {
   return added;
 }
 
-bool commitTable(shell::Runtime& rt, int n, const QString& series) {
+bool commitTable(shell::Runtime& rt, int n, const QString& series, const QString& screen) {
   xb::WorkArea* wa = area(rt, n);
   if (!wa || !wa->modified()) return true;
   const xb::CommitResult r = wa->tableUpdate();
   if (r.ok) return true;
-  ui::message(QStringLiteral("%1 (%2번 배합): 다른 작업자가 먼저 고친 자료가 있어 저장하지 못했습니다.\r"
-                             "입력한 내용은 그대로 남아 있으며 다음 저장 때 다시 저장합니다.")
-                  .arg(wa->alias().toUpper())
-                  .arg(seriesNumber(series)),
+  ui::message(seriesPlace(screen, series) +
+                  QStringLiteral("다른 작업자가 먼저 고친 자료가 있어 저장하지 못했습니다.\r"
+                                 "입력한 내용은 그대로 남아 있으며 다음 저장 때 다시 저장합니다."),
               QStringLiteral("저장 확인"), ui::Icon::Warning);
   return false;
 }

@@ -44,18 +44,19 @@ using Initial = QList<QPair<QString, QVariant>>;
 // goSeries, or a new row with the series and `initial` made current: found
 // or appended under the table lock, the new row written at once, so that a
 // series has one such row whichever workstation came first. Returns true
-// when the row was appended; when the lock is refused the user is told and
-// nothing is appended.
+// when the row was appended; when the lock is refused the user is told
+// (naming the screen titled `screen` and the series) and nothing is appended.
 bool ensureRow(xb::WorkArea& wa, const QString& series, const Initial& initial = {}, const QString& sizeField = {},
-               const QString& size = {});
+               const QString& size = {}, const QString& screen = {});
 
 // The three GSA rows (21, 8) and the three GW rows (kgd, sls of the 40 mm
 // GSA row) of the series. Returns the number of rows appended.
 int ensureSizeRows(shell::Runtime& rt, const QString& series);
 
-// Every pending change of the table. A refusal is told naming the table and
-// the series; the edits stay buffered for the next commit.
-bool commitTable(shell::Runtime& rt, int area, const QString& series);
+// Every pending change of the table. A refusal is told naming the screen
+// (its title, `screen`) and the series, never the table; the edits stay
+// buffered for the next commit.
+bool commitTable(shell::Runtime& rt, int area, const QString& series, const QString& screen = {});
 
 // Restricts a design table to the series (the lookups' visible rows).
 void restrictTo(xb::WorkArea& wa, const QString& series);

@@ -223,10 +223,10 @@ void YmdaForm::load(const QString& s, bool commit) {
     showOptimal("UWAT" + z, r ? gw->valueAt(r, gw->fieldPos("UWAT") - 1).toDouble() : 0);
   }
   if (commit) {
-    commitTable(rt_, kGsaArea, s);
-    commitTable(rt_, kGwArea, s);
-    ensureRow(*bch, s);
-    commitTable(rt_, kBchArea, s);
+    commitTable(rt_, kGsaArea, s, windowTitle());
+    commitTable(rt_, kGwArea, s, windowTitle());
+    ensureRow(*bch, s, {}, {}, {}, windowTitle());
+    commitTable(rt_, kBchArea, s, windowTitle());
   }
   const int br = findRow(*bch, s);
   for (const char* f : {"SY", "SB", "SM"})
@@ -235,8 +235,8 @@ void YmdaForm::load(const QString& s, bool commit) {
       box(name)->setText(br ? bch->valueAt(br, bch->fieldPos(name) - 1).toString().trimmed() : QString());
     }
   if (commit) {
-    ensureRow(*md, s);
-    commitTable(rt_, kMdatArea, s);
+    ensureRow(*md, s, {}, {}, {}, windowTitle());
+    commitTable(rt_, kMdatArea, s, windowTitle());
   }
   setMdatReadOnly();
 }
@@ -272,7 +272,7 @@ void YmdaForm::saw() {
       if (!goSeries(*t.wa, s, QString::fromLatin1(t.size), z)) continue;
       // The reference strength and slump of every size are the 40 mm row's.
       t.wa->replaceFields({{QString::fromLatin1(t.strength), refStrength_}, {QString::fromLatin1(t.slump), refSlump_}});
-      commitTable(rt_, t.area, s);
+      commitTable(rt_, t.area, s, windowTitle());
       // Only a box the user changed is written over what it showed.
       const QString name = value + z;
       mix::enterShown(rt_, t.area, *t.wa, value, num::val(box(name)->text()), shownOptimal_.value(name), box(name));
@@ -287,7 +287,7 @@ void YmdaForm::finish() {
   if (closed_) return;
   closed_ = true;
   const QString s = shownSeries();
-  for (int n : {kMdatArea, kBchArea, kGsaArea, kGwArea}) commitTable(rt_, n, s);
+  for (int n : {kMdatArea, kBchArea, kGsaArea, kGwArea}) commitTable(rt_, n, s, windowTitle());
 }
 
 void YmdaForm::closeEvent(QCloseEvent* e) {

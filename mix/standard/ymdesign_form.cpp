@@ -153,7 +153,7 @@ void YmdesignForm::ensureTrialRow(const QString& s) {
   xb::WorkArea* bch = area(rt_, kBchArea);
   if (!bch) return;
   bch->setBuffering(xb::Buffering::Table);
-  if (ensureRow(*bch, s)) commitTable(rt_, kBchArea, s);
+  if (ensureRow(*bch, s, {}, {}, {}, windowTitle())) commitTable(rt_, kBchArea, s, windowTitle());
 }
 
 void YmdesignForm::chooseSeries(int index) {
@@ -204,7 +204,7 @@ void YmdesignForm::refreshBoxes() {
 void YmdesignForm::finish() {
   if (closed_) return;
   closed_ = true;
-  commitTable(rt_, kBchArea, shownSeries());
+  commitTable(rt_, kBchArea, shownSeries(), windowTitle());
 }
 
 void YmdesignForm::closeEvent(QCloseEvent* e) {

@@ -499,8 +499,8 @@ void YmixdesignForm::finish() {
   if (closed_) return;
   closed_ = true;
   report::clearResourceCache();
-  commitTable(rt_, kMdatArea, shownSeries());
-  commitTable(rt_, kBchArea, shownSeries());
+  commitTable(rt_, kMdatArea, shownSeries(), windowTitle());
+  commitTable(rt_, kBchArea, shownSeries(), windowTitle());
 }
 
 void YmixdesignForm::closeEvent(QCloseEvent* e) {

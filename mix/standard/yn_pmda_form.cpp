@@ -58,6 +58,7 @@ BandWindow::BandWindow(shell::Runtime& rt, bool hgesu, QWidget* parent) : QDialo
   grid_->rightClickAppends = true;
   grid_->downAppends = false;
   grid_->appended = [this] { rowAppended(); };
+  grid_->entersCells = true;
   v->addWidget(grid_);
   connect(Combo1_, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { chooseSeries(i); });
 
@@ -91,14 +92,14 @@ void BandWindow::chooseSeries(int index) {
     const QString size = hgesu_ ? QStringLiteral("SIZE") : QStringLiteral("FSIZE");
     const QString lo = hgesu_ ? QStringLiteral("HGD") : QStringLiteral("FHGD");
     const QString hi = hgesu_ ? QStringLiteral("HGD1") : QStringLiteral("FHGD1");
-    ensureRow(*wa, s, {{size, 25}, {lo, 0}, {hi, 50}});
+    ensureRow(*wa, s, {{size, 25}, {lo, 0}, {hi, 50}}, {}, {}, windowTitle());
   }
   showSeries(s);
 }
 
 void BandWindow::comboLeft() {
   chooseSeries(Combo1_->currentIndex());
-  commitTable(rt_, tableArea(), shownSeries());
+  commitTable(rt_, tableArea(), shownSeries(), windowTitle());
 }
 
 void BandWindow::rowAppended() {
@@ -129,8 +130,8 @@ bool BandWindow::eventFilter(QObject* o, QEvent* e) {
 void BandWindow::closeEvent(QCloseEvent* e) {
   if (!closing_) {
     closing_ = true;
-    commitTable(rt_, tableArea(), shownSeries());
-    if (!hgesu_) commitTable(rt_, kHgesuArea, shownSeries());
+    commitTable(rt_, tableArea(), shownSeries(), windowTitle());
+    if (!hgesu_) commitTable(rt_, kHgesuArea, shownSeries(), QStringLiteral("할증계수입력"));
     if (partner_ && !partner_->closing_) partner_->close();
   }
   QDialog::closeEvent(e);

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "mix/design_grid.h"
+#include "mix/peer_testing.h"
 #include "mix/standard/series_tables.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -290,6 +291,99 @@ TEST(YnPmda, OpeningTheSeriesListMakesNoRowForTheSeriesShownBeforeThePick) {
     QApplication::processEvents();
     EXPECT_EQ(p.stored(table.toLatin1().constData(), "5"), 1);
     EXPECT_EQ(p.stored(table.toLatin1().constData(), "2"), 0);
+  }
+}
+
+// ---- another workstation, in its own process ----
+
+// A click in the cell.
+void clickCell(mix::DesignGrid* g, int row, int column) {
+  mix::testing::activate(g->window());
+  const QModelIndex at = g->model()->index(row, column);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(at).center());
+  QApplication::processEvents();
+}
+// Then the keys one at a time to whatever has the focus, Return.
+void typeIntoCell(mix::DesignGrid* g, int row, int column, const QString& text) {
+  clickCell(g, row, column);
+  mix::testing::typeKeys(text);
+  mix::testing::press(Qt::Key_Return);
+}
+
+// The other workstation types a surcharge factor into series 7's row and closes.
+const bool hgesuFactor = mix::testing::peerTurn("hgesu-factor", [](mix::testing::OtherWorkstation& o) {
+  o.g.set("msx", "7");
+  auto [f3, f4] = openBandWindows(*o.rt, nullptr);
+  std::unique_ptr<BandWindow> k3(f3), k4(f4);
+  f3->show();
+  f4->show();
+  typeIntoCell(f3->grid(), 0, 3, "1.10");
+  f3->close();
+  QApplication::processEvents();
+});
+
+double storedFactor(BandPlant& p, const QString& series) {
+  auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("HGESU");
+  for (int r = 1; r <= t->recordCount(); ++r) {
+    const xb::Row row = t->read(r);
+    if (!t->isDeleted(r) && seriesNumber(row.values[t->fieldIndex("MSX")].toString()) == seriesNumber(series))
+      return row.values[t->fieldIndex("HJGS")].toDouble();
+  }
+  return -1;
+}
+
+// A cell typed over a value another workstation stored since the grid showed
+// it is asked about once when it is left, naming the cell as the grid shows
+// it; the answer is what the file keeps and the grid shows, also after
+// closing (which tells nothing) and opening the windows again.
+TEST(YnPmdaWorkstations, ACellTypedOverAnothersValueIsAskedOnceWhenLeft) {
+  for (ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+    SCOPED_TRACE(answer == ui::Answer::Yes ? "예" : "아니오");
+    BandPlant p;
+    p.add(kHgesuArea, "7", {{"SIZE", 25}, {"HGD", 0}, {"HGD1", 50}});
+    p.g.set("msx", "7");
+    auto [f3, f4] = openBandWindows(*p.rt, nullptr);
+    std::unique_ptr<BandWindow> k3(f3), k4(f4);
+    f3->show();
+    f4->show();
+    mix::DesignGrid* g = f3->grid();
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    const QModelIndex factor = g->model()->index(0, 3);
+    ASSERT_EQ(g->model()->data(factor).toString(), "0.000");
+    // The person is in the cell when the other workstation stores.
+    clickCell(g, 0, 3);
+
+    mix::testing::otherTakes(p, "hgesu-factor");
+    ASSERT_DOUBLE_EQ(storedFactor(p, "7"), 1.10);
+
+    QList<ui::Message> told;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      told << m;
+      return m.buttons == ui::Buttons::YesNo ? answer : ui::Answer::Ok;
+    });
+    mix::testing::typeKeys("1.20");
+    mix::testing::press(Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].buttons, ui::Buttons::YesNo);
+    EXPECT_TRUE(told[0].text.contains(QStringLiteral("'골재 25 할증계수'"))) << told[0].text.toStdString();
+    EXPECT_TRUE(told[0].text.contains(QStringLiteral("1.100"))) << told[0].text.toStdString();
+    const double kept = answer == ui::Answer::Yes ? 1.20 : 1.10;
+    EXPECT_DOUBLE_EQ(storedFactor(p, "7"), kept);
+    EXPECT_DOUBLE_EQ(g->model()->data(factor).toDouble(), kept);
+
+    f3->close();
+    QApplication::processEvents();
+    EXPECT_EQ(told.size(), 1);
+    for (const ui::Message& m : told) {
+      EXPECT_FALSE(m.text.contains(QStringLiteral("HGESU"))) << m.text.toStdString();
+      EXPECT_FALSE(m.text.contains(QStringLiteral("HJGS"))) << m.text.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(storedFactor(p, "7"), kept);
+
+    auto [again3, again4] = openBandWindows(*p.rt, nullptr);
+    std::unique_ptr<BandWindow> a3(again3), a4(again4);
+    EXPECT_DOUBLE_EQ(again3->grid()->model()->data(again3->grid()->model()->index(0, 3)).toDouble(), kept);
   }
 }
 

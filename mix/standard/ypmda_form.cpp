@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "frame/sharedwrite.h"
 #include "frame/boxes.h"
@@ -82,6 +83,10 @@ void YpmdaForm::build() {
   };
   auto unbound = [this, &makeBox](const QString& f) {
     frame::InputBox* b = makeBox(f);
+    b->setHoldsNumber(true);
+    // What was typed is the person's entry over what the box showed, before
+    // the recalculation that every leave runs.
+    connect(b, &frame::InputBox::typedIn, this, [this, f] { enterMdat(f); });
     mdat_.insert(f, b);
     return b;
   };
@@ -158,15 +163,24 @@ frame::InputBox* YpmdaForm::box(const QString& f) const {
   return mdat_.value(f).data();
 }
 
-void YpmdaForm::fillMdatBoxes(const QString& s) {
+void YpmdaForm::showMdat(const QString& s) {
   xb::WorkArea* md = area(rt_, kMdatArea);
   const int r = md ? findRow(*md, s) : 0;
   for (auto it = mdat_.begin(); it != mdat_.end(); ++it) {
     const int pos = md ? md->fieldPos(it.key()) : 0;
-    it.value()->setText(num::shortest(r && pos ? md->valueAt(r, pos - 1).toDouble() : 0.0));
+    const double v = r && pos ? md->valueAt(r, pos - 1).toDouble() : 0.0;
+    // Keys typed since the box took the focus stay until it is left.
+    if (!it.value()->pendingEdit()) {
+      it.value()->setText(num::shortest(v));
+      shown_[it.key()] = v;
+    }
     // Typing here would be stored nowhere until the series has its row.
     it.value()->setReadOnly(!r);
   }
+}
+
+void YpmdaForm::fillMdatBoxes(const QString& s) {
+  showMdat(s);
   xb::WorkArea* bch = area(rt_, kBchArea);
   const bool hasBch = bch && findRow(*bch, s);
   for (const auto& b : bch_) {
@@ -182,7 +196,7 @@ void YpmdaForm::chooseSeries(int index) {
   for (int n : {kMdatArea, kBchArea})
     if (xb::WorkArea* wa = area(rt_, n)) {
       wa->setBuffering(xb::Buffering::Table);
-      ensureRow(*wa, s);
+      ensureRow(*wa, s, {}, {}, {}, windowTitle());
     }
   fillMdatBoxes(s);
   recalc();
@@ -206,26 +220,58 @@ void YpmdaForm::recalc() {
     density_[block]->setText(num::str(c[block].density, 10, 2).trimmed());
     fm_[block]->setText(num::str(c[block].fm, 10, 2).trimmed());
   }
+  // Only the composites: the binder and admixture boxes are entries of their
+  // own. Each is written over the row as the file holds it, so only what
+  // differs from it is this workstation's change.
   if (xb::WorkArea* md = area(rt_, kMdatArea); md && goSeries(*md, s)) {
     md->setBuffering(xb::Buffering::Table);
-    for (auto it = mdat_.begin(); it != mdat_.end(); ++it) md->replace(it.key(), num::val(it.value()->text()));
-    for (int i = 0; i < 3; ++i) md->replace(QString::fromLatin1(kCoarseDensities[i]), c[i + 1].density);
-    md->replace(QStringLiteral("SBIJ"), c[0].density);
-    md->replace(QStringLiteral("SFM"), c[0].fm);
-    commitTable(rt_, kMdatArea, s);
+    md->rebase();
+    QList<QPair<QString, xb::Value>> values;
+    for (int i = 0; i < 3; ++i) values.append({QString::fromLatin1(kCoarseDensities[i]), c[i + 1].density});
+    values.append({QStringLiteral("SBIJ"), c[0].density});
+    values.append({QStringLiteral("SFM"), c[0].fm});
+    md->replaceFields(values);
+    commitTable(rt_, kMdatArea, s, windowTitle());
   }
   if (br && goSeries(*bch, s)) {
     bch->setBuffering(xb::Buffering::Table);
-    for (int i = 0; i < 3; ++i) bch->replace(QString::fromLatin1(kCoarseFms[i]), c[i + 1].fm);
-    commitTable(rt_, kBchArea, s);
+    bch->rebase();
+    QList<QPair<QString, xb::Value>> values;
+    for (int i = 0; i < 3; ++i) values.append({QString::fromLatin1(kCoarseFms[i]), c[i + 1].fm});
+    bch->replaceFields(values);
+    commitTable(rt_, kBchArea, s, windowTitle());
   }
+  showMdat(s);
+}
+
+void YpmdaForm::enterMdat(const QString& field) {
+  frame::InputBox* box = mdat_.value(field);
+  xb::WorkArea* md = area(rt_, kMdatArea);
+  if (!box || !md || !goSeries(*md, shownSeries())) return;
+  const int pos = md->fieldPos(field);
+  if (!pos) return;
+  const xb::Value typed = num::val(box->text());
+  const xb::Value shown = shown_.value(field);
+  // Left as it was shown: nothing of the person's to write.
+  if (xb::compareValues(xb::fitValue(md->field(pos), typed), xb::fitValue(md->field(pos), shown)) == 0) return;
+  const frame::CellEntry e = frame::enterValues(*box, *md, frame::boxCaption(*box), {{field, typed, shown}});
+  // The box shows what the file holds now: the typed value, or the other's where it was kept.
+  md->rebase();
+  const double now = md->get(pos).toDouble();
+  box->setText(num::shortest(now));
+  shown_[field] = now;
+  // Refused (told): the person's next keys belong to this box.
+  if (e == frame::CellEntry::Refused)
+    QTimer::singleShot(0, box, [b = QPointer<frame::InputBox>(box)] {
+      if (b) b->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void YpmdaForm::finish() {
   if (closed_) return;
   closed_ = true;
-  commitTable(rt_, kMdatArea, shownSeries());
-  commitTable(rt_, kBchArea, shownSeries());
+  commitTable(rt_, kMdatArea, shownSeries(), windowTitle());
+  commitTable(rt_, kBchArea, shownSeries(), windowTitle());
 }
 
 void YpmdaForm::closeEvent(QCloseEvent* e) {

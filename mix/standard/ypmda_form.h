@@ -44,11 +44,16 @@ class YpmdaForm : public QDialog {
  private:
   void build();
   void fillMdatBoxes(const QString& s);
+  // The 23 unbound boxes show the series' MDAT row as the file holds it.
+  void showMdat(const QString& s);
+  // A binder or admixture box left after typing: the person's entry.
+  void enterMdat(const QString& field);
   void finish();
 
   shell::Runtime& rt_;
   QComboBox* PMDA_CBO_ = nullptr;
   QHash<QString, QPointer<frame::InputBox>> bch_, mdat_;
+  QHash<QString, double> shown_;  // what each unbound box last showed of its field
   QLineEdit* density_[4] = {};
   QLineEdit* fm_[4] = {};
   bool closed_ = false;

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include "frame/boxes.h"
 #include "frame/sharedwrite.h"
+#include "mix/peer_testing.h"
+#include "mix/standard/ymda_form.h"
 #include "mix/standard/series_tables.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
@@ -65,9 +69,9 @@ TEST(Ypmda, OpeningRewritesTheComposites) {
 TEST(Ypmda, LeavingABoxStoresDosesAndMaterials) {
   MaterialPlant p;
   YpmdaForm f(*p.rt);
-  f.box("ADQ")->setText("1.2");  // admixture 4
-  f.box("SY1")->setValue("50");
-  f.recalc();
+  f.show();
+  mix::testing::typeInto(f.box("ADQ"), "1.2");  // admixture 4
+  mix::testing::typeInto(f.box("SY1"), "50");
   EXPECT_DOUBLE_EQ(p.stored("MDAT", "3", "ADQ"), 1.2);
   EXPECT_NEAR(p.stored("MDAT", "3", "SBIJ"), 2.32, 1e-9);
   EXPECT_EQ(f.compositeDensity(0)->text(), "2.32");
@@ -84,8 +88,8 @@ TEST(Ypmda, ASeriesWithoutRowsStoresNothingUntilChosen) {
   EXPECT_EQ(p.stored("MDAT", "1", "CBIJ"), -1);
   f.chooseSeries(f.series()->findText("1"));
   EXPECT_FALSE(f.box("CBIJ")->isReadOnly());
-  f.box("CBIJ")->setText("3.1");
-  f.recalc();
+  f.show();
+  mix::testing::typeInto(f.box("CBIJ"), "3.1");
   EXPECT_DOUBLE_EQ(p.stored("MDAT", "1", "CBIJ"), 3.1);
   EXPECT_DOUBLE_EQ(p.stored("BCH", "1", "JFM"), 0);
   // Series 3 is untouched by series 1's screen.
@@ -106,6 +110,110 @@ TEST(Ypmda, EveryBoxIsNamedByItsBlockColumnAndRow) {
     ASSERT_TRUE(f.box(box)) << box;
     EXPECT_EQ(frame::boxCaption(*f.box(box)), QString::fromUtf8(name)) << box;
   }
+}
+
+// ---- another workstation, in its own process ----
+
+MIX_PEER_TURN_TEST
+
+void closeWindow(QDialog& f) {
+  f.close();
+  QApplication::processEvents();
+}
+
+// The other workstation stores the first binder's density on 배합설계자료 입력.
+const bool ymdaC1 = mix::testing::peerTurn("ymda-c1", [](mix::testing::OtherWorkstation& o) {
+  o.g.set("msx", "3");
+  YmdaForm f(*o.rt);
+  f.show();
+  mix::testing::typeInto(f.box("CBIJ"), "3.15");
+  closeWindow(f);
+});
+// And the first admixture's dose here.
+const bool ypmdaDose = mix::testing::peerTurn("ypmda-dose", [](mix::testing::OtherWorkstation& o) {
+  o.g.set("msx", "3");
+  YpmdaForm f(*o.rt);
+  f.show();
+  f.series()->setFocus();
+  mix::testing::typeInto(f.box("ADQ1"), "0.8");
+  closeWindow(f);
+});
+
+// A box of the binders and admixtures is a person's entry over what it
+// showed: another workstation's value stored since is asked about once,
+// naming the box, and the answer is what the file keeps, also after closing;
+// the box shows the file's value.
+TEST(YpmdaWorkstations, AnUnboundBoxTypedOverAnothersValueIsAskedOnce) {
+  struct Case {
+    const char* field;
+    const char* turn;
+    double theirs;
+    const char* typed;
+    ui::Answer answer;
+  };
+  const Case cases[] = {{"CBIJ", "ymda-c1", 3.15, "3.10", ui::Answer::No},
+                        {"CBIJ", "ymda-c1", 3.15, "3.10", ui::Answer::Yes},
+                        {"ADQ1", "ypmda-dose", 0.8, "0.9", ui::Answer::No},
+                        {"ADQ1", "ypmda-dose", 0.8, "0.9", ui::Answer::Yes}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + (c.answer == ui::Answer::Yes ? " 예" : " 아니오"));
+    MaterialPlant p;
+    xb::WorkArea& md = p.area(kMdatArea);
+    md.go(1);
+    md.replace("CBIJ", 0);
+    ASSERT_TRUE(md.tableUpdate(false).ok);
+    auto f = std::make_unique<YpmdaForm>(*p.rt);
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    f->series()->setFocus();
+    frame::InputBox* box = f->box(c.field);
+    ASSERT_EQ(box->text(), "0");
+    mix::testing::otherTakes(p, c.turn);
+    ASSERT_DOUBLE_EQ(p.stored("MDAT", "3", c.field), c.theirs);
+    EXPECT_EQ(box->text(), "0");  // not read since: the screen still shows its own read
+
+    QList<ui::Message> asked;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      asked << m;
+      return m.buttons == ui::Buttons::YesNo ? c.answer : ui::Answer::Ok;
+    });
+    mix::testing::typeInto(box, QString::fromLatin1(c.typed));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].text.contains(frame::boxCaption(*box))) << asked[0].text.toStdString();
+    EXPECT_TRUE(asked[0].text.contains(QString::number(c.theirs))) << asked[0].text.toStdString();
+    const double kept = c.answer == ui::Answer::Yes ? QString::fromLatin1(c.typed).toDouble() : c.theirs;
+    EXPECT_DOUBLE_EQ(p.stored("MDAT", "3", c.field), kept);
+    EXPECT_DOUBLE_EQ(box->number(), kept);
+    // Leaving another box asks nothing more and writes nothing over it.
+    mix::testing::typeInto(f->box("SY1"), "60");
+    EXPECT_EQ(asked.size(), 1);
+    closeWindow(*f);
+    EXPECT_DOUBLE_EQ(p.stored("MDAT", "3", c.field), kept);
+    EXPECT_EQ(asked.size(), 1);
+  }
+}
+
+// A number the field cannot hold is refused naming the box; nothing is
+// stored and the person's next keys land in that box.
+TEST(Ypmda, ANumberTooWideForItsFieldIsRefusedAndTheNextKeysStayInTheBox) {
+  MaterialPlant p;
+  YpmdaForm f(*p.rt);
+  f.show();
+  QApplication::setActiveWindow(&f);
+  mix::testing::ReadBoxes boxes;
+  frame::InputBox* box = f.box("CBIJ");
+  mix::testing::typeInto(box, "123456789");
+  QTest::qWait(600);
+  ASSERT_EQ(boxes.texts.size(), 1);
+  EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("C1 밀 도"))) << boxes.texts[0].toStdString();
+  EXPECT_DOUBLE_EQ(p.stored("MDAT", "3", "CBIJ"), 3.15);
+  EXPECT_EQ(box->text(), "3.15");
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  mix::testing::typeKeys("3.2");
+  mix::testing::press(Qt::Key_Tab);
+  QTest::qWait(300);
+  EXPECT_DOUBLE_EQ(p.stored("MDAT", "3", "CBIJ"), 3.2);
+  EXPECT_EQ(boxes.texts.size(), 1);
 }
 
 }  // namespace
