@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <utility>
 
 #include "frame/sharedwrite.h"
 #include "frame/buttonbar.h"
@@ -181,7 +182,11 @@ void BlendForm::build() {
         // A limit typed here is the kind's own: an entry of JONG when the box
         // is left; what the passes wrote there goes under the lock after it.
         fp::enterWhenLeft(*this, box);
-        connect(box, &frame::InputBox::left, this, [this] { commitLimits(); });
+        connect(box, &frame::InputBox::typedIn, this, [this] { limitEntered_ = true; });
+        connect(box, &frame::InputBox::left, this, [this] {
+          // The typed limit went with its row, or its refusal was told.
+          if (!std::exchange(limitEntered_, false)) commitLimits();
+        });
       } else {
         box->setReadOnly(true);
         // The sand blend's retained boxes of the two finest sieves stand disabled too.

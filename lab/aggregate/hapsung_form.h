@@ -90,6 +90,7 @@ class BlendForm : public frame::BaseForm, public frame::panels::PanelHost {
   bool atBox_ = false;
   bool zeroMet_ = false;
   bool unloaded_ = false;  // closing: the results are released, nothing is computed
+  bool limitEntered_ = false;  // a limit box's typed limit was entered as it was left
 };
 
 class HapsungForm : public BlendForm {
