@@ -34,6 +34,9 @@ NewDocument appendNewDocument(xb::WorkArea& wa, const QDate& today, int retries)
   } unlock{store};
 
   const bool hasCurrent = !wa.eof() && wa.count() > 0;
+  // The copy is of the row as the file holds it now (with this
+  // workstation's own unsaved edits of it), not as it was last read.
+  if (hasCurrent) wa.rebase();
   const xb::Row shown = hasCurrent ? wa.currentRow() : xb::Row{};
   const int here = hasCurrent ? wa.recno() : 0;
   // Other workstations' documents of today count as well.

@@ -5,6 +5,7 @@
 #include "frame/baseform.h"
 #include "frame/globals.h"
 #include "frame/lotlists.h"
+#include "platform/ui/messages.h"
 #include "shell/printdialog.h"
 #include "shell/reference.h"
 #include "shell/runtime.h"
@@ -24,11 +25,13 @@ BaseForm* openForm(shell::Runtime& rt) {
 void registerSharedDialogs(shell::Runtime& rt) {
   registerDialog(QStringLiteral("인쇄대화상자"), [&rt](const QString&) {
     shell::PrintDialog d(rt, QApplication::activeWindow());
-    d.exec();
+    ui::execOver(d);
   });
   registerDialog(QStringLiteral("삭제대화상자"), [&rt](const QString&) {
+    // The form takes the keys again when the dialog closes, also where no
+    // window manager hands the focus back: the next box typed into is stored.
     shell::DeleteDialog d(rt, QApplication::activeWindow());
-    d.exec();
+    ui::execOver(d);
     // The record list's next row step makes a visible document current again.
     if (BaseForm* f = openForm(rt); f && rt.g().text("finame") != "PYO1") f->focusRecordList();
   });
@@ -42,7 +45,7 @@ void registerSharedDialogs(shell::Runtime& rt) {
   registerDialog(QStringLiteral("intnet"), [](const QString& site) { shell::intnet(site); });
   registerDialog(QStringLiteral("결재난대화상자"), [&rt](const QString&) {
     shell::ApprovalDialog d(rt, QApplication::activeWindow());
-    d.exec();
+    ui::execOver(d);
   });
 }
 

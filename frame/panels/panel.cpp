@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <memory>
+#include <utility>
 
 #include "frame/baseform.h"
 #include "frame/panels/presets.h"
@@ -25,6 +27,29 @@ void PlainBox::focusInEvent(QFocusEvent* e) {
 void ClickLabel::mousePressEvent(QMouseEvent* e) {
   QLabel::mousePressEvent(e);
   if (e->button() == Qt::LeftButton) emit clicked();
+}
+
+void enterWhenLeft(BaseForm& form, InputBox* box) {
+  // What the box showed when the person went into it: the entry's base.
+  auto shown = std::make_shared<QVariant>();
+  auto area = [box]() -> xb::WorkArea* {
+    xb::WorkArea* wa = box->binding().bound() ? box->binding().area() : nullptr;
+    return wa && !wa->eof() && wa->fieldPos(box->binding().field) ? wa : nullptr;
+  };
+  QObject::connect(box, &InputBox::entered, box, [box, shown, area] {
+    // Back from a message with keys already typed: the base stays.
+    if (box->pendingEdit()) return;
+    xb::WorkArea* wa = area();
+    *shown = wa ? wa->get(box->binding().field) : QVariant();
+  });
+  QPointer<BaseForm> host(&form);
+  QObject::connect(box, &InputBox::typedIn, box, [box, shown, area, host] {
+    xb::WorkArea* wa = area();
+    if (!wa || !host || wa == host->tableOrNull()) return;
+    const QString field = box->binding().field;
+    const QVariant typed = wa->get(field);
+    enterValues(*box, *wa, boxCaption(*box), {{field, typed, shown->isValid() ? *shown : typed}});
+  });
 }
 
 GradingPanel::GradingPanel(BaseForm& form, PanelHost& host, const QString& className, QWidget* parent,
@@ -68,7 +93,16 @@ InputBox* GradingPanel::addBox(const QString& name, QWidget* parent, const Bindi
   b->setMask(mask);
   if (colour == Plain) b->setEntryColour(kWhite);
   if (!tip.isEmpty()) b->setToolTip(tip);
-  if (binding.bound()) b->setBinding(binding);
+  if (binding.bound()) {
+    b->setBinding(binding);
+    // The earlier libraries leave a typed limit in JONG's buffer.
+    if (lib_ == Library::Current) {
+      enterWhenLeft(form_, b);
+      connect(b, &InputBox::typedIn, this, [this, b] {
+        if (b->binding().area() != form_.tableOrNull()) entered_ = b;
+      });
+    }
+  }
   connect(b, &InputBox::entered, this, [this, b] { baselines_[b] = {b->number(), false}; });
   connect(b, &QLineEdit::textEdited, this, [this, b] { baselines_[b].edited = true; });
   remember(b);
@@ -252,6 +286,9 @@ void GradingPanel::focusMoved(QWidget* old, QWidget* now) {
   if (!commitsLimits_ || !old || !now || !isAncestorOf(old) || isAncestorOf(now)) return;
   // A box that pops up (a message, a list) is not a move out of the panel.
   if (now->window() != window()) return;
+  // The limit just typed went to the file with its row as an entry (or its
+  // refusal was told): nothing of that row waits.
+  if (std::exchange(entered_, nullptr) == old) return;
   commitLimitsStep();
 }
 

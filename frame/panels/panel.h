@@ -69,6 +69,12 @@ class ClickLabel : public QLabel {
 
 inline constexpr int kJongArea = 4;
 
+// What is typed into a box over a table that is not the form's own (the
+// kind's limits in JONG) is an entry of its own once the box is left: in the
+// file at once, asked about then, naming the box. The form's own table
+// takes its boxes' entries by itself.
+void enterWhenLeft(BaseForm& form, InputBox* box);
+
 class GradingPanel : public QFrame {
   Q_OBJECT
 
@@ -151,6 +157,8 @@ class GradingPanel : public QFrame {
   QStringList order_;
   QList<Route> routes_;
   bool commitsLimits_ = false;
+  // The box over JONG whose typed limit was entered as it was left.
+  const InputBox* entered_ = nullptr;
   Library lib_ = Library::Current;
   const PanelPreset* preset_ = nullptr;
   struct Baseline {

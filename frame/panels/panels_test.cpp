@@ -276,10 +276,10 @@ TEST(OrganicImpurity, TheChosenRowGivesTheVerdictTextAndCode) {
   EXPECT_TRUE(answers.seen().isEmpty());
 }
 
-// Limits typed into a panel stay buffered while the focus is inside it and go
-// to JONG under the table lock when it leaves; a refused lock is told to the
-// user and the edit waits for the next leave.
-TEST(Limits, WrittenToJongUnderTheLockWhenTheFocusLeavesThePanel) {
+// A limit typed into a panel is an entry of its own: in JONG's file as soon
+// as its box is left, inside the panel or out of it; a refused lock is told
+// to the user once and the edit waits for the next leave of the panel.
+TEST(Limits, WrittenToJongWhenTheBoxIsLeft) {
   for (const QString& cls : {QStringLiteral("ipdo1"), QStringLiteral("ipdo2"), QStringLiteral("nipdo25"),
                              QStringLiteral("nipdo5")}) {
     SCOPED_TRACE(cls.toStdString());
@@ -291,11 +291,10 @@ TEST(Limits, WrittenToJongUnderTheLockWhenTheFocusLeavesThePanel) {
     upper->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(upper, "77");
     panel->box(kLower, 3)->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(p.limitOnDisk("SA3"), 85.0);  // still in the buffer
-    EXPECT_EQ(p.area(4).get("SA3").toDouble(), 77.0);
+    EXPECT_EQ(p.limitOnDisk("SA3"), 77.0);  // the focus still in the panel
+    EXPECT_FALSE(p.area(4).modified());
     h->outside->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(p.limitOnDisk("SA3"), 77.0);
-    EXPECT_FALSE(p.area(4).modified());
     EXPECT_TRUE(answers.seen().isEmpty());
   }
 

@@ -1,5 +1,6 @@
 #include "lab/aggregate/acceptance_form.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <algorithm>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "frame/sharedwrite.h"
 #include "platform/num/date.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
@@ -157,6 +159,55 @@ void AcceptanceForm::nameGradingBoxes() {
     }
 }
 
+namespace {
+
+// What the form shows of field `pos` of `wa`: the box bound to it, as the
+// person reads it (the row may have been read again since it was drawn);
+// the row's value where no box shows the field.
+QVariant shownOnForm(const QWidget& form, xb::WorkArea& wa, int pos) {
+  const xb::Field& f = wa.field(pos);
+  for (frame::InputBox* b : form.findChildren<frame::InputBox*>()) {
+    const frame::Binding& at = b->binding();
+    if (!at.bound() || at.area() != &wa || wa.fieldPos(at.field) != pos || b->pendingEdit()) continue;
+    switch (f.type) {
+      case xb::FieldType::Numeric:
+      case xb::FieldType::Float:
+      case xb::FieldType::Double:
+      case xb::FieldType::Currency:
+      case xb::FieldType::Integer: return b->number();
+      case xb::FieldType::Character: return b->text();
+      default: break;
+    }
+  }
+  return wa.get(pos);
+}
+
+}  // namespace
+
+frame::CellEntry enterImport(QWidget& widget, xb::WorkArea& wa, const QList<std::pair<QString, QVariant>>& values) {
+  if (wa.eof()) return frame::CellEntry::Gone;
+  QList<frame::EntryValue> entry;
+  QList<int> positions;
+  for (const auto& [field, value] : values)
+    if (const int pos = wa.fieldPos(field)) {
+      entry.push_back({field, value, shownOnForm(*widget.window(), wa, pos)});
+      positions << pos;
+    }
+  QString name;
+  for (int i = 0; i < entry.size() && name.isEmpty(); ++i) {
+    const xb::DiskField d = wa.onDisk(positions[i]);
+    if (d.deleted) break;
+    const xb::Field& f = wa.field(positions[i]);
+    const xb::Value was = xb::fitValue(f, entry[i].shown), now = xb::fitValue(f, entry[i].value);
+    if (!d.ownValue && xb::compareValues(d.value, was) != 0 && xb::compareValues(d.value, now) != 0)
+      name = frame::fieldCaption(&wa, positions[i]);
+  }
+  if (name.isEmpty()) name = frame::boxCaption(widget);
+  if (name.isEmpty())
+    if (auto* b = qobject_cast<QAbstractButton*>(&widget)) name = b->text();
+  return frame::enterValues(widget, wa, name, entry);
+}
+
 const fp::PropertyItem& panelRow(Report r, const Property& p) {
   const QList<fp::PropertyItem>& items = r == Report::GRADE25 ? fp::coarsePropertyItems() : fp::finePropertyItems();
   const auto it = std::find_if(items.begin(), items.end(), [&](const fp::PropertyItem& item) {
@@ -222,22 +273,34 @@ void AcceptanceForm::data_load() {
   }
   const QString ddocuno = rt().g().text(QStringLiteral("ddocuno"));
   ImportResult imported;
+  frame::CellEntry stored = frame::CellEntry::Stored;
+  // The results are the form's step over the row as it is stored.
+  auto recalculate = [this] {
+    if (!tableOrNull() || !locateDocument() || table().eof()) return;
+    frame::runFormStep(*check_, [this] {
+      화면계산표시();
+      골재그래프표시();
+    });
+  };
   const QList<shell::Step> steps{
       {QStringLiteral("data_load"),
        [&] {
-         imported = aggregate::data_load(report_, rt().session(), testRecordOpener(rt().dataFolder()), table(),
-                                        ddocuno, [this](const ImportSource& s, xb::WorkArea& t) {
-                                          return pickSource(s, t, this);
-                                        });
+         imported = aggregate::data_load(
+             report_, rt().session(), testRecordOpener(rt().dataFolder()), table(), ddocuno,
+             [this](const ImportSource& s, xb::WorkArea& t) { return pickSource(s, t, this); },
+             [&](const QList<std::pair<QString, QVariant>>& values) {
+               if (locateDocument()) stored = enterImport(*check_, table(), values);
+             });
        }},
       {QStringLiteral("failures"),
        [&] {
          const QStringList failed = imported.failures();
          if (!failed.isEmpty()) ui::message(failed.join(QLatin1Char('\r')), windowTitle(), ui::Icon::Warning);
        }},
-      {QStringLiteral("refresh"), [&] { refreshForm(); }},
-      {QStringLiteral("화면계산표시"), [&] { 화면계산표시(); }},
-      {QStringLiteral("골재그래프표시"), [&] { 골재그래프표시(); }},
+      {QStringLiteral("화면계산표시"),
+       [&] {
+         if (stored != frame::CellEntry::Gone) recalculate();
+       }},
   };
   try {
     shell::runSteps(QStringLiteral("data_load"), steps);

@@ -19,6 +19,13 @@ namespace aggregate {
 // "선택"), 0 when the tester closes it without a choice.
 int pickSource(const ImportSource& source, xb::WorkArea& table, QWidget* parent);
 
+// What an import brings, written into the current document of `wa` as one
+// entry of the widget that started it: every value over what the screen
+// showed there, one question at most, named as the box that shows the field
+// another workstation changed meanwhile (else as the widget). The form shows
+// the file afterwards.
+frame::CellEntry enterImport(QWidget& widget, xb::WorkArea& wa, const QList<std::pair<QString, QVariant>>& values);
+
 // The acceptance panel's row of a property (its caption, boxes and labels),
 // found by the first trial's field.
 const frame::panels::PropertyItem& panelRow(Report r, const Property& p);

@@ -52,4 +52,27 @@ Grading drawingPass(Form f, xb::WorkArea& doc, xb::WorkArea& jong, xb::WorkArea&
 // JR1.. and the pan of the record `doc` stands on (the blends' S2: JAN1..).
 QList<double> massesOf(const xb::WorkArea& doc, Form f, const QString& prefix = QStringLiteral("JR"));
 
+// The sample mass a person typed into an unbound 시료량 box, which the
+// reverse grading reads: it stands over the redraws while the form shows the
+// document it was typed on, with the masses that document had then.
+class TypedSample {
+ public:
+  void take(int recno, const QList<double>& masses, double typed) {
+    recno_ = recno;
+    masses_ = masses;
+    typed_ = typed;
+  }
+  // What the box shows: the typed mass where it stands, else `computed`.
+  double shown(int recno, const QList<double>& masses, double computed) {
+    if (recno_ != 0 && recno == recno_ && masses == masses_) return typed_;
+    recno_ = 0;
+    return computed;
+  }
+
+ private:
+  int recno_ = 0;
+  QList<double> masses_;
+  double typed_ = 0;
+};
+
 }  // namespace aggregate

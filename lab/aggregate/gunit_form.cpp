@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 
+#include "frame/sharedwrite.h"
 #include "lab/aggregate/acceptance_form.h"
 #include "lab/aggregate/density.h"
 #include "lab/aggregate/import.h"
@@ -110,25 +111,36 @@ void GunitForm::data_load() {
                            {"NAP", "납 품 처 "}},
                           {}};
   DensityLoad out;
+  frame::CellEntry stored = frame::CellEntry::Gone;
   const QList<shell::Step> steps{
       {QStringLiteral("data_load"),
        [&] {
          out = loadDensity(rt().session(), testRecordOpener(rt().dataFolder()), this->table(),
                            rt().g().text(QStringLiteral("ddocuno")),
-                           [&](xb::WorkArea& t) { return pickSource(list, t, this); });
+                           [&](xb::WorkArea& t) { return pickSource(list, t, this); },
+                           [&](const QList<std::pair<QString, QVariant>>& values) {
+                             stored = enterImport(*check_, this->table(), values);
+                           });
        }},
       {QStringLiteral("message"),
        [&] {
-         // Only a row actually copied is reported as loaded.
-         if (out.copied())
-           ui::message(QStringLiteral("데이타 입력 완료!"), windowTitle(), ui::Icon::Information);
-         else
-           ui::message(out.how == DensityLoad::How::Empty
-                           ? QStringLiteral("밀도 시험(%1)에 서류가 없어 밀도 및 흡수율을 불러오지 않았습니다.").arg(table)
-                           : QStringLiteral("밀도 시험을 고르지 않아 밀도 및 흡수율을 불러오지 않았습니다."),
-                       windowTitle(), ui::Icon::Warning);
+         // Loaded is said only of values now in the file; a value the user
+         // kept of another workstation's, or a refusal, was told already.
+         if (out.copied()) {
+           if (stored == frame::CellEntry::Stored)
+             ui::message(QStringLiteral("데이타 입력 완료!"), windowTitle(), ui::Icon::Information);
+           return;
+         }
+         ui::message(out.how == DensityLoad::How::Empty
+                         ? QStringLiteral("밀도 시험(%1)에 서류가 없어 밀도 및 흡수율을 불러오지 않았습니다.").arg(table)
+                         : QStringLiteral("밀도 시험을 고르지 않아 밀도 및 흡수율을 불러오지 않았습니다."),
+                     windowTitle(), ui::Icon::Warning);
        }},
-      {QStringLiteral("화면계산표시"), [&] { 화면계산표시(); }},
+      {QStringLiteral("화면계산표시"),
+       [&] {
+         // The results are the form's step over the row as it is stored.
+         if (stored != frame::CellEntry::Gone && hasDocument()) frame::runFormStep(*check_, [this] { 화면계산표시(); });
+       }},
   };
   try {
     shell::runSteps(QStringLiteral("data_load"), steps);

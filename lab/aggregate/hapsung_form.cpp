@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <utility>
 
 #include "frame/sharedwrite.h"
 #include "frame/buttonbar.h"
@@ -134,6 +135,15 @@ void BlendForm::build() {
     }
     p->box(fp::kSample)->setFixedWidth(52);
   }
+  for (fp::GradingPanel* p : {s1_, s2_}) {
+    frame::InputBox* sample = p->box(fp::kSample);
+    connect(sample, &frame::InputBox::typedIn, this, [this, p, sample] {
+      if (!locateDocument()) return;
+      (p == s1_ ? typedS1_ : typedS2_)
+          .take(table().recno(), massesOf(table(), kind_, p == s1_ ? QStringLiteral("JR") : QStringLiteral("JAN")),
+                sample->number());
+    });
+  }
   s1_->setGeometry(10, top, 262, h);
   s2_->setGeometry(274, top, 248, h);
   for (QLabel* l : s1_->findChildren<QLabel*>())
@@ -169,8 +179,14 @@ void BlendForm::build() {
       if (b.bound()) {
         box->setBinding(b);
         box->setMask(QStringLiteral("999"));
-        // A limit typed here is the kind's own: JONG goes under the lock on leaving.
-        connect(box, &frame::InputBox::left, this, [this] { commitLimits(); });
+        // A limit typed here is the kind's own: an entry of JONG when the box
+        // is left; what the passes wrote there goes under the lock after it.
+        fp::enterWhenLeft(*this, box);
+        connect(box, &frame::InputBox::typedIn, this, [this] { limitEntered_ = true; });
+        connect(box, &frame::InputBox::left, this, [this] {
+          // The typed limit went with its row, or its refusal was told.
+          if (!std::exchange(limitEntered_, false)) commitLimits();
+        });
       } else {
         box->setReadOnly(true);
         // The sand blend's retained boxes of the two finest sieves stand disabled too.
@@ -389,8 +405,16 @@ void BlendForm::showGrading(fp::GradingPanel* p, const Grading& g) {
   }
   for (frame::InputBox* b : p->findChildren<frame::InputBox*>())
     if (b->binding().bound()) b->refresh();
-  p->setBox(fp::kSample, one(g.total));
+  p->setBox(fp::kSample, one(sampleOf(p, g.total)));
   p->setBox(fp::kFineness, g.fm);
+}
+
+double BlendForm::sampleOf(fp::GradingPanel* p, double computed) {
+  xb::WorkArea* wa = tableOrNull();
+  if (!wa || wa->eof()) return computed;
+  const bool first = p == s1_;
+  return (first ? typedS1_ : typedS2_)
+      .shown(wa->recno(), massesOf(*wa, kind_, first ? QStringLiteral("JR") : QStringLiteral("JAN")), computed);
 }
 
 void BlendForm::showBlend() {
@@ -427,7 +451,8 @@ void BlendForm::shortPass(bool second) {
     reverse(second);
     return;
   }
-  (second ? s2_ : s1_)->setBox(fp::kSample, one(sum));
+  fp::GradingPanel* p = second ? s2_ : s1_;
+  p->setBox(fp::kSample, one(sampleOf(p, sum)));
   commitDocument();
   wholeDocument();
   refreshForm();

@@ -8,6 +8,7 @@
 #include "frame/panels/host.h"
 #include "frame/panels/sievepanels.h"
 #include "lab/aggregate/blend.h"
+#include "lab/aggregate/curve.h"
 #include "lab/aggregate/grading_curve.h"
 
 namespace aggregate {
@@ -69,6 +70,9 @@ class BlendForm : public frame::BaseForm, public frame::panels::PanelHost {
   void shortPass(bool second);
   bool reverse(bool second);
   void showGrading(frame::panels::GradingPanel* p, const Grading& g);
+  // The sample mass a panel shows: the one typed into it where it stands.
+  double sampleOf(frame::panels::GradingPanel* p, double computed);
+  TypedSample typedS1_, typedS2_;
   void showBlend();
   void commitDocument();
   void commitLimits();
@@ -86,6 +90,7 @@ class BlendForm : public frame::BaseForm, public frame::panels::PanelHost {
   bool atBox_ = false;
   bool zeroMet_ = false;
   bool unloaded_ = false;  // closing: the results are released, nothing is computed
+  bool limitEntered_ = false;  // a limit box's typed limit was entered as it was left
 };
 
 class HapsungForm : public BlendForm {

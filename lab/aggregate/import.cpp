@@ -146,7 +146,7 @@ QStringList ImportResult::failures() const {
 }
 
 ImportResult data_load(Report r, xb::Session& session, const TableOpener& open, xb::WorkArea& report,
-                       const QString& ddocuno, const PickList& pick) {
+                       const QString& ddocuno, const PickList& pick, const ImportWrite& write) {
   using How = SourceOutcome::How;
   ImportResult result;
   for (const ImportSource& src : importSources(r)) {
@@ -189,9 +189,18 @@ ImportResult data_load(Report r, xb::Session& session, const TableOpener& open, 
       result.written.push_back({to, from.isEmpty() ? QVariant(0.0) : area->get(from)});
     result.sources << out;
   }
-  QList<QPair<QString, xb::Value>> fields;
-  for (const auto& [field, value] : result.written) fields.append({field, value});
-  if (!fields.isEmpty()) report.replaceFields(fields);
+  if (!result.written.isEmpty()) {
+    if (write) {
+      write(result.written);
+    } else if (!report.eof()) {
+      // Every value brought is written, also one equal to what the record
+      // held: the import overwrites in every case.
+      QList<xb::WorkArea::EntryField> fields;
+      for (const auto& [field, value] : result.written)
+        if (const int pos = report.fieldPos(field)) fields.push_back({pos, value, report.get(pos)});
+      report.enter(fields);
+    }
+  }
   if (report.number() > 0) session.select(report.number());
   return result;
 }

@@ -72,12 +72,17 @@ struct ImportResult {
   QStringList failures() const;  // messages of the sources that failed
 };
 
+// Writes what an import brings into the report's current record, every
+// value of it, as one entry.
+using ImportWrite = std::function<void(const QList<std::pair<QString, QVariant>>& values)>;
+
 // Reads every source of `r` in order into its own area of `session` (under
-// its own name, reopened there each time), then writes the values taken into
-// the current record of `report` (buffered, as bound boxes store them). The
-// caller then recalculates, redraws and commits. `report`'s area is selected
-// again at the end.
+// its own name, reopened there each time, so as the file holds it now), then
+// writes the values taken into the current record of `report`: by `write`,
+// else as one entry over the values the record holds (what the screen shows
+// of it), in the file at once. The caller then recalculates and redraws.
+// `report`'s area is selected again at the end.
 ImportResult data_load(Report r, xb::Session& session, const TableOpener& open, xb::WorkArea& report,
-                       const QString& ddocuno, const PickList& pick);
+                       const QString& ddocuno, const PickList& pick, const ImportWrite& write = {});
 
 }  // namespace aggregate

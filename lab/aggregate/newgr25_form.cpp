@@ -78,6 +78,11 @@ void GradingTestForm::build() {
 
   panel_ = makePanel();
   panel_->setGeometry(panelRect());
+  if (frame::InputBox* sample = panel_->box(fp::kSample))
+    connect(sample, &frame::InputBox::typedIn, this, [this, sample] {
+      if (!tableOrNull() || !locateDocument() || table().eof()) return;
+      typedSample_.take(table().recno(), massesOf(table(), kind_), sample->number());
+    });
   // The coarse test recaptions two sieve rows by kind.
   if (formName() == QStringLiteral("NEWGR25"))
     for (QLabel* l : panel_->findChildren<QLabel*>()) {
@@ -171,8 +176,9 @@ void GradingTestForm::화면계산표시() {
   }
   kindCaptions(agg);
   double sum = 0;
-  for (double m : massesOf(*wa, kind_)) sum += m;
-  if (panel_) panel_->setBox(fp::kSample, one(sum));
+  const QList<double> masses = massesOf(*wa, kind_);
+  for (double m : masses) sum += m;
+  if (panel_) panel_->setBox(fp::kSample, one(typedSample_.shown(wa->recno(), masses, sum)));
   골재그래프표시();
   commitDocument();
   refreshForm();
@@ -186,8 +192,7 @@ void GradingTestForm::골재그래프표시() {
   xb::WorkArea* work = s.area(kCurveArea);
   if (!jong || !work) return;
   last_ = drawingPass(kind_, table(), *jong, *work, rt().g());
-  table();
-  showResults(last_);
+  showResults(last_, typedSample_.shown(table().recno(), massesOf(table(), kind_), last_.total));
   commitDocument();
   const CurvePlot plot = plotCurve(kind_, last_.curve);
   if (curve_) curve_->draw(plot);
@@ -199,6 +204,9 @@ void GradingTestForm::골재그래프표시() {
   }
   그래프인쇄();
   if (locateDocument()) commitDocument();
+  // The masses another workstation stored beside the one typed here are
+  // those the results were computed from: every box shows the file.
+  refreshForm();
 }
 
 void GradingTestForm::그래프인쇄() {
@@ -210,7 +218,7 @@ void GradingTestForm::그래프인쇄() {
   table();
 }
 
-void GradingTestForm::showResults(const Grading& g) {
+void GradingTestForm::showResults(const Grading& g, double sample) {
   if (!panel_) return;
   const bool coarse = isCoarse(kind_);
   // The acceptance panels show no passing masses or retained percentages.
@@ -227,7 +235,7 @@ void GradingTestForm::showResults(const Grading& g) {
     if (frame::InputBox* b = panel_->box(fp::kUpper, k)) b->refresh();
     if (frame::InputBox* b = panel_->box(fp::kLower, k)) b->refresh();
   }
-  panel_->setBox(fp::kSample, one(g.total));
+  panel_->setBox(fp::kSample, one(sample));
   panel_->setBox(fp::kFineness, g.fm);
 }
 

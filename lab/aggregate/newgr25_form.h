@@ -74,8 +74,9 @@ class GradingTestForm : public frame::BaseForm, public frame::panels::PanelHost 
   virtual void kindCaptions(const QString&) {}
 
  private:
-  void showResults(const Grading& g);
+  void showResults(const Grading& g, double sample);
   Form kind_;
+  TypedSample typedSample_;
   QString title_;
   frame::panels::GradingPanel* panel_ = nullptr;
   GradingCurve* curve_ = nullptr;

@@ -120,7 +120,7 @@ QString densitySource(const QString& agg) {
 }
 
 DensityLoad loadDensity(xb::Session& session, const DensityOpener& open, xb::WorkArea& doc, const QString& ddocuno,
-                        const DensityPick& pick) {
+                        const DensityPick& pick, const DensityWrite& write) {
   DensityLoad out;
   out.table = densitySource(doc.get("AGG").toString());
   const int docArea = doc.number();
@@ -143,10 +143,18 @@ DensityLoad loadDensity(xb::Session& session, const DensityOpener& open, xb::Wor
     src.go(out.recno);
     const double v[4] = {numberOf(src, "BIJUNG1"), numberOf(src, "BIJUNG2"), numberOf(src, "HUBSU1"),
                          numberOf(src, "HUBSU2")};
-    put(doc, "BIJU1", v[0]);
-    put(doc, "BIJU2", v[1]);
-    put(doc, "HUBSU1", v[2]);
-    put(doc, "HUBSU2", v[3]);
+    const QList<std::pair<QString, QVariant>> values{
+        {QStringLiteral("BIJU1"), v[0]}, {QStringLiteral("BIJU2"), v[1]}, {QStringLiteral("HUBSU1"), v[2]},
+        {QStringLiteral("HUBSU2"), v[3]}};
+    if (write) {
+      write(values);
+    } else if (!doc.eof()) {
+      // Every value loaded is written, also one equal to what the row held.
+      QList<xb::WorkArea::EntryField> fields;
+      for (const auto& [field, value] : values)
+        if (const int pos = doc.fieldPos(field)) fields.push_back({pos, value, doc.get(pos)});
+      doc.enter(fields);
+    }
   }
   if (docArea > 0) session.select(docArea);
   return out;

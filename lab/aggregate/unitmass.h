@@ -75,12 +75,16 @@ struct DensityLoad {
 // record number, 0 when it was closed without a choice.
 using DensityPick = std::function<int(xb::WorkArea& table)>;
 using DensityOpener = std::function<std::shared_ptr<xb::Store>(const QString& table)>;
-// Opens the density table in area 20 of `session` under its own name, finds
-// or lets the tester pick the document and copies its four values into the
-// current row of `doc`; nothing is copied when there is no row to copy.
-// `doc`'s area is selected again at the end.
+// Writes the four values of the density load into the shown document, as
+// one entry.
+using DensityWrite = std::function<void(const QList<std::pair<QString, QVariant>>& values)>;
+// Opens the density table in area 20 of `session` under its own name (so as
+// the file holds it now), finds or lets the tester pick the document and
+// copies its four values into the current row of `doc`: by `write`, else as
+// one entry over what the row holds, in the file at once. Nothing is copied
+// when there is no row to copy. `doc`'s area is selected again at the end.
 DensityLoad loadDensity(xb::Session& session, const DensityOpener& open, xb::WorkArea& doc, const QString& ddocuno,
-                        const DensityPick& pick);
+                        const DensityPick& pick, const DensityWrite& write = {});
 
 // ---- BUSUNIP ----
 

@@ -33,6 +33,8 @@
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/dbf.h"
+#include "platform/xbase/workstation_testing.h"
 #include "shell/test_plant.h"
 
 namespace equipment {
@@ -314,6 +316,41 @@ TEST(OldJungScreens, PagesJudgeWithTheirWordsAndTheChainClosesInOrder) {
   EXPECT_EQ(seen, (QStringList{"jung2", "jung"}));
   EXPECT_FALSE(f->isVisible());
   EXPECT_EQ(s.area(3)->storePtr(), shared);
+}
+
+// "입력" copies the document shown as the file holds it at the press: a
+// reading another workstation stored there since this page showed it is in
+// the copy, and stays in the document it was stored in.
+TEST(OldJungScreens, NewDocumentCopiesTheShownRowAsTheFileHoldsIt) {
+  Plant p;
+  ui::ScriptedAnswers answers;
+  auto f = shell::testing::openShown<Jung1Form>(p);
+  auto* bar = f->findChild<frame::ButtonBar*>();
+  bar->button(QStringLiteral("작업"))->click();
+  type(*f, "C12", "402");
+  type(*f, "C13", "500");
+  const QString path = installOldJungTable(p.ws());
+  // Another process stores its reading of C1 at the second step.
+  const pid_t other = xb::testing::spawn([&] {
+    auto t = xb::DbfTable::open(path, xb::OpenMode::Shared);
+    if (!t->lockRecord(1, 50)) return 3;
+    xb::Row row = t->readFresh(1);
+    row.values[t->fieldIndex("C12")] = 777.0;
+    t->write(1, row);
+    t->unlockRecord(1);
+    return 0;
+  });
+  ASSERT_EQ(xb::testing::waitFor(other), 0);
+  bar->button(QStringLiteral("작업"))->click();
+  auto t = xb::DbfTable::open(path);
+  ASSERT_EQ(t->recordCount(), 2);
+  for (int r : {1, 2}) {
+    EXPECT_EQ(t->read(r).values[t->fieldIndex("C12")].toDouble(), 777) << r;
+    EXPECT_EQ(t->read(r).values[t->fieldIndex("C13")].toDouble(), 500) << r;
+  }
+  EXPECT_NE(t->read(1).values[t->fieldIndex("DOCUNO")], t->read(2).values[t->fieldIndex("DOCUNO")]);
+  EXPECT_EQ(f->box(QStringLiteral("C12"))->text().toDouble(), 777);
+  EXPECT_TRUE(answers.seen().isEmpty());
 }
 
 TEST(OldJungScreens, AClickFromTheNumberBoxIntoASetValueKeepsTheTypingThere) {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QTest>
 #include <utility>
 
 #include "frame/sharedwrite.h"
@@ -135,6 +136,39 @@ TEST(IntermediateInspectionScreen, InvoiceEntryFillsTheDocument) {
   EXPECT_EQ(p.stored("CUNIT", "NAP").toString().trimmed(), "가나 제1현장");
   EXPECT_EQ(p.stored("CUNIT", "TYPE").toString().trimmed(), "25-  24-150");
   EXPECT_DOUBLE_EQ(p.stored("CUNIT", "SNO").toDouble(), 12);
+}
+
+// A refused value: the next keys are the person's correction of it, in the
+// box that refused it; the box after it keeps what it held.
+TEST(IntermediateInspectionScreen, AfterARefusalTheNextKeysGoToTheRefusedBox) {
+  InspectionPlant p;
+  p.addMix("1", 12, 2350, 170);
+  p.addRow("CUNIT", {{"DOCUNO", "2026030201"}, {"MSX", "1"}, {"SNO", 12.0}, {"Y", "5.000"}, {"YS", "25.000"},
+                     {"YVOL", 8.5}, {"EE", "1"}});
+  auto f = openShown<inspection::CunitForm>(p);
+  ui::ScriptedAnswers answers;
+  frame::InputBox* container = f->box(QStringLiteral("용기중량"));
+  QTest::mouseClick(container, Qt::LeftButton, {}, container->rect().center());
+  QApplication::processEvents();
+  // Each key to whatever has the focus when it comes, as a person's hands send it.
+  auto key = [](auto k) {
+    QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    ASSERT_NE(at, nullptr);
+    QTest::keyClick(at, k);
+    QApplication::processEvents();
+  };
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  for (char c : {'a', 'b', 'c'}) key(c);
+  key(Qt::Key_Tab);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_TRUE(answers.seen()[0].text.contains(QStringLiteral("'용기질량' 난에는 숫자만"))) << answers.seen()[0].text.toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), container);
+  key(Qt::Key_Return);  // the message is answered
+  key('6');
+  key(Qt::Key_Tab);
+  EXPECT_EQ(p.stored("CUNIT", "Y").toString().trimmed().toDouble(), 6.0);
+  EXPECT_EQ(p.stored("CUNIT", "YS").toString().trimmed().toDouble(), 25.0);
+  EXPECT_EQ(answers.seen().size(), 1);
 }
 
 }  // namespace

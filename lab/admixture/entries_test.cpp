@@ -1,0 +1,89 @@
+// The recycled-water test after this workstation deletes the first of two
+// documents: the form stands on the other one and takes the keys, and what
+// is typed next into one of its boxes is stored, beside what another
+// workstation (another process) stored in it meanwhile.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "frame/buttonbar.h"
+#include "frame/shared_dialogs.h"
+#include "lab/admixture/susu_form.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/dbf.h"
+#include "platform/xbase/workstation_testing.h"
+#include "shell/shareddialogs.h"
+#include "shell/test_plant.h"
+
+namespace admixture {
+namespace {
+
+QWidget* focused() { return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow(); }
+
+TEST(SusuScreen, AfterTheOwnDeletionTheNextEditIsStored) {
+  shell::testing::Plant p;
+  p.start();
+  frame::registerSharedDialogs(*p.rt);
+  for (const char* n : {"2026122701", "2026122702"}) p.addRow("SUSU", QString::fromLatin1(n), {{"SL1", 50.0}, {"SSL1", 5.0}});
+  const QString file = xb::Container::open(p.kdbf()).tablePath("SUSU");
+  QList<ui::Message> seen;
+  ui::ScriptedAnswers answers([&seen](const ui::Message& m) {
+    seen << m;
+    return m.text.contains(QStringLiteral("삭제하시겠습니까")) ? ui::Answer::Yes : m.defaultAnswer;
+  });
+  auto f = shell::testing::openShown<SusuForm>(p);
+  auto* bar = f->findChild<frame::ButtonBar*>();
+  for (QPushButton* b : bar->findChildren<QPushButton*>())
+    if (b->toolTip() == QStringLiteral("맨 처음 데이타로 갑니다")) b->click();
+  QApplication::processEvents();
+  ASSERT_EQ(f->table().recno(), 1);
+  frame::InputBox* mass = f->box(QStringLiteral("sl1"));
+  // The person has been in the box on the document that goes.
+  QTest::mouseClick(mass, Qt::LeftButton, {}, mass->rect().center());
+  QTest::keyClick(focused(), Qt::Key_Tab);
+  QTimer dialog;
+  dialog.setInterval(20);
+  QObject::connect(&dialog, &QTimer::timeout, [] {
+    if (auto* d = qobject_cast<shell::DeleteDialog*>(QApplication::activeModalWidget())) d->Command2->click();
+  });
+  dialog.start();
+  bar->button(QStringLiteral("정리"))->click();
+  dialog.stop();
+  QApplication::processEvents();
+  ASSERT_FALSE(f->table().eof());
+  EXPECT_EQ(f->table().recno(), 2);
+  EXPECT_EQ(QApplication::activeWindow(), f.get());
+  const pid_t other = xb::testing::spawn([&] {
+    auto t = xb::DbfTable::open(file, xb::OpenMode::Shared);
+    if (!t->lockRecord(2, 50)) return 3;
+    xb::Row row = t->readFresh(2);
+    row.values[t->fieldIndex("SSL1")] = 5.5;
+    t->write(2, row);
+    t->unlockRecord(2);
+    return 0;
+  });
+  ASSERT_EQ(xb::testing::waitFor(other), 0);
+  QTest::mouseClick(mass, Qt::LeftButton, {}, mass->rect().center());
+  // Where no window manager handed the window the focus, the click does.
+  if (!QApplication::activeWindow()) QApplication::setActiveWindow(f.get());
+  QApplication::processEvents();
+  ASSERT_EQ(focused(), mass);
+  QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+  for (char c : {'5', '2'}) QTest::keyClick(focused(), c);
+  QTest::keyClick(focused(), Qt::Key_Tab);
+  QApplication::processEvents();
+  auto t = xb::DbfTable::open(file);
+  EXPECT_TRUE(t->read(1).deleted);
+  EXPECT_EQ(t->read(1).values[t->fieldIndex("SL1")].toDouble(), 50);
+  EXPECT_EQ(t->read(2).values[t->fieldIndex("SL1")].toDouble(), 52);
+  EXPECT_EQ(t->read(2).values[t->fieldIndex("SSL1")].toDouble(), 5.5);
+  for (const ui::Message& m : seen)
+    EXPECT_TRUE(m.text.contains(QStringLiteral("삭제하시겠습니까"))) << m.text.toStdString();
+}
+
+}  // namespace
+}  // namespace admixture
