@@ -38,6 +38,23 @@ inline void otherWrites(const QString& path, int recno, const QList<QPair<QStrin
   ASSERT_EQ(xb::testing::waitFor(pid), 0) << path.toStdString();
 }
 
+// The other workstation appends a row with `values` (the rest blank).
+inline void otherAppends(const QString& path, const QList<QPair<QString, QVariant>>& values) {
+  const pid_t pid = xb::testing::spawn([&] {
+    auto t = xb::DbfTable::open(path, xb::OpenMode::Shared);
+    xb::Row r = t->blankRow();
+    for (const auto& [name, v] : values) {
+      const int i = t->fieldIndex(name);
+      if (i < 0) return 4;
+      r.values[i] = v;
+    }
+    t->append(r);
+    t->flush();
+    return 0;
+  });
+  ASSERT_EQ(xb::testing::waitFor(pid), 0) << path.toStdString();
+}
+
 // The other workstation marks record `recno` deleted.
 inline void otherDeletes(const QString& path, int recno) {
   const pid_t pid = xb::testing::spawn([&] {
