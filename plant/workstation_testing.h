@@ -12,8 +12,11 @@
 #include <QTest>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 
+#include "frame/boxes.h"
 #include "platform/xbase/dbf.h"
+#include "platform/xbase/workarea.h"
 #include "platform/xbase/workstation_testing.h"
 
 namespace plant::testing {
@@ -88,6 +91,32 @@ inline void keys(const QString& text) {
     else
       QTest::keyClick(to, c.toLatin1());
     QApplication::processEvents();
+  }
+}
+
+// What a person types into a box of the document to store something there,
+// and whether the file's value is it: a day into a date box, a number into
+// a number's box, figures into a box of text.
+struct Entry {
+  QString field;
+  QString keys;
+  std::function<bool(const QVariant&)> stored;
+};
+inline Entry entryFor(const QWidget* box) {
+  frame::Binding b;
+  if (auto* i = qobject_cast<const frame::InputBox*>(box)) b = i->binding();
+  if (auto* d = qobject_cast<const frame::DateBox*>(box)) b = d->binding();
+  const xb::WorkArea* wa = b.bound() ? b.area() : nullptr;
+  const int pos = wa ? wa->fieldPos(b.field) : 0;
+  if (!pos) return {};
+  switch (wa->field(pos).type) {
+    case xb::FieldType::Date:
+      return {b.field, QStringLiteral("20260305"), [](const QVariant& v) { return v.toDate() == QDate(2026, 3, 5); }};
+    case xb::FieldType::Character:
+    case xb::FieldType::Memo:
+      return {b.field, QStringLiteral("12"), [](const QVariant& v) { return v.toString().contains(QStringLiteral("12")); }};
+    default:
+      return {b.field, QStringLiteral("12"), [](const QVariant& v) { return v.toDouble() == 12; }};
   }
 }
 
