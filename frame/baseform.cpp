@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +14,10 @@
 
 #include "frame/docsearch.h"
 #include "frame/globals.h"
+#include "frame/lookups.h"
+#include "frame/mixbrow.h"
 #include "frame/recordlist.h"
+#include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
@@ -231,7 +235,56 @@ void BaseForm::focusRecordList() {
 
 void BaseForm::documentGone() {
   refreshForm();
-  if (list_ && list_->isVisible()) list_->setFocus(Qt::OtherFocusReason);
+  focusFirstBox();
+}
+
+QWidget* BaseForm::firstBox() const {
+  xb::WorkArea* wa = tableOrNull();
+  if (!wa) return nullptr;
+  auto documentBox = [&](QWidget* w) -> bool {
+    Binding b;
+    bool readOnly = false;
+    if (auto* i = qobject_cast<InputBox*>(w)) {
+      b = i->binding();
+      readOnly = i->isReadOnly();
+    } else if (auto* d = qobject_cast<DateBox*>(w)) {
+      b = d->binding();
+      readOnly = d->isReadOnly();
+    } else {
+      return false;
+    }
+    if (!b.bound() || b.area() != wa || !wa->fieldPos(b.field)) return false;
+    if (b.field.compare(QStringLiteral("docuno"), Qt::CaseInsensitive) == 0) return false;
+    // A box closed for want of a document is still the document's first box.
+    if (readOnly && !w->property("kvqcClosedAtEnd").toBool()) return false;
+    // A lookup's or the mix picker's boxes pick from a list or rename its entry.
+    for (QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget())
+      if (qobject_cast<HeaderLookup*>(p) || qobject_cast<MixPicker*>(p)) return false;
+    return w->isVisibleTo(this) && w->isEnabled();
+  };
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (documentBox(w)) return w;
+    // A date box takes the focus in its line.
+    if (QWidget* p = w->parentWidget(); p && qobject_cast<DateBox*>(p) && documentBox(p)) return p;
+  }
+  return nullptr;
+}
+
+void BaseForm::focusFirstBox() {
+  if (!isVisible()) return;
+  QWidget* box = firstBox();
+  if (!box) {
+    if (list_ && list_->isVisible()) list_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  // Without a window manager nobody gives the window back after a message.
+  if (!isActiveWindow()) {
+    activateWindow();
+    if (QApplication::activeWindow() != this) QApplication::setActiveWindow(this);
+  }
+  box->setFocus(Qt::OtherFocusReason);
+  if (auto* i = qobject_cast<InputBox*>(box)) i->selectAll();
 }
 
 void BaseForm::refreshForm() {
@@ -242,9 +295,68 @@ void BaseForm::refreshForm() {
   // Last, so that no recalculation of the row before it shows anything.
   if (xb::WorkArea* wa = tableOrNull(); wa && wa->eof()) {
     showEmptyLook();
+    refuseTypingWhileEmpty();
     emit noDocument();
   }
   update();
+}
+
+namespace {
+
+const char kNoDocumentToType[] = "입력할 서류가 없습니다. 먼저 \"입력\"으로 새 서류를 만드세요.";
+
+// Keys typed into a box of the document while the form has none: told once
+// while the box keeps the focus, and taken by nobody.
+class EmptyTyping : public QObject {
+ public:
+  explicit EmptyTyping(BaseForm& form) : QObject(&form), form_(form) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) {
+      watched->setProperty("kvqcToldEmpty", false);
+      return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    xb::WorkArea* wa = form_.tableOrNull();
+    if (!wa || !wa->eof()) return false;
+    auto* k = static_cast<QKeyEvent*>(event);
+    const bool typing = k->key() == Qt::Key_Delete || k->key() == Qt::Key_Backspace ||
+                        (!k->text().isEmpty() && k->text().at(0).isPrint() &&
+                         !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
+    if (!typing) return false;
+    if (!watched->property("kvqcToldEmpty").toBool()) {
+      watched->setProperty("kvqcToldEmpty", true);
+      ui::message(QString::fromUtf8(kNoDocumentToType), form_.windowTitle(), ui::Icon::Information);
+    }
+    return true;
+  }
+
+ private:
+  BaseForm& form_;
+};
+
+}  // namespace
+
+void BaseForm::refuseTypingWhileEmpty() {
+  if (!emptyKeys_) emptyKeys_ = new EmptyTyping(*this);
+  xb::WorkArea* wa = tableOrNull();
+  auto refuse = [this](QWidget* w) {
+    if (w->property("kvqcRefusesEmpty").toBool()) return;
+    w->setProperty("kvqcRefusesEmpty", true);
+    w->installEventFilter(emptyKeys_);
+  };
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (!(w->focusPolicy() & Qt::TabFocus) && !(w->focusPolicy() & Qt::ClickFocus)) continue;
+    Binding b;
+    if (auto* i = qobject_cast<InputBox*>(w)) b = i->binding();
+    else if (auto* d = qobject_cast<DateBox*>(w)) b = d->binding();
+    bool ofDocument = b.bound() && b.area() == wa;
+    // A lookup's and the mix picker's boxes write into the document.
+    for (QWidget* p = w->parentWidget(); !ofDocument && p && p != this; p = p->parentWidget())
+      ofDocument = qobject_cast<HeaderLookup*>(p) || qobject_cast<MixPicker*>(p);
+    if (ofDocument || w == list_) refuse(w);
+  }
 }
 
 namespace {

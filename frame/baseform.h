@@ -108,12 +108,19 @@ class BaseForm : public QDialog, public shell::FormHost {
   // Gives the record list the focus; its row step brings ddocuno and
   // 현레코드위치 up to date and recalculates the document.
   void focusRecordList();
+  // The document's first box in tab order: shown, enabled, bound to a field
+  // of area 1 and taking what is typed as it is (not the number box, nor a
+  // lookup's or the mix picker's boxes, nor a result). Null when none.
+  QWidget* firstBox() const;
+  // The focus in the first box, its window active, so that the next keys
+  // are an entry of the document shown; the record list when there is none.
+  void focusFirstBox();
   // Redraws every bound box and the list from the current row. With no
   // current document the form looks as it did before any was shown: its
   // results, verdicts and captions as built, and noDocument() is emitted for
   // what draws results of its own (a grading curve).
   void refreshForm() override;
-  // After a deletion elsewhere: redrawn on a live document, the list in focus.
+  // After a deletion elsewhere: redrawn on a live document, the focus in its first box.
   void documentGone() override;
 
   // Print mode and inspection kind the form declares in its load step.
@@ -151,6 +158,9 @@ class BaseForm : public QDialog, public shell::FormHost {
   // The captions and result boxes as built, before any document was shown.
   void keepEmptyLook();
   void showEmptyLook();
+  // With no document the boxes of one refuse what is typed, with a word.
+  void refuseTypingWhileEmpty();
+  QObject* emptyKeys_ = nullptr;
   QList<std::pair<QPointer<QWidget>, QString>> emptyLook_;
 };
 

@@ -333,9 +333,10 @@ void RecordList::reload() {
     loading_ = false;
     rowStep();
     // Another workstation's deletion found by a redraw (a click's, a
-    // lookup's): the user is told why the form moved, and the keys typed
-    // next go to the list, not into the document shown instead.
+    // lookup's): the user is told why the form moved. The keys typed next
+    // are an entry of the document shown instead, in its first box.
     if (elsewhere) shell::tellDeletedDocument(&form_);
+    form_.focusFirstBox();
   }
   // A row the form appended itself and then listed opens the boxes again.
   closeBoxesAtEnd();

@@ -442,14 +442,15 @@ void leaveDeletedDocument(QWidget& box, xb::WorkArea& wa) {
   auto* f = qobject_cast<BaseForm*>(box.window());
   const bool moved = standOnLiveDocument(wa);
   if (f && f->recordList()) {
-    // The list steps onto a live document (or none) and recalculates it;
-    // the keys typed next go to the list, not into a box of that document.
+    // The list steps onto a live document (or none) and recalculates it.
     f->recordList()->reload();
     if (moved && f->tableOrNull() == &wa) f->recordList()->rowStep();
-    f->recordList()->setFocus(Qt::OtherFocusReason);
   } else if (moved && f) {
     f->refreshForm();
   }
+  // The keys typed next are an entry of the document shown now, in its
+  // first box (on an empty form that box refuses them with a word).
+  if (f) f->focusFirstBox();
 }
 
 bool standOnLiveDocument(xb::WorkArea& wa) {

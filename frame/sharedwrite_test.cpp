@@ -25,6 +25,7 @@
 #include "shell/documents.h"
 #include "shell/errors.h"
 #include "shell/test_plant.h"
+#include "platform/xbase/workstation_testing.h"
 
 namespace {
 
@@ -111,13 +112,17 @@ TEST(LiveDocument, AfterADeleteTheNextElseThePreviousElseNone) {
       EXPECT_TRUE(f->table().eof());
       EXPECT_TRUE(box->isReadOnly());
       EXPECT_TRUE(box->text().isEmpty());
+      // What was typed is refused with a word, once.
+      ASSERT_EQ(answers.seen().size(), 1);
+      EXPECT_EQ(answers.seen()[0].text, QStringLiteral("입력할 서류가 없습니다. 먼저 \"입력\"으로 새 서류를 만드세요."));
       // A new document opens the boxes again.
       f->findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
       QApplication::processEvents();
       EXPECT_FALSE(f->table().eof());
       EXPECT_FALSE(box->isReadOnly());
     }
-    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+    if (*c.expect)
+      for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
   }
 }
 
@@ -139,6 +144,103 @@ TEST(SharedWrite, ABoxOnADocumentDeletedElsewhereWritesNothing) {
   EXPECT_DOUBLE_EQ(p.row(2).values[12].toDouble(), 200);
   EXPECT_EQ(docuno(*f), "2026122401");
   EXPECT_DOUBLE_EQ(f->box(QStringLiteral("질량전"))->number(), 100);
+}
+
+// The other workstation, a process of its own, marks record `recno` of the table file deleted.
+void otherDeletes(const QString& file, int recno) {
+  const pid_t pid = xb::testing::spawn([&] {
+    auto t = xb::DbfTable::open(file, xb::OpenMode::Shared);
+    if (!t->lockRecord(recno)) return 3;
+    t->setDeleted(recno, true);
+    t->unlockRecord(recno);
+    t->flush();
+    return 0;
+  });
+  ASSERT_EQ(xb::testing::waitFor(pid), 0);
+}
+
+// Each key to whatever has the focus when it is pressed.
+void keysToFocus(const QString& text) {
+  for (QChar c : text) {
+    QWidget* to = QApplication::focusWidget();
+    if (!to) return;
+    if (c == QLatin1Char('\t'))
+      QTest::keyClick(to, Qt::Key_Tab);
+    else
+      QTest::keyClick(to, c.toLatin1());
+    QApplication::processEvents();
+  }
+}
+
+// However the shown document went (deleted elsewhere and found by a box
+// being left, or by a redraw; deleted here through the delete routine), the
+// form stands on a live document with the focus in its first box, and the
+// keys typed next, with no click, are an entry of that document. When none
+// is left, what is typed is refused with a word and nothing is written.
+TEST(SharedWrite, AfterADeletionTheNextKeysAreAnEntryOfTheFirstBox) {
+  enum class How { ElsewhereFoundByABox, ElsewhereFoundByARedraw, Here };
+  struct Case {
+    const char* name;
+    How how;
+    QStringList docs;
+  };
+  const Case cases[] = {
+      {"elsewhere, found leaving a box", How::ElsewhereFoundByABox, {"2026122401", "2026122402"}},
+      {"elsewhere, found by a redraw", How::ElsewhereFoundByARedraw, {"2026122401", "2026122402"}},
+      {"here", How::Here, {"2026122401", "2026122402"}},
+      {"elsewhere, the last one", How::ElsewhereFoundByABox, {"2026122401"}},
+      {"here, the last one", How::Here, {"2026122401"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SamplePlant p(c.docs);
+    auto f = openForm(p);
+    QList<ui::Message> seen;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      seen << m;
+      return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : m.defaultAnswer;
+    });
+    const int gone = f->table().recno();
+    ASSERT_EQ(gone, int(c.docs.size()));
+    switch (c.how) {
+      case How::ElsewhereFoundByABox:
+        otherDeletes(p.file(), gone);
+        typeInto(f->box(QStringLiteral("질량전")), QStringLiteral("1.2"), answers);
+        break;
+      case How::ElsewhereFoundByARedraw:
+        otherDeletes(p.file(), gone);
+        f->refreshForm();
+        break;
+      case How::Here:
+        f->findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->setFocus();
+        ASSERT_EQ(shell::deleteDocuments(*p.rt, docuno(*f), docuno(*f)).rows, 1);
+        f->refreshForm();  // as the bar redraws after the delete dialog
+        break;
+    }
+    QApplication::processEvents();
+    const bool told = c.how != How::Here;
+    ASSERT_EQ(seen.size(), told ? 1 : 0);
+    if (told) {
+      EXPECT_EQ(seen[0].text, shell::deletedDocumentText());
+    }
+    EXPECT_TRUE(p.row(gone).deleted);
+    QWidget* first = f->firstBox();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->objectName(), QStringLiteral("Dpk1"));
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    keysToFocus(QStringLiteral("20260305\t"));
+    if (c.docs.size() > 1) {
+      EXPECT_EQ(docuno(*f), "2026122401");
+      EXPECT_EQ(p.row(1).values[1].toDate(), QDate(2026, 3, 5));
+      EXPECT_EQ(seen.size(), told ? 1 : 0);
+    } else {
+      EXPECT_TRUE(f->table().eof());
+      ASSERT_EQ(seen.size(), told ? 2 : 1);
+      EXPECT_EQ(seen.last().text, QStringLiteral("입력할 서류가 없습니다. 먼저 \"입력\"으로 새 서류를 만드세요."));
+      EXPECT_NE(p.row(1).values[1].toDate(), QDate(2026, 3, 5));
+      EXPECT_TRUE(p.row(1).deleted);
+    }
+  }
 }
 
 // Another workstation changed the value shown: asked, the other's value

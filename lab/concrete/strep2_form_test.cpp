@@ -17,6 +17,8 @@
 #include "lab/concrete/strep2_form.h"
 #include "lab/concrete/strep_form.h"
 #include "lab/concrete/test_fixture.h"
+#include "plant/workstation_testing.h"
+#include "shell/documents.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
 #include "shell/contype.h"
@@ -436,6 +438,72 @@ TEST(CertificatePrint, EveryRowOfTheDocumentIsJudgedBeforeItsRowsAreCopied) {
   EXPECT_EQ(p.stored("STREP2", "PPA", 1).toString().trimmed(), "합격");
   EXPECT_EQ(f->table().recno(), 1);
   EXPECT_EQ(p.rt->g().text("pan4"), "합격");  // the publics stay the first row's
+}
+
+}  // namespace
+
+namespace {
+
+// The flexural certificate left with no document by a deletion here (the
+// delete dialog's routine and the bar's redraw): the focus in its first box,
+// and what is typed there or into a box clicked into refused with a word.
+TEST(CertificateScreen, KangdoLeftEmptyByADeletionRefusesTypingWithAWord) {
+  ConcretePlant p;
+  p.addRow("KANGDO", certificate("2026040101"));
+  auto f = openShown<concrete::KangdoForm>(p);
+  QList<ui::Message> seen;
+  ui::ScriptedAnswers answers([&](const ui::Message& m) {
+    seen << m;
+    return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : m.defaultAnswer;
+  });
+  ASSERT_EQ(shell::deleteDocuments(*p.rt, "2026040101", "2026040101").rows, 1);
+  f->refreshForm();
+  QApplication::processEvents();
+  ASSERT_TRUE(f->table().eof());
+  QWidget* first = f->firstBox();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), first);
+  const QString word = QStringLiteral("입력할 서류가 없습니다. 먼저 \"입력\"으로 새 서류를 만드세요.");
+  plant::testing::keys(QStringLiteral("12\t"));
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_EQ(seen[0].text, word);
+  frame::InputBox* strength = f->box(QStringLiteral("s281"));
+  ASSERT_NE(strength, nullptr);
+  QTest::mouseClick(strength, Qt::LeftButton, {}, strength->rect().center());
+  plant::testing::keys(QStringLiteral("30"));
+  ASSERT_EQ(seen.size(), 2);
+  EXPECT_EQ(seen[1].text, word);
+  EXPECT_TRUE(strength->text().trimmed().isEmpty());
+  EXPECT_TRUE(xb::Container::open(p.kdbf()).openTable("KANGDO")->isDeleted(1));
+}
+
+// Another workstation stores its remark while this one's shows the old one;
+// this one types its own and answers: 예 stores this one's, 아니오 keeps the
+// other's, and the box shows what the file holds.
+TEST(CertificateScreen, KangdoRemarkStoredElsewhereIsAskedAndTheAnswerIsInTheFile) {
+  for (const ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
+    SCOPED_TRACE(answer == ui::Answer::Yes ? "예" : "아니오");
+    ConcretePlant p;
+    p.addRow("KANGDO", certificate("2026040101"));
+    auto f = openShown<concrete::KangdoForm>(p);
+    const QString file = f->table().store().name();
+    QList<ui::Message> seen;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      seen << m;
+      return m.buttons == ui::Buttons::YesNo ? answer : m.defaultAnswer;
+    });
+    plant::testing::otherWrites(file, 1, {{"BIGO", QStringLiteral("BB")}});
+    frame::InputBox* remark = f->box(QStringLiteral("비고"));
+    ASSERT_NE(remark, nullptr);
+    QTest::mouseClick(remark, Qt::LeftButton, {}, remark->rect().center());
+    remark->selectAll();
+    plant::testing::keys(QStringLiteral("AA\t"));
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(seen[0].text.contains(QStringLiteral("BB"))) << seen[0].text.toStdString();
+    const QString want = answer == ui::Answer::Yes ? QStringLiteral("AA") : QStringLiteral("BB");
+    EXPECT_EQ(plant::testing::onFile(file, 1, "BIGO").toString().trimmed(), want);
+    EXPECT_EQ(remark->text().trimmed(), want);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QScrollArea>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include "plant/charts/chartrows.h"
@@ -98,6 +99,7 @@ StatsWindow::StatsWindow(shell::Runtime& rt, Family family, QWidget* parent)
   // typed text as the number it was read as); the focus stays in the grid.
   connect(Grid1, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
     if (filling_ || row < 0) return;
+    followFile();
     fillGrid();
     const QSignalBlocker quiet(Grid1);
     Grid1->setCurrentCell(row, column);
@@ -162,6 +164,7 @@ StatsWindow::StatsWindow(shell::Runtime& rt, Family family, QWidget* parent)
   });
   connect(Command1, &QPushButton::clicked, this, [this] { 자료삭제(); });
   connect(Command3, &QPushButton::clicked, this, &QDialog::close);
+  followFile();
   fillGrid();
   // The list as wide as its columns; the histogram stands to its right.
   Grid1->resize(rowGridWidth(*Grid1), Grid1->height());
@@ -258,9 +261,73 @@ void StatsWindow::gridEdited(int row, int column) {
     rows.replaceOver(m, now, rows.onDisk(m).value);
     shell::reportCommit(rt_, kRowArea, rows.tableUpdate());
   }
-  if (xb::compareValues(now, xb::fitValue(rows.field(pos), v)) != 0) {
-    copy.replace(field, now);
-    fillGrid();
+  if (xb::compareValues(now, xb::fitValue(rows.field(pos), v)) != 0) copy.replace(field, now);
+  // The row's mean and range follow its reading; every row shows the file's.
+  if (column >= 4) {
+    copy.go(Grid1->item(row, 0)->data(Qt::UserRole).toInt());
+    settleRow(copy);
+  }
+  followFile();
+  s.select(kCopyArea);
+  fillGrid();
+}
+
+void StatsWindow::followFile() {
+  xb::Session& s = rt_.session();
+  xb::WorkArea* copyArea = s.area(kCopyArea);
+  xb::WorkArea* rowArea = s.area(kRowArea);
+  if (!copyArea || !rowArea) return;
+  xb::WorkArea& copy = *copyArea;
+  xb::WorkArea& rows = *rowArea;
+  const int selected = s.selected();
+  const auto done = qScopeGuard([&] { s.select(selected); });
+  const std::vector<int> shownRows = copy.liveRecnos();
+  if (shownRows.empty()) return;
+  auto key = [](const xb::WorkArea& a) {
+    return text::alltrim(a.get("DOCUNO").toString()) + QLatin1Char('|') + QString::number(int(a.get("NO").toDouble()));
+  };
+  QSet<QString> documents;
+  for (int r : shownRows) {
+    copy.go(r);
+    documents.insert(text::alltrim(copy.get("DOCUNO").toString()));
+  }
+  const int docPos = rows.fieldPos("DOCUNO");
+  if (!docPos || !rows.fieldPos("NO")) return;
+  // The document's stored rows, each read again from the file.
+  QHash<QString, int> stored;
+  for (int r : rows.liveRecnos()) {
+    if (!documents.contains(text::alltrim(rows.valueAt(r, docPos - 1).toString()))) continue;
+    rows.go(r);
+    if (!rows.deleted()) stored.insert(key(rows), r);
+  }
+  const char* const shownFields[] = {"TDATE", "G", "SS281", "SS282", "SS283"};
+  for (int r : shownRows) {
+    copy.go(r);
+    const auto it = stored.constFind(key(copy));
+    if (it == stored.constEnd()) continue;
+    rows.go(*it);
+    bool readings = false;
+    for (const char* f : shownFields) {
+      const int from = rows.fieldPos(QString::fromLatin1(f)), to = copy.fieldPos(QString::fromLatin1(f));
+      if (!from || !to) continue;
+      const xb::Value v = rows.get(from);
+      if (xb::compareValues(copy.get(to), xb::fitValue(copy.field(to), v)) == 0) continue;
+      copy.replace(to, v);
+      readings = readings || qstrncmp(f, "SS", 2) == 0;
+    }
+    if (readings) settleRow(copy);
+  }
+}
+
+void StatsWindow::settleRow(xb::WorkArea& copy) {
+  if (copy.eof()) return;
+  const double a = copy.get("SS281").toDouble(), b = copy.get("SS282").toDouble(), c = copy.get("SS283").toDouble();
+  if (family_ == Family::Xr) {
+    copy.replace("XXAVE", pointValue(kind(), decimals(), a, b, c));
+    copy.replace("RR", subgroupRange(a, b, c, decimals()));
+  } else {
+    // The moving ranges follow at the next statistics.
+    copy.replace("XXAVE", enteredMean(decimals(), a, b, c));
   }
 }
 
@@ -293,6 +360,7 @@ void StatsWindow::히스토_데이타(bool recount) {
     g.set("UUL", doc.get("UL").toDouble());
     g.set("LLL", doc.get("LL").toDouble());
   }
+  followFile();
   xb::WorkArea& copy = *s.area(kCopyArea);
   const std::vector<int> recs = copy.liveRecnos();
   g.set("CNT1", int(recs.size()));
@@ -399,6 +467,7 @@ bool StatsWindow::그래프작성() {
     ok = false;
   }
   if (ok) {
+    followFile();
     xb::WorkArea& copy = *rt_.session().area(kCopyArea);
     std::vector<double> points, ranges;
     const std::vector<int> recs = copy.liveRecnos();

@@ -18,6 +18,7 @@
 class QLineEdit;
 namespace xb {
 class TableModel;
+class WorkArea;
 }
 class QPushButton;
 class QTableWidget;
@@ -80,6 +81,10 @@ class StatsWindow : public QDialog {
   friend class StatsCanvas;
   void fillGrid();
   void gridEdited(int row, int column);
+  // The copy's rows take what their stored rows hold in the file now.
+  void followFile();
+  // The current copy row's mean and range from its readings.
+  void settleRow(xb::WorkArea& copy);
   void showBoxes();
   void openDialog(bool sheet);
   void 자료삭제();

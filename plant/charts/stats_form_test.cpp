@@ -19,6 +19,8 @@
 #include "plant/charts/stats_form.h"
 #include "plant/charts/test_drawn.h"
 #include "plant/inspection/test_fixture.h"
+#include "plant/workstation_testing.h"
+#include "frame/boxes.h"
 #include "platform/num/num.h"
 #include "platform/report/layout.h"
 #include "shell/printer.h"
@@ -478,8 +480,9 @@ TEST(ChartWindow, FinenessModulusKeepsTwoDecimalsToTheCentreLine) {
   ASSERT_TRUE(book.finish());
 }
 
-// Moving to another cell shows the rows as the copy holds them and keeps the
-// focus in the grid: a typed text shows as the number it was read as.
+// An entry, and a move to another cell, show the rows as the file holds them
+// and keep the focus in the grid: a typed text shows as the number it was
+// read as.
 TEST(ChartWindow, AMoveToAnotherCellShowsTheRowsAgain) {
   WindowPlant p(charts::Family::Xr, 2);
   charts::StatsWindow w(*p.rt, charts::Family::Xr);
@@ -488,7 +491,8 @@ TEST(ChartWindow, AMoveToAnotherCellShowsTheRowsAgain) {
   w.Grid1->setFocus();
   w.Grid1->setCurrentCell(0, 4);
   w.Grid1->item(0, 4)->setText("28.40");
-  EXPECT_EQ(w.Grid1->item(0, 4)->text(), "28.40");
+  // The entry shows what the file holds at once.
+  EXPECT_EQ(w.Grid1->item(0, 4)->text(), "28.4");
   w.Grid1->setCurrentCell(1, 5);
   EXPECT_EQ(w.Grid1->item(0, 4)->text(), "28.4");
   EXPECT_EQ(w.Grid1->currentRow(), 1);
@@ -614,6 +618,97 @@ TEST(ChartWindow, EveryDrawingStaysInItsAreaClearOfTheControls) {
     charts::testing::expectClear(drawn, charts::testing::controls(surface->parentWidget(), surface), w.histogramArea());
     charts::testing::expectWholeColumns(*w.Grid1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Another workstation types a reading into the document's rows while this
+// window shows them: after this one's next entry the grid shows the file's
+// reading, and the means, ranges and limits are the file's, on the screen,
+// in the drawing and in the print copy.
+TEST(ChartWindow, AReadingStoredElsewhereIsShownAndCountedAfterTheNextEntry) {
+  WindowPlant p(charts::Family::Xr, 4);
+  charts::StatsWindow w(*p.rt, charts::Family::Xr);
+  w.show();
+  ASSERT_EQ(w.Grid1->rowCount(), 4);
+  ui::ScriptedAnswers answers;
+  // Row 1 as this window shows it: 23, 24.5, 21.5 (mean 23, range 3).
+  w.Grid1->item(0, 4)->setText("23");
+  w.Grid1->item(0, 5)->setText("24.5");
+  w.Grid1->item(0, 6)->setText("21.5");
+  w.Command2->click();
+  EXPECT_DOUBLE_EQ(w.Grid1->item(0, 7)->text().toDouble(), 23);
+  // The other workstation stores 20 over the 23.
+  const QString file = xb::Container::open(p.kdbf()).openTable("XBAR1")->path();
+  auto rowNo = [&](int no) {
+    auto t = xb::DbfTable::open(file);
+    for (int i = 1; i <= t->recordCount(); ++i)
+      if (!t->isDeleted(i) && t->read(i).values[t->fieldIndex("NO")].toInt() == no) return i;
+    return 0;
+  };
+  const int first = rowNo(1);
+  ASSERT_NE(first, 0);
+  plant::testing::otherWrites(file, first, {{"SS281", 20.0}, {"S281", 20.0}});
+  // This one types a reading of another row.
+  QApplication::setActiveWindow(&w);
+  const QModelIndex third = w.Grid1->model()->index(2, 4);
+  QTest::mouseClick(w.Grid1->viewport(), Qt::LeftButton, {}, w.Grid1->visualRect(third).center());
+  QApplication::processEvents();
+  plant::testing::keys(QStringLiteral("26\t"));
+  EXPECT_DOUBLE_EQ(plant::testing::onFile(file, rowNo(3), "SS281").toDouble(), 26);
+  EXPECT_TRUE(answers.seen().isEmpty());
+  EXPECT_DOUBLE_EQ(w.Grid1->item(0, 4)->text().toDouble(), 20);
+  w.Command2->click();
+  EXPECT_DOUBLE_EQ(w.Grid1->item(0, 7)->text().toDouble(), 22);
+  p.copy().go(int(w.Grid1->item(0, 0)->data(Qt::UserRole).toInt()));
+  EXPECT_DOUBLE_EQ(p.copy().get("XXAVE").toDouble(), 22);
+  EXPECT_DOUBLE_EQ(p.copy().get("RR").toDouble(), 4.5);
+  // The statistics are those of the file's rows: the mean of the means and ranges.
+  double means = 0, ranges = 0;
+  const std::vector<int> recs = p.copy().liveRecnos();
+  for (int r : recs) {
+    p.copy().go(r);
+    const double a = p.copy().get("SS281").toDouble(), b = p.copy().get("SS282").toDouble(),
+                 c = p.copy().get("SS283").toDouble();
+    means += charts::pointValue(charts::kStrength, 1, a, b, c);
+    ranges += charts::subgroupRange(a, b, c, 1);
+  }
+  EXPECT_NEAR(w.stats().avr, means / double(recs.size()), 1e-9);
+  EXPECT_NEAR(w.stats().rsum, ranges, 1e-9);
+  EXPECT_DOUBLE_EQ(w.drawing().xPolyline.at(0).size(), 4);
+  w.Command6->click();
+  xb::WorkArea& print = *p.rt->session().area(charts::kPrintArea);
+  print.go(1);
+  EXPECT_DOUBLE_EQ(print.get("SS281").toDouble(), 20);
+  EXPECT_DOUBLE_EQ(print.get("XXAVE").toDouble(), 22);
+}
+
+// A lower limit with more places than the document keeps is refused; the
+// keys after the message belong to the refused box, not to the next one.
+// Waits for the number boxes' refusal to give the refused box its focus again.
+TEST(XrChartScreen, DISABLED_ARefusedLimitKeepsTheKeysThatFollow) {
+  WindowPlant p(charts::Family::Xr, 3);
+  charts::ChartForm& f = *p.form;
+  QList<ui::Message> seen;
+  ui::ScriptedAnswers answers([&](const ui::Message& m) {
+    seen << m;
+    return m.defaultAnswer;
+  });
+  frame::InputBox* lower = f.box(QStringLiteral("하한"));
+  ASSERT_NE(lower, nullptr);
+  QApplication::setActiveWindow(&f);
+  QTest::mouseClick(lower, Qt::LeftButton, {}, lower->rect().center());
+  lower->selectAll();
+  plant::testing::keys(QStringLiteral("21.0027\t"));
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), lower);
+  plant::testing::keys(QStringLiteral("22\t"));
+  const QString file = f.table().store().name();
+  const int recno = f.table().recno();
+  EXPECT_DOUBLE_EQ(plant::testing::onFile(file, recno, "LL").toDouble(), 22);
+  EXPECT_EQ(plant::testing::onFile(file, recno, "TNO").toString().trimmed(), "");
 }
 
 }  // namespace

@@ -36,6 +36,12 @@
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/workstation_testing.h"
 #include "shell/test_plant.h"
+#include "shell/dataservices.h"
+#include "plant/workstation_testing.h"
+#include "frame/lookups.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 
 namespace equipment {
 namespace {
@@ -521,5 +527,55 @@ TEST(OldJungScreens, EachPageListsNumberDateAndTester) {
   EXPECT_EQ(headings(second->recordList()), (QStringList{"docuno=서류번호", "tdate=시험일자", "man=시 험 자"}));
 }
 
+// Another workstation deletes the only truck record shown: once told, the
+// form has no document, and what is typed next, in its first box or in a
+// box clicked into, is refused with a word; nothing reaches the file.
+TEST(ReconjuScreen, OnAFormLeftEmptyByADeletionElsewhereTypingIsRefusedWithAWord) {
+  Plant p;
+  auto f = openNew<ReconjuForm>(p);
+  const QString file = f->table().store().name();
+  const int shown = f->table().recno();
+  QList<ui::Message> seen;
+  ui::ScriptedAnswers answers([&](const ui::Message& m) {
+    seen << m;
+    return m.defaultAnswer;
+  });
+  plant::testing::otherDeletes(file, shown);
+  frame::InputBox* box = f->box(QStringLiteral("단위용적중량"));
+  ASSERT_NE(box, nullptr);
+  QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+  plant::testing::keys(QStringLiteral("500\t"));
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_EQ(seen[0].text, shell::deletedDocumentText());
+  EXPECT_TRUE(f->table().eof());
+  QWidget* first = f->firstBox();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), first);
+  const QString word = QStringLiteral("입력할 서류가 없습니다. 먼저 \"입력\"으로 새 서류를 만드세요.");
+  plant::testing::keys(QStringLiteral("12"));
+  ASSERT_EQ(seen.size(), 2);
+  EXPECT_EQ(seen[1].text, word);
+  plant::testing::keys(QStringLiteral("\t"));
+  // A box clicked into, and a lookup's code box.
+  QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+  plant::testing::keys(QStringLiteral("7"));
+  ASSERT_EQ(seen.size(), 3);
+  EXPECT_EQ(seen[2].text, word);
+  EXPECT_TRUE(box->text().trimmed().isEmpty());
+  plant::testing::keys(QStringLiteral("\t"));
+  auto* lookup = f->findChild<frame::HeaderLookup*>();
+  ASSERT_NE(lookup, nullptr);
+  QWidget* code = lookup->codeBox()->lineEdit();
+  QTest::mouseClick(code, Qt::LeftButton, {}, code->rect().center());
+  plant::testing::keys(QStringLiteral("1"));
+  ASSERT_EQ(seen.size(), 4);
+  EXPECT_EQ(seen[3].text, word);
+  EXPECT_TRUE(lookup->codeBox()->currentText().trimmed().isEmpty());
+  auto t = xb::DbfTable::open(file);
+  EXPECT_EQ(t->recordCount(), 1);
+  EXPECT_TRUE(t->isDeleted(1));
+}
+
 }  // namespace
 }  // namespace equipment
+

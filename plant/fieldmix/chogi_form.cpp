@@ -1,12 +1,16 @@
 #include "plant/fieldmix/chogi_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "frame/cells.h"
+#include "frame/sharedwrite.h"
+#include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/session.h"
@@ -38,6 +42,30 @@ const QStringList& plantSettingTexts() {
   return t;
 }
 
+namespace {
+
+// The grid's edits are the person's entries, each written when its cell is left.
+class SettingsModel : public xb::TableModel {
+ public:
+  SettingsModel(xb::WorkArea* area, ChogiForm& form, QObject* parent)
+      : xb::TableModel(area, plantSettingFields(), parent), form_(form) {}
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (role != Qt::EditRole || !index.isValid()) return false;
+    return form_.enterCell(index.row(), index.column(), value);
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    const QVariant v = xb::TableModel::data(index, role);
+    // What an editor opens on is what the user typed over.
+    if (role == Qt::EditRole && index.isValid()) form_.noteEdited(recnoAt(index.row()), index.column(), v);
+    return v;
+  }
+
+ private:
+  ChogiForm& form_;
+};
+
+}  // namespace
+
 ChogiForm::ChogiForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt) {
   setObjectName(QStringLiteral("chogi"));
   setWindowTitle(plantSettingTexts()[0]);
@@ -67,7 +95,7 @@ bool ChogiForm::openForm() {
   }
   grid_ = new QTableView(this);
   grid_->setObjectName(QStringLiteral("Grid11"));
-  model_ = new xb::TableModel(pp, plantSettingFields(), grid_);
+  model_ = new SettingsModel(pp, *this, grid_);
   model_->setHeadings(plantSettingHeadings());
   grid_->setModel(model_);
   frame::numberCells(grid_);
@@ -77,8 +105,76 @@ bool ChogiForm::openForm() {
   return true;
 }
 
-// Written when the screen closes, under the lock: an edit no longer waits
-// for the program's exit, and a refusal is told (the edits stay buffered).
+bool ChogiForm::enterCell(int row, int column, const QVariant& typed) {
+  xb::Session& s = rt_.session();
+  xb::WorkArea* pp = s.area(kPlantSettingsArea);
+  if (!pp || row < 0 || row >= model_->rowCount() || column < 0 || column >= plantSettingFields().size()) return false;
+  const QString field = plantSettingFields()[column];
+  const int pos = pp->fieldPos(field);
+  if (!pos) return false;
+  xb::Value v = typed;
+  // A text for a number field is taken only when it is a number.
+  if (frame::numberFieldType(pp->field(pos).type) && typed.typeId() == QMetaType::QString) {
+    static const QRegularExpression shape(QStringLiteral("^ *[+-]?(\\d+\\.?\\d*|\\.\\d+)? *$"));
+    if (!shape.match(typed.toString()).hasMatch()) return false;
+    v = num::val(typed.toString());
+  }
+  const int recno = pp->currentNumber(model_->recnoAt(row));
+  if (pp->eof() || pp->recno() != recno) pp->go(recno);
+  if (pp->eof()) return false;
+  // What the cell showed: what its editor opened on, else the row as this
+  // workstation holds it.
+  xb::Value shown = pp->get(pos);
+  if (edited_.recno == model_->recnoAt(row) && edited_.column == column && edited_.value.isValid())
+    shown = xb::fitValue(pp->field(pos), edited_.value);
+  edited_ = {};
+  if (xb::compareValues(xb::fitValue(pp->field(pos), v), shown) == 0) return true;
+  // A question's own loop takes the focus from the editor: its second
+  // commit of the same typing is no entry.
+  if (entering_) return false;
+  entering_ = true;
+  const int selected = s.selected();
+  struct Done {
+    bool& b;
+    xb::Session& s;
+    int selected;
+    ~Done() {
+      b = false;
+      s.select(selected);
+    }
+  } done{entering_, s, selected};
+  const frame::CellEntry entry =
+      frame::enterValues(*grid_, *pp, plantSettingHeadings()[column], {{field, v, QVariant(shown)}});
+  // The grid shows the row as the file holds it, the other cells too.
+  if (entry != frame::CellEntry::Refused && !pp->eof()) pp->rebase();
+  // The view is still closing the editor: the grid is drawn again after,
+  // the cursor where the user put it (in the cell Tab opened, still editing).
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        const QModelIndex at = grid_->currentIndex();
+        QWidget* focus = QApplication::focusWidget();
+        const bool inGrid = focus && (focus == grid_ || grid_->isAncestorOf(focus));
+        // An editor of a cell has the focus.
+        const bool editing = inGrid && focus != grid_;
+        model_->reload();
+        if (at.isValid() && at.row() < model_->rowCount()) {
+          const QModelIndex again = model_->index(at.row(), at.column());
+          if (grid_->currentIndex() != again) grid_->setCurrentIndex(again);
+          if (inGrid && !grid_->hasFocus() && !grid_->isAncestorOf(QApplication::focusWidget()))
+            grid_->setFocus(Qt::OtherFocusReason);
+          if (editing && !grid_->indexWidget(again) && QApplication::focusWidget() == grid_) grid_->edit(again);
+        }
+        grid_->viewport()->update();
+      },
+      Qt::QueuedConnection);
+  return entry == frame::CellEntry::Stored;
+}
+
+void ChogiForm::noteEdited(int recno, int column, const QVariant& shown) { edited_ = {recno, column, shown}; }
+
+// What no cell's entry wrote yet (none, as a rule) goes when the screen
+// closes, under the lock; a refusal is told and the edits stay buffered.
 void ChogiForm::commit() {
   if (committed_) return;
   committed_ = true;

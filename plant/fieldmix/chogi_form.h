@@ -1,9 +1,12 @@
 #pragma once
 // chogi, the plant correction settings ("Print를 위한 설정 작업"): the row of
 // PP opened at start-up in work area 88 edited in a grid of sixteen columns,
-// committed under the table lock when the screen closes.
+// each cell written to the file when it is left.
 #include <QDialog>
 #include <QStringList>
+#include <QVariant>
+
+#include "frame/sharedwrite.h"
 
 class QTableView;
 
@@ -33,6 +36,11 @@ class ChogiForm : public QDialog {
   bool openForm();
   QTableView* grid() const { return grid_; }
   xb::TableModel* model() const { return model_; }
+  // A cell typed and left: one entry over what the cell showed, named by its
+  // heading. False when nothing was stored.
+  bool enterCell(int row, int column, const QVariant& typed);
+  // The value a cell's editor opened on, for enterCell.
+  void noteEdited(int recno, int column, const QVariant& shown);
 
  protected:
   void done(int r) override;
@@ -40,10 +48,17 @@ class ChogiForm : public QDialog {
 
  private:
   void commit();
+  // What is typed into the grid is asked about where another changed it.
+  frame::ClashQuestion asks_;
   shell::Runtime& rt_;
   QTableView* grid_ = nullptr;
   xb::TableModel* model_ = nullptr;
   bool committed_ = false;
+  bool entering_ = false;
+  struct Edited {
+    int recno = 0, column = -1;
+    QVariant value;
+  } edited_;
 };
 
 }  // namespace fieldmix

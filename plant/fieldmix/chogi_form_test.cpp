@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
 #include <QLabel>
 #include <QTableView>
 
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/model.h"
+#include "platform/xbase/workarea.h"
+#include "plant/workstation_testing.h"
 #include "schema/schema.h"
 #include "shell/test_plant.h"
 
@@ -38,36 +42,89 @@ TEST(Chogi, GridTextsAndHeadings) {
   EXPECT_EQ(plantSettingTexts()[1], "벳차 : 판넬 1 호기, 2호기 물 W1/W2 적용 : W  물 QC 적용 : QC            '");
 }
 
-TEST(Chogi, AnEditIsCommittedWhenTheScreenCloses) {
+// A cell typed and left is in the file at once, each cell its own entry; a
+// value another workstation stored since the cell showed is asked about,
+// naming the cell by its heading, and the answer is in the file and on the
+// screen; closing the screen asks nothing more.
+TEST(Chogi, EachCellIsWrittenWhenLeftAndAnotherWorkstationsValueIsAskedAbout) {
   SettingsPlant p;
-  {
-    ChogiForm f(*p.rt);
-    ASSERT_TRUE(f.openForm());
-    ASSERT_TRUE(f.model()->setData(f.model()->index(0, 0), "W1"));
-    EXPECT_NE(p.storedW1w2(), "W1");  // not before the screen closes
-    ui::ScriptedAnswers answers;
-    f.reject();
-    EXPECT_TRUE(answers.seen().isEmpty());
+  const QString file = p.area(kPlantSettingsArea).store().name();
+  const int recno = p.area(kPlantSettingsArea).recno();
+  ChogiForm f(*p.rt);
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  QApplication::setActiveWindow(&f);
+  auto clickCell = [&](int row, int column) {
+    QTest::mouseClick(f.grid()->viewport(), Qt::LeftButton, {},
+                      f.grid()->visualRect(f.model()->index(row, column)).center());
+    QApplication::processEvents();
+  };
+  clickCell(0, 0);
+  QList<ui::Message> seen;
+  ui::Answer answer = ui::Answer::No;
+  ui::ScriptedAnswers answers([&](const ui::Message& m) {
+    seen << m;
+    return m.buttons == ui::Buttons::YesNo ? answer : m.defaultAnswer;
+  });
+  auto cell = [&](int column) { return f.model()->data(f.model()->index(0, column)).toString().trimmed(); };
+
+  plant::testing::keys(QStringLiteral("W1\t2\t"));
+  EXPECT_EQ(plant::testing::onFile(file, recno, "w1w2").toString().trimmed(), "W1");
+  EXPECT_EQ(plant::testing::onFile(file, recno, "bno").toString().trimmed(), "2");
+  EXPECT_TRUE(seen.isEmpty());
+
+  // The other workstation stores its value over what this one shows; this
+  // one types over it and answers.
+  struct Round {
+    const char* theirs;
+    ui::Answer answer;
+    const char* typed;
+    const char* stored;
+  };
+  for (const Round& r : {Round{"W2", ui::Answer::No, "W3", "W2"}, Round{"W1W2", ui::Answer::Yes, "W1", "W1"}}) {
+    SCOPED_TRACE(r.typed);
+    plant::testing::otherWrites(file, recno, {{"w1w2", QString::fromLatin1(r.theirs)}});
+    answer = r.answer;
+    seen.clear();
+    clickCell(0, 0);
+    plant::testing::keys(QString::fromLatin1(r.typed) + QStringLiteral("\t"));
+    QApplication::processEvents();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].title, QStringLiteral("저장 확인"));
+    EXPECT_TRUE(seen[0].text.contains(QStringLiteral("표면수"))) << seen[0].text.toStdString();
+    EXPECT_TRUE(seen[0].text.contains(QString::fromLatin1(r.theirs))) << seen[0].text.toStdString();
+    EXPECT_EQ(plant::testing::onFile(file, recno, "w1w2").toString().trimmed(), QString::fromLatin1(r.stored));
+    EXPECT_EQ(cell(0), QString::fromLatin1(r.stored));
+    EXPECT_EQ(plant::testing::onFile(file, recno, "bno").toString().trimmed(), "2");
   }
-  EXPECT_EQ(p.storedW1w2(), "W1");
+  seen.clear();
+  f.reject();
+  EXPECT_TRUE(seen.isEmpty());
   ChogiForm again(*p.rt);
   ASSERT_TRUE(again.openForm());
   EXPECT_EQ(again.model()->data(again.model()->index(0, 0)).toString().trimmed(), "W1");
 }
 
-TEST(Chogi, ARefusedLockIsToldAndTheEditKept) {
+// An entry whose lock is refused is told and kept; closing the screen writes it.
+TEST(Chogi, ARefusedLockIsToldAndTheEntryWrittenAtTheClose) {
   SettingsPlant p;
-  ChogiForm f(*p.rt);
-  ASSERT_TRUE(f.openForm());
-  ASSERT_TRUE(f.model()->setData(f.model()->index(0, 3), "QC"));
-  auto other = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("PP");
-  ASSERT_TRUE(other->lockTable(1));
-  ui::ScriptedAnswers answers;
-  f.reject();
-  other->unlockTable();
-  ASSERT_EQ(answers.seen().size(), 1);
-  EXPECT_TRUE(p.area(kPlantSettingsArea).modified());
-  EXPECT_EQ(p.area(kPlantSettingsArea).get("wqc").toString().trimmed(), "QC");
+  const QString file = p.area(kPlantSettingsArea).store().name();
+  const int recno = p.area(kPlantSettingsArea).recno();
+  {
+    ChogiForm f(*p.rt);
+    ASSERT_TRUE(f.openForm());
+    auto other = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("PP");
+    ASSERT_TRUE(other->lockTable(1));
+    ui::ScriptedAnswers answers;
+    f.model()->setData(f.model()->index(0, 3), "QC");
+    other->unlockTable();
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_NE(plant::testing::onFile(file, recno, "wqc").toString().trimmed(), "QC");
+    EXPECT_EQ(p.area(kPlantSettingsArea).get("wqc").toString().trimmed(), "QC");
+    f.reject();
+    EXPECT_EQ(answers.seen().size(), 1);
+  }
+  EXPECT_EQ(plant::testing::onFile(file, recno, "wqc").toString().trimmed(), "QC");
 }
 
 }  // namespace

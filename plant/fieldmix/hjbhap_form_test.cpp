@@ -23,6 +23,8 @@
 #include "platform/xbase/session.h"
 #include "schema/schema.h"
 #include "plant/fieldmix/test_fixture.h"
+#include "plant/workstation_testing.h"
+#include "shell/dataservices.h"
 
 namespace fieldmix {
 namespace {
@@ -312,6 +314,44 @@ TEST(FieldMixScreens, AMixWithoutGravelIsToldOnceAndTheFirstCloseCloses) {
         "NHJBHAP", {{"docuno", "2026031501"}, {"msx", "1"}, {"sno", 9.0}, {"hon", 1.0}, {"m3", 2.0}, {"time", "08:30"}},
         "S1표면수");
   }
+}
+
+}  // namespace
+}  // namespace fieldmix
+
+namespace fieldmix {
+namespace {
+
+// Another workstation deletes the field mix shown while this one's user
+// types a sludge rate: told, and on the live document the focus is in its
+// first box, where the keys typed next, with no click, are stored.
+TEST(Hjbhap, AfterADeletionElsewhereTheNextKeysAreStoredInTheFirstBox) {
+  FieldMixPlant p({doc("2026031501", 7), doc("2026031502", 7)});
+  auto f = shell::testing::openShown<HjbhapForm>(p);
+  const int shown = f->table().recno(), live = shown == 1 ? 2 : 1;
+  const QString file = f->table().store().name();
+  QList<ui::Message> seen;
+  ui::ScriptedAnswers answers([&](const ui::Message& m) {
+    seen << m;
+    return m.defaultAnswer;
+  });
+  plant::testing::otherDeletes(file, shown);
+  frame::InputBox* sludge = f->box(QStringLiteral("Embossedfield2"));
+  ASSERT_NE(sludge, nullptr);
+  QTest::mouseClick(sludge, Qt::LeftButton, {}, sludge->rect().center());
+  sludge->selectAll();
+  plant::testing::keys(QStringLiteral("1.2\t"));
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_EQ(seen[0].text, shell::deletedDocumentText());
+  EXPECT_EQ(f->table().recno(), live);
+  QWidget* first = f->firstBox();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), first) << first->objectName().toStdString();
+  const plant::testing::Entry e = plant::testing::entryFor(first);
+  ASSERT_FALSE(e.field.isEmpty());
+  plant::testing::keys(e.keys + QStringLiteral("\t"));
+  EXPECT_TRUE(e.stored(plant::testing::onFile(file, live, e.field))) << first->objectName().toStdString();
+  EXPECT_EQ(seen.size(), 1);
 }
 
 }  // namespace

@@ -14,8 +14,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "frame/baseform.h"
 #include "frame/mixbrow.h"
 #include "frame/numbering.h"
+#include "frame/recordlist.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
@@ -652,7 +654,25 @@ void BatchImportForm::makeRecord() {
   if (m == Made::Made || m == Made::CommitFailed) {
     MSG->setText(countText(opening_.count));
     if (b && batchRecno()) showBatches();  // a blank series filled in
+    showOnHost();
   }
+}
+
+void BatchImportForm::showOnHost() {
+  // The host stands on the new record and shows it computed, as a click on
+  // it in the host's list does: its number, the search box, the results.
+  auto* host = qobject_cast<frame::BaseForm*>(parentWidget());
+  if (!host || !host->tableOrNull()) return;
+  xb::Session& s = rt_.session();
+  const int selected = s.selected();
+  if (frame::RecordList* list = host->recordList()) {
+    list->reload();
+    list->rowStep();
+  } else {
+    host->화면계산표시();
+    host->refreshForm();
+  }
+  s.select(selected);
 }
 
 }  // namespace production

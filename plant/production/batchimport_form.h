@@ -84,6 +84,7 @@ class BatchImportForm : public QDialog {
   void mark(List& l, int column);
   void place(List& l, int pos);
   void closeArea(List& l);
+  void showOnHost();
   int useLocal(const QString& path, const QString& alias);
 
   shell::Runtime& rt_;

@@ -19,6 +19,11 @@
 #include "plant/production/gongjung_form.h"
 #include "plant/weighing/test_fixture.h"
 #include "plant/production/batchimport_testing.h"
+#include "plant/workstation_testing.h"
+#include "frame/docsearch.h"
+#include "frame/recordlist.h"
+#include "frame/boxes.h"
+#include <QComboBox>
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -54,7 +59,10 @@ void table(const QString& path, const QList<xb::Field>& fields, const QList<Valu
 // `files` the share holds none of the day's files.
 struct SharePlant : shell::testing::Plant {
   QWidget host;
-  explicit SharePlant(const QString& form, bool driveC = true, bool files = true) {
+  // Without `mixFile` the workstation has no MDBF\MDESIGN1; with `formHost`
+  // the plant is only started, for a test form to be opened as the host.
+  explicit SharePlant(const QString& form, bool driveC = true, bool files = true, bool mixFile = true,
+                      bool formHost = false) {
     frame::setToday(QDate(2001, 7, 5));
     if (driveC) set("drives/C", dir.filePath("c"));
     rt->paths() = paths::Mapper(rt->installation().settings());
@@ -63,10 +71,15 @@ struct SharePlant : shell::testing::Plant {
       table(dir.filePath("c/KVCHUL/chul_sup/data/DA000000.DBF"), kBatch.mid(0, 4), {});
       table(dir.filePath("c/KVCHUL/RCHUL/SODBF/SO000000.DBF"), kInvoice, {});
     }
-    table(ws() + "/MDBF/MDESIGN1.DBF",
-          {{"CODE", FieldType::Numeric, 4}, {"GMAX", FieldType::Character, 3}, {"HCGD", FieldType::Numeric, 5, 1},
-           {"SLMP", FieldType::Numeric, 5, 1}, {"TYPE", FieldType::Character, 15}},
-          {{{"CODE", 1007.0}, {"TYPE", "25-24-15"}}, {{"CODE", 5.0}, {"GMAX", "25"}, {"HCGD", 240.0}, {"SLMP", 15.0}}});
+    if (mixFile)
+      table(ws() + "/MDBF/MDESIGN1.DBF",
+            {{"CODE", FieldType::Numeric, 4}, {"GMAX", FieldType::Character, 3}, {"HCGD", FieldType::Numeric, 5, 1},
+             {"SLMP", FieldType::Numeric, 5, 1}, {"TYPE", FieldType::Character, 15}},
+            {{{"CODE", 1007.0}, {"TYPE", "25-24-15"}}, {{"CODE", 5.0}, {"GMAX", "25"}, {"HCGD", 240.0}, {"SLMP", 15.0}}});
+    if (formHost) {
+      start();
+      return;
+    }
     startWith(host, form);
     rt->g().set("finame", form);
   }
@@ -352,6 +365,106 @@ TEST(BatchImportScreen, OpensOverEveryHostWithAndWithoutTheDaysFiles) {
       for (const ui::Message& m : boxes.seen()) EXPECT_NE(m.text, QStringLiteral("화일 열기 에라 ...."));
       f.Command1->click();
     }
+}
+
+}  // namespace
+}  // namespace production
+
+namespace production {
+namespace {
+
+// The workstation has no copy of series 1's mixes; the plant's mix of the
+// batch is one another workstation designed after this one started. The
+// import makes the copy from the plant's series, names the record by that
+// mix, and the process control report behind it stands on the record
+// computed, its number in the search box, as a click on it in the list does.
+TEST(BatchImportScreen, WithoutTheSeriesFileTheCopyIsMadeAndTheHostShowsTheRecordComputed) {
+  SharePlant p("GONGJUNG", true, true, false, true);
+  p.g.set("qc_bp", 1);
+  const QString workingFile = QDir(p.ws()).filePath("MDBF/mdesign1.dbf");
+  ASSERT_FALSE(QFileInfo::exists(workingFile));
+  // The last document, of another mix, with its set values and verdicts.
+  {
+    auto md = xb::Container::open(schema::containerPath(p.data(), schema::kMixContainer)).openTable("MDESIGN");
+    xb::Row m = md->blankRow();
+    for (const auto& [f, v] : std::map<QString, QVariant>{{"MSX", "1"}, {"CODE", 1009.0}, {"TYPE", "25-30-15"},
+                                                          {"G25", 3001.0}, {"SAND", 700.0}, {"CEMENT", 350.0},
+                                                          {"WATER", 170.0}})
+      m.values[md->fieldIndex(f)] = v;
+    md->append(m);
+    p.rt->session().area(50)->refresh();
+  }
+  p.addRow("GONGJUNG", "2001070301",
+           {{"TDATE", QDate(2001, 7, 3)}, {"MSX", "1"}, {"SNO", 1009.0}, {"M3", 1.0}, {"BP", 1.0}, {"HMULT", 1.0},
+            {"HON", 1.0}, {"TYPE", "25-30-15"}, {"SIL1", "  3001"}, {"SIR1", "  1000"}, {"OC1", "   2"},
+            {"PA1", QStringLiteral("불량")}});
+  auto host = shell::testing::openShown<GongjungForm>(p);
+  ui::ScriptedAnswers boxes([](const ui::Message& m) {
+    return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+  });
+  {
+    auto md = xb::Container::open(schema::containerPath(p.data(), schema::kMixContainer)).openTable("MDESIGN");
+    plant::testing::otherAppends(md->path(), {{"MSX", "1"}, {"CODE", 1007.0}, {"TYPE", "25-24-15"}, {"G25", 500.0},
+                                              {"SAND", 800.0}, {"CEMENT", 300.0}, {"WATER", 170.0}, {"ADM", 3.0},
+                                              {"GMAX", "25"}, {"HCGD", 24.0}, {"SLMP", 150.0}});
+  }
+  BatchImportForm f(*p.rt, host.get());
+  f.chooseDay(0);
+  f.chooseDay(0);
+  f.Grid1->setCurrentCell(timeRow(f.Grid1, 2, "09:40"), 1);
+  f.l_time1();
+  const qsizetype told = boxes.seen().size();
+  f.makeRecord();
+  for (qsizetype i = told; i < boxes.seen().size(); ++i) ADD_FAILURE() << boxes.seen()[i].text.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(workingFile));
+  auto t = p.stored("GONGJUNG");
+  const int recno = t->recordCount();
+  const xb::Row r = t->read(recno);
+  auto value = [&](const char* name) { return r.values[t->fieldIndex(QString::fromLatin1(name))].toString(); };
+  EXPECT_EQ(value("docuno").trimmed(), "2001070401");
+  EXPECT_EQ(value("type").trimmed(), "25-24-15");
+  // Computed for the batch's mix and volume (G1 500 for 2 m3), and shown so.
+  EXPECT_EQ(value("sil1"), "  1000");
+  EXPECT_EQ(value("sil5"), "  1600");
+  xb::WorkArea& wa = host->table();
+  ASSERT_FALSE(wa.eof());
+  EXPECT_EQ(wa.recno(), recno);
+  EXPECT_EQ(host->box(QStringLiteral("설정1"))->text().trimmed(), "1000");
+  EXPECT_EQ(host->search()->box()->text().trimmed(), "2001070401");
+  EXPECT_EQ(p.g.text("ddocuno").trimmed(), "2001070401");
+  // A click on the record in the list changes nothing of what is shown.
+  const QString shownVerdict = host->box(QStringLiteral("판정1"))->text();
+  host->recordList()->rowStep();
+  EXPECT_EQ(host->box(QStringLiteral("설정1"))->text().trimmed(), "1000");
+  EXPECT_EQ(host->box(QStringLiteral("판정1"))->text(), shownVerdict);
+  f.Command1->click();
+}
+
+// The grading switch shows the document's, as the file holds it: after a
+// move, and after another workstation set it on the document shown.
+TEST(GongjungSwitches, TheGradingSwitchShowsTheFilesValue) {
+  weighing::testing::WeighingPlant p;
+  p.addRow("GONGJUNG", {{"DOCUNO", "2026030201"}, {"MSX", "1"}, {"SNO", 7.0}, {"M3", 2.0}, {"BP", 1.0}, {"AD", 1.0}});
+  p.addRow("GONGJUNG", {{"DOCUNO", "2026030202"}, {"MSX", "1"}, {"SNO", 7.0}, {"M3", 2.0}, {"BP", 1.0}, {"AD", 0.0}});
+  auto f = shell::testing::openShown<GongjungForm>(p);
+  ui::ScriptedAnswers quiet;
+  auto* grading = f->findChild<QComboBox*>(QStringLiteral("Combo3"));
+  ASSERT_NE(grading, nullptr);
+  EXPECT_EQ(grading->currentText(), QStringLiteral("입도계산  함"));
+  f->recordList()->setCurrentIndex(f->recordList()->listModel()->index(0, 0));
+  EXPECT_EQ(f->table().get("docuno").toString().trimmed(), "2026030201");
+  EXPECT_EQ(grading->currentText(), QStringLiteral("입도계산안함"));
+  f->recordList()->setCurrentIndex(f->recordList()->listModel()->index(1, 0));
+  EXPECT_EQ(grading->currentText(), QStringLiteral("입도계산  함"));
+  // The other workstation sets the switch of the document shown; this one
+  // types a weighed value and leaves it.
+  const int recno = f->table().recno();
+  plant::testing::otherWrites(f->table().store().name(), recno, {{"AD", 1.0}});
+  weighing::testing::type(*f, QStringLiteral("계량1"), QStringLiteral("1001"));
+  EXPECT_EQ(plant::testing::onFile(f->table().store().name(), recno, "sir1").toString().trimmed(), "1001");
+  EXPECT_DOUBLE_EQ(plant::testing::onFile(f->table().store().name(), recno, "ad").toDouble(), 1);
+  EXPECT_EQ(grading->currentText(), QStringLiteral("입도계산안함"));
+  EXPECT_TRUE(quiet.seen().isEmpty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "frame/numbering.h"
+#include "mix/series_files.h"
 #include "platform/num/num.h"
 #include "platform/paths/mapper.h"
 #include "platform/text/text.h"
@@ -84,10 +85,15 @@ bool newRecord(shell::Runtime& rt, xb::WorkArea& host, const QDate& day, Opening
   return true;
 }
 
-// The series' mix file, MDBF\MDESIGN<series> of the workstation folder.
+// The series' mix file, MDBF\MDESIGN<series> of the workstation folder; one
+// the workstation lacks is made from the plant's mixes of the series, as the
+// mix screens make theirs. Empty when it can be neither found nor made.
 QString mixFilePath(shell::Runtime& rt, const QString& series) {
-  const QString mdbf = existing(rt.paths().config().workFolder, QStringLiteral("MDBF"));
-  return existing(mdbf, QStringLiteral("MDESIGN%1.DBF").arg(series));
+  try {
+    return mix::workingCopy(rt, QStringLiteral("MDESIGN"), series);
+  } catch (const xb::Error&) {
+    return {};
+  }
 }
 
 // The browse's title names the series in mmsx, a public of the mix screens.

@@ -286,11 +286,17 @@ void GongjungForm::build() {
   auto* bar = new frame::ButtonBar(*this, this, true);
   bar->setGeometry(20, 748, 1035, 40);
 
-  // The plant shown is the document's; the switch shows the document's too
-  // (it showed "입도계산  함" whatever the document held).
-  xb::WorkArea& wa = table();
-  plant_->setCurrentIndex(!wa.eof() && wa.get("bp").toDouble() == 1 ? 0 : 1);
-  grading_->setCurrentIndex(!wa.eof() && wa.get("ad").toDouble() == 1 ? 1 : 0);
+  // The plant and the switch show the document's, as the file holds them,
+  // after every redraw (a move, an entry, an answer).
+  showSwitches();
+  connect(this, &frame::BaseForm::refreshed, this, [this] { showSwitches(); });
+}
+
+void GongjungForm::showSwitches() {
+  xb::WorkArea* wa = tableOrNull();
+  const bool doc = wa && !wa->eof();
+  if (plant_) plant_->setCurrentIndex(doc && wa->get("bp").toDouble() == 1 ? 0 : 1);
+  if (grading_) grading_->setCurrentIndex(doc && wa->get("ad").toDouble() == 1 ? 1 : 0);
 }
 
 void GongjungForm::showTimes() {

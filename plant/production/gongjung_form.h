@@ -51,6 +51,7 @@ class GongjungForm : public frame::BaseForm {
 
  private:
   void showTimes();
+  void showSwitches();
   int recalcs_ = 0;
   QString gravelToldFor_;  // the document last told its mix has no gravel
   QComboBox* import_ = nullptr;

@@ -11,6 +11,9 @@
 #include "plant/weighing/dong_form.h"
 #include "plant/weighing/test_fixture.h"
 #include "plant/weighing/wcon_form.h"
+#include "plant/workstation_testing.h"
+#include <QApplication>
+#include <QTest>
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
 #include "shell/dataservices.h"
@@ -250,6 +253,53 @@ TEST(DongScreen, PrintingRecalculatesEveryRowOfTheDocument) {
   EXPECT_EQ(p.text("DONG", "PA1", 4).trimmed(), p.good2());
   EXPECT_TRUE(p.text("DONG", "SU1", 3).trimmed().isEmpty()) << "another document";
   EXPECT_FALSE(f->table().modified());
+}
+
+}  // namespace
+
+namespace {
+
+// Another workstation deletes the batch shown; this one's user, typing a
+// weighed mass, is told, and stands on a live batch with the focus in its
+// first box: the keys typed next, with no click, are stored there.
+TEST(WeighingScreens, AfterADeletionElsewhereTheNextKeysAreStoredInTheFirstBox) {
+  for (const QString& table : {QStringLiteral("DONG"), QStringLiteral("WCON")}) {
+    SCOPED_TRACE(table.toStdString());
+    WeighingPlant p;
+    p.addBatch(table, "2026030201");
+    p.addBatch(table, "2026030202");
+    std::unique_ptr<frame::BaseForm> f;
+    if (table == u"DONG")
+      f = openShown<weighing::DongForm>(p);
+    else
+      f = openShown<weighing::WconForm>(p);
+    const int shown = f->table().recno(), live = shown == 1 ? 2 : 1;
+    const QString file = f->table().store().name();
+    QList<ui::Message> seen;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      seen << m;
+      return m.defaultAnswer;
+    });
+    plant::testing::otherDeletes(file, shown);
+    frame::InputBox* weighed = f->box(QStringLiteral("계량1"));
+    ASSERT_NE(weighed, nullptr);
+    QTest::mouseClick(weighed, Qt::LeftButton, {}, weighed->rect().center());
+    weighed->selectAll();
+    plant::testing::keys(QStringLiteral("2540\t"));
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].text, shell::deletedDocumentText());
+    EXPECT_EQ(f->table().recno(), live);
+    QWidget* first = f->firstBox();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), first) << first->objectName().toStdString();
+    const plant::testing::Entry e = plant::testing::entryFor(first);
+    ASSERT_FALSE(e.field.isEmpty());
+    plant::testing::keys(e.keys + QStringLiteral("\t"));
+    EXPECT_TRUE(e.stored(plant::testing::onFile(file, live, e.field)))
+        << first->objectName().toStdString() << " " << e.field.toStdString() << " "
+        << plant::testing::onFile(file, live, e.field).toString().toStdString();
+    EXPECT_EQ(seen.size(), 1);
+  }
 }
 
 }  // namespace
