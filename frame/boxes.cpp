@@ -149,7 +149,8 @@ bool onlyNumberCharacters(const QString& t) {
 
 const char kNotNumber[] = "숫자만 입력 하세요!!";
 const char kNotNumberNamed[] = "%1 난에는 숫자만 입력 하세요!!";
-const char kTooWide[] = "입력한 값이 너무 큽니다!! %1 난에는 %2 자리까지 들어갑니다.";
+const char kTooWide[] = "입력한 값이 너무 큽니다!! %1 난에는 %2 까지 들어갑니다.";
+const char kTooLong[] = "입력한 값이 너무 큽니다!! %1 난에는 %2 자리까지 들어갑니다.";
 const char kNotInMask[] = "%1 난에는 %2 형식으로 입력 하세요!!";
 
 // "'시험전 질량'", or "이" where nothing on the form names the box.
@@ -330,11 +331,27 @@ namespace {
 // Fields written in characters with a fixed number of places.
 bool placedType(xb::FieldType t) { return t == xb::FieldType::Numeric || t == xb::FieldType::Float; }
 
-// The field's own picture, for the message where no mask says more.
-QString fieldPicture(const xb::Field& f) {
-  const int places = f.decimals;
-  const int whole = qMax(1, f.width - (places > 0 ? places + 1 : 0));
-  return QString(whole, u'9') + (places > 0 ? QStringLiteral(".") + QString(places, u'9') : QString());
+// Thousands separators into the whole part of a drawn number ("1234.5" ->
+// "1,234.5", "9999" -> "9,999").
+QString grouped(QString s) {
+  const int sign = s.startsWith(u'-') || s.startsWith(u'+') ? 1 : 0;
+  int point = int(s.indexOf(u'.'));
+  if (point < 0) point = int(s.size());
+  for (int at = point - 3; at > sign; at -= 3) s.insert(at, u',');
+  return s;
+}
+
+// A picture of `whole` digits and `places` places, as a mask writes it.
+QString pictureOf(int whole, int places, bool separators) {
+  const QString w = QString(qMax(1, whole), u'9');
+  return (separators ? grouped(w) : w) + (places > 0 ? QStringLiteral(".") + QString(places, u'9') : QString());
+}
+
+// `v` with `places` places, grouped by threes where the mask draws separators.
+QString drawNumber(double v, int places, bool separators) {
+  const double r = num::round(v, places);
+  const QString s = QString::number(r == 0 ? 0.0 : r, 'f', places);
+  return separators ? grouped(s) : s;
 }
 
 int placesOf(const QString& t) {
@@ -343,43 +360,29 @@ int placesOf(const QString& t) {
   return point < 0 ? 0 : int(s.size()) - point - 1;
 }
 
-// The value written into the field's width with all its places, as typed:
-// the run time would give up places, or write asterisks, where it is not.
-bool holdsExactly(const xb::Field& f, double v, int places) {
-  if (!placedType(f.type)) return valueFits(f, v);
-  if (!std::isfinite(v)) return false;
-  // The run time gives up places a value does not have: 3 fits N(6,5).
-  const int p = qMin(places, f.decimals);
-  const double r = num::round(v, p);
-  return QString::number(r == 0 ? 0.0 : r, 'f', p).size() <= f.width;
-}
-
 }  // namespace
 
 QString InputBox::bare(const QString& typed) const {
   return validator_ && validator_->numeric() ? validator_->bare(typed) : typed;
 }
 
-std::optional<xb::NumberRoom> InputBox::numberRoom() const {
+std::optional<xb::NumberRoom> InputBox::numberRoom(int field) const {
   xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
-  const int pos = wa ? wa->fieldPos(binding_.field) : 0;
-  return pos ? wa->store().numberRoom(pos - 1) : std::nullopt;
+  const int pos = field >= 0 ? field + 1 : wa ? wa->fieldPos(binding_.field) : 0;
+  return wa && pos ? wa->store().numberRoom(pos - 1) : std::nullopt;
 }
 
 QString InputBox::picture() const {
-  if (const auto room = numberRoom(); room && !(validator_ && validator_->numeric()))
-    return QString(qMax(1, room->whole), u'9') +
-           (room->places > 0 ? QStringLiteral(".") + QString(room->places, u'9') : QString());
+  // What the box takes is within both its mask and what its field holds.
+  std::optional<xb::NumberRoom> room = numberRoom();
   const xb::Field* f = numberField();
-  const bool placed = f && placedType(f->type);
-  if (validator_ && validator_->numeric()) {
-    if (!placed || f->decimals >= validator_->decimals()) return validator_->mask();
-    // The mask has more places than the field holds: the field's are meant.
-    const QString m = validator_->mask();
-    const int point = int(m.indexOf(u'.'));
-    return f->decimals > 0 ? m.left(point + 1 + f->decimals) : m.left(point);
-  }
-  return placed ? fieldPicture(*f) : QString();
+  if (!room && f && placedType(f->type)) room = xb::fieldRoom(*f);
+  if (!room && f && f->type == xb::FieldType::Integer) room = xb::NumberRoom{10, 0};
+  const bool masked = validator_ && validator_->numeric();
+  if (!masked) return room ? pictureOf(room->whole, room->places, false) : QString();
+  if (!room) return validator_->mask();
+  return pictureOf(qMin(room->whole, validator_->intDigits()), qMin(room->places, validator_->decimals()),
+                   validator_->grouped());
 }
 
 Refusal InputBox::check(const QString& candidate) const {
@@ -413,8 +416,10 @@ Refusal InputBox::check(const QString& candidate) const {
   }
   if (!f) return Refusal::None;
   if (numericType(f->type)) {
+    // A person's number goes in as typed or not at all: the run time's
+    // giving up places, or rounding them away, is for what a step computes.
     if (placedType(f->type) && placesOf(typed) > f->decimals) return Refusal::NotInMask;
-    if (!holdsExactly(*f, v, placesOf(typed))) return Refusal::TooWide;
+    if (!xb::fitsAsTyped(*f, v, placesOf(typed))) return Refusal::TooWide;
     // A server's column may hold fewer digits than the field shows.
     if (const auto room = numberRoom()) {
       if (placesOf(typed) > room->places) return Refusal::NotInMask;
@@ -435,10 +440,11 @@ void InputBox::tell(Refusal r) const {
     text = name == QStringLiteral("이") ? QString::fromUtf8(kNotNumber) : QString::fromUtf8(kNotNumberNamed).arg(name);
   else if (r == Refusal::NotInMask)
     text = QString::fromUtf8(kNotInMask).arg(name, picture());
-  else if (const auto room = numberRoom())
-    text = QString::fromUtf8(kTooWide).arg(name).arg(room->whole + room->places);
+  else if (const QString p = picture(); !p.isEmpty())
+    text = QString::fromUtf8(kTooWide).arg(name, p);
   else
-    text = QString::fromUtf8(kTooWide).arg(name).arg(numberField() ? numberField()->width : 0);
+    // A number kept in a text field: as many characters as the field has.
+    text = QString::fromUtf8(kTooLong).arg(name).arg(numberField() ? numberField()->width : 0);
   ui::message(text, QString(), ui::Icon::Warning);
 }
 
@@ -491,19 +497,24 @@ QString InputBox::display() const {
   const xb::Value v = wa->get(pos);
   switch (f.type) {
     case xb::FieldType::Double:
-      // A double of a server's view whose places the driver did not tell
-      // (decimals 0) shows the value as stored, not cut to a whole number.
-      if (f.decimals == 0) return num::shortest(v.toDouble());
-      [[fallthrough]];
     case xb::FieldType::Numeric:
     case xb::FieldType::Float:
-    case xb::FieldType::Currency:
-      // As a mask with separators draws it, where it has the field's places.
-      if (validator_ && validator_->grouped() && validator_->decimals() >= f.decimals) {
-        const QString drawn = num::transform(v.toDouble(), validator_->mask()).trimmed();
-        if (!drawn.contains(u'*')) return drawn;
-      }
-      return num::str(v.toDouble(), f.width, f.decimals).trimmed();
+    case xb::FieldType::Currency: {
+      const double d = v.toDouble();
+      // The places the field holds; a server's column tells its own. A
+      // double of a server's view whose places the driver did not tell
+      // (decimals 0) has all of its own.
+      int places = f.type == xb::FieldType::Double && f.decimals == 0 ? -1 : f.decimals;
+      if (const auto room = numberRoom(pos - 1)) places = room->places;
+      const bool masked = validator_ && validator_->numeric();
+      if (!masked) return places < 0 ? num::shortest(d) : drawNumber(d, places, false);
+      // As the mask draws it: its places and separators; places the value
+      // has beyond the mask's are shown too, so nothing stored is hidden.
+      const int most = places < 0 ? 10 : places;
+      int shown = qMin(validator_->decimals(), most);
+      while (shown < most && num::round(d, shown) != num::round(d, most)) ++shown;
+      return drawNumber(d, shown, validator_->grouped());
+    }
     case xb::FieldType::Integer: return QString::number(v.toInt());
     case xb::FieldType::Date: {
       const QDate d = v.toDate();

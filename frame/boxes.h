@@ -180,7 +180,8 @@ class InputBox : public QLineEdit {
   // The number typed, without a mask's separators.
   QString bare(const QString& typed) const;
   // What a server's column behind the bound field holds, where it is less.
-  std::optional<xb::NumberRoom> numberRoom() const;
+  // (`field`: the area's field index, else the bound field's).
+  std::optional<xb::NumberRoom> numberRoom(int field = -1) const;
   // The picture a refused number is told to follow.
   QString picture() const;
   // After the leave step: the box shows what its field holds now, and takes

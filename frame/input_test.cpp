@@ -199,22 +199,31 @@ TEST(NumberBoxes, WhatIsStoredIsWhatWasTypedAsTheBoxShowsItOrItIsRefused) {
       {"99,999.9", "avg", "100000", refused, "0.0", "난에는 99,999.9 형식으로"},
       {"99,999.9", "avg", "6000.05", refused, "0.0", "난에는 99,999.9 형식으로"},
       {"99,999.9", "avg", "6,000.0a", refused, "0.0", "숫자만"},
-      {"999,999", "avg", "999,999", 999999.0, "999999", ""},  // N(7,1) holds it without its place
-      {"999,999", "avg", "1,000,000", refused, "0.0", "난에는 999,999 형식으로"},
+      // N(7,1) has five digits before its point, whatever the mask draws.
+      {"999,999", "avg", "999,999", refused, "0.0", "입력한 값이 너무 큽니다!! '시험전 질량 (2번째)' 난에는 99,999 까지"},
+      {"999,999", "avg", "99,999", 99999.0, "99,999", ""},
+      {"999,999", "avg", "1,000,000", refused, "0.0", "난에는 99,999 형식으로"},
       {"999,999", "sno", "1,234", 1234.0, "1,234", ""},
       // Without a mask the field's places and width are the limit.
       {"", "loss", "999.99", 999.99, "999.99", ""},
       {"", "loss", "-99.99", -99.99, "-99.99", ""},
       {"", "loss", "1.255", refused, "1.25", "난에는 999.99 형식으로"},
-      {"", "loss", "1234", 1234.0, "1234.0", ""},  // the places it lacks are given up, as stored
-      {"", "loss", "1234.5", 1234.5, "1234.5", ""},
+      // A whole part wider than the field's picture is refused, never
+      // stored by giving up the places the field keeps for it.
+      {"", "loss", "1234", refused, "1.25", "입력한 값이 너무 큽니다!! '시험전 질량 (2번째)' 난에는 999.99 까지"},
+      {"", "loss", "1234.5", refused, "1.25", "난에는 999.99 까지"},
+      {"", "loss", "123456", refused, "1.25", "난에는 999.99 까지"},
       {"", "loss", "12345.6", refused, "1.25", "입력한 값이 너무 큽니다"},
       {"", "loss", "-999.99", refused, "1.25", "입력한 값이 너무 큽니다"},
+      {"", "loss", "-99.99", -99.99, "-99.99", ""},
+      {"", "avg", "12345.6", 12345.6, "12345.6", ""},
+      {"", "avg", "123456", refused, "0.0", "난에는 99999.9 까지"},
+      {"", "avg", "1234567", refused, "0.0", "난에는 99999.9 까지"},
       {"", "loss", "1,5", refused, "1.25", "숫자만"},
       {"", "sno", "9999", 9999.0, "9999", ""},
       {"", "sno", "12.5", refused, "12", "난에는 9999 형식으로"},
       // A mask with fewer places than its field: the mask's; more: the field's.
-      {"9.9", "loss", "2.5", 2.5, "2.50", ""},
+      {"9.9", "loss", "2.5", 2.5, "2.5", ""},  // shown as the mask draws it
       {"9.9", "loss", "2.55", refused, "1.25", "난에는 9.9 형식으로"},
       {"9.9", "loss", "1.25", 1.25, "1.25", ""},  // the field's own value, as the box shows it
       {"9.999", "loss", "2.655", refused, "1.25", "난에는 9.99 형식으로"},
