@@ -732,6 +732,7 @@ void InputBox::focusOutEvent(QFocusEvent* e) {
   // The leave step may have computed the field again, or kept its value:
   // what was typed is not left showing over it.
   if (o == Outcome::Written) showLeft();
+  if (o == Outcome::Refused) takeFocusBack(*this);
 }
 
 void InputBox::showLeft() {
@@ -772,6 +773,19 @@ void commitLeftRow(QWidget& box, const RowSnapshot& written) {
   shell::s_save(f->rt());
 }
 
+void takeFocusBack(QWidget& w) {
+  QWidget* win = w.window();
+  if (!win || !w.isVisible() || !w.isEnabled()) return;
+  if (QApplication::activeWindow() != win) {
+    win->activateWindow();
+    if (QApplication::activeWindow() != win) QApplication::setActiveWindow(win);
+  }
+  // Not the person's own move: the box it came from, or the one the focus
+  // was going to, runs no leave step for it, and the refused box keeps
+  // what it was entered with.
+  w.setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void runLeaveStep(QWidget& box, const RowSnapshot& before, const std::function<void()>& step) {
   auto undo = [&] {
     if (!before.area) return;
@@ -795,9 +809,13 @@ void runLeaveStep(QWidget& box, const RowSnapshot& before, const std::function<v
   } catch (const xb::FieldOverflow&) {
     (void)shell::takeEditRefusal();
     undo();
+    takeFocusBack(box);
     throw;
   }
-  if (shell::takeEditRefusal()) undo();
+  if (shell::takeEditRefusal()) {
+    undo();
+    takeFocusBack(box);
+  }
 }
 
 // ---- date box ----
@@ -1131,6 +1149,7 @@ void DateBox::focusOutEvent(QFocusEvent* e) {
   const int commits = shell::commitsReported();
   runLeaveStep(*this, before, [this] { emit left(); });
   if (t == Taken::Written && shell::commitsReported() == commits) commitLeftRow(*this, before);
+  if (t == Taken::Refused) takeFocusBack(*this);
 }
 
 void DateBox::keyPressEvent(QKeyEvent* e) {
@@ -1159,6 +1178,7 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
     // is no date is refused and the box stays.
     RowSnapshot before;
     const Taken t = take(before);
+    if (t == Taken::Refused) takeFocusBack(*this);
     if (t == Taken::Refused || t == Taken::Gone) {
       e->accept();
       return;

@@ -290,6 +290,12 @@ class DateBox : public QLineEdit {
   ClashQuestion asks_;
 };
 
+// After a refusal the person's next keys belong to the refused widget: its
+// window is active again (without a window manager nobody hands it back)
+// and it has the focus, also where the refusal came while the focus was on
+// its way to the next box.
+void takeFocusBack(QWidget& w);
+
 // Runs a box's leave step; when it refuses what was typed (a result too wide
 // for its field, a form's own refusal), the row goes back to `before` and
 // the form shows the stored row's results again before the refusal is told.

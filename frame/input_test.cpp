@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QInputMethodEvent>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
+#include <memory>
 
 #include "frame/docsearch.h"
 #include "frame/recordlist.h"
@@ -309,6 +312,99 @@ TEST(NumberBoxes, ATextBoxTakesLettersAndCodeStillWritesWhatItIsGiven) {
   f->setBox(QString::fromUtf8("손실"), "2.5");
   EXPECT_DOUBLE_EQ(f->table().get("loss").toDouble(), 2.5);
   EXPECT_TRUE(answers.seen().isEmpty());
+}
+
+// ---- a person's hands ----
+
+// Where a key goes now: the message in front, else the widget with the focus.
+// Without a window manager a key reaches only the active window.
+QWidget* keyTarget() {
+  QWidget* modal = QApplication::activeModalWidget();
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) return box->focusWidget() ? box->focusWidget() : box;
+  if (!focus) return nullptr;
+  if (QGuiApplication::platformName() != QLatin1String("offscreen") && QApplication::activeWindow() != focus->window())
+    return nullptr;
+  return focus;
+}
+
+// The keys one at a time, each in a timer event of its own ('\t' Tab, '\r'
+// Enter), to whatever has them at that moment; the messages that came up.
+QStringList typeAsAPerson(const QString& keys) {
+  struct Run {
+    QString keys;
+    int at = 0;
+    bool done = false;
+    QStringList seen;
+    void next() {
+      if (at >= keys.size()) {
+        QTimer::singleShot(300, [this] { done = true; });
+        return;
+      }
+      const QChar c = keys[at++];
+      QTimer::singleShot(150, [this] { next(); });
+      QWidget* to = keyTarget();
+      if (!to) return;  // lost, as on a desktop whose window is not active
+      if (c == u'\t')
+        QTest::keyClick(to, Qt::Key_Tab);
+      else if (c == u'\r')
+        QTest::keyClick(to, Qt::Key_Return);
+      else
+        QTest::keyClick(to, c.toLatin1());
+    }
+  };
+  auto run = std::make_unique<Run>();
+  run->keys = keys;
+  QTimer look;
+  look.setInterval(20);
+  QObject::connect(&look, &QTimer::timeout, [r = run.get()] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box && !box->property("noted").toBool()) {
+      box->setProperty("noted", true);
+      r->seen << box->text();
+    }
+  });
+  look.start();
+  QTimer::singleShot(150, [r = run.get()] { r->next(); });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return run->done; }, 30000));
+  return run->seen;
+}
+
+// A value refused when its box is left by Tab: the message is answered by
+// Enter, and the keys typed next, with no click, go into the refused box,
+// whose window is active again; the box the Tab was going to is untouched.
+TEST(Refusal, TheNextKeysLandInTheRefusedBox) {
+  const struct {
+    const char* box;
+    const char* field;
+    const char* next;  // the box after it, and its field
+    const char* nextField;
+    const char* typed;
+    double stored;  // the refused box's field after the keys that follow
+  } cases[] = {
+      {"손실", "loss", "번호", "sno", "abc", 6},
+      {"손실", "loss", "번호", "sno", "1234", 6},
+      {"번호", "sno", "메모", "type", "12.5", 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
+    InputPlant p;
+    auto f = shownForm(p);
+    frame::InputBox* b = f->box(QString::fromUtf8(c.box));
+    frame::InputBox* next = f->box(QString::fromUtf8(c.next));
+    const QVariant nextBefore = f->table().get(QString::fromLatin1(c.nextField));
+    const QString nextShown = next->text();
+    b->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    const QStringList seen = typeAsAPerson(QString::fromLatin1(c.typed) + QStringLiteral("\t\r6\t"));
+    ASSERT_EQ(seen.size(), 1) << seen.join(u'|').toStdString();
+    const int pos = xb::Container::open(p.kdbf()).openTable("SAMPLE")->fieldIndex(QString::fromLatin1(c.field));
+    EXPECT_DOUBLE_EQ(p.onDisk(2, pos).toDouble(), c.stored);
+    EXPECT_EQ(f->table().get(QString::fromLatin1(c.nextField)), nextBefore);
+    EXPECT_EQ(next->text(), nextShown);
+    // The focus went on from the refused box with the last Tab.
+    EXPECT_EQ(QApplication::focusWidget(), next);
+  }
 }
 
 // Esc drops what is being typed and closes the form; closing by the button
