@@ -1,5 +1,6 @@
 #include "frame/boxes.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFrame>
@@ -167,13 +168,23 @@ bool valueFits(const xb::Field& f, double v) { return xb::fits(f, QVariant(v)); 
 
 namespace {
 
+// The grid whose cell `w` edits, or null.
+QAbstractItemView* cellEditorOf(QWidget* w) {
+  for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+    if (auto* v = qobject_cast<QAbstractItemView*>(p)) return v->viewport()->isAncestorOf(w) ? v : nullptr;
+  return nullptr;
+}
+
 // A click elsewhere in the window ends the typing, as a person expects, also
 // on a spot that takes no focus (a page, a caption, a picture): the box is
-// left before the click does what it does.
+// left before the click does what it does. Esc in a grid's cell being typed
+// into leaves the cell as "종료" would, then goes on to close the window: the
+// grid's own Esc would drop what was typed.
 class ClickAway : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && o->isWidgetType()) return escInCell(static_cast<QWidget*>(o), *static_cast<QKeyEvent*>(e));
     if (e->type() != QEvent::MouseButtonPress || !o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
     QWidget* typing = QApplication::focusWidget();
@@ -184,6 +195,21 @@ class ClickAway : public QObject {
     if (!(box && box->pendingEdit()) && !(date && date->isModified())) return false;
     typing->window()->setFocus(Qt::MouseFocusReason);
     return false;
+  }
+
+ private:
+  static bool escInCell(QWidget* w, const QKeyEvent& k) {
+    if (k.key() != Qt::Key_Escape || k.modifiers() || w != QApplication::focusWidget()) return false;
+    QAbstractItemView* view = cellEditorOf(w);
+    if (!view || QApplication::activePopupWidget()) return false;
+    QPointer<QAbstractItemView> v(view);
+    // The cell is left as a click elsewhere leaves it: its editor's value
+    // goes to the grid, judged and written, then the window takes the Esc.
+    view->setFocus(Qt::OtherFocusReason);
+    if (!v || !v->isVisible()) return true;
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(v, &again);
+    return true;
   }
 };
 
@@ -449,10 +475,11 @@ void InputBox::tell(Refusal r) const {
 }
 
 void InputBox::keyPressEvent(QKeyEvent* e) {
-  // Esc drops what is being typed (the box shows the stored value again) and
-  // goes on to the window, which closes: nothing half-typed is kept or judged.
-  if (e->key() == Qt::Key_Escape && !e->modifiers() && edited_) {
-    dropEdit();
+  // Esc closes the window as "종료" does: the box is left first, so what was
+  // typed is judged and stored and the leave step runs, then the window takes
+  // the key. A dialog that is no test form closes so too.
+  if (e->key() == Qt::Key_Escape && !e->modifiers() && edited_ && !cellField_) {
+    clearFocus();
     e->ignore();
     return;
   }
@@ -1157,8 +1184,9 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
   const int k = e->key();
   const bool alt = e->modifiers() & Qt::AltModifier;
   if (k == Qt::Key_Escape && !e->modifiers() && isModified()) {
-    // Esc drops the date being typed and goes on to the window, which closes.
-    showDate(value_);
+    // As "종료": the date typed is judged and stored when the box is left,
+    // then the window takes the key and closes.
+    clearFocus();
     e->ignore();
     return;
   }

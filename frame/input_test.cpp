@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDialog>
+#include <QPushButton>
+#include <QTableView>
 #include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QTest>
@@ -12,6 +15,8 @@
 #include <cmath>
 #include <memory>
 
+#include "frame/buttonbar.h"
+#include "frame/cells.h"
 #include "frame/docsearch.h"
 #include "frame/recordlist.h"
 #include "frame/sample_form.h"
@@ -407,41 +412,117 @@ TEST(Refusal, TheNextKeysLandInTheRefusedBox) {
   }
 }
 
-// Esc drops what is being typed and closes the form; closing by the button
-// leaves the box first, so what was typed is stored and its leave step runs.
-TEST(Esc, DropsWhatIsBeingTypedWhereClosingByTheButtonKeepsIt) {
-  for (const bool byEsc : {true, false}) {
-    SCOPED_TRACE(byEsc ? "Esc" : "종료");
-    InputPlant p;
-    auto f = shownForm(p);
-    const double w2 = p.onDisk(2, 13).toDouble(), avg = p.onDisk(2, 14).toDouble();
-    int recalcs = f->recalcs;
-    frame::InputBox* b = f->box(QString::fromUtf8("질량후"));
-    b->setFocus(Qt::TabFocusReason);
-    b->selectAll();
-    QTest::keyClicks(b, "30.5");
-    frame::InputBox* memo = f->box(QString::fromUtf8("메모"));
-    if (byEsc) {
-      QTest::keyClick(b, Qt::Key_Escape);
-    } else {
-      memo->setFocus(Qt::MouseFocusReason);
-      f->reject();
+// Esc on a form with an edit in progress does what "종료" does: the box, the
+// date or the list's cell being typed into is left first, so what was typed
+// is judged and stored and its leave step runs, and the form closes. A value
+// refused on the way is told once and the file keeps what it had.
+TEST(Esc, ClosesTheFormAsTheCloseButtonDoesKeepingWhatWasTyped) {
+  enum Kind { Number, Text, Date, Cell, Refused };
+  const struct {
+    const char* name;
+    Kind kind;
+  } cases[] = {{"number box", Number}, {"text box", Text}, {"date box", Date}, {"list cell", Cell}, {"refused", Refused}};
+  for (const auto& c : cases) {
+    for (const bool byEsc : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (byEsc ? ", Esc" : ", 종료"));
+      InputPlant p;
+      auto f = shownForm(p);
+      ui::ScriptedAnswers answers;
+      const int recalcs = f->recalcs;
+      QWidget* typedInto = nullptr;
+      int field = 0;  // the field typed into, in the file's row
+      QVariant want;
+      QString keys;
+      auto fieldIndex = [&](const char* name) {
+        return xb::Container::open(p.kdbf()).openTable("SAMPLE")->fieldIndex(QString::fromLatin1(name));
+      };
+      switch (c.kind) {
+        case Number:
+        case Refused:
+          typedInto = f->box(QStringLiteral("질량후"));
+          field = fieldIndex("w2");
+          keys = c.kind == Number ? QStringLiteral("30.5") : QStringLiteral("3x");
+          want = c.kind == Number ? QVariant(30.5) : p.onDisk(2, field);
+          break;
+        case Text:
+          typedInto = f->box(QStringLiteral("메모"));
+          field = fieldIndex("type");
+          keys = QStringLiteral("KEEP");
+          want = QStringLiteral("KEEP");
+          break;
+        case Date:
+          typedInto = f->dateBox(QStringLiteral("Dpk1"));
+          field = fieldIndex("tdate");
+          keys = QStringLiteral("20251120");
+          want = QDate(2025, 11, 20);
+          break;
+        case Cell: {
+          QTableView* list = f->recordList();
+          auto* model = qobject_cast<const xb::TableModel*>(list->model());
+          ASSERT_NE(model, nullptr);
+          int column = -1;
+          for (int col = 0; col < model->columnCount() && column < 0; ++col)
+            if (model->flags(model->index(list->currentIndex().row(), col)) & Qt::ItemIsEditable) column = col;
+          ASSERT_GE(column, 0);
+          const xb::Field fd = model->fieldAt(column);
+          field = fieldIndex(fd.name.toLatin1().constData());
+          const bool number = frame::numberFieldType(fd.type);
+          keys = number ? QStringLiteral("7") : QStringLiteral("ZZ");
+          want = number ? QVariant(7.0) : QVariant(QStringLiteral("ZZ"));
+          list->setFocus(Qt::MouseFocusReason);
+          list->setCurrentIndex(model->index(list->currentIndex().row(), column));
+          typedInto = list;
+          break;
+        }
+      }
+      typedInto->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      if (auto* line = qobject_cast<QLineEdit*>(typedInto)) line->selectAll();
+      for (QChar k : keys) QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
+      if (byEsc) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      } else {
+        QPushButton* close = f->findChild<frame::ButtonBar*>()->button(QStringLiteral("종료"));
+        QTest::mouseClick(close, Qt::LeftButton);
+      }
+      QApplication::processEvents();
+      EXPECT_FALSE(f->isVisible());
+      const QVariant onDisk = p.onDisk(2, field);
+      if (want.typeId() == QMetaType::QString)
+        EXPECT_EQ(onDisk.toString().trimmed(), want.toString());
+      else if (want.typeId() == QMetaType::QDate)
+        EXPECT_EQ(onDisk.toDate(), want.toDate());
+      else
+        EXPECT_DOUBLE_EQ(onDisk.toDouble(), want.toDouble());
+      if (c.kind == Number) {
+        EXPECT_GT(f->recalcs, recalcs);  // the leave step ran
+        EXPECT_DOUBLE_EQ(p.onDisk(2, fieldIndex("avg")).toDouble(), 65.3);  // (100 + 30.5) / 2
+      }
+      EXPECT_EQ(answers.seen().size(), c.kind == Refused ? 1 : 0);
     }
-    EXPECT_FALSE(f->isVisible());
-    EXPECT_GT(f->recalcs, recalcs);  // the leave handler ran
-    EXPECT_DOUBLE_EQ(p.onDisk(2, 13).toDouble(), byEsc ? w2 : 30.5);
-    EXPECT_DOUBLE_EQ(p.onDisk(2, 14).toDouble(), byEsc ? avg : 65.3);  // (100 + 30.5) / 2
   }
-  // A text box alike.
+}
+
+// A dialog that is no test form, over a box bound to a table: Esc leaves the
+// box, so what was typed is in the file, then the dialog closes.
+TEST(Esc, ADialogsBoxIsLeftBeforeTheDialogCloses) {
   InputPlant p;
   auto f = shownForm(p);
-  const QString memoBefore = p.onDisk(2, 11).toString();
-  frame::InputBox* memo = f->box(QString::fromUtf8("메모"));
-  memo->setFocus(Qt::TabFocusReason);
-  QTest::keyClicks(memo, "KEEP");
-  QTest::keyClick(memo, Qt::Key_Escape);
-  EXPECT_FALSE(f->isVisible());
-  EXPECT_EQ(p.onDisk(2, 11).toString(), memoBefore);
+  QDialog d(f.get());
+  auto* b = new frame::InputBox(&d);
+  xb::WorkArea* wa = &f->table();
+  b->setBinding({[wa] { return wa; }, QStringLiteral("type")});
+  d.show();
+  QApplication::setActiveWindow(&d);
+  b->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  b->selectAll();
+  for (QChar k : QStringLiteral("DLG")) QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(d.isVisible());
+  shell::s_save(*p.rt);
+  EXPECT_EQ(p.onDisk(2, 11).toString().trimmed(), QStringLiteral("DLG"));
 }
 
 TEST(DateBoxes, AnEmptyDateTakesATypedDateAndItsCalendarOpensAtToday) {
