@@ -24,6 +24,7 @@
 #include "platform/ui/messages.h"
 #include "shell/dataservices.h"
 #include "shell/errors.h"
+#include "shell/overflow.h"
 #include "shell/runtime.h"
 #include "platform/text/text.h"
 #include "platform/xbase/store.h"
@@ -232,6 +233,16 @@ void watchClicksAway() {
   if (watching || !qApp) return;
   watching = true;
   qApp->installEventFilter(new ClickAway(qApp));
+  // A form made but not shown (the window-less print) still names its
+  // results by the captions of its boxes.
+  shell::setHiddenFieldNaming([](const xb::WorkArea* wa, int pos) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      for (InputBox* b : top->findChildren<InputBox*>()) {
+        const Binding& bind = b->binding();
+        if (bind.bound() && bind.area() == wa && wa->fieldPos(bind.field) == pos) return boxCaption(*b);
+      }
+    return QString();
+  });
 }
 
 // Whether what the user enters into `box` over a field of `wa` goes to the
