@@ -169,6 +169,31 @@ bool valueFits(const xb::Field& f, double v) { return xb::fits(f, QVariant(v)); 
 
 namespace {
 
+// The box whose value is being written: a question it brings shows numbers
+// as it does.
+QPointer<InputBox> enteringBox;
+
+// How the screen shows a value of field `f`: as the box being written, else
+// the first box on view over a field of that name, draws it.
+QString shownOnScreen(const xb::Field& f, const xb::Value& v) {
+  auto shows = [&](const InputBox* b) {
+    const Binding& bind = b->binding();
+    xb::WorkArea* wa = bind.bound() ? bind.area() : nullptr;
+    const int pos = wa ? wa->fieldPos(bind.field) : 0;
+    if (!pos) return !bind.bound() && b->showsField().compare(f.name, Qt::CaseInsensitive) == 0;
+    return wa->field(pos).name.compare(f.name, Qt::CaseInsensitive) == 0 && wa->field(pos).type == f.type;
+  };
+  if (enteringBox && shows(enteringBox)) return enteringBox->textFor(v, &f);
+  QList<QWidget*> roots;
+  if (QWidget* top = QApplication::activeModalWidget()) roots << top;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !roots.contains(w)) roots << w;
+  for (QWidget* root : roots)
+    for (InputBox* b : root->findChildren<InputBox*>())
+      if (b->isVisibleTo(root) && shows(b)) return b->textFor(v, &f);
+  return {};
+}
+
 // The grid whose cell `w` edits, or null.
 QAbstractItemView* cellEditorOf(QWidget* w) {
   for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
@@ -233,6 +258,15 @@ void watchClicksAway() {
   if (watching || !qApp) return;
   watching = true;
   qApp->installEventFilter(new ClickAway(qApp));
+  shell::setValueShowing([](const xb::Field& f, const xb::Value& v) {
+    switch (f.type) {
+      case xb::FieldType::Numeric:
+      case xb::FieldType::Float:
+      case xb::FieldType::Double:
+      case xb::FieldType::Currency: return shownOnScreen(f, v);
+      default: return QString();
+    }
+  });
   // A form made but not shown (the window-less print) still names its
   // results by the captions of its boxes.
   shell::setHiddenFieldNaming([](const xb::WorkArea* wa, int pos) {
@@ -531,8 +565,14 @@ QString InputBox::display() const {
   if (!wa || wa->eof()) return {};
   const int pos = wa->fieldPos(binding_.field);
   if (!pos) return {};
-  const xb::Field& f = wa->field(pos);
-  const xb::Value v = wa->get(pos);
+  return textFor(wa->get(pos));
+}
+
+QString InputBox::textFor(const xb::Value& v, const xb::Field* of) const {
+  const xb::Field* field = boundField();
+  if (!field) field = of;
+  if (!field) return v.toString();
+  const xb::Field& f = *field;
   switch (f.type) {
     case xb::FieldType::Double:
     case xb::FieldType::Numeric:
@@ -543,7 +583,7 @@ QString InputBox::display() const {
       // double of a server's view whose places the driver did not tell
       // (decimals 0) has all of its own.
       int places = f.type == xb::FieldType::Double && f.decimals == 0 ? -1 : f.decimals;
-      if (const auto room = numberRoom(pos - 1)) places = room->places;
+      if (const auto room = field == boundField() ? numberRoom() : std::nullopt) places = room->places;
       const bool masked = validator_ && validator_->numeric();
       if (!masked) return places < 0 ? num::shortest(d) : drawNumber(d, places, false);
       // As the mask draws it: its places and separators; places the value
@@ -621,6 +661,12 @@ void InputBox::writeField(xb::WorkArea& wa, int pos, bool entered) {
   // Judged against what the box showed, not the row as read again since.
   const QVariant base = shown_.valid() && shown_.recno == wa.recno() ? shown_.value : wa.get(pos);
   WritingBox writing(this);
+  const QPointer<InputBox> was = enteringBox;
+  enteringBox = this;
+  struct Back {
+    QPointer<InputBox> was;
+    ~Back() { enteringBox = was; }
+  } back{was};
   if (entered)
     reportEntry(wa, wa.enter(pos, v, base));
   else

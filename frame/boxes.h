@@ -130,6 +130,13 @@ class InputBox : public QLineEdit {
   double number() const;
   // What the box holds as the field would store it.
   QString shown() const { return text(); }
+  // How the box shows a value of its field (its mask's places and separators);
+  // `f`: the field an unbound box shows.
+  QString textFor(const xb::Value& v, const xb::Field* f = nullptr) const;
+  // An unbound box that shows a field of a row the form writes itself: a
+  // question about that field shows the number as this box does.
+  void setShowsField(const QString& name) { showsField_ = name; }
+  const QString& showsField() const { return showsField_; }
   // A box that takes a number only: a number mask, or a numeric field.
   bool numberBox() const;
   // How the focus last left the box (a click elsewhere, Tab, ...).
@@ -194,6 +201,7 @@ class InputBox : public QLineEdit {
   const xb::Field* numberField() const;
 
   Binding binding_;
+  QString showsField_;
   MaskValidator* validator_ = nullptr;
   QValidator* room_ = nullptr;  // a text field's width
   QColor entry_ = kEntryColour;
