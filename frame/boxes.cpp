@@ -173,6 +173,17 @@ namespace {
 // as it does.
 QPointer<InputBox> enteringBox;
 
+// The box whose leave step runs over what the person typed and was written.
+QPointer<QWidget> leavingEntry;
+
+struct LeavingEntry {
+  QPointer<QWidget> was = leavingEntry;
+  explicit LeavingEntry(QWidget* box) { leavingEntry = box; }
+  ~LeavingEntry() { leavingEntry = was; }
+  LeavingEntry(const LeavingEntry&) = delete;
+  LeavingEntry& operator=(const LeavingEntry&) = delete;
+};
+
 // How the screen shows a value of field `f`: as the box being written, else
 // the first box on view over a field of that name, draws it.
 QString shownOnScreen(const xb::Field& f, const xb::Value& v) {
@@ -806,10 +817,13 @@ void InputBox::focusOutEvent(QFocusEvent* e) {
   // The document is gone: no leave step computes on the one shown instead.
   if (o == Outcome::Gone) return;
   const int commits = shell::commitsReported();
-  runLeaveStep(*this, before, [&] {
-    if (o == Outcome::Written) emit typedIn();
-    emit left();
-  });
+  {
+    LeavingEntry entry(o == Outcome::Written ? this : nullptr);
+    runLeaveStep(*this, before, [&] {
+      if (o == Outcome::Written) emit typedIn();
+      emit left();
+    });
+  }
   // A box may keep what it wrote buffered for the form's save (the earlier number box).
   if (o == Outcome::Written && !property("kvqcBuffersWhenLeft").toBool() && shell::commitsReported() == commits)
     commitLeftRow(*this, before);
@@ -856,6 +870,8 @@ void commitLeftRow(QWidget& box, const RowSnapshot& written) {
   if (!wa || written.area != wa || !wa->modified()) return;
   shell::s_save(f->rt());
 }
+
+QWidget* entryBeingLeft() { return leavingEntry; }
 
 void takeFocusBack(QWidget& w) {
   QWidget* win = w.window();
@@ -1231,7 +1247,10 @@ void DateBox::focusOutEvent(QFocusEvent* e) {
   // The document is gone: no leave step computes on the one shown instead.
   if (t == Taken::Gone) return;
   const int commits = shell::commitsReported();
-  runLeaveStep(*this, before, [this] { emit left(); });
+  {
+    LeavingEntry entry(t == Taken::Written ? this : nullptr);
+    runLeaveStep(*this, before, [this] { emit left(); });
+  }
   if (t == Taken::Written && shell::commitsReported() == commits) commitLeftRow(*this, before);
   if (t == Taken::Refused) takeFocusBack(*this);
 }

@@ -304,6 +304,13 @@ class DateBox : public QLineEdit {
 // its way to the next box.
 void takeFocusBack(QWidget& w);
 
+// The box whose leave step is running after the person typed into it and
+// the value was written, else null: a form's step that computes a result
+// too wide for its field refuses that entry (a FieldOverflow, which puts the
+// row back and names the box and the result), where computed for any other
+// reason it judges the result as it is.
+QWidget* entryBeingLeft();
+
 // Runs a box's leave step; when it refuses what was typed (a result too wide
 // for its field, a form's own refusal), the row goes back to `before` and
 // the form shows the stored row's results again before the refusal is told.
