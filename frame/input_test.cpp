@@ -24,6 +24,7 @@
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
+#include "shell/overflow.h"
 #include "shell/test_plant.h"
 
 namespace {
@@ -317,6 +318,20 @@ TEST(NumberBoxes, ATextBoxTakesLettersAndCodeStillWritesWhatItIsGiven) {
   f->setBox(QString::fromUtf8("손실"), "2.5");
   EXPECT_DOUBLE_EQ(f->table().get("loss").toDouble(), 2.5);
   EXPECT_TRUE(answers.seen().isEmpty());
+}
+
+// A result the window-less print computes too wide for its field is named
+// by the box that shows it on its form, though the form is not on view.
+TEST(NumberBoxes, AResultOfAFormNotShownIsNamedByItsBox) {
+  InputPlant p;
+  SampleForm f(*p.rt);
+  ASSERT_TRUE(f.openForm());
+  ASSERT_FALSE(f.isVisible());
+  const xb::FieldOverflow e(f.table().store().name(), xb::Field{"AVG", xb::FieldType::Numeric, 7, 1}, 2285000.0);
+  EXPECT_EQ(shell::resultCaption(e), QStringLiteral("평균"));
+  // A field no box shows has no name to give.
+  const xb::FieldOverflow none(f.table().store().name(), xb::Field{"SNO", xb::FieldType::Numeric, 4}, 12345.0);
+  EXPECT_EQ(shell::resultCaption(none), QString());
 }
 
 // ---- a person's hands ----
