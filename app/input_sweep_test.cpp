@@ -4,7 +4,7 @@
 // texts one character too long in ASCII and in Hangul, Esc in the middle of
 // an edit, a date typed into an empty date box. The user is told each time,
 // nothing wrong is stored, what a box shows once left is what its field
-// holds, Esc keeps nothing.
+// holds, Esc keeps what was typed as "종료" does.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -192,7 +192,9 @@ QString digits(int n, int from) {
 
 // Every place the box takes, one place too many, one whole digit too many:
 // each is stored as the box then shows it, or refused with a word and the
-// field unchanged. The first must not be refused by the box.
+// field unchanged. The first must not be refused by the box, the last must:
+// a whole part wider than the box's picture is never stored by giving up
+// the places its field keeps.
 void sweepExact(QWidget* w, const QString& where, const QList<ui::Message>& seen, Findings& out) {
   for (frame::InputBox* b : numberBoxes(w)) {
     QPointer<frame::InputBox> box(b);
@@ -224,6 +226,8 @@ void sweepExact(QWidget* w, const QString& where, const QList<ui::Message>& seen
       for (qsizetype i = told; i < seen.size(); ++i) refused = refused || refusalText(seen[i].text);
       if (typed == full && refused)
         out.faults << name + QStringLiteral(": \"%1\" refused though its field holds it").arg(typed);
+      if (typed == wider && !refused && !recomputes)
+        out.faults << name + QStringLiteral(": \"%1\" wider than %2 taken without a word").arg(typed, box->mask().isEmpty() ? QStringLiteral("its field") : box->mask());
       if (typed == full && !refused) recomputes = recomputes || std::fabs(stored(box).toDouble() - num::val(typed)) > 1e-9;
       if (typed != full && !refused && !recomputes && stored(box).toDouble() != before.toDouble() &&
           std::fabs(stored(box).toDouble() - num::val(typed)) > 1e-9)
@@ -286,9 +290,9 @@ void sweepDate(QWidget* w, const QString& where, Findings& out) {
   }
 }
 
-// Esc after typing into a box whose leave keeps what is typed: what was
-// being typed is dropped, the value stored before is in the table's file
-// once the window is gone.
+// Esc after typing into a box whose leave keeps what is typed: as "종료",
+// the box is left first, so what was typed is in the table's file once the
+// window is gone.
 void sweepEsc(QWidget* w, const QString& where, Findings& out) {
   for (frame::InputBox* b : numberBoxes(w)) {
     xb::WorkArea* wa = b->binding().area();
@@ -323,9 +327,9 @@ void sweepEsc(QWidget* w, const QString& where, Findings& out) {
     if (w->isVisible()) return;  // a window that Esc does not close
     ++out.escChecked;
     if (recno <= 0) return;
-    // Esc dropped what was being typed: the value left in the box before stays.
+    // What was being typed is stored, as "종료" stores it.
     const double onDisk = xb::DbfTable::open(file)->read(recno).values[field].toDouble();
-    if (onDisk != 1.0)
+    if (onDisk != 2.0)
       out.faults << name + QStringLiteral(": after Esc the table holds %1 (%2 row %3)").arg(onDisk).arg(file).arg(recno);
     return;
   }
@@ -387,7 +391,7 @@ QStringList asterisks(const QString& folder) {
   return out;
 }
 
-TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscDropsTypingAndEmptyDatesTakeTypedDates) {
+TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscStoresTypingAndEmptyDatesTakeTypedDates) {
   app::testing::MenuPlant program;
   shell::testing::Plant& plant = program.plant;
   QMainWindow& main = program.main;

@@ -1,5 +1,6 @@
 #include "frame/boxes.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFrame>
@@ -23,6 +24,7 @@
 #include "platform/ui/messages.h"
 #include "shell/dataservices.h"
 #include "shell/errors.h"
+#include "shell/overflow.h"
 #include "shell/runtime.h"
 #include "platform/text/text.h"
 #include "platform/xbase/store.h"
@@ -149,7 +151,8 @@ bool onlyNumberCharacters(const QString& t) {
 
 const char kNotNumber[] = "숫자만 입력 하세요!!";
 const char kNotNumberNamed[] = "%1 난에는 숫자만 입력 하세요!!";
-const char kTooWide[] = "입력한 값이 너무 큽니다!! %1 난에는 %2 자리까지 들어갑니다.";
+const char kTooWide[] = "입력한 값이 너무 큽니다!! %1 난에는 %2 까지 들어갑니다.";
+const char kTooLong[] = "입력한 값이 너무 큽니다!! %1 난에는 %2 자리까지 들어갑니다.";
 const char kNotInMask[] = "%1 난에는 %2 형식으로 입력 하세요!!";
 
 // "'시험전 질량'", or "이" where nothing on the form names the box.
@@ -166,13 +169,59 @@ bool valueFits(const xb::Field& f, double v) { return xb::fits(f, QVariant(v)); 
 
 namespace {
 
+// The box whose value is being written: a question it brings shows numbers
+// as it does.
+QPointer<InputBox> enteringBox;
+
+// The box whose leave step runs over what the person typed and was written.
+QPointer<QWidget> leavingEntry;
+
+struct LeavingEntry {
+  QPointer<QWidget> was = leavingEntry;
+  explicit LeavingEntry(QWidget* box) { leavingEntry = box; }
+  ~LeavingEntry() { leavingEntry = was; }
+  LeavingEntry(const LeavingEntry&) = delete;
+  LeavingEntry& operator=(const LeavingEntry&) = delete;
+};
+
+// How the screen shows a value of field `f`: as the box being written, else
+// the first box on view over a field of that name, draws it.
+QString shownOnScreen(const xb::Field& f, const xb::Value& v) {
+  auto shows = [&](const InputBox* b) {
+    const Binding& bind = b->binding();
+    xb::WorkArea* wa = bind.bound() ? bind.area() : nullptr;
+    const int pos = wa ? wa->fieldPos(bind.field) : 0;
+    if (!pos) return !bind.bound() && b->showsField().compare(f.name, Qt::CaseInsensitive) == 0;
+    return wa->field(pos).name.compare(f.name, Qt::CaseInsensitive) == 0 && wa->field(pos).type == f.type;
+  };
+  if (enteringBox && shows(enteringBox)) return enteringBox->textFor(v, &f);
+  QList<QWidget*> roots;
+  if (QWidget* top = QApplication::activeModalWidget()) roots << top;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !roots.contains(w)) roots << w;
+  for (QWidget* root : roots)
+    for (InputBox* b : root->findChildren<InputBox*>())
+      if (b->isVisibleTo(root) && shows(b)) return b->textFor(v, &f);
+  return {};
+}
+
+// The grid whose cell `w` edits, or null.
+QAbstractItemView* cellEditorOf(QWidget* w) {
+  for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+    if (auto* v = qobject_cast<QAbstractItemView*>(p)) return v->viewport()->isAncestorOf(w) ? v : nullptr;
+  return nullptr;
+}
+
 // A click elsewhere in the window ends the typing, as a person expects, also
 // on a spot that takes no focus (a page, a caption, a picture): the box is
-// left before the click does what it does.
+// left before the click does what it does. Esc in a grid's cell being typed
+// into leaves the cell as "종료" would, then goes on to close the window: the
+// grid's own Esc would drop what was typed.
 class ClickAway : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && o->isWidgetType()) return escInCell(static_cast<QWidget*>(o), *static_cast<QKeyEvent*>(e));
     if (e->type() != QEvent::MouseButtonPress || !o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
     QWidget* typing = QApplication::focusWidget();
@@ -183,6 +232,21 @@ class ClickAway : public QObject {
     if (!(box && box->pendingEdit()) && !(date && date->isModified())) return false;
     typing->window()->setFocus(Qt::MouseFocusReason);
     return false;
+  }
+
+ private:
+  static bool escInCell(QWidget* w, const QKeyEvent& k) {
+    if (k.key() != Qt::Key_Escape || k.modifiers() || w != QApplication::focusWidget()) return false;
+    QAbstractItemView* view = cellEditorOf(w);
+    if (!view || QApplication::activePopupWidget()) return false;
+    QPointer<QAbstractItemView> v(view);
+    // The cell is left as a click elsewhere leaves it: its editor's value
+    // goes to the grid, judged and written, then the window takes the Esc.
+    view->setFocus(Qt::OtherFocusReason);
+    if (!v || !v->isVisible()) return true;
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(v, &again);
+    return true;
   }
 };
 
@@ -205,6 +269,25 @@ void watchClicksAway() {
   if (watching || !qApp) return;
   watching = true;
   qApp->installEventFilter(new ClickAway(qApp));
+  shell::setValueShowing([](const xb::Field& f, const xb::Value& v) {
+    switch (f.type) {
+      case xb::FieldType::Numeric:
+      case xb::FieldType::Float:
+      case xb::FieldType::Double:
+      case xb::FieldType::Currency: return shownOnScreen(f, v);
+      default: return QString();
+    }
+  });
+  // A form made but not shown (the window-less print) still names its
+  // results by the captions of its boxes.
+  shell::setHiddenFieldNaming([](const xb::WorkArea* wa, int pos) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      for (InputBox* b : top->findChildren<InputBox*>()) {
+        const Binding& bind = b->binding();
+        if (bind.bound() && bind.area() == wa && wa->fieldPos(bind.field) == pos) return boxCaption(*b);
+      }
+    return QString();
+  });
 }
 
 // Whether what the user enters into `box` over a field of `wa` goes to the
@@ -332,11 +415,27 @@ namespace {
 // Fields written in characters with a fixed number of places.
 bool placedType(xb::FieldType t) { return t == xb::FieldType::Numeric || t == xb::FieldType::Float; }
 
-// The field's own picture, for the message where no mask says more.
-QString fieldPicture(const xb::Field& f) {
-  const int places = f.decimals;
-  const int whole = qMax(1, f.width - (places > 0 ? places + 1 : 0));
-  return QString(whole, u'9') + (places > 0 ? QStringLiteral(".") + QString(places, u'9') : QString());
+// Thousands separators into the whole part of a drawn number ("1234.5" ->
+// "1,234.5", "9999" -> "9,999").
+QString grouped(QString s) {
+  const int sign = s.startsWith(u'-') || s.startsWith(u'+') ? 1 : 0;
+  int point = int(s.indexOf(u'.'));
+  if (point < 0) point = int(s.size());
+  for (int at = point - 3; at > sign; at -= 3) s.insert(at, u',');
+  return s;
+}
+
+// A picture of `whole` digits and `places` places, as a mask writes it.
+QString pictureOf(int whole, int places, bool separators) {
+  const QString w = QString(qMax(1, whole), u'9');
+  return (separators ? grouped(w) : w) + (places > 0 ? QStringLiteral(".") + QString(places, u'9') : QString());
+}
+
+// `v` with `places` places, grouped by threes where the mask draws separators.
+QString drawNumber(double v, int places, bool separators) {
+  const double r = num::round(v, places);
+  const QString s = QString::number(r == 0 ? 0.0 : r, 'f', places);
+  return separators ? grouped(s) : s;
 }
 
 int placesOf(const QString& t) {
@@ -345,43 +444,29 @@ int placesOf(const QString& t) {
   return point < 0 ? 0 : int(s.size()) - point - 1;
 }
 
-// The value written into the field's width with all its places, as typed:
-// the run time would give up places, or write asterisks, where it is not.
-bool holdsExactly(const xb::Field& f, double v, int places) {
-  if (!placedType(f.type)) return valueFits(f, v);
-  if (!std::isfinite(v)) return false;
-  // The run time gives up places a value does not have: 3 fits N(6,5).
-  const int p = qMin(places, f.decimals);
-  const double r = num::round(v, p);
-  return QString::number(r == 0 ? 0.0 : r, 'f', p).size() <= f.width;
-}
-
 }  // namespace
 
 QString InputBox::bare(const QString& typed) const {
   return validator_ && validator_->numeric() ? validator_->bare(typed) : typed;
 }
 
-std::optional<xb::NumberRoom> InputBox::numberRoom() const {
+std::optional<xb::NumberRoom> InputBox::numberRoom(int field) const {
   xb::WorkArea* wa = binding_.bound() ? binding_.area() : nullptr;
-  const int pos = wa ? wa->fieldPos(binding_.field) : 0;
-  return pos ? wa->store().numberRoom(pos - 1) : std::nullopt;
+  const int pos = field >= 0 ? field + 1 : wa ? wa->fieldPos(binding_.field) : 0;
+  return wa && pos ? wa->store().numberRoom(pos - 1) : std::nullopt;
 }
 
 QString InputBox::picture() const {
-  if (const auto room = numberRoom(); room && !(validator_ && validator_->numeric()))
-    return QString(qMax(1, room->whole), u'9') +
-           (room->places > 0 ? QStringLiteral(".") + QString(room->places, u'9') : QString());
+  // What the box takes is within both its mask and what its field holds.
+  std::optional<xb::NumberRoom> room = numberRoom();
   const xb::Field* f = numberField();
-  const bool placed = f && placedType(f->type);
-  if (validator_ && validator_->numeric()) {
-    if (!placed || f->decimals >= validator_->decimals()) return validator_->mask();
-    // The mask has more places than the field holds: the field's are meant.
-    const QString m = validator_->mask();
-    const int point = int(m.indexOf(u'.'));
-    return f->decimals > 0 ? m.left(point + 1 + f->decimals) : m.left(point);
-  }
-  return placed ? fieldPicture(*f) : QString();
+  if (!room && f && placedType(f->type)) room = xb::fieldRoom(*f);
+  if (!room && f && f->type == xb::FieldType::Integer) room = xb::NumberRoom{10, 0};
+  const bool masked = validator_ && validator_->numeric();
+  if (!masked) return room ? pictureOf(room->whole, room->places, false) : QString();
+  if (!room) return validator_->mask();
+  return pictureOf(qMin(room->whole, validator_->intDigits()), qMin(room->places, validator_->decimals()),
+                   validator_->grouped());
 }
 
 Refusal InputBox::check(const QString& candidate) const {
@@ -415,8 +500,10 @@ Refusal InputBox::check(const QString& candidate) const {
   }
   if (!f) return Refusal::None;
   if (numericType(f->type)) {
+    // A person's number goes in as typed or not at all: the run time's
+    // giving up places, or rounding them away, is for what a step computes.
     if (placedType(f->type) && placesOf(typed) > f->decimals) return Refusal::NotInMask;
-    if (!holdsExactly(*f, v, placesOf(typed))) return Refusal::TooWide;
+    if (!xb::fitsAsTyped(*f, v, placesOf(typed))) return Refusal::TooWide;
     // A server's column may hold fewer digits than the field shows.
     if (const auto room = numberRoom()) {
       if (placesOf(typed) > room->places) return Refusal::NotInMask;
@@ -437,18 +524,20 @@ void InputBox::tell(Refusal r) const {
     text = name == QStringLiteral("이") ? QString::fromUtf8(kNotNumber) : QString::fromUtf8(kNotNumberNamed).arg(name);
   else if (r == Refusal::NotInMask)
     text = QString::fromUtf8(kNotInMask).arg(name, picture());
-  else if (const auto room = numberRoom())
-    text = QString::fromUtf8(kTooWide).arg(name).arg(room->whole + room->places);
+  else if (const QString p = picture(); !p.isEmpty())
+    text = QString::fromUtf8(kTooWide).arg(name, p);
   else
-    text = QString::fromUtf8(kTooWide).arg(name).arg(numberField() ? numberField()->width : 0);
+    // A number kept in a text field: as many characters as the field has.
+    text = QString::fromUtf8(kTooLong).arg(name).arg(numberField() ? numberField()->width : 0);
   ui::message(text, QString(), ui::Icon::Warning);
 }
 
 void InputBox::keyPressEvent(QKeyEvent* e) {
-  // Esc drops what is being typed (the box shows the stored value again) and
-  // goes on to the window, which closes: nothing half-typed is kept or judged.
-  if (e->key() == Qt::Key_Escape && !e->modifiers() && edited_) {
-    dropEdit();
+  // Esc closes the window as "종료" does: the box is left first, so what was
+  // typed is judged and stored and the leave step runs, then the window takes
+  // the key. A dialog that is no test form closes so too.
+  if (e->key() == Qt::Key_Escape && !e->modifiers() && edited_ && !cellField_) {
+    clearFocus();
     e->ignore();
     return;
   }
@@ -489,23 +578,34 @@ QString InputBox::display() const {
   if (!wa || wa->eof()) return {};
   const int pos = wa->fieldPos(binding_.field);
   if (!pos) return {};
-  const xb::Field& f = wa->field(pos);
-  const xb::Value v = wa->get(pos);
+  return textFor(wa->get(pos));
+}
+
+QString InputBox::textFor(const xb::Value& v, const xb::Field* of) const {
+  const xb::Field* field = boundField();
+  if (!field) field = of;
+  if (!field) return v.toString();
+  const xb::Field& f = *field;
   switch (f.type) {
     case xb::FieldType::Double:
-      // A double of a server's view whose places the driver did not tell
-      // (decimals 0) shows the value as stored, not cut to a whole number.
-      if (f.decimals == 0) return num::shortest(v.toDouble());
-      [[fallthrough]];
     case xb::FieldType::Numeric:
     case xb::FieldType::Float:
-    case xb::FieldType::Currency:
-      // As a mask with separators draws it, where it has the field's places.
-      if (validator_ && validator_->grouped() && validator_->decimals() >= f.decimals) {
-        const QString drawn = num::transform(v.toDouble(), validator_->mask()).trimmed();
-        if (!drawn.contains(u'*')) return drawn;
-      }
-      return num::str(v.toDouble(), f.width, f.decimals).trimmed();
+    case xb::FieldType::Currency: {
+      const double d = v.toDouble();
+      // The places the field holds; a server's column tells its own. A
+      // double of a server's view whose places the driver did not tell
+      // (decimals 0) has all of its own.
+      int places = f.type == xb::FieldType::Double && f.decimals == 0 ? -1 : f.decimals;
+      if (const auto room = field == boundField() ? numberRoom() : std::nullopt) places = room->places;
+      const bool masked = validator_ && validator_->numeric();
+      if (!masked) return places < 0 ? num::shortest(d) : drawNumber(d, places, false);
+      // As the mask draws it: its places and separators; places the value
+      // has beyond the mask's are shown too, so nothing stored is hidden.
+      const int most = places < 0 ? 10 : places;
+      int shown = qMin(validator_->decimals(), most);
+      while (shown < most && num::round(d, shown) != num::round(d, most)) ++shown;
+      return drawNumber(d, shown, validator_->grouped());
+    }
     case xb::FieldType::Integer: return QString::number(v.toInt());
     case xb::FieldType::Date: {
       const QDate d = v.toDate();
@@ -574,6 +674,12 @@ void InputBox::writeField(xb::WorkArea& wa, int pos, bool entered) {
   // Judged against what the box showed, not the row as read again since.
   const QVariant base = shown_.valid() && shown_.recno == wa.recno() ? shown_.value : wa.get(pos);
   WritingBox writing(this);
+  const QPointer<InputBox> was = enteringBox;
+  enteringBox = this;
+  struct Back {
+    QPointer<InputBox> was;
+    ~Back() { enteringBox = was; }
+  } back{was};
   if (entered)
     reportEntry(wa, wa.enter(pos, v, base));
   else
@@ -713,16 +819,20 @@ void InputBox::focusOutEvent(QFocusEvent* e) {
   // The document is gone: no leave step computes on the one shown instead.
   if (o == Outcome::Gone) return;
   const int commits = shell::commitsReported();
-  runLeaveStep(*this, before, [&] {
-    if (o == Outcome::Written) emit typedIn();
-    emit left();
-  });
+  {
+    LeavingEntry entry(o == Outcome::Written ? this : nullptr);
+    runLeaveStep(*this, before, [&] {
+      if (o == Outcome::Written) emit typedIn();
+      emit left();
+    });
+  }
   // A box may keep what it wrote buffered for the form's save (the earlier number box).
   if (o == Outcome::Written && !property("kvqcBuffersWhenLeft").toBool() && shell::commitsReported() == commits)
     commitLeftRow(*this, before);
   // The leave step may have computed the field again, or kept its value:
   // what was typed is not left showing over it.
   if (o == Outcome::Written) showLeft();
+  if (o == Outcome::Refused) takeFocusBack(*this);
 }
 
 void InputBox::showLeft() {
@@ -763,6 +873,21 @@ void commitLeftRow(QWidget& box, const RowSnapshot& written) {
   shell::s_save(f->rt());
 }
 
+QWidget* entryBeingLeft() { return leavingEntry; }
+
+void takeFocusBack(QWidget& w) {
+  QWidget* win = w.window();
+  if (!win || !w.isVisible() || !w.isEnabled()) return;
+  if (QApplication::activeWindow() != win) {
+    win->activateWindow();
+    if (QApplication::activeWindow() != win) QApplication::setActiveWindow(win);
+  }
+  // Not the person's own move: the box it came from, or the one the focus
+  // was going to, runs no leave step for it, and the refused box keeps
+  // what it was entered with.
+  w.setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void runLeaveStep(QWidget& box, const RowSnapshot& before, const std::function<void()>& step) {
   auto undo = [&] {
     if (!before.area) return;
@@ -786,9 +911,13 @@ void runLeaveStep(QWidget& box, const RowSnapshot& before, const std::function<v
   } catch (const xb::FieldOverflow&) {
     (void)shell::takeEditRefusal();
     undo();
+    takeFocusBack(box);
     throw;
   }
-  if (shell::takeEditRefusal()) undo();
+  if (shell::takeEditRefusal()) {
+    undo();
+    takeFocusBack(box);
+  }
 }
 
 // ---- date box ----
@@ -1120,8 +1249,12 @@ void DateBox::focusOutEvent(QFocusEvent* e) {
   // The document is gone: no leave step computes on the one shown instead.
   if (t == Taken::Gone) return;
   const int commits = shell::commitsReported();
-  runLeaveStep(*this, before, [this] { emit left(); });
+  {
+    LeavingEntry entry(t == Taken::Written ? this : nullptr);
+    runLeaveStep(*this, before, [this] { emit left(); });
+  }
   if (t == Taken::Written && shell::commitsReported() == commits) commitLeftRow(*this, before);
+  if (t == Taken::Refused) takeFocusBack(*this);
 }
 
 void DateBox::keyPressEvent(QKeyEvent* e) {
@@ -1129,8 +1262,9 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
   const int k = e->key();
   const bool alt = e->modifiers() & Qt::AltModifier;
   if (k == Qt::Key_Escape && !e->modifiers() && isModified()) {
-    // Esc drops the date being typed and goes on to the window, which closes.
-    showDate(value_);
+    // As "종료": the date typed is judged and stored when the box is left,
+    // then the window takes the key and closes.
+    clearFocus();
     e->ignore();
     return;
   }
@@ -1150,6 +1284,7 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
     // is no date is refused and the box stays.
     RowSnapshot before;
     const Taken t = take(before);
+    if (t == Taken::Refused) takeFocusBack(*this);
     if (t == Taken::Refused || t == Taken::Gone) {
       e->accept();
       return;

@@ -130,6 +130,13 @@ class InputBox : public QLineEdit {
   double number() const;
   // What the box holds as the field would store it.
   QString shown() const { return text(); }
+  // How the box shows a value of its field (its mask's places and separators);
+  // `f`: the field an unbound box shows.
+  QString textFor(const xb::Value& v, const xb::Field* f = nullptr) const;
+  // An unbound box that shows a field of a row the form writes itself: a
+  // question about that field shows the number as this box does.
+  void setShowsField(const QString& name) { showsField_ = name; }
+  const QString& showsField() const { return showsField_; }
   // A box that takes a number only: a number mask, or a numeric field.
   bool numberBox() const;
   // How the focus last left the box (a click elsewhere, Tab, ...).
@@ -180,7 +187,8 @@ class InputBox : public QLineEdit {
   // The number typed, without a mask's separators.
   QString bare(const QString& typed) const;
   // What a server's column behind the bound field holds, where it is less.
-  std::optional<xb::NumberRoom> numberRoom() const;
+  // (`field`: the area's field index, else the bound field's).
+  std::optional<xb::NumberRoom> numberRoom(int field = -1) const;
   // The picture a refused number is told to follow.
   QString picture() const;
   // After the leave step: the box shows what its field holds now, and takes
@@ -193,6 +201,7 @@ class InputBox : public QLineEdit {
   const xb::Field* numberField() const;
 
   Binding binding_;
+  QString showsField_;
   MaskValidator* validator_ = nullptr;
   QValidator* room_ = nullptr;  // a text field's width
   QColor entry_ = kEntryColour;
@@ -288,6 +297,19 @@ class DateBox : public QLineEdit {
   Shown shown_;  // what the box last showed of its field
   ClashQuestion asks_;
 };
+
+// After a refusal the person's next keys belong to the refused widget: its
+// window is active again (without a window manager nobody hands it back)
+// and it has the focus, also where the refusal came while the focus was on
+// its way to the next box.
+void takeFocusBack(QWidget& w);
+
+// The box whose leave step is running after the person typed into it and
+// the value was written, else null: a form's step that computes a result
+// too wide for its field refuses that entry (a FieldOverflow, which puts the
+// row back and names the box and the result), where computed for any other
+// reason it judges the result as it is.
+QWidget* entryBeingLeft();
 
 // Runs a box's leave step; when it refuses what was typed (a result too wide
 // for its field, a form's own refusal), the row goes back to `before` and

@@ -63,7 +63,12 @@ void NumberCells::setModelData(QWidget* editor, QAbstractItemModel* model, const
   if (typed == index.data(Qt::DisplayRole).toString().trimmed()) return;
   if (const Refusal r = box->check(typed); r != Refusal::None) {
     // Told last: the message's own loop may take the editor away.
+    QPointer<QAbstractItemView> view;
+    for (QWidget* w = editor->parentWidget(); w && !view; w = w->parentWidget())
+      view = qobject_cast<QAbstractItemView*>(w);
     box->tell(r);
+    // The next keys go to the refused cell's grid, which stands on it.
+    if (view) takeFocusBack(*view);
     return;
   }
   model->setData(index, typed, Qt::EditRole);

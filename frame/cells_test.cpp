@@ -97,20 +97,22 @@ TEST(NumberBoxes, TypedKeyByKeyTheBoxTakesWhatItsFieldHoldsAndLeftAsShownItSaysN
     const char* told;      // the start of the message; empty: none
   };
   const QList<Case> cases{
-      // The form's own values, shown with the field's places, are never refused.
-      {"질량", "w2", "", "480", "480.0", ""},
-      {"손실", "loss", "", "4", "4.00", ""},
+      // The form's own values, shown as the mask draws them, are never refused.
+      {"질량", "w2", "", "480", "480", ""},
+      {"손실", "loss", "", "4", "4.0", ""},
       {"계량", "type", "", "24.0", "24.0", ""},
       // A number box shows what the field stored once it is left; places
       // beyond the mask's, or the field's, are refused, not rounded.
-      {"질량", "w2", "481", "481", "481.0", ""},
-      {"질량", "w2", "480.5", "481", "481.0", "난에는 99999 형식으로"},
-      {"손실", "loss", "12.2", "12.2", "12.20", ""},
-      {"손실", "loss", "12.25", "12.2", "12.20", "난에는 9999.9 형식으로"},
-      {"손실", "loss", "", "12.2", "12.20", ""},
+      {"질량", "w2", "481", "481", "481", ""},
+      {"질량", "w2", "480.5", "481", "481", "난에는 99999 형식으로"},
+      {"손실", "loss", "12.2", "12.2", "12.2", ""},
+      // N(6,2) has three digits before its point: the mask's fourth is not the field's.
+      {"손실", "loss", "12.25", "12.2", "12.2", "난에는 999.9 형식으로"},
+      {"손실", "loss", "1234", "12.2", "12.2", "난에는 999.9 까지"},
+      {"손실", "loss", "", "12.2", "12.2", ""},
       {"번호", "sno", "35.5", "12", "12", "난에는 9999 형식으로"},
       {"번호", "sno", "36", "36", "36", ""},
-      {"질량", "w2", "123456", "481", "481.0", "난에는 99999 형식으로"},
+      {"질량", "w2", "123456", "481", "481", "난에는 99999 형식으로"},
       // A text field that holds a number takes a number only, as wide as the field.
       {"계량", "type", "abc", "24.0", "24.0", "숫자만"},
       {"계량", "type", "1234567890123", "24.0", "24.0", "입력한 값이 너무 큽니다"},

@@ -211,8 +211,8 @@ TEST(DateBoxTyping, DeleteStoresTheEmptyDateAndATextThatIsNoDateIsRefused) {
       EXPECT_EQ(d->value(), held);
       EXPECT_EQ(p.onDisk(f->table()), held);
       EXPECT_EQ(changed, 0);
-      // Refused by Enter, the box stays to be typed into again.
-      EXPECT_EQ(QApplication::focusWidget() == d, leave == Qt::Key_Return);
+      // Refused, by Enter or by Tab, the box has the focus again to be typed into.
+      EXPECT_EQ(QApplication::focusWidget(), d);
     }
   }
 }

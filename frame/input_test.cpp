@@ -5,10 +5,18 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDialog>
+#include <QPushButton>
+#include <QTableView>
 #include <QInputMethodEvent>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
+#include <memory>
 
+#include "frame/buttonbar.h"
+#include "frame/cells.h"
 #include "frame/docsearch.h"
 #include "frame/recordlist.h"
 #include "frame/sample_form.h"
@@ -16,6 +24,7 @@
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
+#include "shell/overflow.h"
 #include "shell/test_plant.h"
 
 namespace {
@@ -199,22 +208,31 @@ TEST(NumberBoxes, WhatIsStoredIsWhatWasTypedAsTheBoxShowsItOrItIsRefused) {
       {"99,999.9", "avg", "100000", refused, "0.0", "난에는 99,999.9 형식으로"},
       {"99,999.9", "avg", "6000.05", refused, "0.0", "난에는 99,999.9 형식으로"},
       {"99,999.9", "avg", "6,000.0a", refused, "0.0", "숫자만"},
-      {"999,999", "avg", "999,999", 999999.0, "999999", ""},  // N(7,1) holds it without its place
-      {"999,999", "avg", "1,000,000", refused, "0.0", "난에는 999,999 형식으로"},
+      // N(7,1) has five digits before its point, whatever the mask draws.
+      {"999,999", "avg", "999,999", refused, "0.0", "입력한 값이 너무 큽니다!! '시험전 질량 (2번째)' 난에는 99,999 까지"},
+      {"999,999", "avg", "99,999", 99999.0, "99,999", ""},
+      {"999,999", "avg", "1,000,000", refused, "0.0", "난에는 99,999 형식으로"},
       {"999,999", "sno", "1,234", 1234.0, "1,234", ""},
       // Without a mask the field's places and width are the limit.
       {"", "loss", "999.99", 999.99, "999.99", ""},
       {"", "loss", "-99.99", -99.99, "-99.99", ""},
       {"", "loss", "1.255", refused, "1.25", "난에는 999.99 형식으로"},
-      {"", "loss", "1234", 1234.0, "1234.0", ""},  // the places it lacks are given up, as stored
-      {"", "loss", "1234.5", 1234.5, "1234.5", ""},
+      // A whole part wider than the field's picture is refused, never
+      // stored by giving up the places the field keeps for it.
+      {"", "loss", "1234", refused, "1.25", "입력한 값이 너무 큽니다!! '시험전 질량 (2번째)' 난에는 999.99 까지"},
+      {"", "loss", "1234.5", refused, "1.25", "난에는 999.99 까지"},
+      {"", "loss", "123456", refused, "1.25", "난에는 999.99 까지"},
       {"", "loss", "12345.6", refused, "1.25", "입력한 값이 너무 큽니다"},
       {"", "loss", "-999.99", refused, "1.25", "입력한 값이 너무 큽니다"},
+      {"", "loss", "-99.99", -99.99, "-99.99", ""},
+      {"", "avg", "12345.6", 12345.6, "12345.6", ""},
+      {"", "avg", "123456", refused, "0.0", "난에는 99999.9 까지"},
+      {"", "avg", "1234567", refused, "0.0", "난에는 99999.9 까지"},
       {"", "loss", "1,5", refused, "1.25", "숫자만"},
       {"", "sno", "9999", 9999.0, "9999", ""},
       {"", "sno", "12.5", refused, "12", "난에는 9999 형식으로"},
       // A mask with fewer places than its field: the mask's; more: the field's.
-      {"9.9", "loss", "2.5", 2.5, "2.50", ""},
+      {"9.9", "loss", "2.5", 2.5, "2.5", ""},  // shown as the mask draws it
       {"9.9", "loss", "2.55", refused, "1.25", "난에는 9.9 형식으로"},
       {"9.9", "loss", "1.25", 1.25, "1.25", ""},  // the field's own value, as the box shows it
       {"9.999", "loss", "2.655", refused, "1.25", "난에는 9.99 형식으로"},
@@ -302,41 +320,224 @@ TEST(NumberBoxes, ATextBoxTakesLettersAndCodeStillWritesWhatItIsGiven) {
   EXPECT_TRUE(answers.seen().isEmpty());
 }
 
-// Esc drops what is being typed and closes the form; closing by the button
-// leaves the box first, so what was typed is stored and its leave step runs.
-TEST(Esc, DropsWhatIsBeingTypedWhereClosingByTheButtonKeepsIt) {
-  for (const bool byEsc : {true, false}) {
-    SCOPED_TRACE(byEsc ? "Esc" : "종료");
+// A result the window-less print computes too wide for its field is named
+// by the box that shows it on its form, though the form is not on view.
+TEST(NumberBoxes, AResultOfAFormNotShownIsNamedByItsBox) {
+  InputPlant p;
+  SampleForm f(*p.rt);
+  ASSERT_TRUE(f.openForm());
+  ASSERT_FALSE(f.isVisible());
+  const xb::FieldOverflow e(f.table().store().name(), xb::Field{"AVG", xb::FieldType::Numeric, 7, 1}, 2285000.0);
+  EXPECT_EQ(shell::resultCaption(e), QStringLiteral("평균"));
+  // A field no box shows has no name to give.
+  const xb::FieldOverflow none(f.table().store().name(), xb::Field{"SNO", xb::FieldType::Numeric, 4}, 12345.0);
+  EXPECT_EQ(shell::resultCaption(none), QString());
+}
+
+// ---- a person's hands ----
+
+// Where a key goes now: the message in front, else the widget with the focus.
+// Without a window manager a key reaches only the active window.
+QWidget* keyTarget() {
+  QWidget* modal = QApplication::activeModalWidget();
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) return box->focusWidget() ? box->focusWidget() : box;
+  if (!focus) return nullptr;
+  if (QGuiApplication::platformName() != QLatin1String("offscreen") && QApplication::activeWindow() != focus->window())
+    return nullptr;
+  return focus;
+}
+
+// The keys one at a time, each in a timer event of its own ('\t' Tab, '\r'
+// Enter), to whatever has them at that moment; the messages that came up.
+QStringList typeAsAPerson(const QString& keys) {
+  struct Run {
+    QString keys;
+    int at = 0;
+    bool done = false;
+    QStringList seen;
+    void next() {
+      if (at >= keys.size()) {
+        QTimer::singleShot(300, [this] { done = true; });
+        return;
+      }
+      const QChar c = keys[at++];
+      QTimer::singleShot(150, [this] { next(); });
+      QWidget* to = keyTarget();
+      if (!to) return;  // lost, as on a desktop whose window is not active
+      if (c == u'\t')
+        QTest::keyClick(to, Qt::Key_Tab);
+      else if (c == u'\r')
+        QTest::keyClick(to, Qt::Key_Return);
+      else
+        QTest::keyClick(to, c.toLatin1());
+    }
+  };
+  auto run = std::make_unique<Run>();
+  run->keys = keys;
+  QTimer look;
+  look.setInterval(20);
+  QObject::connect(&look, &QTimer::timeout, [r = run.get()] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box && !box->property("noted").toBool()) {
+      box->setProperty("noted", true);
+      r->seen << box->text();
+    }
+  });
+  look.start();
+  QTimer::singleShot(150, [r = run.get()] { r->next(); });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return run->done; }, 30000));
+  return run->seen;
+}
+
+// A value refused when its box is left by Tab: the message is answered by
+// Enter, and the keys typed next, with no click, go into the refused box,
+// whose window is active again; the box the Tab was going to is untouched.
+TEST(Refusal, TheNextKeysLandInTheRefusedBox) {
+  const struct {
+    const char* box;
+    const char* field;
+    const char* next;  // the box after it, and its field
+    const char* nextField;
+    const char* typed;
+    double stored;  // the refused box's field after the keys that follow
+  } cases[] = {
+      {"손실", "loss", "번호", "sno", "abc", 6},
+      {"손실", "loss", "번호", "sno", "1234", 6},
+      {"번호", "sno", "메모", "type", "12.5", 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
     InputPlant p;
     auto f = shownForm(p);
-    const double w2 = p.onDisk(2, 13).toDouble(), avg = p.onDisk(2, 14).toDouble();
-    int recalcs = f->recalcs;
-    frame::InputBox* b = f->box(QString::fromUtf8("질량후"));
-    b->setFocus(Qt::TabFocusReason);
-    b->selectAll();
-    QTest::keyClicks(b, "30.5");
-    frame::InputBox* memo = f->box(QString::fromUtf8("메모"));
-    if (byEsc) {
-      QTest::keyClick(b, Qt::Key_Escape);
-    } else {
-      memo->setFocus(Qt::MouseFocusReason);
-      f->reject();
-    }
-    EXPECT_FALSE(f->isVisible());
-    EXPECT_GT(f->recalcs, recalcs);  // the leave handler ran
-    EXPECT_DOUBLE_EQ(p.onDisk(2, 13).toDouble(), byEsc ? w2 : 30.5);
-    EXPECT_DOUBLE_EQ(p.onDisk(2, 14).toDouble(), byEsc ? avg : 65.3);  // (100 + 30.5) / 2
+    frame::InputBox* b = f->box(QString::fromUtf8(c.box));
+    frame::InputBox* next = f->box(QString::fromUtf8(c.next));
+    const QVariant nextBefore = f->table().get(QString::fromLatin1(c.nextField));
+    const QString nextShown = next->text();
+    b->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    const QStringList seen = typeAsAPerson(QString::fromLatin1(c.typed) + QStringLiteral("\t\r6\t"));
+    ASSERT_EQ(seen.size(), 1) << seen.join(u'|').toStdString();
+    const int pos = xb::Container::open(p.kdbf()).openTable("SAMPLE")->fieldIndex(QString::fromLatin1(c.field));
+    EXPECT_DOUBLE_EQ(p.onDisk(2, pos).toDouble(), c.stored);
+    EXPECT_EQ(f->table().get(QString::fromLatin1(c.nextField)), nextBefore);
+    EXPECT_EQ(next->text(), nextShown);
+    // The focus went on from the refused box with the last Tab.
+    EXPECT_EQ(QApplication::focusWidget(), next);
   }
-  // A text box alike.
+}
+
+// Esc on a form with an edit in progress does what "종료" does: the box, the
+// date or the list's cell being typed into is left first, so what was typed
+// is judged and stored and its leave step runs, and the form closes. A value
+// refused on the way is told once and the file keeps what it had.
+TEST(Esc, ClosesTheFormAsTheCloseButtonDoesKeepingWhatWasTyped) {
+  enum Kind { Number, Text, Date, Cell, Refused };
+  const struct {
+    const char* name;
+    Kind kind;
+  } cases[] = {{"number box", Number}, {"text box", Text}, {"date box", Date}, {"list cell", Cell}, {"refused", Refused}};
+  for (const auto& c : cases) {
+    for (const bool byEsc : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (byEsc ? ", Esc" : ", 종료"));
+      InputPlant p;
+      auto f = shownForm(p);
+      ui::ScriptedAnswers answers;
+      const int recalcs = f->recalcs;
+      QWidget* typedInto = nullptr;
+      int field = 0;  // the field typed into, in the file's row
+      QVariant want;
+      QString keys;
+      auto fieldIndex = [&](const char* name) {
+        return xb::Container::open(p.kdbf()).openTable("SAMPLE")->fieldIndex(QString::fromLatin1(name));
+      };
+      switch (c.kind) {
+        case Number:
+        case Refused:
+          typedInto = f->box(QStringLiteral("질량후"));
+          field = fieldIndex("w2");
+          keys = c.kind == Number ? QStringLiteral("30.5") : QStringLiteral("3x");
+          want = c.kind == Number ? QVariant(30.5) : p.onDisk(2, field);
+          break;
+        case Text:
+          typedInto = f->box(QStringLiteral("메모"));
+          field = fieldIndex("type");
+          keys = QStringLiteral("KEEP");
+          want = QStringLiteral("KEEP");
+          break;
+        case Date:
+          typedInto = f->dateBox(QStringLiteral("Dpk1"));
+          field = fieldIndex("tdate");
+          keys = QStringLiteral("20251120");
+          want = QDate(2025, 11, 20);
+          break;
+        case Cell: {
+          QTableView* list = f->recordList();
+          auto* model = qobject_cast<const xb::TableModel*>(list->model());
+          ASSERT_NE(model, nullptr);
+          int column = -1;
+          for (int col = 0; col < model->columnCount() && column < 0; ++col)
+            if (model->flags(model->index(list->currentIndex().row(), col)) & Qt::ItemIsEditable) column = col;
+          ASSERT_GE(column, 0);
+          const xb::Field fd = model->fieldAt(column);
+          field = fieldIndex(fd.name.toLatin1().constData());
+          const bool number = frame::numberFieldType(fd.type);
+          keys = number ? QStringLiteral("7") : QStringLiteral("ZZ");
+          want = number ? QVariant(7.0) : QVariant(QStringLiteral("ZZ"));
+          list->setFocus(Qt::MouseFocusReason);
+          list->setCurrentIndex(model->index(list->currentIndex().row(), column));
+          typedInto = list;
+          break;
+        }
+      }
+      typedInto->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      if (auto* line = qobject_cast<QLineEdit*>(typedInto)) line->selectAll();
+      for (QChar k : keys) QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
+      if (byEsc) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      } else {
+        QPushButton* close = f->findChild<frame::ButtonBar*>()->button(QStringLiteral("종료"));
+        QTest::mouseClick(close, Qt::LeftButton);
+      }
+      QApplication::processEvents();
+      EXPECT_FALSE(f->isVisible());
+      const QVariant onDisk = p.onDisk(2, field);
+      if (want.typeId() == QMetaType::QString)
+        EXPECT_EQ(onDisk.toString().trimmed(), want.toString());
+      else if (want.typeId() == QMetaType::QDate)
+        EXPECT_EQ(onDisk.toDate(), want.toDate());
+      else
+        EXPECT_DOUBLE_EQ(onDisk.toDouble(), want.toDouble());
+      if (c.kind == Number) {
+        EXPECT_GT(f->recalcs, recalcs);  // the leave step ran
+        EXPECT_DOUBLE_EQ(p.onDisk(2, fieldIndex("avg")).toDouble(), 65.3);  // (100 + 30.5) / 2
+      }
+      EXPECT_EQ(answers.seen().size(), c.kind == Refused ? 1 : 0);
+    }
+  }
+}
+
+// A dialog that is no test form, over a box bound to a table: Esc leaves the
+// box, so what was typed is in the file, then the dialog closes.
+TEST(Esc, ADialogsBoxIsLeftBeforeTheDialogCloses) {
   InputPlant p;
   auto f = shownForm(p);
-  const QString memoBefore = p.onDisk(2, 11).toString();
-  frame::InputBox* memo = f->box(QString::fromUtf8("메모"));
-  memo->setFocus(Qt::TabFocusReason);
-  QTest::keyClicks(memo, "KEEP");
-  QTest::keyClick(memo, Qt::Key_Escape);
-  EXPECT_FALSE(f->isVisible());
-  EXPECT_EQ(p.onDisk(2, 11).toString(), memoBefore);
+  QDialog d(f.get());
+  auto* b = new frame::InputBox(&d);
+  xb::WorkArea* wa = &f->table();
+  b->setBinding({[wa] { return wa; }, QStringLiteral("type")});
+  d.show();
+  QApplication::setActiveWindow(&d);
+  b->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  b->selectAll();
+  for (QChar k : QStringLiteral("DLG")) QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(d.isVisible());
+  shell::s_save(*p.rt);
+  EXPECT_EQ(p.onDisk(2, 11).toString().trimmed(), QStringLiteral("DLG"));
 }
 
 TEST(DateBoxes, AnEmptyDateTakesATypedDateAndItsCalendarOpensAtToday) {

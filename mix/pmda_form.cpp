@@ -89,6 +89,7 @@ PmdaForm::PmdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
   for (int k = 1; k <= 4; ++k)
     for (int i = 0; i < 9; ++i) {
       frame::InputBox* b = make(bandBoxes()[i] + QString::number(k), kBandMasks[i]);
+      b->setShowsField(bandFields()[i]);
       b->setMinimumWidth(52);
       band->addWidget(b, 1 + k, 2 * i);
       if (*after[i]) band->addWidget(new QLabel(QString::fromUtf8(after[i]), page), 1 + k, 2 * i + 1);
@@ -118,6 +119,7 @@ PmdaForm::PmdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
         continue;
       }
       frame::InputBox* b = make(panelBoxes()[i], kPanelMasks[i]);
+      b->setShowsField(panelFields()[i]);
       b->setMaximumWidth(90);
       connect(b, &frame::InputBox::left, this, [this] { panelLeft(); });
       grid->addWidget(b, y, col);

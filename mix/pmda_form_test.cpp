@@ -190,12 +190,19 @@ TEST(Pmda, ALeaveWritesOnlyWhatWasChangedAndAsksOverAnothersValue) {
     MixPlant p;
     for (int i = 0; i < 4; ++i) addBand(p, "3", 25, 10 * i, 10 * i + 10);
     auto f = open(p, "3");
+    f->show();  // as the person sees it
     otherWrites(p, "3", 2, "PWC", 45);
     ui::ScriptedAnswers answers([&](const ui::Message& m) { return asksAboutOthers(m) ? c.answer : ui::Answer::Ok; });
     f->box(c.box, 2)->setText(QString::fromLatin1(c.typed));
     f->lineLeft(2);
     int asked = 0;
-    for (const ui::Message& m : answers.seen()) asked += asksAboutOthers(m);
+    for (const ui::Message& m : answers.seen()) {
+      asked += asksAboutOthers(m);
+      // The other's value as the W/C box shows it (its mask "99.9").
+      if (asksAboutOthers(m)) {
+        EXPECT_TRUE(m.text.contains(QStringLiteral("45.0(으)로"))) << m.text.toStdString();
+      }
+    }
     EXPECT_EQ(asked, c.questions);
     // In the file at once, not at closing.
     const Stored s = stored(p, "3", {"PWC", "PSL"});

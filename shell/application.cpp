@@ -20,8 +20,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const xb::FieldOverflow& e) {
-    // Foreseen: a number too wide for its field was refused, nothing stored.
-    tellOverflow(e, overflowCaption(receiver));
+    // Foreseen: a number too wide for its field was refused, nothing stored;
+    // a result computed from what was typed is named beside the box.
+    tellOverflow(e, overflowCaption(receiver), resultCaption(e));
     return false;
   } catch (const xb::DeletedRow&) {
     // Foreseen: an edit of a deleted document was refused, nothing stored.

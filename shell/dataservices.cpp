@@ -421,7 +421,20 @@ void recomputeOpenForm(Runtime& rt) {
 
 }  // namespace
 
+namespace {
+std::function<QString(const xb::Field&, const xb::Value&)>& valueShowing() {
+  static std::function<QString(const xb::Field&, const xb::Value&)> f;
+  return f;
+}
+}  // namespace
+
+void setValueShowing(std::function<QString(const xb::Field&, const xb::Value&)> showing) {
+  valueShowing() = std::move(showing);
+}
+
 QString fieldValueText(const xb::Field& f, const xb::Value& v) {
+  if (valueShowing())
+    if (const QString shown = valueShowing()(f, v); !shown.isEmpty()) return shown;
   switch (f.type) {
     case xb::FieldType::Numeric:
     case xb::FieldType::Float:

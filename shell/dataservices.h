@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class QObject;
@@ -133,6 +134,10 @@ int commitsReported();
 // A field's value as a box shows it (numbers in the field's places, dates
 // yyyy.MM.dd, texts trimmed): how a question names another's value.
 QString fieldValueText(const xb::Field& f, const xb::Value& v);
+// How the screens show a value of a field, as its box draws it (the box's
+// mask, its places and separators); empty where no box shows it. Set by the
+// screens' frame: a question shows a number as the box it names does.
+void setValueShowing(std::function<QString(const xb::Field& f, const xb::Value& v)> showing);
 // The document being edited was deleted by another workstation (or is
 // deleted): nothing was written. Tells the user; the open form (or `form`)
 // then stands on a live document and shows it.

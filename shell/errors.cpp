@@ -256,7 +256,7 @@ FailureInfo describe(const std::exception_ptr& e, const QString& routine, const 
     if (f.line == 0) f.line = line;
   } catch (const xb::FieldOverflow& x) {
     f.number = 39;  // numeric overflow: nothing was written
-    f.message = overflowText(x);
+    f.message = overflowText(x, {}, resultCaption(x));
   } catch (const xb::Error& x) {
     f.number = 1;  // file does not exist or cannot be used
     f.message = userText(x);

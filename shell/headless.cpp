@@ -12,8 +12,10 @@
 
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbf.h"
+#include "platform/xbase/store.h"
 #include "shell/errors.h"
 #include "shell/formhost.h"
+#include "shell/overflow.h"
 #include "shell/printdialog.h"
 #include "shell/runtime.h"
 #include "shell/startup.h"
@@ -294,7 +296,15 @@ int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
     d.몇번부터->setCurrentText(from);
     d.몇번까지->setCurrentText(to);
     printing = true;
-    d.Command6->click();
+    try {
+      d.Command6->click();
+    } catch (const xb::FieldOverflow& e) {
+      // A result too wide for its field stops the print, named as the form
+      // shows it (the form is still there to name it).
+      ui::message(overflowText(e, {}, resultCaption(e)), req.form, ui::Icon::Stop);
+      form.reset();
+      return finish(false);
+    }
     form.reset();
   } catch (const QuitRequested&) {
     return finish(false);

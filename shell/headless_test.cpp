@@ -11,9 +11,13 @@
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/damage_testing.h"
 #include "platform/xbase/dbf.h"
+#include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
 #include "shell/errors.h"
 #include "shell/formhost.h"
+#include "shell/overflow.h"
+#include "shell/runtime.h"
 #include "shell/test_plant.h"
 #include "shell/tool.h"
 
@@ -166,6 +170,41 @@ TEST(HeadlessPrint, FormThatDidNotOpenEndsTheRunWithItsErrorBoxAndStatusOne) {
       << err.toStdString();
   EXPECT_FALSE(err.contains(QString::fromUtf8("계속 하시겠습니까?"))) << err.toStdString();
   EXPECT_EQ(p.g.get("form_name").value<QObject*>(), nullptr);
+}
+
+// A result the print computes that is too wide for its field stops the run:
+// the message names the result as the form shows it (its box, though the
+// form is not on view), what the field holds and the number, not the error
+// box's number; no PDF is left.
+TEST(HeadlessPrint, AResultTooWideStopsTheRunNamingTheResult) {
+  Plant p;
+  p.addForm("CUNIT", {{"2026122401"}});
+  QDir().mkpath(p.ws() + "/PRINT");
+  report::documentFrame({QString::fromUtf8("시험 성적서")}).save(p.ws() + "/PRINT/CUNIT.json");
+  struct Wide : HeadlessForm {
+    using HeadlessForm::HeadlessForm;
+    void 화면계산표시() override {
+      xb::WorkArea* wa = shell::rt().session().area(1);
+      throw xb::FieldOverflow(wa->store().name(), xb::Field{"VAL", xb::FieldType::Numeric, 6, 1}, 2285000.0);
+    }
+  };
+  cunitRuntime = p.rt.get();
+  shell::registerScreen({QString::fromUtf8("콘크리트시험"), "CUNIT", "cunit", [](QMainWindow*) {},
+                         [](QWidget*) -> QDialog* { return new Wide(*cunitRuntime); }});
+  // The frame names a field by the box of the form made for the run.
+  shell::setHiddenFieldNaming([](const xb::WorkArea* wa, int pos) {
+    return wa->field(pos).name == QStringLiteral("VAL") ? QString::fromUtf8("단위용적질량") : QString();
+  });
+  const QString pdf = p.dir.filePath("wide.pdf");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(shell::runHeadlessPrint(*p.rt, {"CUNIT", "2026122401", "2026122401", pdf, {}}), 1);
+  const QString err = QString::fromStdString(::testing::internal::GetCapturedStderr());
+  shell::setHiddenFieldNaming(nullptr);
+  EXPECT_TRUE(err.contains(QString::fromUtf8("계산한 \"단위용적질량\" 값이 너무 큽니다."))) << err.toStdString();
+  EXPECT_TRUE(err.contains(QString::fromUtf8("\"단위용적질량\" 칸에는 9999.9 까지 들어갑니다 (값: 2285000.0)")))
+      << err.toStdString();
+  EXPECT_FALSE(err.contains(QString::fromUtf8("에러 발생"))) << err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 // Every refusal of the run says why on stderr: a range of no documents, a

@@ -128,6 +128,9 @@ bool LotCylinderForm::openForm() {
   grid_->setObjectName(QStringLiteral("Grid1"));
   model_ = new GridModel(wa, *this, grid_);
   grid_->setModel(model_);
+  // The number columns are typed as number boxes are: a value their field
+  // does not hold as typed is refused, never rounded.
+  frame::numberCells(grid_);
   grid_->setItemDelegateForColumn(1, new ChoiceDelegate(*this, rt_, grid_));
   grid_->setItemDelegateForColumn(2, new ChoiceDelegate(*this, rt_, grid_));
   // The designation column shows a whole 12-place code.

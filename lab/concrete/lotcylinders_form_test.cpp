@@ -179,4 +179,48 @@ TEST(LotCylinderGrid, ACellIsWrittenWhenLeftOverWhatItShowed) {
   }
 }
 
+// A strength typed into its cell key by key: what its field holds as typed
+// is stored, a place too many or a whole part too wide is refused with a
+// word naming the cell, and the file keeps what it had.
+TEST(LotCylinderGrid, ANumberCellTakesWhatItsFieldHoldsAsTypedOrRefusesIt) {
+  const struct {
+    const char* typed;
+    double day7;       // in the file afterwards
+    const char* told;  // the start of the message; empty: none
+  } cases[] = {
+      {"21.4", 21.4, ""},
+      {"21.44", 18.5, "난에는 999.9 형식으로"},
+      {"19.25", 18.5, "난에는 999.9 형식으로"},
+      {"123456", 18.5, "입력한 값이 너무 큽니다"},
+      {"1234", 18.5, "난에는 999.9 까지"},
+      {"abc", 18.5, "숫자만"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    LotPlant p;
+    p.addMaster("L_CONTROL", kLot);
+    p.reopen();
+    auto f = openGrid(p);
+    ui::ScriptedAnswers answers;
+    QTableView* g = f->grid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 7));
+    QApplication::processEvents();
+    for (const char* k = c.typed; *k; ++k) QTest::keyClicks(QApplication::focusWidget(), QString(QLatin1Char(*k)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    auto disk = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("L_CONTROL");
+    EXPECT_DOUBLE_EQ(disk->read(1).values[disk->fieldIndex("DAY7")].toDouble(), c.day7);
+    EXPECT_DOUBLE_EQ(g->model()->index(0, 7).data().toDouble(), c.day7);
+    if (*c.told) {
+      ASSERT_EQ(answers.seen().size(), 1);
+      const QString text = answers.seen()[0].text;
+      EXPECT_TRUE(text.contains(QString::fromUtf8(c.told))) << text.toStdString();
+      EXPECT_TRUE(text.contains(QStringLiteral("7일강도"))) << text.toStdString();
+    } else {
+      EXPECT_TRUE(answers.seen().isEmpty());
+    }
+  }
+}
+
 }  // namespace

@@ -22,11 +22,16 @@
 #include "platform/sql/connection.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbf.h"
+#include "shell/application.h"
 #include "shell/invoice.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/store.h"
 #include "shell/test_plant.h"
+
+// The program's own application: what a handler raises (a result too wide
+// for its field) is told to the user, as it is in the program.
+QApplication* makeTestApplication(int& argc, char** argv) { return new shell::Application(argc, argv); }
 
 namespace mixreports {
 namespace {
@@ -306,6 +311,60 @@ TEST(Mwonga, ACostTooWideForItsPictureIsRefusedNotStoredAsAsterisks) {
   f->table().replace("c1g", 3333);  // 999,900
   f->화면계산표시();
   EXPECT_EQ(f->table().get("san7").toString(), "999,900");
+}
+
+// The unit masses and prices show their values through the masks "9,999" and
+// "999,999" and take a number with or without its separators; a number wider
+// than the mask is refused by the mask's picture. A price whose cost would
+// not fit refuses the price, naming the price box and the cost.
+TEST(Mwonga, TheMasksDrawTheSeparatorsAndTakeBothSpellings) {
+  const struct {
+    const char* box;
+    const char* typed;
+    double stored;      // the field afterwards
+    const char* shown;  // the box afterwards
+    const char* told;   // a part of the message; empty: none
+  } cases[] = {
+      {"ug1", "", 1600, "1,600", ""},
+      {"g1g", "", 15000, "15,000", ""},
+      {"ug1", "1,500", 1500, "1,500", ""},
+      {"ug1", "1500", 1500, "1,500", ""},
+      {"g1g", "12,345", 12345, "12,345", ""},
+      {"g1g", "12345", 12345, "12,345", ""},
+      {"ug1", "12345", 1600, "1,600", "난에는 9,999 형식으로"},
+      {"g1g", "1234567", 15000, "15,000", "난에는 999,999 형식으로"},
+      {"g1g", "12,34", 15000, "15,000", "난에는 999,999 형식으로"},
+      // 300 kg of cement at 999,999 won: a cost of 299,999,700 won.
+      {"c1g", "999,999", 100, "100", "\"시멘트1<원/Kg>\" 칸에 입력한 값으로 계산한 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
+    ReportPlant p("MWONGA", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}, {"ug1", 1600.0}, {"g1g", 15000.0},
+                              {"c1g", 100.0}}});
+    auto f = shell::testing::openShown<MwongaForm>(p);
+    QApplication::processEvents();
+    ui::ScriptedAnswers answers;
+    frame::InputBox* b = f->box(QString::fromLatin1(c.box));
+    ASSERT_NE(b, nullptr);
+    b->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    b->selectAll();
+    for (const char* k = c.typed; *k; ++k) QTest::keyClick(QApplication::focusWidget(), *k);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(p.number("MWONGA", 1, QString::fromLatin1(c.box)), c.stored);
+    EXPECT_EQ(b->text(), QString::fromUtf8(c.shown));
+    if (*c.told) {
+      ASSERT_EQ(answers.seen().size(), 1);
+      EXPECT_TRUE(answers.seen()[0].text.contains(QString::fromUtf8(c.told))) << answers.seen()[0].text.toStdString();
+      // The cost is told as its field would hold it, never the double's own digits.
+      EXPECT_FALSE(answers.seen()[0].text.contains(QStringLiteral("0000"))) << answers.seen()[0].text.toStdString();
+    } else {
+      for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+    }
+    // A refused cost is no cost stored.
+    EXPECT_EQ(p.stored("MWONGA", 1, "san7").toString(), " 30,000");
+  }
 }
 
 // The temperature row of both mix reports: "콘크리트온도" [on1] "℃∼" [on2] "℃",

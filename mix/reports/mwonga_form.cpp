@@ -75,7 +75,7 @@ void MwongaForm::build() {
   massHead->setGeometry(20, 150, 80, 40);
   for (int i = 0; i < 6; ++i)
     boxes << BoxDesc{.member = QString::fromLatin1(kUnitMasses[i]), .field = QString::fromLatin1(kUnitMasses[i]),
-                     .mask = "9999", .label = QString::fromUtf8(massCaptions[i]), .at = {160 + i * 92, 160, 40, 24},
+                     .mask = "9,999", .label = QString::fromUtf8(massCaptions[i]), .at = {160 + i * 92, 160, 40, 24},
                      .onLeave = R};
   const char* syllables[] = {"원", "재", "료", "단", "가"};
   for (int i = 0; i < 5; ++i) {
@@ -85,7 +85,7 @@ void MwongaForm::build() {
   const auto& mats = costMaterials();
   for (int i = 0; i < kCostMaterials; ++i) {
     BoxDesc d{.member = QString::fromLatin1(mats[i].priceField), .field = QString::fromLatin1(mats[i].priceField),
-              .mask = "999999", .label = QString::fromUtf8(mats[i].priceCaption),
+              .mask = "999,999", .label = QString::fromUtf8(mats[i].priceCaption),
               .at = {150 + (i % 5) * 180, 200 + (i / 5) * 30, 60, 24}, .onLeave = R};
     // A click into a price box recalculates, but for AD5's.
     if (i != kCostMaterials - 1) d.onClick = R;

@@ -43,18 +43,24 @@ DongResult checkDong(const DongInput& in, const Words& w) {
     const size_t k = size_t(i);
     const double g = in.weighed[k];
     QString set, diff;
+    auto drawSet = [&](double v, int width, int places) {
+      r.setValue[k] = v;
+      r.setWidth[k] = width;
+      r.setPlaces[k] = places;
+      return num::str(v, width, places);
+    };
     if (isAggregate(i)) {
       r.weighed[k] = num::str(g, 4, 0);
-      set = num::str(in.h1[k] * m3, 4, 0);
+      set = drawSet(in.h1[k] * m3, 4, 0);
     } else if (isBinder(i)) {
       r.weighed[k] = num::str(g, 5, 1);
-      set = in.ad == 1 ? num::str(num::round(in.o[k], 1) * m3, 5, 1) : num::str(num::round(in.o[k] * m3, 1), 5, 0);
+      set = in.ad == 1 ? drawSet(num::round(in.o[k], 1) * m3, 5, 1) : drawSet(num::round(in.o[k] * m3, 1), 5, 0);
     } else if (isWater(i)) {
       r.weighed[k] = num::str(g, 5, 1);
-      set = num::str(num::round(in.h1[k], 0) * m3, 6, 1);
+      set = drawSet(num::round(in.h1[k], 0) * m3, 6, 1);
     } else {
       r.weighed[k] = num::str(g, 5, 2);
-      set = num::str(num::round(in.o[k], 2) * multOf(in.mult, i) * m3, 5, 2);
+      set = drawSet(num::round(in.o[k], 2) * multOf(in.mult, i) * m3, 5, 2);
     }
     const double s = readBack(set), weighed = readBack(r.weighed[k]);
     const double d = weighed - s;

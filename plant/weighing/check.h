@@ -55,6 +55,10 @@ struct DongResult {
   bool m3Replaced = false;  // m3 was 0: "m3값이 0입니다!" and 6 stored
   double m3 = 0;            // the volume used
   Texts set, weighed, diff, error, verdict;
+  // The set values as computed, and the width and places of their texts:
+  // what a set value too wide for its text is told with.
+  Values setValue{};
+  std::array<int, 24> setWidth{}, setPlaces{};
   std::array<DongSlot, 4> adSlots;
   std::array<QString, 4> slotLabel;  // P_ADCHK1..4: "AD" and the number
   std::array<double, 4> slotUpper{};  // P_AAR1..4

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 
+#include "frame/boxes.h"
 #include "plant/moisture/browse.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
@@ -14,6 +15,7 @@
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/session.h"
+#include "platform/xbase/store.h"
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
 #include "shell/dataservices.h"
@@ -102,6 +104,16 @@ void DongForm::화면계산표시() {
     BaseForm::refreshForm();
     return;
   }
+  // A set value too wide for its text refuses the entry that made it (the
+  // volume typed): the row goes back and the box and the set value are
+  // named. Computed for a move, a print or an import, the material fails.
+  if (run.ok && frame::entryBeingLeft())
+    for (int k = 1; k <= kMaterials; ++k)
+      if (hasScreenRow(k) && overflowed(run.r.set[size_t(k)]))
+        throw xb::FieldOverflow(table().store().name(),
+                                xb::Field{QStringLiteral("SU%1").arg(k), xb::FieldType::Numeric,
+                                          run.r.setWidth[size_t(k)], run.r.setPlaces[size_t(k)]},
+                                run.r.setValue[size_t(k)]);
   if (run.ok && run.r.m3Replaced) ui::message(QStringLiteral("m3값이 0입니다!"), windowTitle(), ui::Icon::Information);
   commitRows();
   BaseForm::refreshForm();

@@ -16,8 +16,13 @@
 #include <QTest>
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
+#include "shell/application.h"
 #include "shell/dataservices.h"
 #include "shell/tool.h"
+
+// The program's own application: a result too wide for its field that a
+// leave step raises is told to the user, as it is in the program.
+QApplication* makeTestApplication(int& argc, char** argv) { return new shell::Application(argc, argv); }
 
 namespace {
 
@@ -253,6 +258,41 @@ TEST(DongScreen, PrintingRecalculatesEveryRowOfTheDocument) {
   EXPECT_EQ(p.text("DONG", "PA1", 4).trimmed(), p.good2());
   EXPECT_TRUE(p.text("DONG", "SU1", 3).trimmed().isEmpty()) << "another document";
   EXPECT_FALSE(f->table().modified());
+}
+
+// A volume typed that makes a set value too wide for its text is refused:
+// the batch keeps its volume and set values, and the message names the box
+// typed into and the set value. Shown from a volume already stored (an
+// import, a move), with nothing typed to refuse, the material fails.
+TEST(DongScreen, AVolumeThatMakesASetValueTooWideIsRefusedAndAStoredOneFails) {
+  WeighingPlant p;
+  p.addMix("1", 8, {{"G25", 1010.0}, {"SAND", 800.0}, {"CEMENT", 300.0}, {"WATER", 170.0}, {"GMAX", "25"},
+                    {"HCGD", 24.0}, {"SLMP", 150.0}});
+  p.addRow("DONG", {{"DOCUNO", "2026030201"}, {"MSX", "1"}, {"SNO", 8.0}, {"M3", 2.0}, {"TDATE", QDate(2026, 3, 2)},
+                    {"GO1", 2020.0}});
+  auto f = openShown<weighing::DongForm>(p);
+  ASSERT_EQ(p.text("DONG", "SU1"), "2020");
+  const QString verdict = p.text("DONG", "PA1");
+  {
+    ui::ScriptedAnswers answers;
+    type(*f, "용량", "9.99", kAway);
+    ASSERT_EQ(answers.seen().size(), 1);
+    const QString told = answers.seen()[0].text;
+    EXPECT_TRUE(told.contains(QStringLiteral("\"용량\" 칸에 입력한 값으로 계산한 "))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("9999 까지 들어갑니다 (값: 10090)"))) << told.toStdString();
+    EXPECT_DOUBLE_EQ(p.stored("DONG", "M3").toDouble(), 2.0);
+    EXPECT_EQ(p.text("DONG", "SU1"), "2020");
+    EXPECT_EQ(p.text("DONG", "PA1"), verdict);
+    EXPECT_EQ(f->box("용량")->text(), "2.00");
+    EXPECT_FALSE(f->box("오차율1")->text().contains(u'*'));
+  }
+  // A volume the row holds already: judged, the material failing.
+  ui::ScriptedAnswers answers;
+  f->table().replace("m3", 9.99);
+  f->화면계산표시();
+  EXPECT_TRUE(answers.seen().isEmpty());
+  EXPECT_EQ(p.text("DONG", "SU1"), "****");
+  EXPECT_EQ(p.text("DONG", "PA1"), p.nogood2());
 }
 
 }  // namespace

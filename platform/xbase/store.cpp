@@ -46,6 +46,29 @@ bool fits(const Field& f, const QVariant& v) {
   }
 }
 
+NumberRoom fieldRoom(const Field& f) {
+  const int places = qMax(0, f.decimals);
+  return {qMax(1, f.width - (places > 0 ? places + 1 : 0)), places};
+}
+
+bool fitsAsTyped(const Field& f, double v, int places) {
+  if (!std::isfinite(v)) return false;
+  switch (f.type) {
+    case FieldType::Numeric:
+    case FieldType::Float: {
+      const NumberRoom room = fieldRoom(f);
+      if (places > room.places) return false;
+      const double whole = std::trunc(std::fabs(num::round(v, room.places)));
+      int digits = whole == 0 ? 0 : int(QString::number(whole, 'f', 0).size());
+      if (v < 0 && num::round(v, room.places) != 0) ++digits;
+      return digits <= room.whole;
+    }
+    case FieldType::Integer: return places == 0 && fits(f, QVariant(v));
+    case FieldType::Currency: return places <= 4 && fits(f, QVariant(v));
+    default: return fits(f, QVariant(v));
+  }
+}
+
 void checkFits(const QString& table, const Field& f, const QVariant& v) {
   if (!fits(f, v)) throw FieldOverflow(table, f, v.toDouble());
 }

@@ -100,6 +100,17 @@ bool fits(const Field& f, const QVariant& v);
 // Throws FieldOverflow naming `table` when the value does not fit.
 void checkFits(const QString& table, const Field& f, const QVariant& v);
 
+// The digits an N or F field has before its point and after it, as its
+// picture shows them ("9999.99" for N(7,2)); the sign takes a digit's place.
+NumberRoom fieldRoom(const Field& f);
+// Whether a number a person typed, with `places` digits after its point,
+// goes into the field exactly as typed: no more places than the field has,
+// the whole part (with its sign) within the field's picture, an I field a
+// whole number. What a step computes keeps the run time's rule (fits), which
+// gives decimals up before it writes asterisks; what a person types never
+// loses a digit on its way in.
+bool fitsAsTyped(const Field& f, double v, int places);
+
 // Attempts of every lock before it fails, as the run time is set at start.
 inline constexpr int kLockRetries = 1000;
 
