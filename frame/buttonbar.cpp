@@ -198,7 +198,10 @@ bool yun_input(shell::Runtime& rt) {
   xb::Session& s = rt.session();
   xb::WorkArea* wa = s.area(s.selected());
   if (!wa) return true;
-  // Past the last row the copy is of that position's empty values: a blank row.
+  // The copy is of the row as the file holds it now (with this workstation's
+  // own unsaved edits of it). Past the last row it is of that position's
+  // empty values: a blank row.
+  if (!wa->eof()) wa->rebase();
   xb::Row copy = wa->eof() ? wa->store().blankRow() : wa->currentRow();
   copy.deleted = false;
   wa->appendRow(copy);

@@ -1232,13 +1232,22 @@ TEST(ButtonBar, ContinuousEntryAddsARowOfTheShownDocument) {
   ASSERT_NE(more, nullptr);
   EXPECT_EQ(more->text(), QString::fromUtf8("연속입력"));
   f.table().goTop();  // the first document, not the last
+  {
+    // Another workstation stores a reading of the shown row meanwhile.
+    auto other = xb::Container::open(p.kdbf()).openTable("GCRE2");
+    xb::Row r = other->read(1);
+    r.values[13] = 321.0;
+    other->write(1, r);
+  }
   const int stepsBefore = f.recordList()->rowSteps();
   more->click();
-  // A copy of the shown row, number and readings included, written and current.
+  // A copy of the shown row as the file holds it, number and readings
+  // included, written and current.
   auto disk = xb::Container::open(p.kdbf()).openTable("GCRE2");
   ASSERT_EQ(disk->recordCount(), 3);
   EXPECT_EQ(disk->read(3).values[0].toString().trimmed(), "2026122401");
   EXPECT_EQ(disk->read(3).values[12].toDouble(), 500.0);
+  EXPECT_EQ(disk->read(3).values[13].toDouble(), 321.0);
   EXPECT_EQ(f.table().recno(), 3);
   EXPECT_EQ(p.g.number(QString::fromUtf8("현레코드위치")), 3);
   EXPECT_EQ(f.recordList()->model()->rowCount(), 3);
