@@ -83,8 +83,9 @@ int pickSource(const ImportSource& source, xb::WorkArea& table, QWidget* parent)
   QObject::connect(grid, &QTableWidget::cellDoubleClicked, &dlg, &QDialog::accept);
   dlg.resize(std::max(480, grid->horizontalHeader()->length() + 40), 420);
   table.goTop();
-  // Only a deliberate choice copies: closing the list takes nothing.
-  if (dlg.exec() != QDialog::Accepted || grid->currentRow() < 0) return 0;
+  // Only a deliberate choice copies: closing the list takes nothing. The
+  // report takes the keys again when the list closes.
+  if (ui::execOver(dlg) != QDialog::Accepted || grid->currentRow() < 0) return 0;
   return recnos.value(grid->currentRow(), 0);
 }
 
