@@ -86,10 +86,11 @@ TEST(StandardTables, ARefusedCommitIsToldAndKept) {
     told << m.text;
     return ui::Answer::Ok;
   });
-  EXPECT_FALSE(commitTable(*p.rt, kBchArea, "3"));
+  EXPECT_FALSE(commitTable(*p.rt, kBchArea, "3", QString::fromUtf8("배합설계자료 입력")));
   ASSERT_EQ(told.size(), 1);
-  EXPECT_TRUE(told[0].contains("BCH"));
-  EXPECT_TRUE(told[0].contains("3번"));
+  // Named by the screen and the series, never by the table.
+  EXPECT_FALSE(told[0].contains("BCH")) << told[0].toStdString();
+  EXPECT_TRUE(told[0].startsWith(QString::fromUtf8("배합설계자료 입력 3번 배합: "))) << told[0].toStdString();
   EXPECT_TRUE(bch.modified());
 }
 
