@@ -89,7 +89,8 @@ class Plant {
     p.start(program, {QStringLiteral("--print"), QStringLiteral("DONG"), kFirst, kLast,
                                            QStringLiteral("--pdf"), dir_.filePath("out.pdf"), QStringLiteral("--data"), folder});
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-      std::fprintf(stderr, "kvqc --print: %s\n", p.readAllStandardError().constData());
+      std::fprintf(stderr, "kvqc --print: status %d, exit %d: %s\n", int(p.exitStatus()), p.exitCode(),
+                   p.readAllStandardError().constData());
       return -1;
     }
     return double(t.nsecsElapsed()) / 1e9;
