@@ -19,7 +19,7 @@
 #include "frame/docsearch.h"
 #include "frame/globals.h"
 #include "frame/lotlists.h"
-#include "frame/older.h"
+#include "frame/recordlist.h"
 #include "frame/sharedwrite.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
@@ -96,6 +96,31 @@ QString nextMasterCode(const QList<QString>& codes) {
   for (const QString& c : codes) high = std::max(high, static_cast<long long>(num::val(c)));
   if (high >= 9999) return {};
   return QString::number(high + 1).rightJustified(4, QLatin1Char('0'));
+}
+
+QString libraryNextCode(Library lib, const QString& last) {
+  const QString t = last.trimmed();
+  if (t.isEmpty()) return QStringLiteral("0001");
+  if (lib != Library::B) return nextMasterCode({t});
+  return QString::number(static_cast<long long>(num::val(t)) + 1).rightJustified(t.size(), QLatin1Char('0'));
+}
+
+const LibraryLookupRow* libraryLookupRow(Library lib, const QString& className) {
+  struct Row {
+    Library lib;
+    const char* cls;
+    LibraryLookupRow row;
+  };
+  static const Row rows[] = {
+      {Library::A, "납품처", {false, true, false, false}},
+      {Library::B, "납품처", {false, true, false, false}},
+      // B's 현장명: the supplier list by code and name, Hangul in its name box,
+      // a code box whose keys do nothing (Ins adds no code; a right click does).
+      {Library::B, "현장명", {true, true, true, true}},
+  };
+  for (const Row& r : rows)
+    if (r.lib == lib && className == QString::fromUtf8(r.cls)) return &r.row;
+  return nullptr;
 }
 
 HeaderLookup::HeaderLookup(BaseForm& form, const LookupSpec& spec, QWidget* parent, const QString& instance)
