@@ -228,9 +228,21 @@ void HeaderLookup::fill(bool byCode, bool again) {
     items_->appendRow(cells);
   }
   if (auto* v = qobject_cast<QTableView*>(code_->view())) v->setColumnHidden(2, sitesAgain && formIs(form_.finame(), "GCRE2"));
-  code_->setCurrentIndex(-1);
-  code_->setEditText(keep);
+  showCode(keep);
   filling_ = false;
+}
+
+void HeaderLookup::showCode(const QString& code) {
+  // The list stands on the code's row: the box left (as its list opens, as
+  // the form closes) then chooses nothing, where a box off its list would
+  // choose the row of what it shows.
+  const bool was = std::exchange(filling_, true);
+  int row = -1;
+  for (int r = 0; r < items_->rowCount() && row < 0; ++r)
+    if (items_->item(r, 0)->text() == code) row = r;
+  code_->setCurrentIndex(row);
+  code_->setEditText(code);
+  filling_ = was;
 }
 
 bool HeaderLookup::commitList() {
@@ -269,7 +281,7 @@ void HeaderLookup::init() {
   shownCode_ = doc && !doc->eof() ? trimmed(doc->get(spec_.codeField)) : QString();
   docShownCode_ = shownCode_;
   docShownRecno_ = doc && !doc->eof() ? doc->recno() : 0;
-  code_->setEditText(shownCode_);
+  showCode(shownCode_);
   entry_ = spec_.area != 3 ? entryOf(shownCode_) : 0;
   if (siteBox_ && entry_) siteBox_->setText(siteOf(entry_));
   if (siteBox_) siteShown_ = siteBox_->text();
@@ -300,7 +312,7 @@ void HeaderLookup::refresh() {
   if (!doc) return;
   shownCode_ = doc->eof() ? QString() : trimmed(doc->get(spec_.codeField));
   const int recno = doc->eof() ? 0 : doc->recno();
-  if (!code_->lineEdit()->hasFocus()) code_->setEditText(shownCode_);
+  if (!code_->lineEdit()->hasFocus()) showCode(shownCode_);
   // What the focused code box shows stays the base of its pick, unless the
   // form now shows another document.
   if (!code_->lineEdit()->hasFocus() || recno != docShownRecno_) {
@@ -375,7 +387,7 @@ void HeaderLookup::showDocument() {
   shownCode_ = none ? QString() : trimmed(doc->get(spec_.codeField));
   docShownCode_ = shownCode_;
   docShownRecno_ = none ? 0 : doc->recno();
-  code_->setEditText(shownCode_);
+  showCode(shownCode_);
   name_->refresh();
   if (siteBox_) {
     if (!none && keepsSiteName(*doc))
@@ -421,7 +433,7 @@ bool HeaderLookup::acceptCode(const QString& typed) {
   wa.go(found);
   const QString chosen = trimmed(wa.valueAt(found, wa.fieldPos("code") - 1));
   const QString name = text::rtrim(wa.valueAt(found, wa.fieldPos(spec_.listName) - 1).toString());
-  code_->setEditText(chosen);
+  showCode(chosen);
   shownCode_ = chosen;
   const CellEntry e = enterDocument(*code_, {{spec_.codeField, chosen, docShownCode_}, {spec_.nameField, name, shownName()}});
   if (e == CellEntry::Gone || e == CellEntry::Refused) return true;
@@ -453,7 +465,7 @@ void HeaderLookup::accept(const QString& typed) {
   }
   const QString name = entry_ ? text::rtrim(wa.valueAt(entry_, wa.fieldPos(spec_.listName) - 1).toString()) : QString();
   xb::WorkArea& doc = form_.table();
-  code_->setEditText(code);
+  showCode(code);
   shownCode_ = code;
   if (!doc.eof()) {
     QList<EntryValue> values{{spec_.codeField, code, docShownCode_}};
@@ -509,7 +521,7 @@ void HeaderLookup::newCode() {
   fill(true);
   if (!nameOnList_ && stood > 0 && stood <= wa.reccount()) wa.go(stood);
   shownCode_ = code;
-  code_->setEditText(code);
+  showCode(code);
   name_->setText(QString());  // for the new entry's name; the document is not touched yet
   name_->setFocus(Qt::OtherFocusReason);
   form_.rt().session().select(1);

@@ -116,6 +116,8 @@ class HeaderLookup : public QWidget {
 
  private:
   void fill(bool byCode, bool again = true);
+  // The code box shows `code`, its list on the code's row where it has one.
+  void showCode(const QString& code);
   // The earlier libraries' name box: a key, and leaving it.
   void earlierNameKey(int key);
   void earlierNameLeft();
