@@ -19,7 +19,7 @@
 #include "frame/docsearch.h"
 #include "frame/globals.h"
 #include "frame/lotlists.h"
-#include "frame/older.h"
+#include "frame/recordlist.h"
 #include "frame/sharedwrite.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
@@ -96,6 +96,31 @@ QString nextMasterCode(const QList<QString>& codes) {
   for (const QString& c : codes) high = std::max(high, static_cast<long long>(num::val(c)));
   if (high >= 9999) return {};
   return QString::number(high + 1).rightJustified(4, QLatin1Char('0'));
+}
+
+QString libraryNextCode(Library lib, const QString& last) {
+  const QString t = last.trimmed();
+  if (t.isEmpty()) return QStringLiteral("0001");
+  if (lib != Library::B) return nextMasterCode({t});
+  return QString::number(static_cast<long long>(num::val(t)) + 1).rightJustified(t.size(), QLatin1Char('0'));
+}
+
+const LibraryLookupRow* libraryLookupRow(Library lib, const QString& className) {
+  struct Row {
+    Library lib;
+    const char* cls;
+    LibraryLookupRow row;
+  };
+  static const Row rows[] = {
+      {Library::A, "납품처", {false, true, false, false}},
+      {Library::B, "납품처", {false, true, false, false}},
+      // B's 현장명: the supplier list by code and name, Hangul in its name box,
+      // a code box whose keys do nothing (Ins adds no code; a right click does).
+      {Library::B, "현장명", {true, true, true, true}},
+  };
+  for (const Row& r : rows)
+    if (r.lib == lib && className == QString::fromUtf8(r.cls)) return &r.row;
+  return nullptr;
 }
 
 HeaderLookup::HeaderLookup(BaseForm& form, const LookupSpec& spec, QWidget* parent, const QString& instance)
@@ -203,9 +228,21 @@ void HeaderLookup::fill(bool byCode, bool again) {
     items_->appendRow(cells);
   }
   if (auto* v = qobject_cast<QTableView*>(code_->view())) v->setColumnHidden(2, sitesAgain && formIs(form_.finame(), "GCRE2"));
-  code_->setCurrentIndex(-1);
-  code_->setEditText(keep);
+  showCode(keep);
   filling_ = false;
+}
+
+void HeaderLookup::showCode(const QString& code) {
+  // The list stands on the code's row: the box left (as its list opens, as
+  // the form closes) then chooses nothing, where a box off its list would
+  // choose the row of what it shows.
+  const bool was = std::exchange(filling_, true);
+  int row = -1;
+  for (int r = 0; r < items_->rowCount() && row < 0; ++r)
+    if (items_->item(r, 0)->text() == code) row = r;
+  code_->setCurrentIndex(row);
+  code_->setEditText(code);
+  filling_ = was;
 }
 
 bool HeaderLookup::commitList() {
@@ -244,7 +281,7 @@ void HeaderLookup::init() {
   shownCode_ = doc && !doc->eof() ? trimmed(doc->get(spec_.codeField)) : QString();
   docShownCode_ = shownCode_;
   docShownRecno_ = doc && !doc->eof() ? doc->recno() : 0;
-  code_->setEditText(shownCode_);
+  showCode(shownCode_);
   entry_ = spec_.area != 3 ? entryOf(shownCode_) : 0;
   if (siteBox_ && entry_) siteBox_->setText(siteOf(entry_));
   if (siteBox_) siteShown_ = siteBox_->text();
@@ -275,7 +312,7 @@ void HeaderLookup::refresh() {
   if (!doc) return;
   shownCode_ = doc->eof() ? QString() : trimmed(doc->get(spec_.codeField));
   const int recno = doc->eof() ? 0 : doc->recno();
-  if (!code_->lineEdit()->hasFocus()) code_->setEditText(shownCode_);
+  if (!code_->lineEdit()->hasFocus()) showCode(shownCode_);
   // What the focused code box shows stays the base of its pick, unless the
   // form now shows another document.
   if (!code_->lineEdit()->hasFocus() || recno != docShownRecno_) {
@@ -350,7 +387,7 @@ void HeaderLookup::showDocument() {
   shownCode_ = none ? QString() : trimmed(doc->get(spec_.codeField));
   docShownCode_ = shownCode_;
   docShownRecno_ = none ? 0 : doc->recno();
-  code_->setEditText(shownCode_);
+  showCode(shownCode_);
   name_->refresh();
   if (siteBox_) {
     if (!none && keepsSiteName(*doc))
@@ -396,7 +433,7 @@ bool HeaderLookup::acceptCode(const QString& typed) {
   wa.go(found);
   const QString chosen = trimmed(wa.valueAt(found, wa.fieldPos("code") - 1));
   const QString name = text::rtrim(wa.valueAt(found, wa.fieldPos(spec_.listName) - 1).toString());
-  code_->setEditText(chosen);
+  showCode(chosen);
   shownCode_ = chosen;
   const CellEntry e = enterDocument(*code_, {{spec_.codeField, chosen, docShownCode_}, {spec_.nameField, name, shownName()}});
   if (e == CellEntry::Gone || e == CellEntry::Refused) return true;
@@ -428,7 +465,7 @@ void HeaderLookup::accept(const QString& typed) {
   }
   const QString name = entry_ ? text::rtrim(wa.valueAt(entry_, wa.fieldPos(spec_.listName) - 1).toString()) : QString();
   xb::WorkArea& doc = form_.table();
-  code_->setEditText(code);
+  showCode(code);
   shownCode_ = code;
   if (!doc.eof()) {
     QList<EntryValue> values{{spec_.codeField, code, docShownCode_}};
@@ -484,7 +521,7 @@ void HeaderLookup::newCode() {
   fill(true);
   if (!nameOnList_ && stood > 0 && stood <= wa.reccount()) wa.go(stood);
   shownCode_ = code;
-  code_->setEditText(code);
+  showCode(code);
   name_->setText(QString());  // for the new entry's name; the document is not touched yet
   name_->setFocus(Qt::OtherFocusReason);
   form_.rt().session().select(1);

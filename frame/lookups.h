@@ -45,6 +45,24 @@ const LookupSpec* lookupSpec(const QString& className);
 // for an empty list; empty when 9999 is taken.
 QString nextMasterCode(const QList<QString>& codes);
 
+// The earlier lookups' own rows, by class: whether Ins and the other keys of
+// the code box do anything (B's 현장명: its key handler is empty, the keys
+// stay in the box), whether the name box edits the list's own name, whether
+// the list leaves out the sites, whether the name box switches to Hangul entry.
+struct LibraryLookupRow {
+  bool keysIgnored = false;
+  bool nameOnList = false;
+  bool hidesSites = false;
+  bool hangulName = false;
+};
+// Null: the class keeps the frame's own behaviour under the preset.
+const LibraryLookupRow* libraryLookupRow(Library lib, const QString& className);
+
+// The next master code after `last` (the highest code of the list). Current
+// and A: last + 1 in four digits; B: the width of the last code (suppliers).
+// An empty list starts at "0001".
+QString libraryNextCode(Library lib, const QString& last);
+
 class HeaderLookup : public QWidget {
   Q_OBJECT
 
@@ -98,6 +116,8 @@ class HeaderLookup : public QWidget {
 
  private:
   void fill(bool byCode, bool again = true);
+  // The code box shows `code`, its list on the code's row where it has one.
+  void showCode(const QString& code);
   // The earlier libraries' name box: a key, and leaving it.
   void earlierNameKey(int key);
   void earlierNameLeft();

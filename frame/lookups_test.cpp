@@ -276,3 +276,69 @@ TEST(HeaderLookupTwoWorkstations, AnUncontestedPickAndNameAreStoredWithoutAQuest
   EXPECT_EQ(p.onDisk("man"), QStringLiteral("LEE"));
   for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
 }
+
+// A site lookup of a form that keeps the site's name: the code, the name and
+// the site name are one entry, kept together from one side; the site box
+// shows the file's.
+TEST(HeaderLookupTwoWorkstations, ASitePickIsOneEntryOfCodeNameAndSiteName) {
+  LookupPlant p;
+  {
+    xb::WorkArea& gorae = *p.rt->session().area(2);
+    const char* sites[] = {"서해현장", "남해현장", "동해현장"};
+    for (int r = 1; r <= 3; ++r) {
+      gorae.go(r);
+      gorae.replace("hyname", QString::fromUtf8(sites[r - 1]));
+    }
+    ASSERT_TRUE(gorae.tableUpdate(false).ok);
+  }
+  const QString form = QStringLiteral("NHJBHAPX");
+  auto fields = frame::sample::fields();
+  fields << xb::Field{"HJANG", xb::FieldType::Character, 40};
+  xb::Container::open(p.kdbf()).createTable(form, fields);
+  const QString path = xb::Container::open(p.kdbf()).tablePath(form);
+  auto onDisk = [&](const char* field) {
+    auto t = xb::DbfTable::open(path);
+    return t->read(1).values[t->fieldIndex(QString::fromLatin1(field))].toString().trimmed();
+  };
+  auto stores = [&](const QString& code, const QString& name, const QString& site) {
+    const pid_t pid = xb::testing::spawn([&] {
+      xb::Session other;
+      xb::WorkArea& wa = other.use(path, "site", 1);
+      if (wa.reccount() == 0) wa.appendBlank();
+      wa.go(1);
+      wa.replaceFields({{"docuno", QStringLiteral("2026122401")}, {"nap_code", code}, {"nap", name}, {"hjang", site}});
+      other.closeAll();
+      return 0;
+    });
+    ASSERT_EQ(xb::testing::waitFor(pid), 0);
+  };
+  for (const Round& round : kRounds) {
+    SCOPED_TRACE(round.what);
+    stores(QStringLiteral("0001"), QStringLiteral("한빛건설"), QStringLiteral("서해현장"));
+    SampleForm f(*p.rt, form);
+    frame::HeaderLookup* site = nullptr;
+    f.extraBuild = [&](frame::BaseForm& form) {
+      site = new frame::HeaderLookup(form, *frame::lookupSpec(QStringLiteral("현장명1")), &form, "현장");
+      site->setGeometry(20, 420, 600, 26);
+    };
+    ASSERT_TRUE(f.openForm());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    ASSERT_EQ(site->siteBox()->text(), QStringLiteral("서해현장"));
+
+    stores(QStringLiteral("0003"), QStringLiteral("동해골재"), QStringLiteral("동해현장"));
+    Answers answers;
+    answers.turns = round.answers;
+    pick(site, QStringLiteral("0002"));
+    EXPECT_EQ(answers.asked.size(), 1);
+    const QStringList want = round.mineStays ? QStringList{"0002", "미래산업", "남해현장"}
+                                             : QStringList{"0003", "동해골재", "동해현장"};
+    EXPECT_EQ(onDisk("nap_code"), want[0]);
+    EXPECT_EQ(onDisk("nap"), want[1]);
+    EXPECT_EQ(onDisk("hjang"), want[2]);
+    EXPECT_EQ(site->codeBox()->currentText(), want[0]);
+    EXPECT_EQ(site->nameBox()->text(), want[1]);
+    EXPECT_EQ(site->siteBox()->text(), want[2]);
+  }
+}

@@ -545,13 +545,6 @@ QList<LibraryBarRow> libraryBarRows(Library lib, const QString& bar) {
 
 bool analysisBarCopiesShown(Library lib) { return lib != Library::Current; }
 
-QString libraryNextCode(Library lib, const QString& last) {
-  const QString t = last.trimmed();
-  if (t.isEmpty()) return QStringLiteral("0001");
-  if (lib != Library::B) return nextMasterCode({t});
-  return QString::number(static_cast<long long>(num::val(t)) + 1).rightJustified(t.size(), QLatin1Char('0'));
-}
-
 QList<ListColumn> libraryListColumns(Library lib, const QString& finameRaw, const QStringList& tableFields) {
   if (lib == Library::Current) return recordListColumns(finameRaw, tableFields);
   const QString fin = finameRaw.trimmed().toUpper();
@@ -1161,24 +1154,6 @@ void applyLibraryForm(BaseForm& form, Library lib) {
   }
   if (row.normalState) form.setWindowState(form.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized |
                                                                    Qt::WindowFullScreen));
-}
-
-const LibraryLookupRow* libraryLookupRow(Library lib, const QString& className) {
-  struct Row {
-    Library lib;
-    const char* cls;
-    LibraryLookupRow row;
-  };
-  static const Row rows[] = {
-      {Library::A, "납품처", {false, true, false, false}},
-      {Library::B, "납품처", {false, true, false, false}},
-      // B's 현장명: the supplier list by code and name, Hangul in its name box,
-      // a code box whose keys do nothing (Ins adds no code; a right click does).
-      {Library::B, "현장명", {true, true, true, true}},
-  };
-  for (const Row& r : rows)
-    if (r.lib == lib && className == QString::fromUtf8(r.cls)) return &r.row;
-  return nullptr;
 }
 
 QStringList libraryLookupClasses(Library lib) {

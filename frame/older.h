@@ -52,24 +52,6 @@ LibraryFormRow libraryFormRow(Library lib);
 // Applied once the form is constructed (before it is shown): what the row says.
 void applyLibraryForm(BaseForm& form, Library lib);
 
-// The earlier lookups' own rows, by class: whether Ins and the other keys of
-// the code box do anything (B's 현장명: its key handler is empty, the keys
-// stay in the box), whether the name box edits the list's own name, whether
-// the list leaves out the sites, whether the name box switches to Hangul entry.
-struct LibraryLookupRow {
-  bool keysIgnored = false;
-  bool nameOnList = false;
-  bool hidesSites = false;
-  bool hangulName = false;
-};
-// Null: the class keeps the frame's own behaviour under the preset.
-const LibraryLookupRow* libraryLookupRow(Library lib, const QString& className);
-
-// The next master code after `last` (the highest code of the list). Current
-// and A: last + 1 in four digits; B: the width of the last code (suppliers).
-// An empty list starts at "0001".
-QString libraryNextCode(Library lib, const QString& last);
-
 // The record list's columns by preset: the current list's four, or the five
 // of the earlier lists (B: 65 pixels each).
 QList<ListColumn> libraryListColumns(Library lib, const QString& finame, const QStringList& tableFields);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/boxes.h"
+#include "frame/lookups.h"
 #include "frame/older.h"
 
 namespace frame {
