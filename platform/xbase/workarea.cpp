@@ -610,11 +610,10 @@ void WorkArea::markStaleApart(int recno, const Row& row, const std::map<int, Val
   auto apart = [&](int i, const Value& was) {
     return !changes.count(i) && !sameValue(row.values[i], was) && !ownValueAt(recno, i, row.values[i]);
   };
-  auto it = buffer_.find(recno);
-  if (!base && it != buffer_.end() && recno == seenRecno_ && !seen_.values.isEmpty()) {
+  if (!base) {
     // A buffered row and its base change together in every write (noteBase),
     // so what sets them apart is found once per row read.
-    Buffered& b = it->second;
+    Buffered& b = buffer_.at(recno);
     if (b.apartSeen != seenGen_) {
       b.apart.clear();
       for (int i = 0; i < b.current.values.size(); ++i)
@@ -628,10 +627,8 @@ void WorkArea::markStaleApart(int recno, const Row& row, const std::map<int, Val
       }
     return;
   }
-  const Row whole = base ? Row() : baseRow(recno);
-  const Row& was = base ? *base : whole;
   for (int i = 0; i < row.values.size(); ++i)
-    if (apart(i, was.values.value(i))) {
+    if (apart(i, base->values.value(i))) {
       StepWrites::markStale();
       return;
     }
@@ -781,6 +778,10 @@ void WorkArea::editCurrent(const FieldWrites& writes, const std::map<int, Value>
     }
   }
   const bool first = recno > 0 && !buffer_.count(recno);
+  // A row the pointer did not move onto is told apart from what it held
+  // before the buffer read it.
+  const bool seen = recno == seenRecno_ && !seen_.values.isEmpty();
+  const Row before = StepWrites::active() && !mark && !seen ? rowAt(recno) : Row();
   Buffered& b = bufferFor(recno);
   Row& row = b.current;
   if (first && row.deleted && !mark) {
@@ -792,7 +793,7 @@ void WorkArea::editCurrent(const FieldWrites& writes, const std::map<int, Value>
   if (mark) {
     row.deleted = *mark;
   } else {
-    markStaleApart(recno, row, changes, nullptr);
+    markStaleApart(recno, row, changes, seen ? nullptr : &before);
     for (const auto& [i, v] : changes) {
       // The first change of a field keeps what it was changed from.
       if (recno > 0 && !b.bases.count(i)) b.bases[i] = bases[i];

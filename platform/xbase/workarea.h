@@ -441,8 +441,8 @@ class WorkArea {
   Row baseRow(int recno) const;
   Value baseValue(int recno, int field) const;
   // Fields the row about to be written holds other than its base (`base`,
-  // or for a buffered row the row last read), beyond `changes`, that no area
-  // of this session wrote: a step computed them from an older row.
+  // or without one the buffered row's pointer row, seen_), beyond `changes`,
+  // that no area of this session wrote: a step computed them from an older row.
   void markStaleApart(int recno, const Row& row, const std::map<int, Value>& changes, const Row* base);
   // Resolves one clash: the handler, a step's rule, or `fallback`.
   // `release` lets go of the locks held while the user is asked.
