@@ -17,8 +17,9 @@ namespace {
 double numOf(const xb::WorkArea& a, const QString& f) {
   return a.fieldPos(f) ? a.get(f).toDouble() : 0;
 }
-void put(xb::WorkArea& a, const QString& f, const QVariant& v) {
-  if (a.fieldPos(f)) a.replace(f, v);
+using Fields = QList<QPair<QString, QVariant>>;
+void put(Fields& out, const xb::WorkArea& a, const QString& f, const QVariant& v) {
+  if (a.fieldPos(f)) out.append({f, v});
 }
 QString gs(int q, int r) { return QStringLiteral("g%1s%2").arg(q + 1).arg(r + 1); }
 QString sg(int r, int q) { return QStringLiteral("s%1g%2").arg(r + 1).arg(q + 1); }
@@ -52,20 +53,33 @@ Document readDocument(const xb::WorkArea& doc) {
   return d;
 }
 
-void writeDocument(xb::WorkArea& doc, const Document& d, bool overlaps) {
-  put(doc, "msx", d.msx);
-  for (int k = 0; k < 10; ++k) put(doc, multField(k), d.mult[k]);
-  put(doc, "wc", d.wc);
-  put(doc, "sa", d.sa);
-  put(doc, "utw", d.utw);
-  if (!overlaps) return;
-  for (int q = 0; q < 4; ++q)
-    for (int r = 0; r < 3; ++r) {
-      put(doc, gs(q, r), d.ov.retained[q][r]);
-      put(doc, sg(r, q), d.ov.passing[r][q]);
+void writeFields(xb::WorkArea& doc, const QList<QPair<QString, QVariant>>& fields) {
+  if (fields.isEmpty()) return;
+  for (const auto& [f, v] : fields)
+    if (!doc.fits(f, v)) {
+      for (const auto& [g, w] : fields) doc.replace(g, w);
+      return;
     }
-  for (int r = 0; r < 3; ++r) put(doc, QStringLiteral("ps%1").arg(r + 1), d.ps[r]);
-  for (int q = 0; q < 4; ++q) put(doc, QStringLiteral("pg%1").arg(q + 1), d.pg[q]);
+  doc.replaceFields(fields);
+}
+
+void writeDocument(xb::WorkArea& doc, const Document& d, bool overlaps) {
+  Fields out;
+  put(out, doc, "msx", d.msx);
+  for (int k = 0; k < 10; ++k) put(out, doc, multField(k), d.mult[k]);
+  put(out, doc, "wc", d.wc);
+  put(out, doc, "sa", d.sa);
+  put(out, doc, "utw", d.utw);
+  if (overlaps) {
+    for (int q = 0; q < 4; ++q)
+      for (int r = 0; r < 3; ++r) {
+        put(out, doc, gs(q, r), d.ov.retained[q][r]);
+        put(out, doc, sg(r, q), d.ov.passing[r][q]);
+      }
+    for (int r = 0; r < 3; ++r) put(out, doc, QStringLiteral("ps%1").arg(r + 1), d.ps[r]);
+    for (int q = 0; q < 4; ++q) put(out, doc, QStringLiteral("pg%1").arg(q + 1), d.pg[q]);
+  }
+  writeFields(doc, out);
 }
 
 MixRow readMixRow(const xb::WorkArea& mix) {

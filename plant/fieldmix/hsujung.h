@@ -2,7 +2,10 @@
 // hsujung: the field mix correction applied to the current record of work
 // area 1 with the standard mix table MDESIGN in work area 50, its results
 // left in the publics that the field mix screens and reports read.
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 
 #include "plant/fieldmix/correction.h"
 
@@ -23,6 +26,10 @@ Document readDocument(const xb::WorkArea& doc);
 // The fields the correction writes back; `overlaps` false keeps the typed
 // moisture and overlaps. Fields the table lacks are skipped.
 void writeDocument(xb::WorkArea& doc, const Document& d, bool overlaps);
+// The fields of a recalculation's results, written to the current row in
+// one write where every value fits its field; else one by one as they come,
+// so that the first that does not fit is refused after the fields before it.
+void writeFields(xb::WorkArea& doc, const QList<QPair<QString, QVariant>>& fields);
 // The current row of MDESIGN as a mix row.
 MixRow readMixRow(const xb::WorkArea& mix);
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/vars/vars.h"
+#include "platform/xbase/cursor.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/session.h"
 #include "schema/schema.h"
@@ -66,6 +67,32 @@ TEST(Hsujung, ARefusedRunWritesNothing) {
   EXPECT_FALSE(r.ok);
   EXPECT_DOUBLE_EQ(p.area(1).get("wc").toDouble(), 0);
   EXPECT_DOUBLE_EQ(p.area(1).get("s1g1").toDouble(), 100);
+}
+
+// A run's results go to the row in one write; a value its field cannot hold
+// is refused as a write of its own is, after the fields before it and
+// before those after it, buffered or not.
+TEST(Hsujung, ResultsAreWrittenTogetherAndOneTooWideIsRefusedInItsPlace) {
+  auto field = [](const char* name, int width) {
+    xb::Field f;
+    f.name = QString::fromLatin1(name);
+    f.type = xb::FieldType::Numeric;
+    f.width = width;
+    f.decimals = 1;
+    return f;
+  };
+  for (xb::Buffering b : {xb::Buffering::None, xb::Buffering::Table}) {
+    SCOPED_TRACE(int(b));
+    xb::WorkArea a(xb::Cursor::create("doc", {field("A", 5), field("B", 3), field("C", 5)}));
+    a.setBuffering(b);
+    a.appendBlank();
+    writeFields(a, {{"a", 1.5}, {"b", 2.5}, {"c", 3.5}});
+    EXPECT_DOUBLE_EQ(a.get("c").toDouble(), 3.5);
+    EXPECT_THROW(writeFields(a, {{"a", 11.5}, {"b", 1234.5}, {"c", 13.5}}), xb::FieldOverflow);
+    EXPECT_DOUBLE_EQ(a.get("a").toDouble(), 11.5);
+    EXPECT_DOUBLE_EQ(a.get("b").toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(a.get("c").toDouble(), 3.5);
+  }
 }
 
 }  // namespace

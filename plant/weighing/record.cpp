@@ -18,12 +18,14 @@ namespace {
 
 double numOf(const xb::WorkArea& a, const QString& f) { return a.fieldPos(f) ? a.get(f).toDouble() : 0; }
 QString textOf(const xb::WorkArea& a, const QString& f) { return a.fieldPos(f) ? a.get(f).toString() : QString(); }
-// Only what changed is written, so that a second run leaves the buffer as it was.
-void put(xb::WorkArea& a, const QString& f, const QVariant& v) {
+// Only what changed is written, so that a second run leaves the buffer as
+// it was; the results of a run go to the row in one write (writeFields).
+using Fields = QList<QPair<QString, QVariant>>;
+void put(Fields& out, const xb::WorkArea& a, const QString& f, const QVariant& v) {
   if (!a.fieldPos(f)) return;
   const xb::Value now = a.get(f);
   if (v.typeId() == QMetaType::QString ? text::rtrim(now.toString()) != text::rtrim(v.toString()) : now != v)
-    a.replace(f, v);
+    out.append({f, v});
 }
 QString n(const char* stem, int i) { return QString::fromLatin1(stem) + QString::number(i); }
 
@@ -129,19 +131,21 @@ DongRun recalcDongRecord(shell::Runtime& rt) {
   run.ok = true;
 
   const DongResult& r = run.r;
-  if (r.m3Replaced) put(*doc, QStringLiteral("m3"), 6.0);
+  Fields out;
+  if (r.m3Replaced) put(out, *doc, QStringLiteral("m3"), 6.0);
   for (int i = 1; i <= kMaterials; ++i) {
-    put(*doc, n("su", i), r.set[size_t(i)]);
-    put(*doc, n("pa", i), r.verdict[size_t(i)]);
+    put(out, *doc, n("su", i), r.set[size_t(i)]);
+    put(out, *doc, n("pa", i), r.verdict[size_t(i)]);
   }
   for (int j = 1; j <= 4; ++j) {
     const DongSlot& s = r.adSlots[size_t(j - 1)];
-    put(*doc, n("ad_chk", j), s.number);
-    put(*doc, n("p_su", j), s.set);
-    put(*doc, n("p_ge", j), s.weighed);
-    put(*doc, n("p_pa", j), s.verdict);
-    put(*doc, n("p_ar", j), s.upper);
+    put(out, *doc, n("ad_chk", j), s.number);
+    put(out, *doc, n("p_su", j), s.set);
+    put(out, *doc, n("p_ge", j), s.weighed);
+    put(out, *doc, n("p_pa", j), s.verdict);
+    put(out, *doc, n("p_ar", j), s.upper);
   }
+  fieldmix::writeFields(*doc, out);
   publishDong(rt.g(), r, in.limits);
   return run;
 }
@@ -191,27 +195,29 @@ WconRun recalcWconRecord(shell::Runtime& rt) {
   run.ok = true;
 
   const WconResult& r = run.r;
+  Fields out;
   for (int i = 1; i <= kMaterials; ++i) {
     if (!hasScreenRow(i)) continue;
-    put(*doc, n("ss", i), r.set[size_t(i)]);
-    put(*doc, n("ee", i), r.error[size_t(i)]);
-    put(*doc, n("pan", i), r.verdict[size_t(i)]);
+    put(out, *doc, n("ss", i), r.set[size_t(i)]);
+    put(out, *doc, n("ee", i), r.error[size_t(i)]);
+    put(out, *doc, n("pan", i), r.verdict[size_t(i)]);
   }
-  put(*doc, QStringLiteral("dwi"), r.dwi);
-  put(*doc, QStringLiteral("giut"), r.giut);
-  put(*doc, QStringLiteral("err"), r.err);
-  put(*doc, QStringLiteral("jopa"), r.jopa);
-  put(*doc, QStringLiteral("tpa"), r.tpa);
+  put(out, *doc, QStringLiteral("dwi"), r.dwi);
+  put(out, *doc, QStringLiteral("giut"), r.giut);
+  put(out, *doc, QStringLiteral("err"), r.err);
+  put(out, *doc, QStringLiteral("jopa"), r.jopa);
+  put(out, *doc, QStringLiteral("tpa"), r.tpa);
   for (int j = 1; j <= 4; ++j) {
     const WconSlot& s = r.adSlots[size_t(j - 1)];
-    put(*doc, n("ad_chk", j), s.number);
-    put(*doc, n("p_ss", j), s.set);
-    put(*doc, n("p_gi", j), s.upper);
-    put(*doc, n("p_ee", j), s.error);
-    put(*doc, n("p_pan", j), s.verdict);
-    put(*doc, n("p_o", j), s.note);
-    put(*doc, n("p_ge", j), s.weighed);
+    put(out, *doc, n("ad_chk", j), s.number);
+    put(out, *doc, n("p_ss", j), s.set);
+    put(out, *doc, n("p_gi", j), s.upper);
+    put(out, *doc, n("p_ee", j), s.error);
+    put(out, *doc, n("p_pan", j), s.verdict);
+    put(out, *doc, n("p_o", j), s.note);
+    put(out, *doc, n("p_ge", j), s.weighed);
   }
+  fieldmix::writeFields(*doc, out);
   publishWcon(rt.g(), r, in);
   return run;
 }

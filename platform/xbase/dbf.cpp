@@ -422,6 +422,10 @@ void DbfTable::parseHeader(const QByteArray& head, qint64 fileSize) {
   }
   fields_ = fields;
   layout_ = layout;
+  memoFields_.clear();
+  for (int i = 0; i < fields_.size(); ++i)
+    if (fields_[i].type == FieldType::Memo || fields_[i].type == FieldType::General) memoFields_.push_back(i);
+  decoded_ = {};
 }
 
 void DbfTable::check(int recno) const {
@@ -535,6 +539,7 @@ Value DbfTable::decode(const char* rec, int i, int recno) {
     case FieldType::Float: {
       bool ok = true;
       const double v = parseNumber(p, f.width, &ok);
+      if (!ok) ++damagedReads_;
       if (!ok && damagedNumberHook()) damagedNumberHook()({path_, f.name, recno, QByteArray(p, f.width)});
       return v;
     }
@@ -579,7 +584,26 @@ Row DbfTable::decodeRow(const char* rec, int recno) {
 
 Row DbfTable::read(int recno) { return decodeRow(recordPtr(recno, false), recno); }
 
-Row DbfTable::readFresh(int recno) { return decodeRow(recordPtr(recno, true), recno); }
+Row DbfTable::readFresh(int recno) {
+  const char* rec = recordPtr(recno, true);
+  if (decoded_.recno == recno && memcmp(rec, decoded_.bytes.constData(), size_t(recordLength_)) == 0) {
+    Row r = decoded_.row;
+    for (int i : memoFields_) r.values[i] = decode(rec, i, recno);
+    return r;
+  }
+  const int damaged = damagedReads_;
+  Row r = decodeRow(rec, recno);
+  decoded_.recno = 0;
+  if (damaged == damagedReads_) keepDecoded(recno, rec, r);
+  return r;
+}
+
+void DbfTable::keepDecoded(int recno, const char* rec, const Row& row) {
+  decoded_.recno = recno;
+  decoded_.bytes = QByteArray(rec, recordLength_);
+  decoded_.row = row;
+  decoded_.plain = Decoded::Unknown;
+}
 
 Value DbfTable::readField(int recno, int field) {
   if (field < 0 || field >= fields_.size()) fail(QStringLiteral("field %1 is out of range").arg(field));
@@ -709,6 +733,76 @@ void DbfTable::encodeField(char* rec, int i, const Value& v) {
   }
 }
 
+namespace {
+
+// The same value as a field stores it: a field written with it again would
+// get the bytes it has.
+bool identical(const Value& a, const Value& b) {
+  if (a.isValid() != b.isValid()) return false;
+  if (!a.isValid()) return true;
+  const int t = a.typeId();
+  if (t != b.typeId()) return false;
+  switch (t) {
+    case QMetaType::QString: {
+      // A value carried over from the row read shares its text.
+      const auto& x = *static_cast<const QString*>(a.constData());
+      const auto& y = *static_cast<const QString*>(b.constData());
+      return x.size() == y.size() && (x.constData() == y.constData() || x == y);
+    }
+    case QMetaType::Double: return memcmp(a.constData(), b.constData(), sizeof(double)) == 0;
+    case QMetaType::Int: return *static_cast<const int*>(a.constData()) == *static_cast<const int*>(b.constData());
+    case QMetaType::Bool: return *static_cast<const bool*>(a.constData()) == *static_cast<const bool*>(b.constData());
+    case QMetaType::QDate: return *static_cast<const QDate*>(a.constData()) == *static_cast<const QDate*>(b.constData());
+    case QMetaType::QDateTime: {
+      const auto& x = *static_cast<const QDateTime*>(a.constData());
+      const auto& y = *static_cast<const QDateTime*>(b.constData());
+      return x.isValid() == y.isValid() && (!x.isValid() || (x.date() == y.date() && x.time() == y.time()));
+    }
+    case QMetaType::QByteArray:
+      return *static_cast<const QByteArray*>(a.constData()) == *static_cast<const QByteArray*>(b.constData());
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void DbfTable::putField(char* rec, int i, const Value& given) {
+  const bool isNull = !given.isValid();
+  if (layout_[i].nullBit >= 0) {
+    const int bit = layout_[i].nullBit;
+    char& b = rec[1 + nullFlagsOffset_ + bit / 8];
+    b = char(isNull ? (uchar(b) | (1u << (bit % 8))) : (uchar(b) & ~(1u << (bit % 8))));
+  }
+  encodeField(rec, i, isNull ? blankValue(fields_[i]) : given);
+}
+
+void DbfTable::putMemo(char* rec, int i, const Value& given, const char* old) {
+  const Field& f = fields_[i];
+  const bool isNull = !given.isValid();
+  if (layout_[i].nullBit >= 0) {
+    const int bit = layout_[i].nullBit;
+    char& b = rec[1 + nullFlagsOffset_ + bit / 8];
+    b = char(isNull ? (uchar(b) | (1u << (bit % 8))) : (uchar(b) & ~(1u << (bit % 8))));
+  }
+  const Value v = isNull ? blankValue(f) : given;
+  const quint32 oldBlock = old ? memoPointer(old, i) : 0;
+  const bool bin = f.binary || f.type == FieldType::General;
+  const QByteArray bytes = isNull ? QByteArray() : bin ? v.toByteArray() : keyText(v.toString());
+  quint32 block = 0;
+  if (!bytes.isEmpty()) {
+    bool same = false;
+    if (oldBlock) {
+      try {
+        same = memo_->read(oldBlock, f.name) == bytes;
+      } catch (const Error&) {
+        same = false;  // a broken old pointer: the memo gets new blocks
+      }
+    }
+    block = same ? oldBlock : memo_->write(oldBlock, bytes, bin ? MemoFile::Picture : MemoFile::Text, kLockRetries);
+  }
+  putMemoPointer(rec, i, block);
+}
+
 QByteArray DbfTable::encode(const Row& row, const char* old) {
   if (row.values.size() > fields_.size())
     fail(QStringLiteral("a row of %1 values for %2 fields").arg(row.values.size()).arg(fields_.size()));
@@ -718,37 +812,36 @@ QByteArray DbfTable::encode(const Row& row, const char* old) {
   rec[0] = row.deleted ? '*' : ' ';
   for (int i = 0; i < fields_.size(); ++i) {
     const Field& f = fields_[i];
-    Value v = i < row.values.size() ? row.values[i] : blankValue(f);
-    const bool isNull = !v.isValid();
-    if (layout_[i].nullBit >= 0) {
-      const int bit = layout_[i].nullBit;
-      char& b = rec[1 + nullFlagsOffset_ + bit / 8];
-      b = char(isNull ? (uchar(b) | (1u << (bit % 8))) : (uchar(b) & ~(1u << (bit % 8))));
-    }
-    if (isNull) v = blankValue(f);
-    if (f.type == FieldType::Memo || f.type == FieldType::General) {
-      const quint32 oldBlock = old ? memoPointer(old, i) : 0;
-      const bool bin = f.binary || f.type == FieldType::General;
-      const QByteArray bytes = isNull ? QByteArray() : bin ? v.toByteArray() : keyText(v.toString());
-      quint32 block = 0;
-      if (!bytes.isEmpty()) {
-        bool same = false;
-        if (oldBlock) {
-          try {
-            same = memo_->read(oldBlock, f.name) == bytes;
-          } catch (const Error&) {
-            same = false;  // a broken old pointer: the memo gets new blocks
-          }
-        }
-        block = same ? oldBlock
-                     : memo_->write(oldBlock, bytes, bin ? MemoFile::Picture : MemoFile::Text, kLockRetries);
-      }
-      putMemoPointer(rec.data(), i, block);
-      continue;
-    }
-    encodeField(rec.data(), i, v);
+    const Value v = i < row.values.size() ? row.values[i] : blankValue(f);
+    if (f.type == FieldType::Memo || f.type == FieldType::General) putMemo(rec.data(), i, v, old);
+    else putField(rec.data(), i, v);
   }
   return rec;
+}
+
+bool DbfTable::encodeOver(int recno, const Row& row, const QByteArray& old, QByteArray& rec, std::vector<int>& changed) {
+  if (decoded_.recno != recno || row.values.size() != fields_.size() || old != decoded_.bytes) return false;
+  auto isMemo = [&](int i) { return fields_[i].type == FieldType::Memo || fields_[i].type == FieldType::General; };
+  if (decoded_.plain == Decoded::Unknown) {
+    QByteArray again = old;
+    bool fit = true;
+    for (int i = 0; i < fields_.size() && fit; ++i)
+      if (!isMemo(i)) {
+        fit = fits(fields_[i], decoded_.row.values[i]);
+        putField(again.data(), i, decoded_.row.values[i]);
+      }
+    decoded_.plain = fit && again == old ? Decoded::Plain : Decoded::Mixed;
+  }
+  if (decoded_.plain != Decoded::Plain) return false;
+  for (int i = 0; i < fields_.size(); ++i)
+    if (!isMemo(i) && !identical(row.values[i], decoded_.row.values[i])) changed.push_back(i);
+  // As a whole encoding: every number checked before a memo block is written.
+  for (int i : changed) checkFits(path_, fields_[i], row.values[i]);
+  rec = old;
+  rec[0] = row.deleted ? '*' : ' ';
+  for (int i : changed) putField(rec.data(), i, row.values[i]);
+  for (int i : memoFields_) putMemo(rec.data(), i, row.values[i], old.constData());
+  return true;
 }
 
 void DbfTable::requireWritable(const char* what) const {
@@ -791,12 +884,29 @@ void DbfTable::touchDate() {
 void DbfTable::write(int recno, const Row& row) {
   requireWritable("write");
   const QByteArray old(recordPtr(recno, true), recordLength_);
-  const QByteArray rec = encode(row, old.constData());
+  QByteArray rec;
+  std::vector<int> changed;
+  const bool over = encodeOver(recno, row, old, rec, changed);
+  decoded_.recno = 0;
+  if (!over) rec = encode(row, old.constData());
   const Stamp before = fileStamp();
   pwriteAll(headerLength_ + qint64(recno - 1) * recordLength_, rec.constData(), recordLength_);
   cachePut(recno, rec.constData());
   touchDate();
   wroteHere(before);
+  if (!over) return;
+  // The fields written, as a read would give them, for the write that follows.
+  const int damaged = damagedReads_;
+  QByteArray again = rec;
+  for (int i : changed) {
+    decoded_.row.values[i] = decode(rec.constData(), i, recno);
+    putField(again.data(), i, decoded_.row.values[i]);
+  }
+  if (damaged != damagedReads_) return;
+  decoded_.recno = recno;
+  decoded_.bytes = rec;
+  decoded_.row.deleted = row.deleted;
+  decoded_.plain = again == rec ? Decoded::Plain : Decoded::Mixed;
 }
 
 void DbfTable::setDeleted(int recno, bool deleted) {

@@ -143,6 +143,11 @@ class DbfTable : public Store {
   Row decodeRow(const char* rec, int recno);
   QByteArray encode(const Row& row, const char* old);
   void encodeField(char* rec, int field, const Value& v);
+  // A field that is no memo, its null flag with it.
+  void putField(char* rec, int field, const Value& v);
+  void putMemo(char* rec, int field, const Value& v, const char* old);
+  bool encodeOver(int recno, const Row& row, const QByteArray& old, QByteArray& rec, std::vector<int>& changed);
+  void keepDecoded(int recno, const char* rec, const Row& row);
   void readDiskCount();
   void writeHeaderCount(int count);
   void pwriteAll(qint64 offset, const char* data, qint64 size);
@@ -194,6 +199,22 @@ class DbfTable : public Store {
   Stamp stamp_;
   bool staleCache_ = false;  // another workstation wrote before a write of this open
   QByteArray scratch_;
+  // The row this open last read fresh or wrote, decoded, with its bytes: a
+  // work area's write reads a row and writes it back with a field or a few
+  // changed, and the fields left as they were need neither decoding nor
+  // encoding again. Memos are read again every time (a memo can change in
+  // its blocks with the record's bytes as they were). `plain`: every other
+  // field encodes back to exactly these bytes and fits its field, so one left
+  // as it was keeps its bytes as a whole encoding would have written them.
+  struct Decoded {
+    int recno = 0;
+    QByteArray bytes;
+    Row row;
+    enum { Unknown, Plain, Mixed } plain = Unknown;
+  };
+  Decoded decoded_;
+  std::vector<int> memoFields_;
+  int damagedReads_ = 0;  // a row with a damaged number is told each time it is read
   QString swapFault_;  // a pack that failed during its renames: no more writes through this open
 };
 

@@ -526,6 +526,105 @@ TEST_F(DbfTest, MemoThatFitsIsRewrittenInPlaceAndOneThatGrowsMovesToTheEnd) {
   EXPECT_EQ(t->read(1).values[1].toString(), QString());
 }
 
+// A row read fresh and written back with some fields changed (what a work
+// area's write does) is stored as a write of the whole row by an open that
+// never read it: every other field as a whole encoding stores it, bytes
+// another program wrote its own way included. The reads after it give what
+// the file holds: another open's write, a memo rewritten in its own blocks,
+// a damaged number told each time.
+TEST_F(DbfTest, ARowWrittenBackOverItsFreshReadIsStoredAsAWholeWrite) {
+  const QString p = path(QStringLiteral("over.dbf")), ref = path(QStringLiteral("ref.dbf"));
+  DbfTable::create(p, richFields());
+  {
+    auto t = DbfTable::open(p);
+    for (const RichRow& r : richRows()) t->append(toRow(*t, r));
+  }
+  // Another program's bytes in row 1: a number left-aligned, a logical blank.
+  auto theirWay = [&] {
+    QByteArray b = slurp(p);
+    const int at = int(le32(b, 8) & 0xFFFF) + 1;
+    b.replace(at + 30, 10, "12.345    ");
+    b[at + 56] = ' ';
+    spit(p, b);
+  };
+  auto same = [&](const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(slurp(p), slurp(ref));
+    EXPECT_EQ(slurp(path(QStringLiteral("over.fpt"))), slurp(path(QStringLiteral("ref.fpt"))));
+  };
+  struct Case {
+    const char* what;
+    int field;  // -1: written back as read
+    QVariant value;
+  } cases[] = {
+      {"as read", -1, {}},
+      {"text", 1, QString::fromUtf8("대구레미콘")},
+      {"number", 3, 7.25},
+      {"date", 4, QDate(2025, 5, 6)},
+      {"memo", 6, QStringLiteral("a memo of its own")},
+      {"integer", 7, 42},
+      {"date and time", 9, QDateTime(QDate(2025, 5, 6), QTime(7, 8, 9))},
+      {"to null", 11, QVariant()},
+      {"from null", 11, 3.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    theirWay();
+    for (const char* ext : {".dbf", ".fpt"}) {
+      QFile::remove(path(QStringLiteral("ref") + QLatin1String(ext)));
+      ASSERT_TRUE(QFile::copy(path(QStringLiteral("over") + QLatin1String(ext)), path(QStringLiteral("ref") + QLatin1String(ext))));
+    }
+    auto t = DbfTable::open(p);
+    Row row = t->readFresh(1);
+    if (c.field >= 0) row.values[c.field] = c.value;
+    t->write(1, row);
+    DbfTable::open(ref)->write(1, row);
+    same("first write");
+    row.values[10] = 0.75;  // a second field over the first write
+    t->write(1, row);
+    DbfTable::open(ref)->write(1, row);
+    same("second write");
+    EXPECT_EQ(t->readFresh(1).values, DbfTable::open(p)->readFresh(1).values);
+  }
+
+  auto t = DbfTable::open(p);
+  auto other = DbfTable::open(p);
+  const Row read = t->readFresh(1);
+  Row theirs = other->readFresh(1);
+  theirs.values[1] = QStringLiteral("THEIRS");
+  other->write(1, theirs);
+  EXPECT_EQ(rtrim(t->readFresh(1).values[1].toString()), "THEIRS");
+  theirs.values[6] = QStringLiteral("rewritten where it was");  // fits the memo's blocks: the row's bytes stay
+  const QByteArray before = slurp(p);
+  other->write(1, theirs);
+  EXPECT_EQ(slurp(p).mid(int(le32(before, 8) & 0xFFFF)), before.mid(int(le32(before, 8) & 0xFFFF)));
+  EXPECT_EQ(t->readFresh(1).values[6].toString(), "rewritten where it was");
+  Row stale = read;
+  stale.values[3] = 1.0;
+  t->write(1, stale);  // over another's write: the whole row as given
+  EXPECT_EQ(DbfTable::open(p)->readFresh(1).values, t->readFresh(1).values);
+  EXPECT_EQ(rtrim(t->readFresh(1).values[1].toString()), rtrim(stale.values[1].toString()));
+
+  {
+    QByteArray b = slurp(p);
+    const int at = int(le32(b, 8) & 0xFFFF) + int((le32(b, 8) >> 16) & 0xFFFF) + 1;
+    b.replace(at + 30, 10, "12,3 kg   ");
+    spit(p, b);
+  }
+  int told = 0;
+  const DamagedNumberHook was = setDamagedNumberHook([&](const DamagedNumber&) { ++told; });
+  auto damaged = DbfTable::open(p);
+  Row second = damaged->readFresh(2);
+  damaged->readFresh(2);
+  EXPECT_EQ(told, 2);
+  second.values[1] = QStringLiteral("MENDED");
+  damaged->write(2, second);
+  setDamagedNumberHook(was);
+  EXPECT_EQ(told, 2);
+  EXPECT_EQ(slurp(p).mid(int(le32(slurp(p), 8) & 0xFFFF) + int((le32(slurp(p), 8) >> 16) & 0xFFFF) + 1 + 30, 10),
+            "     0.000");
+}
+
 // A next-free pointer left inside the used blocks (a memo file copied or
 // mended by another program) must not hand out blocks of live memos.
 TEST_F(DbfTest, AStaleNextFreePointerNeverHandsOutLiveMemoBlocks) {

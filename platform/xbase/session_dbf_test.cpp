@@ -880,6 +880,55 @@ TEST_F(XbGuard, AStepKeepsTheOthersValueAndRunsAgainOnTheFilesRow) {
   EXPECT_EQ(questions, 0);
 }
 
+// A step's write of a row that holds another workstation's change of a
+// field the step did not write is stale, in every step, until that field is
+// written or the row is read again; a change of this workstation's own
+// (another area of its session) is not another's.
+TEST_F(XbGuard, AStepOverAnotherFieldsChangeIsStaleUntilTheRowIsReadAgain) {
+  for (Buffering b : {Buffering::None, Buffering::Table}) {
+    SetUp();
+    SCOPED_TRACE(int(b));
+    Session ws;
+    WorkArea& a = ws.use(path, "gorae", 2);
+    a.setBuffering(b);
+    a.go(2);
+    otherWrites(2, 1, QStringLiteral("OTHERS"));
+    a.replace("rate", 1.5);  // no step: nothing to tell
+    auto stepWrites = [&](const char* field, const Value& v) {
+      StepWrites step;
+      a.replace(field, v);
+      return step.stale();
+    };
+    EXPECT_TRUE(stepWrites("rate", 2.5));
+    EXPECT_TRUE(stepWrites("rate", 3.5));
+    // The field itself: unbuffered its write meets the other's value at once
+    // and keeps it; buffered it goes over what the buffer read.
+    EXPECT_EQ(stepWrites("goname", QStringLiteral("STEPS")), b == Buffering::None);
+    EXPECT_FALSE(stepWrites("rate", 4.5));
+    otherWrites(2, 1, QStringLiteral("AGAIN"));
+    if (b == Buffering::None) {
+      EXPECT_TRUE(stepWrites("rate", 5.5));
+    } else {
+      EXPECT_FALSE(stepWrites("rate", 5.5));  // the buffer holds what it read
+      EXPECT_TRUE(a.tableUpdateLocked(true).ok);
+      a.go(2);
+      otherWrites(2, 1, QStringLiteral("ANEW"));
+      EXPECT_TRUE(stepWrites("rate", 6.5));  // a new buffer, from the file
+    }
+    a.rebase();
+    EXPECT_FALSE(stepWrites("rate", 7.5));
+    WorkArea& own = ws.use(path, "gorae2", 3, false, true);
+    own.go(2);
+    own.replace("goname", QStringLiteral("OWN"));
+    if (b != Buffering::None) {
+      EXPECT_TRUE(a.tableUpdateLocked(true).ok);
+      a.go(2);
+      EXPECT_EQ(onDisk(2, 1), "OWN");
+    }
+    EXPECT_FALSE(stepWrites("rate", 8.5));
+  }
+}
+
 // A user's entry made while a form's step runs (a grid cell left inside a
 // leave step) is still the user's: asked about, and the answer holds. The
 // step's own write of another field, committed with it, keeps the other's

@@ -62,7 +62,20 @@ int compareValues(const Value& a, const Value& b) {
 namespace {
 
 bool sameValue(const Value& x, const Value& y) {
-  return x.isValid() == y.isValid() && (!x.isValid() || compareValues(x, y) == 0);
+  if (x.isValid() != y.isValid()) return false;
+  if (!x.isValid()) return true;
+  // Most fields compared hold the same text or number on both sides: told
+  // without a copy or the code page, which only tells apart what differs.
+  const int t = x.typeId();
+  if (t == y.typeId()) {
+    if (t == QMetaType::QString && *static_cast<const QString*>(x.constData()) == *static_cast<const QString*>(y.constData()))
+      return true;
+    if (t == QMetaType::Double) {
+      const double a = *static_cast<const double*>(x.constData()), b = *static_cast<const double*>(y.constData());
+      return !(a < b) && !(b < a);
+    }
+  }
+  return compareValues(x, y) == 0;
 }
 
 bool sameRow(const Row& a, const Row& b) {
@@ -152,10 +165,18 @@ bool keptSilently(const FieldClash& c) {
 // The entry's answer for field `i` (0-based) of the row read as `read`,
 // when the entry was already asked about and the file still holds what it
 // was asked about.
-const Resolve* entryAnswer(const WorkArea* a, int recno, int i, const Row& read) {
+const Resolve* entryAnswer(const WorkArea* a, int recno, int i, const Value& atAsked) {
   if (!entering.answered || !entering.has(a, recno, i + 1)) return nullptr;
-  if (!sameValue(read.values.value(entering.askedPos - 1), entering.theirs)) return nullptr;
+  if (!sameValue(atAsked, entering.theirs)) return nullptr;
   return &entering.answer;
+}
+
+// A value as the file gives it back: a number too wide for its places
+// loses them there, so this workstation's own -133.3 reads as -133.
+Value asStored(const Field& f, const Value& v) {
+  const Value fitted = fitValue(f, v);
+  if ((f.type != FieldType::Numeric && f.type != FieldType::Float) || !fitted.isValid()) return fitted;
+  return num::val(num::str(fitted.toDouble(), f.width, f.decimals));
 }
 
 void noteEntryAnswer(const FieldClash& c, Resolve r) {
@@ -383,6 +404,7 @@ void WorkArea::moveTo(int recno) {
   if (seenRecno_ != recno) {
     seenRecno_ = recno;
     seen_ = rowAt(recno);
+    ++seenGen_;
   }
   moveChildren();
 }
@@ -603,12 +625,60 @@ WorkArea::Buffered& WorkArea::bufferFor(int recno) {
   // The first edit starts from the row on disk, so a commit compares with what was there then.
   if (recno > 0 && store_->rereadRow(recno)) notifySiblings(recno);
   Row r = store_->read(recno);
-  return buffer_.emplace(recno, Buffered{r, r, {}}).first->second;
+  return buffer_.emplace(recno, Buffered{r, r, {}, {}, 0}).first->second;
 }
 
 Row WorkArea::baseRow(int recno) const {
   if (recno == seenRecno_ && !seen_.values.isEmpty()) return seen_;
   return rowAt(recno);
+}
+
+Value WorkArea::baseValue(int recno, int field) const {
+  if (recno == seenRecno_ && !seen_.values.isEmpty()) return seen_.values.value(field);
+  return valueAt(recno, field);
+}
+
+void WorkArea::markStaleApart(int recno, const Row& row, const std::map<int, Value>& changes, const Row* base) {
+  // Only a step's write is told stale, once.
+  if (!StepWrites::active() || stepStale) return;
+  auto apart = [&](int i, const Value& was) {
+    return !changes.count(i) && !sameValue(row.values[i], was) && !ownValueAt(recno, i, row.values[i]);
+  };
+  if (!base) {
+    // A buffered row and its base change together in every write (noteBase),
+    // so what sets them apart is found once per row read.
+    Buffered& b = buffer_.at(recno);
+    if (b.apartSeen != seenGen_) {
+      b.apart.clear();
+      for (int i = 0; i < b.current.values.size(); ++i)
+        if (!sameValue(b.current.values[i], seen_.values.value(i))) b.apart.push_back(i);
+      b.apartSeen = seenGen_;
+    }
+    for (int i : b.apart)
+      if (apart(i, seen_.values.value(i))) {
+        StepWrites::markStale();
+        return;
+      }
+    return;
+  }
+  for (int i = 0; i < row.values.size(); ++i)
+    if (apart(i, base->values.value(i))) {
+      StepWrites::markStale();
+      return;
+    }
+}
+
+void WorkArea::noteOthersApart(int recno, const Row& row, const std::map<int, Value>& changes) {
+  // A person's entry only, once a write: the whole row is looked at.
+  if (wroteOverOthers_ || entering.recno != recno) return;
+  const Row base = baseRow(recno);
+  const auto& fs = store_->fields();
+  for (int i = 0; i < row.values.size() && i < fs.size(); ++i)
+    if (!changes.count(i) && !sameValue(row.values[i], base.values.value(i)) &&
+        !sameValue(row.values[i], asStored(fs[i], base.values.value(i))) && !ownValueAt(recno, i, row.values[i])) {
+      wroteOverOthers_ = true;
+      return;
+    }
 }
 
 bool WorkArea::ownValueAt(int recno, int field, const Value& v) const {
@@ -630,6 +700,14 @@ bool WorkArea::ownValueAt(int recno, int field, const Value& v) const {
 void WorkArea::noteBase(int recno, int field, const Value& v) {
   if (recno != seenRecno_ || field < 0 || field >= seen_.values.size()) return;
   seen_.values[field] = v;
+  auto it = buffer_.find(recno);
+  if (it == buffer_.end() || it->second.apartSeen != seenGen_) return;
+  std::vector<int>& apart = it->second.apart;
+  const auto at = std::lower_bound(apart.begin(), apart.end(), field);
+  const bool was = at != apart.end() && *at == field;
+  const bool is = !sameValue(it->second.current.values.value(field), v);
+  if (was && !is) apart.erase(at);
+  else if (is && !was) apart.insert(at, field);
 }
 
 Resolve WorkArea::resolveClash(const FieldClash& c, Resolve fallback, bool& asked) {
@@ -648,14 +726,6 @@ Resolve WorkArea::resolveClash(const FieldClash& c, Resolve fallback, bool& aske
 }
 
 namespace {
-// A value as the file gives it back: a number too wide for its places
-// loses them there, so this workstation's own -133.3 reads as -133.
-Value asStored(const Field& f, const Value& v) {
-  const Value fitted = fitValue(f, v);
-  if ((f.type != FieldType::Numeric && f.type != FieldType::Float) || !fitted.isValid()) return fitted;
-  return num::val(num::str(fitted.toDouble(), f.width, f.decimals));
-}
-
 // A field's answer, valid while the file still holds the value asked about.
 struct Decision {
   Value theirs;
@@ -663,36 +733,42 @@ struct Decision {
 };
 }  // namespace
 
-void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark,
-                           const std::map<int, Value>* givenBases) {
+void WorkArea::editCurrent(const FieldWrites& writes, const std::map<int, Value>* givenBases,
+                           std::optional<bool> mark) {
   const int recno = recno_;
   const bool wasDeleted = deletedRow(recno);
   if (wasDeleted && !mark) throw DeletedRow(store_->name(), recno);
   // What this write changes: the fields whose new value differs from what
-  // this area read or showed there. A field written back as it was read is
-  // no change and never goes over the file.
+  // this area read or showed there, each compared with its own base. A field
+  // written back as it was read is no change and never goes over the file.
   std::map<int, Value> changes, bases;
-  Row base;
   if (!mark) {
-    base = baseRow(recno);
-    Row proposed = base;
-    change(proposed);
-    for (int i = 0; i < proposed.values.size(); ++i) {
+    std::map<int, Value> proposed;
+    for (const auto& [i, v] : writes) proposed[i] = v;
+    if (givenBases)
+      for (const auto& [i, b] : *givenBases)
+        if (!proposed.count(i)) proposed[i] = baseValue(recno, i);
+    for (const auto& [i, v] : proposed) {
       // A value given with its base (a box's, a cell's) is meant as it is,
       // even where it equals what was shown before a step changed the field.
       const auto given = givenBases ? givenBases->find(i) : std::map<int, Value>::const_iterator();
       if (givenBases && given != givenBases->end()) {
-        changes[i] = proposed.values[i];
+        changes[i] = v;
         bases[i] = given->second;
-      } else if (!sameValue(proposed.values[i], base.values.value(i))) {
-        changes[i] = proposed.values[i];
-        bases[i] = base.values.value(i);
+        continue;
+      }
+      Value base = baseValue(recno, i);
+      if (!sameValue(v, base)) {
+        changes[i] = v;
+        bases[i] = std::move(base);
       }
     }
   }
   if (buffering_ == Buffering::None && recno > 0) {
     settleSiblings();
     std::map<int, Decision> decided;
+    // What the file's other fields are told apart from, as this write began.
+    const Row base = StepWrites::active() && !mark ? baseRow(recno) : Row();
     for (;;) {
       FieldClash clash;
       bool ask = false;
@@ -710,19 +786,19 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark,
           }
           throw DeletedRow(store_->name(), recno);
         }
-        const Row read = row;
+        // The file's values of the fields written, as read: no copy of the
+        // whole row, which the store may still share.
+        const bool readDeleted = row.deleted;
+        std::map<int, Value> read;
         if (mark) {
-          change(row);
+          row.deleted = *mark;
         } else {
-          for (int i = 0; i < read.values.size(); ++i)
-            if (!changes.count(i) && !sameValue(read.values[i], base.values.value(i)) &&
-                !ownValueAt(recno, i, read.values[i])) {
-              StepWrites::markStale();
-              if (!sameValue(read.values[i], asStored(store_->fields()[i], base.values.value(i)))) wroteOverOthers_ = true;
-            }
+          markStaleApart(recno, row, changes, &base);
+          if (entering.area == this) noteOthersApart(recno, row, changes);
+          const Value atAsked = entering.answered ? row.values.value(entering.askedPos - 1) : Value();
           for (const auto& [i, v] : changes) {
-            const Value d = read.values.value(i);
-            if (const Resolve* a = entryAnswer(this, recno, i, read)) {
+            const Value d = read[i] = row.values.value(i);
+            if (const Resolve* a = entryAnswer(this, recno, i, atAsked)) {
               row.values[i] = *a == Resolve::Mine ? v : d;
               continue;
             }
@@ -741,7 +817,7 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark,
         }
         if (!ask) {
           store_->write(recno, row);
-          wrote(recno, row, read);
+          wroteFields(recno, row, readDeleted, read);
           for (const auto& [i, v] : changes) noteBase(recno, i, row.values.value(i));
           if (rekey(recno) || row.deleted != wasDeleted) rowsChanged();
           notifySiblings(recno);
@@ -757,6 +833,10 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark,
     }
   }
   const bool first = recno > 0 && !buffer_.count(recno);
+  // A row the pointer did not move onto is told apart from what it held
+  // before the buffer read it.
+  const bool seen = recno == seenRecno_ && !seen_.values.isEmpty();
+  const Row before = StepWrites::active() && !mark && !seen ? rowAt(recno) : Row();
   Buffered& b = bufferFor(recno);
   Row& row = b.current;
   if (first && row.deleted && !mark) {
@@ -766,14 +846,11 @@ void WorkArea::editCurrent(const std::function<void(Row&)>& change, bool mark,
     throw DeletedRow(store_->name(), recno);
   }
   if (mark) {
-    change(row);
+    row.deleted = *mark;
   } else {
-    for (int i = 0; i < row.values.size(); ++i)
-      if (!changes.count(i) && !sameValue(row.values[i], base.values.value(i)) && !ownValueAt(recno, i, row.values[i])) {
-        StepWrites::markStale();
-        // Read from the file by this very write: another's change.
-        if (first && !sameValue(row.values[i], asStored(store_->fields()[i], base.values.value(i)))) wroteOverOthers_ = true;
-      }
+    markStaleApart(recno, row, changes, seen ? nullptr : &before);
+    // Read from the file by this very write: another's change.
+    if (first && entering.area == this) noteOthersApart(recno, row, changes);
     for (const auto& [i, v] : changes) {
       // The first change of a field keeps what it was changed from.
       if (recno > 0 && !b.bases.count(i)) b.bases[i] = bases[i];
@@ -791,6 +868,15 @@ void WorkArea::wrote(int recno, const Row& row, const Row& from) {
   std::map<int, Value>& own = ownWrites_[recno];
   for (int i = 0; i < row.values.size(); ++i)
     if (i >= from.values.size() || !sameValue(row.values[i], from.values[i])) own[i] = row.values[i];
+}
+
+void WorkArea::wroteFields(int recno, const Row& row, bool fromDeleted, const std::map<int, Value>& from) {
+  if (row.deleted && !fromDeleted) ownDeletions_.insert(recno);
+  if (!row.deleted) ownDeletions_.erase(recno);
+  if (ownWrites_.size() > 256) ownWrites_.clear();
+  std::map<int, Value>& own = ownWrites_[recno];
+  for (const auto& [i, was] : from)
+    if (i < row.values.size() && !sameValue(row.values[i], was)) own[i] = row.values[i];
 }
 
 DiskField WorkArea::onDisk(int pos) {
@@ -830,7 +916,7 @@ void WorkArea::replace(int pos, const Value& v) {
   checkCurrent("REPLACE");
   const Value fitted = fitValue(fd, v);
   checkFits(store_->name(), fd, fitted);
-  editCurrent([&](Row& row) { row.values[pos - 1] = fitted; });
+  editCurrent({{pos - 1, fitted}});
 }
 
 bool WorkArea::fits(const QString& name, const Value& v) const {
@@ -841,27 +927,23 @@ bool WorkArea::fits(const QString& name, const Value& v) const {
 void WorkArea::replaceRow(const Row& values) {
   checkCurrent("GATHER");
   const auto& fs = store_->fields();
-  Row fitted;
+  FieldWrites fitted;
   for (int i = 0; i < fs.size() && i < values.values.size(); ++i) {
-    fitted.values.push_back(fitValue(fs[i], values.values[i]));
-    checkFits(store_->name(), fs[i], fitted.values.back());
+    fitted.push_back({i, fitValue(fs[i], values.values[i])});
+    checkFits(store_->name(), fs[i], fitted.back().second);
   }
-  editCurrent([&](Row& row) {
-    for (int i = 0; i < fitted.values.size(); ++i) row.values[i] = fitted.values[i];
-  });
+  editCurrent(fitted);
 }
 
 void WorkArea::replaceFields(const QList<QPair<QString, Value>>& values) {
   checkCurrent("REPLACE");
-  QList<QPair<int, Value>> fitted;
-  fitted.reserve(values.size());
+  FieldWrites fitted;
+  fitted.reserve(size_t(values.size()));
   for (const auto& [name, v] : values) {
     const int f = indexOfField(name);
-    fitted.append({f, fitValue(store_->fields()[f], v)});
+    fitted.push_back({f, fitValue(store_->fields()[f], v)});
   }
-  editCurrent([&](Row& row) {
-    for (const auto& [f, v] : fitted) row.values[f] = v;
-  });
+  editCurrent(fitted);
 }
 
 void WorkArea::replaceOver(int pos, const Value& v, const Value& base) {
@@ -870,7 +952,7 @@ void WorkArea::replaceOver(int pos, const Value& v, const Value& base) {
   const Value fitted = fitValue(fd, v);
   checkFits(store_->name(), fd, fitted);
   const std::map<int, Value> bases{{pos - 1, fitValue(fd, base)}};
-  editCurrent([&](Row& row) { row.values[pos - 1] = fitted; }, false, &bases);
+  editCurrent({{pos - 1, fitted}}, &bases);
 }
 
 CommitResult WorkArea::enter(int pos, const Value& v, const Value& base) { return enter({{pos, v, base}}); }
@@ -894,11 +976,8 @@ CommitResult WorkArea::enter(const QList<EntryField>& fields) {
   entering.recno = recno_;
   for (const auto& [i, v] : values) entering.fields.push_back(i + 1);
   wroteOverOthers_ = false;
-  editCurrent(
-      [&](Row& row) {
-        for (const auto& [i, v] : values) row.values[i] = v;
-      },
-      false, &bases);
+  FieldWrites writes(values.begin(), values.end());
+  editCurrent(writes, &bases);
   settle();
   CommitResult r;
   if (buffering_ != Buffering::None && !eof_ && buffer_.count(recno_)) r = commit({recno_}, false, false);
@@ -931,6 +1010,7 @@ void WorkArea::rebase() {
   }
   seenRecno_ = r;
   seen_ = rowAt(r);
+  ++seenGen_;
 }
 
 bool WorkArea::findOrAppend(const Predicate& p, const Row& row) {
@@ -983,12 +1063,12 @@ Row WorkArea::rowWith(const QList<QPair<QString, Value>>& values) const {
 
 void WorkArea::deleteRecord() {
   checkCurrent("DELETE");
-  editCurrent([](Row& row) { row.deleted = true; }, true);
+  editCurrent({}, nullptr, true);
 }
 
 void WorkArea::recall() {
   checkCurrent("RECALL");
-  editCurrent([](Row& row) { row.deleted = false; }, true);
+  editCurrent({}, nullptr, false);
 }
 
 void WorkArea::appendBlank() { appendRow(store_->blankRow()); }
@@ -1017,7 +1097,7 @@ void WorkArea::appendRow(const Row& given) {
   const int p = nextPending_;
   leaveRow(p);
   --nextPending_;
-  buffer_.emplace(p, Buffered{store_->blankRow(), row, {}});
+  buffer_.emplace(p, Buffered{store_->blankRow(), row, {}, {}, 0});
   pending_.push_back(p);
   rekey(p);
   rowsChanged();
@@ -1366,7 +1446,8 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
           const Value base = given != b.bases.end() ? given->second : b.original.values.value(i);
           const Value& d = disk.values[i];
           const auto dec = decided.find(i);
-          if (const Resolve* a = force ? nullptr : entryAnswer(this, recno, i, disk)) {
+          if (const Resolve* a = force ? nullptr
+                                       : entryAnswer(this, recno, i, disk.values.value(entering.askedPos - 1))) {
             if (*a == Resolve::Mine) {
               merged.values[i] = v;
               mine.push_back(i);
@@ -1542,6 +1623,7 @@ void WorkArea::storeReset() {
   ownWrites_.clear();
   ownDeletions_.clear();
   seenRecno_ = 0;
+  ++seenGen_;
   rebuildTags();
   recno_ = 1;
   goTop();

@@ -43,6 +43,7 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/xbase/cursor.h"
@@ -403,7 +404,13 @@ class WorkArea {
     // The fields this area changed, with the value it changed each from
     // (its base); a field without one is judged against `original`.
     std::map<int, Value> bases;
+    // The fields where `current` holds other than the row last read (seen_):
+    // compared once per row read, while `apartSeen` is seenGen_.
+    std::vector<int> apart;
+    std::uint64_t apartSeen = 0;
   };
+  // A write's fields (0-based) and their values, fitted, in the order given.
+  using FieldWrites = std::vector<std::pair<int, Value>>;
 
   int indexOfField(const QString& name) const;
   void sync() const;  // catch up with rows appended to the store elsewhere
@@ -434,18 +441,27 @@ class WorkArea {
   void standOnTop();
   void settleSiblings() const;  // before a write of an existing row
   void rowsChanged() const { ++rowsVersion_; }
-  // Through the buffer or to the store. A row deleted on disk or in the
-  // buffer takes no edit (DeletedRow) unless `mark` (delete, recall).
-  void editCurrent(const std::function<void(Row&)>& change, bool mark = false,
-                   const std::map<int, Value>* givenBases = nullptr);
+  // Through the buffer or to the store: the fields `writes` names, or with
+  // `mark` only the deletion mark set to it (delete, recall). A row deleted
+  // on disk or in the buffer takes no write of fields (DeletedRow).
+  void editCurrent(const FieldWrites& writes, const std::map<int, Value>* givenBases = nullptr,
+                   std::optional<bool> mark = std::nullopt);
   // The row as this area last read or showed it: what a write's fields are
-  // judged against.
+  // judged against. One field of it, without copying the row.
   Row baseRow(int recno) const;
+  Value baseValue(int recno, int field) const;
+  // Fields the row about to be written holds other than its base (`base`,
+  // or without one the buffered row's pointer row, seen_), beyond `changes`,
+  // that no area of this session wrote: a step computed them from an older row.
+  void markStaleApart(int recno, const Row& row, const std::map<int, Value>& changes, const Row* base);
   // Resolves one clash: the handler, a step's rule, or `fallback`.
   // `release` lets go of the locks held while the user is asked.
   Resolve resolveClash(const FieldClash& c, Resolve fallback, bool& asked);
   void noteBase(int recno, int field, const Value& v);
   bool ownValueAt(int recno, int field, const Value& v) const;
+  // Sets wroteOverOthers_ where `row`, as the file gives it, holds another's
+  // change of a field this entry does not write.
+  void noteOthersApart(int recno, const Row& row, const std::map<int, Value>& changes);
   Buffered& bufferFor(int recno);
   int commitOne(int recno, bool force, bool underTableLock, CommitResult& r);
   CommitResult commit(std::vector<int> rows, bool force, bool underTableLock);
@@ -502,8 +518,13 @@ class WorkArea {
   // field it did not write: what the screen shows of the row is stale.
   bool wroteOverOthers_ = false;
   Row seen_;
+  // Changes whenever seen_ is read anew (not when a write notes a field).
+  std::uint64_t seenGen_ = 1;
   bool tableLockHeld_ = false;  // a locked commit holds the table lock
   void wrote(int recno, const Row& row, const Row& from);
+  // A write that changed only the fields of `from` (the file's values as
+  // read), over a row marked deleted or not as `fromDeleted`.
+  void wroteFields(int recno, const Row& row, bool fromDeleted, const std::map<int, Value>& from);
 };
 
 }  // namespace xb
