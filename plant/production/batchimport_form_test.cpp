@@ -467,5 +467,40 @@ TEST(GongjungSwitches, TheGradingSwitchShowsTheFilesValue) {
   EXPECT_TRUE(quiet.seen().isEmpty());
 }
 
+// A switch chosen is the person's entry: where another workstation set the
+// plant since it showed, the choice is asked about by the switch's name, and
+// the file and the switch hold the answer.
+TEST(GongjungSwitches, APlantChosenOverAnotherWorkstationsIsAskedAbout) {
+  for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+    SCOPED_TRACE(answer == ui::Answer::Yes ? "예" : "아니오");
+    weighing::testing::WeighingPlant p;
+    p.addRow("GONGJUNG", {{"DOCUNO", "2026030201"}, {"MSX", "1"}, {"SNO", 7.0}, {"M3", 2.0}, {"BP", 1.0}});
+    auto f = shell::testing::openShown<GongjungForm>(p);
+    QList<ui::Message> seen;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      seen << m;
+      return m.buttons == ui::Buttons::YesNo ? answer : m.defaultAnswer;
+    });
+    auto* plant = f->findChild<QComboBox*>(QStringLiteral("Combo4"));
+    ASSERT_NE(plant, nullptr);
+    EXPECT_EQ(plant->currentText(), QStringLiteral("1호기"));
+    const QString file = f->table().store().name();
+    const int recno = f->table().recno();
+    plant::testing::otherWrites(file, recno, {{"BP", 2.0}});
+    f->choosePlant(0);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].title, QStringLiteral("저장 확인"));
+    EXPECT_TRUE(seen[0].text.contains(QStringLiteral("'호기'"))) << seen[0].text.toStdString();
+    const double want = answer == ui::Answer::Yes ? 1 : 2;
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, recno, "bp").toDouble(), want);
+    EXPECT_EQ(plant->currentText(), want == 1 ? QStringLiteral("1호기") : QStringLiteral("2호기"));
+    // The grading switch, which the other left, is stored at once.
+    f->chooseGrading(1);
+    EXPECT_EQ(seen.size(), 1);
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, recno, "ad").toDouble(), 1);
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, recno, "bp").toDouble(), want);
+  }
+}
+
 }  // namespace
 }  // namespace production
