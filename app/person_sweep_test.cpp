@@ -1099,8 +1099,30 @@ class FormTrial {
     for (const Seen& s : told)
       if (s.text == shell::deletedDocumentText()) ++deletions;
     if (deletions != 1) fault(kind, QStringLiteral("told %1 times").arg(deletions));
+    // More keys, as a person goes on typing: an entry of the live document
+    // shown now, in its first box, which the form gave the focus; they
+    // change nothing else.
+    int liveRow = 0, firstAt = -1, firstWidth = 0;
+    if (f_ && !f_->table().eof()) {
+      QWidget* first = f_->firstBox();
+      if (first && QApplication::focusWidget() != first)
+        fault(kind, QStringLiteral("after the deletion the focus is not in the first box %1").arg(first->objectName()));
+      QString field;
+      if (auto* i = qobject_cast<frame::InputBox*>(first)) field = i->binding().field;
+      else if (auto* d = qobject_cast<frame::DateBox*>(first)) field = d->binding().field;
+      liveRow = f_->table().recno();
+      int off = 1;
+      const auto t = xb::DbfTable::open(file);
+      for (const xb::Field& fd : t->fields()) {
+        if (!field.isEmpty() && fd.name.compare(field, Qt::CaseInsensitive) == 0) {
+          firstAt = off;
+          firstWidth = fd.width;
+          break;
+        }
+        off += fd.width;
+      }
+    }
     {
-      // More keys, as a person goes on typing: they reach no box.
       Hands more(typing(QStringLiteral("76")), true);
       more.run();
       for (const Seen& s : more.seen())
@@ -1108,9 +1130,19 @@ class FormTrial {
           fault(kind, QStringLiteral("keys after the deletion brought \"%1\"").arg(s.text.left(60)));
     }
     keysLost = 0;
-    if (const QByteArray after = fileRows(file); after != before) {
+    // The first box's field of the live row is where those keys go.
+    auto unlessFirstBox = [&](QByteArray rows) {
+      if (liveRow <= 0 || firstAt < 0 || liveRow == doomed) return rows;
+      int width = 1;
+      const auto t = xb::DbfTable::open(file);
+      for (const xb::Field& fd : t->fields()) width += fd.width;
+      const qsizetype at = qsizetype(liveRow - 1) * width + firstAt;
+      if (at + firstWidth <= rows.size()) rows.replace(at, firstWidth, QByteArray(firstWidth, ' '));
+      return rows;
+    };
+    if (const QByteArray after = unlessFirstBox(fileRows(file)), was = unlessFirstBox(before); after != was) {
       qsizetype at = 0;
-      while (at < before.size() && at < after.size() && before[at] == after[at]) ++at;
+      while (at < was.size() && at < after.size() && was[at] == after[at]) ++at;
       auto t = xb::DbfTable::open(file);
       int width = 1;
       for (const xb::Field& fd : t->fields()) width += fd.width;

@@ -50,6 +50,12 @@ bool BaseForm::openForm() {
   if (failed || !tableOrNull()) return false;
   build();
   keepEmptyLook();
+  // A day picked, or a date confirmed, is in the file at once: the list shows
+  // the row as the file holds it then, not only once the box is left.
+  for (DateBox* d : findChildren<DateBox*>())
+    connect(d, &DateBox::editingFinished, this, [this, d] {
+      if (list_ && d->binding().bound() && d->binding().area() == tableOrNull()) list_->reload();
+    });
   // Enter confirms a box; it must not press the first button of the form
   // (a new document) as a dialog's default button would.
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);

@@ -143,7 +143,15 @@ void ConmixForm::화면계산표시() {
   vars::Registry& g = r.g();
   // 1, 2
   QString series = doc->get("MSX").toString().trimmed();
-  if (series.isEmpty()) series = QStringLiteral("1");
+  if (series.isEmpty()) {
+    // A document of no series is of series 1, as its series box shows: so
+    // the file holds it too (the first document, made on an empty table).
+    series = QStringLiteral("1");
+    doc->replace("MSX", series);
+    shell::reportCommit(r, 1, doc->tableUpdate(false));
+    table();
+    if (doc->eof()) return;
+  }
   const double code = doc->get("SNO").toDouble();
   DesignSnapshot snap = db_mix(r, series);
   // 3. the mix, or the one the user picks in the browse

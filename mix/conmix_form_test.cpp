@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTableView>
 #include <QTimer>
 
+#include "frame/buttonbar.h"
 #include "frame/mixbrow.h"
 #include "mix/plant_fixture.h"
 #include "platform/ui/messages.h"
@@ -212,6 +214,38 @@ TEST(Conmix, UnshownFormDoesNotWaitForTheBrowse) {
   EXPECT_EQ(answers.seen()[0].text, QStringLiteral("1번 시방배합표에 배합코드 77 가 없습니다"));
   EXPECT_EQ(p.g.text("CTW"), QStringLiteral(" 0.0"));
   EXPECT_EQ(field(p, "CONMIX", "SNO", 2).toDouble(), 77);
+}
+
+}  // namespace
+}  // namespace mix
+
+namespace mix {
+namespace {
+
+// The first document, made with "입력" on an empty table, holds no series:
+// the series box shows 1, and so does the file, whichever mix the browse
+// leaves (one of the series, or none).
+TEST(Conmix, TheFirstDocumentsSeriesIsInTheFileAsTheBoxShowsIt) {
+  for (const bool chosen : {true, false}) {
+    SCOPED_TRACE(chosen ? "a mix chosen" : "the browse closed on no mix");
+    ConmixPlant p;
+    ui::ScriptedAnswers answers;
+    auto f = open(p);
+    ASSERT_TRUE(f->table().eof());
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || w == f.get()) return;
+      auto* view = w->findChild<QTableView*>();
+      if (view && chosen) view->setCurrentIndex(view->model()->index(1, 0));
+      w->close();
+    });
+    f->findChild<frame::ButtonBar*>()->button(QStringLiteral("작업"))->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(f->table().eof());
+    const int recno = f->table().recno();
+    EXPECT_EQ(f->picker()->series()->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(field(p, "CONMIX", "MSX", recno).toString().trimmed(), QStringLiteral("1"));
+  }
 }
 
 }  // namespace

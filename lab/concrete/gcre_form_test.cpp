@@ -523,10 +523,13 @@ TEST(ShippingSpecimenRegister, ARowDeletedOrChangedElsewhereIsAnsweredOnce) {
     const QVariant stored = p.server("SELECT str283 FROM 공시체대장 WHERE docuno = ?", {"2005041801"});
     EXPECT_EQ(stored.isNull() ? QVariant() : QVariant(stored.toDouble()), c.stored);
     if (c.rows == 1) {
-      // Keys typed after the message reach no row.
+      // Keys typed after the message are an entry of the live row's first
+      // box, its making date: a "7" is no date, refused there, and reaches no row.
+      EXPECT_EQ(QApplication::focusWidget(), f->firstBox());
       typeAsAPerson("7");
       leaveAsAPerson();
-      EXPECT_EQ(answers.seen().size(), 1);
+      ASSERT_EQ(answers.seen().size(), 2);
+      EXPECT_TRUE(answers.seen()[1].text.startsWith(QStringLiteral("올바른 날짜가 아닙니다"))) << answers.seen()[1].text.toStdString();
       EXPECT_EQ(p.count("sinum = 7 OR str71 = 7 OR str72 = 7 OR str73 = 7 OR str281 = 7 OR str282 = 7 OR str283 = 7"), 0);
       EXPECT_EQ(p.count(), 1);
     }

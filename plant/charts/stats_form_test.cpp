@@ -632,6 +632,7 @@ TEST(ChartWindow, AReadingStoredElsewhereIsShownAndCountedAfterTheNextEntry) {
   WindowPlant p(charts::Family::Xr, 4);
   charts::StatsWindow w(*p.rt, charts::Family::Xr);
   w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   ASSERT_EQ(w.Grid1->rowCount(), 4);
   ui::ScriptedAnswers answers;
   // Row 1 as this window shows it: 23, 24.5, 21.5 (mean 23, range 3).

@@ -7,6 +7,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <QImage>
+#include <QScreen>
+#include "plant/workstation_testing.h"
+#include <QToolButton>
+#include "frame/boxes.h"
+#include "frame/recordlist.h"
 
 #include "plant/moisture/check.h"
 #include "platform/chart/chart.h"
@@ -119,6 +125,63 @@ TEST(PyochkScreen, Screenshot) {
   PyochkForm& f = p.open();
   QApplication::processEvents();
   EXPECT_TRUE(f.grab().save(out + "/pyochk.png"));
+}
+
+}  // namespace
+}  // namespace moisture
+
+namespace moisture {
+namespace {
+
+// The record list as it stands on the screen: the cell of `column` in the
+// current row, as drawn last.
+QImage drawnCell(PyochkForm& f, int column) {
+  frame::RecordList* list = f.recordList();
+  const QRect cell = list->visualRect(list->listModel()->index(list->listModel()->currentRow(), column));
+  const QPoint at = list->viewport()->mapTo(&f, cell.topLeft());
+  return f.screen()->grabWindow(f.winId()).toImage().copy(QRect(at * f.devicePixelRatio(), cell.size() * f.devicePixelRatio()));
+}
+
+// Another workstation stores the supplier of the check shown; this one picks
+// the check's date in the calendar. The list then shows the row as the file
+// holds it: the day picked and the other's supplier, drawn so.
+TEST(PyochkScreen, AfterADayIsPickedTheListShowsTheFilesRow) {
+  CheckPlant p;
+  p.addCheck("2026031501", {512.3, 0, 0, 0});
+  p.addCheck("2026031601", {600, 610, 620, 630});
+  PyochkForm& f = p.open();
+  ui::ScriptedAnswers quiet;
+  frame::RecordList* list = f.recordList();
+  int dateColumn = -1, supplierColumn = -1;
+  for (int c = 0; c < list->listModel()->columnCount(); ++c) {
+    if (list->listModel()->listColumns()[c].field == "tdate") dateColumn = c;
+    if (list->listModel()->listColumns()[c].field == "nap") supplierColumn = c;
+  }
+  ASSERT_GE(dateColumn, 0);
+  ASSERT_GE(supplierColumn, 0);
+  const QString file = f.table().store().name();
+  const int recno = f.table().recno();
+  QApplication::processEvents();
+  const QImage dateBefore = drawnCell(f, dateColumn), supplierBefore = drawnCell(f, supplierColumn);
+  plant::testing::otherWrites(file, recno, {{"nap", QStringLiteral("ABC")}});
+  frame::DateBox* d = f.dateBox(QStringLiteral("Dpk1"));
+  ASSERT_NE(d, nullptr);
+  auto* button = d->findChild<QToolButton*>();
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();
+  const QDate picked = QDate::currentDate().addDays(1);
+  EXPECT_EQ(plant::testing::onFile(file, recno, "tdate").toDate(), picked);
+  const int row = list->listModel()->currentRow();
+  EXPECT_EQ(list->listModel()->index(row, dateColumn).data().toString(), picked.toString("yyyy.MM.dd"));
+  EXPECT_EQ(list->listModel()->index(row, supplierColumn).data().toString(), "ABC");
+  EXPECT_TRUE(quiet.seen().isEmpty());
+  // As drawn: both cells drawn again.
+  EXPECT_NE(drawnCell(f, dateColumn), dateBefore);
+  EXPECT_NE(drawnCell(f, supplierColumn), supplierBefore);
 }
 
 }  // namespace

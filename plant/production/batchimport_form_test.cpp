@@ -440,32 +440,5 @@ TEST(BatchImportScreen, WithoutTheSeriesFileTheCopyIsMadeAndTheHostShowsTheRecor
   f.Command1->click();
 }
 
-// The grading switch shows the document's, as the file holds it: after a
-// move, and after another workstation set it on the document shown.
-TEST(GongjungSwitches, TheGradingSwitchShowsTheFilesValue) {
-  weighing::testing::WeighingPlant p;
-  p.addRow("GONGJUNG", {{"DOCUNO", "2026030201"}, {"MSX", "1"}, {"SNO", 7.0}, {"M3", 2.0}, {"BP", 1.0}, {"AD", 1.0}});
-  p.addRow("GONGJUNG", {{"DOCUNO", "2026030202"}, {"MSX", "1"}, {"SNO", 7.0}, {"M3", 2.0}, {"BP", 1.0}, {"AD", 0.0}});
-  auto f = shell::testing::openShown<GongjungForm>(p);
-  ui::ScriptedAnswers quiet;
-  auto* grading = f->findChild<QComboBox*>(QStringLiteral("Combo3"));
-  ASSERT_NE(grading, nullptr);
-  EXPECT_EQ(grading->currentText(), QStringLiteral("입도계산  함"));
-  f->recordList()->setCurrentIndex(f->recordList()->listModel()->index(0, 0));
-  EXPECT_EQ(f->table().get("docuno").toString().trimmed(), "2026030201");
-  EXPECT_EQ(grading->currentText(), QStringLiteral("입도계산안함"));
-  f->recordList()->setCurrentIndex(f->recordList()->listModel()->index(1, 0));
-  EXPECT_EQ(grading->currentText(), QStringLiteral("입도계산  함"));
-  // The other workstation sets the switch of the document shown; this one
-  // types a weighed value and leaves it.
-  const int recno = f->table().recno();
-  plant::testing::otherWrites(f->table().store().name(), recno, {{"AD", 1.0}});
-  weighing::testing::type(*f, QStringLiteral("계량1"), QStringLiteral("1001"));
-  EXPECT_EQ(plant::testing::onFile(f->table().store().name(), recno, "sir1").toString().trimmed(), "1001");
-  EXPECT_DOUBLE_EQ(plant::testing::onFile(f->table().store().name(), recno, "ad").toDouble(), 1);
-  EXPECT_EQ(grading->currentText(), QStringLiteral("입도계산안함"));
-  EXPECT_TRUE(quiet.seen().isEmpty());
-}
-
 }  // namespace
 }  // namespace production

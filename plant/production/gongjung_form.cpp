@@ -12,6 +12,7 @@
 #include "frame/lookups.h"
 #include "frame/mixbrow.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "plant/fieldmix/hsujung.h"
 #include "plant/moisture/browse.h"
 #include "plant/moisture/lookup.h"
@@ -295,8 +296,24 @@ void GongjungForm::build() {
 void GongjungForm::showSwitches() {
   xb::WorkArea* wa = tableOrNull();
   const bool doc = wa && !wa->eof();
-  if (plant_) plant_->setCurrentIndex(doc && wa->get("bp").toDouble() == 1 ? 0 : 1);
-  if (grading_) grading_->setCurrentIndex(doc && wa->get("ad").toDouble() == 1 ? 1 : 0);
+  shownPlant_ = doc ? wa->get("bp") : QVariant();
+  shownGrading_ = doc ? wa->get("ad") : QVariant();
+  if (plant_) plant_->setCurrentIndex(doc && shownPlant_.toDouble() == 1 ? 0 : 1);
+  if (grading_) grading_->setCurrentIndex(doc && shownGrading_.toDouble() == 1 ? 1 : 0);
+}
+
+void GongjungForm::chooseSwitch(QComboBox* box, const QString& name, const QString& field, double value,
+                                const QVariant& shown) {
+  xb::WorkArea& wa = table();
+  if (wa.eof()) {
+    showSwitches();
+    return;
+  }
+  // The person's choice, over what the switch showed; the form shows the
+  // file's value afterwards, whatever the answer.
+  frame::enterValues(*box, wa, name, {{field, value, shown}});
+  table();
+  화면계산표시();
 }
 
 void GongjungForm::showTimes() {
@@ -465,21 +482,13 @@ void GongjungForm::takeMoisture() {
 }
 
 void GongjungForm::choosePlant(int index) {
-  xb::WorkArea& wa = table();
   if (plant_ && plant_->currentIndex() != index) plant_->setCurrentIndex(index);
-  if (wa.eof()) return;
-  wa.replace("bp", index + 1);
-  shell::s_save(rt());
-  화면계산표시();
+  chooseSwitch(plant_, QStringLiteral("호기"), QStringLiteral("bp"), index + 1, shownPlant_);
 }
 
 void GongjungForm::chooseGrading(int index) {
-  xb::WorkArea& wa = table();
   if (grading_ && grading_->currentIndex() != index) grading_->setCurrentIndex(index);
-  if (wa.eof()) return;
-  wa.replace("ad", index == 1 ? 1 : 0);
-  shell::s_save(rt());
-  화면계산표시();
+  chooseSwitch(grading_, QStringLiteral("입도계산"), QStringLiteral("ad"), index == 1 ? 1 : 0, shownGrading_);
 }
 
 void GongjungForm::chooseImport(int index) {

@@ -3,6 +3,8 @@
 // checked against its day's field mix, eighteen materials on the screen,
 // with the mixing and transport times and the intermediate check's results;
 // printed two batches to a page.
+#include <QVariant>
+
 #include "frame/baseform.h"
 #include "plant/production/gongjung.h"
 
@@ -52,6 +54,8 @@ class GongjungForm : public frame::BaseForm {
  private:
   void showTimes();
   void showSwitches();
+  // A switch's choice: one entry of its field over what it showed.
+  void chooseSwitch(QComboBox* box, const QString& name, const QString& field, double value, const QVariant& shown);
   int recalcs_ = 0;
   QString gravelToldFor_;  // the document last told its mix has no gravel
   QComboBox* import_ = nullptr;
@@ -59,6 +63,7 @@ class GongjungForm : public frame::BaseForm {
   QComboBox* plant_ = nullptr;
   QCheckBox* check1_ = nullptr;
   QCheckBox* check2_ = nullptr;
+  QVariant shownPlant_, shownGrading_;  // bp and ad as the switches show them
 };
 
 }  // namespace production

@@ -15,6 +15,8 @@
 #include "plant/production/gongjung_print.h"
 #include "plant/production/overlap_boxes.h"
 #include "plant/weighing/test_fixture.h"
+#include "plant/workstation_testing.h"
+#include "frame/recordlist.h"
 #include "platform/paths/paths.h"
 #include "platform/report/layout.h"
 #include "platform/sql/connection.h"
@@ -366,6 +368,68 @@ TEST(GongjungScreen, AWeighedValueTakesANumberOnly) {
     }
     // Never a verdict from a letter read as 0.
     EXPECT_NE(f->table().get("oc1").toString().trimmed(), "-100");
+  }
+}
+
+// The grading switch shows the document's, as the file holds it: after a
+// move, and after another workstation set it on the document shown.
+TEST(GongjungSwitches, TheGradingSwitchShowsTheFilesValue) {
+  WeighingPlant p;
+  p.addRow("GONGJUNG", {{"DOCUNO", "2026030201"}, {"MSX", "1"}, {"SNO", 7.0}, {"M3", 2.0}, {"BP", 1.0}, {"AD", 1.0}});
+  p.addRow("GONGJUNG", {{"DOCUNO", "2026030202"}, {"MSX", "1"}, {"SNO", 7.0}, {"M3", 2.0}, {"BP", 1.0}, {"AD", 0.0}});
+  auto f = shell::testing::openShown<GongjungForm>(p);
+  ui::ScriptedAnswers quiet;
+  auto* grading = f->findChild<QComboBox*>(QStringLiteral("Combo3"));
+  ASSERT_NE(grading, nullptr);
+  EXPECT_EQ(grading->currentText(), QStringLiteral("입도계산  함"));
+  f->recordList()->setCurrentIndex(f->recordList()->listModel()->index(0, 0));
+  EXPECT_EQ(f->table().get("docuno").toString().trimmed(), "2026030201");
+  EXPECT_EQ(grading->currentText(), QStringLiteral("입도계산안함"));
+  f->recordList()->setCurrentIndex(f->recordList()->listModel()->index(1, 0));
+  EXPECT_EQ(grading->currentText(), QStringLiteral("입도계산  함"));
+  // The other workstation sets the switch of the document shown; this one
+  // types a weighed value and leaves it.
+  const int recno = f->table().recno();
+  plant::testing::otherWrites(f->table().store().name(), recno, {{"AD", 1.0}});
+  weighing::testing::type(*f, QStringLiteral("계량1"), QStringLiteral("1001"));
+  EXPECT_EQ(plant::testing::onFile(f->table().store().name(), recno, "sir1").toString().trimmed(), "1001");
+  EXPECT_DOUBLE_EQ(plant::testing::onFile(f->table().store().name(), recno, "ad").toDouble(), 1);
+  EXPECT_EQ(grading->currentText(), QStringLiteral("입도계산안함"));
+  EXPECT_TRUE(quiet.seen().isEmpty());
+}
+
+// A switch chosen is the person's entry: where another workstation set the
+// plant since it showed, the choice is asked about by the switch's name, and
+// the file and the switch hold the answer.
+TEST(GongjungSwitches, APlantChosenOverAnotherWorkstationsIsAskedAbout) {
+  for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+    SCOPED_TRACE(answer == ui::Answer::Yes ? "예" : "아니오");
+    WeighingPlant p;
+    p.addRow("GONGJUNG", {{"DOCUNO", "2026030201"}, {"MSX", "1"}, {"SNO", 7.0}, {"M3", 2.0}, {"BP", 1.0}});
+    auto f = shell::testing::openShown<GongjungForm>(p);
+    QList<ui::Message> seen;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      seen << m;
+      return m.buttons == ui::Buttons::YesNo ? answer : m.defaultAnswer;
+    });
+    auto* plant = f->findChild<QComboBox*>(QStringLiteral("Combo4"));
+    ASSERT_NE(plant, nullptr);
+    EXPECT_EQ(plant->currentText(), QStringLiteral("1호기"));
+    const QString file = f->table().store().name();
+    const int recno = f->table().recno();
+    plant::testing::otherWrites(file, recno, {{"BP", 2.0}});
+    f->choosePlant(0);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].title, QStringLiteral("저장 확인"));
+    EXPECT_TRUE(seen[0].text.contains(QStringLiteral("'호기'"))) << seen[0].text.toStdString();
+    const double want = answer == ui::Answer::Yes ? 1 : 2;
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, recno, "bp").toDouble(), want);
+    EXPECT_EQ(plant->currentText(), want == 1 ? QStringLiteral("1호기") : QStringLiteral("2호기"));
+    // The grading switch, which the other left, is stored at once.
+    f->chooseGrading(1);
+    EXPECT_EQ(seen.size(), 1);
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, recno, "ad").toDouble(), 1);
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, recno, "bp").toDouble(), want);
   }
 }
 
