@@ -1,6 +1,8 @@
 #include "shell/placement.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -8,6 +10,8 @@
 #include <QMargins>
 #include <QWidget>
 #include <QWindow>
+
+#include "platform/ui/messages.h"
 
 namespace shell {
 
@@ -40,6 +44,24 @@ QMargins frameOf(const QWidget* w, const QMainWindow* main) {
           outer.bottom() - inner.bottom()};
 }
 
+// A dialog of a screen (a print, a deletion, a search, a list) stands
+// centred over the screen it belongs to, as a window manager would put it;
+// without one it would stand at the screen's top left over the menu. A
+// window that gives its own place keeps it, a screen over the main window
+// its place in the main window's area, and a message centres itself.
+void centreOverItsForm(QWidget* w, const QMainWindow* main) {
+  if (!qobject_cast<QDialog*>(w) || qobject_cast<QMessageBox*>(w)) return;
+  if (w->testAttribute(Qt::WA_Moved) && !w->property("kvqcCentred").toBool()) return;
+  if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  QWidget* owner = ui::ownerOf(*w);
+  if (!owner || owner == w || owner == main || !owner->isVisible()) return;
+  // The place is then the program's own: the dialog's own centring on the
+  // platform's terms, which without a window manager is the screen's top
+  // left, keeps off; shown again, it is centred again.
+  ui::centreOver(*w, owner);
+  w->setProperty("kvqcCentred", true);
+}
+
 class MenuKeeper : public QObject {
  public:
   using QObject::QObject;
@@ -50,7 +72,10 @@ class MenuKeeper : public QObject {
     if (e->type() == QEvent::Show && o->isWidgetType()) {
       auto* w = static_cast<QWidget*>(o);
       QMainWindow* main = kept();
-      if (main && w->isWindow() && w != main && placed(w)) placeBelowMenu(w, main);
+      if (main && w->isWindow() && w != main && placed(w)) {
+        centreOverItsForm(w, main);
+        placeBelowMenu(w, main);
+      }
     }
     return false;
   }

@@ -46,8 +46,8 @@ QWidget* ownerWindow() {
   return usable(QApplication::focusWidget());
 }
 
-// Centred over the window it belongs to, once its size is known: a window
-// manager would place it so; without one the box stands where Qt first put it.
+}  // namespace
+
 void centreOver(QWidget& box, const QWidget* over) {
   QRect room;
   if (QScreen* s = over ? over->screen() : box.screen()) room = s->availableGeometry();
@@ -63,6 +63,14 @@ void centreOver(QWidget& box, const QWidget* over) {
   }
   box.move(r.topLeft());
 }
+
+QWidget* ownerOf(const QWidget& window) {
+  if (QWidget* p = window.parentWidget()) return p->window();
+  QWidget* o = ownerWindow();
+  return o == &window ? nullptr : o;
+}
+
+namespace {
 
 class Box : public QMessageBox {
  public:

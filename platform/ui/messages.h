@@ -36,6 +36,14 @@ bool yesNo(const QString& text, const QString& title, Icon icon = Icon::Question
 // a window manager nobody hands the focus back.
 int execOver(QDialog& d);
 
+// Centres a window over `over` (the screen when null), within the screen's
+// room: a window manager would place a dialog so; without one it stands
+// where Qt first put it, at the screen's top left.
+void centreOver(QWidget& window, const QWidget* over);
+// The window a dialog or a message belongs to: its parent's window, else the
+// modal screen in front, the active window or the window of the focus.
+QWidget* ownerOf(const QWidget& window);
+
 // The title of a box that names none: the caption of the window it stands
 // over, else this (the program's caption). Qt's own default would be the
 // executable's name.
