@@ -46,6 +46,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "app/test_menu.h"
@@ -54,6 +55,7 @@
 #include "frame/buttonbar.h"
 #include "frame/docsearch.h"
 #include "frame/lookups.h"
+#include "frame/mixbrow.h"
 #include "frame/recordlist.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbf.h"
@@ -65,17 +67,19 @@ namespace {
 
 // ---- faults still open, each mended elsewhere ----
 
+// Faults found and not mended yet: a screen's widgets (as the sweep names
+// them, between "; "; "*" for every widget of the screen) that fail each of
+// the rounds (between "; ") for the reason given (the mend it waits on, as
+// whyOf() tells it from the fault). The sweep fails on any other fault, and
+// on a row here that no longer fails: a widget that passes one of its
+// rounds, or a "*" round that none fails any more.
 struct Known {
   const char* screen;
-  const char* widget;
-  const char* round;
+  const char* rounds;
+  const char* widgets;
   const char* why;
 };
-
-// (screen, widget, round): a fault found and not mended yet. The sweep fails
-// on any other fault, and on a row here that no longer fails.
-const std::vector<Known> kKnown{
-};
+const std::vector<Known>& kKnown();  // at the end of the file
 
 // ---- the file, read apart from the screen ----
 
@@ -402,12 +406,13 @@ Room roomOf(const frame::InputBox* b, const xb::Field* f) {
   return r;
 }
 
-// A number that fits: two whole digits where the field leaves one for the
-// sign, a place where it has places.
+// A number that fits: two whole digits where the field has room for them,
+// between 12 and 29 (inside the ranges the forms keep, a water temperature's
+// among them), and a place where it has places.
 QString numberText(const Room& r, int n) {
-  static const char* two[] = {"23", "34", "45", "56", "67", "78", "89", "12", "31", "42", "53", "64", "75", "86"};
-  const int whole = qMax(1, qMin(2, r.whole - 1));
-  QString s = QString::fromLatin1(two[n % 14]).left(whole);
+  static const char* two[] = {"12", "23", "17", "26", "14", "21", "19", "28", "15", "24", "13", "22", "18", "27"};
+  QString s = QString::fromLatin1(two[n % 14]);
+  if (r.whole < 2) s = s.right(1);
   if (r.places > 0) s += u'.' + QString::number(n % 9 + 1);
   return s;
 }
@@ -473,7 +478,47 @@ QList<QVariant> shownBy(const Entry& e, const QList<xb::Field>& fields) {
 
 struct Fault {
   QString screen, widget, round, what;
+  QString tag;  // what kind of widget, for the reason it waits on
 };
+
+QStringList parts(const char* list) { return QString::fromUtf8(list).split(QStringLiteral("; "), Qt::SkipEmptyParts); }
+
+// Why a fault is open, by the widget and what the round found: the mend it waits on.
+QString whyOf(const Fault& f) {
+  const QString& w = f.what;
+  const QString& t = f.tag;
+  if (w.contains(QStringLiteral("after the refusal")))
+    return QStringLiteral("a refused box does not take the focus back: the next keys go to the next widget");
+  if (t == QStringLiteral("record list"))
+    return QStringLiteral("a record list's cell is written by a plain replace, no entry: no question, the other's value kept or lost");
+  if (t == QStringLiteral("cell") && w.contains(QStringLiteral("not refused")))
+    return QStringLiteral("a grid's number cell drops a letter or a too wide number without a word");
+  if (t == QStringLiteral("lookup"))
+    return QStringLiteral("a lookup's code and name are two writes: two questions, the code box left showing this one's");
+  if (t == QStringLiteral("mix picker"))
+    return QStringLiteral("a mix picker's series, code and designation are the picker's step writes, not one entry");
+  if (w.contains(QStringLiteral(" shows ")) && f.round == QStringLiteral("other field"))
+    return QStringLiteral("after an entry a box of another field of the row still shows what it showed before");
+  if (w.contains(QStringLiteral("asked though nobody else changed it")))
+    return QStringLiteral("asked again about a value the other stored before: the widget's base is not the file's after 아니오");
+  if (t == QStringLiteral("unbound box"))
+    return QStringLiteral("an unbound box's value is written by the form's step: no question, the other's value kept silently");
+  if (t == QStringLiteral("cell"))
+    return QStringLiteral("a grid's cell is written by the form's step: no question, the other's value kept silently");
+  if (t == QStringLiteral("list"))
+    return QStringLiteral("a drop-down's choice is written by the form's step, or twice");
+  if (t == QStringLiteral("tick") || t == QStringLiteral("option"))
+    return QStringLiteral("a tick's or an option's fields are written by the form's step");
+  if (w.contains(QStringLiteral("0 questions, not 1")))
+    return QStringLiteral("the box's value is written by the form's step: no question, the other's value kept silently");
+  if (w.contains(QStringLiteral("questions, not")))
+    return QStringLiteral("the entry is asked about more than once");
+  if (w.contains(QStringLiteral(" holds ")))
+    return QStringLiteral("the file holds neither value: the form's own rule or step gave the field another, without a word");
+  if (w.contains(QStringLiteral("not refused")))
+    return QStringLiteral("a value the field cannot hold is taken without a word");
+  return QStringLiteral("?");
+}
 
 struct Totals {
   QList<Fault> faults;
@@ -482,12 +527,59 @@ struct Totals {
   int found = 0, tried = 0, skipped = 0, rounds = 0;
 };
 
-bool isKnown(const Fault& f) {
-  for (const Known& k : kKnown)
-    if (f.screen == QString::fromUtf8(k.screen) && f.widget == QString::fromUtf8(k.widget) &&
-        f.round == QString::fromUtf8(k.round))
-      return true;
-  return false;
+const Known* knownRow(const Fault& f) {
+  const QString why = whyOf(f);
+  for (const Known& k : kKnown()) {
+    if (f.screen != QString::fromUtf8(k.screen) || why != QString::fromUtf8(k.why) || !parts(k.rounds).contains(f.round))
+      continue;
+    const QStringList ws = parts(k.widgets);
+    if (ws == QStringList{QStringLiteral("*")} || ws.contains(f.widget)) return &k;
+  }
+  return nullptr;
+}
+
+bool isKnown(const Fault& f) { return knownRow(f) != nullptr; }
+
+// The rows of kKnown for the faults of a run: by screen and reason, the
+// widgets failing the same rounds together; "*" for more than a few.
+QString knownRows(const QList<Fault>& faults) {
+  std::map<std::pair<QString, QString>, std::map<QString, QStringList>> byWidget;  // (screen, why) -> widget -> rounds
+  std::map<std::pair<QString, QString>, QStringList> order;
+  for (const Fault& f : faults) {
+    const std::pair<QString, QString> key{f.screen, whyOf(f)};
+    QStringList& rounds = byWidget[key][f.widget];
+    if (rounds.isEmpty()) order[key] << f.widget;
+    if (!rounds.contains(f.round)) rounds << f.round;
+  }
+  auto quoted = [](const QString& t) {
+    return QLatin1Char('"') + QString(t).replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) + QLatin1Char('"');
+  };
+  QString out;
+  for (const auto& [key, widgets] : order) {
+    std::map<QString, QStringList> groups;  // rounds -> widgets
+    QStringList roundOrder;
+    for (const QString& w : widgets) {
+      const QString rounds = byWidget[key][w].join(QStringLiteral("; "));
+      if (!groups.count(rounds)) roundOrder << rounds;
+      groups[rounds] << w;
+    }
+    for (const QString& rounds : roundOrder) {
+      QStringList ws = groups[rounds];
+      if (ws.size() > 8) ws = {QStringLiteral("*")};
+      out += QStringLiteral("      {%1, %2,\n       ").arg(quoted(key.first), quoted(rounds));
+      QString line;
+      for (qsizetype i = 0; i < ws.size(); ++i) {
+        const QString part = ws[i] + (i + 1 < ws.size() ? QStringLiteral("; ") : QString());
+        if (!line.isEmpty() && line.size() + part.size() > 90) {
+          out += quoted(line) + QStringLiteral("\n       ");
+          line.clear();
+        }
+        line += part;
+      }
+      out += quoted(line) + QStringLiteral(",\n       ") + quoted(key.second) + QStringLiteral("},\n");
+    }
+  }
+  return out;
 }
 
 class ScreenSweep {
@@ -978,7 +1070,7 @@ class ScreenSweep {
   // ---- the rounds ----
 
   void fault(Entry& e, const QString& round, const QString& what) {
-    Fault f{screen_, e.name, round, what};
+    Fault f{screen_, e.name, round, what, tagOf(e)};
     ++faults_;
     std::printf("  fault %s | %s | %s: %s%s\n", qPrintable(screen_), qPrintable(e.name), qPrintable(round), qPrintable(what),
                 isKnown(f) ? " (known)" : "");
@@ -987,6 +1079,20 @@ class ScreenSweep {
     faulty_.insert(round);
   }
   void note(Entry& e, const QString& what) { results_[&e] << what; }
+  static QString tagOf(const Entry& e) {
+    switch (e.kind) {
+      case Kind::Cell: return qobject_cast<frame::RecordList*>(e.view.data()) ? QStringLiteral("record list") : QStringLiteral("cell");
+      case Kind::Lookup: return QStringLiteral("lookup");
+      case Kind::Box: {
+        auto* b = qobject_cast<frame::InputBox*>(e.widget.data());
+        if (b && ancestor<frame::MixPicker>(b)) return QStringLiteral("mix picker");
+        return b && !b->binding().bound() ? QStringLiteral("unbound box") : QStringLiteral("box");
+      }
+      case Kind::Choice:
+        return e.widget && ancestor<frame::MixPicker>(e.widget) ? QStringLiteral("mix picker") : QStringLiteral("list");
+      default: return kindWord(e.kind);
+    }
+  }
   // Says the round's verdict when it goes: `ok` unless it found a fault;
   // `ok` may be set to say why the round was not made.
   struct Verdict {
@@ -1109,6 +1215,35 @@ class ScreenSweep {
 
   // ---- pass 1: what each widget writes ----
 
+  // Whether the form's recalculation gives a field of its row a value of its
+  // own: a marker stored in it by this workstation does not stay.
+  bool recomputed(const Place& p) {
+    if (!form_ || p.file != formFile_ || p.recno != formRow_) return false;
+    xb::WorkArea& wa = form_->table();
+    const int pos = wa.fieldPos(p.field);
+    if (wa.eof() || wa.recno() != p.recno || !pos) return false;
+    const xb::Field f = wa.field(pos);
+    const QVariant was = wa.get(pos);
+    QVariant marker;
+    if (numeric(f.type)) marker = f.width >= 2 ? 7.0 : 1.0;
+    else if (f.type == xb::FieldType::Date) marker = QDate(2033, 3, 3);
+    else if (f.type == xb::FieldType::Logical) marker = !was.toBool();
+    else marker = QStringLiteral("ZZ").left(qMax(1, f.width));
+    ui::ScriptedAnswers quiet;
+    wa.replace(pos, xb::fitValue(f, marker));
+    wa.tableUpdateLocked();
+    form_->화면계산표시();
+    QApplication::processEvents();
+    const bool changed = !same(onDisk(p), plain(f, marker));
+    if (!form_ || form_->table().eof() || form_->table().recno() != p.recno) return changed;
+    form_->table().replace(pos, was);
+    form_->table().tableUpdateLocked();
+    form_->화면계산표시();
+    form_->refreshForm();
+    QApplication::processEvents();
+    return changed;
+  }
+
   void settle() {
     if (!form_ || !form_->tableOrNull() || form_->table().eof()) return;
     ui::ScriptedAnswers quiet;
@@ -1126,7 +1261,7 @@ class ScreenSweep {
     // What the form computed is in the file first, so that the reading after
     // the value tells what the value wrote.
     if (!bound) settle();
-    const Files before = bound ? Files{} : folderFiles(folder_);
+    const Files before = folderFiles(folder_);
     const QList<QVariant> was = onDisk(e.fields);
     const int stood = form_ && form_->tableOrNull() && !form_->table().eof() ? form_->table().recno() : 0;
     QList<QVariant> mine;
@@ -1193,6 +1328,13 @@ class ScreenSweep {
         }
       }
       if (e.kind == Kind::Cell && !e.fields.isEmpty()) mineAt.removeIf([&](const Place& p) { return p == e.fields.first(); });
+      // A result the form computes over the value (a total that equals it
+      // while the other terms are empty) is not the entry's own.
+      for (const Place& p : QList<Place>(mineAt))
+        if (recomputed(p)) {
+          mineAt.removeAll(p);
+          e.also << said(p);
+        }
       if (e.kind == Kind::Cell && !e.fields.isEmpty()) {
         // A cell of a table's grid writes its row's field.
         if (!same(onDisk(e.fields.first()), t->value)) {
@@ -1203,7 +1345,7 @@ class ScreenSweep {
           else
             fault(e, QStringLiteral("fit"), QStringLiteral("typed %1 and left the cell: the file holds %2 in %3")
                                                 .arg(t->keys, said(onDisk(e.fields.first())), said(e.fields.first())));
-          if (!e.skip.isEmpty()) return;
+          return;
         }
         mineAt.clear();
       } else {
@@ -1239,7 +1381,11 @@ class ScreenSweep {
         return;
       }
     }
-    // A typed value, or a code chosen: in the file as the widget shows it.
+    // A typed value, or a code chosen: in the file as the widget shows it;
+    // what else it wrote is told (and no other field's round is made there).
+    if (bound || e.kind == Kind::Lookup)
+      for (const Place& p : written(before, folderFiles(folder_)))
+        if (!e.fields.contains(p)) e.also << said(p);
     const QList<QVariant> file = onDisk(e.fields);
     const QList<QVariant> want = e.kind == Kind::Lookup ? made.mine : QList<QVariant>(e.fields.size(), t->value);
     const QList<xb::Field> fs = fieldsOf(e);
@@ -1270,6 +1416,16 @@ class ScreenSweep {
       e.skip = QStringLiteral("the form refuses %1: %2").arg(t ? t->keys : QString(), told.all());
       return;
     }
+    if (stored && bound && e.fields.size() == 1 && form_) {
+      // An entry is kept by the form's recalculation; a field it gives
+      // another value (a quantity from the mix) is the form's result.
+      settle();
+      const QVariant after = onDisk(e.fields.first());
+      if (!same(after, file.first())) {
+        e.skip = QStringLiteral("computed: typed %1, the form's recalculation made it %2").arg(t->keys, said(after));
+        return;
+      }
+    }
     expectNoTrouble(e, QStringLiteral("fit"), told);
     if (!stored) {
       QStringList held;
@@ -1298,7 +1454,6 @@ class ScreenSweep {
   void unfitting(Entry& e) {
     const auto f = fieldOf(e);
     if (!f) return;
-    auto* box = qobject_cast<frame::InputBox*>(e.widget.data());
     struct Try {
       QString round, keys;
       bool atKey;  // refused at the key (else when left)
@@ -1308,12 +1463,14 @@ class ScreenSweep {
       tries << Try{QStringLiteral("not a date"), QStringLiteral("20251345"), false};
     } else if (e.number) {
       tries << Try{QStringLiteral("letters"), QStringLiteral("a"), true};
-      const Room room = roomOf(box, &*f);
-      if (numeric(f->type) || (box && !box->mask().isEmpty())) {
-        QString wide;
-        for (int i = 0; i <= room.whole; ++i) wide += QChar(u'1' + i % 9);
-        tries << Try{QStringLiteral("too wide"), wide, false};
-      }
+      // Digits one more than the field's width (within a number mask's), so
+      // that no places given up make it fit.
+      auto* box = qobject_cast<frame::InputBox*>(e.widget.data());
+      int width = f->width;
+      if (box && !box->mask().isEmpty() && !box->mask().contains(u'X')) width = qMin(width, int(box->mask().size()));
+      QString wide;
+      for (int i = 0; i <= width; ++i) wide += QChar(u'1' + i % 9);
+      tries << Try{QStringLiteral("too wide"), wide, false};
     }
     for (const Try& t : tries) {
       if (!alive(e)) return;
@@ -1340,8 +1497,10 @@ class ScreenSweep {
       }, true);
       expectNoTrouble(e, t.round, told);
       if (!alive(e)) return;
-      if (told.refusals.isEmpty() && told.other.isEmpty()) {
-        fault(e, t.round, QStringLiteral("%1 taken without a word; the file holds %2").arg(t.keys, said(onDisk(e.fields).value(0))));
+      if (told.refusals.isEmpty()) {
+        fault(e, t.round, QStringLiteral("%1 not refused%2; the file holds %3")
+                              .arg(t.keys, told.other.isEmpty() ? QStringLiteral(" (no word)") : QStringLiteral(" (told: %1)").arg(told.all()),
+                                   said(onDisk(e.fields).value(0))));
         continue;
       }
       const QList<QVariant> held = onDisk(e.fields);
@@ -1396,13 +1555,15 @@ class ScreenSweep {
           theirs = {c.code, c.name};
           break;
         }
+    } else if (e.typed) {
+      // What the other types is what this one could have typed.
+      if (const auto t = typingFor(e, true))
+        for (const xb::Field& f : fs) theirs << plain(f, t->value);
     } else {
-      if (!e.typed) back(e);
+      back(e);
       const QList<QVariant> base = onDisk(e.fields);
-      for (qsizetype i = 0; i < fs.size(); ++i) {
-        const QVariant mineGuess = e.typed ? QVariant() : e.after.value(i);
-        theirs << otherValue(fs[i], base.value(i), mineGuess, 3 * e.used + int(i) + (yes ? 0 : 11));
-      }
+      for (qsizetype i = 0; i < fs.size(); ++i)
+        theirs << otherValue(fs[i], base.value(i), e.after.value(i), 3 * e.used + int(i) + (yes ? 0 : 11));
     }
     for (const QVariant& t : theirs)
       if (!t.isValid()) {
@@ -1594,34 +1755,60 @@ TEST(EntrySweep, EveryWidgetThatTakesAValueIsOneEntryOfTheFrame) {
       try {
         ScreenSweep(w, screen, answering, totals).run();
       } catch (const std::exception& ex) {
-        totals.faults << Fault{screen, QStringLiteral("(the sweep)"), QStringLiteral("error"), QString::fromUtf8(ex.what())};
+        totals.faults << Fault{screen, QStringLiteral("(the sweep)"), QStringLiteral("error"), QString::fromUtf8(ex.what()), {}};
       }
     });
   }
-  std::map<QString, int> open;
+  // Each row's (widget, round) that failed, and each row's rounds that failed.
+  QSet<QString> failed;
+  auto key = [](const Known* k, const QString& widget, const QString& round) {
+    return QString::number(quintptr(k)) + u'|' + widget + u'|' + round;
+  };
   for (const Fault& f : totals.faults) {
-    if (isKnown(f)) {
-      open[f.screen + u'|' + f.widget + u'|' + f.round]++;
+    if (const Known* k = knownRow(f)) {
+      failed << key(k, f.widget, f.round) << key(k, QStringLiteral("*"), f.round);
       continue;
     }
     ADD_FAILURE() << (f.screen + QStringLiteral(" | ") + f.widget + QStringLiteral(" | ") + f.round + QStringLiteral(": ") + f.what).toStdString();
   }
-  for (const Known& k : kKnown) {
-    const QString screen = QString::fromUtf8(k.screen);
-    if (!totals.screens.contains(screen)) continue;
-    if (qEnvironmentVariableIsSet("KVQC_ENTRY_WIDGET")) continue;
-    if (!open.count(screen + u'|' + QString::fromUtf8(k.widget) + u'|' + QString::fromUtf8(k.round)))
-      ADD_FAILURE() << "no longer fails, to be taken out of kKnown: " << k.screen << " | " << k.widget << " | " << k.round;
+  // A known fault no longer found is mended: its row goes, or loses the widget.
+  const QString onlyWidget = qEnvironmentVariable("KVQC_ENTRY_WIDGET");
+  int stillKnown = 0;
+  for (const Known& k : kKnown()) {
+    if (!totals.screens.contains(QString::fromUtf8(k.screen))) continue;
+    for (const QString& w : parts(k.widgets)) {
+      if (!onlyWidget.isEmpty() && (w == QStringLiteral("*") || !w.contains(onlyWidget))) continue;
+      for (const QString& r : parts(k.rounds)) {
+        if (failed.contains(key(&k, w, r)))
+          ++stillKnown;
+        else
+          ADD_FAILURE() << "no longer fails, to be taken out of kKnown: " << k.screen << " | " << w.toStdString() << " | "
+                        << r.toStdString() << " (" << k.why << ")";
+      }
+    }
+  }
+  // KVQC_ENTRY_KNOWN=<file>: the rows of kKnown for this run's faults, written there.
+  if (const QString path = qEnvironmentVariable("KVQC_ENTRY_KNOWN"); !path.isEmpty()) {
+    QFile out(path);
+    if (out.open(QIODevice::WriteOnly)) out.write(knownRows(totals.faults).toUtf8());
   }
   std::printf("entry sweep: %d screens, %d widgets found, %d tried, %d skipped, %d rounds, %lld faults (%d known) in %.1f s\n",
               int(totals.screens.size()), totals.found, totals.tried, totals.skipped, totals.rounds,
-              qlonglong(totals.faults.size()), int(open.size()), clock.elapsed() / 1000.0);
+              qlonglong(totals.faults.size()), stillKnown, clock.elapsed() / 1000.0);
   for (const QString& c : totals.counts) std::printf("  %s\n", qPrintable(c));
   if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY") && !qEnvironmentVariableIsSet("KVQC_ENTRY_WIDGET")) {
     EXPECT_GT(int(totals.screens.size()), 50);
     EXPECT_GT(totals.tried, 500);
   }
   program.finish();
+}
+
+// ---- the faults still open ----
+
+const std::vector<Known>& kKnown() {
+  static const std::vector<Known> rows{
+  };
+  return rows;
 }
 
 }  // namespace
