@@ -533,6 +533,7 @@ void InputBox::tell(Refusal r) const {
 }
 
 void InputBox::keyPressEvent(QKeyEvent* e) {
+  reentered_ = false;
   // Esc closes the window as "종료" does: the box is left first, so what was
   // typed is judged and stored and the leave step runs, then the window takes
   // the key. A dialog that is no test form closes so too.
@@ -804,6 +805,7 @@ void InputBox::focusInEvent(QFocusEvent* e) {
 }
 
 void InputBox::focusOutEvent(QFocusEvent* e) {
+  reentered_ = false;
   if (!userMove(e->reason())) {
     // The line's own editingFinished would say the entry ended.
     const QSignalBlocker quiet(this);
@@ -853,6 +855,8 @@ void InputBox::mousePressEvent(QMouseEvent* e) {
     return;
   }
   QLineEdit::mousePressEvent(e);
+  if (reentered_ && e->button() == Qt::LeftButton) selectAll();
+  reentered_ = false;
   runFormStep(*this, [this] { emit clicked(); });
 }
 
@@ -886,6 +890,10 @@ void takeFocusBack(QWidget& w) {
   // was going to, runs no leave step for it, and the refused box keeps
   // what it was entered with.
   w.setFocus(Qt::ActiveWindowFocusReason);
+  if (auto* b = qobject_cast<InputBox*>(&w)) {
+    b->selectAll();
+    b->reentered_ = true;
+  }
 }
 
 void runLeaveStep(QWidget& box, const RowSnapshot& before, const std::function<void()>& step) {

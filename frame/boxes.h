@@ -213,6 +213,10 @@ class InputBox : public QLineEdit {
   bool holdsNumber_ = false;
   // Typed or pasted into since it was entered or shown.
   bool edited_ = false;
+  // Given the focus back after a refusal: a click into it is an entry again
+  // (what it shows selected), as when it was first clicked into.
+  bool reentered_ = false;
+  friend void takeFocusBack(QWidget& w);
   QString numberText(double v) const;
   int formDecimals_ = 0;  // places of the number the form last wrote in
   std::shared_ptr<const xb::Field> cellField_;

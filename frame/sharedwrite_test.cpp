@@ -600,17 +600,17 @@ TEST(SharedWrite, ARefusedEditLeavesNothingBehind) {
   }
 }
 
-// Esc drops what is being typed, in a number box and a date box alike (a
-// half-typed date is not judged), and the window closes: the file keeps its
-// values. A picture mask's literals are stored with the value.
-TEST(SharedWrite, EscDropsWhatIsBeingTyped) {
+// Esc in a number box or a date box leaves it as "종료" does: what was typed
+// is judged and stored (a half-typed date refused), and the window closes.
+TEST(SharedWrite, EscLeavesTheBoxAsTheCloseButtonDoes) {
   for (const char* which : {"number", "date"}) {
     SCOPED_TRACE(which);
     SamplePlant p({"2026122401"});
     auto f = openForm(p);
     ui::ScriptedAnswers answers;
-    QWidget* box = std::string(which) == "number" ? static_cast<QWidget*>(f->box(QStringLiteral("질량전")))
-                                                  : static_cast<QWidget*>(f->dateBox(QStringLiteral("Dpk1")));
+    const bool number = std::string(which) == "number";
+    QWidget* box = number ? static_cast<QWidget*>(f->box(QStringLiteral("질량전")))
+                          : static_cast<QWidget*>(f->dateBox(QStringLiteral("Dpk1")));
     const xb::Row was = p.row(1);
     QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
     QTest::qWait(20);
@@ -618,8 +618,15 @@ TEST(SharedWrite, EscDropsWhatIsBeingTyped) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_FALSE(f->isVisible());
-    EXPECT_TRUE(answers.seen().isEmpty());
-    EXPECT_EQ(p.row(1).values, was.values);
+    if (number) {
+      // The number is stored, as "종료" stores it.
+      EXPECT_TRUE(answers.seen().isEmpty());
+      EXPECT_DOUBLE_EQ(p.row(1).values[12].toDouble(), 2026);
+    } else {
+      // "2026" is no date: refused once, and the file keeps its values.
+      EXPECT_EQ(answers.seen().size(), 1);
+      EXPECT_EQ(p.row(1).values, was.values);
+    }
   }
 }
 

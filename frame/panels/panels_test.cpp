@@ -155,7 +155,8 @@ TEST(Routes, EveryMemberReachesTheCallItsPanelNames) {
         b->setFocus(Qt::TabFocusReason);
         const bool plain = name.startsWith(kPassing) || name.startsWith(kPassMass) || name.startsWith(kRetained);
         EXPECT_EQ(b->palette().color(QPalette::Base), plain ? QColor(255, 255, 255) : QColor(128, 255, 255));
-        QTest::keyClicks(b, "12");
+        // A digit every box's picture holds (a salt's "9.9999" has one before its point).
+        QTest::keyClicks(b, "1");
         h->outside->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(got(), e.leave) << "leave";
         EXPECT_EQ(b->palette().color(QPalette::Base), QColor(255, 255, 255));

@@ -205,7 +205,7 @@ TEST(AnjungScreen, ResultsTypedBackRebuildTheReadings) {
   type(*f, "손실량백분", "5.0");
   EXPECT_EQ(f->table().get("NARO").toDouble(), 25.0);
   EXPECT_EQ(shown(*f, "손실량백분"), "5.0");
-  EXPECT_EQ(shown(*f, "낱알중량"), "25.00");
+  EXPECT_EQ(shown(*f, "낱알중량"), "25.0");  // as its mask "9999.9" draws it
 }
 
 TEST(AnjungScreen, ATotalLossWithNothingToSpreadOverIsToldAndChangesNothing) {
@@ -499,10 +499,10 @@ TEST(SoundnessScreens, EveryBoxLeftWithoutTypingSaysNothing) {
     }
     type(*f, "시험전중량", "500.0");
     // The form's own figures: a share typed back gives masses with a tenth,
-    // a split percentage a split mass with two places.
+    // a split percentage a split mass (shown as its mask draws it).
     type(*f, "TEXT21", "12.3");
     type(*f, "손실량백분", "2.5");
-    ASSERT_EQ(shown(*f, "낱알중량"), "12.50");
+    ASSERT_EQ(shown(*f, "낱알중량"), "12.5");
     ui::ScriptedAnswers answers;
     for (frame::InputBox* b : f->findChildren<frame::InputBox*>()) {
       if (!b->isVisibleTo(f.get()) || !b->isEnabled() || b->isReadOnly()) continue;

@@ -159,19 +159,28 @@ TEST(ShippingSpecimenRegister, OpensOnTheLastRowOfTheDay) {
   }
 }
 
-// The server's numbers reach the boxes with their decimals, as stored.
+// The server's numbers reach the boxes with the places of their columns
+// (numeric(6,1) strengths: 22 shows as 22.0, 0 as 0.0; numeric(5,1) slump 150.0).
 TEST(ShippingSpecimenRegister, TheBoxesShowTheStoredDecimals) {
-  RegisterPlant p;
-  p.registerRow("2005041801", "2005-04-18 09:30:00");
-  p.side.exec("UPDATE 공시체대장 SET cair = ?, str71 = ?, str281 = ?, yum = ?, slump = ? WHERE docuno = ?",
-              {4.5, 19.6, 27.3, 0.025, 150, "2005041801"});
-  auto f = openRegister(p);
-  choose(*f, "2005041801");
   const struct {
-    const char* box;
-    const char* shown;
-  } cases[] = {{"공기량", "4.5"}, {"Text1", "19.6"}, {"Text2", "27.3"}, {"염화물", "0.025"}, {"슬럼프", "150"}};
-  for (const auto& c : cases) EXPECT_EQ(f->box(QString::fromUtf8(c.box))->text(), QString::fromLatin1(c.shown)) << c.box;
+    double cair, str71, str281, yum, slump;
+    const char *air, *s7, *s28, *chloride, *sl;
+  } rows[] = {{4.5, 19.6, 27.3, 0.025, 150, "4.5", "19.6", "27.3", "0.025", "150.0"},
+              {4.0, 22, 0, 0.02, 150, "4.0", "22.0", "0.0", "0.020", "150.0"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.s7);
+    RegisterPlant p;
+    p.registerRow("2005041801", "2005-04-18 09:30:00");
+    p.side.exec("UPDATE 공시체대장 SET cair = ?, str71 = ?, str281 = ?, yum = ?, slump = ? WHERE docuno = ?",
+                {r.cair, r.str71, r.str281, r.yum, r.slump, "2005041801"});
+    auto f = openRegister(p);
+    choose(*f, "2005041801");
+    const struct {
+      const char* box;
+      const char* shown;
+    } cases[] = {{"공기량", r.air}, {"Text1", r.s7}, {"Text2", r.s28}, {"염화물", r.chloride}, {"슬럼프", r.sl}};
+    for (const auto& c : cases) EXPECT_EQ(f->box(QString::fromUtf8(c.box))->text(), QString::fromLatin1(c.shown)) << c.box;
+  }
 }
 
 TEST(ShippingSpecimenRegister, AMakingDateMovedOutOfThePeriodLeavesNoRowCurrent) {
@@ -517,7 +526,8 @@ TEST(ShippingSpecimenRegister, ARowDeletedOrChangedElsewhereIsAnsweredOnce) {
     if (c.rows == 1)
       EXPECT_EQ(told, shell::deletedDocumentText());
     else
-      EXPECT_TRUE(told.contains("난의 값을 40(으)로 바꾸었습니다")) << told.toStdString();
+      // The other's value as the box shows it (numeric(6,1)).
+      EXPECT_TRUE(told.contains("난의 값을 40.0(으)로 바꾸었습니다")) << told.toStdString();
     EXPECT_EQ(p.count(), c.rows);
     EXPECT_EQ(p.count("str283 = 55.5"), c.stored == QVariant(55.5) ? 1 : 0);
     const QVariant stored = p.server("SELECT str283 FROM 공시체대장 WHERE docuno = ?", {"2005041801"});
