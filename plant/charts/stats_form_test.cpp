@@ -689,7 +689,7 @@ TEST(ChartWindow, AReadingStoredElsewhereIsShownAndCountedAfterTheNextEntry) {
 // A lower limit with more places than the document keeps is refused; the
 // keys after the message belong to the refused box, not to the next one.
 // Waits for the number boxes' refusal to give the refused box its focus again.
-TEST(XrChartScreen, DISABLED_ARefusedLimitKeepsTheKeysThatFollow) {
+TEST(XrChartScreen, ARefusedLimitKeepsTheKeysThatFollow) {
   WindowPlant p(charts::Family::Xr, 3);
   charts::ChartForm& f = *p.form;
   QList<ui::Message> seen;
