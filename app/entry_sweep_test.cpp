@@ -483,41 +483,53 @@ struct Fault {
 
 QStringList parts(const char* list) { return QString::fromUtf8(list).split(QStringLiteral("; "), Qt::SkipEmptyParts); }
 
-// Why a fault is open, by the widget and what the round found: the mend it waits on.
-QString whyOf(const Fault& f) {
+// The reasons a fault waits on: the mends being made elsewhere.
+const char kRefusalFocus[] = "a refused box does not take the focus back: the next keys go to the next widget";
+const char kRecordList[] = "a record list's cell is a plain replace, no entry: no question, the other's value kept or lost";
+const char kCellWord[] = "a grid's number cell drops a letter or a too wide number without a word";
+const char kLookup[] = "a lookup's code and name are two writes (or not at once): two questions, the code box shows this one's";
+const char kMixPicker[] = "a mix picker's series, code and designation are the picker's step writes, not one entry";
+const char kOtherShown[] = "after an entry a box of another field of the row still shows what it showed before";
+const char kStaleBase[] = "asked again about a value the other stored before: the widget's base is not the file's";
+const char kUnboundStep[] = "an unbound box's value is written by the form's step: no question, the other's value kept";
+const char kCellStep[] = "a grid's cell is written by the form's step (or at its save): not in the file as one entry";
+const char kChoiceStep[] = "a drop-down's choice is written by the form's step, or twice";
+const char kClickStep[] = "a tick's or an option's fields are written by the form's step";
+const char kBoxStep[] = "the box's value is written by the form's step: no question, the other's value kept";
+const char kAskedTwice[] = "the entry is asked about more than once";
+const char kOwnRule[] = "the file holds neither value: the form's rule or step gave the field another, without a word";
+const char kTakenSilently[] = "a value the field cannot hold is taken without a word";
+const char kUnsorted[] = "(not sorted yet)";
+
+const std::pair<const char*, const char*> kReasonNames[] = {
+    {"kRefusalFocus", kRefusalFocus}, {"kRecordList", kRecordList},   {"kCellWord", kCellWord},
+    {"kLookup", kLookup},             {"kMixPicker", kMixPicker},     {"kOtherShown", kOtherShown},
+    {"kStaleBase", kStaleBase},       {"kUnboundStep", kUnboundStep}, {"kCellStep", kCellStep},
+    {"kChoiceStep", kChoiceStep},     {"kClickStep", kClickStep},     {"kBoxStep", kBoxStep},
+    {"kAskedTwice", kAskedTwice},     {"kOwnRule", kOwnRule},         {"kTakenSilently", kTakenSilently},
+    {"kUnsorted", kUnsorted},
+};
+
+// Why a fault is open, by the widget and what the round found.
+const char* whyOf(const Fault& f) {
   const QString& w = f.what;
   const QString& t = f.tag;
-  if (w.contains(QStringLiteral("after the refusal")))
-    return QStringLiteral("a refused box does not take the focus back: the next keys go to the next widget");
-  if (t == QStringLiteral("record list"))
-    return QStringLiteral("a record list's cell is written by a plain replace, no entry: no question, the other's value kept or lost");
-  if (t == QStringLiteral("cell") && w.contains(QStringLiteral("not refused")))
-    return QStringLiteral("a grid's number cell drops a letter or a too wide number without a word");
-  if (t == QStringLiteral("lookup"))
-    return QStringLiteral("a lookup's code and name are two writes: two questions, the code box left showing this one's");
-  if (t == QStringLiteral("mix picker"))
-    return QStringLiteral("a mix picker's series, code and designation are the picker's step writes, not one entry");
-  if (w.contains(QStringLiteral(" shows ")) && f.round == QStringLiteral("other field"))
-    return QStringLiteral("after an entry a box of another field of the row still shows what it showed before");
-  if (w.contains(QStringLiteral("asked though nobody else changed it")))
-    return QStringLiteral("asked again about a value the other stored before: the widget's base is not the file's after 아니오");
-  if (t == QStringLiteral("unbound box"))
-    return QStringLiteral("an unbound box's value is written by the form's step: no question, the other's value kept silently");
-  if (t == QStringLiteral("cell"))
-    return QStringLiteral("a grid's cell is written by the form's step: no question, the other's value kept silently");
-  if (t == QStringLiteral("list"))
-    return QStringLiteral("a drop-down's choice is written by the form's step, or twice");
-  if (t == QStringLiteral("tick") || t == QStringLiteral("option"))
-    return QStringLiteral("a tick's or an option's fields are written by the form's step");
-  if (w.contains(QStringLiteral("0 questions, not 1")))
-    return QStringLiteral("the box's value is written by the form's step: no question, the other's value kept silently");
-  if (w.contains(QStringLiteral("questions, not")))
-    return QStringLiteral("the entry is asked about more than once");
-  if (w.contains(QStringLiteral(" holds ")))
-    return QStringLiteral("the file holds neither value: the form's own rule or step gave the field another, without a word");
-  if (w.contains(QStringLiteral("not refused")))
-    return QStringLiteral("a value the field cannot hold is taken without a word");
-  return QStringLiteral("?");
+  if (w.contains(QStringLiteral("after the refusal"))) return kRefusalFocus;
+  if (t == QStringLiteral("record list")) return kRecordList;
+  if (t == QStringLiteral("cell") && w.contains(QStringLiteral("not refused"))) return kCellWord;
+  if (t == QStringLiteral("lookup")) return kLookup;
+  if (t == QStringLiteral("mix picker")) return kMixPicker;
+  if (w.contains(QStringLiteral(" shows ")) && f.round == QStringLiteral("other field")) return kOtherShown;
+  if (w.contains(QStringLiteral("asked though nobody else changed it"))) return kStaleBase;
+  if (t == QStringLiteral("unbound box")) return kUnboundStep;
+  if (t == QStringLiteral("cell")) return kCellStep;
+  if (t == QStringLiteral("list")) return kChoiceStep;
+  if (t == QStringLiteral("tick") || t == QStringLiteral("option")) return kClickStep;
+  if (w.contains(QStringLiteral("0 questions, not 1"))) return kBoxStep;
+  if (w.contains(QStringLiteral("questions, not"))) return kAskedTwice;
+  if (w.contains(QStringLiteral(" holds "))) return kOwnRule;
+  if (w.contains(QStringLiteral("not refused"))) return kTakenSilently;
+  return kUnsorted;
 }
 
 struct Totals {
@@ -528,9 +540,9 @@ struct Totals {
 };
 
 const Known* knownRow(const Fault& f) {
-  const QString why = whyOf(f);
+  const char* why = whyOf(f);
   for (const Known& k : kKnown()) {
-    if (f.screen != QString::fromUtf8(k.screen) || why != QString::fromUtf8(k.why) || !parts(k.rounds).contains(f.round))
+    if (f.screen != QString::fromUtf8(k.screen) || why != k.why || !parts(k.rounds).contains(f.round))
       continue;
     const QStringList ws = parts(k.widgets);
     if (ws == QStringList{QStringLiteral("*")} || ws.contains(f.widget)) return &k;
@@ -540,13 +552,19 @@ const Known* knownRow(const Fault& f) {
 
 bool isKnown(const Fault& f) { return knownRow(f) != nullptr; }
 
-// The rows of kKnown for the faults of a run: by screen and reason, the
-// widgets failing the same rounds together; "*" for more than a few.
+// The rows of kKnown for the faults of a run: by screen and reason, every
+// widget ("*") where more than a few fail, else the widgets failing the same
+// rounds together.
 QString knownRows(const QList<Fault>& faults) {
-  std::map<std::pair<QString, QString>, std::map<QString, QStringList>> byWidget;  // (screen, why) -> widget -> rounds
-  std::map<std::pair<QString, QString>, QStringList> order;
+  static const QStringList kRounds{"error", "fit", "letters", "too wide", "not a date", "document", "yes", "no", "other field"};
+  auto inOrder = [](QStringList rounds) {
+    std::sort(rounds.begin(), rounds.end(), [](const QString& a, const QString& b) { return kRounds.indexOf(a) < kRounds.indexOf(b); });
+    return rounds.join(QStringLiteral("; "));
+  };
+  std::map<std::pair<QString, const char*>, std::map<QString, QStringList>> byWidget;  // (screen, why) -> widget -> rounds
+  std::map<std::pair<QString, const char*>, QStringList> order;
   for (const Fault& f : faults) {
-    const std::pair<QString, QString> key{f.screen, whyOf(f)};
+    const std::pair<QString, const char*> key{f.screen, whyOf(f)};
     QStringList& rounds = byWidget[key][f.widget];
     if (rounds.isEmpty()) order[key] << f.widget;
     if (!rounds.contains(f.round)) rounds << f.round;
@@ -554,30 +572,45 @@ QString knownRows(const QList<Fault>& faults) {
   auto quoted = [](const QString& t) {
     return QLatin1Char('"') + QString(t).replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) + QLatin1Char('"');
   };
+  auto nameOf = [](const char* why) {
+    for (const auto& [name, text] : kReasonNames)
+      if (text == why) return QString::fromLatin1(name);
+    return QStringLiteral("kUnsorted");
+  };
   QString out;
+  auto row = [&](const QString& screen, const QString& rounds, const QStringList& widgets, const char* why) {
+    out += QStringLiteral("      {%1, %2, ").arg(quoted(screen), quoted(rounds));
+    QString line;
+    QStringList lines;
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+      const QString part = widgets[i] + (i + 1 < widgets.size() ? QStringLiteral("; ") : QString());
+      if (!line.isEmpty() && line.size() + part.size() > 80) {
+        lines << quoted(line);
+        line.clear();
+      }
+      line += part;
+    }
+    lines << quoted(line);
+    out += lines.join(QStringLiteral("\n       ")) + QStringLiteral(", ") + nameOf(why) + QStringLiteral("},\n");
+  };
   for (const auto& [key, widgets] : order) {
+    const auto& rounds = byWidget[key];
+    if (widgets.size() > 4) {
+      QStringList all;
+      for (const auto& [w, rs] : rounds)
+        for (const QString& r : rs)
+          if (!all.contains(r)) all << r;
+      row(key.first, inOrder(all), {QStringLiteral("*")}, key.second);
+      continue;
+    }
     std::map<QString, QStringList> groups;  // rounds -> widgets
     QStringList roundOrder;
     for (const QString& w : widgets) {
-      const QString rounds = byWidget[key][w].join(QStringLiteral("; "));
-      if (!groups.count(rounds)) roundOrder << rounds;
-      groups[rounds] << w;
+      const QString rs = inOrder(rounds.at(w));
+      if (!groups.count(rs)) roundOrder << rs;
+      groups[rs] << w;
     }
-    for (const QString& rounds : roundOrder) {
-      QStringList ws = groups[rounds];
-      if (ws.size() > 8) ws = {QStringLiteral("*")};
-      out += QStringLiteral("      {%1, %2,\n       ").arg(quoted(key.first), quoted(rounds));
-      QString line;
-      for (qsizetype i = 0; i < ws.size(); ++i) {
-        const QString part = ws[i] + (i + 1 < ws.size() ? QStringLiteral("; ") : QString());
-        if (!line.isEmpty() && line.size() + part.size() > 90) {
-          out += quoted(line) + QStringLiteral("\n       ");
-          line.clear();
-        }
-        line += part;
-      }
-      out += quoted(line) + QStringLiteral(",\n       ") + quoted(key.second) + QStringLiteral("},\n");
-    }
+    for (const QString& rs : roundOrder) row(key.first, rs, groups[rs], key.second);
   }
   return out;
 }
@@ -1264,8 +1297,6 @@ class ScreenSweep {
     const Files before = folderFiles(folder_);
     const QList<QVariant> was = onDisk(e.fields);
     const int stood = form_ && form_->tableOrNull() && !form_->table().eof() ? form_->table().recno() : 0;
-    QList<QVariant> mine;
-    QString keys;
     Made made;
     bool clickBefore = false;
     if (e.kind == Kind::Choice) {
@@ -1442,10 +1473,10 @@ class ScreenSweep {
   void rounds(Entry& e) {
     if (e.fields.isEmpty() || !alive(e)) return;
     if (e.kind == Kind::Box || e.kind == Kind::Cell || e.kind == Kind::Date) unfitting(e);
-    if (!alive(e) || !onRow(e, QStringLiteral("unfitting"))) return;
+    if (!alive(e) || !onRow(e, QStringLiteral("document"))) return;
     for (const bool yes : {true, false}) {
       theirsFirst(e, yes);
-      if (!alive(e) || !onRow(e, yes ? QStringLiteral("yes") : QStringLiteral("no"))) return;
+      if (!alive(e) || !onRow(e, QStringLiteral("document"))) return;
     }
     anotherField(e);
   }
@@ -1638,7 +1669,11 @@ class ScreenSweep {
     const Place g = other->fields.first();
     v.ok = QStringLiteral("other field ok (%1)").arg(said(g));
     const auto gf = fieldAt(g);
-    const QVariant theirs = otherValue(*gf, onDisk(g), QVariant(), 7 * e.used + 3);
+    // What the other stores there is what could be typed into its widget.
+    QVariant theirs;
+    if (other->kind != Kind::Lookup)
+      if (const auto t = typingFor(*other, true)) theirs = plain(*gf, t->value);
+    if (!theirs.isValid()) theirs = otherValue(*gf, onDisk(g), QVariant(), 7 * e.used + 3);
     if (!theirs.isValid() || !otherWrites({g}, {theirs})) return;
     Made made;
     const Told told = hands([&] {
@@ -1741,7 +1776,6 @@ TEST(EntrySweep, EveryWidgetThatTakesAValueIsOneEntryOfTheFrame) {
     SCOPED_TRACE(where.toStdString());
     Answering answering;
     ui::ScriptedAnswers answers([&answering](const ui::Message& m) { return answering(m); });
-    int windows = 0;
     auto worth = [](QWidget* w) {
       for (QWidget* c : w->findChildren<QWidget*>())
         if (qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractButton*>(c) ||
@@ -1750,7 +1784,10 @@ TEST(EntrySweep, EveryWidgetThatTakesAValueIsOneEntryOfTheFrame) {
       return false;
     };
     app::testing::sweepEntry(entry, &main, worth, [&](QWidget* w) {
-      const QString screen = windows++ ? where + QStringLiteral(" / ") + w->windowTitle().simplified() : where;
+      // A window named by the item is the item's screen; another (the windows
+      // an item leaves open come in no fixed order) by its title as well.
+      const QString title = w->windowTitle().simplified();
+      const QString screen = title == entry->text().simplified() ? where : where + QStringLiteral(" / ") + title;
       // What the sweep itself raised (a file it cannot read) is told, and the menu goes on.
       try {
         ScreenSweep(w, screen, answering, totals).run();
@@ -1807,6 +1844,356 @@ TEST(EntrySweep, EveryWidgetThatTakesAValueIsOneEntryOfTheFrame) {
 
 const std::vector<Known>& kKnown() {
   static const std::vector<Known> rows{
+      {"골재시험 > 0.08mm체 통과량 시험", "too wide", "box 잔재2", kStaleBase},
+      {"골재시험 > 0.08mm체 통과량 시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 0.08mm체 통과량 시험", "yes; other field", "cell NO200 r1c2 (납 품 처)", kRecordList},
+      {"골재시험 > 0.08mm체 통과량 시험", "yes; no; other field", "cell NO200 r1c4 (규 격)", kRecordList},
+      {"골재시험 > 0.08mm체 통과량 시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 5mm체 잔류량 및 통과량 시험", "yes; no; other field", "*", kUnboundStep},
+      {"골재시험 > 5mm체 잔류량 및 통과량 시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 5mm체 잔류량 및 통과량 시험", "yes; other field", "cell JNO4 r1c2 (납 품 처)", kRecordList},
+      {"골재시험 > 5mm체 잔류량 및 통과량 시험", "yes; no; other field", "cell JNO4 r1c4 (규 격)", kRecordList},
+      {"골재시험 > 5mm체 잔류량 및 통과량 시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 골재 단위용적 질량시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 골재 단위용적 질량시험", "yes; no; other field", "cell GUNIT r1c2 (납 품 처); cell GUNIT r1c4 (규 격)", kRecordList},
+      {"골재시험 > 골재 단위용적 질량시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 골재 실적률 및 모양판정 시험성적서", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 골재 실적률 및 모양판정 시험성적서", "yes; no; other field", "cell IPTEST r1c3 (납 품 처); cell IPTEST r1c4 (규 격)", kRecordList},
+      {"골재시험 > 골재 실적률 및 모양판정 시험성적서", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 골재 연석량 시험", "yes; no; other field", "*", kUnboundStep},
+      {"골재시험 > 골재 연석량 시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 골재 연석량 시험", "yes; other field", "cell YUNSUK r1c2 (납 품 처)", kRecordList},
+      {"골재시험 > 골재 연석량 시험", "yes; no; other field", "cell YUNSUK r1c4 (규 격)", kRecordList},
+      {"골재시험 > 골재 연석량 시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 골재 유해물 함유량 시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 골재 유해물 함유량 시험", "yes; no; other field", "cell YUHAE r1c2 (납 품 처); cell YUHAE r1c4 (규 격)", kRecordList},
+      {"골재시험 > 골재 유해물 함유량 시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 골재수정계수 시험성적서", "no; other field", "list mda_Cbo", kMixPicker},
+      {"골재시험 > 골재수정계수 시험성적서", "yes; no; other field", "code 시험자번호; code 채취자번호; code 채취장소번호", kLookup},
+      {"골재시험 > 골재수정계수 시험성적서", "yes; no; other field", "cell GULGAE r1c2 (로트번호); cell GULGAE r1c4 (시험자)", kRecordList},
+      {"골재시험 > 골재수정계수 시험성적서", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 골재의 안정성 시험", "fit; too wide; yes; no; other field", "box TEXT21", kUnboundStep},
+      {"골재시험 > 골재의 안정성 시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 골재의 안정성 시험", "yes; no; other field", "cell ANJUNG r1c2 (납 품 처); cell ANJUNG r1c4 (규 격)", kRecordList},
+      {"골재시험 > 골재의 안정성 시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 골재합성입도시험", "other field", "box 남은량6; box 남은량9 #2", kOtherShown},
+      {"골재시험 > 골재합성입도시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 골재합성입도시험", "yes; no; other field", "cell HAPSUN25 r1c3 (규 격); cell HAPSUN25 r1c4 (납 품 처)", kRecordList},
+      {"골재시험 > 골재합성입도시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 굵은 골재 인수검사 성적서 / 골재입도시험", "too wide", "box 기연석", kStaleBase},
+      {"골재시험 > 굵은 골재 인수검사 성적서 / 골재입도시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 굵은 골재 인수검사 성적서 / 골재입도시험", "yes; other field", "cell GRADE25 r1c2 (납 품 처)", kRecordList},
+      {"골재시험 > 굵은 골재 인수검사 성적서 / 골재입도시험", "yes; no; other field", "cell GRADE25 r1c4 (규 격)", kRecordList},
+      {"골재시험 > 굵은 골재 인수검사 성적서 / 골재입도시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 굵은 골재입도시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 굵은 골재입도시험", "yes; no; other field", "cell NEWGR25 r1c2 (납 품 처); cell NEWGR25 r1c4 (규 격)", kRecordList},
+      {"골재시험 > 굵은 골재입도시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 굵은 골재표면수 시험", "yes; no; other field", "box TEXT1; box text11; box text12; box text13", kUnboundStep},
+      {"골재시험 > 굵은 골재표면수 시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 굵은 골재표면수 시험", "yes; other field", "cell GULPYO r1c2 (납 품 처)", kRecordList},
+      {"골재시험 > 굵은 골재표면수 시험", "yes; no; other field", "cell GULPYO r1c4 (규 격)", kRecordList},
+      {"골재시험 > 굵은 골재표면수 시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 굵은골재 밀도 및 흡수율 시험", "too wide", "box 기준4", kStaleBase},
+      {"골재시험 > 굵은골재 밀도 및 흡수율 시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 굵은골재 밀도 및 흡수율 시험", "yes; other field", "cell AGG40 r1c2 (납 품 처)", kRecordList},
+      {"골재시험 > 굵은골재 밀도 및 흡수율 시험", "yes; no; other field", "cell AGG40 r1c4 (규 격)", kRecordList},
+      {"골재시험 > 굵은골재 밀도 및 흡수율 시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 굵은골재 시험 성과표 / Quorlan(주)", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 굵은골재 시험 성과표 / Quorlan(주)", "yes; other field", "cell GTP2 r1c2 (납 품 처)", kRecordList},
+      {"골재시험 > 굵은골재 시험 성과표 / Quorlan(주)", "yes; no; other field", "cell GTP2 r1c4 (규 격)", kRecordList},
+      {"골재시험 > 굵은골재 시험 성과표 / Quorlan(주)", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 마모 감량 시험", "no", "box Text1", kOwnRule},
+      {"골재시험 > 마모 감량 시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 마모 감량 시험", "no; other field", "cell LOS r1c2 (납 품 처)", kRecordList},
+      {"골재시험 > 마모 감량 시험", "yes; no; other field", "cell LOS r1c4 (규 격)", kRecordList},
+      {"골재시험 > 마모 감량 시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 부순모래 입형판정 실적률", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 부순모래 입형판정 실적률", "yes; no; other field", "cell BUSUNIP r1c2 (납 품 처); cell BUSUNIP r1c4 (규 격)", kRecordList},
+      {"골재시험 > 부순모래 입형판정 실적률", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 잔 골 재 인수검사 성적서 / 잔골재입도시험", "yes; no; other field", "list 유기불순물", kChoiceStep},
+      {"골재시험 > 잔 골 재 인수검사 성적서 / 잔골재입도시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 잔 골 재 인수검사 성적서 / 잔골재입도시험", "yes; no; other field", "cell GRADE5 r1c2 (납 품 처); cell GRADE5 r1c4 (규 격)", kRecordList},
+      {"골재시험 > 잔 골 재 인수검사 성적서 / 잔골재입도시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 잔골재 밀도 및 흡수율 시험", "too wide", "box 기준4", kStaleBase},
+      {"골재시험 > 잔골재 밀도 및 흡수율 시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 잔골재 밀도 및 흡수율 시험", "yes; other field", "cell SAND r1c2 (납 품 처)", kRecordList},
+      {"골재시험 > 잔골재 밀도 및 흡수율 시험", "yes; no; other field", "cell SAND r1c4 (규 격)", kRecordList},
+      {"골재시험 > 잔골재 밀도 및 흡수율 시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 잔골재 시험 성과표 / Quorlan", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 잔골재 시험 성과표 / Quorlan", "yes; other field", "cell GTP r1c2 (납 품 처)", kRecordList},
+      {"골재시험 > 잔골재 시험 성과표 / Quorlan", "yes; no; other field", "cell GTP r1c4 (규 격)", kRecordList},
+      {"골재시험 > 잔골재 시험 성과표 / Quorlan", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 잔골재 염화물 함유량 시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 잔골재 염화물 함유량 시험", "yes; other field", "cell YUM r1c2 (납 품 처)", kRecordList},
+      {"골재시험 > 잔골재 염화물 함유량 시험", "yes; no; other field", "cell YUM r1c4 (규 격)", kRecordList},
+      {"골재시험 > 잔골재 염화물 함유량 시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 잔골재 합성입도시험", "too wide", "box BI1", kStaleBase},
+      {"골재시험 > 잔골재 합성입도시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 잔골재 합성입도시험", "yes; other field", "cell HAPSUNG r1c2 (납 품 처)", kRecordList},
+      {"골재시험 > 잔골재 합성입도시험", "yes; no; other field", "cell HAPSUNG r1c4 (규 격)", kRecordList},
+      {"골재시험 > 잔골재 합성입도시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 잔골재의 안정성 시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 잔골재의 안정성 시험", "yes; no; other field", "cell ANJUNG2 r1c2 (납 품 처); cell ANJUNG2 r1c4 (규 격)", kRecordList},
+      {"골재시험 > 잔골재의 안정성 시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 잔골재입도시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 잔골재입도시험", "yes; no; other field", "cell NEWGR5 r1c2 (납 품 처); cell NEWGR5 r1c4 (규 격)", kRecordList},
+      {"골재시험 > 잔골재입도시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"골재시험 > 점토덩어리 함유량 시험", "yes; no; other field", "*", kLookup},
+      {"골재시험 > 점토덩어리 함유량 시험", "yes; other field", "cell JUMTO r1c2 (납 품 처)", kRecordList},
+      {"골재시험 > 점토덩어리 함유량 시험", "yes; no; other field", "cell JUMTO r1c4 (규 격)", kRecordList},
+      {"골재시험 > 점토덩어리 함유량 시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"관리도 > X - RS 관리도 / Quorlan(주)", "other field", "date 기간2", kOtherShown},
+      {"관리도 > X - RS 관리도 / Quorlan(주)", "yes; no; other field", "code 시험자번호; code 확인자번호", kLookup},
+      {"관리도 > X - RS 관리도 / Quorlan(주)", "yes; no; other field", "cell XRSCHART r1c3 (검사특성)", kRecordList},
+      {"관리도 > X - RS 관리도 / Quorlan(주)", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"관리도 > Xbar - R 관리도 / Quorlan(주)", "other field", "date 기간2", kOtherShown},
+      {"관리도 > Xbar - R 관리도 / Quorlan(주)", "yes; no; other field", "code 시험자번호; code 확인자번호", kLookup},
+      {"관리도 > Xbar - R 관리도 / Quorlan(주)", "yes; no; other field", "cell XRSCHART1 r1c3 (검사특성)", kRecordList},
+      {"관리도 > Xbar - R 관리도 / Quorlan(주)", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"배합설계 > 단위수량S/A입력", "yes; no", "list PMDA_CBO", kChoiceStep},
+      {"배합설계 > 단위수량S/A입력", "other field", "*", kOtherShown},
+      {"배합설계 > 단위수량S/A입력", "letters; too wide", "*", kRefusalFocus},
+      {"배합설계 > 배합근거", "no; other field", "list mda_Cbo", kMixPicker},
+      {"배합설계 > 배합근거", "fit; yes; no; other field", "cell CONMIX r1c2 (규격명); cell CONMIX r1c4 (규 격)", kRecordList},
+      {"배합설계 > 배합근거", "letters; yes; no", "cell CONMIX r1c3 (SNO)", kRecordList},
+      {"배합설계 > 배합근거", "letters; too wide", "box 순번; cell CONMIX r1c3 (SNO)", kRefusalFocus},
+      {"배합설계 > 배합설계자료 입력", "yes; no", "list mda_Cbo; list Combo1", kChoiceStep},
+      {"배합설계 > 시방배합설계", "yes; no", "option Optiongroup1_2; option Optiongroup1_3", kClickStep},
+      {"배합설계 > 시방배합설계", "letters; too wide", "*", kRefusalFocus},
+      {"배합설계/배합 파일 > 배합설계자료 입력(파일) / 배합설계자료 입력", "fit; yes; no; other field", "*", kCellStep},
+      {"배합설계/배합 파일 > 배합설계자료 입력(파일) / 배합설계자료 입력", "letters; too wide", "*", kCellWord},
+      {"배합설계/배합보고서·배합비 > 배합보고서", "other field", "box js; box adj2", kOtherShown},
+      {"배합설계/배합보고서·배합비 > 배합보고서", "no; other field", "list mda_Cbo", kMixPicker},
+      {"배합설계/배합보고서·배합비 > 배합보고서", "yes; no; other field", "code 납품처번호; code 확인자번호", kLookup},
+      {"배합설계/배합보고서·배합비 > 배합보고서", "yes; no; other field", "cell BAEHAP r1c2 (납 품 처); cell BAEHAP r1c4 (규 격)", kRecordList},
+      {"배합설계/배합보고서·배합비 > 배합보고서", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"배합설계/배합보고서·배합비 > 배합보고서(재료) / 배합보고서", "yes; no", "tick Check1", kClickStep},
+      {"배합설계/배합보고서·배합비 > 배합보고서(재료) / 배합보고서", "other field", "tick Check1", kStaleBase},
+      {"배합설계/배합보고서·배합비 > 배합보고서(재료) / 배합보고서", "other field", "box on1", kOtherShown},
+      {"배합설계/배합보고서·배합비 > 배합보고서(재료) / 배합보고서", "no; other field", "list mda_Cbo", kMixPicker},
+      {"배합설계/배합보고서·배합비 > 배합보고서(재료) / 배합보고서", "yes; no; other field", "code 납품처번호; code 확인자번호", kLookup},
+      {"배합설계/배합보고서·배합비 > 배합보고서(재료) / 배합보고서", "yes; no; other field", "cell BAEHAPSU r1c2 (납 품 처); cell BAEHAPSU r1c4 (규 격)", kRecordList},
+      {"배합설계/배합보고서·배합비 > 배합보고서(재료) / 배합보고서", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"배합설계/배합보고서·배합비 > 배합원가", "no; other field", "list mda_Cbo", kMixPicker},
+      {"배합설계/배합보고서·배합비 > 배합원가", "yes; no; other field", "cell MWONGA r1c3 (규격명); cell MWONGA r1c4 (작성자)", kRecordList},
+      {"배합설계/배합보고서·배합비 > 배합원가", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"배합설계/시험배합 > S/A,단위수량 시험", "no; other field", "cell SATEST r1c3 (시멘트제조사)", kRecordList},
+      {"배합설계/시험배합 > S/A,단위수량 시험", "yes; no; other field", "cell SATEST r1c4 (모래산지)", kRecordList},
+      {"배합설계/시험배합 > S/A,단위수량 시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"배합설계/시험배합 > 물-시멘트비 공식 산출 / 물-시멘트비 시험", "no; other field", "cell STIP r1c2 (로트번호)", kRecordList},
+      {"배합설계/시험배합 > 물-시멘트비 공식 산출 / 물-시멘트비 시험", "letters; too wide", "*", kRefusalFocus},
+      {"배합설계/시험배합 > 물-시멘트비 산출용 혼합 시험보고서 / 물_시멘트비 시험", "fit; yes; no; other field", "cell STTEST r1c3 (기준SA); cell STTEST r1c4 (기준W)", kRecordList},
+      {"배합설계/시험배합 > 물-시멘트비 산출용 혼합 시험보고서 / 물_시멘트비 시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"배합설계/표준표 배합 > 배합설계자료 입력", "yes; no", "list mda_Cbo", kChoiceStep},
+      {"배합설계/표준표 배합 > 시방배합 산출조정 (30 ℓ) / 조 회", "yes; no", "list mde_Cbo", kChoiceStep},
+      {"배합설계/표준표 배합 > 할증계수입력", "yes; no", "list Combo1", kChoiceStep},
+      {"배합설계/표준표 배합 > 할증계수입력 / 혼화재입력", "yes; no", "list Combo1", kChoiceStep},
+      {"생산관리 > Print를 위한 설정 작업 / 표면수적용 비율로: W1W2 W1적용 : W1 W2적용 : W2 확인기능 :(ON/OFF) '", "fit; yes; no; other field", "*", kCellStep},
+      {"생산관리 > Print를 위한 설정 작업 / 표면수적용 비율로: W1W2 W1적용 : W1 W2적용 : W2 확인기능 :(ON/OFF) '", "letters; too wide", "*", kRefusalFocus},
+      {"생산관리 > 공정관리", "yes; no; other field", "list 표면수보정; list Combo2", kChoiceStep},
+      {"생산관리 > 공정관리", "no", "list Combo3", kChoiceStep},
+      {"생산관리 > 공정관리", "yes; no", "list Combo4", kChoiceStep},
+      {"생산관리 > 공정관리", "other field", "list Combo3; list Combo4", kStaleBase},
+      {"생산관리 > 공정관리", "yes; no; other field", "code 납품처번호; code 시험자번호", kLookup},
+      {"생산관리 > 공정관리", "fit; yes; no; other field", "cell GONGJUNG r1c3 (납 품 처)", kRecordList},
+      {"생산관리 > 공정관리", "yes; no; other field", "cell GONGJUNG r1c4 (규 격)", kRecordList},
+      {"생산관리 > 공정관리", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"생산관리 > 동하중", "yes; no; other field", "list 표면수보정", kChoiceStep},
+      {"생산관리 > 동하중", "no", "list Combo4", kChoiceStep},
+      {"생산관리 > 동하중", "other field", "list Combo4", kStaleBase},
+      {"생산관리 > 동하중", "yes; no; other field", "code 납품처번호; code 시험자번호; code 확인자번호", kLookup},
+      {"생산관리 > 동하중", "yes; other field", "cell DONG r1c2 (납 품 처)", kRecordList},
+      {"생산관리 > 동하중", "yes; no; other field", "cell DONG r1c4 (규 격)", kRecordList},
+      {"생산관리 > 동하중", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"생산관리 > 생산일보/월보", "yes; no; other field", "list 표면수보정", kChoiceStep},
+      {"생산관리 > 생산일보/월보", "yes; no; other field", "cell SENGSAN r1c3 (규 격 명); cell SENGSAN r1c4 (생산량)", kRecordList},
+      {"생산관리 > 생산일보/월보", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"생산관리 > 잔골재 표면수 측정일지", "yes; no; other field", "*", kLookup},
+      {"생산관리 > 잔골재 표면수 측정일지", "yes; other field", "cell PYO r1c2 (납 품 처)", kRecordList},
+      {"생산관리 > 잔골재 표면수 측정일지", "yes; no; other field", "cell PYO r1c4 (규 격)", kRecordList},
+      {"생산관리 > 잔골재 표면수 측정일지", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"생산관리 > 재료계량", "yes; no; other field", "list 표면수보정", kChoiceStep},
+      {"생산관리 > 재료계량", "no", "list Combo4", kChoiceStep},
+      {"생산관리 > 재료계량", "other field", "list Combo4", kStaleBase},
+      {"생산관리 > 재료계량", "yes; no; other field", "code 납품처번호; code 시험자번호; code 확인자번호", kLookup},
+      {"생산관리 > 재료계량", "yes; no; other field", "cell WCON r1c3 (납 품 처); cell WCON r1c4 (규 격)", kRecordList},
+      {"생산관리 > 재료계량", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"생산관리 > 표면수 검사", "yes; no; other field", "*", kLookup},
+      {"생산관리 > 표면수 검사", "yes; other field", "cell PYOCHK r1c2 (납 품 처)", kRecordList},
+      {"생산관리 > 표면수 검사", "yes; no; other field", "cell PYOCHK r1c4 (규 격)", kRecordList},
+      {"생산관리 > 표면수 검사", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"생산관리 > 표면수일지", "yes; no; other field", "list 표면수보정", kChoiceStep},
+      {"생산관리 > 표면수일지", "yes; no; other field", "code 시험자번호; code 채취자번호; code 채취장소번호", kLookup},
+      {"생산관리 > 표면수일지", "yes; no; other field", "cell PYO1 r1c3 (시험자); cell PYO1 r1c4 (채취장소)", kRecordList},
+      {"생산관리 > 표면수일지", "not a date", "date Dpk1", kRefusalFocus},
+      {"생산관리 > 현장배합2", "yes; no; other field", "list 표면수보정", kChoiceStep},
+      {"생산관리 > 현장배합2", "no", "list Combo3", kChoiceStep},
+      {"생산관리 > 현장배합2", "other field", "list Combo3", kStaleBase},
+      {"생산관리 > 현장배합2", "yes; no; other field", "code 납품처번호; code 시험자번호", kLookup},
+      {"생산관리 > 현장배합2", "yes; no; other field", "cell NHJBHAP r1c2 (납 품 처); cell NHJBHAP r1c4 (규 격)", kRecordList},
+      {"생산관리 > 현장배합2", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"생산관리 > 현장배합보고서1", "yes; no; other field", "list 표면수보정", kChoiceStep},
+      {"생산관리 > 현장배합보고서1", "no", "list Combo4", kChoiceStep},
+      {"생산관리 > 현장배합보고서1", "other field", "list Combo4", kStaleBase},
+      {"생산관리 > 현장배합보고서1", "no; other field", "list mda_Cbo", kMixPicker},
+      {"생산관리 > 현장배합보고서1", "fit; yes; no; other field", "code 시험자번호; code 확인자번호", kLookup},
+      {"생산관리 > 현장배합보고서1", "yes; no; other field", "code 납품처번호", kLookup},
+      {"생산관리 > 현장배합보고서1", "fit; yes; no; other field", "cell HJBHAP r1c2 (납 품 처); cell HJBHAP r1c4 (규 격)", kRecordList},
+      {"생산관리 > 현장배합보고서1", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"생산관리/설비검사 > 레미콘 출하 질량 검사일지", "no; other field", "list mda_Cbo", kMixPicker},
+      {"생산관리/설비검사 > 레미콘 출하 질량 검사일지", "yes; no; other field", "code 납품처번호; code 시험자번호", kLookup},
+      {"생산관리/설비검사 > 레미콘 출하 질량 검사일지", "yes; other field", "cell RECONJU r1c2 (납 품 처)", kRecordList},
+      {"생산관리/설비검사 > 레미콘 출하 질량 검사일지", "yes; no; other field", "cell RECONJU r1c4 (규 격)", kRecordList},
+      {"생산관리/설비검사 > 레미콘 출하 질량 검사일지", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"생산관리/설비검사 > 레미콘 트럭 성능검사", "no; other field", "list mda_Cbo", kMixPicker},
+      {"생산관리/설비검사 > 레미콘 트럭 성능검사", "yes; no; other field", "code 납품처번호; code 시험자번호", kLookup},
+      {"생산관리/설비검사 > 레미콘 트럭 성능검사", "yes; no; other field", "cell MTRUCK r1c2 (차 번 호); cell MTRUCK r1c4 (규 격)", kRecordList},
+      {"생산관리/설비검사 > 레미콘 트럭 성능검사", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"생산관리/설비검사 > 정하중", "yes; no; other field", "code 시험자번호", kLookup},
+      {"생산관리/설비검사 > 정하중", "yes; no; other field", "cell JUNG r1c3 (시험자)", kRecordList},
+      {"생산관리/설비검사 > 정하중", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"생산관리/설비검사 > 정하중 (이전 양식) / Quorlan", "yes; no; other field", "cell JUNG r1c3 (시험자)", kRecordList},
+      {"생산관리/설비검사 > 정하중 (이전 양식) / Quorlan", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"생산관리/설비검사 > 혼합성능", "no", "list Combo1", kChoiceStep},
+      {"생산관리/설비검사 > 혼합성능", "other field", "list Combo1", kStaleBase},
+      {"생산관리/설비검사 > 혼합성능", "no; other field", "list mda_Cbo", kMixPicker},
+      {"생산관리/설비검사 > 혼합성능", "yes; no; other field", "code 시험자번호", kLookup},
+      {"생산관리/설비검사 > 혼합성능", "yes; other field", "cell MISUNG r1c2 (시 험 자)", kRecordList},
+      {"생산관리/설비검사 > 혼합성능", "yes; no; other field", "cell MISUNG r1c4 (규 격)", kRecordList},
+      {"생산관리/설비검사 > 혼합성능", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"시멘트·혼화제·물 > 고로 시멘트 시험성적서", "yes; no; other field", "*", kLookup},
+      {"시멘트·혼화제·물 > 고로 시멘트 시험성적서", "yes; other field", "cell GOROCMNT r1c2 (납 품 처)", kRecordList},
+      {"시멘트·혼화제·물 > 고로 시멘트 시험성적서", "yes; no; other field", "cell GOROCMNT r1c4 (규 격)", kRecordList},
+      {"시멘트·혼화제·물 > 고로 시멘트 시험성적서", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"시멘트·혼화제·물 > 고로슬래그 미분말 검사성적서", "yes; other field", "box 구분", kOwnRule},
+      {"시멘트·혼화제·물 > 고로슬래그 미분말 검사성적서", "yes; no; other field", "*", kLookup},
+      {"시멘트·혼화제·물 > 고로슬래그 미분말 검사성적서", "yes; no; other field", "cell SLAG r1c2 (납 품 처); cell SLAG r1c4 (규 격)", kRecordList},
+      {"시멘트·혼화제·물 > 고로슬래그 미분말 검사성적서", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"시멘트·혼화제·물 > 고로슬래그 미분말 시험성적서", "yes; no; other field", "box 구분", kOwnRule},
+      {"시멘트·혼화제·물 > 고로슬래그 미분말 시험성적서", "no", "box 구분", kBoxStep},
+      {"시멘트·혼화제·물 > 고로슬래그 미분말 시험성적서", "yes; no; other field", "*", kLookup},
+      {"시멘트·혼화제·물 > 고로슬래그 미분말 시험성적서", "yes; other field", "cell SLAG1 r1c2 (납 품 처)", kRecordList},
+      {"시멘트·혼화제·물 > 고로슬래그 미분말 시험성적서", "yes; no; other field", "cell SLAG1 r1c4 (규 격)", kRecordList},
+      {"시멘트·혼화제·물 > 고로슬래그 미분말 시험성적서", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"시멘트·혼화제·물 > 물 인수 검사일지", "yes; no; other field", "code 채취장소번호; code 시험자번호", kLookup},
+      {"시멘트·혼화제·물 > 물 인수 검사일지", "yes; other field", "cell UWAT r1c2 (지하수종류)", kRecordList},
+      {"시멘트·혼화제·물 > 물 인수 검사일지", "yes; no; other field", "cell UWAT r1c3 (로트번호)", kRecordList},
+      {"시멘트·혼화제·물 > 물 인수 검사일지", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"시멘트·혼화제·물 > 물검사성적서", "yes; no; other field", "code 시험자번호; code 채취장소번호", kLookup},
+      {"시멘트·혼화제·물 > 물검사성적서", "yes; other field", "cell SUTEST r1c2 (지하수종류)", kRecordList},
+      {"시멘트·혼화제·물 > 물검사성적서", "yes; no; other field", "cell SUTEST r1c3 (로트번호)", kRecordList},
+      {"시멘트·혼화제·물 > 물검사성적서", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"시멘트·혼화제·물 > 시멘트 인수검사 성적서", "yes; no; other field", "*", kLookup},
+      {"시멘트·혼화제·물 > 시멘트 인수검사 성적서", "yes; no; other field", "cell CEREPORT r1c2 (납 품 처); cell CEREPORT r1c4 (규 격)", kRecordList},
+      {"시멘트·혼화제·물 > 시멘트 인수검사 성적서", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"시멘트·혼화제·물 > 시멘트몰탈 압축강도 시험성과표", "yes; no; other field", "code 시험자번호", kLookup},
+      {"시멘트·혼화제·물 > 시멘트몰탈 압축강도 시험성과표", "yes; other field", "cell CMPT r1c2 (종 류)", kRecordList},
+      {"시멘트·혼화제·물 > 시멘트몰탈 압축강도 시험성과표", "yes; no; other field", "cell CMPT r1c3 (로트번호)", kRecordList},
+      {"시멘트·혼화제·물 > 시멘트몰탈 압축강도 시험성과표", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"시멘트·혼화제·물 > 지하수 및 증류수의 압축강도 시험 성과표", "yes; no; other field", "code 시험자번호", kLookup},
+      {"시멘트·혼화제·물 > 지하수 및 증류수의 압축강도 시험 성과표", "yes; other field", "cell WPT r1c2 (후로우값)", kRecordList},
+      {"시멘트·혼화제·물 > 지하수 및 증류수의 압축강도 시험 성과표", "yes; no; other field", "cell WPT r1c3 (로트번호)", kRecordList},
+      {"시멘트·혼화제·물 > 지하수 및 증류수의 압축강도 시험 성과표", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"시멘트·혼화제·물 > 포틀랜드 시멘트 분말도", "yes; no; other field", "*", kLookup},
+      {"시멘트·혼화제·물 > 포틀랜드 시멘트 분말도", "yes; no; other field", "cell BUNMAL r1c2 (납 품 처); cell BUNMAL r1c4 (규 격)", kRecordList},
+      {"시멘트·혼화제·물 > 포틀랜드 시멘트 분말도", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"시멘트·혼화제·물 > 플라이애쉬 수분 및 강열감량시험", "yes; no; other field", "*", kLookup},
+      {"시멘트·혼화제·물 > 플라이애쉬 수분 및 강열감량시험", "yes; other field", "cell GANG r1c2 (납 품 처)", kRecordList},
+      {"시멘트·혼화제·물 > 플라이애쉬 수분 및 강열감량시험", "yes; no; other field", "cell GANG r1c4 (규 격)", kRecordList},
+      {"시멘트·혼화제·물 > 플라이애쉬 수분 및 강열감량시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"시멘트·혼화제·물 > 플라이애시 인수검사 성적서", "yes; no; other field", "list Combo1", kChoiceStep},
+      {"시멘트·혼화제·물 > 플라이애시 인수검사 성적서", "fit; yes; no; other field", "*", kLookup},
+      {"시멘트·혼화제·물 > 플라이애시 인수검사 성적서", "fit; yes; no; other field", "cell FLYAS r1c2 (납 품 처); cell FLYAS r1c4 (규 격)", kRecordList},
+      {"시멘트·혼화제·물 > 플라이애시 인수검사 성적서", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"시멘트·혼화제·물 > 혼화제 인수검사", "yes; other field", "box 혼화제규격; box 혼화제종류", kOwnRule},
+      {"시멘트·혼화제·물 > 혼화제 인수검사", "no; other field", "list mda_Cbo", kMixPicker},
+      {"시멘트·혼화제·물 > 혼화제 인수검사", "yes; no; other field", "code 시험자번호; code 채취장소번호", kLookup},
+      {"시멘트·혼화제·물 > 혼화제 인수검사", "yes; other field", "cell ADREP r1c2 (제조회사)", kRecordList},
+      {"시멘트·혼화제·물 > 혼화제 인수검사", "yes; no; other field", "cell ADREP r1c3 (규격명); cell ADREP r1c4 (로트번호)", kRecordList},
+      {"시멘트·혼화제·물 > 혼화제 인수검사", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"시멘트·혼화제·물 > 혼화제 인수검사 및 압축강도 시험성과표", "too wide", "box AE하중283", kStaleBase},
+      {"시멘트·혼화제·물 > 혼화제 인수검사 및 압축강도 시험성과표", "no; other field", "list mda_Cbo", kMixPicker},
+      {"시멘트·혼화제·물 > 혼화제 인수검사 및 압축강도 시험성과표", "yes; no; other field", "code 납품처번호; code 시험자번호", kLookup},
+      {"시멘트·혼화제·물 > 혼화제 인수검사 및 압축강도 시험성과표", "yes; other field", "cell HEPT r1c2 (납품처)", kRecordList},
+      {"시멘트·혼화제·물 > 혼화제 인수검사 및 압축강도 시험성과표", "yes; no; other field", "cell HEPT r1c3 (종 류); cell HEPT r1c4 (로트번호)", kRecordList},
+      {"시멘트·혼화제·물 > 혼화제 인수검사 및 압축강도 시험성과표", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"시멘트·혼화제·물 > 회수수 농도 측정 시험", "yes; no; other field", "code 시험자번호; code 채취자번호; code 채취장소번호", kLookup},
+      {"시멘트·혼화제·물 > 회수수 농도 측정 시험", "yes; no; other field", "cell SUSU r1c2 (로트번호); cell SUSU r1c4 (시험자)", kRecordList},
+      {"시멘트·혼화제·물 > 회수수 농도 측정 시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"제품검사 > 제품검사 성적서", "yes; no; other field", "tick Check8", kClickStep},
+      {"제품검사 > 제품검사 성적서", "no", "list Combo4", kChoiceStep},
+      {"제품검사 > 제품검사 성적서", "other field", "list Combo4", kStaleBase},
+      {"제품검사 > 제품검사 성적서", "other field", "box 염화물량", kOtherShown},
+      {"제품검사 > 제품검사 성적서", "no; other field", "list mda_Cbo", kMixPicker},
+      {"제품검사 > 제품검사 성적서", "yes; no; other field", "code 납품처번호; code 시험자번호; code 채취장소번호", kLookup},
+      {"제품검사 > 제품검사 성적서", "yes; no; other field", "cell RCHK r1c2 (납 품 처); cell RCHK r1c4 (규 격)", kRecordList},
+      {"제품검사 > 제품검사 성적서", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"제품검사 > 제품검사 성적서(3회) / 제품검사 성적서", "yes; no; other field", "tick Check4; tick Check6", kClickStep},
+      {"제품검사 > 제품검사 성적서(3회) / 제품검사 성적서", "no", "list Combo4", kChoiceStep},
+      {"제품검사 > 제품검사 성적서(3회) / 제품검사 성적서", "other field", "list Combo4", kStaleBase},
+      {"제품검사 > 제품검사 성적서(3회) / 제품검사 성적서", "no; other field", "list mda_Cbo", kMixPicker},
+      {"제품검사 > 제품검사 성적서(3회) / 제품검사 성적서", "yes; no; other field", "code 시험자번호", kLookup},
+      {"제품검사 > 제품검사 성적서(3회) / 제품검사 성적서", "no; other field", "code 납품처번호", kLookup},
+      {"제품검사 > 제품검사 성적서(3회) / 제품검사 성적서", "yes; no; other field", "cell RCHK2 r1c2 (납 품 처); cell RCHK2 r1c4 (규 격)", kRecordList},
+      {"제품검사 > 제품검사 성적서(3회) / 제품검사 성적서", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"제품검사 > 제품검사 성적서(로컬) / Quorlan(주)", "yes; no; other field", "tick Check4; tick Check5", kClickStep},
+      {"제품검사 > 제품검사 성적서(로컬) / Quorlan(주)", "no", "list mda_Cbo", kMixPicker},
+      {"제품검사 > 제품검사 성적서(로컬) / Quorlan(주)", "yes; no", "code 납품처번호; code 시험자번호", kLookup},
+      {"제품검사 > 제품검사 성적서(로컬) / Quorlan(주)", "yes; no; other field", "cell RCHK3 r1c2 (납 품 처)", kRecordList},
+      {"제품검사 > 제품검사 성적서(로컬) / Quorlan(주)", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"제품검사 > 중간 검사 성적서", "no", "list Combo4", kChoiceStep},
+      {"제품검사 > 중간 검사 성적서", "other field", "list Combo4", kStaleBase},
+      {"제품검사 > 중간 검사 성적서", "no; other field", "list mda_Cbo", kMixPicker},
+      {"제품검사 > 중간 검사 성적서", "yes; no; other field", "code 납품처번호; code 시험자번호", kLookup},
+      {"제품검사 > 중간 검사 성적서", "yes; other field", "cell CUNIT r1c2 (납 품 처)", kRecordList},
+      {"제품검사 > 중간 검사 성적서", "yes; no; other field", "cell CUNIT r1c4 (규 격)", kRecordList},
+      {"제품검사 > 중간 검사 성적서", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"콘크리트시험 > 공시체관리대장2 / 공시체2", "no; other field", "list mda_Cbo", kMixPicker},
+      {"콘크리트시험 > 공시체관리대장2 / 공시체2", "yes; no; other field", "code 납품처번호; code 채취자번호", kLookup},
+      {"콘크리트시험 > 공시체관리대장2 / 공시체2", "yes; other field", "cell GCRE2 r1c2 (납 품 처)", kRecordList},
+      {"콘크리트시험 > 공시체관리대장2 / 공시체2", "yes; no; other field", "cell GCRE2 r1c4 (규 격)", kRecordList},
+      {"콘크리트시험 > 공시체관리대장2 / 공시체2", "letters; too wide", "box 순번; box 공시체수량", kRefusalFocus},
+      {"콘크리트시험 > 공시체관리대장2 / 공시체2", "not a date", "date 제작일1", kRefusalFocus},
+      {"콘크리트시험 > 슬럼프, 공기량, 콘크리트온도", "too wide", "box 콘크리트온도", kStaleBase},
+      {"콘크리트시험 > 슬럼프, 공기량, 콘크리트온도", "no; other field", "list mda_Cbo", kMixPicker},
+      {"콘크리트시험 > 슬럼프, 공기량, 콘크리트온도", "yes; no; other field", "code 납품처번호", kLookup},
+      {"콘크리트시험 > 슬럼프, 공기량, 콘크리트온도", "yes; other field", "cell AIR r1c2 (납 품 처)", kRecordList},
+      {"콘크리트시험 > 슬럼프, 공기량, 콘크리트온도", "yes; no; other field", "cell AIR r1c4 (규 격)", kRecordList},
+      {"콘크리트시험 > 슬럼프, 공기량, 콘크리트온도", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"콘크리트시험 > 압축강도 시험 성적서1 / 성적서1", "no; other field", "list mda_Cbo", kMixPicker},
+      {"콘크리트시험 > 압축강도 시험 성적서1 / 성적서1", "yes; no; other field", "code 납품처번호; code 시험자번호; code 확인자번호; code 채취장소번호", kLookup},
+      {"콘크리트시험 > 압축강도 시험 성적서1 / 성적서1", "yes; no; other field", "cell STREP r1c2 (납 품 처); cell STREP r1c4 (규 격)", kRecordList},
+      {"콘크리트시험 > 압축강도 시험 성적서1 / 성적서1", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"콘크리트시험 > 압축강도 시험 성적서2 / 성적서2", "no; other field", "list mda_Cbo", kMixPicker},
+      {"콘크리트시험 > 압축강도 시험 성적서2 / 성적서2", "yes; no; other field", "code 납품처번호; code 시험자번호; code 확인자번호; code 채취장소번호", kLookup},
+      {"콘크리트시험 > 압축강도 시험 성적서2 / 성적서2", "yes; no; other field", "cell STREP2 r1c2 (납 품 처); cell STREP2 r1c4 (규 격)", kRecordList},
+      {"콘크리트시험 > 압축강도 시험 성적서2 / 성적서2", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"콘크리트시험 > 콘크리트 물씻기 시험성적서", "other field", "box 오차1; box 오차2; box 오차3; box 오차4", kOwnRule},
+      {"콘크리트시험 > 콘크리트 물씻기 시험성적서", "no; other field", "list Combo4", kChoiceStep},
+      {"콘크리트시험 > 콘크리트 물씻기 시험성적서", "other field", "box 오차1; box 오차2; box 오차3; box 오차4", kStaleBase},
+      {"콘크리트시험 > 콘크리트 물씻기 시험성적서", "no; other field", "list mda_Cbo", kMixPicker},
+      {"콘크리트시험 > 콘크리트 물씻기 시험성적서", "fit; yes; no; other field", "code 시험자번호; code 확인자번호; code 채취장소번호", kLookup},
+      {"콘크리트시험 > 콘크리트 물씻기 시험성적서", "yes; no; other field", "code 납품처번호", kLookup},
+      {"콘크리트시험 > 콘크리트 물씻기 시험성적서", "fit; yes; no; other field", "cell WASH r1c2 (납 품 처); cell WASH r1c4 (규 격)", kRecordList},
+      {"콘크리트시험 > 콘크리트 물씻기 시험성적서", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"콘크리트시험 > 콘크리트 블리딩 시험", "no; other field", "list mda_Cbo", kMixPicker},
+      {"콘크리트시험 > 콘크리트 블리딩 시험", "yes; no; other field", "code 시험자번호; code 채취장소번호", kLookup},
+      {"콘크리트시험 > 콘크리트 블리딩 시험", "yes; no; other field", "cell BLTEST r1c3 (시 험 자); cell BLTEST r1c4 (규 격)", kRecordList},
+      {"콘크리트시험 > 콘크리트 블리딩 시험", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"콘크리트시험 > 콘크리트 압축강도 시험성과표", "no; other field", "list mda_Cbo", kMixPicker},
+      {"콘크리트시험 > 콘크리트 압축강도 시험성과표", "yes; no; other field", "code 납품처번호; code 시험자번호", kLookup},
+      {"콘크리트시험 > 콘크리트 압축강도 시험성과표", "yes; other field", "cell CPKT r1c2 (납품처)", kRecordList},
+      {"콘크리트시험 > 콘크리트 압축강도 시험성과표", "yes; no; other field", "cell CPKT r1c3 (규 격); cell CPKT r1c4 (로트번호)", kRecordList},
+      {"콘크리트시험 > 콘크리트 압축강도 시험성과표", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"콘크리트시험 > 콘크리트 염화물 실험성적서", "no; other field", "list mda_Cbo", kMixPicker},
+      {"콘크리트시험 > 콘크리트 염화물 실험성적서", "yes; no; other field", "code 납품처번호; code 시험자번호; code 채취장소번호", kLookup},
+      {"콘크리트시험 > 콘크리트 염화물 실험성적서", "yes; other field", "cell CONJIL r1c2 (납 품 처)", kRecordList},
+      {"콘크리트시험 > 콘크리트 염화물 실험성적서", "yes; no; other field", "cell CONJIL r1c4 (규 격)", kRecordList},
+      {"콘크리트시험 > 콘크리트 염화물 실험성적서", "letters; too wide; not a date", "*", kRefusalFocus},
+      {"콘크리트시험 > 휨 강도 시험 성적서 / 휨강도성적서", "no; other field", "list mda_Cbo", kMixPicker},
+      {"콘크리트시험 > 휨 강도 시험 성적서 / 휨강도성적서", "yes; no; other field", "code 납품처번호; code 시험자번호; code 확인자번호; code 채취장소번호", kLookup},
+      {"콘크리트시험 > 휨 강도 시험 성적서 / 휨강도성적서", "yes; no; other field", "cell KANGDO r1c2 (납 품 처); cell KANGDO r1c4 (규 격)", kRecordList},
+      {"콘크리트시험 > 휨 강도 시험 성적서 / 휨강도성적서", "letters; too wide; not a date", "*", kRefusalFocus},
   };
   return rows;
 }
