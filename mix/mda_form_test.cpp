@@ -157,6 +157,9 @@ TEST(Mda, ATypedValueOnASeriesWithoutARecordIsStoredAtOnce) {
   ASSERT_EQ(records(p, "7").size(), 1);
   EXPECT_DOUBLE_EQ(field(p, "7", "S1PRO").toDouble(), 40);
   EXPECT_DOUBLE_EQ(field(p, "7", "GBIJU2").toDouble(), 2.62);
+  // Shown as their masks "999" and "9.99" draw them, not with the field's places.
+  EXPECT_EQ(f.box("m_s1pro")->text(), QStringLiteral("40"));
+  EXPECT_EQ(f.box("m_gbiju2")->text(), QStringLiteral("2.62"));
   f.close();
   EXPECT_EQ(records(p, "7").size(), 1);
 }

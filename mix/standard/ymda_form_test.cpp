@@ -188,6 +188,7 @@ TEST(Ymda, TypedBoxesAreInTheFileWhenLeftAndAskOverAnothersValue) {
     typeInto(f->box("GBIJ25"), "2.62");
     EXPECT_DOUBLE_EQ(p.onDisk("MDAT", "3", "GBIJ20"), 2.65);
     EXPECT_DOUBLE_EQ(p.onDisk("MDAT", "3", "GBIJ25"), 2.62);
+    EXPECT_EQ(f->box("GBIJ20")->text(), QStringLiteral("2.65"));  // as the mask "9.99" draws it
     EXPECT_EQ(asked, 0);
     p.otherWrites("MDAT", "3", "GBIJ40", 2.70);
     typeInto(f->box("GBIJ40"), "2.58");
