@@ -349,7 +349,9 @@ CellEntry enterValues(QWidget& widget, xb::WorkArea& wa, const QString& name, co
   }
   const int recno = wa.recno();
   try {
-    WritingBox writing(&widget, &wa, 0, name.isEmpty() ? QStringLiteral("이 난") : name);
+    // A widget the screen shows without a caption is named by nothing: the
+    // question then says "이 난" by itself.
+    WritingBox writing(&widget, &wa, 0, name.isEmpty() ? QStringLiteral(" ") : name);
     const xb::CommitResult r = wa.enter(fields);
     if (!r.ok || !r.merged.isEmpty()) {
       shell::Runtime* run = nullptr;
