@@ -890,6 +890,7 @@ class ScreenSweep {
   std::optional<Typing> typingFor(Entry& e, bool theirs = false) {
     const auto f = fieldOf(e);
     const QVariant now = e.fields.isEmpty() ? QVariant() : onDisk(e.fields.first());
+    const QVariant showing = e.fields.isEmpty() || !alive(e) ? QVariant() : shownBy(e, fieldsOf(e)).value(0);
     auto* box = qobject_cast<frame::InputBox*>(e.widget.data());
     for (int tries = 0; tries < 20; ++tries) {
       const int n = e.used++ * 2 + (theirs ? 1 : 0);
@@ -931,7 +932,9 @@ class ScreenSweep {
         const QString s = textValue(width, n, theirs);
         t = {s, s};
       }
-      if (!now.isValid() || !same(now, t.value)) return t;
+      // Unlike what the file holds and what the widget shows: keys that type
+      // the shown value again change nothing, and are no entry.
+      if ((!now.isValid() || !same(now, t.value)) && (!showing.isValid() || !same(showing, t.value))) return t;
     }
     return std::nullopt;
   }
