@@ -102,6 +102,8 @@ Mda1Form::Mda1Form(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
       auto* d = new DesignGrid(this);
       d->setObjectName(QString::fromLatin1(g));
       d->rightClickAppends = QByteArray(f.table) != "MIXDATA";
+      // A cell typed is the person's entry, in the file when it is left.
+      d->entersCells = true;
       grids_.insert(d->objectName(), d);
       grid->addWidget(d, row, 2);
       ++row;

@@ -12,6 +12,7 @@
 #include "frame/boxes.h"
 #include "frame/sharedwrite.h"
 #include "mix/design_grid.h"
+#include "mix/peer_testing.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
@@ -190,6 +191,62 @@ TEST(Mda1, ZeroOrBlankIsSeriesOneAndInsertInGrid1ShowsInGrid2) {
     EXPECT_EQ(xb::DbfTable::open(QDir(p.ws()).filePath("MDBF/MIXDATA1.dbf"))->recordCount(), 3);
     EXPECT_TRUE(p.rt->session().used(50));
     EXPECT_TRUE(p.rt->session().used(55));
+  }
+}
+
+// What is typed on the design data screen is in the file when its box or
+// cell is left, not when the screen closes; a cell typed over a value the
+// file holds since it was shown is asked about once, and the answer stays.
+double storedAt(const FilesPlant& p, const char* file, const char* field, int recno = 1) {
+  auto t = xb::DbfTable::open(QDir(p.ws()).filePath(QStringLiteral("MDBF/%1").arg(QLatin1String(file))));
+  return t->read(recno).values[t->fieldIndex(QString::fromLatin1(field))].toDouble();
+}
+
+TEST(Mda1, ABoxAndACellTypedAreInTheFileWhenLeft) {
+  FilesPlant p;
+  p.g.set("msx1", QStringLiteral("3"));
+  Mda1Form f(*p.rt);
+  f.show();
+  ui::ScriptedAnswers answers;
+  frame::InputBox* sfm = f.box("SFM");
+  testing::typeInto(sfm, QStringLiteral("2.55"));
+  EXPECT_DOUBLE_EQ(storedAt(p, "MDATA3.dbf", "SFM"), 2.55);
+
+  DesignGrid* g = f.grid("Grid1");
+  const int wc = 3;  // W/C%
+  ASSERT_EQ(g->gridModel()->headerData(wc, Qt::Horizontal).toString().simplified(), QStringLiteral("W/C%"));
+  testing::clickCell(g, 0, wc);
+  testing::typeKeys("45.5");
+  testing::press(Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(storedAt(p, "MIXDATA3.dbf", "PWC"), 45.5);
+  EXPECT_TRUE(answers.seen().isEmpty());
+
+  for (ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+    SCOPED_TRACE(answer == ui::Answer::Yes ? "예" : "아니오");
+    g->reload();
+    testing::clickCell(g, 1, wc);
+    const double theirs = answer == ui::Answer::Yes ? 51.0 : 50.0;
+    {
+      // Another reader of the file stores in the cell shown.
+      auto t = xb::DbfTable::open(QDir(p.ws()).filePath("MDBF/MIXDATA3.dbf"));
+      xb::Row r = t->read(2);
+      r.values[t->fieldIndex("PWC")] = theirs;
+      t->write(2, r);
+    }
+    QList<ui::Message> told;
+    ui::ScriptedAnswers asked([&](const ui::Message& m) {
+      told << m;
+      return m.buttons == ui::Buttons::YesNo ? answer : ui::Answer::Ok;
+    });
+    testing::typeKeys(answer == ui::Answer::Yes ? "41.5" : "42.5");
+    testing::press(Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(told.size(), 1);
+    const double kept = answer == ui::Answer::Yes ? 41.5 : theirs;
+    EXPECT_DOUBLE_EQ(storedAt(p, "MIXDATA3.dbf", "PWC", 2), kept);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(g->model()->index(1, wc).data().toDouble(), kept);
   }
 }
 

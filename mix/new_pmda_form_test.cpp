@@ -50,13 +50,7 @@ MIX_PEER_TURN_TEST
 
 constexpr int kSurcharge = 2;  // BDGS, "할증계수"
 
-void clickCell(DesignGrid* g, int row, int column) {
-  testing::activate(g->window());
-  const QModelIndex at = g->model()->index(row, column);
-  g->scrollTo(at);
-  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(at).center());
-  QApplication::processEvents();
-}
+using testing::clickCell;
 
 // The other workstation types series 4's surcharge factor and closes.
 const bool surcharge = testing::peerTurn("new-pmda-surcharge", [](testing::OtherWorkstation& o) {

@@ -7,6 +7,7 @@
 // (MIX_PEER_TURN_TEST below) and registers its turns with `peerTurn`.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -114,6 +115,15 @@ inline void typeInto(frame::InputBox* box, const QString& text) {
   if (b) b->selectAll();
   typeKeys(text);
   press(Qt::Key_Tab);
+}
+
+// A click in the middle of a grid's cell.
+inline void clickCell(QAbstractItemView* g, int row, int column) {
+  activate(g->window());
+  const QModelIndex at = g->model()->index(row, column);
+  g->scrollTo(at);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(at).center());
+  QApplication::processEvents();
 }
 
 // The program's own message boxes, each read and answered with Return a
