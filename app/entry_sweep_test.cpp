@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -272,6 +273,12 @@ void clickAt(QWidget* w, QPoint at = {}, bool twice = false) {
   if (!w) return;
   activate(w);
   if (at.isNull()) at = w->rect().center();
+  // A page that scrolls is scrolled to the widget first, as a person does.
+  for (QWidget* up = w->parentWidget(); up; up = up->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(up)) {
+      area->ensureVisible(w->mapTo(area->widget(), at).x(), w->mapTo(area->widget(), at).y(), 20, 20);
+      QApplication::processEvents();
+    }
   QWidget* top = w->window();
   QWindow* win = top->windowHandle();
   const QPoint p = w->mapTo(top, at);
@@ -996,8 +1003,10 @@ class ScreenSweep {
         }
         typeKeys(keys);
         if (leave) {
+          const qsizetype told = answers_.seen.size();
           press(Qt::Key_Return);
-          press(Qt::Key_Tab);
+          // A message that came up at the Return takes the next key itself.
+          if (answers_.seen.size() == told) press(Qt::Key_Tab);
         }
         break;
       }
@@ -1391,6 +1400,9 @@ class ScreenSweep {
         else if (!told.refusals.isEmpty() || !told.other.isEmpty()) e.skip = QStringLiteral("refused: %1").arg(told.all());
         else if (!also.isEmpty()) e.skip = QStringLiteral("writes no field of its own; feeds a computation (%1)").arg(also.join(QStringLiteral(", ")));
         else e.skip = QStringLiteral("writes no field (a box of the screen only, or one written at the dialog's end)");
+        // A choice of the screen's own (a series shown) is chosen back, so
+        // that the widgets after it are tried on what the screen first showed.
+        if (e.kind == Kind::Choice) back(e);
         return;
       }
       if (!e.typed) {
@@ -1521,8 +1533,10 @@ class ScreenSweep {
         bool atKey = false;
         for (qsizetype i = from; i < answers_.seen.size(); ++i) atKey = atKey || refusal(answers_.seen[i].text);
         if (!atKey || !t.atKey) {
+          const qsizetype seen = answers_.seen.size();
           if (e.kind == Kind::Cell) press(Qt::Key_Return);
-          press(Qt::Key_Tab);
+          // A refusal that came up at the Return takes the next key itself.
+          if (e.kind != Kind::Cell || answers_.seen.size() == seen) press(Qt::Key_Tab);
         }
         QWidget* focus = QApplication::focusWidget();
         focusBack = focus && (focus == e.widget || (e.view && (focus == e.view || e.view->isAncestorOf(focus))));

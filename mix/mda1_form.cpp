@@ -147,6 +147,12 @@ Mda1Form::Mda1Form(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
             widest = QString(a->field(a->fieldPos(QString::fromLatin1(d.field))).width, QLatin1Char('9'));
         if (!widest.isEmpty()) b->setMinimumWidth(b->fontMetrics().horizontalAdvance(widest) + 16);
         boxes_.insert(QString::fromLatin1(d.field), b);
+        // An entry may carry another workstation's values of the row's other
+        // fields: every box shows the row as it is now.
+        connect(b, &frame::InputBox::left, this, [this] {
+          for (auto& other : boxes_)
+            if (other) other->refresh();
+        });
         // Each size box stands before "mm골재밀도" and each density box
         // after it, and nothing else tells the aggregates apart: these
         // boxes go by that caption and their place among its boxes.

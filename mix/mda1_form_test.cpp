@@ -195,8 +195,9 @@ TEST(Mda1, ZeroOrBlankIsSeriesOneAndInsertInGrid1ShowsInGrid2) {
 }
 
 // What is typed on the design data screen is in the file when its box or
-// cell is left, not when the screen closes; a cell typed over a value the
-// file holds since it was shown is asked about once, and the answer stays.
+// cell is left, not when the screen closes, and every box shows the row as
+// the file holds it then; a cell typed over a value the file holds since it
+// was shown is asked about once, and the answer stays.
 double storedAt(const FilesPlant& p, const char* file, const char* field, int recno = 1) {
   auto t = xb::DbfTable::open(QDir(p.ws()).filePath(QStringLiteral("MDBF/%1").arg(QLatin1String(file))));
   return t->read(recno).values[t->fieldIndex(QString::fromLatin1(field))].toDouble();
@@ -209,8 +210,17 @@ TEST(Mda1, ABoxAndACellTypedAreInTheFileWhenLeft) {
   f.show();
   ui::ScriptedAnswers answers;
   frame::InputBox* sfm = f.box("SFM");
+  {
+    // Another reader of the file stores in another box's field meanwhile.
+    auto t = xb::DbfTable::open(QDir(p.ws()).filePath("MDBF/MDATA3.dbf"));
+    xb::Row r = t->read(1);
+    r.values[t->fieldIndex("S1PRO")] = 77.0;
+    t->write(1, r);
+  }
   testing::typeInto(sfm, QStringLiteral("2.55"));
   EXPECT_DOUBLE_EQ(storedAt(p, "MDATA3.dbf", "SFM"), 2.55);
+  EXPECT_DOUBLE_EQ(storedAt(p, "MDATA3.dbf", "S1PRO"), 77);
+  EXPECT_EQ(f.box("S1PRO")->text().toDouble(), 77);
 
   DesignGrid* g = f.grid("Grid1");
   const int wc = 3;  // W/C%
