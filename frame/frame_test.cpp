@@ -1083,6 +1083,47 @@ TEST(LotNumberBox, ALotChosenInTheListIsCopiedIntoTheDocument) {
   EXPECT_EQ(lot->box()->text(), "L-77");
 }
 
+// The lot chosen is one entry of everything it brings: where another
+// workstation changed one of its fields since the document was shown, one
+// question, and the answer holds for every field of the lot.
+TEST(LotNumberBox, ALotChosenOverAnothersChangeIsAskedOnceForAllItsFields) {
+  for (ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+    SCOPED_TRACE(answer == ui::Answer::Yes ? "예" : "아니오");
+    LotPlant p("LOTF", [](xb::WorkArea& lots) {
+      lots.replace("tno", "L-77");
+      lots.replace("nap_code", "0005");
+      lots.replace("nap", QString::fromUtf8("동해골재"));
+    });
+    SampleForm f(*p.rt, "LOTF");
+    frame::LotNumberBox* lot = nullptr;
+    f.extraBuild = [&](frame::BaseForm& form) { lot = new frame::LotNumberBox(form, &form); };
+    ASSERT_TRUE(f.openForm());
+    p.g.set(QString::fromUtf8("검사종류"), 2);
+    auto file = [&p] { return xb::Container::open(p.kdbf()).openTable("LOTF"); };
+    {
+      auto t = file();
+      xb::Row r = t->read(1);
+      r.values[t->fieldIndex("nap")] = QString::fromUtf8("서해골재");
+      t->write(1, r);
+    }
+    QList<ui::Message> told;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      told << m;
+      return m.buttons == ui::Buttons::YesNo ? answer : ui::Answer::Ok;
+    });
+    lot->doubleClick();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].text.contains(QString::fromUtf8("'로트 번호'"))) << told[0].text.toStdString();
+    auto t = file();
+    const xb::Row r = t->read(1);
+    const bool mine = answer == ui::Answer::Yes;
+    EXPECT_EQ(r.values[t->fieldIndex("nap")].toString().trimmed(), QString::fromUtf8(mine ? "동해골재" : "서해골재"));
+    EXPECT_EQ(r.values[t->fieldIndex("tno")].toString().trimmed(), mine ? QString("L-77") : QString());
+    EXPECT_EQ(r.values[t->fieldIndex("nap_code")].toString().trimmed(), mine ? QString("0005") : QString());
+    EXPECT_EQ(lot->box()->text().trimmed(), mine ? QString("L-77") : QString());
+  }
+}
+
 // The receiving list as the user works it from the lot-number box: a new lot
 // typed, Enter, the window closed. Closing chooses the current lot; Enter in a
 // cell only ends its entry; a lot without a supplier is never copied.

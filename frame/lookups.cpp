@@ -845,16 +845,23 @@ void LotNumberBox::doubleClick() {
     ui::message(halfEnteredLotText());
     return;
   }
-  const xb::Value napCode = lots->get("nap_code"), nap = lots->get("nap");
-  shell::lot_input(rt);
   xb::WorkArea& doc = form_.table();
   if (doc.eof()) return;
-  doc.replace("nap_code", napCode);
-  doc.replace("nap", nap);
-  if (kind_ == Kind::Title)
-    shell::s_save(rt);
-  else if (kind_ == Kind::Copy)
-    shell::reportCommit(rt, 1, doc.tableUpdate(false));
+  // The lot chosen is the person's entry: every value it brings, the
+  // supplier's code and name with them, as one write over what the
+  // document showed.
+  QList<EntryValue> values;
+  for (const auto& [pos, value] : shell::lotValues(rt)) values.push_back({doc.field(pos).name, value, doc.get(pos)});
+  for (const char* field : {"nap_code", "nap"})
+    if (const int pos = doc.fieldPos(QString::fromLatin1(field)); pos && lots->fieldPos(QString::fromLatin1(field))) {
+      values.erase(std::remove_if(values.begin(), values.end(),
+                                  [&](const EntryValue& v) { return v.field.compare(QLatin1String(field), Qt::CaseInsensitive) == 0; }),
+                   values.end());
+      values.push_back({doc.field(pos).name, lots->get(QString::fromLatin1(field)), doc.get(pos)});
+    }
+  rt.g().set(QStringLiteral("현레코드위치"), doc.recno());
+  if (!values.isEmpty() && enterValues(*box_, doc, QStringLiteral("로트 번호"), values) == CellEntry::Gone) return;
+  rt.session().select(1);
   form_.refreshForm();
 }
 

@@ -108,20 +108,26 @@ DeleteResult deleteDocuments(Runtime& rt, const QString& from, const QString& to
   return res;
 }
 
-void lot_input(Runtime& rt) {
+QList<std::pair<int, xb::Value>> lotValues(Runtime& rt) {
   xb::WorkArea& lot = usedArea(rt, 6);
   xb::WorkArea& doc = usedArea(rt, 1);
-  if (!lot.eof() && !doc.eof()) {
-    for (int pos = 1; pos <= lot.fieldCount(); ++pos) {
-      const xb::Field& f = lot.field(pos);
-      const QString name = f.name.toUpper();
-      // The lot's key and number never renumber the document.
-      if (name == "RNO" || name == "DOCUNO") continue;
-      const int target = doc.fieldPos(name);
-      if (target == 0 || !sameKind(doc.field(target).type, f.type)) continue;
-      doc.replace(target, lot.get(pos));
-    }
+  QList<std::pair<int, xb::Value>> out;
+  if (lot.eof() || doc.eof()) return out;
+  for (int pos = 1; pos <= lot.fieldCount(); ++pos) {
+    const xb::Field& f = lot.field(pos);
+    const QString name = f.name.toUpper();
+    // The lot's key and number never renumber the document.
+    if (name == "RNO" || name == "DOCUNO") continue;
+    const int target = doc.fieldPos(name);
+    if (target == 0 || !sameKind(doc.field(target).type, f.type)) continue;
+    out.push_back({target, lot.get(pos)});
   }
+  return out;
+}
+
+void lot_input(Runtime& rt) {
+  xb::WorkArea& doc = usedArea(rt, 1);
+  for (const auto& [target, value] : lotValues(rt)) doc.replace(target, value);
   rt.g().set(QStringLiteral("현레코드위치"), doc.eof() ? doc.reccount() + 1 : doc.recno());
   s_save(rt);
 }

@@ -1,7 +1,11 @@
 #pragma once
 // The document operations of the shared dialogs: deleting a range of
 // documents and copying a lot into the document.
+#include <QList>
 #include <QString>
+#include <utility>
+
+#include "platform/xbase/store.h"
 
 class QComboBox;
 
@@ -36,5 +40,7 @@ DeleteResult deleteDocuments(Runtime& rt, const QString& from, const QString& to
 // field of the same name and type; `rno` and `docuno` never. Then sets
 // 현레코드위치 and commits area 1 through s_save.
 void lot_input(Runtime& rt);
+// What lot_input copies: each field of area 1 with the current lot's value.
+QList<std::pair<int, xb::Value>> lotValues(Runtime& rt);
 
 }  // namespace shell
