@@ -597,8 +597,9 @@ int Connection::exec(const QString& sql, const QVariantList& params) {
 bool Connection::begin() {
   if (!isOpen()) return false;
   try {
-    return await<bool>(*worker_, QStringLiteral("BEGIN"), deadlineFor(qint64(settings_.queryTimeout) * 1000),
-                       [name = worker_->qtName] { return QSqlDatabase::database(name, false).transaction(); });
+    inTransaction_ = await<bool>(*worker_, QStringLiteral("BEGIN"), deadlineFor(qint64(settings_.queryTimeout) * 1000),
+                                 [name = worker_->qtName] { return QSqlDatabase::database(name, false).transaction(); });
+    return inTransaction_;
   } catch (const Error&) {
     // Left behind, it may still begin: nothing may run in a transaction the
     // caller does not know of.
@@ -611,6 +612,7 @@ void Connection::commit() {
   // A transaction is never left open: a commit that cannot be had in time is
   // rolled back in its turn.
   const QDeadlineTimer until = deadlineFor(qint64(settings_.queryTimeout) * 1000);
+  inTransaction_ = false;
   await<bool>(
       *worker_, QStringLiteral("COMMIT"), until,
       [name = worker_->qtName, until] {
@@ -629,10 +631,26 @@ void Connection::commit() {
 
 void Connection::rollback() {
   // It runs in its turn even when nobody waits for it any more.
+  inTransaction_ = false;
   try {
     await<bool>(
         *worker_, QStringLiteral("ROLLBACK"), deadlineFor(qint64(settings_.queryTimeout) * 1000),
         [name = worker_->qtName] { return QSqlDatabase::database(name, false).rollback(); }, /*always=*/true);
+  } catch (const Error&) {
+  }
+}
+
+ReadTogether::ReadTogether(Connection& c) {
+  const Settings& s = c.settings();
+  if (!bracesUnread(s.driver) || !s.dsn.isEmpty() || c.inTransaction() || !c.isOpen()) return;
+  if (c.begin()) conn_ = &c;
+}
+
+ReadTogether::~ReadTogether() {
+  if (!conn_) return;
+  // Nothing was written: ending it only lets the file go.
+  try {
+    conn_->commit();
   } catch (const Error&) {
   }
 }

@@ -173,6 +173,7 @@ class Connection {
   bool begin();
   void commit();
   void rollback();
+  bool inTransaction() const { return inTransaction_; }
 
   struct Worker;  // connection.cpp
 
@@ -181,6 +182,25 @@ class Connection {
   std::optional<QString> password_;  // given by the caller; else read at open
   std::shared_ptr<Worker> worker_;
   int handle_ = 0;
+  bool inTransaction_ = false;
+};
+
+// Several reads of an SQLite file as one read transaction. SQLite looks for a
+// hot journal and a WAL file at the start of every transaction, and with the
+// file on the plant's file server each look waits for the server; one
+// transaction looks once. The file is held shared only while it stands (a
+// writer elsewhere waits for it as for any read), so it stands for reads
+// that follow one another at once, never across a wait for the user. Nothing
+// on a server database, nor inside a transaction already begun.
+class ReadTogether {
+ public:
+  explicit ReadTogether(Connection& c);
+  ~ReadTogether();
+  ReadTogether(const ReadTogether&) = delete;
+  ReadTogether& operator=(const ReadTogether&) = delete;
+
+ private:
+  Connection* conn_ = nullptr;  // set while this holds a transaction
 };
 
 // Identifier in double quotes, inner quotes doubled: for table and column

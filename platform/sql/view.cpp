@@ -29,6 +29,8 @@ QString View::selectText() const {
 
 void View::fetch(const Lookup& lookup) {
   Statement s = named(selectText(), lookup);
+  // The rows and, at the first read, their columns' declarations.
+  ReadTogether together(conn_);
   QList<Column> columns;
   auto rows = conn_.query(s, def_.name, &columns);
   QList<int> keys;

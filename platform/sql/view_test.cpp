@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <atomic>
+#include <mutex>
+#include <sqlite3.h>
 
 #include "platform/sql/held_sqlite_testing.h"
 #include "platform/sql/sqlite.h"
@@ -350,6 +354,66 @@ TEST_F(SqlView, AWriteThatGivesUpOnAHeldFileIsNeverWritten) {
   EXPECT_EQ(sahoOnServer("A01", "D1"), "가나건설");
   EXPECT_EQ(sahoOnServer("A01", "D2"), "later");
   EXPECT_EQ(view->read(1).values[view->fieldIndex("SAHO")].toString().trimmed(), "가나건설");
+}
+
+}  // namespace
+
+namespace {
+
+// The SQLite driver's looks for a hot journal of one file, counted by a file
+// system layer of SQLite's own put in front of the usual one: every read
+// transaction starts with such a look, and on the plant's file server each
+// look waits for the server.
+struct JournalLooks {
+  static void watch(const QString& db) {
+    static std::once_flag once;
+    std::call_once(once, [] {
+      real = sqlite3_vfs_find(nullptr);
+      shim = *real;
+      shim.zName = "kvqc-journal-looks";
+      shim.xAccess = [](sqlite3_vfs*, const char* name, int flags, int* out) {
+        if (name && watched.load() && journal == name) ++looks;
+        return real->xAccess(real, name, flags, out);
+      };
+      sqlite3_vfs_register(&shim, /*makeDflt=*/1);
+    });
+    watched = false;
+    journal = QFile::encodeName(db).toStdString() + "-journal";
+    looks = 0;
+    watched = true;
+  }
+  static inline sqlite3_vfs* real = nullptr;
+  static inline sqlite3_vfs shim{};
+  static inline std::string journal;
+  static inline std::atomic<bool> watched{false};
+  static inline std::atomic<int> looks{0};
+};
+
+// A view's rows and its columns' declarations are one read of the file, which
+// it lets go of as the open ends; inside a transaction of the caller's it
+// reads in that transaction and leaves it to the caller.
+TEST_F(SqlView, AViewIsOneReadOfTheFileAndLeavesTheCallersTransactionOpen) {
+  JournalLooks::watch(path_);
+  Connection c(sql::sqliteSettings("shipping", path_), QString());
+  ASSERT_TRUE(c.open().ok());
+  JournalLooks::looks = 0;
+  auto view = sql::View::open(c, def(), march());
+  ASSERT_EQ(view->recordCount(), 2);
+  // The places of SLUMP (numeric(5,1)) came from its declaration, in the same read.
+  EXPECT_EQ(view->numberRoom(view->fieldIndex("SLUMP")).value_or(xb::NumberRoom{}).places, 1);
+  EXPECT_EQ(JournalLooks::looks.load(), 1);
+  EXPECT_FALSE(c.inTransaction());
+  {
+    sql::testing::HeldSqlite held(path_);
+    EXPECT_TRUE(held.held()) << "the file is still held by the view's read";
+  }
+
+  ASSERT_TRUE(c.begin());
+  ASSERT_EQ(c.exec("UPDATE 공시체대장 SET SAHO = 'x' WHERE DOCUNO = 'D1' AND 법인코드 = 'A01'"), 1);
+  auto again = sql::View::open(c, def(), march());
+  EXPECT_TRUE(c.inTransaction());
+  c.rollback();
+  EXPECT_EQ(sahoOnServer("A01", "D1"), "가나건설") << "the view's read ended the caller's transaction";
 }
 
 }  // namespace

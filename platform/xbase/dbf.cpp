@@ -226,12 +226,20 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& given, OpenMode mode) {
   }
   // The header is read before the size is taken: appends write the row
   // before the count, so the size then covers every row the header lists.
+  // The size the file system keeps is asked again only when it is short of
+  // them (another workstation appended since the file system last looked).
   QByteArray head(32, '\0');
   const qint64 got = ::pread(t->fd_, head.data(), 32, 0);
   if (got < 0) t->fail(QStringLiteral("cannot read: %1").arg(sysError()));
-  struct stat st {};
-  if (::fstat(t->fd_, &st) != 0) t->fail(QStringLiteral("cannot read: %1").arg(sysError()));
-  const qint64 size = qint64(st.st_size);
+  KeptAttributes kept;
+  const bool keptKnown = keptAttributes(t->fd_, &kept);
+  qint64 size = kept.size;
+  const auto* h = reinterpret_cast<const uchar*>(head.constData());
+  if (!keptKnown || got < 12 || qint64(le16(h + 8)) + qint64(le32(h + 4)) * le16(h + 10) > size) {
+    struct stat st {};
+    if (::fstat(t->fd_, &st) != 0) t->fail(QStringLiteral("cannot read: %1").arg(sysError()));
+    size = qint64(st.st_size);
+  }
   if (got < 32 || size < 32) t->fail(QStringLiteral("truncated: %1 bytes, shorter than a table header").arg(qMax<qint64>(got, 0)));
   const int hlen = le16(reinterpret_cast<const uchar*>(head.constData()) + 8);
   if (knownVersion(quint8(head[0])) && hlen > 32) {
@@ -273,7 +281,9 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& given, OpenMode mode) {
     }
   }
   t->cacheRecords_ = qMax(1, kCacheBytes / t->recordLength_);
-  t->stamp_ = t->fileStamp();
+  // As the file system keeps it, taken before the rows are read: one older
+  // than the rows only makes the next look read them again.
+  t->stamp_ = keptKnown && kept.size == size ? Stamp{kept.size, kept.mtimeNs, kept.ctimeNs} : t->fileStamp();
   return t;
 }
 

@@ -3,6 +3,8 @@
 // memos) and whole reads and writes at an offset, retried after signals.
 #include <QtGlobal>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace xb {
@@ -53,6 +55,25 @@ inline bool writeFd(int fd, qint64 off, const char* buf, qint64 n) {
     off += w;
     n -= w;
   }
+  return true;
+}
+
+// The size and change times of an open file as the file system keeps them. A
+// file system that keeps attributes a while (a network share, FUSE) answers
+// from what it keeps, where fstat after a read asks the server again (the
+// read made the access time it keeps stale). False when it cannot tell.
+struct KeptAttributes {
+  qint64 size = -1;
+  qint64 mtimeNs = 0;
+  qint64 ctimeNs = 0;
+};
+inline bool keptAttributes(int fd, KeptAttributes* out) {
+  struct statx sx {};
+  if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_SIZE | STATX_MTIME | STATX_CTIME, &sx) != 0) return false;
+  if ((sx.stx_mask & (STATX_SIZE | STATX_MTIME | STATX_CTIME)) != (STATX_SIZE | STATX_MTIME | STATX_CTIME)) return false;
+  out->size = qint64(sx.stx_size);
+  out->mtimeNs = qint64(sx.stx_mtime.tv_sec) * 1000000000 + sx.stx_mtime.tv_nsec;
+  out->ctimeNs = qint64(sx.stx_ctime.tv_sec) * 1000000000 + sx.stx_ctime.tv_nsec;
   return true;
 }
 

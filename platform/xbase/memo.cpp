@@ -152,20 +152,29 @@ quint32 MemoFile::diskNextFree() const {
 QByteArray MemoFile::read(quint32 block, const QString& what, int* type) const {
   if (type) *type = Text;
   if (block == 0) return {};
-  const qint64 size = fileSize();
+  // A memo inside the size the file system keeps is read without asking it
+  // again; one that reaches past it asks (another workstation may have
+  // written it since the file system last looked).
+  qint64 size = -1;
+  if (KeptAttributes kept; kind_ == MemoKind::Fpt && keptAttributes(fd_, &kept)) size = kept.size;
+  const auto within = [&](qint64 end) {
+    if (end > size) size = fileSize();
+    return end <= size;
+  };
+  if (size < 0) size = fileSize();
   const qint64 off = qint64(block) * blockSize_;
     if (off < kHeaderBytes)
     throw Error(path_, QStringLiteral("memo block %1 of %2 lies inside the memo header").arg(block).arg(what));
-  if (off >= size)
+  if (!within(off + 1))
     throw Error(path_, QStringLiteral("memo block %1 of %2 is past the end of the memo file (%3 bytes)").arg(block).arg(what).arg(size));
 
   if (kind_ == MemoKind::Fpt) {
     uchar h[8];
-    if (off + 8 > size || !preadFd(fd_, off, reinterpret_cast<char*>(h), 8))
+    if (!within(off + 8) || !preadFd(fd_, off, reinterpret_cast<char*>(h), 8))
       throw Error(path_, QStringLiteral("memo block %1 of %2 is past the end of the memo file").arg(block).arg(what));
     const quint32 len = be32(h + 4);
     if (type) *type = int(be32(h));
-    if (qint64(len) > size - off - 8)
+    if (!within(off + 8 + qint64(len)))
       throw Error(path_, QStringLiteral("memo of %2 at block %1 runs past the end of the memo file (length %3)")
                              .arg(block).arg(what).arg(len));
     QByteArray out(qsizetype(len), Qt::Uninitialized);
