@@ -382,7 +382,7 @@ const xb::Field* InputBox::boundField() const {
 
 const xb::Field* InputBox::numberField() const {
   if (const xb::Field* f = boundField()) return f;
-  return cellField_.get();
+  return cellField_ ? cellField_.get() : entryField_.get();
 }
 
 namespace {
@@ -400,6 +400,11 @@ int InputBox::currentRecno() const { return documentRecno(this); }
 void InputBox::setCellField(const xb::Field& f) {
   cellField_ = std::make_shared<const xb::Field>(f);
   holdsNumber_ = true;
+}
+
+void InputBox::setEntryField(const xb::Field& f) {
+  entryField_ = std::make_shared<const xb::Field>(f);
+  holdsNumber_ = holdsNumber_ || numericType(f.type);
 }
 
 bool InputBox::numberBox() const {

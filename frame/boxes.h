@@ -104,6 +104,9 @@ class InputBox : public QLineEdit {
   // The editor of a grid cell over `f`: a number box for the field's width;
   // the grid judges the value when the cell is left.
   void setCellField(const xb::Field& f);
+  // An unbound box whose value the screen enters into `f`: typed as a
+  // number box for the field's width, refused as a bound box is.
+  void setEntryField(const xb::Field& f);
   void setEntryColour(const QColor& c) { entry_ = c; }
   QColor entryColour() const { return entry_; }
   void setKorean(bool on) { korean_ = on; }
@@ -220,6 +223,7 @@ class InputBox : public QLineEdit {
   QString numberText(double v) const;
   int formDecimals_ = 0;  // places of the number the form last wrote in
   std::shared_ptr<const xb::Field> cellField_;
+  std::shared_ptr<const xb::Field> entryField_;
   Qt::FocusReason leaveReason_ = Qt::OtherFocusReason;
   int typedRecno_ = 0;   // the row the typing began on
   QString keptText_;     // what an unbound box was entered with

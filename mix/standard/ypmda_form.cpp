@@ -84,6 +84,7 @@ void YpmdaForm::build() {
   auto unbound = [this, &makeBox](const QString& f) {
     frame::InputBox* b = makeBox(f);
     b->setHoldsNumber(true);
+    if (xb::WorkArea* md = area(rt_, kMdatArea); md && md->fieldPos(f)) b->setEntryField(md->field(md->fieldPos(f)));
     // What was typed is the person's entry over what the box showed, before
     // the recalculation that every leave runs.
     connect(b, &frame::InputBox::typedIn, this, [this, f] { enterMdat(f); });
@@ -242,6 +243,10 @@ void YpmdaForm::recalc() {
     commitTable(rt_, kBchArea, s, windowTitle());
   }
   showMdat(s);
+  // An entry may have carried another workstation's values of the row's
+  // other fields: the bound boxes show the row as it is now.
+  for (frame::InputBox* b : std::as_const(bch_))
+    if (b) b->refresh();
 }
 
 void YpmdaForm::enterMdat(const QString& field) {
