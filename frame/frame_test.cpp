@@ -1064,12 +1064,15 @@ struct LotPlant : SamplePlant {
   }
 };
 
+// The lot L-77 of 동해골재 (0005).
+void dongHaeLot(xb::WorkArea& lots) {
+  lots.replace("tno", "L-77");
+  lots.replace("nap_code", "0005");
+  lots.replace("nap", QString::fromUtf8("동해골재"));
+}
+
 TEST(LotNumberBox, ALotChosenInTheListIsCopiedIntoTheDocument) {
-  LotPlant p("LOTF", [](xb::WorkArea& lots) {
-    lots.replace("tno", "L-77");
-    lots.replace("nap_code", "0005");
-    lots.replace("nap", QString::fromUtf8("동해골재"));
-  });
+  LotPlant p("LOTF", dongHaeLot);
   SampleForm f(*p.rt, "LOTF");
   frame::LotNumberBox* lot = nullptr;
   f.extraBuild = [&](frame::BaseForm& form) { lot = new frame::LotNumberBox(form, &form); };
@@ -1089,11 +1092,7 @@ TEST(LotNumberBox, ALotChosenInTheListIsCopiedIntoTheDocument) {
 TEST(LotNumberBox, ALotChosenOverAnothersChangeIsAskedOnceForAllItsFields) {
   for (ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
     SCOPED_TRACE(answer == ui::Answer::Yes ? "예" : "아니오");
-    LotPlant p("LOTF", [](xb::WorkArea& lots) {
-      lots.replace("tno", "L-77");
-      lots.replace("nap_code", "0005");
-      lots.replace("nap", QString::fromUtf8("동해골재"));
-    });
+    LotPlant p("LOTF", dongHaeLot);
     SampleForm f(*p.rt, "LOTF");
     frame::LotNumberBox* lot = nullptr;
     f.extraBuild = [&](frame::BaseForm& form) { lot = new frame::LotNumberBox(form, &form); };
