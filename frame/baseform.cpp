@@ -47,7 +47,7 @@ BaseForm::~BaseForm() {
 
 bool BaseForm::openForm() {
   const int failed = shell::runSteps(objectName(), {{QStringLiteral("form_load"), [this] { loadStep(); }}});
-  if (failed || !tableOrNull()) return false;
+  if (failed || refusedOpening_ || !tableOrNull()) return false;
   build();
   keepEmptyLook();
   // A day picked, or a date confirmed, is in the file at once: the list shows

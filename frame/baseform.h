@@ -142,6 +142,8 @@ class BaseForm : public QDialog, public shell::FormHost {
   virtual void loadStep();
   virtual void initStep();
   virtual void unloadStep();
+  // From the load step: the form does not open (the person was told why).
+  void refuseOpening() { refusedOpening_ = true; }
   void done(int r) override;
   void closeEvent(QCloseEvent* e) override;
   // Completes the edit in progress before the form closes.
@@ -155,6 +157,7 @@ class BaseForm : public QDialog, public shell::FormHost {
   DocSearch* search_ = nullptr;
   DocNumberField* number_ = nullptr;
   bool unloaded_ = false;
+  bool refusedOpening_ = false;
   // The captions and result boxes as built, before any document was shown.
   void keepEmptyLook();
   void showEmptyLook();

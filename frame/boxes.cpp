@@ -825,6 +825,9 @@ void InputBox::focusOutEvent(QFocusEvent* e) {
   const Outcome o = commitTyped(before);
   // The document is gone: no leave step computes on the one shown instead.
   if (o == Outcome::Gone) return;
+  // Nothing was stored: the form has nothing new to compute, and a step run
+  // over the box's earlier text would bring a second message.
+  if (o == Outcome::Refused) return takeFocusBack(*this);
   const int commits = shell::commitsReported();
   {
     LeavingEntry entry(o == Outcome::Written ? this : nullptr);
@@ -883,6 +886,18 @@ void commitLeftRow(QWidget& box, const RowSnapshot& written) {
 }
 
 QWidget* entryBeingLeft() { return leavingEntry; }
+
+RefusedEntry::RefusedEntry() : box_(qobject_cast<InputBox*>(leavingEntry.data())) {
+  if (box_) typed_ = box_->text();
+}
+
+void RefusedEntry::show() {
+  if (box_) box_->setText(typed_);
+}
+
+void RefusedEntry::takeFocus() {
+  if (box_) takeFocusBack(*box_);
+}
 
 void takeFocusBack(QWidget& w) {
   QWidget* win = w.window();

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDate>
 #include <QLineEdit>
+#include <QPointer>
 #include <QValidator>
 #include <functional>
 #include <memory>
@@ -220,6 +221,7 @@ class InputBox : public QLineEdit {
   // (what it shows selected), as when it was first clicked into.
   bool reentered_ = false;
   friend void takeFocusBack(QWidget& w);
+
   QString numberText(double v) const;
   int formDecimals_ = 0;  // places of the number the form last wrote in
   std::shared_ptr<const xb::Field> cellField_;
@@ -311,6 +313,23 @@ class DateBox : public QLineEdit {
 // and it has the focus, also where the refusal came while the focus was on
 // its way to the next box.
 void takeFocusBack(QWidget& w);
+
+// A form's own refusal of what was typed into the box being left, told
+// after the form showed its document again: the box shows the typed text
+// once more and takes the person's next keys, rather than the box the focus
+// was going to, whose leave would judge the form again over a refused value.
+class RefusedEntry {
+ public:
+  RefusedEntry();
+  // The typed text shown again, before the refusal is told.
+  void show();
+  // After it: the box takes the next keys.
+  void takeFocus();
+
+ private:
+  QPointer<InputBox> box_;
+  QString typed_;
+};
 
 // The box whose leave step is running after the person typed into it and
 // the value was written, else null: a form's step that computes a result

@@ -230,6 +230,11 @@ class PhonebookWindow : public QWidget {
   QButtonGroup* tone_ = nullptr;
   QButtonGroup* port_ = nullptr;
   QList<QLineEdit*> wavs_;
+  // The settings row's option groups with their fields, and the redraw of
+  // every widget of the page from the row: after an entry that took another
+  // workstation's change of other fields along, the page shows them.
+  QList<std::function<void()>> settingsShown_;
+  void showSettings();
 
   // log page
   QTableView* logGrid_ = nullptr;

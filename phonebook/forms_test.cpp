@@ -1076,3 +1076,56 @@ TEST_F(Window, TheListsShowTheirColumnsOnly) {
 
 }  // namespace
 }  // namespace phonebook
+
+namespace phonebook {
+namespace {
+
+// An entry on the settings page that takes another workstation's change of
+// other fields along leaves every widget of the page showing the file: the
+// option groups, the other outside-line box and the sound rows.
+TEST_F(Window, AnEntryOnTheSettingsPageShowsTheOthersFieldsAsTheFileHolds) {
+  const struct {
+    const char* what;
+    std::function<void(PhonebookWindow&)> enter;
+  } cases[] = {{"line1 typed",
+                [](PhonebookWindow& w) {
+                  frame::InputBox* b = w.lineBox(1);
+                  b->setFocus(Qt::MouseFocusReason);
+                  b->selectAll();
+                  QTest::keyClick(b, '9');
+                  w.findChild<QButtonGroup*>("TONEOPTGRP")->button(1)->setFocus(Qt::TabFocusReason);
+                }},
+               {"tone clicked", [](PhonebookWindow& w) { w.findChild<QButtonGroup*>("TONEOPTGRP")->button(4)->click(); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    book->conf().rebase();
+    book->conf().replace("PORTNO", 1);
+    book->conf().replace("LINE1", "0");
+    book->conf().replace("LINE2", "1");
+    book->conf().replace("DEFWAV", "mine.wav");
+    open();
+    QApplication::setActiveWindow(w.get());
+    for (int i = 0; i < w->pages()->count(); ++i)
+      if (w->pages()->widget(i)->isAncestorOf(w->lineBox(1))) w->pages()->setCurrentIndex(i);
+    QApplication::processEvents();
+    {
+      Book other(dir.path());
+      other.conf().replace("PORTNO", 2);
+      other.conf().replace("LINE2", "7");
+      other.conf().replace("DEFWAV", "other.wav");
+    }
+    ui::ScriptedAnswers answers;
+    c.enter(*w);
+    QApplication::processEvents();
+    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+    Book reader(dir.path());
+    ASSERT_EQ(reader.conf().get("PORTNO").toInt(), 2);
+    EXPECT_EQ(w->findChild<QButtonGroup*>("PORTNOOPTGRP")->checkedId(), 2);
+    EXPECT_EQ(w->lineBox(2)->text().trimmed(), "7");
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtwav1")->text(), "other.wav");
+    w.reset();
+  }
+}
+
+}  // namespace
+}  // namespace phonebook

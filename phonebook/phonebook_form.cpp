@@ -520,6 +520,10 @@ QWidget* PhonebookWindow::buildSettings() {
     };
     auto shown = std::make_shared<int>(book_->conf().get(field).toInt());
     show(*shown);
+    settingsShown_ << [this, field, shown, show] {
+      *shown = book_->conf().eof() ? 0 : book_->conf().get(field).toInt();
+      show(*shown);
+    };
     // A click is the user's entry: written at once over the choice the page
     // showed, so that another workstation's change of another field stays,
     // and a change of this one is asked about.
@@ -532,8 +536,7 @@ QWidget* PhonebookWindow::buildSettings() {
         ui::message(QStringLiteral("다른 작업자가 이 자료를 저장하고 있어 지금은 저장하지 못했습니다."),
                     QStringLiteral("저장 확인"), ui::Icon::Warning);
       }
-      *shown = c.get(field).toInt();
-      show(*shown);
+      showSettings();
     });
   };
 
@@ -586,6 +589,10 @@ QWidget* PhonebookWindow::buildSettings() {
   line2_->setBinding({[this] { return &book_->conf(); }, QStringLiteral("LINE2")});
   line1_->refresh();
   line2_->refresh();
+  for (frame::InputBox* b : {line1_, line2_}) {
+    connect(b, &frame::InputBox::typedIn, this, [this] { showSettings(); });
+    settingsShown_ << [b] { b->refresh(); };
+  }
   // Not stored: every opening starts on local calls.
   local_->setChecked(true);
   line2_->setEnabled(false);
@@ -616,10 +623,12 @@ QWidget* PhonebookWindow::buildSettings() {
               {"프로그램시작", "txtwav2", "STARTWAV"},
               {"프로그램종료", "txtwav3", "ENDWAV"},
               {"페   이   지", "txtwav4", "PAGEWAV"}};
-  int r = 6;
+  // The four rows in one grid: their captions in a column of their own, so
+  // that the boxes and the buttons stand one under the other.
+  auto* sounds = new QGridLayout;
+  g->addLayout(sounds, 5, 1, int(std::size(wavs)), 1);
+  int r = 5;
   for (const Wav& w : wavs) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QString::fromUtf8(w.caption), page));
     auto* box = new QLineEdit(c.get(w.field).toString().trimmed(), page);
     box->setObjectName(QString::fromLatin1(w.box));
     box->setReadOnly(true);
@@ -634,13 +643,26 @@ QWidget* PhonebookWindow::buildSettings() {
       book_->conf().replace(field, f);
     });
     connect(play, &QPushButton::clicked, this, [box] { playSound(box->text()); });
-    row->addWidget(box);
-    row->addWidget(open);
-    row->addWidget(play);
-    g->addLayout(row, r++, 1);
+    settingsShown_ << [this, box, field = w.field] {
+      if (!book_->conf().eof()) box->setText(book_->conf().get(field).toString().trimmed());
+    };
+    const int at = r - 5;
+    sounds->addWidget(new QLabel(QString::fromUtf8(w.caption), page), at, 0);
+    sounds->addWidget(box, at, 1);
+    sounds->addWidget(open, at, 2);
+    sounds->addWidget(play, at, 3);
+    ++r;
   }
+  sounds->setColumnStretch(1, 1);
+  settingsShown_ << [this] {
+    if (!book_->conf().eof()) paintSwatch(swatch_, colourOf(book_->conf().get("BACKCOLOR").toString()));
+  };
   g->setRowStretch(r, 1);
   return page;
+}
+
+void PhonebookWindow::showSettings() {
+  for (const auto& show : settingsShown_) show();
 }
 
 DialSettings PhonebookWindow::dialSettings() const {

@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyle>
+#include <algorithm>
 #include <utility>
 
 #include "frame/sharedwrite.h"
@@ -124,16 +126,24 @@ void BlendForm::build() {
     s1_ = new fp::hap(*this, *this, this);
     s2_ = new fp::hap1(*this, *this, this);
   }
-  // A mass of a kilogram ("1000.0") stands whole in the mass columns; a
-  // percentage column is as wide as its heading. The second panel captions
-  // only its sample row, not the sieves, and is the narrower.
+  // A mass stands whole in the mass columns (a kilogram of sand, ten of
+  // gravel: "10000.0"), in the box's own font; a percentage column is as
+  // wide as "100.0" or its heading. The second panel captions only its
+  // sample row, not the sieves, and is the narrower.
+  auto room = [](frame::InputBox* b, const QString& text) {
+    const int frameWidth = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    return b->fontMetrics().horizontalAdvance(text) + 2 * frameWidth + 5;  // the line edit's own side margins
+  };
   for (fp::GradingPanel* p : {s1_, s2_}) {
     const int rows = static_cast<fp::BlendPanel*>(p)->rows();
+    frame::InputBox* sample = p->box(fp::kSample);
+    const int massWidth = std::max(52, room(sample, coarse ? QStringLiteral("10000.0") : QStringLiteral("1000.0")));
+    const int percentWidth = std::max(coarse ? 40 : 47, room(sample, QStringLiteral("100.0")));
     for (int k = 1; k <= rows; ++k) {
-      for (const QString& stem : {fp::kMass, fp::kPassMass}) p->box(stem, k)->setFixedWidth(52);
-      for (const QString& stem : {fp::kRetained, fp::kPassing}) p->box(stem, k)->setFixedWidth(47);
+      for (const QString& stem : {fp::kMass, fp::kPassMass}) p->box(stem, k)->setFixedWidth(massWidth);
+      for (const QString& stem : {fp::kRetained, fp::kPassing}) p->box(stem, k)->setFixedWidth(percentWidth);
     }
-    p->box(fp::kSample)->setFixedWidth(52);
+    sample->setFixedWidth(massWidth);
   }
   for (fp::GradingPanel* p : {s1_, s2_}) {
     frame::InputBox* sample = p->box(fp::kSample);
@@ -480,8 +490,11 @@ bool BlendForm::reverse(bool second) {
                                       second ? QStringLiteral("JAN") : QStringLiteral("JR"));
   table();
   if (!r.ok) {
-    ui::message(r.message, windowTitle(), ui::Icon::Warning);
+    frame::RefusedEntry typedIn;
     wholeDocument();
+    typedIn.show();
+    ui::message(r.message, windowTitle(), ui::Icon::Warning);
+    typedIn.takeFocus();
     return false;
   }
   commitDocument();

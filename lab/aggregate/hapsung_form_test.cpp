@@ -532,3 +532,110 @@ TEST(Hapsun25Screen, Screenshot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A percentage the back-calculation refuses is told once: the box shows it
+// as typed and has the focus, so the next keys mend it there; the box the
+// focus was going to runs nothing over the refused value.
+TEST(BlendScreens, ARefusedPercentageStaysInItsBoxWithTheFocus) {
+  struct Case {
+    const char* what;
+    bool coarse;
+    bool second;  // the S2 panel
+    int sieve;
+    const char* typed;
+  } cases[] = {{"sand S2, above 100", false, true, 4, "160"},
+               {"sand S1, above the sieve before", false, false, 5, "99"},
+               {"gravel S1, above 100", true, false, 3, "120"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BlendPlant p;
+    const char* table = c.coarse ? "HAPSUN25" : "HAPSUNG";
+    if (c.coarse)
+      p.addRow(table, kNumber, masses(kGravel1, kGravel2, "0002", QStringLiteral("25mm")));
+    else
+      p.addRow(table, kNumber, masses(kSand1, kSand2, "0001", QStringLiteral("바다모래")));
+    std::unique_ptr<BlendForm> f;
+    if (c.coarse)
+      f = openShown<aggregate::Hapsun25Form>(p);
+    else
+      f = openShown<aggregate::HapsungForm>(p);
+    QApplication::setActiveWindow(f.get());
+    fp::GradingPanel* panel = c.second ? f->s2Panel() : f->s1Panel();
+    frame::InputBox* box = panel->box(fp::kPassing, c.sieve);
+    const QString before = box->text();
+    const xb::Row stored = f->table().currentRow();
+    {
+      ui::ScriptedAnswers answers;
+      box->setFocus(Qt::TabFocusReason);
+      box->selectAll();
+      QTest::keyClicks(box, QString::fromLatin1(c.typed));
+      // Tab: the focus goes on to the next box.
+      QTest::keyClick(box, Qt::Key_Tab);
+      QApplication::processEvents();
+      ASSERT_EQ(answers.seen().size(), 1);
+      EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+      EXPECT_EQ(QApplication::focusWidget(), box);
+      EXPECT_EQ(f->table().currentRow().values, stored.values);
+    }
+    // The next keys are the refused box's: what it showed before, and left.
+    ui::ScriptedAnswers answers;
+    for (QChar ch : before) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+    EXPECT_EQ(box->text(), before);
+    EXPECT_NE(QApplication::focusWidget(), box);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A gravel's masses reach ten kilograms: "10000.0" stands whole in every
+// mass box of both panels, and a whole percentage in the percentage boxes
+// and the blend column, in the program's own font and size.
+TEST(Hapsun25Screen, TenKilogramsStandWholeInTheMassBoxes) {
+  const QFont before = QApplication::font();
+  QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 10));
+  struct Restore {
+    QFont f;
+    ~Restore() { QApplication::setFont(f); }
+  } restore{before};
+  BlendPlant p;
+  p.addRow("HAPSUN25", kNumber, masses(kGravel1, kGravel2, "0002", QStringLiteral("25mm")));
+  auto f = openShown<aggregate::Hapsun25Form>(p);
+  ui::ScriptedAnswers quiet;
+  QApplication::processEvents();
+  ASSERT_EQ(f->s1Panel()->box(fp::kSample)->text().trimmed(), "10000.0");
+  struct Case {
+    QString text;
+    QList<frame::InputBox*> boxes;
+  };
+  Case cases[] = {{"10000.0", {}}, {"100.0", {}}};
+  for (fp::GradingPanel* panel : {f->s1Panel(), f->s2Panel()}) {
+    cases[0].boxes << panel->box(fp::kSample);
+    for (int k = 1; k <= 9; ++k) {
+      cases[0].boxes << panel->box(fp::kMass, k) << panel->box(fp::kPassMass, k);
+      cases[1].boxes << panel->box(fp::kRetained, k) << panel->box(fp::kPassing, k);
+    }
+  }
+  for (int k = 1; k <= 9; ++k) cases[1].boxes << f->box(fp::kPassing, k) << f->box(fp::kRetained, k);
+  for (const Case& c : cases)
+    for (frame::InputBox* b : c.boxes) {
+      ASSERT_NE(b, nullptr);
+      const std::string name = b->objectName().toStdString() + " (" + c.text.toStdString() + ")";
+      b->setText(c.text);
+      EXPECT_EQ(b->font().pointSizeF(), QApplication::font().pointSizeF()) << name << " in " << b->width();
+      EXPECT_TRUE(b->parentWidget()->rect().contains(b->geometry())) << name << " cut by its panel";
+    }
+  // The blend column stays clear of the curve, whose frame stands where it is drawn.
+  QWidget* column = f->findChild<QWidget*>(QStringLiteral("합성"));
+  ASSERT_NE(column, nullptr);
+  EXPECT_LE(column->geometry().right(), 692) << column->geometry().right();
+  EXPECT_LE(f->s2Panel()->geometry().right(), column->geometry().left());
+}
+
+}  // namespace

@@ -248,10 +248,13 @@ bool GradingTestForm::reverseGrading(const QString& document) {
   const Reverse r = reverseOnDocument(kind_, table(), *jong, document, sample, typed);
   table();
   if (!r.ok) {
-    ui::message(r.message, windowTitle(), ui::Icon::Warning);
-    // The boxes show the document again, not the refused percentage, so the
-    // next entry does not read it.
+    // The other boxes show the document again; the refused one what was
+    // typed, and it takes the next keys.
+    frame::RefusedEntry typedIn;
     골재그래프표시();
+    typedIn.show();
+    ui::message(r.message, windowTitle(), ui::Icon::Warning);
+    typedIn.takeFocus();
     return false;
   }
   for (frame::InputBox* b : panel_->findChildren<frame::InputBox*>()) b->refresh();

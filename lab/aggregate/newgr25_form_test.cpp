@@ -115,12 +115,23 @@ TEST(Newgr25Screen, TypedPercentagesGiveTheMassesBackOrAreRefused) {
   type(*f, f->panel()->box(fp::kMass, 10), "6500");
   // A refused percentage: told, and nothing written.
   const xb::Row before = f->table().currentRow();
+  frame::InputBox* refused = f->panel()->box(fp::kPassing, 3);
+  const QString shownBefore = refused->text();
   {
     ui::ScriptedAnswers answers;
-    type(*f, f->panel()->box(fp::kPassing, 3), "120");
+    type(*f, refused, "120");
     ASSERT_EQ(answers.seen().size(), 1);
+    // It stays as typed, and the next keys are its own.
+    EXPECT_EQ(refused->text(), "120");
+    EXPECT_EQ(QApplication::focusWidget(), refused);
   }
   EXPECT_EQ(f->table().currentRow().values, before.values);
+  // Mended to what it showed: nothing more is told.
+  {
+    ui::ScriptedAnswers answers;
+    type(*f, refused, shownBefore);
+    EXPECT_TRUE(answers.seen().isEmpty());
+  }
   // Percentages typed finest first, each consistent with the rows above it:
   // the masses come back and the redraw shows the typed values.
   ui::ScriptedAnswers answers;

@@ -437,9 +437,27 @@ void NasatestForm::build() {
 
 }
 
+namespace {
+void openWorkstationRows(shell::Runtime& r, const QString& name, const QString& alias, int area, int rows);
+}  // namespace
+
 void NasatestForm::loadStep() {
-  BaseForm::loadStep();
   shell::Runtime& r = rt();
+  // The chart rows are rewritten in place and need the file alone: while
+  // another screen of this workstation holds it, the form does not open.
+  try {
+    openWorkstationRows(r, QStringLiteral("GRAPHWC"), QStringLiteral("GRAPHWC"), kChartArea, 10);
+  } catch (const xb::Error& e) {
+    // Held by this program's own screen: the system's words alone; held by
+    // another program, the file's name (never its whole path) and who holds it.
+    QString told = shell::userText(e);
+    if (!e.file().isEmpty()) told.replace(e.file(), QFileInfo(e.file()).fileName());
+    if (e.message() == QLatin1String("File is in use")) told = shell::userText(e.message());
+    ui::message(told, windowTitle(), ui::Icon::Warning);
+    refuseOpening();
+    return;
+  }
+  BaseForm::loadStep();
   r.g().declare(QStringLiteral("FT1"), 1.34);
   r.g().declare(QStringLiteral("FT2"), 3.5);
   r.g().declare(QStringLiteral("FT3"), 2.33);

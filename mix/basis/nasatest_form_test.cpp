@@ -681,3 +681,33 @@ TEST(NasatestChart, GenerationBoxIsClearedAfterItGenerates) {
 
 }  // namespace
 }  // namespace basis
+
+#include "mix/basis/design_db.h"
+
+namespace basis {
+namespace {
+
+// Beside the design document, which holds the chart rows' file, the form
+// that needs that file alone does not open: it says so once, in the
+// system's words and without a path; alone, it opens.
+TEST(Nasatest, DoesNotOpenWhileTheDesignDocumentHoldsItsChartRows) {
+  BasisPlant p;
+  addDocument(p, "2026122601", 1);
+  {
+    DesignDb design(*p.rt);
+    ui::ScriptedAnswers answers;
+    NasatestForm f(*p.rt);
+    EXPECT_FALSE(f.openForm());
+    ASSERT_EQ(answers.seen().size(), 1);
+    const QString told = answers.seen().front().text;
+    EXPECT_EQ(told, QStringLiteral("파일이 사용 중입니다"));
+    EXPECT_FALSE(told.contains(u'/')) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("graphwc"), Qt::CaseInsensitive)) << told.toStdString();
+  }
+  ui::ScriptedAnswers answers;
+  auto f = open(p);
+  EXPECT_TRUE(f->workTablesHeld());
+}
+
+}  // namespace
+}  // namespace basis
