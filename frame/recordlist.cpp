@@ -7,15 +7,18 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QStyle>
 
 #include "frame/baseform.h"
 #include "frame/cells.h"
 #include "frame/docsearch.h"
 #include "frame/globals.h"
+#include "frame/lookups.h"
 #include "frame/older.h"
 #include "frame/boxes.h"
 #include "frame/sharedwrite.h"
+#include "platform/num/num.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
@@ -158,6 +161,7 @@ bool RecordListModel::setData(const QModelIndex& index, const QVariant& value, i
     emit dataChanged(index, index);
     return role == Qt::CheckStateRole;
   }
+  if (index.isValid() && role == Qt::EditRole && onEntry) return onEntry(index, value);
   return xb::TableModel::setData(index, value, role);
 }
 
@@ -239,6 +243,7 @@ void RecordList::setup() {
     }
     if (onTick) onTick();
   };
+  next->onEntry = [this](const QModelIndex& at, const QVariant& typed) { return enterCell(at, typed); };
   setModel(next.get());
   model_ = std::move(next);
   for (int i = 0; i < model_->listColumns().size(); ++i) {
@@ -303,11 +308,11 @@ void RecordList::fitColumns(bool bold) {
   }
 }
 
-void RecordList::selectCurrent() {
+void RecordList::selectCurrent(int column) {
   if (!model_) return;
   const int row = model_->currentRow();
   if (row < 0) return;
-  const int col = currentIndex().isValid() ? currentIndex().column() : 0;
+  const int col = column >= 0 ? column : currentIndex().isValid() ? currentIndex().column() : 0;
   const bool was = loading_;
   loading_ = true;
   setCurrentIndex(model_->index(row, col));
@@ -317,9 +322,17 @@ void RecordList::selectCurrent() {
 
 void RecordList::reload() {
   if (!model_) return;
+  if (entering_) {
+    // The view is still closing the cell's editor: the rows are read once it has.
+    reloadAfterEntry_ = true;
+    return;
+  }
+  // The column the user stands in stays current when the rows are read anew
+  // (another workstation's change read by a click into a cell).
+  const int column = currentIndex().isValid() ? currentIndex().column() : -1;
   loading_ = true;
   model_->reload();
-  selectCurrent();
+  selectCurrent(column);
   loading_ = false;
   viewport()->update();
   // The document shown was deleted (here or by another workstation): a live one is shown instead.
@@ -418,6 +431,88 @@ void RecordList::currentChanged(const QModelIndex& current, const QModelIndex& p
   rowStep();
 }
 
+bool RecordList::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  const bool opening = state() != QAbstractItemView::EditingState;
+  Edited shown;
+  if (opening && model_ && index.isValid()) {
+    // What the cell shows before the first key goes into its editor.
+    xb::WorkArea* wa = model_->area();
+    const QString field = model_->listColumns().value(index.column()).field;
+    const int recno = model_->recnoAt(index.row());
+    const int pos = field.isEmpty() ? 0 : wa->fieldPos(field);
+    if (pos && recno) {
+      shown = {recno, index.column(), wa->valueAt(recno, pos - 1), {}};
+      if (const int code = wa->fieldPos(pairedCode(field))) shown.code = wa->valueAt(recno, code - 1);
+    }
+  }
+  const bool editing = QTableView::edit(index, trigger, event);
+  if (editing && opening) edited_ = shown;
+  return editing;
+}
+
+QString RecordList::pairedCode(const QString& nameField) const {
+  xb::WorkArea* wa = model_ ? model_->area() : nullptr;
+  if (!wa || nameField.isEmpty()) return {};
+  for (const HeaderLookup* l : form_.findChildren<HeaderLookup*>())
+    if (l->spec().nameField.compare(nameField, Qt::CaseInsensitive) == 0 && wa->fieldPos(l->spec().codeField))
+      return l->spec().codeField;
+  return {};
+}
+
+bool RecordList::enterCell(const QModelIndex& at, const QVariant& typed) {
+  if (!model_ || !at.isValid() || at.row() >= model_->rowCount()) return false;
+  xb::WorkArea& wa = *model_->area();
+  const QString field = model_->listColumns().value(at.column()).field;
+  const int pos = field.isEmpty() ? 0 : wa.fieldPos(field);
+  if (!pos) return false;
+  const xb::Field& f = wa.field(pos);
+  xb::Value v = typed;
+  // A text for a number field is taken only when it is a number: a letter
+  // never becomes a 0 over the stored value.
+  if (numberFieldType(f.type) && typed.typeId() == QMetaType::QString) {
+    static const QRegularExpression shape(QStringLiteral("^ *[+-]?(\\d+\\.?\\d*|\\.\\d+)? *$"));
+    if (!shape.match(typed.toString()).hasMatch()) return false;
+    v = num::val(typed.toString());
+  }
+  const int recno = model_->recnoAt(at.row());
+  if (!recno) return false;
+  if (wa.eof() || wa.recno() != recno) {
+    // A cell of another row: that document is made the current one first.
+    model_->setCurrentRow(at.row());
+    rowStep();
+    if (wa.eof() || wa.recno() != recno) return false;
+  }
+  const QString codeField = pairedCode(field);
+  const int codePos = codeField.isEmpty() ? 0 : wa.fieldPos(codeField);
+  // What the cell showed: what its editor opened on, else the row as this
+  // workstation holds it.
+  QVariant shown = wa.get(pos), shownCode = codePos ? wa.get(codePos) : QVariant();
+  if (edited_.recno == recno && edited_.column == at.column() && edited_.value.isValid()) {
+    shown = edited_.value;
+    if (codePos && edited_.code.isValid()) shownCode = edited_.code;
+  }
+  edited_ = {};
+  // Left as it was shown: no entry.
+  if (xb::compareValues(xb::fitValue(f, v), xb::fitValue(f, shown)) == 0) return true;
+  // A question's own loop takes the focus from the editor: its second
+  // commit of the same typing is no entry.
+  if (entering_) return false;
+  entering_ = true;
+  struct Done {
+    bool& b;
+    ~Done() { b = false; }
+  } done{entering_};
+  QList<EntryValue> values{{f.name, v, shown}};
+  // The name of a lookup goes with the code it was shown with, as the
+  // lookup's own entry of a name does.
+  if (codePos) values.push_back({wa.field(codePos).name, shownCode, shownCode});
+  const QString name = model_->headerData(at.column(), Qt::Horizontal).toString().simplified();
+  const CellEntry e = enterValues(*this, wa, name, values);
+  if (std::exchange(reloadAfterEntry_, false)) QMetaObject::invokeMethod(this, [this] { reload(); }, Qt::QueuedConnection);
+  if (e == CellEntry::Refused) takeFocusBack(*this);
+  return e == CellEntry::Stored;
+}
+
 void RecordList::headingClicked(int section) {
   if (preset_ != Library::Current) {
     earlierHeadingClicked(section);
@@ -445,6 +540,7 @@ void RecordList::setupEarlier() {
   for (const xb::Field& f : wa.fields()) fields << f.name;
   loading_ = true;
   auto next = std::make_unique<RecordListModel>(&wa, libraryListColumns(preset_, form_.finame(), fields), this);
+  next->onEntry = [this](const QModelIndex& at, const QVariant& typed) { return enterCell(at, typed); };
   setModel(next.get());
   model_ = std::move(next);
   for (int i = 0; i < model_->listColumns().size(); ++i) setColumnWidth(i, model_->listColumns()[i].width);

@@ -61,6 +61,9 @@ class RecordListModel : public xb::TableModel {
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   // A click on a tick box: the row's record is the current one by then.
   std::function<void(int row)> onTick;
+  // A value typed into a cell: the list's entry of it (without one the
+  // cell's field is replaced in the row).
+  std::function<bool(const QModelIndex& at, const QVariant& typed)> onEntry;
   const QList<ListColumn>& listColumns() const { return columns_; }
   // The earlier lists' sort-column mark: the column's background, its
   // heading's text colour, and bold for both.
@@ -132,10 +135,12 @@ class RecordList : public QTableView {
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
-  void selectCurrent();
+  // The current row made the view's, in `column` (-1: the view's current one).
+  void selectCurrent(int column = -1);
   // Widens a column narrower than its heading or than the widest number,
   // date or code its field holds; `bold` for the earlier lists' marked column.
   void fitColumns(bool bold);
@@ -144,6 +149,13 @@ class RecordList : public QTableView {
   void setupEarlier();
   void applyMarks();
   void earlierHeadingClicked(int section);
+  // A person's entry into a cell of the current document: one entry of the
+  // frame over what the cell showed, with the code of the lookup whose name
+  // the cell shows; named by the column's heading.
+  bool enterCell(const QModelIndex& at, const QVariant& typed);
+  // The document's code field written with the name a column shows: the
+  // code of the form's lookup of that name, else empty.
+  QString pairedCode(const QString& nameField) const;
   BaseForm& form_;
   std::unique_ptr<RecordListModel> model_;
   bool stepping_ = false;
@@ -157,6 +169,14 @@ class RecordList : public QTableView {
   std::unique_ptr<ColumnMarks> marks_;
   vars::Registry* publics_;  // outlives the form, as the run time does
   int steps_ = 0;
+  // What the cell being typed into showed as its editor opened: its field
+  // and the paired code.
+  struct Edited {
+    int recno = 0, column = -1;
+    QVariant value, code;
+  } edited_;
+  bool entering_ = false;
+  bool reloadAfterEntry_ = false;
 };
 
 using data_show = RecordList;
