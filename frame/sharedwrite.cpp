@@ -375,6 +375,55 @@ CellEntry enterValues(QWidget& widget, xb::WorkArea& wa, const QString& name, co
   return showFile(CellEntry::Stored);
 }
 
+namespace {
+
+// What the form shows of field `pos` of `wa`: the box bound to it, as the
+// person reads it (the row may have been read again since it was drawn);
+// the row's value where no box shows the field.
+QVariant shownOnForm(const QWidget& form, xb::WorkArea& wa, int pos) {
+  const xb::Field& f = wa.field(pos);
+  for (InputBox* b : form.findChildren<InputBox*>()) {
+    const Binding& at = b->binding();
+    if (!at.bound() || at.area() != &wa || wa.fieldPos(at.field) != pos || b->pendingEdit()) continue;
+    switch (f.type) {
+      case xb::FieldType::Numeric:
+      case xb::FieldType::Float:
+      case xb::FieldType::Double:
+      case xb::FieldType::Currency:
+      case xb::FieldType::Integer: return b->number();
+      case xb::FieldType::Character: return b->text();
+      default: break;
+    }
+  }
+  return wa.get(pos);
+}
+
+}  // namespace
+
+CellEntry enterImport(QWidget& widget, xb::WorkArea& wa, const QList<std::pair<QString, QVariant>>& values) {
+  if (wa.eof()) return CellEntry::Gone;
+  QList<EntryValue> entry;
+  QList<int> positions;
+  for (const auto& [field, value] : values)
+    if (const int pos = wa.fieldPos(field)) {
+      entry.push_back({field, value, shownOnForm(*widget.window(), wa, pos)});
+      positions << pos;
+    }
+  QString name;
+  for (int i = 0; i < entry.size() && name.isEmpty(); ++i) {
+    const xb::DiskField d = wa.onDisk(positions[i]);
+    if (d.deleted) break;
+    const xb::Field& f = wa.field(positions[i]);
+    const xb::Value was = xb::fitValue(f, entry[i].shown), now = xb::fitValue(f, entry[i].value);
+    if (!d.ownValue && xb::compareValues(d.value, was) != 0 && xb::compareValues(d.value, now) != 0)
+      name = fieldCaption(&wa, positions[i]);
+  }
+  if (name.isEmpty()) name = boxCaption(widget);
+  if (name.isEmpty())
+    if (auto* b = qobject_cast<QAbstractButton*>(&widget)) name = b->text();
+  return enterValues(widget, wa, name, entry);
+}
+
 QString clashQuestionText(const xb::FieldClash& c) {
   return shell::changedElsewhereText(fieldCaption(c.area, c.pos), shell::fieldValueText(c.area->field(c.pos), c.theirs));
 }

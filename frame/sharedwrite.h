@@ -117,6 +117,13 @@ struct EntryValue {
 };
 CellEntry enterValues(QWidget& widget, xb::WorkArea& wa, const QString& name, const QList<EntryValue>& values);
 
+// An import or a copy a person started at `widget` (a tick, a button): the
+// values it brings, by field, are one entry over what the form showed in
+// each field (the box bound to it, as the person reads it; the row where no
+// box shows the field). The question names the box of the first field the
+// other workstation changed, else the widget.
+CellEntry enterImport(QWidget& widget, xb::WorkArea& wa, const QList<std::pair<QString, QVariant>>& values);
+
 // How every question and refusal names what the user typed into: by what
 // the person reads for it on the form, never a field's or a member's name.
 // A box: its own caption, else the caption before it on its line, else the

@@ -303,6 +303,53 @@ TEST(SharedWrite, AnEntryBesideTheOthersChangeShowsTheOthersValueAfterIt) {
   }
 }
 
+// The other changes a field twice, the second time back to what this
+// workstation read first: each of this one's entries in another box (one
+// with no step of its own) is followed by the screen showing the file's
+// value, the second as the first.
+TEST(SharedWrite, AnOthersChangeBackToTheFirstReadValueIsShownAfterTheNextEntry) {
+  for (xb::Buffering b : {xb::Buffering::Table, xb::Buffering::None}) {
+    SCOPED_TRACE(int(b));
+    SamplePlant p({"2026122401"});
+    auto f = std::make_unique<SampleForm>(*p.rt);
+    f->extraBuild = [](frame::BaseForm& form) {
+      // The next box takes the focus, no step between.
+      form.addBoxes({{.member = "번호", .field = "sno", .mask = "9999", .at = {300, 360, 80, 24}},
+                     {.member = "형식", .field = "type", .at = {300, 390, 80, 24}}});
+    };
+    {
+      ui::ScriptedAnswers opening;
+      ASSERT_TRUE(f->openForm());
+    }
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    QApplication::processEvents();
+    f->table().setBuffering(b);
+    xb::Session other;
+    xb::WorkArea& o = other.use(p.file(), "sample", 1);
+    o.go(1);
+    const QString first = o.get("nap").toString().trimmed();
+    frame::InputBox* name = f->box(QStringLiteral("납품처"));
+    ASSERT_TRUE(name);
+    ui::ScriptedAnswers answers;
+    const struct {
+      QString theirs;
+      int mine;
+    } rounds[] = {{QStringLiteral("미래산업"), 11}, {first, 12}, {QStringLiteral("동해골재"), 13}};
+    for (const auto& r : rounds) {
+      SCOPED_TRACE(r.theirs.toStdString());
+      o.replace("nap", r.theirs);
+      typeInto(f->box(QStringLiteral("번호")), QString::number(r.mine), answers);
+      QApplication::processEvents();
+      EXPECT_EQ(p.row(1).values[10].toInt(), r.mine);
+      EXPECT_EQ(p.row(1).values[3].toString().trimmed(), r.theirs);
+      EXPECT_EQ(name->text().trimmed(), r.theirs);
+    }
+    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+    other.closeAll();
+  }
+}
+
 // A form's step that writes its boxes back (a line of boxes, a recalculation
 // of the whole document) from what they showed before another workstation's
 // change keeps the other's value, asks nothing, and the results are those of

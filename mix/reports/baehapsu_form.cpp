@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "frame/sharedwrite.h"
 #include "frame/boxes.h"
 #include "frame/buttonbar.h"
 #include "frame/containers.h"
@@ -14,6 +13,7 @@
 #include "frame/mixbrow.h"
 #include "frame/panels/materials.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
@@ -177,12 +177,19 @@ void BaehapsuForm::화면계산표시() {
 void BaehapsuForm::setKeepDesignated(bool on) {
   if (keep_ && keep_->isChecked() != on) keep_->setChecked(on);
   xb::WorkArea& wa = table();
-  if (on) {
-    showDesignated(0, 0, 0);
-    if (!wa.eof())
-      for (const char* f : {"uwet", "sangwc", "sangce", "sangwc1", "sangce1"}) wa.replace(QString::fromLatin1(f), 0);
-  }
+  // Before the entry: the redraw after it computes with the tick as it is now.
   rt().g().set(kFlag, on ? 1 : 0);
+  if (on) {
+    if (wa.eof()) {
+      showDesignated(0, 0, 0);
+    } else {
+      // The tick is the person's entry of the five limits, over what the
+      // form showed: one question at most, the form then showing the file.
+      QList<std::pair<QString, QVariant>> limits;
+      for (const char* f : {"uwet", "sangwc", "sangce", "sangwc1", "sangce1"}) limits.push_back({QString::fromLatin1(f), 0.0});
+      frame::enterImport(keep_ ? static_cast<QWidget&>(*keep_) : *this, wa, limits);
+    }
+  }
   화면계산표시();
 }
 

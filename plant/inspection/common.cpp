@@ -11,6 +11,7 @@
 
 #include "frame/baseform.h"
 #include "frame/lookups.h"
+#include "frame/sharedwrite.h"
 #include "platform/num/num.h"
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
@@ -201,15 +202,16 @@ bool findIntermediate(xb::WorkArea& cunit, const QString& number, const PickList
                                {"on", "온 도", 8}});
 }
 
-void takeIntermediate(xb::WorkArea& doc, const xb::WorkArea& cunit, const QString& suffix) {
-  doc.replace("sl" + suffix, slumpFromText(cunit.get("sl").toString()));
-  doc.replace("air" + suffix, cunit.get("air"));
+bool takeIntermediate(QWidget& at, xb::WorkArea& doc, const xb::WorkArea& cunit, const QString& suffix) {
+  QList<std::pair<QString, QVariant>> values{{"sl" + suffix, slumpFromText(cunit.get("sl").toString())},
+                                             {"air" + suffix, cunit.get("air")}};
   // Nothing writes ave: its 0 must not replace a typed chloride.
-  if (cunit.get("ave").toDouble() != 0) doc.replace("yum" + suffix, cunit.get("ave"));
-  doc.replace("ondo" + suffix, cunit.get("on"));
+  if (cunit.get("ave").toDouble() != 0) values.push_back({"yum" + suffix, cunit.get("ave")});
+  values.push_back({"ondo" + suffix, cunit.get("on")});
+  return frame::enterImport(at, doc, values) == frame::CellEntry::Stored;
 }
 
-bool importIntermediate(frame::BaseForm& form, const PickList& pick, const QString& suffix) {
+bool importIntermediate(frame::BaseForm& form, QWidget& at, const PickList& pick, const QString& suffix) {
   xb::WorkArea& doc = form.table();
   if (doc.eof()) return false;
   xb::WorkArea& cunit = openContainerTable(form.rt(), schema::kTestContainer, QStringLiteral("CUNIT"), kImportArea,
@@ -220,8 +222,7 @@ bool importIntermediate(frame::BaseForm& form, const PickList& pick, const QStri
     tellNothingChosen(form.windowTitle());
     return false;
   }
-  takeIntermediate(doc, cunit, suffix);
-  return true;
+  return takeIntermediate(at, doc, cunit, suffix);
 }
 
 bool pickRow(const PickList& override, QWidget* parent, xb::WorkArea& wa, const QString& title,

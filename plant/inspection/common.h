@@ -100,10 +100,14 @@ void recalcDocument(frame::BaseForm& form, const QString& docuno, const std::fun
 // The intermediate inspection of CUNIT for the document `number`, else the
 // one chosen from the list. False when none.
 bool findIntermediate(xb::WorkArea& cunit, const QString& number, const PickList& pick);
-// Its slump, air, chloride and temperature into sample fields ending in `suffix`.
-void takeIntermediate(xb::WorkArea& doc, const xb::WorkArea& cunit, const QString& suffix);
-// Both on the form's row, CUNIT opened again for it; told when none was chosen.
-bool importIntermediate(frame::BaseForm& form, const PickList& pick, const QString& suffix);
+// Its slump, air, chloride and temperature into sample fields ending in
+// `suffix`: one entry of the person's at `at` (the import's tick), over what
+// the form showed. True when the values are in the file as brought (not
+// when the user kept another workstation's, nor when the row went).
+bool takeIntermediate(QWidget& at, xb::WorkArea& doc, const xb::WorkArea& cunit, const QString& suffix);
+// Both on the form's row, CUNIT opened again for it; told when none was
+// chosen. The same truth as takeIntermediate's; false when none was chosen.
+bool importIntermediate(frame::BaseForm& form, QWidget& at, const PickList& pick, const QString& suffix);
 // The list window, or `override` when one is set (the tests' choice).
 bool pickRow(const PickList& override, QWidget* parent, xb::WorkArea& wa, const QString& title,
              const QList<PickColumn>& columns);

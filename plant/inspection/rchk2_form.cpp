@@ -9,6 +9,7 @@
 #include "frame/lookups.h"
 #include "frame/mixbrow.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -234,7 +235,8 @@ bool Rchk2Form::pick(xb::WorkArea& wa, const QString& title, const QList<PickCol
 
 bool Rchk2Form::data_load() {
   const auto chooser = [this](auto& wa, const auto& title, const auto& columns) { return pick(wa, title, columns); };
-  if (!importIntermediate(*this, chooser, sampleField("", chosenSample()))) return false;
+  QWidget* at = member(QStringLiteral("Check4"));
+  if (!importIntermediate(*this, at ? *at : *this, chooser, sampleField("", chosenSample()))) return false;
   shell::s_save(rt());
   ui::message(kDone, windowTitle(), ui::Icon::Information);
   refreshForm();
@@ -261,18 +263,24 @@ bool Rchk2Form::data_load1() {
     return false;
   }
   const int k = chosenSample();
-  for (int i = 1; i <= 3; ++i) doc.replace(QStringLiteral("s28%1%2").arg(k + 1).arg(i), rchk.get(QStringLiteral("s28%1").arg(i)));
-  doc.replace(sampleField("sl", k), slumpFromProductRow(rchk.get("sl").toDouble()));
-  doc.replace(sampleField("air", k), rchk.get("air"));
-  doc.replace(sampleField("yum", k), rchk.get("yum"));
+  QList<std::pair<QString, QVariant>> values;
+  for (int i = 1; i <= 3; ++i)
+    values.push_back({QStringLiteral("s28%1%2").arg(k + 1).arg(i), rchk.get(QStringLiteral("s28%1").arg(i))});
+  values.push_back({sampleField("sl", k), slumpFromProductRow(rchk.get("sl").toDouble())});
+  values.push_back({sampleField("air", k), rchk.get("air")});
+  values.push_back({sampleField("yum", k), rchk.get("yum")});
   for (const char* f : {"g", "type", "msx", "sno", "nap", "nap_code", "tno", "lot", "cdate", "s71", "s72", "s73"})
-    doc.replace(f, rchk.get(f));
+    values.push_back({QString::fromLatin1(f), rchk.get(f)});
   const QDate c = rchk.get("cdate").toDate();
-  doc.replace("prd_date", c.isValid() ? c.toString(QStringLiteral("yyyy.MM.dd")) : QString());
+  values.push_back({QStringLiteral("prd_date"), c.isValid() ? c.toString(QStringLiteral("yyyy.MM.dd")) : QString()});
+  // One entry of the person's, over what the form showed.
+  QWidget* at = member(QStringLiteral("Check6"));
+  const frame::CellEntry e = frame::enterImport(at ? *at : *this, doc, values);
+  if (e == frame::CellEntry::Gone) return false;
   shell::s_save(rt());
-  ui::message(kDone, windowTitle(), ui::Icon::Information);
+  if (e == frame::CellEntry::Stored) ui::message(kDone, windowTitle(), ui::Icon::Information);
   화면계산표시();
-  return true;
+  return e == frame::CellEntry::Stored;
 }
 
 bool Rchk2Form::chartImport(bool air) {

@@ -202,7 +202,8 @@ bool Rchk3Form::pick(xb::WorkArea& wa, const QString& title, const QList<PickCol
 
 bool Rchk3Form::data_load() {
   const auto chooser = [this](auto& wa, const auto& title, const auto& columns) { return pick(wa, title, columns); };
-  if (!importIntermediate(*this, chooser, QString())) return false;
+  QWidget* at = member(QStringLiteral("Check4"));
+  if (!importIntermediate(*this, at ? *at : *this, chooser, QString())) return false;
   refreshForm();
   return true;
 }

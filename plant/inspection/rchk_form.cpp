@@ -226,11 +226,14 @@ bool RchkForm::data_load() {
     tellNothingChosen(windowTitle());
     return false;
   }
-  takeIntermediate(doc, *cunit, QString());
+  QWidget* at = member(QStringLiteral("Check8"));
+  const bool stored = takeIntermediate(at ? *at : *this, doc, *cunit, QString());
   shell::s_save(rt());
-  ui::message(kDone, windowTitle(), ui::Icon::Information);
+  // Done is said only of values now in the file: a value kept of another
+  // workstation's, or a deletion, was told already.
+  if (stored) ui::message(kDone, windowTitle(), ui::Icon::Information);
   refreshForm();
-  return true;
+  return stored;
 }
 
 bool RchkForm::chartImport(int kind) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "frame/lookups.h"
+#include "plant/workstation_testing.h"
 #include "plant/inspection/rchk_form.h"
 #include "plant/inspection/test_fixture.h"
 #include "platform/ui/messages.h"
@@ -88,6 +89,44 @@ TEST(ProductInspectionScreen, IntermediateInspectionImport) {
   EXPECT_DOUBLE_EQ(p.stored("RCHK", "AIR").toDouble(), 4.1);
   EXPECT_DOUBLE_EQ(p.stored("RCHK", "YUM").toDouble(), 0.05) << "from the first import";
   EXPECT_DOUBLE_EQ(p.stored("RCHK", "ONDO").toDouble(), 21.5);
+}
+
+// The import is the person's entry: where another workstation changed one
+// of its fields since the form showed it, one question for the whole import;
+// after 예 every value brought is in the file, after 아니오 the other's air
+// stays and the import's other values with it stay as they were, and the
+// form shows the file. Done is said only of an import stored.
+TEST(ProductInspectionScreen, AnImportOverAnotherWorkstationsChangeIsOneEntry) {
+  for (const ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
+    SCOPED_TRACE(answer == ui::Answer::Yes ? "예" : "아니오");
+    RchkPlant p;
+    p.addRow("CUNIT", {{"DOCUNO", "2026030201"}, {"SL", "7.3"}, {"AIR", 4.1}, {"AVE", 0.0}, {"ON", 21.5}});
+    auto f = openShown<inspection::RchkForm>(p);
+    f->pickList = [](xb::WorkArea& wa, const QString&, const QList<inspection::PickColumn>&) { return !wa.eof(); };
+    const QString file = f->table().store().name();
+    plant::testing::otherWrites(file, 1, {{"AIR", 6.2}});
+    QList<ui::Message> seen;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      seen << m;
+      return m.buttons == ui::Buttons::YesNo ? answer : m.defaultAnswer;
+    });
+    EXPECT_EQ(f->data_load(), answer == ui::Answer::Yes);
+    int questions = 0, done = 0;
+    for (const ui::Message& m : seen) {
+      questions += m.buttons == ui::Buttons::YesNo;
+      done += m.text == QStringLiteral("데이타 입력완료!");
+    }
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(done, answer == ui::Answer::Yes ? 1 : 0);
+    const double air = answer == ui::Answer::Yes ? 4.1 : 6.2;
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, 1, "air").toDouble(), air);
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, 1, "sl").toDouble(), answer == ui::Answer::Yes ? 73 : 150);
+    for (frame::InputBox* b : f->findChildren<frame::InputBox*>()) {
+      if (b->binding().bound() && b->binding().field.compare(QStringLiteral("air"), Qt::CaseInsensitive) == 0) {
+        EXPECT_DOUBLE_EQ(b->number(), air) << b->objectName().toStdString();
+      }
+    }
+  }
 }
 
 TEST(ProductInspectionScreen, AnEmptyListCopiesNothingAndSaysSo) {
