@@ -468,8 +468,16 @@ QList<QVariant> shownBy(const Entry& e, const QList<xb::Field>& fields) {
       // What a click's state stands for, where its fields go between two states.
       bool at = false, away = false;
       if (e.kind == Kind::Choice) {
-        at = static_cast<QComboBox*>(w)->currentIndex() == e.toIndex;
-        away = static_cast<QComboBox*>(w)->currentIndex() == e.fromIndex;
+        auto* c = static_cast<QComboBox*>(w);
+        // On no item, a drop-down shows what its placeholder says.
+        if (c->currentIndex() < 0 && !c->isEditable()) {
+          const QString t = c->placeholderText().trimmed();
+          for (qsizetype i = 0; i < e.fields.size(); ++i)
+            out << (i == 0 ? as(0, i < fields.size() && numeric(fields[0].type) ? QVariant(t.toDouble()) : QVariant(t)) : QVariant());
+          break;
+        }
+        at = c->currentIndex() == e.toIndex;
+        away = c->currentIndex() == e.fromIndex;
       } else {
         at = static_cast<QAbstractButton*>(w)->isChecked();
         away = !at;
@@ -1041,8 +1049,12 @@ class ScreenSweep {
     if (!c) return;
     QAbstractItemView* v = c->view();
     if (!QApplication::activePopupWidget() || !v || !v->isVisible()) {
-      // No list came up: the arrow keys on the closed box.
-      for (int k = 0; k < 50 && c->currentIndex() != index; ++k) press(c->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+      // No list came up: the arrow keys on the closed box, as many as from
+      // the item shown to the one wanted. Each key is a choice of its own;
+      // one answered redraws the list, and a person stops there.
+      const int from = c->currentIndex() < 0 ? -1 : c->currentIndex();
+      const Qt::Key key = from < index ? Qt::Key_Down : Qt::Key_Up;
+      for (int k = 0; k < qAbs(index - from) && k < 50; ++k) press(key);
       return;
     }
     int at = v->currentIndex().isValid() ? v->currentIndex().row() : -1;
@@ -1074,8 +1086,13 @@ class ScreenSweep {
   // A click kind put back to its state before, quietly (nobody else at work).
   void back(Entry& e) {
     if (!atAfter(e)) return;
+    // A drop-down that showed no item cannot be put back to none.
+    if (e.kind == Kind::Choice && e.fromIndex < 0) return;
+    // The round's own answer holds again for what follows.
+    const bool yes = answers_.yes;
     answers_.yes = true;
     clickKind(e, false);
+    answers_.yes = yes;
   }
 
   // The codes of a lookup's list other than `not1` and `not2`, with their names.
@@ -1251,8 +1268,17 @@ class ScreenSweep {
       return m;
     }
     back(e);
-    m.shownAtKeys = shownBy(e, fs);
-    clickKind(e, true);
+    if (e.kind == Kind::Choice) {
+      // What the list shows once opened is what the person chooses over:
+      // the click that opens it may end another box's entry and redraw it.
+      auto* c = static_cast<QComboBox*>(e.widget.data());
+      openList(c);
+      m.shownAtKeys = shownBy(e, fs);
+      pick(c, e.toIndex);
+    } else {
+      m.shownAtKeys = shownBy(e, fs);
+      clickKind(e, true);
+    }
     m.mine = e.after;
     m.ok = true;
     return m;

@@ -124,6 +124,9 @@ class InputBox : public QLineEdit {
   void setValue(const QString& text);
   // Typed into since it was entered or shown: written when it is left.
   bool pendingEdit() const { return edited_; }
+  // What the box last showed of its field, and of which row: the base of
+  // the keys typed over it.
+  const Shown& shownValue() const { return shown_; }
   // Drops what is being typed: the box shows the stored value again.
   void dropEdit();
   void setNumber(double v);

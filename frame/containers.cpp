@@ -6,6 +6,7 @@
 
 #include "frame/baseform.h"
 #include "frame/boxes.h"
+#include "frame/sharedwrite.h"
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -173,18 +174,27 @@ DateBox* FieldContainer::date(const QString& member) const { return findChild<Da
 void FieldContainer::refresh() {
   if (def_.kind != ContainerDef::Surface) return;
   xb::WorkArea* wa = form_.tableOrNull();
-  const int hon = wa && !wa->eof() ? wa->get("hon").toInt() : 0;
-  if (basis_) basis_->setCurrentIndex(hon >= 1 && hon <= basis_->count() ? hon - 1 : -1);
+  const bool row = wa && !wa->eof() && wa->fieldPos("hon");
+  const int hon = row ? wa->get("hon").toInt() : 0;
+  if (basis_) {
+    int at = -1;
+    for (int i = 0; i < basis_->count() && row; ++i)
+      if (int(num::val(basis_->itemText(i))) == hon) at = i;
+    showChoice(*basis_, at, row ? wa->get("hon") : QVariant(), row && hon ? QString::number(hon) : QString());
+  }
   if (word_) word_->setText(basisWord(hon));
 }
 
 void FieldContainer::chooseBasis(int row) {
   if (!basis_ || row < 0) return;
   const int hon = int(num::val(basis_->itemText(row)));
-  if (word_) word_->setText(basisWord(hon));
   xb::WorkArea& wa = form_.table();
-  if (!wa.eof()) wa.replace("hon", hon);
-  shell::reportCommit(form_.rt(), 1, wa.tableUpdate(false));
+  if (wa.eof()) return;
+  // The person's choice, over what the list showed; the recalculation then
+  // writes only what it computes.
+  const CellEntry e = enterValues(*basis_, wa, boxCaption(*basis_), {{QStringLiteral("hon"), hon, shownChoice(*basis_)}});
+  form_.rt().session().select(1);
+  if (e == CellEntry::Gone || e == CellEntry::Refused) return;
   form_.화면계산표시();
   form_.refreshForm();
 }

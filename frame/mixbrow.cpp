@@ -204,6 +204,9 @@ MixPicker::MixPicker(BaseForm& form, QWidget* parent, bool second, bool library)
   code_->setMask(QStringLiteral("9999"));
   code_->setBinding(form.bindingOf(snoField_));
   code_->setMaximumWidth(60);
+  // The code typed is the pick's, written with the series and designation
+  // it finds as one entry: the box itself only holds it.
+  code_->setProperty("kvqcBuffersWhenLeft", true);
   lay->addWidget(code_);
   type_ = new InputBox(this);
   type_->setObjectName(QStringLiteral("규격명"));
@@ -212,15 +215,28 @@ MixPicker::MixPicker(BaseForm& form, QWidget* parent, bool second, bool library)
   lay->addWidget(type_, 1);
 
   connect(series_, QOverload<int>::of(&QComboBox::activated), this, [this] { seriesAccepted(); });
-  connect(code_, &InputBox::left, this, [this] { codeAccepted(); });
-  connect(&form, &BaseForm::refreshed, this, [this] {
-    xb::WorkArea* doc = form_.tableOrNull();
-    if (doc && !doc->eof()) series_->setCurrentText(doc->get(msxField_).toString().trimmed());
+  // What the code box showed before the first key is the pick's base.
+  connect(code_, &QLineEdit::textEdited, this, [this] {
+    if (!codeTyped_) codeBase_ = code_->shownValue();
+    codeTyped_ = true;
   });
+  connect(code_, &InputBox::left, this, [this] { codeAccepted(); });
+  connect(&form, &BaseForm::refreshed, this, [this] { showFile(); });
   form.addMember(series_);
   form.addMember(code_);
   form.addMember(type_);
   init();
+}
+
+void MixPicker::showFile() {
+  xb::WorkArea* doc = form_.tableOrNull();
+  const bool row = doc && !doc->eof() && doc->fieldPos(msxField_);
+  const QVariant msx = row ? doc->get(msxField_) : QVariant();
+  const QString text = msx.toString().trimmed();
+  showChoice(*series_, text.isEmpty() ? -1 : series_->findText(text), msx, text);
+  shownType_ = row && doc->fieldPos(typeField_) ? shownOf(doc, doc->fieldPos(typeField_)) : Shown{};
+  shownCode_ = row && doc->fieldPos(snoField_) ? shownOf(doc, doc->fieldPos(snoField_)) : Shown{};
+  if (!code_->pendingEdit()) codeTyped_ = false;
 }
 
 void MixPicker::init() {
@@ -231,44 +247,52 @@ void MixPicker::init() {
     msx = QStringLiteral("1");
     if (doc && !doc->eof()) doc->replace(msxField_, msx);
   }
-  series_->setCurrentText(msx);
+  showFile();
   g.set("MMSX", QStringLiteral("1"));
   g.set("msx", msx);
   g.set("SSNO", doc && !doc->eof() ? doc->get(snoField_).toDouble() : 0.0);
 }
 
 void MixPicker::setLibrary(Library lib) {
-  ownCommit_ = lib == Library::Current;
   if (lib == Library::Current) return;
   if (auto* c = findChild<QLabel*>(QStringLiteral("Label7"))) c->setText(QStringLiteral("배합명"));
   code_->setEntryColour(kWhite);
   type_->setEntryColour(kWhite);
 }
 
-void MixPicker::commit() {
-  if (!ownCommit_) return;
-  shell::Runtime& rt = form_.rt();
-  if (library_ && !second_)
-    shell::s_save(rt);
-  else
-    shell::reportCommit(rt, 1, form_.table().tableUpdate(false));
+bool MixPicker::enter(const QList<EntryValue>& values) {
+  xb::WorkArea& doc = form_.table();
+  if (doc.eof()) return false;
+  // The entry goes to the file with what else this workstation holds of the row.
+  const CellEntry e = enterValues(*series_, doc, boxCaption(*series_), values);
+  form_.rt().session().select(1);
+  return e == CellEntry::Stored || e == CellEntry::KeptTheirs;
 }
 
 void MixPicker::seriesAccepted() {
   const QString s = series_->currentText().trimmed();
-  xb::WorkArea& doc = form_.table();
-  if (!doc.eof()) doc.replace(msxField_, s);
-  commit();
-  form_.rt().g().set("MMSX", s);
+  if (form_.table().eof()) return;
+  if (!enter({{msxField_, s, shownChoice(*series_)}})) return;
+  form_.rt().g().set("MMSX", form_.table().get(msxField_).toString().trimmed());
   form_.화면계산표시();
+  form_.refreshForm();
 }
 
 void MixPicker::codeAccepted() {
   shell::Runtime& rt = form_.rt();
   vars::Registry& g = rt.g();
-  const QString s = series_->currentText().trimmed();
+  // A series the list has no item for is the file's, as shown.
+  const QString s = series_->currentIndex() >= 0 ? series_->currentText().trimmed()
+                                                 : shownChoice(*series_).toString().trimmed();
   xb::WorkArea& doc = form_.table();
   if (doc.eof()) return;
+  const int snoPos = doc.fieldPos(snoField_);
+  // The code the box showed before it was typed over, on this row.
+  const bool typedIn = codeTyped_ && codeBase_.recno == doc.recno();
+  const Shown codeBase = typedIn ? codeBase_ : shownCode_;
+  codeTyped_ = false;
+  const QVariant seriesBase = shownChoice(*series_);
+  const Shown typeBase = shownType_;
   const double typed = doc.get(snoField_).toDouble();
   const QString docSeries = doc.get(msxField_).toString().trimmed();
   g.set("msx1", docSeries.isEmpty() ? QStringLiteral("1") : docSeries);
@@ -287,24 +311,34 @@ void MixPicker::codeAccepted() {
     // the code typed, which is none of the series' mixes.
     rt.session().select(1);
     xb::WorkArea& d = form_.table();
-    if (!d.eof()) d.replace(snoField_, d.oldValue(snoField_));
+    if (!d.eof() && snoPos)
+      d.replace(snoField_, codeBase.valid() && codeBase.recno == d.recno() ? codeBase.value : d.oldValue(snoField_));
     form_.refreshForm();
     return;
   }
   const double code = md.get("code").toDouble();
-  QString type;
-  if (second_) {
-    type = text::rtrim(md.get("gmax").toString()) + "-" + num::str(md.get("hcgd").toDouble(), 4, 1) + "-" +
-           num::str(md.get("slmp").toDouble(), 3, 0);
-  } else {
-    shell::con_type(rt, 50);
-  }
+  const QString type = second_ ? text::rtrim(md.get("gmax").toString()) + "-" + num::str(md.get("hcgd").toDouble(), 4, 1) +
+                                     "-" + num::str(md.get("slmp").toDouble(), 3, 0)
+                               : shell::mixTypeOf(md);
+  rt.session().select(1);
   xb::WorkArea& d = form_.table();
+  if (d.eof()) return;
   g.set(QStringLiteral("현레코드위치"), d.recno());
-  if (second_) d.replace(typeField_, type);
-  d.replace(msxField_, s);
-  d.replace(snoField_, code);
-  commit();
+  // The series, the code and the designation are one pick of the person's,
+  // over what the picker showed of each.
+  auto base = [&](const Shown& sh, const QString& field) {
+    return sh.valid() && sh.recno == d.recno() ? sh.value : d.oldValue(field);
+  };
+  QList<EntryValue> values{{msxField_, s, seriesBase.isValid() ? seriesBase : d.oldValue(msxField_)},
+                           {snoField_, code, base(codeBase, snoField_)}};
+  if (d.fieldPos(typeField_)) values.push_back({typeField_, type, base(typeBase, typeField_)});
+  // Left without a key: only what the pick changes is the person's.
+  if (!typedIn)
+    values.removeIf([&](const EntryValue& v) {
+      const xb::Field& f = d.field(d.fieldPos(v.field));
+      return xb::compareValues(xb::fitValue(f, v.value), xb::fitValue(f, v.shown)) == 0;
+    });
+  if (!values.isEmpty() && !enter(values)) return;
   form_.화면계산표시();
   form_.refreshForm();
 }

@@ -47,18 +47,22 @@ class MixPicker : public QWidget {
   void seriesAccepted();
   void codeAccepted();
   // The picker of an earlier library: caption "배합명", boxes without entry
-  // colours, and no commit of its own (the form's recalculation commits).
+  // colours.
   void setLibrary(Library lib);
 
  private:
-  void commit();
+  // The file's series, code and designation shown, and taken as the base of the next pick.
+  void showFile();
+  // One entry of the pick's fields; false where nothing of it could go in.
+  bool enter(const QList<EntryValue>& values);
   BaseForm& form_;
   bool second_, library_;
-  bool ownCommit_ = true;
   QString msxField_, snoField_, typeField_;
   QComboBox* series_;
   InputBox* code_;
   InputBox* type_;
+  Shown codeBase_, shownCode_, shownType_;
+  bool codeTyped_ = false;
 };
 
 using 배합명 = MixPicker;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTextEdit>
 #include <QApplication>
@@ -422,6 +423,43 @@ CellEntry enterImport(QWidget& widget, xb::WorkArea& wa, const QList<std::pair<Q
   if (name.isEmpty())
     if (auto* b = qobject_cast<QAbstractButton*>(&widget)) name = b->text();
   return enterValues(widget, wa, name, entry);
+}
+
+void showChoice(QComboBox& list, int row, const QVariant& stored, const QString& text) {
+  const QSignalBlocker quiet(&list);
+  const int at = row >= 0 && row < list.count() ? row : -1;
+  // A value the list has no item for is shown all the same, never the last
+  // pick. (An empty placeholder puts the list on its first item: set first.)
+  list.setPlaceholderText(at < 0 ? text : QString());
+  list.setCurrentIndex(at);
+  list.setProperty("kvqcShown", stored);
+}
+
+QVariant shownChoice(const QComboBox& list) { return list.property("kvqcShown"); }
+
+void bindChoice(BaseForm& form, QComboBox& list, const QString& field, std::function<QVariant(int)> valueOf,
+                std::function<void()> after, int blankRow) {
+  auto show = [&form, &list, field, valueOf, blankRow] {
+    xb::WorkArea* wa = form.tableOrNull();
+    const int pos = wa && !wa->eof() ? wa->fieldPos(field) : 0;
+    if (!pos) return showChoice(list, -1, QVariant());
+    const xb::Value stored = wa->get(pos);
+    int at = -1;
+    for (int i = 0; i < list.count() && at < 0; ++i)
+      if (xb::compareValues(xb::fitValue(wa->field(pos), valueOf(i)), stored) == 0) at = i;
+    if (at < 0 && xb::compareValues(stored, xb::fitValue(wa->field(pos), QVariant())) == 0) at = blankRow;
+    showChoice(list, at, stored, shell::fieldValueText(wa->field(pos), stored));
+  };
+  QObject::connect(&form, &BaseForm::refreshed, &list, show);
+  QObject::connect(&list, &QComboBox::activated, &form, [&form, &list, field, valueOf, after](int i) {
+    xb::WorkArea* wa = form.tableOrNull();
+    if (i < 0 || !wa || wa->eof()) return;
+    const CellEntry e = enterValues(list, *wa, boxCaption(list), {{field, valueOf(i), shownChoice(list)}});
+    if (e == CellEntry::Gone || e == CellEntry::Refused) return;
+    if (after) after();
+    form.refreshForm();
+  });
+  show();
 }
 
 QString clashQuestionText(const xb::FieldClash& c) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QWidget;
+class QComboBox;
 class QAbstractItemView;
 class QModelIndex;
 class QObject;
@@ -24,6 +25,8 @@ class Runtime;
 }
 
 namespace frame {
+
+class BaseForm;
 
 // What a box last showed of its field, and of which row.
 struct Shown {
@@ -123,6 +126,20 @@ CellEntry enterValues(QWidget& widget, xb::WorkArea& wa, const QString& name, co
 // box shows the field). The question names the box of the first field the
 // other workstation changed, else the widget.
 CellEntry enterImport(QWidget& widget, xb::WorkArea& wa, const QList<std::pair<QString, QVariant>>& values);
+
+// A drop-down that shows a field of a row, set from the file quietly: its
+// item `row`, else no item with the file's `text` over it. What it showed
+// (`stored`, the field's value) is the base of the person's next choice.
+void showChoice(QComboBox& list, int row, const QVariant& stored, const QString& text = {});
+QVariant shownChoice(const QComboBox& list);
+
+// A drop-down over field `field` of the form's row whose item `i` stands for
+// `valueOf(i)`: shown from the file at every redraw of the form, and a
+// person's pick is one entry of the field over what it showed; `after` (the
+// form's recalculation) then runs on the row as stored.
+// A blank field shows item `blankRow` (none: -1).
+void bindChoice(BaseForm& form, QComboBox& list, const QString& field, std::function<QVariant(int)> valueOf,
+                std::function<void()> after = {}, int blankRow = -1);
 
 // How every question and refusal names what the user typed into: by what
 // the person reads for it on the form, never a field's or a member's name.

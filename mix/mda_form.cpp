@@ -175,11 +175,17 @@ void MdaForm::show(const QString& s, bool create) {
 void MdaForm::showBasis() {
   xb::WorkArea& md = shell::usedArea(rt_, kMdataArea, QStringLiteral("mda"));
   if (md.eof()) {
-    Combo1->setCurrentIndex(0);
+    frame::showChoice(*Combo1, 0, QVariant());
+    shownName_ = QVariant();
     return;
   }
-  if (md.get("YJ").toDouble() == 0) md.replace("YJ", 1);
-  Combo1->setCurrentIndex(md.get("YJ").toDouble() == 1 ? 0 : 1);
+  // What the list shows is judged against the row as read, before a blank
+  // basis is taken as the first.
+  const xb::Value yj = md.get("YJ");
+  shownName_ = md.get("VOL_WTNAME");
+  if (yj.toDouble() == 0) md.replace("YJ", 1);
+  const double n = md.get("YJ").toDouble();
+  frame::showChoice(*Combo1, n == 1 ? 0 : n == 2 ? 1 : -1, yj, QString::number(n));
 }
 
 void MdaForm::seriesChosen() {
@@ -190,12 +196,16 @@ void MdaForm::seriesChosen() {
 
 void MdaForm::basisChosen(int index) {
   xb::WorkArea& md = shell::usedArea(rt_, kMdataArea, QStringLiteral("mda"));
-  Combo1->setCurrentIndex(index);
-  if (!md.eof()) {
-    md.replace("YJ", index + 1);
-    md.replace("VOL_WTNAME", Combo1->itemText(index));
+  if (md.eof() || index < 0) {
+    showBasis();
+    return;
   }
-  shell::reportCommit(rt_, kMdataArea, md.tableUpdate(false));
+  // The basis and its name are one entry of the person's, over what the
+  // list showed.
+  frame::enterValues(*Combo1, md, frame::boxCaption(*Combo1),
+                     {{QStringLiteral("YJ"), index + 1, frame::shownChoice(*Combo1)},
+                      {QStringLiteral("VOL_WTNAME"), Combo1->itemText(index), shownName_}});
+  showBasis();
 }
 
 void MdaForm::commitAll() {

@@ -44,6 +44,7 @@ class MdaForm : public QDialog {
   shell::Runtime& rt_;
   QHash<QString, QPointer<frame::InputBox>> boxes_;
   bool closed_ = false;
+  QVariant shownName_;  // VOL_WTNAME as the basis list last showed its row
 };
 
 using mda = MdaForm;

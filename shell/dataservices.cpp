@@ -379,12 +379,15 @@ void sdbf_open(Runtime& rt) {
   }
 }
 
-void con_type(Runtime& rt, int area) {
-  xb::WorkArea& mix = areaOrThrow(rt, area);
+QString mixTypeOf(const xb::WorkArea& mix) {
   const xb::Value gmax = mix.get("gmax");
   // The size as stored: a text field as it stands, a number in two places.
   const QString size = gmax.typeId() == QMetaType::QString ? gmax.toString() : num::str(gmax.toDouble(), 2, 0);
-  const QString type = mixTypeText(size, mix.get("hcgd").toDouble(), mix.get("slmp").toDouble());
+  return mixTypeText(size, mix.get("hcgd").toDouble(), mix.get("slmp").toDouble());
+}
+
+void con_type(Runtime& rt, int area) {
+  const QString type = mixTypeOf(areaOrThrow(rt, area));
   areaOrThrow(rt, 1).replace("type", type);
   rt.session().select(area);
 }

@@ -120,6 +120,8 @@ void gul(Runtime& rt);
 // Writes the mix designation of the mix row current in `area` into `type` of
 // area 1's current row (held in its buffer), then selects `area` again.
 void con_type(Runtime& rt, int area);
+// The designation con_type writes, of the mix row current in `mix`.
+QString mixTypeOf(const xb::WorkArea& mix);
 
 // Tells the user what a commit could not write. Returns true when all was
 // written. Rows another workstation changed first are offered to be

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "frame/sharedwrite.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
@@ -54,7 +55,13 @@ void FlyasForm::kindChosen(const QString& text) {
   xb::WorkArea* wa = tableOrNull();
   if (wa && !table().eof()) {
     const QString t = text.trimmed();
-    wa->replace("gubun", t == QLatin1String("1") ? 1 : t == QLatin1String("2") ? 2 : 0);
+    // The person's choice over what the box showed; the recalculation then
+    // writes only what it computes.
+    const frame::CellEntry e =
+        frame::enterValues(*kind_, *wa, frame::boxCaption(*kind_),
+                           {{QStringLiteral("gubun"), t == QLatin1String("1") ? 1 : t == QLatin1String("2") ? 2 : 0,
+                             frame::shownChoice(*kind_)}});
+    if (e == frame::CellEntry::Gone || e == frame::CellEntry::Refused) return;
   }
   // A kind chosen is answered, also where it is the same wrong one again.
   kindToldFor_.clear();
@@ -64,10 +71,12 @@ void FlyasForm::kindChosen(const QString& text) {
 void FlyasForm::refreshForm() {
   AshForm::refreshForm();
   // The box follows the document shown (a kind other than 1 or 2 shows blank).
-  if (!kind_ || kind_->lineEdit()->hasFocus()) return;
+  // What is being typed into it stays until it is left.
+  if (!kind_ || (kind_->lineEdit()->hasFocus() && kind_->lineEdit()->isModified())) return;
   xb::WorkArea* wa = tableOrNull();
-  const int k = wa && !wa->eof() ? int(reading(wa->get("gubun"))) : 0;
-  kind_->setCurrentIndex(k == 1 || k == 2 ? k - 1 : -1);
+  const bool row = wa && !wa->eof();
+  const int k = row ? int(reading(wa->get("gubun"))) : 0;
+  frame::showChoice(*kind_, k == 1 || k == 2 ? k - 1 : -1, row ? wa->get("gubun") : QVariant());
   if (k != 1 && k != 2) kind_->setEditText(QString());
 }
 

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 
+#include "frame/sharedwrite.h"
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -104,8 +105,13 @@ void WashForm::buildScreen() {
   // The plant box shows the document's unit.
   connect(this, &frame::BaseForm::refreshed, this, [this] {
     xb::WorkArea* wa = tableOrNull();
-    if (!wa || wa->eof() || !plant_) return;
-    plant_->setCurrentIndex(wa->get("bp").toDouble() == 2 ? 1 : 0);
+    if (!plant_) return;
+    const bool row = wa && !wa->eof();
+    const xb::Value bp = row ? wa->get("bp") : xb::Value();
+    const int n = bp.toInt();
+    // A plant never set shows 1호기.
+    frame::showChoice(*plant_, row && (n == 1 || n == 2) ? n - 1 : row && n == 0 ? 0 : -1, bp,
+                      row && n ? QString::number(n) : QString());
   });
 
   // Readings and computed quantities: 19-pixel rows end above the button bar.
@@ -192,11 +198,15 @@ bool WashForm::eventFilter(QObject* o, QEvent* e) {
 
 void WashForm::plantChosen() {
   xb::WorkArea* wa = tableOrNull();
-  if (!wa || wa->eof()) return;
+  if (!wa || wa->eof() || plant_->currentIndex() < 0) return;
   table();
-  wa->replace("bp", plant_->currentIndex() + 1);
-  shell::reportCommit(rt(), 1, wa->tableUpdate(false));
+  // The person's choice over what the list showed; the recalculation then
+  // writes only what it computes.
+  const frame::CellEntry e = frame::enterValues(*plant_, *wa, frame::boxCaption(*plant_),
+                                                {{QStringLiteral("bp"), plant_->currentIndex() + 1, frame::shownChoice(*plant_)}});
+  if (e == frame::CellEntry::Gone || e == frame::CellEntry::Refused) return;
   화면계산표시();
+  refreshForm();
 }
 
 void WashForm::shippingChosen() {

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "frame/mixbrow.h"
+#include "frame/sharedwrite.h"
 #include "plant/equipment/checks.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
@@ -45,13 +46,8 @@ void MisungForm::buildSheet() {
   unit_->addItems({QStringLiteral("1호기"), QStringLiteral("2호기")});
   unit_->setGeometry(365, 258, 90, 24);
   addMember(unit_);
-  connect(unit_, &QComboBox::activated, this, [this](int index) {
-    xb::WorkArea& wa = table();
-    if (wa.eof()) return;
-    wa.replace("bp", index + 1);
-    shell::reportCommit(rt(), 1, wa.tableUpdate(false));
-    화면계산표시();
-  });
+  frame::bindChoice(*this, *unit_, QStringLiteral("bp"), [](int i) { return QVariant(i + 1); },
+                    [this] { 화면계산표시(); }, 1);
 
   const int top = 340, h = 26, xItem = 20, wItem = 260, xCol[2] = {280, 430}, wCol = 150, xStd = 580;
   caption(QStringLiteral("항          목"), {xItem, top, wItem, h}, true);
@@ -90,10 +86,6 @@ void MisungForm::buildSheet() {
   y += h;
   caption(QStringLiteral("종합판정"), {xItem, y, wItem, h});
   result(QStringLiteral("판정"), {xCol[0], y, 2 * wCol, h})->setAlignment(Qt::AlignCenter);
-
-  // The plant unit as the opening document has it; not followed afterwards.
-  xb::WorkArea* wa = tableOrNull();
-  unit_->setCurrentIndex(wa && !wa->eof() && wa->get("bp").toDouble() == 1 ? 0 : 1);
 }
 
 void MisungForm::recalculate(xb::WorkArea& wa) {

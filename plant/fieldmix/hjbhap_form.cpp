@@ -17,6 +17,7 @@
 #include "frame/mixbrow.h"
 #include "frame/numbering.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "plant/fieldmix/hsujung.h"
 #include "plant/fieldmix/moisturecheck.h"
 #include "plant/fieldmix/panelpage.h"
@@ -324,6 +325,17 @@ void HjbhapForm::build() {
   xb::WorkArea& wa = table();
   plant_->setCurrentIndex(!wa.eof() && wa.get("bp").toDouble() == 1 ? 0 : 1);
   rt().g().declare(QStringLiteral("v_bp"), plant_->currentIndex() + 1);
+  plant_->setProperty("kvqcShown", wa.eof() ? QVariant() : wa.get("bp"));
+  // After an entry, an answer or a move the plant box shows the file's.
+  connect(this, &frame::BaseForm::refreshed, this, [this] {
+    xb::WorkArea* d = tableOrNull();
+    const bool row = d && !d->eof();
+    const xb::Value bp = row ? d->get("bp") : xb::Value();
+    const int n = bp.toInt();
+    // A plant never set shows 2호기.
+    frame::showChoice(*plant_, row && (n == 1 || n == 2) ? n - 1 : row && n == 0 ? 1 : -1, bp,
+                      row && n ? QString::number(n) : QString());
+  });
   queryBatches();
 }
 
@@ -387,9 +399,14 @@ void HjbhapForm::choosePlant(int index) {
   if (plant_ && plant_->currentIndex() != index) plant_->setCurrentIndex(index);
   rt().g().declare(QStringLiteral("v_bp"), index + 1);
   if (wa.eof()) return;
-  wa.replace("bp", index + 1);
-  shell::s_save(rt());
+  // The person's choice over what the box showed; the recalculation then
+  // writes only what it computes.
+  const frame::CellEntry e =
+      frame::enterValues(*plant_, wa, frame::boxCaption(*plant_), {{QStringLiteral("bp"), index + 1, frame::shownChoice(*plant_)}});
+  table();
+  if (e == frame::CellEntry::Gone || e == frame::CellEntry::Refused) return;
   화면계산표시();
+  refreshForm();
 }
 
 void HjbhapForm::chooseAdmixture(const QString& code) {

@@ -11,6 +11,7 @@
 #include "frame/formtop.h"
 #include "frame/mixbrow.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "plant/fieldmix/hsujung.h"
 #include "plant/fieldmix/moisturecheck.h"
 #include "platform/text/text.h"
@@ -169,6 +170,15 @@ void NhjbhapForm::build() {
   grading_->setGeometry(110, 620, 130, 24);
   addMember(grading_);
   connect(grading_, &QComboBox::activated, this, &NhjbhapForm::chooseGrading);
+  // The switch shows the file's (a value neither item stands for as it is),
+  // and takes it as the base of the next choice.
+  connect(this, &frame::BaseForm::refreshed, this, [this] {
+    xb::WorkArea* wa = tableOrNull();
+    const bool row = wa && !wa->eof();
+    const xb::Value bp = row ? wa->get("bp") : xb::Value();
+    const double n = bp.toDouble();
+    frame::showChoice(*grading_, !row ? -1 : n == 0 ? 0 : n == 1 ? 1 : -1, bp, row ? QString::number(n) : QString());
+  });
 
   check2_ = new QCheckBox(QStringLiteral("표면수불러오기"), this);
   check2_->setObjectName(QStringLiteral("Check2"));
@@ -269,9 +279,15 @@ void NhjbhapForm::beforePrintRows(const QString& docuno) {
 void NhjbhapForm::chooseGrading(int index) {
   if (grading_ && grading_->currentIndex() != index) grading_->setCurrentIndex(index);
   xb::WorkArea& wa = table();
-  if (!wa.eof()) wa.replace("bp", index == 1 ? 1 : 0);
-  shell::reportCommit(rt(), 1, wa.tableUpdateLocked(false));
+  if (wa.eof()) return;
+  // The person's choice over what the switch showed; the recalculation then
+  // writes only what it computes.
+  const frame::CellEntry e = frame::enterValues(*grading_, wa, frame::boxCaption(*grading_),
+                                                {{QStringLiteral("bp"), index == 1 ? 1 : 0, frame::shownChoice(*grading_)}});
+  table();
+  if (e == frame::CellEntry::Gone || e == frame::CellEntry::Refused) return;
   화면계산표시();
+  refreshForm();
 }
 
 void NhjbhapForm::takeMoisture() { takeMoistureAt(*this, check2_, minuteOfDay(keptTime_)); }

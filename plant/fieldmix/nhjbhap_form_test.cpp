@@ -57,7 +57,7 @@ TEST(Nhjbhap, RecalculationStoresTextsAndShowsLimits) {
   EXPECT_EQ(shown(*f, "상한1"), "2103");
 }
 
-TEST(Nhjbhap, GradingListKeepsTheItemChosenLast) {
+TEST(Nhjbhap, GradingListShowsTheRowsSwitch) {
   BatchPlant p({row("2026031501"), row("2026031502")}, "NHJBHAP");
   auto f = shell::testing::openShown<NhjbhapForm>(p);
   auto* combo = qobject_cast<QComboBox*>(f->member("Combo3"));
@@ -67,7 +67,7 @@ TEST(Nhjbhap, GradingListKeepsTheItemChosenLast) {
   f->table().go(1);
   p.g.set("현레코드위치", 1);
   f->화면계산표시();
-  EXPECT_EQ(combo->currentText(), "입도계산안함");
+  EXPECT_EQ(combo->currentText(), "입도계산  함");  // the row's, not the last choice
   EXPECT_DOUBLE_EQ(p.stored(1, "bp"), 0);  // the recalculation follows the row
   EXPECT_EQ(p.text(1, "hj1"), "1031");
 }

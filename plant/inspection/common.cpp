@@ -138,13 +138,8 @@ void addShipmentLine(frame::BaseForm& form, int y, const ShipmentLine& at) {
   plant->addItems({QStringLiteral("1호기"), QStringLiteral("2호기")});
   plant->setGeometry(at.plantX, y, at.plantW, 24);
   form.addMember(plant);
-  QObject::connect(plant, &QComboBox::activated, &form, [&form](int i) {
-    xb::WorkArea& wa = form.table();
-    if (wa.eof()) return;
-    wa.replace("bp", i + 1);
-    shell::s_save(form.rt());
-    form.화면계산표시();
-  });
+  frame::bindChoice(form, *plant, QStringLiteral("bp"), [](int i) { return QVariant(i + 1); },
+                    [&form] { form.화면계산표시(); }, 0);
   addLabel(&form, QStringLiteral("출하데이타 입력"), at.entryLabelX, y, at.entryLabelW);
   auto* invoice = new QComboBox(&form);
   invoice->setObjectName(QStringLiteral("Combo2"));

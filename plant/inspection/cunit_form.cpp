@@ -52,7 +52,7 @@ void CunitForm::build() {
       {.member = "차량번호", .field = "cno", .mask = "9999", .label = "차량 번호", .at = {520, y + 28, 60, 24}},
   });
   auto label = [this](const QString& text, int x, int yy, int w = 90) { return addLabel(this, text, x, yy, w); };
-  // The plant selector opens on "1호기" whatever the document holds.
+  // The plant selector shows the document's plant.
   addShipmentLine(*this, y + 56, {.labelW = 90, .plantX = 110, .plantW = 100, .entryLabelX = 330, .entryLabelW = 110,
                                    .entryX = 440, .entryW = 150, .loadEntry = true, .takeSeries = false});
 

@@ -34,7 +34,7 @@ TEST(IntermediateInspectionScreen, UnitMassTemperaturesAndTruck) {
                      {"LOWON2", 5.0}, {"HIGHON2", 35.0}, {"BP", 2.0}});
   auto f = openShown<inspection::CunitForm>(p);
   EXPECT_EQ(f->windowTitle(), "중간 검사 성적서");
-  EXPECT_EQ(qobject_cast<QComboBox*>(f->member("Combo4"))->currentText(), "1호기") << "whatever the row holds";
+  EXPECT_EQ(qobject_cast<QComboBox*>(f->member("Combo4"))->currentText(), "2호기") << "the row's plant";
   type(*f, "용기중량", "5.000", kAway);
   type(*f, "용기시료", "25.000", kAway);
   type(*f, "용기체적", "8.5", kAway);

@@ -298,8 +298,16 @@ void GongjungForm::showSwitches() {
   const bool doc = wa && !wa->eof();
   shownPlant_ = doc ? wa->get("bp") : QVariant();
   shownGrading_ = doc ? wa->get("ad") : QVariant();
-  if (plant_) plant_->setCurrentIndex(doc && shownPlant_.toDouble() == 1 ? 0 : 1);
-  if (grading_) grading_->setCurrentIndex(doc && shownGrading_.toDouble() == 1 ? 1 : 0);
+  // A value neither item stands for is shown as it is, never as an item.
+  auto show = [doc](QComboBox* box, const QVariant& v, double first, double second, int blank) {
+    if (!box) return;
+    const double n = v.toDouble();
+    const int at = !doc ? -1 : n == first ? 0 : n == second ? 1 : n == 0 ? blank : -1;
+    frame::showChoice(*box, at, v, doc && n != 0 ? QString::number(n) : QString());
+  };
+  // A plant never set shows 2호기.
+  show(plant_, shownPlant_, 1, 2, 1);
+  show(grading_, shownGrading_, 0, 1, 0);
 }
 
 void GongjungForm::chooseSwitch(QComboBox* box, const QString& name, const QString& field, double value,

@@ -15,6 +15,7 @@
 #include "frame/mixbrow.h"
 #include "frame/numbering.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "plant/moisture/browse.h"
 #include "plant/moisture/panel.h"
 #include "plant/weighing/import.h"
@@ -276,10 +277,6 @@ void BatchForm::initStep() {
   BaseForm::initStep();
   connect(this, &BaseForm::refreshed, this, [this] { showBasis(); });
   showBasis();
-  if (plant_) {
-    xb::WorkArea& wa = table();
-    plant_->setCurrentIndex(!wa.eof() && wa.get("bp").toDouble() == 1 ? 0 : 1);
-  }
   loadPanel();
   // The customer list keeps its site names; this form's drop-down shows code
   // and name. Queued on a rebuild: after the list has set its columns.
@@ -349,28 +346,45 @@ void BatchForm::refreshForm() {
 
 void BatchForm::showBasis() {
   xb::WorkArea* wa = tableOrNull();
-  const double hon = wa && !wa->eof() ? wa->get("hon").toDouble() : 0;
-  if (basis_) basis_->setCurrentIndex(hon == 1 ? 0 : hon == 2 ? 1 : -1);
-  // No document, no basis to show.
   const bool none = !wa || wa->eof();
+  const double hon = !none ? wa->get("hon").toDouble() : 0;
+  // The lists show the file's values (one neither item stands for as it is),
+  // and take them as the base of the next choice.
+  auto show = [&](QComboBox* box, const char* field, int blank) {
+    if (!box) return;
+    const xb::Value v = none ? xb::Value() : wa->get(QString::fromLatin1(field));
+    const double n = v.toDouble();
+    frame::showChoice(*box, none ? -1 : n == 1 ? 0 : n == 2 ? 1 : n == 0 ? blank : -1, v,
+                      !none && n != 0 ? QString::number(n) : QString());
+  };
+  show(basis_, "hon", -1);
+  // A plant never set shows 2호기.
+  show(plant_, "bp", 1);
+  // No document, no basis to show.
   setDisplay(QStringLiteral("보정방법"), none ? QString() : hon == 1 ? QStringLiteral("표건") : QStringLiteral("습윤"));
 }
 
 void BatchForm::chooseBasis(int i) {
   xb::WorkArea& wa = table();
   if (wa.eof() || i < 0) return;
-  setDisplay(QStringLiteral("보정방법"), i == 0 ? QStringLiteral("표건") : QStringLiteral("습윤"));
-  wa.replace("hon", i + 1);
-  shell::reportCommit(rt(), 1, wa.tableUpdate(false));
-  recalculate(*this);
+  enterChoice(*basis_, QStringLiteral("hon"), i + 1);
 }
 
 void BatchForm::choosePlant(int i) {
   xb::WorkArea& wa = table();
   if (wa.eof() || i < 0) return;
-  wa.replace("bp", i + 1);
-  shell::reportCommit(rt(), 1, wa.tableUpdate(false));
+  enterChoice(*plant_, QStringLiteral("bp"), i + 1);
+}
+
+void BatchForm::enterChoice(QComboBox& list, const QString& field, int value) {
+  // The person's choice over what the list showed; the recalculation then
+  // writes only what it computes.
+  const frame::CellEntry e =
+      frame::enterValues(list, table(), frame::boxCaption(list), {{field, value, frame::shownChoice(list)}});
+  table();
+  if (e == frame::CellEntry::Gone || e == frame::CellEntry::Refused) return;
   recalculate(*this);
+  refreshForm();
 }
 
 namespace {
@@ -475,7 +489,8 @@ void BatchForm::loadPanel() {
   panelList_->setRowCount(0);
   panel_.reset();
   const QDate date = dateBox(QStringLiteral("Dpk1")) ? dateBox(QStringLiteral("Dpk1"))->value() : QDate();
-  const int plant = plant_ ? plant_->currentIndex() + 1 : 1;
+  // A document of no plant of the two lists the second's batches.
+  const int plant = !plant_ || plant_->currentIndex() == 0 ? 1 : 2;
   vars::Registry& g = rt().g();
   sql::Connection* c = g.exists("nhnd3") ? shell::connection(int(g.number("nhnd3"))) : nullptr;
   std::shared_ptr<xb::Cursor> rows;

@@ -65,6 +65,8 @@ class BatchForm : public frame::BaseForm {
   void chooseBasis(int i);
   // Combo4: plant 1 or 2 (index 0, 1).
   void choosePlant(int i);
+  // One entry of a list's field, then the recalculation.
+  void enterChoice(QComboBox& list, const QString& field, int value);
   moisture::LogPicker logPicker;  // tests replace it
 
   // The page "판넬계량데이타": the batches of the shown test date and of the
