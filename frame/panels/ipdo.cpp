@@ -306,8 +306,8 @@ void OrganicImpurity::refresh() {
     for (int i = 0; i < organicGrades().size(); ++i)
       if (text::rtrim(organicGrades()[i]) == v) row = i;
   }
-  const QSignalBlocker quiet(list_);
-  list_->setCurrentIndex(row);
+  // A grade the list has no row for is shown as the file holds it.
+  showChoice(*list_, row, shownText_, text::rtrim(shownText_.toString()));
 }
 
 void OrganicImpurity::choose(int n) {
