@@ -318,12 +318,6 @@ void reportEntry(xb::WorkArea& wa, const xb::CommitResult& r) {
                 ui::Icon::Warning);
 }
 
-// After an entry that went to the file, the form's other boxes show the row
-// as the file holds it: the write read the row again, and another
-// workstation's change of another field (even back to a value shown before)
-// shows at once, before the box's leave step computes from what is shown.
-void showRowAfterEntry(QWidget& box);
-
 }  // namespace
 
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent), own_(font()) {
@@ -697,7 +691,7 @@ void InputBox::writeField(xb::WorkArea& wa, int pos, bool entered) {
   else
     wa.replaceOver(pos, v, base);
   shown_ = shownOf(&wa, pos);
-  if (entered) showRowAfterEntry(*this);
+  if (entered) showOtherBoxes(*this);
 }
 
 void InputBox::writeBack() {
@@ -1160,7 +1154,7 @@ WriteCheck DateBox::writeBack(RowSnapshot& before, bool entered) {
       wa->replaceOver(pos, value_, base);
   }
   shown_ = shownOf(wa, pos);
-  if (before.entered) showRowAfterEntry(*this);
+  if (before.entered) showOtherBoxes(*this);
   if (wa->eof() || wa->deleted()) return showFile(WriteCheck::Gone);
   if (wa->get(pos).toDate() != value_) return showFile(WriteCheck::Keep);
   return WriteCheck::Write;
@@ -1342,18 +1336,5 @@ void setMemberText(QWidget* w, const QString& text, const QString& owner, const 
   else
     throw shell::Failure({1734, QStringLiteral("%1.%2 를 찾을 수 없습니다").arg(owner, name), {}, routine, 0});
 }
-
-namespace {
-
-void showRowAfterEntry(QWidget& box) {
-  QWidget* form = box.window();
-  if (!form) return;
-  for (InputBox* b : form->findChildren<InputBox*>())
-    if (b != &box) b->refresh();
-  for (DateBox* b : form->findChildren<DateBox*>())
-    if (b != &box && !b->isAncestorOf(&box)) b->refresh();
-}
-
-}  // namespace
 
 }  // namespace frame

@@ -37,18 +37,22 @@ Shown shownOf(const xb::WorkArea* wa, int pos) {
   return {wa->recno(), wa->get(pos)};
 }
 
-namespace {
-
-// The other boxes of the form and its list show the row as read now; the box
-// being left shows it too once the answer is known.
-void showRowAgain(QWidget& box) {
+void showOtherBoxes(QWidget& box) {
   QWidget* form = box.window();
   if (!form) return;
   for (InputBox* b : form->findChildren<InputBox*>())
     if (b != &box) b->refresh();
   for (DateBox* b : form->findChildren<DateBox*>())
     if (b != &box && !b->isAncestorOf(&box)) b->refresh();
-  if (auto* f = qobject_cast<BaseForm*>(form); f && f->recordList()) f->recordList()->reload();
+}
+
+namespace {
+
+// The other boxes of the form and its list show the row as read now; the box
+// being left shows it too once the answer is known.
+void showRowAgain(QWidget& box) {
+  showOtherBoxes(box);
+  if (auto* f = qobject_cast<BaseForm*>(box.window()); f && f->recordList()) f->recordList()->reload();
 }
 
 QString labelText(const QLabel* l) {

@@ -105,6 +105,12 @@ enum class CellEntry {
 CellEntry enterCell(shell::Runtime& rt, QWidget* owner, QAbstractItemView& view, const QModelIndex& at, int area,
                     xb::WorkArea& wa, int pos, const QVariant& typed, const QVariant& shown);
 
+// After an entry that went to the file, the form's other boxes show the row
+// as the file holds it: the write read the row again, and another
+// workstation's change of another field (even back to a value shown before)
+// shows at once, before the box's leave step computes from what is shown.
+void showOtherBoxes(QWidget& box);
+
 // One entry of a person's at a widget that is not a bound box (a lookup's
 // code and name, an option's code and text, a grid cell, a dialog's box, a
 // button that renames, an import's values): every field it writes, each
