@@ -133,6 +133,10 @@ const xb::Field* fieldNamed(const xb::WorkArea* area, const QString& name) {
 // measured by the text it shows.
 constexpr int kCodeWidth = 12;
 
+// A longer field whose box has room for all of it: the producing plant,
+// whose whole name a person types and then reads back on the screen.
+bool holdsWholeName(const xb::Field& f) { return f.name.compare(QLatin1String("CHAE"), Qt::CaseInsensitive) == 0; }
+
 // The texts a field of its type and size can show; the widest must fit.
 QStringList widestValues(const xb::Field& f, QString dateFormat = {}) {
   using xb::FieldType;
@@ -152,7 +156,8 @@ QStringList widestValues(const xb::Field& f, QString dateFormat = {}) {
       return {QStringLiteral("2099.12.31 23:59")};
     case FieldType::Character:
       // The field's bytes as figures, or as syllables of two bytes each.
-      if (f.width > kCodeWidth) return {};
+      if (f.width > kCodeWidth && !holdsWholeName(f)) return {};
+      if (f.width > kCodeWidth) return {QString(f.width / 2, QChar(0xD55C))};
       return {QString(f.width, QLatin1Char('9')), QString(f.width / 2, QChar(0xD55C))};
     default:
       return {};
@@ -314,10 +319,13 @@ QStringList fitProblems(const QWidget* w, const QRect& at) {
       texts << QDate(2099, 12, 31).toString(d->displayFormat().isEmpty() ? QStringLiteral("yyyy.MM.dd") : d->displayFormat());
     }
     if (field) texts << widestValues(*field);
-    auto need = widest(e->fontMetrics(), texts);
+    // A box draws a value too long for it smaller, down to 6 pt; a whole
+    // name drawn so is unreadable: it is measured in the box's own font.
+    auto* box = qobject_cast<const frame::InputBox*>(w);
+    const bool wholeName = field && holdsWholeName(*field);
+    auto need = widest(box && wholeName ? QFontMetrics(box->fontFor(QString())) : e->fontMetrics(), texts);
     const int room = lineRoom(e);
-    // A number box draws a value too long for it smaller, down to 6 pt.
-    if (auto* b = qobject_cast<const frame::InputBox*>(w); b && need.first > room)
+    if (auto* b = box; b && !wholeName && need.first > room)
       need.first = QFontMetrics(b->fontFor(need.second)).horizontalAdvance(need.second);
     if (need.first > room)
       out << cutLine(what, room, need, field && need.second != e->text() ? field : nullptr);

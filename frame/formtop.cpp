@@ -61,7 +61,7 @@ void addDeliveredLotBoxes(BaseForm& form, bool copiedLot) {
   auto* lot = new LotNumberBox(form, &form, copiedLot ? LotNumberBox::Kind::Copy : LotNumberBox::Kind::Class);
   lot->setGeometry(425, 90, 180, 26);
   addDeliveredDateBoxes(form);
-  for (const char* m : {"로트크기", "생산공장", "Dpk1", "Dpk4", "Dpk2"})
+  for (const char* m : {"로트크기", "Dpk1", "Dpk4", "Dpk2"})
     if (QWidget* c = form.findChild<QWidget*>(QString::fromUtf8(m) + "_caption")) {
       const QRect r = form.member(QString::fromUtf8(m))->geometry();
       c->setGeometry(r.x() - 82, r.y(), 78, r.height());
@@ -71,14 +71,21 @@ void addDeliveredLotBoxes(BaseForm& form, bool copiedLot) {
 void addDeliveredDateBoxes(BaseForm& form) {
   form.addBoxes({
       {.member = "로트크기", .field = "lot", .label = "로트  크기", .at = {505, 118, 100, 24}},
-      {.member = "생산공장", .field = "chae", .label = "생산공장", .at = {505, 146, 100, 24}, .korean = true},
-      {.member = "Dpk1", .field = "tdate", .label = "시험  일자", .at = {505, 174, 100, 24}, .kind = BoxDesc::Date},
-      {.member = "Dpk4", .field = "cdate", .label = "채취 일자", .at = {505, 202, 100, 24}, .kind = BoxDesc::Date},
-      {.member = "Dpk2", .field = "ndate", .label = "입고  일자", .at = {505, 230, 100, 24}, .kind = BoxDesc::Date},
-      {.member = "Dpk3", .field = "ndate1", .at = {505, 258, 100, 24}, .kind = BoxDesc::Date},
+      {.member = "Dpk1", .field = "tdate", .label = "시험  일자", .at = {505, 146, 100, 24}, .kind = BoxDesc::Date},
+      {.member = "Dpk4", .field = "cdate", .label = "채취 일자", .at = {505, 174, 100, 24}, .kind = BoxDesc::Date},
+      {.member = "Dpk2", .field = "ndate", .label = "입고  일자", .at = {505, 202, 100, 24}, .kind = BoxDesc::Date},
+      {.member = "Dpk3", .field = "ndate1", .at = {505, 230, 100, 24}, .kind = BoxDesc::Date},
+      // A plant's name runs to its field's forty bytes: the column beside
+      // the list has no room for it, the row under the lookups has.
+      {.member = "생산공장", .field = "chae", .label = "생산공장", .at = {84, 258, 336, 24}, .korean = true},
   });
+  // The plant's caption stands where the lookups' captions above it do.
+  if (auto* c = form.findChild<QLabel*>(QStringLiteral("생산공장_caption"))) {
+    c->setGeometry(20, 258, 62, 24);
+    c->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
   // The period reads "ndate 부터 ndate1 까지": each word after its own box.
-  addPeriodWords(form, 609, 230, 258);
+  addPeriodWords(form, 609, 202, 230);
   // The period's end has no caption of its own.
   if (QWidget* end = form.member(QStringLiteral("Dpk3"))) end->setProperty("caption", QStringLiteral("입고 일자 까지"));
 }

@@ -25,14 +25,15 @@ int addHeaderLookups(BaseForm& form, const QStringList& classes, int x = 20, int
 // The six lookups of a delivered lot's test, in their usual order.
 QStringList standardHeaderLookups();
 
-// Right of those lookups: the lot number box, lot size, plant and the four
-// dates (test, sampling, delivered "부터" .. "까지"), captions left of their
-// boxes.
+// Right of those lookups: the lot number box, lot size and the four dates
+// (test, sampling, delivered "부터" .. "까지"); under the sixth lookup, the
+// plant, whose name needs a lookup's width. Captions left of their boxes.
 // `copiedLot`: the lot box of the forms' own copies (always the receiving
 // list, plain commit, no recalculation).
 void addDeliveredLotBoxes(BaseForm& form, bool copiedLot = false);
-// The lot size, plant and the four dates of that column, without the lot
-// number box and with the captions where the boxes put them.
+// The lot size, the four dates of that column and the plant under the
+// lookups, without the lot number box and with the captions where the boxes
+// put them.
 void addDeliveredDateBoxes(BaseForm& form);
 // "부터" right of the first receiving-date box (at `fromY`) and "까지" right
 // of the second (at `untilY`), both starting at `x`.

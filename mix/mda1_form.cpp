@@ -146,6 +146,7 @@ Mda1Form::Mda1Form(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
           if (xb::WorkArea* a = rt_.session().area(kFirstArea); a && a->fieldPos(QString::fromLatin1(d.field)))
             widest = QString(a->field(a->fieldPos(QString::fromLatin1(d.field))).width, QLatin1Char('9'));
         if (!widest.isEmpty()) b->setMinimumWidth(b->fontMetrics().horizontalAdvance(widest) + 16);
+        b->setProperty("widest", widest);
         boxes_.insert(QString::fromLatin1(d.field), b);
         // An entry may carry another workstation's values of the row's other
         // fields: every box shows the row as it is now.
@@ -161,8 +162,12 @@ Mda1Form::Mda1Form(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
           const int place = 2 * (field.right(1).toInt() - 1) + (field.startsWith("GBIJU") ? 2 : 1);
           b->setProperty("caption", frame::placedCaption(QStringLiteral("mm골재밀도"), place));
         }
-        bl->addWidget(new QLabel(QString::fromUtf8(d.label), w), n / 6, (n % 6) * 2);
-        bl->addWidget(b, n / 6, (n % 6) * 2 + 1);
+        // Four to a line keep the line inside the window; an aggregate's size
+        // and density stay on one line.
+        constexpr int perLine = 4;
+        if (field == "GJONG2") n = (n + perLine - 1) / perLine * perLine;
+        bl->addWidget(new QLabel(QString::fromUtf8(d.label), w), n / perLine, (n % perLine) * 2);
+        bl->addWidget(b, n / perLine, (n % perLine) * 2 + 1);
         ++n;
       }
       grid->addWidget(w, row, 2);
@@ -236,6 +241,15 @@ void Mda1Form::chooseFirst(int index) {
     if (xb::WorkArea* wa = rt_.session().area(kFirstArea)) basics = !wa->eof();
   // Without the series' design basics row a typed value would be stored
   // nowhere: the boxes show nothing and take nothing.
+  // A box without a mask is as wide as its field, known once the file is open.
+  if (xb::WorkArea* wa = rt_.session().area(kFirstArea))
+    for (auto it = boxes_.begin(); it != boxes_.end(); ++it)
+      if (frame::InputBox* b = it.value(); b && b->property("widest").toString().isEmpty())
+        if (const int pos = wa->fieldPos(it.key())) {
+          const QString widest(wa->field(pos).width, QLatin1Char('9'));
+          b->setProperty("widest", widest);
+          b->setMinimumWidth(b->fontMetrics().horizontalAdvance(widest) + 16);
+        }
   for (auto& b : boxes_)
     if (b) {
       b->setReadOnly(!basics);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QDir>
 #include <QFile>
 #include <map>
@@ -11,6 +15,7 @@
 
 #include "frame/boxes.h"
 #include "frame/sharedwrite.h"
+#include "frame/test_layout.h"
 #include "mix/design_grid.h"
 #include "mix/peer_testing.h"
 #include "platform/ui/messages.h"
@@ -172,6 +177,43 @@ TEST(Mda1, BoxesWithoutTheirFileTakeNoTyping) {
   sfm->clear();
   QTest::keyClicks(sfm, "2.5");
   EXPECT_EQ(sfm->text(), QStringLiteral("2.5"));
+}
+
+// At the window's own size every design basics box holds its widest value
+// (its mask, else its field's width) in its own font, not drawn smaller, and
+// the lines of boxes stand inside the window: the page scrolls down, never
+// across them.
+TEST(Mda1, EveryBasicsBoxHoldsItsWidestValueInsideTheWindow) {
+  const frame::testing::ProgramFont font;
+  FilesPlant p;
+  Mda1Form f(*p.rt);
+  f.show();
+  QApplication::processEvents();
+  auto* scroll = f.findChild<QScrollArea*>();
+  ASSERT_TRUE(scroll);
+  const QRect seen(scroll->viewport()->mapTo(&f, QPoint()), scroll->viewport()->size());
+  int checked = 0;
+  for (const char* field : {"SDATE", "GJONG1", "GBIJU3", "S1PRO", "SFM", "VV", "WATER2", "ADQ3", "MULT3"}) {
+    SCOPED_TRACE(field);
+    frame::InputBox* b = f.box(QString::fromLatin1(field));
+    ASSERT_TRUE(b);
+    QString widest = b->mask();
+    widest.replace(QLatin1Char('X'), QLatin1Char('9'));
+    if (QByteArray(field) == "SDATE") widest = QStringLiteral("2099.12.31");
+    if (widest.isEmpty()) {
+      xb::WorkArea* a = b->binding().area();
+      ASSERT_TRUE(a && a->fieldPos(QString::fromLatin1(field)));
+      widest = QString(a->field(a->fieldPos(QString::fromLatin1(field))).width, QLatin1Char('9'));
+    }
+    const int frameWidth = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    const int room = b->width() - 2 * frameWidth - b->textMargins().left() - b->textMargins().right() - 4;
+    EXPECT_GE(room, QFontMetrics(b->fontFor(QString())).horizontalAdvance(widest)) << widest.toStdString();
+    const QRect at(b->mapTo(&f, QPoint()), b->size());
+    EXPECT_LE(at.right(), seen.right());
+    ++checked;
+  }
+  EXPECT_EQ(checked, 9);
+  EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST(Mda1, ZeroOrBlankIsSeriesOneAndInsertInGrid1ShowsInGrid2) {

@@ -129,7 +129,9 @@ void AcceptanceForm::build() {
   GradingTestForm::build();
   check_ = new QCheckBox(QStringLiteral("관리시험데이타 불러오기"), this);
   check_->setObjectName(QStringLiteral("Check1"));
-  check_->setGeometry(20, 264, 260, 26);
+  // The row under the lookups holds the plant: the tick box takes the free
+  // row under the dates.
+  check_->setGeometry(425, 258, 210, 26);
   addMember(check_);
   connect(check_, &QCheckBox::clicked, this, [this] { data_load(); });
   nameGradingBoxes();

@@ -83,7 +83,9 @@ void WashForm::buildScreen() {
   addBoxes({
       {.member = "Dpk1", .field = "tdate", .label = "시험  일자", .at = {110, 90, 110, 24}, .kind = BoxDesc::Date},
       {.member = "로트크기", .field = "lot", .label = "로트  크기", .at = {510, 174, 120, 24}},
-      {.member = "생산공장", .field = "chae", .label = "생산  공장", .at = {510, 202, 120, 24}, .korean = true},
+      // A plant's name runs to its field's forty bytes: the row of the test
+      // date has room for it, the column beside the lookups has not.
+      {.member = "생산공장", .field = "chae", .label = "생산  공장", .at = {340, 90, 290, 24}, .korean = true},
       {.member = "수신", .field = "susin", .label = "수      신", .at = {110, 260, 200, 24}, .korean = true},
   });
   unit(QStringLiteral("B/P구분"), {330, 260, 60, 24});
