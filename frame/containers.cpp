@@ -1,5 +1,7 @@
 #include "frame/containers.h"
 
+#include "frame/sharedwrite.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -183,8 +185,12 @@ void FieldContainer::chooseBasis(int row) {
   const int hon = int(num::val(basis_->itemText(row)));
   if (word_) word_->setText(basisWord(hon));
   xb::WorkArea& wa = form_.table();
-  if (!wa.eof()) wa.replace("hon", hon);
-  shell::reportCommit(form_.rt(), 1, wa.tableUpdate(false));
+  {
+    // No box shows the basis: the question of its write names the choice.
+    WritingBox writing(basis_, &wa, wa.fieldPos(QStringLiteral("hon")), choiceCaption(*basis_));
+    if (!wa.eof()) wa.replace("hon", hon);
+    shell::reportCommit(form_.rt(), 1, wa.tableUpdate(false));
+  }
   form_.화면계산표시();
   form_.refreshForm();
 }

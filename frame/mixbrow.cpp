@@ -257,8 +257,12 @@ void MixPicker::commit() {
 void MixPicker::seriesAccepted() {
   const QString s = series_->currentText().trimmed();
   xb::WorkArea& doc = form_.table();
-  if (!doc.eof()) doc.replace(msxField_, s);
-  commit();
+  {
+    // No box shows the series: the question of its write names the picker.
+    WritingBox writing(series_, &doc, doc.fieldPos(msxField_), boxCaption(*series_));
+    if (!doc.eof()) doc.replace(msxField_, s);
+    commit();
+  }
   form_.rt().g().set("MMSX", s);
   form_.화면계산표시();
 }

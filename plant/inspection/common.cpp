@@ -138,11 +138,15 @@ void addShipmentLine(frame::BaseForm& form, int y, const ShipmentLine& at) {
   plant->addItems({QStringLiteral("1호기"), QStringLiteral("2호기")});
   plant->setGeometry(at.plantX, y, at.plantW, 24);
   form.addMember(plant);
-  QObject::connect(plant, &QComboBox::activated, &form, [&form](int i) {
+  QObject::connect(plant, &QComboBox::activated, &form, [&form, plant](int i) {
     xb::WorkArea& wa = form.table();
     if (wa.eof()) return;
-    wa.replace("bp", i + 1);
-    shell::s_save(form.rt());
+    {
+      // No box shows the plant: the question of its write names the choice.
+      frame::WritingBox writing(plant, &wa, wa.fieldPos(QStringLiteral("bp")), frame::choiceCaption(*plant));
+      wa.replace("bp", i + 1);
+      shell::s_save(form.rt());
+    }
     form.화면계산표시();
   });
   addLabel(&form, QStringLiteral("출하데이타 입력"), at.entryLabelX, y, at.entryLabelW);
