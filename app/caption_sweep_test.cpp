@@ -8,18 +8,26 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTableView>
 #include <cstdio>
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <type_traits>
 
 #include "app/test_menu.h"
@@ -31,9 +39,11 @@
 #include "frame/sharedwrite.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/model.h"
+#include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
 #include "shell/overflow.h"
+#include "shell/runtime.h"
 
 namespace {
 
@@ -106,7 +116,9 @@ class Judge {
   Judge(QWidget* w, const QString& where, Findings& out) : w_(w), where_(where), out_(out), texts_(shownTexts(w)) {}
 
   // `message`: which message named it; `fields`: the names it must not be.
-  void name(const QString& what, const QString& message, const QString& name, const QStringList& fields) {
+  // `own`: what the widget itself shows (a tick box's or a button's text).
+  void name(const QString& what, const QString& message, const QString& name, const QStringList& fields,
+            const QStringList& own = {}) {
     ++out_.named;
     // KVQC_NAMES_LIST=1: every name, while the names are looked over.
     if (qEnvironmentVariableIsSet("KVQC_NAMES_LIST"))
@@ -121,7 +133,8 @@ class Judge {
     if (!hasWord(name)) return fault(QStringLiteral("no word in it"));
     // Boxes of one line that nothing else tells apart go by their place in it.
     static const QRegularExpression place(QStringLiteral(" \\([0-9]+번째\\)$"));
-    if (readOnScreen(QString(name).remove(place), texts_)) return;
+    const QString bare = QString(name).remove(place);
+    if (own.contains(bare) || readOnScreen(bare, texts_)) return;
     for (const QString& f : fields)
       if (name.compare(f, Qt::CaseInsensitive) == 0) return fault(QStringLiteral("a field's name"));
     fault(QStringLiteral("not read on the screen"));
@@ -239,7 +252,205 @@ void judgeGrids(QWidget* w, Judge& judge, const QStringList& formFields) {
   }
 }
 
-void sweepWindow(QWidget* w, const QString& where, Findings& out) {
+
+// The widgets that are not boxes: a lookup, an option group, a tick box, a
+// drop-down. Each is used once to learn the fields its entry writes; another
+// workstation then stores a third value in each of them, and the widget is
+// used again, back to what it showed: its question must name it.
+struct RowSeen {
+  xb::WorkArea* area;
+  QString path;
+  int recno;
+  QList<QVariant> values;
+};
+
+QList<RowSeen> rowsSeen() {
+  QList<RowSeen> out;
+  xb::Session& s = shell::rt().session();
+  for (int n : s.usedAreas()) {
+    xb::WorkArea* wa = s.area(n);
+    if (!wa || wa->eof() || wa->recno() <= 0) continue;
+    const QString path = wa->store().name();
+    if (!path.endsWith(QStringLiteral(".dbf"), Qt::CaseInsensitive)) continue;
+    out.push_back({wa, path, wa->recno(), wa->currentRow().values});
+  }
+  return out;
+}
+
+struct Written {
+  QString path;
+  int recno;
+  QList<QPair<QString, xb::Value>> theirs;
+};
+
+// A value of field `f` other than `a` and `b`; none for a logical field.
+std::optional<xb::Value> third(const xb::Field& f, const xb::Value& a, const xb::Value& b) {
+  QList<xb::Value> tries;
+  switch (f.type) {
+    case xb::FieldType::Character: tries = {QStringLiteral("9"), QStringLiteral("8"), QStringLiteral("7")}; break;
+    case xb::FieldType::Numeric:
+    case xb::FieldType::Float:
+    case xb::FieldType::Double:
+    case xb::FieldType::Currency:
+    case xb::FieldType::Integer: tries = {7.0, 8.0, 9.0}; break;
+    case xb::FieldType::Date: tries = {QDate(2001, 2, 3), QDate(2001, 2, 4)}; break;
+    default: return std::nullopt;
+  }
+  for (const xb::Value& t : tries) {
+    const xb::Value v = xb::fitValue(f, t);
+    if (xb::compareValues(v, xb::fitValue(f, a)) != 0 && xb::compareValues(v, xb::fitValue(f, b)) != 0) return v;
+  }
+  return std::nullopt;
+}
+
+// What the use changed of the rows the session stood on (the same row of
+// the same area), with a third value for each field.
+QList<Written> changed(const QList<RowSeen>& before) {
+  QList<Written> out;
+  for (const RowSeen& b : before) {
+    xb::WorkArea* wa = b.area;
+    bool live = false;
+    for (int n : shell::rt().session().usedAreas()) live = live || shell::rt().session().area(n) == wa;
+    if (!live || wa->eof() || wa->recno() != b.recno) continue;
+    const QList<QVariant> now = wa->currentRow().values;
+    Written w{b.path, b.recno, {}};
+    for (int i = 0; i < now.size() && i < b.values.size(); ++i) {
+      if (xb::compareValues(now[i], b.values[i]) == 0) continue;
+      const xb::Field& f = wa->field(i + 1);
+      if (auto v = third(f, now[i], b.values[i])) w.theirs.push_back({f.name, *v});
+    }
+    if (!w.theirs.isEmpty()) out << w;
+  }
+  return out;
+}
+
+bool storeElsewhere(const QList<Written>& writes) {
+  try {
+    for (const Written& w : writes) {
+      xb::Session other;
+      xb::WorkArea& o = other.use(w.path, QStringLiteral("other"), 1);
+      o.go(w.recno);
+      o.replaceFields(w.theirs);
+      other.closeAll();
+    }
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+struct Use {
+  QString what;
+  QStringList own;  // what the widget itself shows for it
+  std::function<void()> there, back;
+  QStringList items = {};  // a drop-down's choices: what they all say names it
+};
+
+void settle() {
+  QCoreApplication::sendPostedEvents();
+  QApplication::processEvents();
+}
+
+void judgeUse(QWidget* w, const Use& use, Judge& judge, const QList<ui::Message>& seen, const QStringList& formFields,
+              const QString& where) {
+  QPointer<QWidget> p(w);
+  const QList<RowSeen> before = rowsSeen();
+  use.there();
+  settle();
+  if (!p) return;
+  const QList<Written> writes = changed(before);
+  if (qEnvironmentVariableIsSet("KVQC_NAMES_USES"))
+    std::printf("%s | %s | %d rows written\n", qPrintable(where), qPrintable(use.what), int(writes.size()));
+  if (writes.isEmpty() || !storeElsewhere(writes)) return;
+  const qsizetype from = seen.size();
+  use.back();
+  settle();
+  QStringList fields = formFields;
+  for (const Written& wr : writes)
+    for (const auto& [f, v] : wr.theirs) fields << f;
+  bool asked = false;
+  for (qsizetype i = from; i < seen.size(); ++i) {
+    if (!seen[i].text.contains(QStringLiteral("난의 값을"))) continue;
+    asked = true;
+    const QString name = quoted(seen[i].text, {});
+    QStringList own = use.own;
+    if (!use.items.isEmpty() && !name.isEmpty() &&
+        std::all_of(use.items.begin(), use.items.end(), [&](const QString& t) { return t.contains(name); }))
+      own << name;
+    judge.name(use.what, QStringLiteral("the question"), name, fields, own);
+  }
+  // A use that writes only one way (an import a tick starts) asks nothing
+  // on its way back.
+  if (!asked && qEnvironmentVariableIsSet("KVQC_NAMES_USES"))
+    std::printf("%s | %s | no question on the way back\n", qPrintable(where), qPrintable(use.what));
+}
+
+QList<Use> usesOf(QWidget* w) {
+  QList<Use> uses;
+  auto shown = [w](QWidget* x) { return x->isVisibleTo(w) && x->isEnabled(); };
+  for (frame::HeaderLookup* l : w->findChildren<frame::HeaderLookup*>()) {
+    if (!shown(l) || !shown(l->codeBox())) continue;
+    const QStringList codes = l->listedCodes();
+    const QString now = l->codeBox()->currentText().trimmed();
+    QString other;
+    for (const QString& c : codes)
+      if (!c.trimmed().isEmpty() && c.trimmed() != now) other = c;
+    if (other.isEmpty() || now.isEmpty()) continue;
+    QPointer<frame::HeaderLookup> at(l);
+    uses.push_back({QStringLiteral("lookup %1").arg(l->objectName()), {},
+                    [at, other] { if (at) at->accept(other); }, [at, now] { if (at) at->accept(now); }});
+  }
+  // Option groups: by their button group, else by their parent.
+  std::map<QObject*, QList<QRadioButton*>> groups;
+  for (QRadioButton* r : w->findChildren<QRadioButton*>())
+    if (shown(r)) groups[r->group() ? static_cast<QObject*>(r->group()) : r->parentWidget()].push_back(r);
+  for (auto& [key, radios] : groups) {
+    if (radios.size() < 2) continue;
+    QRadioButton* on = nullptr;
+    for (QRadioButton* r : radios)
+      if (r->isChecked()) on = r;
+    QRadioButton* next = radios[0] == on ? radios[1] : radios[0];
+    QRadioButton* last = on ? on : radios.size() > 2 ? radios[2] : nullptr;
+    if (!last) continue;
+    QStringList own;
+    QWidget* parent = radios[0]->parentWidget();
+    if (auto* g = qobject_cast<QGroupBox*>(parent)) own << shownText(g->title());
+    const QString caption = frame::boxCaption(*parent);
+    if (!caption.isEmpty()) own << caption;
+    QPointer<QRadioButton> a(next), b(last);
+    uses.push_back({QStringLiteral("option group of %1").arg(shownText(next->text())), own,
+                    [a] { if (a) a->setFocus(), a->click(); }, [b] { if (b) b->setFocus(), b->click(); }});
+  }
+  for (QCheckBox* c : w->findChildren<QCheckBox*>()) {
+    if (!shown(c)) continue;
+    QStringList own{shownText(c->text())};
+    QPointer<QCheckBox> at(c);
+    uses.push_back({QStringLiteral("tick box %1").arg(own[0]), own, [at] { if (at) at->setFocus(), at->click(); },
+                    [at] { if (at) at->setFocus(), at->click(); }});
+  }
+  for (QComboBox* c : w->findChildren<QComboBox*>()) {
+    if (!shown(c) || c->count() < 2 || qobject_cast<frame::HeaderLookup*>(c->parentWidget())) continue;
+    bool inGrid = false;
+    for (QObject* o = c->parent(); o && o != w; o = o->parent()) inGrid = inGrid || qobject_cast<QAbstractItemView*>(o);
+    if (inGrid) continue;
+    const int now = qMax(0, c->currentIndex()), other = now == 0 ? 1 : 0;
+    QPointer<QComboBox> at(c);
+    auto choose = [at](int i) {
+      if (!at) return;
+      at->setFocus();
+      at->setCurrentIndex(i);
+      Q_EMIT at->activated(i);
+      if (at) Q_EMIT at->textActivated(at->itemText(i));
+    };
+    QStringList items;
+    for (int i = 0; i < c->count(); ++i) items << shownText(c->itemText(i));
+    uses.push_back({QStringLiteral("drop-down %1").arg(c->objectName()), {}, [choose, other] { choose(other); },
+                    [choose, now] { choose(now); }, items});
+  }
+  return uses;
+}
+
+void sweepWindow(QWidget* w, const QString& where, Findings& out, const QList<ui::Message>& seen) {
   QApplication::setActiveWindow(w);
   QApplication::processEvents();
   // A document shown: the form's boxes stand on a row.
@@ -260,6 +471,10 @@ void sweepWindow(QWidget* w, const QString& where, Findings& out) {
   for (frame::DateBox* b : w->findChildren<frame::DateBox*>())
     if (b->isVisibleTo(w) && b->isEnabled() && !b->isReadOnly()) judgeBox(b, judge, formFields);
   judgeGrids(w, judge, formFields);
+  for (const Use& use : usesOf(w)) {
+    if (!p) return;
+    judgeUse(w, use, judge, seen, formFields, where);
+  }
 }
 
 TEST(CaptionSweep, EveryBoxAndCellIsNamedInItsMessagesAsTheScreenShowsIt) {
@@ -274,9 +489,11 @@ TEST(CaptionSweep, EveryBoxAndCellIsNamedInItsMessagesAsTheScreenShowsIt) {
     Findings found;
     auto worth = [](QWidget* w) {
       return !w->findChildren<frame::InputBox*>().isEmpty() || !w->findChildren<frame::DateBox*>().isEmpty() ||
-             !w->findChildren<QAbstractItemView*>().isEmpty();
+             !w->findChildren<QAbstractItemView*>().isEmpty() || !w->findChildren<QRadioButton*>().isEmpty() ||
+             !w->findChildren<QCheckBox*>().isEmpty() ||
+             !w->findChildren<QComboBox*>().isEmpty();
     };
-    screens += app::testing::sweepEntry(entry, &main, worth, [&](QWidget* w) { sweepWindow(w, where, found); }, true);
+    screens += app::testing::sweepEntry(entry, &main, worth, [&](QWidget* w) { sweepWindow(w, where, found, seen); }, true);
     for (const QString& fault : found.faults) ADD_FAILURE() << fault.toStdString();
     all.named += found.named;
   }

@@ -1,5 +1,7 @@
 #include "frame/containers.h"
 
+#include "frame/sharedwrite.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>

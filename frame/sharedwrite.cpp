@@ -6,6 +6,8 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -294,6 +296,22 @@ QString nameAt(const QObject* at) {
   return w && !w->isWindow() ? boxCaption(*w) : QString();
 }
 
+QString choiceCaption(const QWidget& at) {
+  auto* button = qobject_cast<const QAbstractButton*>(&at);
+  auto own = [](QString t) { return t.remove(QLatin1Char('&')).simplified(); };
+  if (qobject_cast<const QRadioButton*>(&at)) {
+    // An option goes by its group.
+    QWidget* group = at.parentWidget();
+    if (auto* g = qobject_cast<const QGroupBox*>(group); g && !own(g->title()).isEmpty()) return own(g->title());
+    if (group && !group->isWindow())
+      if (const QString c = boxCaption(*group); !c.isEmpty()) return c;
+  } else if (button && !own(button->text()).isEmpty()) {
+    return own(button->text());
+  }
+  if (!qobject_cast<const QComboBox*>(&at) && !button) return {};
+  return at.isWindow() ? QString() : boxCaption(at);
+}
+
 QString fieldCaption(const xb::WorkArea* wa, int pos) {
   if (namedWriting(wa, pos)) return writing.name.simplified();
   // The cell of a list over the area that is being typed into.
@@ -303,8 +321,12 @@ QString fieldCaption(const xb::WorkArea* wa, int pos) {
     if (t && t->area() == wa && i.isValid() && t->fieldAt(i.column()).name.compare(wa->field(pos).name, Qt::CaseInsensitive) == 0)
       return cellCaption(*v, i);
   }
-  QWidget* box = boxShowing(wa, pos);
-  return box ? boxCaption(*box) : QString();
+  if (QWidget* box = boxShowing(wa, pos)) return boxCaption(*box);
+  // No box shows the field: a choice the person is making at a drop-down,
+  // an option or a tick box writes it, and is named as the screen shows it.
+  QWidget* at = QApplication::focusWidget();
+  if (writing.box && !writing.box->isWindow()) at = writing.box;
+  return at ? choiceCaption(*at) : QString();
 }
 
 CellEntry enterCell(shell::Runtime& rt, QWidget* owner, QAbstractItemView& view, const QModelIndex& at, int area,

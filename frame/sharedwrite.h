@@ -163,8 +163,12 @@ QString cellCaption(const QAbstractItemView& view, const QModelIndex& at);
 // What is being typed into at `at`: the current cell of the grid it belongs
 // to (an editor of a cell, or the grid), else the box.
 QString nameAt(const QObject* at);
+// A drop-down, an option or a tick box as the screen shows it: its caption,
+// an option's group title, a tick box's or a button's text. Empty for any
+// other widget.
+QString choiceCaption(const QWidget& at);
 // What shows field `pos` of `area` on the open screen: the box or cell being
-// written, else a box bound to the field.
+// written, else a box bound to the field, else the choice being made.
 QString fieldCaption(const xb::WorkArea* area, int pos);
 // The question where this workstation's write of a field meets another's.
 QString clashQuestionText(const xb::FieldClash& c);
