@@ -233,7 +233,8 @@ void MixPicker::showFile() {
   const bool row = doc && !doc->eof() && doc->fieldPos(msxField_);
   const QVariant msx = row ? doc->get(msxField_) : QVariant();
   const QString text = msx.toString().trimmed();
-  showChoice(*series_, text.isEmpty() ? -1 : series_->findText(text), msx, text);
+  // A blank series is series 1, as the list shows it.
+  showChoice(*series_, series_->findText(text.isEmpty() ? QStringLiteral("1") : text), msx, text);
   shownType_ = row && doc->fieldPos(typeField_) ? shownOf(doc, doc->fieldPos(typeField_)) : Shown{};
   shownCode_ = row && doc->fieldPos(snoField_) ? shownOf(doc, doc->fieldPos(snoField_)) : Shown{};
   if (!code_->pendingEdit()) codeTyped_ = false;

@@ -173,8 +173,8 @@ TEST(MixPickerTwoWorkstations, APickIsOneEntryOfSeriesCodeAndDesignation) {
 }
 
 // The series alone: one entry over what the list showed. After 아니오 the
-// list shows the other's series; a series the list has no item for, and a
-// blank one, are shown as the file holds them, never the last pick.
+// list shows the other's series; a series the list has no item for is shown
+// as the file holds it, a blank one as series 1, never the last pick.
 TEST(MixPickerTwoWorkstations, ASeriesChosenIsAskedAboutOnceAndTheListShowsTheFile) {
   MixPlant p;
   for (const Round& round : kRounds) {
@@ -198,8 +198,13 @@ TEST(MixPickerTwoWorkstations, ASeriesChosenIsAskedAboutOnceAndTheListShowsTheFi
       p.otherStores(stored, 10, MixPlant::type("25", 21, 120));
       f->table().rebase();
       f->refreshForm();
-      EXPECT_EQ(mix->series()->currentIndex(), -1);
-      EXPECT_EQ(mix->series()->placeholderText(), stored);
+      if (stored.isEmpty()) {
+        // A blank series is series 1.
+        EXPECT_EQ(mix->series()->currentText(), QStringLiteral("1"));
+      } else {
+        EXPECT_EQ(mix->series()->currentIndex(), -1);
+        EXPECT_EQ(mix->series()->placeholderText(), stored);
+      }
     }
     // Chosen over the blank it showed: nothing to ask.
     const qsizetype before = answers.asked.size();
