@@ -1900,6 +1900,8 @@ const std::vector<Known>& kKnown() {
       {"배합설계 > 배합근거", "fit; yes; no; other field", "cell CONMIX r1c2 (규격명)", kRecordList},
       {"배합설계 > 배합근거", "fit; other field", "cell CONMIX r1c4 (규 격)", kRecordList},
       {"배합설계 > 시방배합설계", "yes; no", "option Optiongroup1_2; option Optiongroup1_3", kClickStep},
+      {"배합설계/배합보고서·배합비 > 배합보고서(재료) / 배합보고서", "no", "tick Check1", kClickStep},
+      {"배합설계/배합보고서·배합비 > 배합보고서(재료) / 배합보고서", "other field", "tick Check1", kStaleBase},
       {"배합설계/시험배합 > 물-시멘트비 산출용 혼합 시험보고서 / 물_시멘트비 시험", "fit; yes; no; other field", "cell STTEST r1c3 (기준SA); cell STTEST r1c4 (기준W)", kRecordList},
       {"배합설계/시험배합 > 물-시멘트비 산출용 혼합 시험보고서 / 물_시멘트비 시험", "letters; too wide", "cell STTEST r1c3 (기준SA); cell STTEST r1c4 (기준W)", kRefusalFocus},
       {"배합설계/표준표 배합 > 배합설계자료 입력", "yes; no", "list mda_Cbo", kChoiceStep},
