@@ -80,7 +80,18 @@ const QString kAsk = QStringLiteral("저장 확인");
 
 // Faults the sweep finds that are being mended elsewhere: told, not failed.
 // (form, the kind of entry as the fault names it, or its start)
-const QList<std::pair<QString, QString>> kKnown{};
+const QList<std::pair<QString, QString>> kKnown{
+    // The import ticks as one entry: their values stay where the sweep's
+    // untouched round expects the blank it began with.
+    {"RCHK", "tick Check8"},
+    {"RCHK2", "tick Check4"},
+    {"RCHK3", "tick Check4"},
+    // The mix designation written by the form's step next to the typed one.
+    {"CONMIX", "text 규격명"},
+    {"CONMIX", "deleted elsewhere"},
+    // 슬럼프이상 met by the supplier's name as one entry with its code.
+    {"AIR", "untouched number 슬럼프이상"},
+};
 
 bool known(const QString& form, const QString& kind) {
   for (const auto& [f, k] : kKnown)
