@@ -24,6 +24,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
 #include <cstdio>
 #include <algorithm>
 #include <map>
@@ -37,6 +39,9 @@
 #include "frame/lookups.h"
 #include "frame/mixbrow.h"
 #include "frame/sharedwrite.h"
+#include "phonebook/book.h"
+#include "phonebook/forms.h"
+#include "phonebook/sound.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/session.h"
@@ -98,11 +103,15 @@ const struct {
     // The sampling-place lookup of the sand moisture check.
     {"생산관리 > 표면수 검사", "채취장소"},
     {"생산관리 > 표면수 검사", "채취장소번호"},
+    // The phone book's postal-code box, beside its address.
+    {"전화번호부 / 전체자료", "zipcode"},
 };
 
 bool uncaptioned(const QString& where, const QString& what) {
   for (const auto& u : kUncaptioned)
-    if (where == QString::fromUtf8(u.screen) && what == QStringLiteral("box ") + QString::fromUtf8(u.box)) return true;
+    if (where == QString::fromUtf8(u.screen) && (what == QStringLiteral("box ") + QString::fromUtf8(u.box) ||
+                                                 what == QStringLiteral("lookup ") + QString::fromUtf8(u.box)))
+      return true;
   return false;
 }
 
@@ -264,9 +273,13 @@ struct RowSeen {
   QList<QVariant> values;
 };
 
+// The rows of `session`, the run's own unless a window keeps its files in a
+// session of its own (the phone book).
+xb::Session* walked = nullptr;
+
 QList<RowSeen> rowsSeen() {
   QList<RowSeen> out;
-  xb::Session& s = shell::rt().session();
+  xb::Session& s = walked ? *walked : shell::rt().session();
   for (int n : s.usedAreas()) {
     xb::WorkArea* wa = s.area(n);
     if (!wa || wa->eof() || wa->recno() <= 0) continue;
@@ -310,8 +323,10 @@ QList<Written> changed(const QList<RowSeen>& before) {
   for (const RowSeen& b : before) {
     xb::WorkArea* wa = b.area;
     bool live = false;
-    for (int n : shell::rt().session().usedAreas()) live = live || shell::rt().session().area(n) == wa;
-    if (!live || wa->eof() || wa->recno() != b.recno) continue;
+    xb::Session& s = walked ? *walked : shell::rt().session();
+    for (int n : s.usedAreas()) live = live || s.area(n) == wa;
+    // A list that opens another file in the area (a series chosen) wrote nothing.
+    if (!live || wa->eof() || wa->recno() != b.recno || wa->store().name() != b.path) continue;
     const QList<QVariant> now = wa->currentRow().values;
     Written w{b.path, b.recno, {}};
     for (int i = 0; i < now.size() && i < b.values.size(); ++i) {
@@ -392,13 +407,16 @@ QList<Use> usesOf(QWidget* w) {
     if (!shown(l) || !shown(l->codeBox())) continue;
     const QStringList codes = l->listedCodes();
     const QString now = l->codeBox()->currentText().trimmed();
-    QString other;
+    // From the code shown to another and back; on a document without one,
+    // from one listed code to another.
+    QStringList others;
     for (const QString& c : codes)
-      if (!c.trimmed().isEmpty() && c.trimmed() != now) other = c;
-    if (other.isEmpty() || now.isEmpty()) continue;
+      if (!c.trimmed().isEmpty() && c.trimmed() != now) others << c.trimmed();
+    if (others.isEmpty() || (now.isEmpty() && others.size() < 2)) continue;
+    const QString there = others.last(), back = now.isEmpty() ? others.first() : now;
     QPointer<frame::HeaderLookup> at(l);
     uses.push_back({QStringLiteral("lookup %1").arg(l->objectName()), {},
-                    [at, other] { if (at) at->accept(other); }, [at, now] { if (at) at->accept(now); }});
+                    [at, there] { if (at) at->accept(there); }, [at, back] { if (at) at->accept(back); }});
   }
   // Option groups: by their button group, else by their parent.
   std::map<QObject*, QList<QRadioButton*>> groups;
@@ -480,6 +498,18 @@ void sweepWindow(QWidget* w, const QString& where, Findings& out, const QList<ui
 TEST(CaptionSweep, EveryBoxAndCellIsNamedInItsMessagesAsTheScreenShowsIt) {
   app::testing::MenuPlant program;
   QMainWindow& main = program.main;
+  // The master lists with two entries each, so that every lookup has a code
+  // to go to and one to come back to.
+  for (const auto& [area, field] : {std::pair{2, "goname"}, {3, "name"}, {4, "name"}, {5, "name"}}) {
+    xb::WorkArea* wa = program.plant.rt->session().area(area);
+    ASSERT_NE(wa, nullptr) << area;
+    for (const char* name : {"가나다", "라마바"}) {
+      wa->appendBlank();
+      wa->replace("code", QString::number(wa->reccount()).rightJustified(4, QLatin1Char('0')));
+      wa->replace(field, QString::fromUtf8(name));
+    }
+    ASSERT_TRUE(wa->tableUpdate(false).ok);
+  }
   Findings all;
   int screens = 0;
   for (const auto& [where, entry] : app::testing::sweptItems(main.menuBar())) {
@@ -502,6 +532,67 @@ TEST(CaptionSweep, EveryBoxAndCellIsNamedInItsMessagesAsTheScreenShowsIt) {
   }
   std::printf("swept %d screens: %d names judged\n", screens, all.named);
   program.finish();
+}
+
+// The phone book keeps its tables in a session of its own and opens from its
+// logo window, outside the menu's walk: each of its pages is walked here, its
+// speed-dial buttons renamed as a person does (a right click, a name typed,
+// Return) and named in their questions as the page shows them.
+TEST(CaptionSweep, ThePhoneBooksPagesNameTheirWidgetsAsTheyShowThem) {
+  shell::testing::Plant plant;
+  QTemporaryDir dir;
+  auto book = std::make_shared<phonebook::Book>(dir.path());
+  for (const char* name : {"홍길동", "김철수"}) {
+    book->book().appendBlank();
+    book->book().replace("NAME", QString::fromUtf8(name));
+  }
+  book->group(1).replace("GR_CODE", QStringLiteral("거래처"));
+  book->group(1).replace("NAME1", QStringLiteral("홍길동"));
+  ASSERT_TRUE(book->book().tableUpdate(false).ok);
+  ASSERT_TRUE(book->group(1).tableUpdate(false).ok);
+  const phonebook::SoundPlayer quiet = phonebook::setSoundPlayer([](const QString&) {});
+  phonebook::PhonebookWindow w(book);
+  w.show();
+  walked = &book->session();
+  QList<ui::Message> seen;
+  ui::ScriptedAnswers answers(app::testing::notingAnswers(seen));
+  Findings found;
+  int judged = 0;
+  for (int page = 0; page < w.pages()->count(); ++page) {
+    w.pages()->setCurrentIndex(page);
+    QApplication::processEvents();
+    const QString where = QStringLiteral("전화번호부 / %1").arg(w.pages()->tabText(page));
+    SCOPED_TRACE(where.toStdString());
+    QWidget* shown = w.pages()->currentWidget();
+    sweepWindow(&w, where, found, seen);
+    Judge judge(&w, where, found);
+    for (int k = 1; k <= 2; ++k) {
+      phonebook::SpeedButton* b = w.speedButton(1, k);
+      if (!b || !b->isVisibleTo(&w) || !shown->isAncestorOf(b)) continue;
+      QPointer<phonebook::PhonebookWindow> at(&w);
+      auto rename = [at, k](const QString& name) {
+        if (!at) return;
+        at->speedButton(1, k)->rightClicked();
+        QLineEdit* t = at->nameEditor(1);
+        t->setFocus();
+        t->setText(name);
+        QTest::keyClick(t, Qt::Key_Return);
+      };
+      const QString before = b->text().trimmed();
+      const QString there = before == QStringLiteral("김철수") ? QStringLiteral("홍길동") : QStringLiteral("김철수");
+      const QString back = before.isEmpty() ? QStringLiteral("홍길동") : before;
+      if (back == there) continue;
+      judgeUse(&w, {QStringLiteral("speed dial %1").arg(k), {}, [rename, there] { rename(there); },
+                    [rename, back] { rename(back); }},
+               judge, seen, {}, where);
+      ++judged;
+    }
+  }
+  walked = nullptr;
+  phonebook::setSoundPlayer(quiet);
+  for (const QString& fault : found.faults) ADD_FAILURE() << fault.toStdString();
+  EXPECT_GT(judged, 0) << "no speed-dial button was walked";
+  EXPECT_GT(found.named, judged);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@
 #include <vector>
 
 #include "app/test_menu.h"
+#include "app/test_widgets.h"
 #include "frame/baseform.h"
 #include "frame/boxes.h"
 #include "frame/buttonbar.h"
@@ -65,6 +66,17 @@
 #include "schema/schema.h"
 
 namespace {
+
+using app::testing::activate;
+using app::testing::ancestor;
+using app::testing::boundSkip;
+using app::testing::clickAt;
+using app::testing::inside;
+using app::testing::keysLost;
+using app::testing::offscreen;
+using app::testing::press;
+using app::testing::reader;
+using app::testing::typeKeys;
 
 // ---- faults still open, each mended elsewhere ----
 
@@ -125,16 +137,6 @@ bool same(const QVariant& a, const QVariant& b) {
   if (a.typeId() == QMetaType::QDate || b.typeId() == QMetaType::QDate) return a.toDate() == b.toDate();
   if (a.typeId() == QMetaType::Bool || b.typeId() == QMetaType::Bool) return a.toBool() == b.toBool();
   return a.toString().trimmed() == b.toString().trimmed();
-}
-
-// The table of a file, read as another workstation reads it; none where this
-// one holds the file alone.
-std::unique_ptr<xb::DbfTable> reader(const QString& file) {
-  try {
-    return xb::DbfTable::open(file);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
 }
 
 std::optional<xb::Field> fieldAt(const Place& p) {
@@ -221,76 +223,13 @@ QList<Place> written(const Files& before, const Files& after) {
   return out;
 }
 
-// ---- the person's hands ----
-
-// Where a key goes now: an open pop-up's focus, else the focused widget.
-QWidget* keyTarget() {
-  if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
-  if (QWidget* f = QApplication::focusWidget()) return f;
-  if (QWidget* m = QApplication::activeModalWidget()) return m;
-  return QApplication::activeWindow();
-}
-
-int keysLost = 0;
-
-void press(int key, Qt::KeyboardModifiers m = {}) {
-  QWidget* to = keyTarget();
-  if (!to) {
-    ++keysLost;
-    return;
-  }
-  QTest::keyClick(to, Qt::Key(key), m);
-  QApplication::processEvents();
-}
-
-void typeKeys(const QString& text) {
-  for (QChar c : text) {
-    QWidget* to = keyTarget();
-    if (!to) {
-      ++keysLost;
-      continue;
-    }
-    QTest::keyClick(to, c.toLatin1());
-    QApplication::processEvents();
-  }
-}
-
-bool offscreen() { return QGuiApplication::platformName().startsWith(QLatin1String("offscreen")); }
-
-// The window in front and active, as a person's click on it leaves it.
-void activate(QWidget* w) {
-  QWidget* top = w->window();
-  if (QApplication::activeWindow() == top) return;
-  top->raise();
-  top->activateWindow();
-  QApplication::setActiveWindow(top);
-  if (!offscreen()) (void)QTest::qWaitForWindowActive(top, 500);
-  QApplication::processEvents();
-}
-
-// A press of the left button, as the display delivers it to the window.
-void clickAt(QWidget* w, QPoint at = {}, bool twice = false) {
-  if (!w) return;
-  activate(w);
-  if (at.isNull()) at = w->rect().center();
-  // A page that scrolls is scrolled to the widget first, as a person does.
-  for (QWidget* up = w->parentWidget(); up; up = up->parentWidget())
-    if (auto* area = qobject_cast<QScrollArea*>(up)) {
-      area->ensureVisible(w->mapTo(area->widget(), at).x(), w->mapTo(area->widget(), at).y(), 20, 20);
-      QApplication::processEvents();
-    }
-  QWidget* top = w->window();
-  QWindow* win = top->windowHandle();
-  const QPoint p = w->mapTo(top, at);
-  if (win) {
-    if (twice)
-      QTest::mouseDClick(win, Qt::LeftButton, {}, p);
-    else
-      QTest::mouseClick(win, Qt::LeftButton, {}, p);
-  } else {
-    QTest::mouseClick(w, Qt::LeftButton, {}, at);
-  }
-  QApplication::processEvents();
+// Whether the row of `p` is one the file did not have before.
+bool madeRow(const Files& before, const Place& p) {
+  const auto was = before.find(p.file);
+  if (was == before.end() || was->second.size() < 32) return true;
+  const QByteArray& b = was->second;
+  const quint32 records = quint8(b[4]) | quint8(b[5]) << 8 | quint8(b[6]) << 16 | quint32(quint8(b[7])) << 24;
+  return quint32(p.recno) > records;
 }
 
 // ---- the answers ----
@@ -301,7 +240,9 @@ bool question(const ui::Message& m) { return m.title == kAsk && m.buttons == ui:
 
 bool refusal(const QString& t) {
   return t.contains(QStringLiteral("숫자만 입력")) || t.contains(QStringLiteral("입력한 값이 너무 큽니다")) ||
-         t.contains(QStringLiteral(" 형식으로 입력 하세요")) || t.contains(QStringLiteral("날짜"));
+         t.contains(QStringLiteral(" 형식으로 입력 하세요")) || t.contains(QStringLiteral("날짜")) ||
+         // A box's own rule: a code outside its list.
+         t.contains(QStringLiteral("중에서 입력해주세요"));
 }
 
 struct Answering {
@@ -363,6 +304,7 @@ struct Entry {
   QString skip;                      // why it is not tried
   bool number = false;               // takes a number only
   bool typed = true;                 // a value typed (else a click or a choice)
+  bool showsNoField = false;         // a tick or a list whose state is the screen's own
   int used = 0;                      // values given so far
 };
 
@@ -379,19 +321,6 @@ QString kindWord(Kind k) {
     case Kind::Line: return QStringLiteral("line");
   }
   return {};
-}
-
-bool inside(const QWidget* w, const char* className) {
-  for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-    if (p->inherits(className)) return true;
-  return false;
-}
-
-template <class T>
-T* ancestor(const QWidget* w) {
-  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-    if (auto* t = qobject_cast<T*>(p)) return t;
-  return nullptr;
 }
 
 struct Room {
@@ -470,7 +399,7 @@ QList<QVariant> shownBy(const Entry& e, const QList<xb::Field>& fields) {
       if (e.kind == Kind::Choice) {
         auto* c = static_cast<QComboBox*>(w);
         // On no item, a drop-down shows what its placeholder says.
-        if (c->currentIndex() < 0 && !c->isEditable()) {
+        if (c->currentIndex() < 0 && !c->isEditable() && !e.showsNoField) {
           const QString t = c->placeholderText().trimmed();
           for (qsizetype i = 0; i < e.fields.size(); ++i)
             out << (i == 0 ? as(0, i < fields.size() && numeric(fields[0].type) ? QVariant(t.toDouble()) : QVariant(t)) : QVariant());
@@ -482,7 +411,8 @@ QList<QVariant> shownBy(const Entry& e, const QList<xb::Field>& fields) {
         at = static_cast<QAbstractButton*>(w)->isChecked();
         away = !at;
       }
-      for (qsizetype i = 0; i < e.fields.size(); ++i) out << (at ? e.after.value(i) : away ? e.before.value(i) : QVariant());
+      for (qsizetype i = 0; i < e.fields.size(); ++i)
+        out << (e.showsNoField ? QVariant() : at ? e.after.value(i) : away ? e.before.value(i) : QVariant());
       break;
     }
   }
@@ -630,6 +560,33 @@ QString knownRows(const QList<Fault>& faults) {
   return out;
 }
 
+// Widgets the sweep reads otherwise than by their kind, as their screens
+// give them: a tick or a list whose state is the open screen's, not the
+// document's (the computation it starts writes the fields, and after 아니오
+// it stays as the person set it while the boxes show the other's values),
+// and a list whose items are actions, not values.
+enum class Reading { ScreenState, Actions };
+const struct {
+  const char* screen;
+  const char* widget;
+  Reading reading;
+  const char* why;
+} kReadings[] = {
+    {"배합설계/배합보고서·배합비 > 배합보고서(재료) / 배합보고서", "tick Check1", Reading::ScreenState,
+     "지정사항인쇄안함: a flag of the screen for its print"},
+    {"배합설계/표준표 배합 > 시방배합 산출조정 (30 ℓ) / 조 회", "list mde_Cbo", Reading::ScreenState,
+     "the series shown; choosing one runs the computation of its notes"},
+    {"생산관리 > 공정관리", "list Combo2", Reading::Actions, "its items start the batch entry or the invoice import"},
+};
+
+// Why `widget` is read so on `screen`; empty where it is not.
+QString readingOf(const QString& screen, const QString& widget, Reading reading) {
+  for (const auto& r : kReadings)
+    if (r.reading == reading && screen == QString::fromUtf8(r.screen) && widget == QString::fromUtf8(r.widget))
+      return QString::fromUtf8(r.why);
+  return {};
+}
+
 class ScreenSweep {
  public:
   ScreenSweep(QWidget* w, const QString& screen, Answering& answers, Totals& totals)
@@ -738,20 +695,6 @@ class ScreenSweep {
     return entries_.back().get();
   }
 
-  // Why a bound box is not tried, if it is not.
-  QString boundSkip(const frame::Binding& b) {
-    if (!b.bound()) return {};
-    xb::WorkArea* wa = b.area();
-    if (!wa) return QStringLiteral("its table is not open");
-    if (!wa->fieldPos(b.field)) return QStringLiteral("bound to no field of its table (%1)").arg(b.field);
-    if (wa->eof()) return QStringLiteral("no document (its table %1 stands on no row)").arg(wa->alias());
-    const QString file = wa->store().name();
-    if (!file.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive) || !QFileInfo::exists(file))
-      return QStringLiteral("not a table file (%1)").arg(wa->alias());
-    if (!reader(file)) return QStringLiteral("its table %1 is held by this workstation alone").arg(QFileInfo(file).fileName());
-    return {};
-  }
-
   void find() {
     const QList<QWidget*> all = w_->findChildren<QWidget*>();
     for (QWidget* w : all) {
@@ -759,22 +702,14 @@ class ScreenSweep {
       if (!w->isVisibleTo(w_) || w->window() != w_) continue;
       const bool enabled = w->isEnabledTo(w_) && w->isEnabled();
       if (auto* b = qobject_cast<frame::InputBox*>(w)) {
-        if (qobject_cast<QAbstractItemView*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) continue;
+        if (!app::testing::sweptBox(b, w_)) continue;
         Entry* e = add(Kind::Box, w);
         if (!e) continue;
         e->number = b->numberBox();
-        if (!enabled) e->skip = QStringLiteral("disabled");
-        else if (b->isReadOnly()) e->skip = QStringLiteral("read-only");
-        else if (ancestor<frame::DocSearch>(w)) e->skip = QStringLiteral("the document search (it finds, it writes nothing)");
-        else if (ancestor<frame::DocNumberField>(w)) e->skip = QStringLiteral("the document's number (it renumbers the document)");
-        else if (b->binding().bound()) {
-          e->skip = boundSkip(b->binding());
-          if (e->skip.isEmpty()) {
-            xb::WorkArea* wa = b->binding().area();
-            e->fields << Place{wa->store().name(), wa->recno(), wa->field(wa->fieldPos(b->binding().field)).name};
-            if (wa->field(wa->fieldPos(b->binding().field)).name.compare(QLatin1String("docuno"), Qt::CaseInsensitive) == 0)
-              e->skip = QStringLiteral("the document's number (it renumbers the document)");
-          }
+        e->skip = app::testing::boxSkip(b, enabled);
+        if (e->skip.isEmpty() && b->binding().bound()) {
+          xb::WorkArea* wa = b->binding().area();
+          e->fields << Place{wa->store().name(), wa->recno(), wa->field(wa->fieldPos(b->binding().field)).name};
         }
       } else if (auto* d = qobject_cast<frame::DateBox*>(w)) {
         Entry* e = add(Kind::Date, w);
@@ -792,13 +727,17 @@ class ScreenSweep {
         const bool lookup = ancestor<frame::HeaderLookup>(w) && ancestor<frame::HeaderLookup>(w)->codeBox() == c;
         Entry* e = add(lookup ? Kind::Lookup : Kind::Choice, w);
         if (!e) continue;
+        e->showsNoField = !readingOf(screen_, e->name, Reading::ScreenState).isEmpty();
         if (!enabled) e->skip = QStringLiteral("disabled");
+        else if (const QString why = readingOf(screen_, e->name, Reading::Actions); !why.isEmpty())
+          e->skip = QStringLiteral("a list of actions, no value: ") + why;
         else if (c->count() < 2 && !lookup) e->skip = QStringLiteral("fewer than two items to choose from");
         else if (lookup && c->count() < 2) e->skip = QStringLiteral("its code list has fewer than two entries");
       } else if (auto* t = qobject_cast<QCheckBox*>(w)) {
         if (inside(w, "frame::ButtonBar")) continue;
         Entry* e = add(Kind::Tick, w);
         if (e && !enabled) e->skip = QStringLiteral("disabled");
+        if (e) e->showsNoField = !readingOf(screen_, e->name, Reading::ScreenState).isEmpty();
         (void)t;
       } else if (auto* o = qobject_cast<QRadioButton*>(w)) {
         if (inside(w, "frame::ButtonBar")) continue;
@@ -846,46 +785,38 @@ class ScreenSweep {
       skipped(v, QStringLiteral("grid ") + grid, QStringLiteral("no rows"));
       return;
     }
-    auto* t = qobject_cast<QTableView*>(v);
-    auto* list = qobject_cast<frame::RecordList*>(v);
     auto* tm = qobject_cast<xb::TableModel*>(m);
-    for (int r = 0; r < m->rowCount(); ++r) {
-      // The record list: the document shown only (another row moves the form).
-      if (list && tm && form_ && tm->recnoAt(r) != formRow_) continue;
-      if (t && t->isRowHidden(r)) continue;
-      for (int c = 0; c < m->columnCount(); ++c) {
-        if (t && t->isColumnHidden(c)) continue;
-        const QModelIndex i = m->index(r, c);
-        if (!(m->flags(i) & Qt::ItemIsEditable) || !(m->flags(i) & Qt::ItemIsEnabled)) continue;
-        const QString heading = m->headerData(c, Qt::Horizontal).toString().simplified();
-        auto e = std::make_unique<Entry>();
-        e->kind = Kind::Cell;
-        e->widget = v;
-        e->view = v;
-        e->row = r;
-        e->column = c;
-        e->name = QStringLiteral("cell %1 r%2c%3").arg(grid).arg(r + 1).arg(c + 1) +
-                  (heading.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(heading));
-        if (!wanted(e->name)) continue;
-        if (tm) {
-          const int recno = tm->recnoAt(r);
-          const QString file = tm->area()->store().name();
-          if (!file.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive))
-            e->skip = QStringLiteral("not a table file (%1)").arg(tm->area()->alias());
-          else
-            e->fields << Place{file, recno, tm->fieldAt(c).name};
-        }
-        if (!e->fields.isEmpty()) {
-          const auto f = fieldAt(e->fields.first());
-          e->number = f && numeric(f->type);
-        } else {
-          bool ok = false;
-          const QString now = i.data(Qt::EditRole).toString().trimmed();
-          now.toDouble(&ok);
-          e->number = ok || now.isEmpty();
-        }
-        entries_.push_back(std::move(e));
+    for (const app::testing::GridCell& cell : app::testing::editableCells(v, form_ ? formRow_ : -1)) {
+      const int r = cell.row, c = cell.column;
+      const QModelIndex i = m->index(r, c);
+      const QString& heading = cell.heading;
+      auto e = std::make_unique<Entry>();
+      e->kind = Kind::Cell;
+      e->widget = v;
+      e->view = v;
+      e->row = r;
+      e->column = c;
+      e->name = QStringLiteral("cell %1 r%2c%3").arg(grid).arg(r + 1).arg(c + 1) +
+                (heading.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(heading));
+      if (!wanted(e->name)) continue;
+      if (tm) {
+        const int recno = tm->recnoAt(r);
+        const QString file = tm->area()->store().name();
+        if (!file.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive))
+          e->skip = QStringLiteral("not a table file (%1)").arg(tm->area()->alias());
+        else
+          e->fields << Place{file, recno, tm->fieldAt(c).name};
       }
+      if (!e->fields.isEmpty()) {
+        const auto f = fieldAt(e->fields.first());
+        e->number = f && numeric(f->type);
+      } else {
+        bool ok = false;
+        const QString now = i.data(Qt::EditRole).toString().trimmed();
+        now.toDouble(&ok);
+        e->number = ok || now.isEmpty();
+      }
+      entries_.push_back(std::move(e));
     }
   }
 
@@ -1382,7 +1313,7 @@ class ScreenSweep {
     if (!bound && e.kind != Kind::Lookup) {
       // What the value put in alone changed.
       const QList<Place> changed = written(before, folderFiles(folder_));
-      QList<Place> mineAt, rowAt;
+      QList<Place> mineAt, rowAt, madeAt;
       for (const Place& p : changed) {
         const bool ofRow = !formRow_ || (p.file == formFile_ && p.recno == formRow_);
         if (e.typed) {
@@ -1390,6 +1321,8 @@ class ScreenSweep {
             (ofRow || !formRow_ ? mineAt : rowAt) << p;
           else
             e.also << said(p);
+        } else if (!formRow_ && madeRow(before, p)) {
+          madeAt << p;
         } else if (ofRow) {
           mineAt << p;
         } else {
@@ -1418,11 +1351,36 @@ class ScreenSweep {
         }
         mineAt.clear();
       } else {
+        // An unbound box whose figure is worked back into readings holds it
+        // in a field only by chance (a sample of 100): a second figure must
+        // land there as well, or the box is no field's own.
+        if (e.typed && e.kind == Kind::Box && !mineAt.isEmpty()) {
+          std::optional<Typing> again;
+          hands([&] {
+            e.fields = mineAt;
+            again = typingFor(e);
+            if (!again) return;
+            pressInto(e);
+            keysOf(e, again->keys);
+          }, true);
+          if (again && w_)
+            for (const Place& p : QList<Place>(mineAt))
+              if (!same(onDisk(p), again->value) && !(fieldAt(p) && same(onDisk(p), plain(*fieldAt(p), again->value)))) {
+                mineAt.removeAll(p);
+                e.also << said(p);
+              }
+          // The first figure again, as the rounds after expect it.
+          if (again && w_ && alive(e) && !mineAt.isEmpty()) hands([&] {
+              pressInto(e);
+              keysOf(e, t->keys);
+            }, true);
+        }
         e.fields = mineAt;
       }
       if (e.fields.isEmpty()) {
         const QStringList also = e.also;
         if (!rowAt.isEmpty()) e.skip = QStringLiteral("writes another row (%1)").arg(said(rowAt.first()));
+        else if (!madeAt.isEmpty()) e.skip = QStringLiteral("makes rows, no field of one shown (%1)").arg(said(madeAt.first()));
         else if (!told.refusals.isEmpty() || !told.other.isEmpty()) e.skip = QStringLiteral("refused: %1").arg(told.all());
         else if (!also.isEmpty()) e.skip = QStringLiteral("writes no field of its own; feeds a computation (%1)").arg(also.join(QStringLiteral(", ")));
         else e.skip = QStringLiteral("writes no field (a box of the screen only, or one written at the dialog's end)");
@@ -1450,6 +1408,18 @@ class ScreenSweep {
         }
         expectNoTrouble(e, QStringLiteral("fit"), told);
         expectShown(e, QStringLiteral("fit"));
+        // A tick whose second click does not give its fields back is an
+        // action (an import, a numbering run again), not a state of them.
+        if (e.kind == Kind::Tick) {
+          back(e);
+          const QList<QVariant> again = onDisk(e.fields);
+          for (qsizetype i = 0; i < again.size() && i < e.before.size(); ++i)
+            if (!same(again[i], e.before[i])) {
+              e.skip = QStringLiteral("an action, no state: a second click leaves %1 at %2, not %3 (each click runs its step again)")
+                           .arg(said(e.fields[i]), said(again[i]), said(e.before[i]));
+              break;
+            }
+        }
         return;
       }
     }
@@ -1605,6 +1575,11 @@ class ScreenSweep {
       }, true);
       expectNoTrouble(e, t.round, after);
       if (!next) continue;
+      // The next value is one the box's own rule refuses as well.
+      if (!after.refusals.isEmpty()) {
+        v.ok = t.round + QStringLiteral(" ok (the next value %1 refused too: %2)").arg(next->keys, after.refusals.first().simplified().left(60));
+        continue;
+      }
       const QVariant got = onDisk(e.fields.first());
       if (!same(got, plain(*f, next->value)))
         fault(e, t.round, QStringLiteral("after the refusal typed %1 (no click) and left: the file holds %2").arg(next->keys, said(got)));
@@ -1635,8 +1610,23 @@ class ScreenSweep {
         for (const xb::Field& f : fs) theirs << plain(f, t->value);
     } else {
       back(e);
+      // A list that showed no item cannot be put back to none: its choice
+      // would be the item it shows, no entry.
+      if (e.kind == Kind::Choice && atAfter(e)) {
+        v.ok = round + QStringLiteral(" not tried (the list showed no item and cannot be put back to none)");
+        return;
+      }
       const QList<QVariant> base = onDisk(e.fields);
-      for (qsizetype i = 0; i < fs.size(); ++i)
+      // A list of one text field: the other chooses another of its items, as
+      // its own list gives them (the first series the list has, one with mixes).
+      if (e.kind == Kind::Choice && fs.size() == 1 && fs[0].type == xb::FieldType::Character)
+        if (auto* c = qobject_cast<QComboBox*>(e.widget.data()))
+          for (int i = 0; i < c->count() && theirs.isEmpty(); ++i) {
+            if (i == e.fromIndex || i == e.toIndex) continue;
+            const QVariant t = plain(fs[0], c->itemText(i).trimmed());
+            if (!same(t, plain(fs[0], base.value(0))) && !same(t, plain(fs[0], e.after.value(0)))) theirs << t;
+          }
+      for (qsizetype i = theirs.size(); i < fs.size(); ++i)
         theirs << otherValue(fs[i], base.value(i), e.after.value(i), 3 * e.used + int(i) + (yes ? 0 : 11));
     }
     for (const QVariant& t : theirs)
@@ -1658,6 +1648,20 @@ class ScreenSweep {
       return;
     }
     if (e.kind == Kind::Lookup && !theirs.isEmpty() && same(made.mine.value(0), theirs.value(0))) return;
+    // A value the box's own rule refuses (a code outside its list): refused
+    // with a word and nothing asked, the other's values kept.
+    if (e.typed && e.kind != Kind::Lookup && !told.refusals.isEmpty() && told.questions == 0) {
+      expectNoTrouble(e, round, told);
+      const QList<QVariant> file = onDisk(e.fields);
+      for (qsizetype i = 0; i < file.size() && i < fs.size(); ++i)
+        if (!same(file[i], plain(fs[i], theirs.value(i)))) {
+          fault(e, round, QStringLiteral("refused %1, yet %2 holds %3, not the other's %4")
+                              .arg(said(made.mine.value(i)), said(e.fields[i]), said(file[i]), said(plain(fs[i], theirs.value(i)))));
+          return;
+        }
+      v.ok = round + QStringLiteral(" refused (%1), the other's kept").arg(told.refusals.first().simplified().left(60));
+      return;
+    }
     expectNoTrouble(e, round, told, true);
     // A widget that showed the other's values before the keys has nothing to ask.
     bool showedTheirs = !made.shownAtKeys.isEmpty();
@@ -1724,6 +1728,8 @@ class ScreenSweep {
     }, false);
     if (!made.ok) return;
     expectNoTrouble(e, QStringLiteral("other field"), told);
+    // A value the box's own rule refuses: the entry's fields unchanged.
+    const bool refused = e.typed && e.kind != Kind::Lookup && !told.refusals.isEmpty();
     const QVariant got = onDisk(g);
     if (!same(got, plain(*gf, theirs))) {
       fault(e, QStringLiteral("other field"), QStringLiteral("the other stored %1 in %2; after the entry the file holds %3")
@@ -1733,14 +1739,16 @@ class ScreenSweep {
     // The entry's own fields are this one's.
     const QList<QVariant> file = onDisk(e.fields);
     const QList<xb::Field> fs = fieldsOf(e);
-    for (qsizetype i = 0; i < file.size() && i < fs.size(); ++i)
+    if (refused) v.ok = QStringLiteral("other field ok (%1; the value refused: %2)").arg(said(g), told.refusals.first().simplified().left(50));
+    for (qsizetype i = 0; i < file.size() && i < fs.size() && !refused; ++i)
       if (!same(file[i], plain(fs[i], made.mine.value(i)))) {
         fault(e, QStringLiteral("other field"), QStringLiteral("%1 holds %2, not the entered %3 (the other changed %4)")
                                                     .arg(said(e.fields[i]), said(file[i]), said(made.mine.value(i)), said(g)));
         return;
       }
-    // The widget that shows the other's field shows the file.
-    if (other->widget && other->widget != QApplication::focusWidget()) {
+    // The widget that shows the other's field shows the file (a refusal
+    // read nothing: the screen is as it was).
+    if (!refused && other->widget && other->widget != QApplication::focusWidget()) {
       const QList<QVariant> shown = shownBy(*other, {*gf});
       if (!shown.isEmpty() && shown.first().isValid() && !same(shown.first(), plain(*gf, theirs))) {
         fault(e, QStringLiteral("other field"), QStringLiteral("%1 shows %2 where the file holds %3 in %4")
@@ -1748,7 +1756,7 @@ class ScreenSweep {
         return;
       }
     }
-    v.ok = QStringLiteral("other field ok (%1)").arg(said(g));
+    if (!refused) v.ok = QStringLiteral("other field ok (%1)").arg(said(g));
   }
 
   QPointer<QWidget> w_;
@@ -1890,46 +1898,7 @@ TEST(EntrySweep, EveryWidgetThatTakesAValueIsOneEntryOfTheFrame) {
 
 const std::vector<Known>& kKnown() {
   static const std::vector<Known> rows{
-      {"골재시험 > 5mm체 잔류량 및 통과량 시험", "yes; no; other field", "*", kUnboundStep},
-      {"골재시험 > 골재 연석량 시험", "yes; no; other field", "*", kUnboundStep},
-      {"골재시험 > 골재의 안정성 시험", "fit; too wide; yes; no; other field", "box TEXT21", kUnboundStep},
-      {"골재시험 > 골재의 안정성 시험", "letters", "box TEXT21", kRefusalFocus},
-      {"골재시험 > 굵은 골재표면수 시험", "yes; no; other field", "box TEXT1; box text11; box text12; box text13", kUnboundStep},
-      {"골재시험 > 마모 감량 시험", "no", "box Text1", kOwnRule},
-      {"배합설계 > 단위수량S/A입력", "other field", "*", kOtherShown},
-      {"배합설계 > 배합근거", "fit; yes; no; other field", "cell CONMIX r1c2 (규격명)", kRecordList},
-      {"배합설계 > 배합근거", "fit; other field", "cell CONMIX r1c4 (규 격)", kRecordList},
-      {"배합설계 > 시방배합설계", "yes; no", "option Optiongroup1_2; option Optiongroup1_3", kClickStep},
-      {"배합설계/배합보고서·배합비 > 배합보고서(재료) / 배합보고서", "no", "tick Check1", kClickStep},
-      {"배합설계/배합보고서·배합비 > 배합보고서(재료) / 배합보고서", "other field", "tick Check1", kStaleBase},
-      {"배합설계/시험배합 > 물-시멘트비 산출용 혼합 시험보고서 / 물_시멘트비 시험", "fit; yes; no; other field", "cell STTEST r1c3 (기준SA); cell STTEST r1c4 (기준W)", kRecordList},
-      {"배합설계/시험배합 > 물-시멘트비 산출용 혼합 시험보고서 / 물_시멘트비 시험", "letters; too wide", "cell STTEST r1c3 (기준SA); cell STTEST r1c4 (기준W)", kRefusalFocus},
-      {"배합설계/표준표 배합 > 배합설계자료 입력", "yes; no", "list mda_Cbo", kChoiceStep},
-      {"배합설계/표준표 배합 > 시방배합 산출조정 (30 ℓ) / 조 회", "fit; yes; no; other field", "box TGK1; box TGK2; box TGK3; box TGK4", kOwnRule},
-      {"배합설계/표준표 배합 > 시방배합 산출조정 (30 ℓ) / 조 회", "yes", "box TGK2; box TGK3; box TGK4", kAskedTwice},
-      {"배합설계/표준표 배합 > 시방배합 산출조정 (30 ℓ) / 조 회", "other field", "box TGK1; box TGK2; box TGK3; box TGK4", kStaleBase},
-      {"배합설계/표준표 배합 > 할증계수입력", "yes; no", "list Combo1", kChoiceStep},
-      {"배합설계/표준표 배합 > 할증계수입력 / 혼화재입력", "yes; no", "list Combo1", kChoiceStep},
-      {"생산관리 > 공정관리", "yes; no; other field", "list Combo2", kChoiceStep},
-      {"생산관리 > 공정관리", "fit; yes; no; other field", "cell GONGJUNG r1c3 (납 품 처)", kRecordList},
-      {"생산관리 > 생산일보/월보", "yes", "cell SENGSAN r1c3 (규 격 명)", kRecordList},
-      {"생산관리 > 현장배합보고서1", "yes", "list 표면수보정", kChoiceStep},
-      {"생산관리 > 현장배합보고서1", "no; other field", "list mda_Cbo", kMixPicker},
-      {"생산관리 > 현장배합보고서1", "letters", "box 순번", kMixPicker},
-      {"시멘트·혼화제·물 > 고로슬래그 미분말 검사성적서", "yes; no; other field", "box 구분", kOwnRule},
-      {"시멘트·혼화제·물 > 고로슬래그 미분말 검사성적서", "letters; too wide", "box 구분", kRefusalFocus},
-      {"시멘트·혼화제·물 > 고로슬래그 미분말 시험성적서", "yes; no; other field", "box 구분", kOwnRule},
-      {"시멘트·혼화제·물 > 고로슬래그 미분말 시험성적서", "yes", "box 구분", kBoxStep},
-      {"시멘트·혼화제·물 > 고로슬래그 미분말 시험성적서", "letters; too wide", "box 구분", kRefusalFocus},
-      {"시멘트·혼화제·물 > 플라이애시 인수검사 성적서", "no", "list Combo1", kChoiceStep},
-      {"시멘트·혼화제·물 > 혼화제 인수검사", "yes; other field", "box 혼화제규격; box 혼화제종류", kOwnRule},
-      {"시멘트·혼화제·물 > 혼화제 인수검사", "letters; too wide", "box 혼화제규격; box 혼화제종류", kRefusalFocus},
-      {"제품검사 > 제품검사 성적서", "no", "tick Check8", kClickStep},
-      {"제품검사 > 제품검사 성적서(3회) / 제품검사 성적서", "no", "tick Check4; tick Check6", kClickStep},
-      {"제품검사 > 제품검사 성적서(로컬) / Quorlan(주)", "no", "tick Check4", kClickStep},
-      {"제품검사 > 제품검사 성적서(로컬) / Quorlan(주)", "yes; no; other field", "tick Check5", kClickStep},
-      {"콘크리트시험 > 콘크리트 물씻기 시험성적서", "other field", "box 오차1; box 오차2; box 오차3; box 오차4", kOwnRule},
-      {"콘크리트시험 > 콘크리트 물씻기 시험성적서", "other field", "box 오차1; box 오차2; box 오차3; box 오차4", kStaleBase},
+      {"생산관리 > 현장배합보고서1", "other field", "list mda_Cbo", kMixPicker},
   };
   return rows;
 }

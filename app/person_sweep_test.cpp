@@ -81,16 +81,6 @@ const QString kAsk = QStringLiteral("저장 확인");
 // Faults the sweep finds that are being mended elsewhere: told, not failed.
 // (form, the kind of entry as the fault names it, or its start)
 const QList<std::pair<QString, QString>> kKnown{
-    // The import ticks as one entry: their values stay where the sweep's
-    // untouched round expects the blank it began with.
-    {"RCHK", "tick Check8"},
-    {"RCHK2", "tick Check4"},
-    {"RCHK3", "tick Check4"},
-    // The mix designation written by the form's step next to the typed one.
-    {"CONMIX", "text 규격명"},
-    {"CONMIX", "deleted elsewhere"},
-    // 슬럼프이상 met by the supplier's name as one entry with its code.
-    {"AIR", "untouched number 슬럼프이상"},
 };
 
 bool known(const QString& form, const QString& kind) {
@@ -890,6 +880,20 @@ class FormTrial {
       auto k = std::make_unique<ClickKind>();
       k->off = onDisk(copy, at.recno, at.field);
       k->on = onDisk(at.file, at.recno, at.field);
+      // A tick whose second click does not give its field back is an action
+      // (an import run again), no state of the field: no tick of it.
+      if (qobject_cast<QCheckBox*>(b)) {
+        {
+          Hands again({clickStep([p]() -> QWidget* { return p; }, [](QWidget* w) { return w->rect().center(); })}, true);
+          again.run();
+        }
+        if (!f_ || !p) return;
+        if (!same(onDisk(at.file, at.recno, at.field), k->off)) {
+          std::printf("  skipped %s %s: an action, no state (a second click leaves %s at %s)\n", qPrintable(kind),
+                      qPrintable(b->objectName()), qPrintable(at.field), qPrintable(said(onDisk(at.file, at.recno, at.field))));
+          continue;
+        }
+      }
       k->back = back;
       add(std::move(k), kind, b, at, fd);
       return;
@@ -1048,6 +1052,22 @@ class FormTrial {
     if (!f_ || !a.alive() || !b.alive()) return;
     const QString kind = QStringLiteral("untouched %1 by %2").arg(b.name, a.name);
     std::printf("  %s\n", qPrintable(kind));
+    // A box that a click fills as the screen's own command (a nominal value
+    // set at the press) is passed through by Tab alone; the click, with
+    // nobody else at work, shows which.
+    bool clickFills = false;
+    if (b.pressFirst()) {
+      const QVariant was = onDisk(b.at.file, b.at.recno, b.at.field);
+      clickIn(b.widget);
+      {
+        Hands h({keyStep(Qt::Key_Tab)}, true);
+        h.run();
+      }
+      if (!f_ || !a.alive() || !b.alive()) return;
+      clickFills = !same(onDisk(b.at.file, b.at.recno, b.at.field), was);
+      if (clickFills)
+        std::printf("  %s: a click into it fills it as the screen's own command; passed by Tab\n", qPrintable(b.name));
+    }
     const QVariant theirs = b.theirs(8);
     otherWrites(b.at.file, b.at.recno, b.at.field, theirs);
     if (a.pressFirst()) {
@@ -1062,7 +1082,7 @@ class FormTrial {
       Hands h(a.steps(7, mine), false);
       h.run();
     }
-    if (f_ && b.alive() && b.pressFirst()) {
+    if (f_ && b.alive() && b.pressFirst() && !clickFills) {
       clickIn(b.widget);
       Hands h({keyStep(Qt::Key_Tab)}, false);
       h.run();
@@ -1110,6 +1130,30 @@ class FormTrial {
     for (const Seen& s : told)
       if (s.text == shell::deletedDocumentText()) ++deletions;
     if (deletions != 1) fault(kind, QStringLiteral("told %1 times").arg(deletions));
+    // Showing the live document recalculates it and commits, as any showing
+    // does: what that writes is the form's. The keys' digits are nowhere,
+    // and the deleted row is as the other left it.
+    const QByteArray mid = fileRows(file);
+    {
+      const auto t = xb::DbfTable::open(file);
+      int width = 1;
+      for (const xb::Field& fd : t->fields()) width += fd.width;
+      for (qsizetype row = 0; width > 1 && row * width < mid.size(); ++row) {
+        const QByteArray now = mid.mid(row * width, width), was = before.mid(row * width, width);
+        if (now == was) continue;
+        if (row + 1 == doomed) {
+          fault(kind, QStringLiteral("the keys changed the deleted row %1").arg(doomed));
+          continue;
+        }
+        int off = 1;
+        for (const xb::Field& fd : t->fields()) {
+          const QByteArray a = now.mid(off, fd.width), b = was.mid(off, fd.width);
+          if (a != b && a.contains("89"))
+            fault(kind, QStringLiteral("the keys reached row %1, %2 (\"%3\")").arg(row + 1).arg(fd.name, QString::fromLatin1(a.trimmed())));
+          off += fd.width;
+        }
+      }
+    }
     // More keys, as a person goes on typing: an entry of the live document
     // shown now, in its first box, which the form gave the focus; they
     // change nothing else.
@@ -1151,7 +1195,7 @@ class FormTrial {
       if (at + firstWidth <= rows.size()) rows.replace(at, firstWidth, QByteArray(firstWidth, ' '));
       return rows;
     };
-    if (const QByteArray after = unlessFirstBox(fileRows(file)), was = unlessFirstBox(before); after != was) {
+    if (const QByteArray after = unlessFirstBox(fileRows(file)), was = unlessFirstBox(mid); after != was) {
       qsizetype at = 0;
       while (at < was.size() && at < after.size() && was[at] == after[at]) ++at;
       auto t = xb::DbfTable::open(file);

@@ -717,9 +717,11 @@ InputBox::Outcome InputBox::commitTyped(RowSnapshot& before) {
   // A box with no field to write into is judged all the same.
   if (!wa || !pos) {
     const Refusal r = check(text());
-    if (r == Refusal::None) return Outcome::Written;
+    const QString word = r == Refusal::None ? ruleRefusal(text()) : QString();
+    if (r == Refusal::None && word.isEmpty()) return Outcome::Written;
     setText(keptText_);
-    tell(r);
+    if (r != Refusal::None) tell(r);
+    else ui::message(word, QString(), ui::Icon::Warning);
     return Outcome::Refused;
   }
   if (wa->eof()) return Outcome::Nothing;
@@ -742,6 +744,11 @@ InputBox::Outcome InputBox::commitTyped(RowSnapshot& before) {
     tell(r);
     return Outcome::Refused;
   }
+  if (const QString word = ruleRefusal(text()); !word.isEmpty()) {
+    showStored();
+    ui::message(word, QString(), ui::Icon::Warning);
+    return Outcome::Refused;
+  }
   before = snapshotRow(*wa);
   before.entered = entersAtOnce(*this, *wa);
   const xb::Value typed = xb::fitValue(wa->field(pos), typedValue(wa->field(pos)));
@@ -758,10 +765,16 @@ InputBox::Outcome InputBox::commitTyped(RowSnapshot& before) {
 }
 
 void InputBox::setValue(const QString& t) {
-  setText(t);
-  edited_ = false;
   const int point = int(t.trimmed().indexOf(QLatin1Char('.')));
   formDecimals_ = point >= 0 && numberShape(t) ? int(t.trimmed().size()) - point - 1 : 0;
+  // A number the form puts into a box of no field shows through the box's
+  // mask, as a field's value does: its places and separators, and places
+  // beyond the mask's too, so that nothing the form wrote is hidden.
+  if (!binding_.bound() && validator_ && validator_->numeric() && !t.trimmed().isEmpty() && numberShape(bare(t)))
+    setText(drawNumber(num::val(bare(t)), qMax(validator_->decimals(), formDecimals_), validator_->grouped()));
+  else
+    setText(t);
+  edited_ = false;
   writeBack();
 }
 

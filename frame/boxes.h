@@ -102,6 +102,11 @@ class InputBox : public QLineEdit {
   // A box over a text field, or over none, that holds a number (the form
   // computes from it): a number box all the same.
   void setHoldsNumber(bool on) { holdsNumber_ = on; }
+  // A form's own rule over what the box takes (a kind among a few codes):
+  // the word refusing `typed`, empty where it fits. Judged with the box's
+  // own checks when it is left, before anything is written.
+  void setRule(std::function<QString(const QString& typed)> rule) { rule_ = std::move(rule); }
+  QString ruleRefusal(const QString& typed) const { return rule_ ? rule_(typed) : QString(); }
   // The editor of a grid cell over `f`: a number box for the field's width;
   // the grid judges the value when the cell is left.
   void setCellField(const xb::Field& f);
@@ -220,6 +225,7 @@ class InputBox : public QLineEdit {
   bool holdsNumber_ = false;
   // Typed or pasted into since it was entered or shown.
   bool edited_ = false;
+  std::function<QString(const QString&)> rule_;
   // Given the focus back after a refusal: a click into it is an entry again
   // (what it shows selected), as when it was first clicked into.
   bool reentered_ = false;

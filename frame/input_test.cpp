@@ -320,6 +320,29 @@ TEST(NumberBoxes, ATextBoxTakesLettersAndCodeStillWritesWhatItIsGiven) {
   EXPECT_TRUE(answers.seen().isEmpty());
 }
 
+// A number the form puts into a box of no field is shown through the box's
+// mask, as a field's value is; a text, or nothing, stays as given.
+TEST(NumberBoxes, ANumberTheFormPutsIntoABoxOfNoFieldShowsThroughItsMask) {
+  struct Case {
+    const char* mask;
+    const char* given;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"999.9", "0", "0.0"},      {"999.9", "96.2", "96.2"}, {"999.9", "12.345", "12.345"},
+      {"9,999", "1234", "1,234"}, {"9,999", "1,234", "1,234"}, {"999.9", "", ""},
+      {"9.99", "2.6", "2.60"},    {"", "0", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mask) + " <- " + c.given);
+    frame::InputBox b;
+    b.setMask(QString::fromLatin1(c.mask));
+    b.setValue(QString::fromLatin1(c.given));
+    EXPECT_EQ(b.text(), QString::fromLatin1(c.shown));
+    EXPECT_DOUBLE_EQ(b.number(), QString::fromLatin1(c.shown).remove(u',').toDouble());
+  }
+}
+
 // A result the window-less print computes too wide for its field is named
 // by the box that shows it on its form, though the form is not on view.
 TEST(NumberBoxes, AResultOfAFormNotShownIsNamedByItsBox) {

@@ -823,8 +823,10 @@ LotNumberBox::LotNumberBox(BaseForm& form, QWidget* parent, Kind kind) : QWidget
   setObjectName(QStringLiteral("로트번호"));
   auto* lay = new QHBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new QLabel(QStringLiteral("로트 번호"), this));
+  auto* caption = new QLabel(QStringLiteral("로트 번호"), this);
+  lay->addWidget(caption);
   box_ = new InputBox(this);
+  caption->setBuddy(box_);
   box_->setObjectName(QStringLiteral("로트번호"));
   box_->setToolTip(QStringLiteral("여기를 클릭 하면 로트번호에 대한 자료가 표시 됩니다.!!!"));
   box_->setBinding(form.bindingOf(QStringLiteral("TNO")));
@@ -860,7 +862,7 @@ void LotNumberBox::doubleClick() {
       values.push_back({doc.field(pos).name, lots->get(QString::fromLatin1(field)), doc.get(pos)});
     }
   rt.g().set(QStringLiteral("현레코드위치"), doc.recno());
-  if (!values.isEmpty() && enterValues(*box_, doc, QStringLiteral("로트 번호"), values) == CellEntry::Gone) return;
+  if (!values.isEmpty() && enterValues(*box_, doc, boxCaption(*box_), values) == CellEntry::Gone) return;
   rt.session().select(1);
   form_.refreshForm();
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QScrollBar>
 #include <QTimer>
 
 #include <QFocusEvent>
@@ -193,7 +194,8 @@ Qt::ItemFlags RecordListModel::flags(const QModelIndex& index) const {
   // The number is changed in the number box (which keeps numbers apart) and
   // a date in a date box; typing over a cell of the list changes neither.
   if (!pos || c.field.compare(QStringLiteral("docuno"), Qt::CaseInsensitive) == 0 ||
-      area()->field(pos).type == xb::FieldType::Date || area()->field(pos).type == xb::FieldType::DateTime)
+      area()->field(pos).type == xb::FieldType::Date || area()->field(pos).type == xb::FieldType::DateTime ||
+      computed_.contains(c.field, Qt::CaseInsensitive))
     f &= ~Qt::ItemIsEditable;
   if (c.tick) f = (f & ~Qt::ItemIsEditable) | Qt::ItemIsUserCheckable;
   return f;
@@ -214,6 +216,11 @@ RecordList::RecordList(BaseForm& form, QWidget* parent) : QTableView(parent), fo
 
 RecordList::~RecordList() {
   if (library_) publics_->set("work", 0);
+}
+
+void RecordList::setComputedFields(const QStringList& fields) {
+  computed_ = fields;
+  if (model_) model_->setComputedFields(fields);
 }
 
 QList<ListColumn> RecordList::columns() const { return model_ ? model_->listColumns() : QList<ListColumn>{}; }
@@ -244,6 +251,7 @@ void RecordList::setup() {
     if (onTick) onTick();
   };
   next->onEntry = [this](const QModelIndex& at, const QVariant& typed) { return enterCell(at, typed); };
+  next->setComputedFields(computed_);
   setModel(next.get());
   model_ = std::move(next);
   for (int i = 0; i < model_->listColumns().size(); ++i) {
@@ -315,8 +323,13 @@ void RecordList::selectCurrent(int column) {
   const int col = column >= 0 ? column : currentIndex().isValid() ? currentIndex().column() : 0;
   const bool was = loading_;
   loading_ = true;
+  // Only the row is brought into view: the list never moves sideways under
+  // the pointer, so that a press whose focus stepped the list lands on the
+  // cell it was aimed at.
+  const int across = horizontalScrollBar()->value();
   setCurrentIndex(model_->index(row, col));
   scrollTo(model_->index(row, col));
+  horizontalScrollBar()->setValue(across);
   loading_ = was;
 }
 
@@ -541,6 +554,7 @@ void RecordList::setupEarlier() {
   loading_ = true;
   auto next = std::make_unique<RecordListModel>(&wa, libraryListColumns(preset_, form_.finame(), fields), this);
   next->onEntry = [this](const QModelIndex& at, const QVariant& typed) { return enterCell(at, typed); };
+  next->setComputedFields(computed_);
   setModel(next.get());
   model_ = std::move(next);
   for (int i = 0; i < model_->listColumns().size(); ++i) setColumnWidth(i, model_->listColumns()[i].width);

@@ -65,6 +65,9 @@ class RecordListModel : public xb::TableModel {
   // cell's field is replaced in the row).
   std::function<bool(const QModelIndex& at, const QVariant& typed)> onEntry;
   const QList<ListColumn>& listColumns() const { return columns_; }
+  // Fields the form's recalculation gives their own value, whatever is typed:
+  // their cells take no typing.
+  void setComputedFields(const QStringList& fields) { computed_ = fields; }
   // The earlier lists' sort-column mark: the column's background, its
   // heading's text colour, and bold for both.
   void setColumnLook(int column, const QColor& background, const QColor& headerText, bool bold);
@@ -75,6 +78,7 @@ class RecordListModel : public xb::TableModel {
     bool bold = false;
   };
   QList<ListColumn> columns_;
+  QStringList computed_;
   QList<Look> looks_;  // empty: the current list's colours
   int highlight_ = 0;
 };
@@ -131,6 +135,10 @@ class RecordList : public QTableView {
   // A click on a tick column's box, after the row step to its row.
   std::function<void()> onTick;
   Library library() const { return preset_; }
+  // Fields the form's recalculation replaces from elsewhere whenever a cell
+  // is left (a copy of another document's value): their cells take no
+  // typing, in this setup and the next ones.
+  void setComputedFields(const QStringList& fields);
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
@@ -165,6 +173,7 @@ class RecordList : public QTableView {
   bool library_ = false;
   Library preset_ = Library::Current;
   QList<ListColumn> fixed_;
+  QStringList computed_;
   bool keepDocument_ = false;
   std::unique_ptr<ColumnMarks> marks_;
   vars::Registry* publics_;  // outlives the form, as the run time does

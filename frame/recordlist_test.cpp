@@ -14,6 +14,7 @@ QT_END_NAMESPACE
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 
 #include "frame/lookups.h"
@@ -194,6 +195,31 @@ TEST(RecordListTwoWorkstations, AnotherFieldOfTheRowStaysTheOthers) {
   EXPECT_EQ(f->findChild<frame::HeaderLookup*>(QStringLiteral("납품처"))->nameBox()->text(), QStringLiteral("MINE"));
   // Typed again as it shows: nothing to enter.
   clickCell(list, QStringLiteral("nap"));
+  typeKeys(QStringLiteral("MINE"));
+  EXPECT_EQ(p.onDisk("nap"), QStringLiteral("MINE"));
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+}
+
+// A list narrower than its columns, scrolled to its last one: a click into
+// that column's cell from a box of the form lands on it, though the click's
+// focus steps the list and reads its rows anew, and the keys go into it.
+TEST(RecordList, AClickFromABoxLandsOnTheCellAimedAt) {
+  ListPlant p;
+  auto f = shell::testing::openShown<SampleForm>(p);
+  QApplication::processEvents();
+  frame::RecordList& list = *f->recordList();
+  list.setFixedWidth(list.columnWidth(0) + 40);
+  QApplication::processEvents();
+  const QModelIndex at = list.model()->index(list.listModel()->currentRow(), columnOf(list, QStringLiteral("nap")));
+  list.scrollTo(at);
+  ASSERT_GT(list.horizontalScrollBar()->value(), 0);
+  frame::InputBox* box = f->box(QStringLiteral("질량전"));
+  box->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  ui::ScriptedAnswers answers;
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(at).center());
+  QTest::qWait(20);
+  EXPECT_EQ(list.currentIndex(), at);
   typeKeys(QStringLiteral("MINE"));
   EXPECT_EQ(p.onDisk("nap"), QStringLiteral("MINE"));
   for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();

@@ -139,6 +139,17 @@ void ConmixForm::화면계산표시() {
   if (!doc) return;
   table();
   if (doc->eof()) return;
+  // However the recalculation ends (the browse closed on no mix included),
+  // the document was shown with the designation its row holds then.
+  struct Shown {
+    ConmixForm& f;
+    ~Shown() {
+      xb::WorkArea* d = f.tableOrNull();
+      if (!d || d->eof()) return;
+      f.shownDoc_ = d->recno();
+      f.shownType_ = d->get("TYPE").toString().trimmed();
+    }
+  } shown{*this};
   shell::Runtime& r = rt();
   vars::Registry& g = r.g();
   // 1, 2
@@ -187,11 +198,24 @@ void ConmixForm::화면계산표시() {
   const double hc = md->get("HCGD").toDouble(), sslmp = md->get("SLMP").toDouble();
   const QString type = md->get("TYPE").toString();
   doc = &table();
+  // A designation typed over (here or at another workstation) since this
+  // document was shown stays until another document or another mix is
+  // shown: the list taking the focus as the box or its cell is left, or the
+  // next look at the same document, is no new showing of its mix.
+  const QString mixKey = series + QLatin1Char('/') + num::str(md->get("CODE").toDouble(), 6).trimmed();
+  if (doc->recno() != shownDoc_) {
+    typedOver_ = false;
+  } else if (doc->get("TYPE").toString().trimmed() != shownType_) {
+    typedOver_ = true;
+    typedMix_ = mixKey;
+  } else if (typedMix_ != mixKey) {
+    typedOver_ = false;
+  }
   doc->replace("SNO", md->get("CODE"));
   doc->replace("GMAX", ggm);
   doc->replace("HCGD", hc);
   doc->replace("SLMP", sslmp);
-  doc->replace("TYPE", type);
+  if (!typedOver_) doc->replace("TYPE", type);
   shell::reportCommit(r, 1, doc->tableUpdate(false));
   // 6-8. the calculation, its problems into the log only
   {

@@ -45,6 +45,12 @@ class ConmixForm : public frame::BaseForm {
   Derivation derivation_;
   Basics basics_;
   SheetInput sheet_;
+  // The document the last recalculation showed, and the designation it left there.
+  int shownDoc_ = 0;
+  QString shownType_;
+  // That designation was typed over, while the document showed this mix.
+  bool typedOver_ = false;
+  QString typedMix_;
 };
 
 }  // namespace mix

@@ -1,5 +1,12 @@
 #include "mix/conmix_form.h"
 
+#include <QString>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+QT_END_NAMESPACE
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,14 +14,19 @@
 #include <QPushButton>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include "frame/buttonbar.h"
 #include "frame/mixbrow.h"
+#include "frame/recordlist.h"
 #include "mix/plant_fixture.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
+#include "platform/xbase/workarea.h"
+#include "platform/xbase/workstation_testing.h"
 
 namespace mix {
 namespace {
@@ -245,6 +257,142 @@ TEST(Conmix, TheFirstDocumentsSeriesIsInTheFileAsTheBoxShowsIt) {
     const int recno = f->table().recno();
     EXPECT_EQ(f->picker()->series()->currentText(), QStringLiteral("1"));
     EXPECT_EQ(field(p, "CONMIX", "MSX", recno).toString().trimmed(), QStringLiteral("1"));
+  }
+}
+
+}  // namespace
+}  // namespace mix
+
+namespace mix {
+namespace {
+
+// ---- the designation typed over, two workstations at one document ----
+
+// Two documents of the series' two mixes, the second shown.
+struct DesignationPlant : ConmixPlant {
+  DesignationPlant() {
+    addDocument(*this, "2026122601", "1", 1);
+    addDocument(*this, "2026122602", "1", 2);
+  }
+  QString type(int recno = 2) { return field(*this, "CONMIX", "TYPE", recno).toString().trimmed(); }
+  // The other workstation, in a process of its own, stores a designation.
+  void otherStores(const QString& type, int recno = 2) {
+    const QString path = xb::Container::open(kdbf()).tablePath("CONMIX");
+    const pid_t pid = xb::testing::spawn([path, type, recno] {
+      xb::Session other;
+      xb::WorkArea& wa = other.use(path, "conmix", 1);
+      wa.go(recno);
+      wa.replaceFields({{"type", type}});
+      other.closeAll();
+      return 0;
+    });
+    ASSERT_EQ(xb::testing::waitFor(pid), 0);
+  }
+};
+
+struct Asked {
+  ui::Answer answer = ui::Answer::Yes;
+  QList<ui::Message> seen;
+  ui::ScriptedAnswers script{[this](const ui::Message& m) {
+    seen << m;
+    return answer;
+  }};
+};
+
+// The keys one at a time to the widget that has the focus; then the box is
+// left by Tab (into the list), a cell by Return and a click on the
+// document's number cell.
+void typeAndLeave(ConmixForm& f, const QString& text, bool cell) {
+  for (QChar c : text) {
+    QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QTest::qWait(5);
+  }
+  QTest::keyClick(QApplication::focusWidget(), cell ? Qt::Key_Return : Qt::Key_Tab);
+  QTest::qWait(20);
+  if (cell) {
+    frame::RecordList& list = *f.recordList();
+    const QModelIndex number = list.model()->index(list.listModel()->currentRow(), 0);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(number).center());
+    QTest::qWait(20);
+  }
+  QApplication::processEvents();
+}
+
+// Where the designation is typed: the picker's box, or one of the list's
+// two designation columns of the document shown.
+enum class Into { Box, ListName, ListSpec };
+
+void startTyping(ConmixForm& f, Into into) {
+  if (into == Into::Box) {
+    frame::InputBox* box = f.picker()->designation();
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    return;
+  }
+  frame::RecordList& list = *f.recordList();
+  const QModelIndex at = list.model()->index(list.listModel()->currentRow(), into == Into::ListName ? 1 : 3);
+  list.setFocus(Qt::MouseFocusReason);
+  list.setCurrentIndex(at);
+  static_cast<QAbstractItemView&>(list).edit(at);
+  QApplication::processEvents();
+  if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget())) e->selectAll();
+}
+
+// A designation typed over stays while the document shows the same mix:
+// the list taking the focus, or another of its cells, as the box or the
+// cell is left recalculates the document and keeps it; one question where the
+// other workstation changed it first, its answer in the file and on screen.
+// Showing another document and this one again gives it its mix's again.
+TEST(ConmixTwoWorkstations, ATypedDesignationIsOneEntryAndStaysWhileItsMixIsShown) {
+  struct Case {
+    const char* what;
+    Into into;
+    const char* theirs;  // empty: nobody else
+    ui::Answer answer;
+    const char* stored;
+  };
+  const QList<Case> cases{
+      {"box, nobody else", Into::Box, "", ui::Answer::Yes, "QA"},
+      {"box, 예", Into::Box, "WX", ui::Answer::Yes, "QA"},
+      {"box, 아니오", Into::Box, "WX", ui::Answer::No, "WX"},
+      {"list 규격명, nobody else", Into::ListName, "", ui::Answer::Yes, "QA"},
+      {"list 규격명, 아니오", Into::ListName, "WX", ui::Answer::No, "WX"},
+      {"list 규격, 예", Into::ListSpec, "WX", ui::Answer::Yes, "QA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesignationPlant p;
+    auto f = open(p);
+    frame::RecordList& list = *f->recordList();
+    // Shown once more, the document holds its mix's designation as rebuilt.
+    auto showAgain = [&] {
+      list.setCurrentIndex(list.model()->index(0, 0));
+      list.setCurrentIndex(list.model()->index(1, 0));
+      QApplication::processEvents();
+    };
+    showAgain();
+    ASSERT_EQ(f->table().recno(), 2);
+    const QString mixType = p.type();
+    ASSERT_FALSE(mixType.isEmpty());
+    startTyping(*f, c.into);
+    if (*c.theirs) p.otherStores(QString::fromUtf8(c.theirs));
+    Asked asked;
+    asked.answer = c.answer;
+    typeAndLeave(*f, QStringLiteral("QA"), c.into != Into::Box);
+    EXPECT_EQ(asked.seen.size(), *c.theirs ? 1 : 0);
+    for (const ui::Message& m : asked.seen) EXPECT_TRUE(m.text.contains(QStringLiteral("바꾸었습니다"))) << m.text.toStdString();
+    EXPECT_EQ(p.type(), QString::fromUtf8(c.stored));
+    EXPECT_EQ(f->picker()->designation()->text().trimmed(), QString::fromUtf8(c.stored));
+    // Looked at again: the same document, the same mix.
+    f->화면계산표시();
+    QApplication::processEvents();
+    EXPECT_EQ(p.type(), QString::fromUtf8(c.stored));
+    EXPECT_EQ(asked.seen.size(), *c.theirs ? 1 : 0);
+    // Another document shown, then this one: its mix's designation again.
+    showAgain();
+    EXPECT_EQ(f->table().recno(), 2);
+    EXPECT_EQ(p.type(), mixType);
+    EXPECT_EQ(f->picker()->designation()->text().trimmed(), mixType);
   }
 }
 

@@ -161,6 +161,18 @@ Locked save_value(shell::Runtime& rt, const QString& series, int k, const BandLi
   return Locked::Done;
 }
 
+BandLine readLine(shell::Runtime& rt, const QString& series, int k) {
+  xb::WorkArea& wa = mixdata(rt);
+  BandLine line{};
+  const QList<xb::Row> rows = storedRows(wa, series);
+  if (k < 1 || k > rows.size()) return line;
+  for (int i = 0; i < 9; ++i) {
+    const int f = wa.fieldPos(bandFields()[i]);
+    line[i] = f ? rows[k - 1].values[f - 1].toDouble() : 0;
+  }
+  return line;
+}
+
 Corrections readCorrections(shell::Runtime& rt, const QString& series, int k) {
   xb::WorkArea& wa = mixdata(rt);
   Corrections c{};

@@ -53,6 +53,8 @@ using BoxOf = std::function<QWidget*(int)>;
 // file has it.
 Locked save_value(shell::Runtime& rt, const QString& series, int k, const BandLine& line, BandLine& shown,
                   const BoxOf& boxOf = nullptr);
+// The band values of committed row k; zeros when the series is shorter.
+BandLine readLine(shell::Runtime& rt, const QString& series, int k);
 // disp_보정값: the corrections of committed row k; zeros when the series is shorter.
 Corrections readCorrections(shell::Runtime& rt, const QString& series, int k);
 // save_보정값: the panel into row k of the series, as save_value does.

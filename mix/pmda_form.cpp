@@ -234,8 +234,12 @@ void PmdaForm::lineLeft(int k) {
   for (int i = 0; i < 9; ++i) line[i] = box(bandBoxes()[i], k)->number();
   // Only what the user changed is written; the line then shows the row.
   if (save_value(rt_, series_, k, line, shownLines_[k - 1], [this, k](int i) { return box(bandBoxes()[i], k); }) ==
-      Locked::Done)
+      Locked::Done) {
     showLine(k);
+    // The panel shows the same row: another workstation's corrections
+    // written since show with it.
+    if (REC_POS == k) showPanel(k);
+  }
 }
 
 void PmdaForm::panelLeft() {
@@ -243,6 +247,12 @@ void PmdaForm::panelLeft() {
   for (int i = 0; i < 13; ++i) c[i] = box(panelBoxes()[i])->number();
   saveCorrections(rt_, series_, REC_POS, c, shownPanel_, [this](int i) { return box(panelBoxes()[i]); });
   showPanelValues();
+  // The panel's row is also a line of the band table: it shows the row as
+  // the file holds it, another workstation's band values included.
+  if (REC_POS >= 1 && REC_POS <= 4) {
+    shownLines_[REC_POS - 1] = readLine(rt_, series_, REC_POS);
+    showLine(REC_POS);
+  }
 }
 
 void PmdaForm::closeEvent(QCloseEvent* e) {

@@ -236,6 +236,41 @@ TEST(Pmda, ThePanelKeepsAnothersCorrectionTheUserDidNotChange) {
   EXPECT_EQ(f->box("arwa")->text(), QStringLiteral("3.0"));
 }
 
+// A line of the band table and the panel show one row: after an entry in
+// either, the other shows what another workstation stored in that row since.
+TEST(Pmda, AnEntryShowsAnothersValueOfTheSameRowInTheLineAndThePanel) {
+  struct Case {
+    const char* what;
+    const char* typedBox;  // a line box (with the row's number) or a panel box
+    const char* otherField;
+    double theirs;
+    const char* shownBox;
+    const char* shows;
+  } cases[] = {
+      {"panel, then the line", "arwa", "SIZE", 40, "골재4", "40"},
+      {"panel, then the line's W/C", "fmsa", "PWC", 52.5, "wc4", "52.5"},
+      {"line, then the panel", "wc4", "MUL", 2.5, "wcsa", "2.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MixPlant p;
+    for (int i = 0; i < 4; ++i) addBand(p, "3", 25, 10 * i, 10 * i + 10);
+    auto f = open(p, "3");
+    f->show();
+    ASSERT_EQ(f->REC_POS, 4);
+    otherWrites(p, "3", 4, c.otherField, c.theirs);
+    ui::ScriptedAnswers answers;
+    f->box(QString::fromUtf8(c.typedBox))->setText("1.5");
+    if (QString::fromUtf8(c.typedBox).endsWith(u'4'))
+      f->lineLeft(4);
+    else
+      f->panelLeft();
+    EXPECT_TRUE(answers.seen().isEmpty());
+    EXPECT_EQ(f->box(QString::fromUtf8(c.shownBox))->text(), QString::fromUtf8(c.shows));
+    EXPECT_EQ(stored(p, "3", {QString::fromLatin1(c.otherField)}).rows[3], QVariantList{c.theirs});
+  }
+}
+
 TEST(Pmda, YunInput1CopiesTheRowItStandsOnAndPastTheEndAppendsABlank) {
   MixPlant p;
   xb::WorkArea& wa = p.area(55);

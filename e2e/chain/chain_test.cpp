@@ -209,7 +209,7 @@ void gradingIntoAcceptanceAndLog(ChainPlant& p) {
       EXPECT_DOUBLE_EQ(p.number("GRADE25", "JR" + QString::number(k)), kCoarse[k - 1]) << "JR" << k;
     // Passing on the limited sieves: 40 mm 100, 25 mm 6250/6500 = 96.2,
     // 13 mm 2250/6500 = 34.6, 5 mm 150/6500 = 2.3, 2.5 mm 50/6500 = 0.8.
-    const QStringList passing{"0", "100.0", "96.2", "0", "34.6", "0", "2.3", "0.8", "0"};
+    const QStringList passing{"0.0", "100.0", "96.2", "0.0", "34.6", "0.0", "2.3", "0.8", "0.0"};
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(shownPassing(*f, k), passing[k - 1]) << "coarse row " << k;
     // The report's modulus of a 25 mm kind: retained 40 mm 0, 5 mm 97.7,
     // 2.5 mm 99.2, the unlimited 20 and 10 mm at the sieve above (25 mm

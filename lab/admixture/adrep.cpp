@@ -77,6 +77,11 @@ QString setTimeText(double d) {
   return num::str(double(s / 60), 3, 0) + ":" + QString::number(s % 60).rightJustified(2, u'0');
 }
 
+bool adrepCodeAccepted(const QString& typed) {
+  const QString t = typed.trimmed();
+  return t == QLatin1String("1") || t == QLatin1String("2") || t == QLatin1String("3");
+}
+
 AdrepResult adrep(const AdrepInput& in, const Words& w) {
   AdrepResult r;
   // The designation the mix pick writes: strength in characters 4-7, slump 9-11.

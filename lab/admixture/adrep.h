@@ -28,6 +28,13 @@ struct AdrepInput {
   QString wat2, c2, m2, j2;
 };
 
+// The kind and type boxes take a code 1 to 3; anything else is refused with
+// these words (the recalculation still reads a stored code out of range as 1).
+inline const QString kAdrepKindMessage =
+    QStringLiteral("혼화제규격은 1=감수제, 2=AE감수제, 3=고성능AE감수제 중에서 입력해주세요!!!");
+inline const QString kAdrepTypeMessage = QStringLiteral("혼화제종류는 1=표준형, 2=지연형, 3=촉진형 중에서 입력해주세요!!!");
+bool adrepCodeAccepted(const QString& typed);
+
 // One row of the limit table: numeric limits as 3-wide texts, set-time texts
 // of 14 bytes.
 struct AdrepLimits {

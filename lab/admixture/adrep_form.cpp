@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "frame/boxes.h"
 #include "frame/mixbrow.h"
 #include "lab/admixture/adrep.h"
 #include "platform/num/num.h"
@@ -68,6 +69,9 @@ void AdrepForm::buildSheet() {
       {.member = "비중40", .field = "gb40", .mask = "9.99", .label = "40mm 밀도", .at = {450, 290, 60, 24},
        .onLeave = recalc},
   });
+  for (const auto& [member, word] : {std::pair{"혼화제규격", kAdrepKindMessage}, std::pair{"혼화제종류", kAdrepTypeMessage}})
+    if (frame::InputBox* b = box(QString::fromUtf8(member)))
+      b->setRule([word](const QString& typed) { return adrepCodeAccepted(typed) ? QString() : word; });
   unit(QStringLiteral("~"), {444, 146, 14, 24});
   unit(QStringLiteral("1=감수제, 2=AE감수제, 3=고성능AE감수제"), {146, 232, 320, 24});
   unit(QStringLiteral("1=표준형, 2=지연형, 3=촉진형"), {146, 260, 320, 24});

@@ -17,6 +17,7 @@
 #include "frame/buttonbar.h"
 #include "frame/sharedwrite.h"
 #include "frame/test_screen.h"
+#include "lab/admixture/adrep.h"
 #include "lab/admixture/adrep_form.h"
 #include "lab/admixture/hept_form.h"
 #include "lab/admixture/susu_form.h"
@@ -241,9 +242,16 @@ TEST(AdrepScreen, ItemsJudgedByKindAndTypeAndTheMixPick) {
   EXPECT_EQ(p.stored("ADREP", "JHSEC1").toString().trimmed(), "00");
   type(*f, "블리딩시험", "2.82");
   EXPECT_EQ(label(*f, "판정2"), p.g.text("nogood"));
-  // A code out of range falls back to 1, written back.
-  type(*f, "혼화제종류", "7");
-  EXPECT_EQ(p.stored("ADREP", "JO1").toString().trimmed(), "1");
+  // A code out of range is refused with its word; the stored code stays.
+  type(*f, "혼화제종류", "2");
+  {
+    ui::ScriptedAnswers seen;
+    type(*f, "혼화제종류", "7");
+    ASSERT_EQ(seen.seen().size(), 1);
+    EXPECT_EQ(seen.seen()[0].text, kAdrepTypeMessage);
+  }
+  EXPECT_EQ(p.stored("ADREP", "JO1").toString().trimmed(), "2");
+  EXPECT_EQ(p.stored("ADREP", "JONG1").toString().trimmed(), "지연형");
 
   // The mix pick: a known code stores the mix and its cut designation.
   type(*f, "순번", "11");

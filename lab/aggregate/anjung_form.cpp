@@ -1,15 +1,13 @@
 #include "lab/aggregate/anjung_form.h"
 
-#include "frame/sharedwrite.h"
-
 #include <QLabel>
+#include <cmath>
 
 #include "lab/aggregate/density.h"
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
-#include "shell/overflow.h"
 #include "shell/runtime.h"
 
 namespace aggregate {
@@ -222,35 +220,8 @@ void SoundnessForm::화면계산표시() {
   commitAndRefresh();
 }
 
-bool SoundnessForm::putAll(const QList<QPair<QString, double>>& values) {
-  xb::WorkArea& doc = table();
-  // Every reading or none: a figure one field cannot hold leaves each as it is
-  // stored, and the boxes show the stored document again.
-  try {
-    for (const auto& [field, v] : values)
-      if (!doc.fits(field, v)) doc.replace(field, v);
-  } catch (const xb::FieldOverflow& e) {
-    화면계산표시();
-    shell::tellOverflow(e);
-    return false;
-  }
-  QList<xb::Value> shownBefore;
-  for (const auto& [field, v] : values) shownBefore << doc.get(field);
-  for (const auto& [field, v] : values) put(doc, field, v);
-  // A reading another workstation stored since the screen showed it keeps
-  // the other's value. ctrla1 and ctrla2 commit nothing themselves: the row
-  // goes now, and the step runs again on the file's row, so that the screen
-  // never shows a reading that will not be stored.
-  bool moved = false;
-  for (int i = 0; i < values.size(); ++i) {
-    const xb::DiskField d = doc.onDisk(doc.fieldPos(values[i].first));
-    moved = moved || (d.edited && xb::compareValues(d.editedFrom, shownBefore[i]) != 0);
-  }
-  if (moved && xb::StepWrites::active()) {
-    xb::StepWrites::markStale();
-    BaseForm::화면계산표시();
-  }
-  return true;
+bool SoundnessForm::putAll(const Readings& values, const Readings& asShown) {
+  return enterWorkedBack(values, asShown);
 }
 
 void SoundnessForm::ctrla() {
@@ -263,9 +234,22 @@ void SoundnessForm::ctrla() {
   }
   const SoundnessReadings in = soundnessReadings(test_, doc);
   const PileMasses m = rebuildPiles(test_, shown(u("합계1")), shares, losses, in.before);
-  QList<QPair<QString, double>> values;
-  for (int k = 1; k <= n; ++k) values << qMakePair(pileField("A", k), m.mass[k - 1]) << qMakePair(pileField("D", k), m.after[k - 1]);
-  if (!putAll(values)) return;
+  // The figures as the screen shows them, rounded as shown.
+  const SoundnessResult r = soundness(test_, in);
+  QList<double> shownShares, shownLosses;
+  for (int k = 1; k <= n; ++k) {
+    shownShares << num::round(r.shares.value(k - 1), 1);
+    shownLosses << num::round(textValue(r.loss.value(k - 1)), 1);
+  }
+  const PileMasses was = rebuildPiles(test_, num::round(r.total, 1), shownShares, shownLosses, in.before);
+  Readings values, asShown;
+  for (int k = 1; k <= n; ++k) {
+    values.push_back({pileField("A", k), m.mass[k - 1]});
+    values.push_back({pileField("D", k), m.after[k - 1]});
+    asShown.push_back({pileField("A", k), was.mass[k - 1]});
+    asShown.push_back({pileField("D", k), was.after[k - 1]});
+  }
+  if (!putAll(values, asShown)) return;
   화면계산표시();
 }
 
@@ -282,17 +266,23 @@ void SoundnessForm::ctrla1() {
                 windowTitle(), ui::Icon::Information);
     return;
   }
-  // Stays in the buffer: the next recalculation shows and commits it.
-  QList<QPair<QString, double>> values;
-  for (int k = 1; k <= n; ++k) values << qMakePair(pileField("D", k), (*after)[k - 1]);
-  if (!putAll(values)) return;
+  const auto was = afterFromTotalLoss(test_, in.mass, in.before, in.after, weights,
+                                      soundness(test_, in).totalLoss);
+  Readings values, asShown;
+  for (int k = 1; k <= n; ++k) {
+    values.push_back({pileField("D", k), (*after)[k - 1]});
+    asShown.push_back({pileField("D", k), was ? (*was)[k - 1] : NAN});
+  }
+  if (!putAll(values, asShown)) return;
   refreshForm();
 }
 
 void SoundnessForm::ctrla2() {
   xb::WorkArea& doc = table();
   const double siro = numberOf(doc, QStringLiteral("SIRO"));
-  if (!putAll({qMakePair(QStringLiteral("NARO"), splitMass(siro, shown(u("손실량백분"))))})) return;
+  const double was = splitMass(siro, soundness(test_, soundnessReadings(test_, doc)).split);
+  if (!putAll({{QStringLiteral("NARO"), splitMass(siro, shown(u("손실량백분")))}}, {{QStringLiteral("NARO"), was}}))
+    return;
   const double son = splitPercent(siro, numberOf(doc, QStringLiteral("NARO")));
   rt().g().set(QStringLiteral("SON"), son);
   refreshForm();

@@ -38,8 +38,9 @@ class SoundnessForm : public PropertyForm {
   QLabel* caption(const QString& text, const QRect& at, bool head = false);
   double shown(const QString& member) const;
   // Writes the rebuilt readings, all of them or, where one does not fit its
-  // field, none (the user is told); false then.
-  bool putAll(const QList<QPair<QString, double>>& values);
+  // field, none (the user is told); false then. Those the typed figure
+  // changes from what the shown figures give are the person's entry.
+  bool putAll(const Readings& values, const Readings& asShown);
 
   Soundness test_;
   QHash<QString, double> onEntry_;

@@ -1,5 +1,7 @@
 #include "lab/aggregate/gulpyo_form.h"
 
+#include <cmath>
+
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "shell/runtime.h"
@@ -53,13 +55,24 @@ void GulpyoForm::ctrla(int column, bool absorption) {
   if (hasDocument()) {
     const double a = num::val(box(resultBox(1, column))->text());
     const double s = num::val(box(resultBox(3, column))->text());
+    const MoistureColumn readings = moistureColumn(table(), column);
     MoistureBack b;
-    if (!moistureBack(moistureColumn(table(), column), a, s, absorption, b)) {
+    if (!moistureBack(readings, a, s, absorption, b)) {
       ui::message(QStringLiteral("흡수율 또는 함수율이 -100 이면 계산할 수 없습니다!"), {}, ui::Icon::Warning);
     } else {
+      // What the results shown give back, to tell the typed figure's own change.
+      const MoistureResult r = moistureResult(readings);
+      MoistureBack was;
+      const bool back = moistureBack(readings, r.absorption, r.surfaceShown(), absorption, was);
       const QString sfx = moistureSuffix(column);
-      if (b.writesD1) table().replace("GCSW1" + sfx, b.d1);
-      table().replace("GCSW2" + sfx, b.d2);
+      Readings typed, shown;
+      if (b.writesD1) {
+        typed.push_back({"GCSW1" + sfx, b.d1});
+        shown.push_back({"GCSW1" + sfx, back ? was.d1 : NAN});
+      }
+      typed.push_back({"GCSW2" + sfx, b.d2});
+      shown.push_back({"GCSW2" + sfx, back ? was.d2 : NAN});
+      if (!enterWorkedBack(typed, shown)) return;
     }
   }
   화면계산표시();

@@ -219,7 +219,7 @@ TEST(Hapsun25Screen, GravelsWithTheCrushedCaptions) {
   ui::ScriptedAnswers quiet;
   const QStringList blend{"0.0", "100.0", "98.8", "0.0", "56.8", "0.0", "7.0", "2.4", "0.0"};
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(column(*f, fp::kPassing, k), blend[k - 1]) << k;
-  EXPECT_EQ(shown(f->s1Panel(), fp::kPassing, 4), "0");
+  EXPECT_EQ(shown(f->s1Panel(), fp::kPassing, 4), "0.0");
   EXPECT_EQ(f->s1Panel()->label(fp::kFineness)->text(), "6.37");
   EXPECT_EQ(label(*f, fp::kFineness), "6.35");
   EXPECT_EQ(p.g.text("ptot"), QStringLiteral("합  격"));

@@ -60,7 +60,7 @@ void Jno4Form::ctrla(int column) {
     for (int i = 0; i < 4; ++i) rt().g().set(QStringLiteral("GG%1").arg(i + 1), shown[i]);
     // Only the column whose percentage was typed: the others keep their weighed masses.
     const FiveSieveReadings r = sieveReadings(table());
-    table().replace(sievedField(column), sievedMass(r, column, shown[column]));
+    if (!enterWorkedBack({{sievedField(column), sievedMass(r, column, shown[column])}})) return;
   }
   화면계산표시();
 }

@@ -122,12 +122,24 @@ void LosForm::buildBody() {
     connect(box(QStringLiteral("시료무게%1").arg(k)), &QLineEdit::returnPressed, this, [this] { 화면계산표시(); });
 
   frame::InputBox* loss = box(QStringLiteral("Text1"));
-  connect(loss, &frame::InputBox::entered, this, [this] {
-    inLoss_ = hasDocument();
+  connect(loss, &frame::InputBox::entered, this, [this, loss] {
+    inLoss_ = hasDocument() && !loss->pendingEdit();
     if (inLoss_) lossOnEntry_ = numberOf(table(), QStringLiteral("LOS1"));
   });
+  connect(loss, &QLineEdit::textEdited, this, [this] { lossTyped_ = true; });
+  connect(loss, &frame::InputBox::typedIn, this, [this] { lossStored_ = true; });
   connect(loss, &frame::InputBox::left, this, [this] {
     if (!hasDocument()) return;
+    const bool typed = lossTyped_, stored = lossStored_;
+    lossTyped_ = lossStored_ = false;
+    // The person kept another workstation's loss over the one typed: nothing
+    // of this one's is worked back, and no recalculation puts a loss of its
+    // own over the one kept.
+    if (typed && !stored) {
+      inLoss_ = false;
+      refreshForm();
+      return;
+    }
     // Only a typed loss rewrites the after-test mass.
     const bool changed = !inLoss_ || numberOf(table(), QStringLiteral("LOS1")) != lossOnEntry_;
     inLoss_ = false;

@@ -35,6 +35,7 @@ class LosForm : public PropertyForm {
   Uniform random_;
   double lossOnEntry_ = 0;
   bool inLoss_ = false;
+  bool lossTyped_ = false, lossStored_ = false;
 };
 
 }  // namespace aggregate

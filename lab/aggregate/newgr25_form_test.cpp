@@ -76,7 +76,7 @@ TEST(Newgr25Screen, TypedMassesAreStoredAndTheResultsShown) {
 
   // Shown: percentages on the limited rows only, 0 elsewhere; modulus and
   // sample mass; the verdict exists only as the result variable.
-  const QStringList passing{"0", "100.0", "96.2", "0", "34.6", "0", "2.3", "0.8", "0"};
+  const QStringList passing{"0.0", "100.0", "96.2", "0.0", "34.6", "0.0", "2.3", "0.8", "0.0"};
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(shown(*f, fp::kPassing, k), passing[k - 1]) << "row " << k;
   EXPECT_EQ(shown(*f, fp::kPassMass, 3), "6250.0");
   EXPECT_EQ(shown(*f, fp::kRetained, 5), "65.4");

@@ -1,8 +1,10 @@
 #include "lab/aggregate/property_screen.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "frame/formtop.h"
@@ -11,6 +13,10 @@
 #include "frame/lookups.h"
 #include "frame/older.h"
 #include "frame/recordlist.h"
+#include "frame/boxes.h"
+#include "frame/sharedwrite.h"
+#include "platform/num/num.h"
+#include "shell/errors.h"
 #include "lab/aggregate/density.h"
 #include "lab/aggregate/import.h"
 #include "platform/vars/vars.h"
@@ -25,6 +31,13 @@ PropertyForm::PropertyForm(shell::Runtime& rt, const QString& name, const QStrin
                            bool usesWater, QWidget* parent)
     : BaseForm(rt, name, caption, parent), title_(title), usesWater_(usesWater) {
   printMode = 1;
+  // The row as shown when a box is entered: the base of what a figure typed
+  // there is worked back into.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    auto* b = qobject_cast<frame::InputBox*>(now);
+    if (!b || b->window() != this || b->pendingEdit() || !hasDocument()) return;
+    entryRow_ = {table().recno(), table().currentRow().values};
+  });
 }
 
 QString PropertyForm::good() const { return rt().g().text(QStringLiteral("good")); }
@@ -56,6 +69,62 @@ void PropertyForm::commitAndRefresh() {
   BaseForm::화면계산표시();
   refreshForm();
   table();
+}
+
+bool PropertyForm::enterWorkedBack(const Readings& values, const Readings& asShown) {
+  if (!hasDocument()) return false;
+  xb::WorkArea& doc = table();
+  QList<std::pair<QString, double>> entry;
+  Readings rewrite;
+  bool fits = true;
+  for (qsizetype i = 0; i < values.size(); ++i) {
+    const auto& [name, v] = values[i];
+    const int pos = doc.fieldPos(name);
+    if (!pos) continue;
+    const int places = doc.field(pos).decimals;
+    const double typed = std::isfinite(v) ? num::round(v, places) : 0;
+    if (i < asShown.size() && std::isfinite(asShown[i].second) && num::round(asShown[i].second, places) == typed) {
+      rewrite.push_back({name, typed});
+      continue;
+    }
+    entry.push_back({name, typed});
+    fits = fits && doc.fits(name, typed);
+  }
+  // The rewrite goes first: written over the row as the screen showed it, it
+  // gives way where another workstation stored since.
+  if (fits)
+    for (const auto& [name, v] : rewrite) put(doc, name, v);
+  if (entry.isEmpty()) return true;
+  QWidget* at = frame::entryBeingLeft();
+  if (!at) at = this;
+  // Over what the screen showed as the person began typing: the write of a
+  // bound result box may have shown another's reading since.
+  QList<frame::EntryValue> given;
+  QString name;
+  for (const auto& [field, v] : entry) {
+    const int pos = doc.fieldPos(field);
+    const QVariant shown = entryRow_.recno == doc.recno() && pos <= entryRow_.values.size()
+                               ? entryRow_.values[pos - 1] : doc.get(pos);
+    given.push_back({field, v, shown});
+    // The file is asked only until a reading the other changed is found.
+    if (!name.isEmpty()) continue;
+    const xb::DiskField d = doc.onDisk(pos);
+    const xb::Field& f = doc.field(pos);
+    if (!d.deleted && !d.ownValue && xb::compareValues(d.value, xb::fitValue(f, shown)) != 0 &&
+        xb::compareValues(d.value, xb::fitValue(f, v)) != 0)
+      name = frame::fieldCaption(&doc, pos);
+  }
+  if (name.isEmpty()) name = frame::boxCaption(*at);
+  // A figure too wide for a reading is refused before anything is written:
+  // the screen shows the stored figures again, then the entry tells why.
+  if (!fits) 화면계산표시();
+  const frame::CellEntry e = frame::enterValues(*at, doc, name, given);
+  if (e == frame::CellEntry::Refused) {
+    // The box takes the person's next keys.
+    shell::refuseEdit();
+    return false;
+  }
+  return e != frame::CellEntry::Gone && hasDocument();
 }
 
 void PropertyForm::buildTop() {

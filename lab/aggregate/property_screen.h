@@ -15,6 +15,9 @@ class QLabel;
 
 namespace aggregate {
 
+// Readings by field, as a back-calculation gives them.
+using Readings = QList<std::pair<QString, double>>;
+
 class PropertyForm : public frame::BaseForm {
   Q_OBJECT
 
@@ -57,6 +60,14 @@ class PropertyForm : public frame::BaseForm {
   void setLabel(const QString& member, const QString& text);
   // Recalculation done: commit under the lock, then redraw every box.
   void commitAndRefresh();
+  // Readings worked back from a figure typed into a result box: `values` as
+  // the typed figure gives them, `asShown` (by place) as the figures shown
+  // would. Those the typed figure changes are the person's entry over what
+  // the screen showed, one write asked about once where another workstation
+  // changed one of them; the others are the step's rewrite of what the
+  // screen showed, which keeps another's value. False where nothing may
+  // follow: refused (told, the box keeps the keys) or the document gone.
+  bool enterWorkedBack(const Readings& values, const Readings& asShown = {});
 
   void loadStep() override;
   void build() override;
@@ -73,6 +84,10 @@ class PropertyForm : public frame::BaseForm {
   QWidget* body_ = nullptr;
   QGridLayout* grid_ = nullptr;
   QHash<QString, double> onEntry_;
+  struct {
+    int recno = 0;
+    QList<QVariant> values;
+  } entryRow_;
 };
 
 }  // namespace aggregate

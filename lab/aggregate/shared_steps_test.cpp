@@ -19,6 +19,8 @@
 #include "lab/aggregate/anjung2_form.h"
 #include "lab/aggregate/anjung_form.h"
 #include "lab/aggregate/deleterious.h"
+#include "lab/aggregate/gulpyo_form.h"
+#include "lab/aggregate/jno4_form.h"
 #include "lab/aggregate/los_form.h"
 #include "lab/aggregate/newgr25_form.h"
 #include "lab/aggregate/soundness.h"
@@ -85,7 +87,9 @@ void pressAndType(QWidget* box, const QString& text) {
 }
 
 // The soundness screens: a result typed back rebuilds the readings from what
-// is shown; a pile the other workstation weighed again keeps the other's mass.
+// is shown; a pile the other workstation weighed again keeps the other's mass:
+// with no word where the typed figure leaves that pile as shown, after 아니오
+// to the one question where it rebuilds that pile too (the total loss).
 TEST(SharedSteps, ASoundnessResultTypedBackKeepsTheOthersReadings) {
   struct Case {
     const char* name;
@@ -95,16 +99,19 @@ TEST(SharedSteps, ASoundnessResultTypedBackKeepsTheOthersReadings) {
     const char* field;  // the reading the other changes, and to what
     double theirs;
     bool closeAtOnce = false;  // no other reading left before closing
+    bool asks = false;         // the typed figure rebuilds the other's reading too
   };
   const Case cases[] = {
       {"ANJUNG, a pile loss", aggregate::Soundness::Coarse, "text31", "5", "D8", 380},
       {"ANJUNG, a share", aggregate::Soundness::Coarse, "TEXT21", "40", "D8", 380},
       {"ANJUNG, the total mass", aggregate::Soundness::Coarse, "합계1", "1700", "D8", 380},
-      {"ANJUNG, the total loss", aggregate::Soundness::Coarse, "TEXT1", "8.2", "D8", 380},
+      {"ANJUNG, the total loss", aggregate::Soundness::Coarse, "TEXT1", "8.2", "D8", 380, false, true},
+      {"ANJUNG, the share of the pile the other weighed", aggregate::Soundness::Coarse, "TEXT22", "30", "A8", 420,
+       false, true},
       {"ANJUNG2, a pile loss", aggregate::Soundness::Fine, "text33", "7", "D12", 94},
-      {"ANJUNG2, the total loss", aggregate::Soundness::Fine, "TEXT1", "9.9", "D12", 94},
-      {"ANJUNG, the total loss, closed at once", aggregate::Soundness::Coarse, "TEXT1", "8.2", "D8", 380, true},
-      {"ANJUNG2, the total loss, closed at once", aggregate::Soundness::Fine, "TEXT1", "9.9", "D12", 94, true},
+      {"ANJUNG2, the total loss", aggregate::Soundness::Fine, "TEXT1", "9.9", "D12", 94, false, true},
+      {"ANJUNG, the total loss, closed at once", aggregate::Soundness::Coarse, "TEXT1", "8.2", "D8", 380, true, true},
+      {"ANJUNG2, the total loss, closed at once", aggregate::Soundness::Fine, "TEXT1", "9.9", "D12", 94, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -135,9 +142,15 @@ TEST(SharedSteps, ASoundnessResultTypedBackKeepsTheOthersReadings) {
       f = openShown<aggregate::AnjungForm>(p);
     else
       f = openShown<aggregate::Anjung2Form>(p);
-    ui::ScriptedAnswers answers;
+    QList<ui::Message> asked;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (m.title != kSaveQuestion || m.buttons != ui::Buttons::YesNo) return ui::Answer::Ok;
+      asked << m;
+      return ui::Answer::No;
+    });
     p.otherCommits(table, 1, {{c.field, c.theirs}});
-    pressAndType(f->box(QString::fromUtf8(c.box)), QString::fromLatin1(c.typed));
+    pressAndType(f->box(QString::fromUtf8(c.box)), QString::fromUtf8(c.typed));
+    EXPECT_EQ(asked.size(), c.asks ? 1 : 0);
     // The next recalculation (another reading left), else closing, commits what is left.
     if (!c.closeAtOnce) pressAndType(f->box(QStringLiteral("시약1")), QStringLiteral("12.0"));
     xb::Session check;
@@ -148,12 +161,14 @@ TEST(SharedSteps, ASoundnessResultTypedBackKeepsTheOthersReadings) {
     EXPECT_EQ(f->box(QStringLiteral("text3%1").arg(pile))->text(),
               num::str(aggregate::textValue(r.loss[pile - 1]), 7, 1).trimmed());
     EXPECT_EQ(f->box(QStringLiteral("TEXT1"))->text(), num::str(r.totalLoss, 7, 1).trimmed());
-    EXPECT_EQ(f->box(QStringLiteral("시험후중량%1").arg(pile))->number(), c.theirs);
+    const QString shows = QString::fromLatin1(c.field).startsWith(u'A') ? QStringLiteral("중량%1") : QStringLiteral("시험후중량%1");
+    EXPECT_EQ(f->box(shows.arg(pile))->number(), c.theirs);
     f->close();
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(p.row(table).values[disk.fieldPos(c.field) - 1].toDouble(), c.theirs);
     EXPECT_DOUBLE_EQ(p.row(table).values[disk.fieldPos("ANJUNG") - 1].toDouble(), r.totalLoss);
-    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+    for (const ui::Message& m : answers.seen())
+      if (m.title != kSaveQuestion) ADD_FAILURE() << m.text.toStdString();
   }
 }
 
@@ -166,10 +181,12 @@ TEST(SharedSteps, ASoftParticleRateOrResultTypedBackKeepsTheOthersMasses) {
     const char* name;
     QString box;
     const char* typed;
+    bool asks = false;  // the typed figure rebuilds the other's mass too: asked, 아니오
   };
   const Case cases[] = {
       {"a rate", F::member("연석률", 1, 1), "2.5"},
-      {"the result", QStringLiteral("결과"), "3.6"},
+      {"the rate of the pile the other changed", F::member("연석률", 1, 2), "4", true},
+      {"the result", QStringLiteral("결과"), "3.6", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -178,9 +195,15 @@ TEST(SharedSteps, ASoftParticleRateOrResultTypedBackKeepsTheOthersMasses) {
              {{"GIJUN", 5.0}, {"N40", 100.0}, {"N25", 200.0}, {"N19", 300.0}, {"N10", 50.0}, {"N4", 350.0},
               {"W40", 1.0}, {"W25", 3.0}, {"W19", 6.0}, {"W10", 0.5}, {"W4", 7.0}});
     auto f = openShown<F>(p);
-    ui::ScriptedAnswers answers;
+    int asked = 0;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (m.title != kSaveQuestion || m.buttons != ui::Buttons::YesNo) return ui::Answer::Ok;
+      ++asked;
+      return ui::Answer::No;
+    });
     p.otherCommits("YUNSUK", 1, {{"W19", 9.0}});
     pressAndType(f->box(c.box), QString::fromLatin1(c.typed));
+    EXPECT_EQ(asked, c.asks ? 1 : 0);
     f->close();
     QApplication::processEvents();
     const xb::Row row = p.row("YUNSUK");
@@ -193,7 +216,91 @@ TEST(SharedSteps, ASoftParticleRateOrResultTypedBackKeepsTheOthersMasses) {
     const aggregate::Piles soft = aggregate::piles(disk, aggregate::pileFields(1, 2));
     const aggregate::SoftTrial t = aggregate::softTrial(before, tested, soft, 5.0);
     EXPECT_DOUBLE_EQ(row.values[disk.fieldPos("YUNSUK") - 1].toDouble(), t.value);
-    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+    for (const ui::Message& m : answers.seen())
+      if (m.title != kSaveQuestion) ADD_FAILURE() << m.text.toStdString();
+  }
+}
+
+// A percentage typed back into a mass: the mass it gives is the person's
+// entry over the mass the screen showed. The other workstation weighed that
+// mass again meanwhile: one question, 예 stores the typed percentage's mass,
+// 아니오 keeps the other's; the percentage shown follows the file.
+TEST(SharedSteps, APercentageTypedBackIsOneEntryOverTheMassShown) {
+  struct Case {
+    const char* name;
+    const char* table;
+    const char* box;
+    const char* typed;
+    Values row;
+    const char* field;  // the mass the percentage gives, the other's and the typed one's
+    double theirs, mine;
+    const char* shownTheirs;  // what the box shows after 아니오
+  };
+  const Case cases[] = {
+      {"5 mm sieve, the retained percentage", "JNO4", "Text3", "3.0", {{"GSWT1", 500.0}, {"GCSW1", 16.0}}, "GCSW1",
+       20.0, 15.0, "4.0"},
+      {"coarse surface moisture, the absorption", "GULPYO", "TEXT1", "1.50",
+       {{"GSWT1", 1000.0}, {"GCSW1", 980.0}, {"GSWT2", 1050.0}, {"GCSW2", 1000.0}}, "GCSW1", 990.0, 985.2, "1.01"},
+  };
+  for (const Case& c : cases)
+    for (const ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
+      SCOPED_TRACE(std::string(c.name) + (answer == ui::Answer::Yes ? ", 예" : ", 아니오"));
+      TwoStations p;
+      p.addRow(QString::fromLatin1(c.table), "2026122801", c.row);
+      std::unique_ptr<aggregate::PropertyForm> f;
+      if (QString::fromLatin1(c.table) == QStringLiteral("JNO4"))
+        f = openShown<aggregate::Jno4Form>(p);
+      else
+        f = openShown<aggregate::GulpyoForm>(p);
+      int asked = 0;
+      ui::ScriptedAnswers answers([&](const ui::Message& m) {
+        if (m.title != kSaveQuestion || m.buttons != ui::Buttons::YesNo) return ui::Answer::Ok;
+        ++asked;
+        return answer;
+      });
+      p.otherCommits(QString::fromLatin1(c.table), 1, {{c.field, c.theirs}});
+      auto* box = f->findChild<frame::InputBox*>(QString::fromLatin1(c.box));
+      pressAndType(box, QString::fromLatin1(c.typed));
+      EXPECT_EQ(asked, 1);
+      xb::Session check;
+      xb::WorkArea& disk = check.use(p.file(QString::fromLatin1(c.table)), QString::fromLatin1(c.table), 1);
+      disk.go(1);
+      EXPECT_DOUBLE_EQ(disk.get(QString::fromLatin1(c.field)).toDouble(), answer == ui::Answer::Yes ? c.mine : c.theirs);
+      EXPECT_EQ(box->text(), answer == ui::Answer::Yes ? QString::fromLatin1(c.typed) : QString::fromLatin1(c.shownTheirs));
+      for (const ui::Message& m : answers.seen())
+        if (m.title != kSaveQuestion) ADD_FAILURE() << m.text.toStdString();
+    }
+}
+
+// The abrasion loss typed while the other workstation stored one: 예 works
+// the typed loss back into the after-test mass; 아니오 keeps the other's loss
+// as it stands, with nothing of the typed one worked back or recomputed.
+TEST(SharedSteps, ALossTypedOverTheOthersIsTheOthersAfterNo) {
+  for (const ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
+    SCOPED_TRACE(answer == ui::Answer::Yes ? "예" : "아니오");
+    TwoStations p;
+    p.addRow("LOS", "2026122801",
+             {{"DUNG", "A"}, {"GSWT01", 2500.0}, {"GSWT02", 2500.0}, {"GCSW1", 4000.0}, {"LOS1", 20.0},
+              {"GIBIJU", 40.0}});
+    auto f = openShown<aggregate::LosForm>(p);
+    int asked = 0;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (m.title != kSaveQuestion || m.buttons != ui::Buttons::YesNo) return ui::Answer::Ok;
+      ++asked;
+      return answer;
+    });
+    p.otherCommits("LOS", 1, {{"LOS1", 25.0}});
+    pressAndType(f->box(QStringLiteral("Text1")), QStringLiteral("18"));
+    EXPECT_EQ(asked, 1);
+    const xb::Row row = p.row("LOS");
+    xb::Session check;
+    xb::WorkArea& disk = check.use(p.file("LOS"), "LOS", 1);
+    const bool yes = answer == ui::Answer::Yes;
+    EXPECT_DOUBLE_EQ(row.values[disk.fieldPos("LOS1") - 1].toDouble(), yes ? 18.0 : 25.0);
+    EXPECT_DOUBLE_EQ(row.values[disk.fieldPos("GCSW1") - 1].toDouble(), yes ? 4100.0 : 4000.0);
+    EXPECT_DOUBLE_EQ(f->box(QStringLiteral("Text1"))->number(), yes ? 18.0 : 25.0);
+    for (const ui::Message& m : answers.seen())
+      if (m.title != kSaveQuestion) ADD_FAILURE() << m.text.toStdString();
   }
 }
 

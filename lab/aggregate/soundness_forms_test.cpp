@@ -175,11 +175,12 @@ TEST(AnjungScreen, ResultsTypedBackRebuildTheReadings) {
   auto f = openShown<aggregate::AnjungForm>(p);
   newDocument(*f, QStringLiteral("25mm 굵은골재"));
   typeCoarseExample(*f);
-  // A total loss: only the after-test masses change, in the buffer.
+  // A total loss: only the after-test masses change, in the file as the
+  // person's entry; the results shown wait for the next recalculation.
   type(*f, "TEXT1", "8.2");
   EXPECT_EQ(f->table().get("D7").toDouble(), 561);
   EXPECT_EQ(f->table().get("D11").toDouble(), 104);
-  EXPECT_EQ(p.stored("ANJUNG", "D7"), 580.8);
+  EXPECT_EQ(p.stored("ANJUNG", "D7"), 561);
   EXPECT_EQ(shown(*f, "TEXT1"), "8.2");
   EXPECT_EQ(shown(*f, "text31"), "3.2");
   EXPECT_EQ(p.stored("ANJUNG", "ANJUNG"), 4.1);

@@ -77,12 +77,27 @@ void YunsukForm::buildBody() {
   finishTable(190, 92, 21);
 }
 
+namespace {
+// The first trial's soft-particle masses, by field.
+Readings readings(const Piles& soft) {
+  Readings out;
+  const QStringList fields = pileFields(1, 2);
+  for (int i = 0; i < 5; ++i) out.push_back({fields[i], soft[i]});
+  return out;
+}
+}  // namespace
+
 void YunsukForm::ctrla() {
   if (hasDocument()) {
-    std::array<double, 5> rates;
-    for (int i = 0; i < 5; ++i) rates[i] = num::val(box(member("연석률", 1, i))->text());
+    std::array<double, 5> rates, shownRates;
+    for (int i = 0; i < 5; ++i) {
+      rates[i] = num::val(box(member("연석률", 1, i))->text());
+      shownRates[i] = num::val(shown_.rate[i]);
+    }
     const Piles before = piles(table(), pileFields(1, 0));
-    putPiles(table(), pileFields(1, 2), massesFromRates(before, shown_, rates));
+    if (!enterWorkedBack(readings(massesFromRates(before, shown_, rates)),
+                         readings(massesFromRates(before, shown_, shownRates))))
+      return;
   }
   화면계산표시();
 }
@@ -91,8 +106,10 @@ void YunsukForm::ctrla1() {
   if (hasDocument()) {
     const Piles before = piles(table(), pileFields(1, 0));
     // Without a total or weighted rates to scale the readings stay.
-    if (const auto m = massesFromResult(before, shown_, numberOf(table(), QStringLiteral("YUNSUK"))))
-      putPiles(table(), pileFields(1, 2), *m);
+    if (const auto m = massesFromResult(before, shown_, numberOf(table(), QStringLiteral("YUNSUK")))) {
+      const auto was = massesFromResult(before, shown_, shown_.value);
+      if (!enterWorkedBack(readings(*m), was ? readings(*was) : Readings{})) return;
+    }
   }
   화면계산표시();
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/ui/messages.h"
 #include "shell/runtime.h"
 
 namespace binder {
@@ -71,18 +70,14 @@ void AshForm::checkedEntry(const QStringList& members, std::function<bool(const 
                            const QString& message) {
   for (const QString& m : members) {
     frame::InputBox* b = box(m);
-    onChangedLeave(b, [this, b, accepted, message](const QString& before) {
-      if (!accepted(b->text())) {
-        const QString typed = b->text();
-        b->setValue(before);
-        b->setProperty("enteredText", before);
-        ui::message(message + QStringLiteral(" (") + typed.trimmed() + QLatin1Char(')'), windowTitle());
-        return;
-      }
-      table();
-      화면계산표시();
+    if (!b) continue;
+    // Refused before anything is written: the file keeps what it held, and
+    // the box the next keys.
+    b->setRule([accepted, message](const QString& typed) {
+      return accepted(typed) ? QString() : message + QStringLiteral(" (") + typed.trimmed() + QLatin1Char(')');
     });
   }
+  recalcOnChange(members);
 }
 
 void AshForm::setMeanBox(const QString& member, const QString& text) {

@@ -2,8 +2,7 @@
 // The sheet the fly ash and slag powder forms share: under the frame's
 // header, a table of items with their value boxes, an unbound mean box, the
 // criterion and the verdict label. A box runs its handler when it is left
-// with a changed text; a refused entry is told and the value before it
-// comes back.
+// with a changed text.
 #include <functional>
 
 #include "lab/binder/ash_rules.h"
@@ -37,8 +36,9 @@ class AshForm : public BinderForm {
   // entered with.
   void onChangedLeave(frame::InputBox* box, std::function<void(const QString& before)> handler);
   void recalcOnChange(const QStringList& members);
-  // Refuses the entry when `accepted` says no: the message, and the box
-  // (and its field) back to what it held; otherwise a recalculation.
+  // The boxes take only what `accepted` says yes to: anything else is
+  // refused with the message when the box is left, nothing written, the box
+  // keeping the focus; what is taken is recalculated.
   void checkedEntry(const QStringList& members, std::function<bool(const QString&)> accepted, const QString& message);
   void setMeanBox(const QString& member, const QString& text);
 };

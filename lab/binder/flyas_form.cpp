@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "frame/sharedwrite.h"
+#include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
@@ -70,14 +71,18 @@ void FlyasForm::kindChosen(const QString& text) {
 
 void FlyasForm::refreshForm() {
   AshForm::refreshForm();
-  // The box follows the document shown (a kind other than 1 or 2 shows blank).
+  // The box follows the document shown: a kind other than 1 or 2 as the
+  // file holds it (another workstation's), blank for none.
   // What is being typed into it stays until it is left.
   if (!kind_ || (kind_->lineEdit()->hasFocus() && kind_->lineEdit()->isModified())) return;
   xb::WorkArea* wa = tableOrNull();
   const bool row = wa && !wa->eof();
   const int k = row ? int(reading(wa->get("gubun"))) : 0;
   frame::showChoice(*kind_, k == 1 || k == 2 ? k - 1 : -1, row ? wa->get("gubun") : QVariant());
-  if (k != 1 && k != 2) kind_->setEditText(QString());
+  if (k != 1 && k != 2) {
+    const double stored = row ? reading(wa->get("gubun")) : 0;
+    kind_->setEditText(stored != 0 ? num::shortest(stored) : QString());
+  }
 }
 
 void FlyasForm::화면계산표시() {

@@ -268,6 +268,44 @@ TEST(WashScreen, ATypedErrorRewritesTheReadingsAndPassingThroughDoesNot) {
   EXPECT_EQ(p.g.text("UUTW"), " 2270");  // the recalculation's again
 }
 
+// Two workstations at an error box. The other stored another error: 아니오
+// keeps it, and nothing is worked back from it into the readings. The next
+// error typed, with only another field changed elsewhere, is asked about by
+// nobody and worked back, the other's field kept.
+TEST(WashScreen, AnErrorDeclinedForTheOthersIsNotWorkedBackAndTheNextIsAskedByNobody) {
+  FreshPlant p;
+  p.addMix(kWashMix);
+  p.addRow("WASH", washRow("2026040101"));
+  auto f = openShown<concrete::WashForm>(p);
+  auto otherCommits = [&](const Values& values) {
+    auto t = xb::Container::open(p.kdbf()).openTable("WASH");
+    ASSERT_TRUE(t->lockRecord(1, 1));
+    xb::Row row = t->readFresh(1);
+    for (const auto& [name, value] : values) row.values[t->fieldIndex(name)] = value;
+    t->write(1, row);
+    t->unlockRecord(1);
+  };
+  QStringList asked;
+  ui::ScriptedAnswers answers([&](const ui::Message& m) {
+    if (m.buttons != ui::Buttons::YesNo) return ui::Answer::Ok;
+    asked << m.text;
+    return ui::Answer::No;
+  });
+  otherCommits({{"OC", 2.5}});
+  type(*f, "오차1", "0.8", kAway);
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_DOUBLE_EQ(p.stored("WASH", "OC").toDouble(), 2.5);
+  EXPECT_DOUBLE_EQ(p.stored("WASH", "M4").toDouble(), 22.85);
+  EXPECT_EQ(p.stored("WASH", "M12").toDouble(), 1330);
+  EXPECT_EQ(f->box("오차1")->text(), "2.50");
+
+  otherCommits({{"NAP", QStringLiteral("다른 납품처")}});
+  type(*f, "오차1", "0", kAway);
+  EXPECT_EQ(asked.size(), 1) << asked.join(u'\n').toStdString();
+  EXPECT_EQ(p.stored("WASH", "NAP").toString().trimmed(), QStringLiteral("다른 납품처"));
+  EXPECT_NE(p.stored("WASH", "M12").toDouble(), 1330);
+}
+
 TEST(WashScreen, ThePreviewShowsAndStoresNothing) {
   FreshPlant p;
   p.addMix(kWashMix);

@@ -174,13 +174,17 @@ void WashForm::buildScreen() {
     if (ln.design)
       if (QLabel* l = output(QString::fromUtf8(ln.design))) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
-  // ctrla when an error box is left changed.
+  // ctrla when an error typed into its box is stored: one the person
+  // declined for another workstation's is none of theirs to work back.
   for (int i = 1; i <= 5; ++i) {
     frame::InputBox* b = box(QStringLiteral("오차"), i);
     if (!b) continue;
-    connect(b, &frame::InputBox::entered, this, [this, b] { errorOnEntry_ = b->text(); });
-    connect(b, &frame::InputBox::left, this, [this, b] {
+    connect(b, &frame::InputBox::entered, this, [this, b] {
+      if (!b->pendingEdit()) errorOnEntry_ = b->text();
+    });
+    connect(b, &frame::InputBox::typedIn, this, [this, b] {
       if (b->text() != errorOnEntry_) ctrla();
+      errorOnEntry_ = b->text();
     });
   }
 }

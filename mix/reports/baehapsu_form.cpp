@@ -190,7 +190,9 @@ void BaehapsuForm::setKeepDesignated(bool on) {
       frame::enterImport(keep_ ? static_cast<QWidget&>(*keep_) : *this, wa, limits);
     }
   }
-  화면계산표시();
+  // The items unticked are the mix's, computed over the row as the file
+  // holds it: the form's step, never a question of the person's.
+  frame::runFormStep(keep_ ? static_cast<QWidget&>(*keep_) : *this, [this] { 화면계산표시(); });
 }
 
 void BaehapsuForm::enterInvoice() {

@@ -27,6 +27,7 @@
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/store.h"
+#include "platform/xbase/workstation_testing.h"
 #include "shell/test_plant.h"
 
 // The program's own application: what a handler raises (a result too wide
@@ -195,6 +196,47 @@ TEST(Baehapsu, PanelLeaveCommitsAndTheFlagKeepsTheItems) {
   f->keepBox()->click();
   EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", 1, "sangce"), 300);
   EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", 1, "uwet"), 2340);
+}
+
+// The other workstation's write of a document's fields, in a process of its own.
+void otherWrites(const QString& path, int recno, const QList<QPair<QString, QVariant>>& values) {
+  const pid_t pid = xb::testing::spawn([&] {
+    auto t = xb::DbfTable::open(path, xb::OpenMode::Shared);
+    if (!t->lockRecord(recno)) return 3;
+    xb::Row r = t->readFresh(recno);
+    for (const auto& [name, v] : values) r.values[t->fieldIndex(name)] = v;
+    t->write(recno, r);
+    t->unlockRecord(recno);
+    t->flush();
+    return 0;
+  });
+  ASSERT_EQ(xb::testing::waitFor(pid), 0);
+}
+
+// The tick over another workstation's unit mass: one question; after 아니오
+// the other's value stays and is shown. Unticked again, the recalculation
+// gives the items from the mix with no question: the other's value is the
+// base the screen now shows, not one to ask about again.
+TEST(Baehapsu, TheTickOverAnotherWorkstationsValueAsksOnceAndUntickedAsksNothing) {
+  ReportPlant p("BAEHAPSU", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}}});
+  auto f = shell::testing::openShown<BaehapsuForm>(p);
+  const QString file = f->table().store().name();
+  otherWrites(file, 1, {{"UWET", 17.8}});
+  QStringList asked;
+  ui::ScriptedAnswers answers([&](const ui::Message& m) {
+    if (m.buttons == ui::Buttons::YesNo) asked << m.text;
+    return m.buttons == ui::Buttons::YesNo ? ui::Answer::No : m.defaultAnswer;
+  });
+  f->keepBox()->click();
+  EXPECT_EQ(asked.size(), 1) << asked.join(" | ").toStdString();
+  EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", 1, "uwet"), 17.8);
+  EXPECT_DOUBLE_EQ(f->box("단위중량")->number(), 17.8);
+  asked.clear();
+  f->keepBox()->click();
+  EXPECT_TRUE(asked.isEmpty()) << asked.join(" | ").toStdString();
+  EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", 1, "uwet"), 2340);
+  EXPECT_DOUBLE_EQ(p.number("BAEHAPSU", 1, "sangce"), 300);
+  EXPECT_DOUBLE_EQ(f->box("단위중량")->number(), 2340);
 }
 
 // The material rows and the panels' product slots repeat their captions: a

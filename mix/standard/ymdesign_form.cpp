@@ -126,17 +126,33 @@ void YmdesignForm::build() {
         }
     }
   }
+  // The note's values are the computation's: a box shows the field and what
+  // is typed into it is entered as the rule's value (enterNote).
+  auto noteBox = [this, page](int k) {
+    auto* b = new frame::InputBox(page);
+    const QString field = QStringLiteral("TGK%1").arg(k + 1);
+    b->setObjectName(field);
+    b->setHoldsNumber(true);
+    b->setShowsField(field);
+    if (xb::WorkArea* wa = area(rt_, kBchArea); wa && wa->fieldPos(field)) b->setEntryField(wa->field(wa->fieldPos(field)));
+    connect(b, &frame::InputBox::entered, b, [b] { b->selectAll(); });
+    connect(b, &frame::InputBox::typedIn, this, [this, k] { enterNote(k); });
+    connect(b, &frame::InputBox::left, this, [this] { boxLeft(); });
+    boxes_.insert(field, b);
+    note_[k] = b;
+    return b;
+  };
   auto* note = new QWidget(page);
   auto* nl = new QGridLayout(note);
   nl->addWidget(new QLabel(QStringLiteral("※ 골재로서 보통입도의 모래(조립율"), note), 0, 0);
-  nl->addWidget(bound(QStringLiteral("TGK1")), 0, 1);
+  nl->addWidget(noteBox(0), 0, 1);
   nl->addWidget(new QLabel(QStringLiteral("정도) 및 부순돌을 사용한 물-시멘트비"), note), 0, 2);
-  nl->addWidget(bound(QStringLiteral("TGK2")), 0, 3);
+  nl->addWidget(noteBox(1), 0, 3);
   nl->addWidget(new QLabel(QStringLiteral("%"), note), 0, 4);
   nl->addWidget(new QLabel(QStringLiteral("슬럼프 약"), note), 1, 0);
-  nl->addWidget(bound(QStringLiteral("TGK3")), 1, 1);
+  nl->addWidget(noteBox(2), 1, 1);
   nl->addWidget(new QLabel(QStringLiteral("cm 공기량 약"), note), 1, 2);
-  nl->addWidget(bound(QStringLiteral("TGK4")), 1, 3);
+  nl->addWidget(noteBox(3), 1, 3);
   nl->addWidget(new QLabel(QStringLiteral("% 의 콘크리트에 대한 것으로 당공장에서 사용중인"), note), 1, 4);
   nl->addWidget(new QLabel(QStringLiteral("원재료에 대한 표준 잔골재율 및 단위수량으로 정한다"), note), 2, 0, 1, 5);
   grid->addWidget(note, line, 0, 1, 16);
@@ -171,10 +187,10 @@ void YmdesignForm::compute() {
   const QString s = shownSeries();
   put(rt_.g(), QStringLiteral("MMSX"), s);
   run_ = trialBatches(readBasics(rt_, s), readTables(rt_, s), readCells(rt_, s));
-  if (xb::WorkArea* bch = area(rt_, kBchArea); bch && goSeries(*bch, s))
-    for (int k = 0; k < 4; ++k) bch->replace(QStringLiteral("TGK%1").arg(k + 1), run_.tgk[k]);
+  writeNote(s);
   showRun();
   refreshBoxes();
+  showNote();
   const QString m = faultMessage(s, run_.fault);
   if (!m.isEmpty() && m != told_) ui::message(m, QStringLiteral("확인"), ui::Icon::Warning);
   told_ = m;
@@ -199,6 +215,100 @@ void YmdesignForm::showRun() {
 void YmdesignForm::refreshBoxes() {
   for (const auto& b : boxes_)
     if (b) b->refresh();
+}
+
+void YmdesignForm::writeNote(const QString& s) {
+  xb::WorkArea* bch = area(rt_, kBchArea);
+  if (!bch || !goSeries(*bch, s)) return;
+  const auto known = settledNote_.constFind(s);
+  QList<frame::EntryValue> writes;
+  int first = -1;
+  for (int k = 0; k < 4; ++k) {
+    const QString field = QStringLiteral("TGK%1").arg(k + 1);
+    const int pos = bch->fieldPos(field);
+    if (!pos) continue;
+    const xb::Field& f = bch->field(pos);
+    const xb::Value rule = xb::fitValue(f, run_.tgk[k]);
+    const xb::Value disk = bch->onDisk(pos).value;
+    auto same = [&f](const xb::Value& a, const xb::Value& b) { return xb::compareValues(a, xb::fitValue(f, b)) == 0; };
+    if (same(rule, disk)) continue;
+    xb::Value base = disk;
+    if (known != settledNote_.constEnd() && same(rule, (*known)[k].rule)) {
+      // The same inputs: what was settled stays, and another workstation's
+      // change since is asked about, once, with the value the rule gives.
+      if (same(disk, (*known)[k].file)) continue;
+      base = (*known)[k].file;
+    }
+    // New inputs, or a series not computed here yet: the rule's value.
+    writes.push_back({field, rule, base});
+    if (first < 0) first = k;
+  }
+  // At once, as one entry: no pending change that a later entry of the row
+  // would carry over what another stored.
+  if (first >= 0 && note_[first]) frame::enterValues(*note_[first], *bch, frame::boxCaption(*note_[first]), writes);
+  std::array<Settled, 4> now;
+  if (goSeries(*bch, s))
+    for (int k = 0; k < 4; ++k) {
+      const int pos = bch->fieldPos(QStringLiteral("TGK%1").arg(k + 1));
+      now[k] = {run_.tgk[k], pos ? bch->onDisk(pos).value.toString() : QString()};
+    }
+  settledNote_.insert(s, now);
+}
+
+void YmdesignForm::showNote() {
+  xb::WorkArea* bch = area(rt_, kBchArea);
+  const bool row = bch && goSeries(*bch, shownSeries());
+  for (int k = 0; k < 4; ++k) {
+    frame::InputBox* b = note_[k];
+    // Keys typed since the box took the focus stay until it is left.
+    if (!b || b->pendingEdit()) continue;
+    const int pos = row ? bch->fieldPos(QStringLiteral("TGK%1").arg(k + 1)) : 0;
+    shownNote_[k] = pos ? bch->get(pos).toString() : QString();
+    b->setText(shownNote_[k].trimmed());
+  }
+}
+
+void YmdesignForm::enterNote(int k) {
+  frame::InputBox* b = note_[k];
+  const QString s = shownSeries();
+  xb::WorkArea* bch = area(rt_, kBchArea);
+  if (!b || !bch || !goSeries(*bch, s)) return;
+  // The note holds the computed basis: what the rule gives is the entry.
+  const TrialRun now = trialBatches(readBasics(rt_, s), readTables(rt_, s), readCells(rt_, s));
+  const QString rule = now.tgk[k];
+  const QString typed = b->text().trimmed();
+  bool a = false, c = false;
+  const double tv = typed.toDouble(&a), rv = rule.trimmed().toDouble(&c);
+  if (a && c ? tv != rv : typed != rule.trimmed()) {
+    static const char* const kWhat[] = {"조립율은", "물-시멘트비는", "슬럼프는", "공기량은"};
+    ui::message(QStringLiteral("%1번 배합: %2 배합설계자료로 계산되는 값입니다.\r")
+                        .arg(seriesNumber(s))
+                        .arg(QString::fromUtf8(kWhat[k])) +
+                    (rule.trimmed().isEmpty() ? QStringLiteral("계산할 수 없어 비워 둡니다.")
+                                              : QStringLiteral("입력한 %1 대신 계산값 %2(으)로 저장합니다.").arg(typed, rule.trimmed())),
+                QStringLiteral("확인"), ui::Icon::Information);
+  }
+  // The note is one basis: the entry carries the box's value and every other
+  // value of the note another workstation changed since it was shown, each
+  // over what its box showed, so that one question covers them all.
+  QList<frame::EntryValue> writes;
+  for (int i = 0; i < 4; ++i) {
+    const QString name = QStringLiteral("TGK%1").arg(i + 1);
+    const int at = bch->fieldPos(name);
+    if (!at) continue;
+    const xb::Field& f = bch->field(at);
+    const xb::Value shown = xb::fitValue(f, shownNote_[i]);
+    const bool changed = xb::compareValues(bch->onDisk(at).value, shown) != 0;
+    if (changed || (i == k && xb::compareValues(xb::fitValue(f, now.tgk[i]), shown) != 0))
+      writes.push_back({name, now.tgk[i], shown});
+  }
+  if (!writes.isEmpty()) frame::enterValues(*b, *bch, frame::boxCaption(*b), writes);
+  if (!goSeries(*bch, s)) return;
+  std::array<Settled, 4>& settled = settledNote_[s];
+  for (int i = 0; i < 4; ++i) {
+    const int at = bch->fieldPos(QStringLiteral("TGK%1").arg(i + 1));
+    settled[i] = {now.tgk[i], at ? bch->onDisk(at).value.toString() : QString()};
+  }
 }
 
 void YmdesignForm::finish() {

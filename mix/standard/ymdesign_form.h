@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
+#include <array>
 
 #include "mix/standard/trial30.h"
 
@@ -47,6 +48,12 @@ class YmdesignForm : public QDialog {
   void compute();
   void showRun();
   void refreshBoxes();
+  // The basis values of the note: the computation's to write, where its
+  // inputs gave new ones; a box typed into is the person's entry of the
+  // value the rule gives, told where it is not what was typed.
+  void writeNote(const QString& s);
+  void showNote();
+  void enterNote(int k);
   void finish();
 
   shell::Runtime& rt_;
@@ -55,6 +62,15 @@ class YmdesignForm : public QDialog {
   QHash<QString, QPointer<QLineEdit>> results_;
   QHash<QString, QPointer<QLabel>> captions_;
   TrialRun run_;
+  std::array<QPointer<frame::InputBox>, 4> note_;
+  std::array<QString, 4> shownNote_;  // what each note box last showed of the file
+  // Per series: what the computation last gave for each note value, and
+  // what the file held once that was settled (the person may have kept
+  // another workstation's value when asked).
+  struct Settled {
+    QString rule, file;
+  };
+  QHash<QString, std::array<Settled, 4>> settledNote_;
   QString told_;  // the zero-value message last told, not repeated on every leave
   bool closed_ = false;
 };

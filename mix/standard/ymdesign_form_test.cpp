@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "frame/boxes.h"
 #include "frame/sharedwrite.h"
+#include "mix/peer_testing.h"
 #include "mix/standard/series_tables.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -156,6 +158,103 @@ TEST(Ymdesign, ClosingCommitsTheTrialRow) {
   ASSERT_EQ(t->recordCount(), 1);
   EXPECT_EQ(t->read(1).values[t->fieldIndex("WKS20")].toString().trimmed(), QStringLiteral("양호"));
   EXPECT_EQ(t->read(1).values[t->fieldIndex("TGK2")].toString(), "56.0");
+}
+
+// ---- another workstation, in its own process ----
+
+// The other workstation stores its own value in the note's fineness modulus
+// and water-cement ratio of series 2, as no computation gives them.
+const bool noteByHand = mix::testing::peerTurn("ymdesign-note", [](mix::testing::OtherWorkstation& o) {
+  xb::WorkArea& bch = o.area(kBchArea);
+  ASSERT_TRUE(goSeries(bch, "2"));
+  bch.replace("TGK1", "9.99");
+  bch.replace("TGK2", "77.7");
+  ASSERT_TRUE(bch.tableUpdate(false).ok);
+});
+
+QString storedNote(const TrialPlant& p, const char* field) {
+  auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("BCH");
+  for (int r = 1; r <= t->recordCount(); ++r)
+    if (!t->isDeleted(r) && seriesNumber(t->read(r).values[t->fieldIndex("MSX")].toString()) == 2)
+      return t->read(r).values[t->fieldIndex(field)].toString().trimmed();
+  return QStringLiteral("(no row)");
+}
+
+// The note's values are the computation's, in the file as soon as computed.
+// Where another workstation stored others over the same inputs, the next
+// computation asks once, naming a note box, and the answer is what the file
+// keeps and the boxes show; a later leave asks nothing more.
+TEST(YmdesignWorkstations, AnothersNoteValuesAreAskedAboutOnceByTheComputation) {
+  for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+    SCOPED_TRACE(answer == ui::Answer::Yes ? "예" : "아니오");
+    TrialPlant p;
+    auto f = std::make_unique<YmdesignForm>(*p.rt);
+    f->show();
+    EXPECT_EQ(storedNote(p, "TGK1"), "2.80");
+    EXPECT_EQ(storedNote(p, "TGK2"), "56.0");
+    mix::testing::otherTakes(p, "ymdesign-note");
+    QList<ui::Message> asked;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      asked << m;
+      return m.buttons == ui::Buttons::YesNo ? answer : ui::Answer::Ok;
+    });
+    f->chooseSeries(f->series()->currentIndex());
+    ASSERT_EQ(asked.size(), 1);
+    const bool mine = answer == ui::Answer::Yes;
+    EXPECT_EQ(storedNote(p, "TGK1"), mine ? "2.80" : "9.99");
+    EXPECT_EQ(storedNote(p, "TGK2"), mine ? "56.0" : "77.7");
+    EXPECT_EQ(f->box("TGK1")->text(), mine ? "2.80" : "9.99");
+    EXPECT_EQ(f->box("TGK2")->text(), mine ? "56.0" : "77.7");
+    mix::testing::typeInto(f->box("AIR20"), "5.5");
+    EXPECT_EQ(asked.size(), 1);
+    f->close();
+    QApplication::processEvents();
+    EXPECT_EQ(storedNote(p, "TGK1"), mine ? "2.80" : "9.99");
+    EXPECT_EQ(asked.size(), 1);
+  }
+}
+
+// What is typed into a note box is entered as the value the rule gives: the
+// person is told, the file holds the computed value and the box shows it;
+// over another workstation's value, one question more, about that value.
+TEST(YmdesignWorkstations, ATypedNoteValueIsTheComputedOneAndToldSo) {
+  struct Case {
+    bool other;
+    ui::Answer answer;
+    const char* kept;
+  };
+  const Case cases[] = {{false, ui::Answer::Yes, "56.0"}, {true, ui::Answer::Yes, "56.0"}, {true, ui::Answer::No, "77.7"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.other ? "other " : "alone ") + c.kept);
+    TrialPlant p;
+    auto f = std::make_unique<YmdesignForm>(*p.rt);
+    f->show();
+    if (c.other) mix::testing::otherTakes(p, "ymdesign-note");
+    QList<ui::Message> told;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      told << m;
+      return m.buttons == ui::Buttons::YesNo ? c.answer : ui::Answer::Ok;
+    });
+    mix::testing::typeInto(f->box("TGK2"), "60");
+    QStringList texts;
+    for (const ui::Message& m : told) texts << m.text;
+    ASSERT_EQ(told.size(), c.other ? 2 : 1) << texts.join(" / ").toStdString();
+    EXPECT_TRUE(told[0].text.contains(QStringLiteral("56.0"))) << told[0].text.toStdString();
+    EXPECT_TRUE(told[0].text.contains(QStringLiteral("60"))) << told[0].text.toStdString();
+    if (c.other) {
+      EXPECT_EQ(told[1].buttons, ui::Buttons::YesNo) << told[1].text.toStdString();
+    }
+    EXPECT_EQ(storedNote(p, "TGK2"), c.kept);
+    EXPECT_EQ(f->box("TGK2")->text(), c.kept);
+    // Typing the computed value itself says nothing.
+    told.clear();
+    mix::testing::typeInto(f->box("TGK1"), "2.80");
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(storedNote(p, "TGK1"), "2.80");
+    f->close();
+    QApplication::processEvents();
+    EXPECT_EQ(storedNote(p, "TGK2"), c.kept);
+  }
 }
 
 }  // namespace

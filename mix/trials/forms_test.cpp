@@ -17,6 +17,7 @@
 
 #include "frame/buttonbar.h"
 #include "frame/fits_testing.h"
+#include "frame/recordlist.h"
 #include "frame/sharedwrite.h"
 #include "frame/test_screen.h"
 #include "mix/trials/chain.h"
@@ -107,6 +108,42 @@ TEST(TrialScreens, SttestTakesTheSatestOfItsNumber) {
   EXPECT_DOUBLE_EQ(p.stored("STTEST", "SA").toDouble(), 45);
   EXPECT_DOUBLE_EQ(p.stored("STTEST", "PSL").toDouble(), 15);
   EXPECT_DOUBLE_EQ(p.stored("STTEST", "WC4").toDouble(), 54);
+  EXPECT_TRUE(answers.seen().isEmpty());
+}
+
+// The list's reference S/A and unit water are the S/A trial's: a person's
+// keys at those cells open no editor and write nothing, so no value shows
+// there, or stands in the file, that the next cell left would replace.
+TEST(TrialScreens, SttestListShowsTheSatestReferencesAndTakesNoTypingThere) {
+  Plant p;
+  ui::ScriptedAnswers answers;
+  auto f = fresh<SttestForm>(p);
+  p.addRow("SATEST", number(*f), {{"LSA", 45.0}, {"LWA", 180.0}});
+  f->화면계산표시();
+  QApplication::processEvents();
+  frame::RecordList& list = *f->recordList();
+  for (const char* field : {"sa", "wa"}) {
+    SCOPED_TRACE(field);
+    int column = -1;
+    for (int c = 0; c < list.columns().size(); ++c)
+      if (list.columns()[c].field == QLatin1String(field)) column = c;
+    ASSERT_GE(column, 0);
+    const QModelIndex at = list.model()->index(list.listModel()->currentRow(), column);
+    list.setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(at).center());
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(at).center());
+    // The keys to the widget that has the focus: the cell's editor, were one open.
+    auto focus = [&]() -> QWidget* { return QApplication::focusWidget() ? QApplication::focusWidget() : &list; };
+    QTest::keyClick(focus(), '4');
+    QTest::keyClick(focus(), '7');
+    QTest::keyClick(focus(), Qt::Key_Return);
+    QApplication::processEvents();
+    QWidget* editor = QApplication::focusWidget();
+    EXPECT_FALSE(editor && editor != &list && list.isAncestorOf(editor));
+    EXPECT_DOUBLE_EQ(p.stored("STTEST", "SA").toDouble(), 45);
+    EXPECT_DOUBLE_EQ(p.stored("STTEST", "WA").toDouble(), 180);
+    EXPECT_EQ(at.data().toDouble(), QString::fromLatin1(field) == "sa" ? 45 : 180);
+  }
   EXPECT_TRUE(answers.seen().isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "mix/trials/sttest_form.h"
 
+#include "frame/recordlist.h"
 #include "frame/sharedwrite.h"
 
 #include "platform/vars/vars.h"
@@ -109,6 +110,9 @@ void SttestForm::buildSheet() {
   // Nothing numbers the plan's rows: a W/C box goes by its place down the column.
   for (int i = 1; i <= kSlots; ++i)
     if (QWidget* b = member(QStringLiteral("wc%1").arg(i))) b->setProperty("caption", frame::placedCaption(QStringLiteral("W/C(%)"), i));
+  // The list's reference S/A and unit water are the S/A trial's, copied
+  // again as soon as a cell is left: a value typed there could never stay.
+  if (frame::RecordList* list = recordList()) list->setComputedFields({QStringLiteral("sa"), QStringLiteral("wa")});
 }
 
 void SttestForm::화면계산표시() {

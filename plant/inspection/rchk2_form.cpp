@@ -312,10 +312,12 @@ bool Rchk2Form::chartImport(bool air) {
     tellNothingChosen(windowTitle());
     return false;
   }
-  // Sample 1, whatever Combo1 shows; judged and committed at the next recalculation.
-  doc.replace(air ? "air" : "sl", *m);
+  // Sample 1, whatever Combo1 shows; judged at the next recalculation. The
+  // value taken is the person's entry over what the form showed.
+  QWidget* tick = member(QString::fromLatin1(air ? "Check2" : "Check1"));
+  const frame::CellEntry e = frame::enterImport(tick ? *tick : *this, doc, {{QString::fromLatin1(air ? "air" : "sl"), *m}});
   refreshForm();
-  return true;
+  return e == frame::CellEntry::Stored;
 }
 
 }  // namespace inspection

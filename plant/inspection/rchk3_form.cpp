@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include "frame/boxes.h"
 #include "frame/buttonbar.h"
 #include "frame/formtop.h"
 #include "frame/lookups.h"
 #include "frame/mixbrow.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "platform/num/num.h"
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
@@ -276,35 +278,63 @@ bool Rchk3Form::chartImport(int kind) {
     tellNothingChosen(windowTitle());
     return false;
   }
-  if (kind < 2) {
-    doc.replace(kind == 0 ? "sl" : "air", *m);
-  } else {
-    doc.replace("s281", v[0]);
-    doc.replace("s282", v[1]);
-    doc.replace("s283", v[2]);
-  }
+  // The values taken are the person's entry over what the form showed.
+  QList<std::pair<QString, QVariant>> values;
+  if (kind < 2)
+    values = {{QString::fromLatin1(kind == 0 ? "sl" : "air"), *m}};
+  else
+    values = {{QStringLiteral("s281"), v[0]}, {QStringLiteral("s282"), v[1]}, {QStringLiteral("s283"), v[2]}};
+  static const char* const ticks[4] = {"Check1", "Check2", "Check3", "Label19"};
+  QWidget* tick = member(QString::fromLatin1(ticks[kind]));
+  const frame::CellEntry e = frame::enterImport(tick ? *tick : *this, doc, values);
   refreshForm();
-  return true;
+  return e == frame::CellEntry::Stored;
 }
 
 void Rchk3Form::sequenceLotNumbers() {
   xb::WorkArea& wa = table();
   const QString number = text::alltrim(rt().g().text("ddocuno"));
-  const int pos = wa.fieldPos("docuno") - 1, ct = wa.fieldPos("ctime") - 1, tn = wa.fieldPos("tno") - 1;
-  QList<int> recnos;
-  QList<std::pair<QString, QString>> rows;
-  for (int r : wa.visibleRecnos())
-    if (text::alltrim(wa.valueAt(r, pos).toString()) == number) {
-      recnos << r;
-      rows.push_back({wa.valueAt(r, ct).toString(), wa.valueAt(r, tn).toString()});
-    }
-  const QList<QString> lots = sequenceLots(rows);
+  const int pos = wa.fieldPos("docuno") - 1, ct = wa.fieldPos("ctime"), tn = wa.fieldPos("tno");
   const int here = wa.eof() ? 0 : wa.recno();
-  for (int i = 0; i < recnos.size(); ++i) {
-    wa.go(recnos[i]);
-    putChanged(wa, "tno", lots[i]);
+  QList<int> recnos;
+  for (int r : wa.visibleRecnos())
+    if (text::alltrim(wa.valueAt(r, pos).toString()) == number) recnos << r;
+  // The shown sample is numbered from the lot its box shows, as the person
+  // read it; the document's other samples from the file at the click.
+  auto* lotBox = qobject_cast<frame::InputBox*>(member(QStringLiteral("로트번호")));
+  QList<std::pair<QString, QString>> rows;
+  QList<QVariant> read;
+  for (int r : recnos) {
+    wa.go(r);
+    QVariant tno = wa.onDisk(tn).value;
+    if (r == here && lotBox && !lotBox->pendingEdit()) tno = lotBox->text();
+    rows.push_back({wa.onDisk(ct).value.toString(), tno.toString()});
+    read << tno;
   }
-  if (here) wa.go(here);
+  const QList<QString> lots = sequenceLots(rows);
+  int refused = 0;
+  for (int i = 0; i < recnos.size(); ++i) {
+    if (recnos[i] == here) continue;
+    wa.go(recnos[i]);
+    try {
+      wa.enter(tn, lots[i], read[i]);
+    } catch (const xb::DeletedRow&) {
+      // Deleted elsewhere since it was read: no sample to number.
+    } catch (const xb::Error&) {
+      // Held by another workstation: that sample keeps its number, and the person is told.
+      ++refused;
+    }
+  }
+  if (refused)
+    ui::message(QStringLiteral("다른 작업자가 이 자료를 저장하고 있어 지금은 저장하지 못했습니다."), QStringLiteral("저장 확인"),
+                ui::Icon::Warning);
+  if (const qsizetype at = recnos.indexOf(here); here && at >= 0) {
+    wa.go(here);
+    // The shown sample's number is the person's entry over what its box showed.
+    QWidget* tick = member(QStringLiteral("Check5"));
+    frame::enterImport(tick ? *tick : *this, wa, {{QStringLiteral("tno"), lots[at]}});
+  }
+  if (here && !wa.eof() && wa.recno() != here) wa.go(here);
   refreshForm();
 }
 

@@ -7,6 +7,7 @@
 
 #include "frame/recordlist.h"
 #include "plant/inspection/rchk3_form.h"
+#include "plant/workstation_testing.h"
 #include "plant/inspection/test_fixture.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbf.h"
@@ -129,6 +130,43 @@ TEST(LocalInspectionScreen, EmptyListsCopyNothingAndSaySo) {
   }
   EXPECT_EQ(p.rows("RCHK3"), 1);
   EXPECT_DOUBLE_EQ(p.stored("RCHK3", "SL").toDouble(), 150);
+}
+
+}  // namespace
+
+namespace {
+
+// The lot numbering is the person's entry of the shown sample's lot number,
+// over what the lot box showed: where another workstation changed it, one
+// question; after 예 the number made from what was shown, after 아니오 the
+// other's. The document's other samples are numbered from their lot numbers
+// as the file holds them at the click, another's change there kept in them.
+TEST(LocalInspectionScreen, LotSequencingOverAnotherWorkstationsChangeIsOneEntry) {
+  for (const ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
+    SCOPED_TRACE(answer == ui::Answer::Yes ? "예" : "아니오");
+    Rchk3Plant p;
+    p.addRow("RCHK3", {{"DOCUNO", "2026030201"}, {"CTIME", "0815"}, {"TNO", "L2026030201"}});
+    auto f = openShown<inspection::Rchk3Form>(p);
+    ASSERT_EQ(f->table().recno(), 2);
+    p.rt->g().set("ddocuno", "2026030201");
+    const QString file = f->table().store().name();
+    plant::testing::otherWrites(file, 2, {{"TNO", "QB"}});
+    plant::testing::otherWrites(file, 1, {{"TNO", "QC2026"}});
+    int questions = 0;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      questions += m.buttons == ui::Buttons::YesNo;
+      return m.buttons == ui::Buttons::YesNo ? answer : m.defaultAnswer;
+    });
+    f->sequenceLotNumbers();
+    EXPECT_EQ(questions, 1);
+    const QString shown = answer == ui::Answer::Yes ? "L202603001" : "QB";
+    EXPECT_EQ(plant::testing::onFile(file, 2, "tno").toString().trimmed(), shown);
+    EXPECT_EQ(plant::testing::onFile(file, 1, "tno").toString().trimmed(), "QC202602");
+    for (QLineEdit* e : f->findChildren<QLineEdit*>())
+      if (e->objectName() == QStringLiteral("로트번호")) {
+        EXPECT_EQ(e->text().trimmed(), shown);
+      }
+  }
 }
 
 }  // namespace

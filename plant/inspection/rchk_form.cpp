@@ -9,6 +9,7 @@
 #include "frame/lookups.h"
 #include "frame/mixbrow.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -264,23 +265,28 @@ bool RchkForm::chartImport(int kind) {
     tellNothingChosen(windowTitle());
     return false;
   }
+  // The values taken are the person's entry over what the form showed.
+  QWidget* tick = member(QString::fromLatin1(kind == 0 ? "Check3" : kind == 1 ? "Check6" : "Check7"));
+  QList<std::pair<QString, QVariant>> values;
   if (kind == 0) {
-    doc.replace("s281", v[0]);
-    doc.replace("s282", v[1]);
-    doc.replace("s283", v[2]);
-    refreshForm();
-    return true;
+    values = {{QStringLiteral("s281"), v[0]}, {QStringLiteral("s282"), v[1]}, {QStringLiteral("s283"), v[2]}};
+  } else {
+    const auto m = chartMean(v[0], v[1], v[2]);
+    if (!m) {
+      tellNothingChosen(windowTitle());
+      return false;
+    }
+    values = {{QString::fromLatin1(kind == 1 ? "air" : "sl"), *m}};
   }
-  const auto m = chartMean(v[0], v[1], v[2]);
-  if (!m) {
-    tellNothingChosen(windowTitle());
-    return false;
+  const frame::CellEntry e = frame::enterImport(tick ? *tick : *this, doc, values);
+  if (e == frame::CellEntry::Gone) return false;
+  // The strengths say nothing: their results follow at the next recalculation.
+  if (kind != 0) {
+    shell::s_save(rt());
+    if (e == frame::CellEntry::Stored) ui::message(kDone, windowTitle(), ui::Icon::Information);
   }
-  doc.replace(kind == 1 ? "air" : "sl", *m);
-  shell::s_save(rt());
-  ui::message(kDone, windowTitle(), ui::Icon::Information);
   refreshForm();
-  return true;
+  return e == frame::CellEntry::Stored;
 }
 
 void RchkForm::testDates() { fillTestDates(*this); }

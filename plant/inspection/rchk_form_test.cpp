@@ -129,6 +129,44 @@ TEST(ProductInspectionScreen, AnImportOverAnotherWorkstationsChangeIsOneEntry) {
   }
 }
 
+// A chart import is the person's entry too, over what the form showed: the
+// other's air changed since is asked about once; 아니오 keeps it, and the form
+// shows it; no word of done for a value not stored.
+TEST(ProductInspectionScreen, AChartImportOverAnotherWorkstationsChangeIsOneEntry) {
+  for (const ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
+    SCOPED_TRACE(answer == ui::Answer::Yes ? "예" : "아니오");
+    RchkPlant p;
+    p.addRow("XBAR", {{"DOCUNO", "2026020102"}, {"TDATE", QDate(2026, 3, 2)}, {"A1", 4.5}, {"A2", 4.6}, {"A3", 4.6},
+                      {"S281", 25.0}, {"S282", 26.0}, {"S283", 27.0}});
+    auto f = openShown<inspection::RchkForm>(p);
+    f->pickList = [](xb::WorkArea& wa, const QString&, const QList<inspection::PickColumn>&) { return !wa.eof(); };
+    const QString file = f->table().store().name();
+    plant::testing::otherWrites(file, 1, {{"AIR", 6.2}});
+    QList<ui::Message> seen;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      seen << m;
+      return m.buttons == ui::Buttons::YesNo ? answer : m.defaultAnswer;
+    });
+    f->chartImport(1);
+    // The strengths, over the other's second one stored since the form was redrawn.
+    plant::testing::otherWrites(file, 1, {{"S282", 30.0}});
+    f->chartImport(0);
+    int questions = 0, done = 0;
+    for (const ui::Message& m : seen) {
+      questions += m.buttons == ui::Buttons::YesNo;
+      done += m.text == QStringLiteral("데이타 입력완료!");
+    }
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(done, answer == ui::Answer::Yes ? 1 : 0);
+    const double air = answer == ui::Answer::Yes ? 4.6 : 6.2;
+    const double s282 = answer == ui::Answer::Yes ? 26 : 30;
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, 1, "air").toDouble(), air);
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, 1, "s282").toDouble(), s282);
+    EXPECT_DOUBLE_EQ(f->box("공기량")->number(), air);
+    EXPECT_DOUBLE_EQ(f->box("강도282")->number(), s282);
+  }
+}
+
 TEST(ProductInspectionScreen, AnEmptyListCopiesNothingAndSaysSo) {
   RchkPlant p;
   auto f = openShown<inspection::RchkForm>(p);
@@ -160,9 +198,11 @@ TEST(ProductInspectionScreen, ChartImportsOfTheSamplingDate) {
   EXPECT_DOUBLE_EQ(p.stored("RCHK", "AIR").toDouble(), 4.6);
   EXPECT_TRUE(f->chartImport(2));
   EXPECT_DOUBLE_EQ(p.stored("RCHK", "SL").toDouble(), 155);
-  // Strengths wait for the next recalculation, which commits them.
+  // The strengths are entered as they are taken; their mean and loads wait
+  // for the next recalculation.
   EXPECT_TRUE(f->chartImport(0));
-  EXPECT_DOUBLE_EQ(p.stored("RCHK", "S282").toDouble(), 0);
+  EXPECT_DOUBLE_EQ(p.stored("RCHK", "S282").toDouble(), 26);
+  EXPECT_EQ(p.stored("RCHK", "AV28").toString().trimmed(), "");
   f->화면계산표시();
   EXPECT_DOUBLE_EQ(p.stored("RCHK", "S282").toDouble(), 26);
   EXPECT_EQ(p.stored("RCHK", "AV28").toString(), " 26.0");

@@ -35,6 +35,12 @@ namespace production {
 
 namespace {
 
+// The report's copies of the site and the designation: the recalculation
+// copies `nap` and `type` into them, so a value typed there could not stay.
+const QStringList kReportCopies{QStringLiteral("nap1"), QStringLiteral("nap2"), QStringLiteral("typ1"),
+                                QStringLiteral("typ2")};
+bool isReportCopy(const QString& field) { return kReportCopies.contains(field, Qt::CaseInsensitive); }
+
 using frame::BoxDesc;
 
 void recalc(frame::BaseForm& f) { f.화면계산표시(); }
@@ -209,7 +215,8 @@ void GongjungForm::build() {
       boxes << BoxDesc{.member = QString::fromUtf8(b.member), .field = QString::fromLatin1(b.field),
                        .mask = QString::fromLatin1(b.mask), .label = QString::fromUtf8(b.label),
                        .at = {90 + (i % 2) * 270, 8 + (i / 2) * 28, 170, 24},
-                       .onLeave = b.recalculates ? std::function<void(frame::BaseForm&)>(recalc) : nullptr};
+                       .onLeave = b.recalculates ? std::function<void(frame::BaseForm&)>(recalc) : nullptr,
+                       .readOnly = isReportCopy(QString::fromLatin1(b.field))};
     }
     addBoxes(boxes, w);
     pf->addTab(w, title);
@@ -284,6 +291,7 @@ void GongjungForm::build() {
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(640, 90, 415, 130);
   list->setup();
+  list->setComputedFields(kReportCopies);
   auto* bar = new frame::ButtonBar(*this, this, true);
   bar->setGeometry(20, 748, 1035, 40);
 
@@ -512,12 +520,16 @@ void GongjungForm::chooseImport(int index) {
   // is stored so), not the one the plant box happens to show.
   xb::WorkArea& wa = table();
   if (wa.eof()) return;
-  if (wa.get("bp").toDouble() == 0) {
-    wa.replace("bp", 1);
-    shell::s_save(rt());
+  if (shownPlant_.toDouble() == 0) {
+    // The plant the person's choice gives a document that shows none is
+    // their entry, over what the plant box showed.
+    const frame::CellEntry e =
+        frame::enterValues(*import_, wa, QStringLiteral("호기"), {{QStringLiteral("bp"), 1, shownPlant_}});
+    table();
+    if (e == frame::CellEntry::Gone || e == frame::CellEntry::Refused) return;
   }
+  // The batches of the plant as the file holds it after the answer.
   const int plant = wa.get("bp").toDouble() == 2 ? 2 : 1;
-  if (plant_) plant_->setCurrentIndex(plant - 1);
   shell::동하중입력(rt(), this, plant);
   if (shell::batchLeft(rt())) shell::data_입력(rt(), this, 1);
   table();

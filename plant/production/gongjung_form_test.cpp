@@ -72,6 +72,32 @@ TEST(GongjungScreen, SetValuesAndVerdictsByTheToleranceBoxes) {
   EXPECT_TRUE(quiet.seen().isEmpty());
 }
 
+// The report's copies of the site and the designation are the
+// recalculation's: neither their boxes nor the list's column take typing,
+// so nothing typed there is undone without a word.
+TEST(GongjungScreen, TheReportCopiesTakeNoTyping) {
+  WeighingPlant p;
+  p.addRow("GONGJUNG", batch("2026030201", {}));
+  auto f = shell::testing::openShown<GongjungForm>(p);
+  for (const char* name : {"Text21", "Text23", "Text63", "Text67"}) {
+    frame::InputBox* b = f->box(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_TRUE(b->isReadOnly()) << name;
+  }
+  frame::RecordList* list = f->recordList();
+  ASSERT_NE(list, nullptr);
+  const QAbstractItemModel* m = list->model();
+  ASSERT_GT(m->rowCount(), 0);
+  bool seen = false;
+  for (int c = 0; c < m->columnCount(); ++c) {
+    if (m->headerData(c, Qt::Horizontal).toString().simplified() != QStringLiteral("납 품 처")) continue;
+    seen = true;
+    EXPECT_FALSE(m->flags(m->index(0, c)) & Qt::ItemIsEditable);
+  }
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(f->table().get("nap1").toString().trimmed(), QStringLiteral("한라건설"));
+}
+
 TEST(GongjungScreen, TakeOverFromTheIntermediateCheckAndTheWeighingRecord) {
   WeighingPlant p;
   p.addRow("GONGJUNG", batch("2026030201"));
@@ -231,6 +257,60 @@ TEST(GongjungScreen, BatchEntryTakesTheDocumentPlantsBatchOfItsDay) {
   EXPECT_EQ(xb::DbfTable::open(file)->recordCount(), 0);
   EXPECT_EQ(p.text("GONGJUNG", "SIR1"), "  1021");
   EXPECT_TRUE(quiet.seen().isEmpty());
+}
+
+// "동하중 입력" on a document that shows no plant stores plant 1 as the
+// person's entry: another workstation's plant is asked about once and the
+// batches listed are those of the plant the file holds after the answer;
+// another's change of another field is kept without a word.
+TEST(GongjungScreen, TheBatchEntrysPlantIsOneEntryOverWhatTheFormShowed) {
+  const struct {
+    const char* what;
+    const char* field;
+    QVariant theirs;
+    ui::Answer answer;
+    int questions;
+    double bp;
+    const char* listed;
+  } cases[] = {
+      {"their plant, 예", "BP", 2.0, ui::Answer::Yes, 1, 1, "09:10:00"},
+      {"their plant, 아니오", "BP", 2.0, ui::Answer::No, 1, 2, "09:30:00"},
+      {"their site", "NAP", QStringLiteral("대림건설"), ui::Answer::Yes, 0, 1, "09:10:00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BatchingPlant p;
+    const QDate day(2026, 3, 2);
+    p.batch("da1000000", "01", day, "09:10:00", 990.0, 6.0);
+    p.batch("da2000000", "01", day, "09:30:00", 3.0, 3.0);
+    p.addRow("GONGJUNG", batch("2026030201", {{"BP", 0.0}}));
+    auto f = shell::testing::openShown<GongjungForm>(p);
+    QList<ui::Message> seen;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (m.buttons == ui::Buttons::YesNo) seen << m;
+      return m.buttons == ui::Buttons::YesNo ? c.answer : m.defaultAnswer;
+    });
+    QStringList listed;
+    shell::setBatchPicker([&](xb::WorkArea& b) {
+      for (b.goTop(); !b.eof(); b.skip(1)) listed << b.get("time").toString().trimmed();
+      b.goTop();
+    });
+    const QString file = f->table().store().name();
+    const int recno = f->table().recno();
+    plant::testing::otherWrites(file, recno, {{c.field, c.theirs}});
+    f->chooseImport(1);
+    ASSERT_EQ(seen.size(), c.questions);
+    if (c.questions) {
+      EXPECT_TRUE(seen[0].text.contains(QStringLiteral("'호기'"))) << seen[0].text.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, recno, "bp").toDouble(), c.bp);
+    EXPECT_EQ(listed, QStringList({QString::fromLatin1(c.listed)}));
+    if (QByteArray(c.field) == "NAP") {
+      EXPECT_EQ(plant::testing::onFile(file, recno, "nap").toString().trimmed(), c.theirs.toString());
+    }
+    auto* plant = qobject_cast<QComboBox*>(f->member("Combo4"));
+    EXPECT_EQ(plant->currentIndex(), int(c.bp) - 1);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+// The kind boxes of the slag powder and fly ash sheets with another
+// workstation (another process) on the same folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "lab/binder/flyash.h"
+#include "lab/binder/flyas_form.h"
+#include "lab/binder/slag1_form.h"
+#include "lab/binder/slag_form.h"
+#include "lab/binder/slagpowder.h"
+#include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/dbf.h"
+#include "platform/xbase/workstation_testing.h"
+#include "shell/test_plant.h"
+
+namespace binder {
+namespace {
+
+QWidget* focused() { return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow(); }
+
+void keys(const QString& typed) {
+  for (QChar c : typed) {
+    QTest::keyClick(focused(), c.toLatin1());
+    QApplication::processEvents();
+  }
+  QTest::keyClick(focused(), Qt::Key_Tab);
+  QApplication::processEvents();
+}
+
+// The other workstation stores `value` in the first document's `field`.
+void otherStores(const QString& file, const QVariant& value, const char* field = "GUBUN") {
+  const pid_t other = xb::testing::spawn([&] {
+    auto t = xb::DbfTable::open(file, xb::OpenMode::Shared);
+    if (!t->lockRecord(1, 50)) return 3;
+    xb::Row row = t->readFresh(1);
+    row.values[t->fieldIndex(QString::fromLatin1(field))] = value;
+    t->write(1, row);
+    t->unlockRecord(1);
+    return 0;
+  });
+  ASSERT_EQ(xb::testing::waitFor(other), 0);
+}
+
+// A kind outside 1..3 is refused with a word before anything is written: the
+// other's kind stays in the file and shows, and the box keeps the keys. A
+// kind that fits over what the box showed is one entry with one question.
+template <class F>
+void slagKindRounds(const QString& table, bool yes) {
+  SCOPED_TRACE(table.toStdString() + (yes ? " 예" : " 아니오"));
+  shell::testing::Plant p;
+  p.start();
+  p.addRow(table, QStringLiteral("2026122901"), {{"GUBUN", 1}});
+  const QString file = xb::Container::open(p.kdbf()).tablePath(table);
+  QList<ui::Message> seen;
+  ui::ScriptedAnswers answers([&seen, yes](const ui::Message& m) {
+    seen << m;
+    return m.buttons == ui::Buttons::Ok ? ui::Answer::Ok : yes ? ui::Answer::Yes : ui::Answer::No;
+  });
+  auto f = shell::testing::openShown<F>(p);
+  seen.clear();
+  frame::InputBox* kind = f->box(QStringLiteral("구분"));
+  ASSERT_NE(kind, nullptr);
+  otherStores(file, 2);
+  QTest::mouseClick(kind, Qt::LeftButton, {}, kind->rect().center());
+  if (!QApplication::activeWindow()) QApplication::setActiveWindow(f.get());
+  QApplication::processEvents();
+  ASSERT_EQ(focused(), kind);
+  keys(QStringLiteral("5"));
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_TRUE(seen[0].text.startsWith(kSlagKindMessage)) << seen[0].text.toStdString();
+  EXPECT_EQ(seen[0].buttons, ui::Buttons::Ok);
+  EXPECT_DOUBLE_EQ(p.stored(table, "GUBUN").toDouble(), 2);
+  EXPECT_EQ(kind->text().trimmed(), QStringLiteral("2"));
+  EXPECT_EQ(focused(), kind);
+  EXPECT_EQ(QApplication::activeWindow(), f.get());
+  // The other changes it again, and the supplier; the next keys, with no
+  // click, are the box's, and the supplier stays the other's.
+  otherStores(file, 1);
+  otherStores(file, QStringLiteral("B상사"), "NAP");
+  seen.clear();
+  keys(QStringLiteral("3"));
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_NE(seen[0].buttons, ui::Buttons::Ok);
+  const QString want = yes ? QStringLiteral("3") : QStringLiteral("1");
+  EXPECT_DOUBLE_EQ(p.stored(table, "GUBUN").toDouble(), want.toDouble());
+  EXPECT_EQ(kind->text().trimmed(), want);
+  EXPECT_EQ(p.stored(table, "NAP").toString().trimmed(), QStringLiteral("B상사"));
+}
+
+TEST(SlagKindBox, AKindOutsideTheThreeIsRefusedAndAFittingOneIsOneEntry) {
+  for (const bool yes : {true, false}) {
+    slagKindRounds<SlagForm>(QStringLiteral("SLAG"), yes);
+    slagKindRounds<Slag1Form>(QStringLiteral("SLAG1"), yes);
+  }
+}
+
+// The kind list shows the kind the file holds after 아니오, also one that is
+// not in its list (the form then tells that the kind is to be entered again).
+TEST(FlyasKindList, AfterNoItShowsTheOthersKind) {
+  shell::testing::Plant p;
+  p.start();
+  p.addRow("FLYAS", QStringLiteral("2026122901"), {{"GUBUN", 1}});
+  const QString file = xb::Container::open(p.kdbf()).tablePath("FLYAS");
+  QList<ui::Message> seen;
+  ui::ScriptedAnswers answers([&seen](const ui::Message& m) {
+    seen << m;
+    return m.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::No;
+  });
+  auto f = shell::testing::openShown<FlyasForm>(p);
+  seen.clear();
+  QComboBox* kind = f->kindBox();
+  ASSERT_EQ(kind->currentText(), QStringLiteral("1"));
+  otherStores(file, 7);
+  kind->setCurrentIndex(1);
+  emit kind->activated(1);
+  QApplication::processEvents();
+  ASSERT_GE(seen.size(), 1);
+  EXPECT_NE(seen[0].buttons, ui::Buttons::Ok);
+  EXPECT_DOUBLE_EQ(p.stored("FLYAS", "GUBUN").toDouble(), 7);
+  EXPECT_EQ(kind->currentText(), QStringLiteral("7"));
+  ASSERT_EQ(seen.size(), 2);
+  EXPECT_EQ(seen[1].text, kFlyAshKindMessage);
+}
+
+}  // namespace
+}  // namespace binder
