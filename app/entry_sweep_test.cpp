@@ -1897,9 +1897,7 @@ TEST(EntrySweep, EveryWidgetThatTakesAValueIsOneEntryOfTheFrame) {
 // ---- the faults still open ----
 
 const std::vector<Known>& kKnown() {
-  static const std::vector<Known> rows{
-      {"생산관리 > 현장배합보고서1", "other field", "list mda_Cbo", kMixPicker},
-  };
+  static const std::vector<Known> rows{};
   return rows;
 }
 

@@ -1012,6 +1012,53 @@ TEST_F(XbGuard, AnEntryOfSeveralFieldsIsAskedOnceAndStaysAPair) {
     }
 }
 
+// After No the file's value is what the screen shows: a step writing it back
+// changes nothing, and the next entry over it is asked about nothing. A
+// step's other result right after the answer gives way to the value kept,
+// until the person's next entry on the row.
+TEST_F(XbGuard, AValueKeptAtNoIsTheBaseAndTheStepsRightAfterLeaveIt) {
+  for (Buffering b : {Buffering::None, Buffering::Table}) {
+    SetUp();
+    SCOPED_TRACE(int(b));
+    int questions = 0;
+    setClashHandler([&](const FieldClash&) {
+      ++questions;
+      return Resolve::Theirs;
+    });
+    Session ws;
+    WorkArea& a = ws.use(path, "gorae", 2);
+    a.setBuffering(b);
+    a.go(2);
+    auto step = [&](const Value& v, bool commit) {
+      StepWrites s;
+      a.replace("rate", v);
+      if (commit && b != Buffering::None) {
+        EXPECT_TRUE(a.tableUpdateLocked().ok);
+      }
+      return s.stale();
+    };
+    otherWrites(2, 2, 8.0);
+    a.enter(3, 1.5, a.get("rate"));
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(onDisk(2, 2), "8");
+    EXPECT_FALSE(step(8.0, false));  // written back as it stands, left buffered
+    a.enter(3, 9.0, 8.0);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(onDisk(2, 2), "9");
+
+    otherWrites(2, 2, 7.0);
+    a.enter(3, 2.0, 9.0);
+    EXPECT_EQ(questions, 2);
+    EXPECT_TRUE(step(3.0, true));
+    EXPECT_EQ(onDisk(2, 2), "7");
+    a.enter(2, QStringLiteral("TYPED"), a.get("goname"));
+    EXPECT_FALSE(step(3.0, true));
+    EXPECT_EQ(onDisk(2, 2), "3");
+    EXPECT_EQ(onDisk(2, 1), "TYPED");
+    EXPECT_EQ(questions, 2);
+  }
+}
+
 // Find or append sees the rows another workstation appended since the table
 // was opened: one row per key, whichever came first.
 TEST_F(XbGuard, FindOrAppendFindsWhatAnotherAppended) {

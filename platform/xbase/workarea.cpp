@@ -697,6 +697,23 @@ bool WorkArea::ownValueAt(int recno, int field, const Value& v) const {
   return false;
 }
 
+void WorkArea::noteKeptTheirs(int recno, int field, const Value& theirs) {
+  // Only a person's answer keeps a value; a step's silent give-way does not.
+  if (entering.area != this || entering.recno != recno) return;
+  if (keptTheirs_.size() > 64) keptTheirs_.clear();
+  keptTheirs_[recno][field] = theirs;
+}
+
+bool WorkArea::stepGivesWay(int recno, int field, const Value& atFile) const {
+  // A step's result over a value the person chose to keep: the value stays,
+  // as long as the file still holds it and no entry came since.
+  if (!StepWrites::active() || entering.has(this, recno, field + 1)) return false;
+  const auto row = keptTheirs_.find(recno);
+  if (row == keptTheirs_.end()) return false;
+  const auto f = row->second.find(field);
+  return f != row->second.end() && sameValue(f->second, atFile);
+}
+
 void WorkArea::noteBase(int recno, int field, const Value& v) {
   if (recno != seenRecno_ || field < 0 || field >= seen_.values.size()) return;
   seen_.values[field] = v;
@@ -798,6 +815,11 @@ void WorkArea::editCurrent(const FieldWrites& writes, const std::map<int, Value>
           const Value atAsked = entering.answered ? row.values.value(entering.askedPos - 1) : Value();
           for (const auto& [i, v] : changes) {
             const Value d = read[i] = row.values.value(i);
+            if (stepGivesWay(recno, i, d)) {
+              row.values[i] = d;
+              StepWrites::markStale();
+              continue;
+            }
             if (const Resolve* a = entryAnswer(this, recno, i, atAsked)) {
               row.values[i] = *a == Resolve::Mine ? v : d;
               continue;
@@ -818,7 +840,10 @@ void WorkArea::editCurrent(const FieldWrites& writes, const std::map<int, Value>
         if (!ask) {
           store_->write(recno, row);
           wroteFields(recno, row, readDeleted, read);
-          for (const auto& [i, v] : changes) noteBase(recno, i, row.values.value(i));
+          for (const auto& [i, v] : changes) {
+            noteBase(recno, i, row.values.value(i));
+            if (!sameValue(row.values.value(i), v)) noteKeptTheirs(recno, i, row.values.value(i));
+          }
           if (rekey(recno) || row.deleted != wasDeleted) rowsChanged();
           notifySiblings(recno);
           return;
@@ -852,6 +877,10 @@ void WorkArea::editCurrent(const FieldWrites& writes, const std::map<int, Value>
     // Read from the file by this very write: another's change.
     if (first && entering.area == this) noteOthersApart(recno, row, changes);
     for (const auto& [i, v] : changes) {
+      if (stepGivesWay(recno, i, row.values.value(i))) {
+        StepWrites::markStale();
+        continue;
+      }
       // The first change of a field keeps what it was changed from.
       if (recno > 0 && !b.bases.count(i)) b.bases[i] = bases[i];
       row.values[i] = v;
@@ -976,6 +1005,8 @@ CommitResult WorkArea::enter(const QList<EntryField>& fields) {
   entering.recno = recno_;
   for (const auto& [i, v] : values) entering.fields.push_back(i + 1);
   wroteOverOthers_ = false;
+  // A new entry on the row: what the last one kept is the file's like any value.
+  keptTheirs_.erase(recno_);
   FieldWrites writes(values.begin(), values.end());
   editCurrent(writes, &bases);
   settle();
@@ -1477,7 +1508,16 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
         if (!ask) {
           store_->write(recno, merged);
           wrote(recno, merged, disk);
-          for (int i : mine) noteBase(recno, i, merged.values[i]);
+          for (int i = 0; i < merged.values.size() && i < b.current.values.size(); ++i) {
+            if (std::find(mine.begin(), mine.end(), i) != mine.end()) {
+              noteBase(recno, i, merged.values[i]);
+            } else if (!sameValue(b.current.values[i], b.original.values.value(i)) &&
+                       !sameValue(b.current.values[i], merged.values[i])) {
+              // Kept as the other's: the screen shows the file's value now.
+              noteBase(recno, i, merged.values[i]);
+              noteKeptTheirs(recno, i, merged.values[i]);
+            }
+          }
           for (int i = 0; i < merged.values.size() && i < b.current.values.size(); ++i)
             if (!sameValue(merged.values[i], b.current.values[i]) && !ownValueAt(recno, i, merged.values[i])) {
               res.merged.push_back(recno);
