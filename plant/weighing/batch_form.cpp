@@ -516,6 +516,8 @@ void BatchForm::loadPanel() {
     panelList_->insertRow(r - 1);
     for (int k = 0; k < panelColumns().size(); ++k) {
       auto* item = new QTableWidgetItem;
+      // The server's batches as they were weighed: only the tick is the person's.
+      item->setFlags(item->flags() & ~Qt::ItemIsEditable);
       if (k == 0) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);

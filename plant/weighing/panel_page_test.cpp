@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include "frame/docsearch.h"
 #include "frame/recordlist.h"
@@ -84,6 +85,25 @@ TEST(PanelPage, TicksLastUntilThePageIsClicked) {
   EXPECT_EQ(work->fields()[0].name, "CHK");
   clickPanelPage(*f);
   for (int r = 0; r < list->rowCount(); ++r) EXPECT_EQ(list->item(r, 0)->checkState(), Qt::Unchecked);
+}
+
+// The listed batches are the server's as weighed: keys in a cell change no
+// code, truck or volume a later import would take for the panel's.
+TEST(PanelPage, TheListedBatchesTakeNoTyping) {
+  PanelPlant p(QStringLiteral("WCON"), 1);
+  auto f = openShown<weighing::WconForm>(p);
+  QTableWidget* list = f->panelList();
+  ASSERT_EQ(list->rowCount(), 2);
+  const QStringList before = column(list, 5);
+  for (int c = 1; c < list->columnCount(); ++c) {
+    list->setFocus();
+    list->setCurrentCell(0, c);
+    QTest::keyClicks(list, QStringLiteral("9x"));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(list->item(0, c)->flags() & Qt::ItemIsEditable) << c;
+  }
+  EXPECT_EQ(column(list, 5), before);
+  EXPECT_EQ(column(list, 3), (QStringList{"7", "7"}));
 }
 
 TEST(PanelPage, TickedBatchesBecomeTheRowsOfANewDocument) {
