@@ -704,14 +704,11 @@ void WorkArea::noteKeptTheirs(int recno, int field, const Value& theirs) {
   keptTheirs_[recno][field] = theirs;
 }
 
-bool WorkArea::stepGivesWay(int recno, int field, const Value& atFile) const {
-  // A step's result over a value the person chose to keep: the value stays,
-  // as long as the file still holds it and no entry came since.
-  if (!StepWrites::active() || entering.has(this, recno, field + 1)) return false;
+bool WorkArea::keptAsTheirs(int recno, int field, const Value& v) const {
   const auto row = keptTheirs_.find(recno);
   if (row == keptTheirs_.end()) return false;
   const auto f = row->second.find(field);
-  return f != row->second.end() && sameValue(f->second, atFile);
+  return f != row->second.end() && sameValue(f->second, v);
 }
 
 void WorkArea::noteBase(int recno, int field, const Value& v) {
@@ -775,7 +772,9 @@ void WorkArea::editCurrent(const FieldWrites& writes, const std::map<int, Value>
         continue;
       }
       Value base = baseValue(recno, i);
-      if (!sameValue(v, base)) {
+      // The other's value the person kept, written back as the file holds it
+      // (a step's copy of the row), is no change either.
+      if (!sameValue(v, base) && !keptAsTheirs(recno, i, v)) {
         changes[i] = v;
         bases[i] = std::move(base);
       }
@@ -815,11 +814,6 @@ void WorkArea::editCurrent(const FieldWrites& writes, const std::map<int, Value>
           const Value atAsked = entering.answered ? row.values.value(entering.askedPos - 1) : Value();
           for (const auto& [i, v] : changes) {
             const Value d = read[i] = row.values.value(i);
-            if (stepGivesWay(recno, i, d)) {
-              row.values[i] = d;
-              StepWrites::markStale();
-              continue;
-            }
             if (const Resolve* a = entryAnswer(this, recno, i, atAsked)) {
               row.values[i] = *a == Resolve::Mine ? v : d;
               continue;
@@ -877,10 +871,6 @@ void WorkArea::editCurrent(const FieldWrites& writes, const std::map<int, Value>
     // Read from the file by this very write: another's change.
     if (first && entering.area == this) noteOthersApart(recno, row, changes);
     for (const auto& [i, v] : changes) {
-      if (stepGivesWay(recno, i, row.values.value(i))) {
-        StepWrites::markStale();
-        continue;
-      }
       // The first change of a field keeps what it was changed from.
       if (recno > 0 && !b.bases.count(i)) b.bases[i] = bases[i];
       row.values[i] = v;
@@ -1508,16 +1498,11 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
         if (!ask) {
           store_->write(recno, merged);
           wrote(recno, merged, disk);
-          for (int i = 0; i < merged.values.size() && i < b.current.values.size(); ++i) {
-            if (std::find(mine.begin(), mine.end(), i) != mine.end()) {
-              noteBase(recno, i, merged.values[i]);
-            } else if (!sameValue(b.current.values[i], b.original.values.value(i)) &&
-                       !sameValue(b.current.values[i], merged.values[i])) {
-              // Kept as the other's: the screen shows the file's value now.
-              noteBase(recno, i, merged.values[i]);
+          for (int i : mine) noteBase(recno, i, merged.values[i]);
+          for (int i = 0; i < merged.values.size() && i < b.current.values.size(); ++i)
+            if (!sameValue(b.current.values[i], b.original.values.value(i)) &&
+                !sameValue(b.current.values[i], merged.values[i]))
               noteKeptTheirs(recno, i, merged.values[i]);
-            }
-          }
           for (int i = 0; i < merged.values.size() && i < b.current.values.size(); ++i)
             if (!sameValue(merged.values[i], b.current.values[i]) && !ownValueAt(recno, i, merged.values[i])) {
               res.merged.push_back(recno);

@@ -512,10 +512,10 @@ class WorkArea {
   std::map<int, std::map<int, Value>> ownWrites_;
   std::set<int> ownDeletions_;  // rows this area marked deleted on disk
   // The other's values a person's last entry on a row kept (the answer was
-  // No), by row and field: the steps after that entry leave them as they are.
+  // No), by row and field: a step writing one back changes nothing.
   std::map<int, std::map<int, Value>> keptTheirs_;
   void noteKeptTheirs(int recno, int field, const Value& theirs);
-  bool stepGivesWay(int recno, int field, const Value& atFile) const;
+  bool keptAsTheirs(int recno, int field, const Value& v) const;
   // The row this area last moved onto, as it read it then, with the fields
   // it wrote since: the base of the writes that give none.
   int seenRecno_ = 0;
