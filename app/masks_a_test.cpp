@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
@@ -35,11 +34,11 @@ using app::testing::typeKeys;
 // names only the other, and `box` "*" stands for every box of the window.
 // "%1" in either is the number, from `from` to `to`.
 struct Row {
-  const char* item;            // the menu item, "path > caption"
-  const char* within = "";     // a named container the box stands in
+  const char* item;         // the menu item, "path > caption"
+  const char* within = "";  // a named container the box stands in
   const char* box = "";
   const char* field = "";
-  const char* mask = "";       // "" for a box that takes what its field takes
+  const char* mask = "";  // "" for a box that takes what its field takes
   int from = 0, to = 0;
 };
 
@@ -122,12 +121,16 @@ const char* const kMixPickers[] = {
 void sieveRows(std::vector<Row>& out, const char* item, const char* within, int rows, const char* panMass,
                const char* limits, const char* masses = "JR%1") {
   const int sieves = rows - 1;
-  out.push_back({.item = item, .within = within, .box = "남은량%1", .field = masses, .mask = "99999.9", .from = 1, .to = sieves});
-  out.push_back({.item = item, .within = within, .box = "남은량%1", .field = masses, .mask = panMass, .from = rows, .to = rows});
+  out.push_back(
+      {.item = item, .within = within, .box = "남은량%1", .field = masses, .mask = "99999.9", .from = 1, .to = sieves});
+  out.push_back(
+      {.item = item, .within = within, .box = "남은량%1", .field = masses, .mask = panMass, .from = rows, .to = rows});
   out.push_back({.item = item, .within = within, .box = "통과율%1", .mask = "999.9", .from = 1, .to = rows});
   if (limits) {
-    out.push_back({.item = item, .within = within, .box = "상한%1", .field = "SA%1", .mask = limits, .from = 1, .to = rows});
-    out.push_back({.item = item, .within = within, .box = "하한%1", .field = "HA%1", .mask = limits, .from = 1, .to = rows});
+    out.push_back(
+        {.item = item, .within = within, .box = "상한%1", .field = "SA%1", .mask = limits, .from = 1, .to = rows});
+    out.push_back(
+        {.item = item, .within = within, .box = "하한%1", .field = "HA%1", .mask = limits, .from = 1, .to = rows});
   }
   out.push_back({.item = item, .within = within, .box = "시료량", .mask = "99999.9"});
 }
@@ -159,9 +162,12 @@ void crossSizeRows(std::vector<Row>& out, const char* item, const char* within) 
       {"G1S1", "S1G1"}, {"g1s2", "S2G1"}, {"G1S3", "S3G1"}, {"G2S1", "S1G2"}, {"G2S2", "S2G2"}, {"G2S3", "S3G2"},
       {"G3S1", "S1G3"}, {"G3S2", "S2G3"}, {"G3S3", "S3G3"}, {"G4S1", "S1G4"}, {"G4S2", "S2G4"}, {"G4S3", "S3G4"},
   };
-  for (const Named& n : kBoxes) out.push_back({.item = item, .within = within, .box = n.box, .field = n.field, .mask = "9.9"});
-  out.push_back({.item = item, .within = within, .box = "S%1표면수", .field = "PS%1", .mask = "9.9", .from = 1, .to = 3});
-  out.push_back({.item = item, .within = within, .box = "G%1표면수", .field = "PG%1", .mask = "9.9", .from = 1, .to = 4});
+  for (const Named& n : kBoxes)
+    out.push_back({.item = item, .within = within, .box = n.box, .field = n.field, .mask = "9.9"});
+  out.push_back(
+      {.item = item, .within = within, .box = "S%1표면수", .field = "PS%1", .mask = "9.9", .from = 1, .to = 3});
+  out.push_back(
+      {.item = item, .within = within, .box = "G%1표면수", .field = "PG%1", .mask = "9.9", .from = 1, .to = 4});
 }
 
 std::vector<Row> specified() {
@@ -188,7 +194,8 @@ std::vector<Row> specified() {
   t.push_back({.item = kLocalInspection, .box = "온도", .field = "ondo", .mask = "99.9"});
 
   // The standard mix table and its design tables.
-  for (const char* box : {"start", "시작코드", "종료코드"}) t.push_back({.item = kStandardTable, .box = box, .mask = "99999"});
+  for (const char* box : {"start", "시작코드", "종료코드"})
+    t.push_back({.item = kStandardTable, .box = box, .mask = "99999"});
   t.push_back({.item = kStandardTable, .box = "Text%1", .mask = "99.9", .from = 1, .to = 6});
   t.push_back({.item = kStandardTable, .box = "Text9", .mask = "99.99"});
 
@@ -228,13 +235,14 @@ std::vector<Row> specified() {
 
   const std::pair<const char*, const char*> kUnitWaterRows[] = {
       {"골재%1", "99"}, {"이상%1", "99.9"}, {"미만%1", "99.9"}, {"wc%1", "99.9"}, {"fm%1", "9.99"},
-      {"sa%1", "99.9"}, {"wa%1", "999.9"}, {"sl%1", "999"},   {"ar%1", "99.9"},
+      {"sa%1", "99.9"}, {"wa%1", "999.9"},  {"sl%1", "999"},    {"ar%1", "99.9"},
   };
-  for (const auto& [box, mask] : kUnitWaterRows) t.push_back({.item = kUnitWater, .box = box, .mask = mask, .from = 1, .to = 4});
+  for (const auto& [box, mask] : kUnitWaterRows)
+    t.push_back({.item = kUnitWater, .box = box, .mask = mask, .from = 1, .to = 4});
   const std::pair<const char*, const char*> kCoefficients[] = {
-      {"fmsa", "9.9"}, {"slSa", "99.9"}, {"SLWA", "9.9"}, {"arsa", "9.9"}, {"arwa", "9.9"}, {"wcsa", "9.9"},
-      {"sawa", "9.9"}, {"cgsa", "9.9"},  {"cgwa", "99.9"}, {"cssa", "9.9"}, {"cswa", "99.9"}, {"wosa", "9.9"},
-      {"wowa", "99.9"},
+      {"fmsa", "9.9"},  {"slSa", "99.9"}, {"SLWA", "9.9"},  {"arsa", "9.9"},  {"arwa", "9.9"},
+      {"wcsa", "9.9"},  {"sawa", "9.9"},  {"cgsa", "9.9"},  {"cgwa", "99.9"}, {"cssa", "9.9"},
+      {"cswa", "99.9"}, {"wosa", "9.9"},  {"wowa", "99.9"},
   };
   for (const auto& [box, mask] : kCoefficients) t.push_back({.item = kUnitWater, .box = box, .mask = mask});
 
@@ -246,9 +254,9 @@ std::vector<Row> specified() {
   // The strength certificates.
   for (const char* item : {kCertificate1, kCertificate2}) {
     const std::pair<const char*, const char*> kFields[] = {
-        {"gi_k", "999.9"},     {"gi_sl", "999"},      {"gi_sl1", "99"},     {"gi_a", "9.9"},   {"gi_a1", "9.9"},
-        {"gi_y", "9.999999"},  {"sl", "999"},         {"air", "99.9"},      {"yum", "9.9999"}, {"yunair11", "9.9"},
-        {"yunair12", "9.9"},
+        {"gi_k", "999.9"}, {"gi_sl", "999"},     {"gi_sl1", "99"},    {"gi_a", "9.9"},
+        {"gi_a1", "9.9"},  {"gi_y", "9.999999"}, {"sl", "999"},       {"air", "99.9"},
+        {"yum", "9.9999"}, {"yunair11", "9.9"},  {"yunair12", "9.9"},
     };
     for (const auto& [field, mask] : kFields) t.push_back({.item = item, .field = field, .mask = mask});
     t.push_back({.item = item, .field = "s7%1", .mask = "999.9", .from = 1, .to = 3});
@@ -257,9 +265,9 @@ std::vector<Row> specified() {
 
   // The slump, air and temperature record; the chloride test.
   const std::pair<const char*, const char*> kSlumpAirFields[] = {
-      {"cno", "9999"},      {"bp", "9"},        {"time", "99:99"},   {"slisa", "999"},         {"slmi", "99"},
-      {"airisa", "9.9"},    {"airmi", "9.9"},   {"yumisa", "9.999999"}, {"conisa", "99.9"},   {"conmi", "99.9"},
-      {"slump", "999"},     {"air", "9.9"},     {"yum", "9.999999"}, {"ondo", "99.9"},
+      {"cno", "9999"},   {"bp", "9"},      {"time", "99:99"},      {"slisa", "999"},   {"slmi", "99"},
+      {"airisa", "9.9"}, {"airmi", "9.9"}, {"yumisa", "9.999999"}, {"conisa", "99.9"}, {"conmi", "99.9"},
+      {"slump", "999"},  {"air", "9.9"},   {"yum", "9.999999"},    {"ondo", "99.9"},
   };
   for (const auto& [field, mask] : kSlumpAirFields) t.push_back({.item = kSlumpAir, .field = field, .mask = mask});
   t.push_back({.item = kChloride, .box = "CI기준치", .field = "gicl", .mask = "9.9999"});
@@ -290,6 +298,13 @@ std::vector<Row> specified() {
   t.push_back({.item = kDynamicLoad, .field = "GO%1", .mask = "9999", .from = 1, .to = 4});
   t.push_back({.item = kDynamicLoad, .field = "SA%1", .mask = "9999", .from = 1, .to = 3});
   t.push_back({.item = kDynamicLoad, .field = "AE%1", .mask = "99.99", .from = 1, .to = 6});
+  // The binders and waters on the dynamic load, and every weighed value on
+  // the material weighing, take what their fields take.
+  for (const char* field : {"CE1", "CE2", "CE3", "CE4", "WA1", "WA2"})
+    t.push_back({.item = kDynamicLoad, .field = field});
+  for (const char* field : {"g1", "g2", "g3", "g4", "s", "s2", "s3", "c", "fly", "c3", "w1", "w2", "ad", "ad1", "ad2",
+                            "ad3", "ad4", "ad5", "c4"})
+    t.push_back({.item = kWeighing, .field = field});
 
   // The process control report and the daily production report.
   t.push_back({.item = kProcess, .box = "슬러지", .field = "slug", .mask = "9.9"});
@@ -323,8 +338,10 @@ std::vector<Row> specified() {
   for (const char* field : {"gswt%1", "gcsw%1", "dswt%1", "cwt%1"})
     t.push_back({.item = kCoarseDensity, .field = field, .mask = "9999.9", .from = 1, .to = 2});
   t.push_back({.item = kCoarseDensity, .field = "won%1", .from = 1, .to = 2});
-  const std::pair<const char*, const char*> kFineReadings[] = {
-      {"공기시료중량%1", "gswt%1"}, {"Embossedfield%1", "dswt%1"}, {"수중철망태%1", "gcsw%1"}, {"물속철망태%1", "cwt%1"}};
+  const std::pair<const char*, const char*> kFineReadings[] = {{"공기시료중량%1", "gswt%1"},
+                                                               {"Embossedfield%1", "dswt%1"},
+                                                               {"수중철망태%1", "gcsw%1"},
+                                                               {"물속철망태%1", "cwt%1"}};
   for (const auto& [box, field] : kFineReadings)
     t.push_back({.item = kFineDensity, .box = box, .field = field, .mask = "9999.9", .from = 1, .to = 2});
   t.push_back({.item = kFineDensity, .box = "물온도%1", .field = "won%1", .from = 1, .to = 2});
@@ -417,12 +434,9 @@ bool refusal(const QString& t) {
          t.contains(QStringLiteral(" 형식으로 입력 하세요"));
 }
 
-// Values typed through the masks with separators.
-int typed = 0;
-
 struct Seen {
-  QStringList masks;   // of every box found under the key
-  QStringList shown;   // what typing showed that it should not have
+  QStringList masks;  // of every box found under the key
+  QStringList shown;  // what typing showed that it should not have
 };
 
 class Masks {
@@ -465,6 +479,7 @@ class Masks {
     }
     return out;
   }
+  int typed() const { return typed_; }
   int keys() const {
     int n = 0;
     for (const auto& list : keys_) n += int(list.size());
@@ -489,7 +504,7 @@ class Masks {
 
   // Both spellings of a value, typed as a person types them, come back
   // through the mask with its separators.
-  static void typeSpellings(frame::InputBox* b, QList<ui::Message>& told, Seen& s) {
+  void typeSpellings(frame::InputBox* b, QList<ui::Message>& told, Seen& s) {
     const auto values = spellings(b->mask());
     if (!values || !b->isVisible() || !b->isEnabled() || b->isReadOnly()) return;
     QPointer<frame::InputBox> p(b);
@@ -501,11 +516,12 @@ class Masks {
       typeKeys(keys);
       press(Qt::Key_Tab);
       if (!p) return;
-      ++typed;
+      ++typed_;
       // The form's own messages on leaving (a recalculation's) are its own;
       // a refusal is the box's.
       for (qsizetype i = from; i < told.size(); ++i)
-        if (refusal(told[i].text)) s.shown << QStringLiteral("\"%1\" typed is refused: \"%2\"").arg(keys, told[i].text.simplified());
+        if (refusal(told[i].text))
+          s.shown << QStringLiteral("\"%1\" typed is refused: \"%2\"").arg(keys, told[i].text.simplified());
       if (p->text() != values->first)
         s.shown << QStringLiteral("\"%1\" typed shows \"%2\", not \"%3\" through the mask %4")
                        .arg(keys, p->text(), values->first, p->mask());
@@ -514,6 +530,7 @@ class Masks {
 
   QMap<QString, QList<Key>> keys_;
   QMap<QString, Seen> seen_;
+  int typed_ = 0;  // values typed through the masks with separators
 };
 
 TEST(BoxMasksA, EveryBoxCarriesTheMaskItsScreenIsBuiltWith) {
@@ -537,10 +554,9 @@ TEST(BoxMasksA, EveryBoxCarriesTheMaskItsScreenIsBuiltWith) {
   // Where only some items of the menu were asked for, only those are judged.
   const bool narrowed = qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY");
   for (const QString& f : masks.faults(opened))
-    if (!narrowed || opened.contains(f.section(QStringLiteral(" | "), 0, 0)))
-      ADD_FAILURE() << f.toStdString();
+    if (!narrowed || opened.contains(f.section(QStringLiteral(" | "), 0, 0))) ADD_FAILURE() << f.toStdString();
   std::printf("box masks: %d boxes of %d screens, %d values typed through a mask's separators\n", masks.keys(),
-              int(wanted.size()), typed);
+              int(wanted.size()), masks.typed());
 }
 
 }  // namespace

@@ -195,7 +195,8 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
   const int buttonsTop = y + 14;
   // The library's "999.9": up to three whole digits, one place, none of
   // them required, so that "12.5" is confirmed with Enter as it stands.
-  for (QLineEdit* box : {Text[16], Text[17]}) box->setValidator(new frame::MaskValidator(QStringLiteral("999.9"), box));
+  for (QLineEdit* box : {Text[16], Text[17]})
+    box->setValidator(new frame::MaskValidator(QStringLiteral("999.9"), box));
   Text[17]->setToolTip(
       QStringLiteral("여기를 더블클릭 하거나 데이타를 입력하고 엔터를 치면 해당 데이타가 표시 됩니다!!!"));
   Text[17]->installEventFilter(this);
