@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <cmath>
 
+#include "frame/boxes.h"
 #include "plant/charts/chartprint.h"
 #include "plant/charts/row_grid.h"
 #include "platform/num/num.h"
@@ -192,8 +193,10 @@ Workbench::Workbench(shell::Runtime& rt, Family family, QWidget* parent)
   place(QStringLiteral("수정할 DATA(이상)"), 16, 80, 130);
   place(QStringLiteral("수정할 DATA(미만)"), 17, 80, 130);
   const int buttonsTop = y + 14;
-  Text[16]->setInputMask(QStringLiteral("999.9"));
-  Text[17]->setInputMask(QStringLiteral("999.9"));
+  // The library's "999.9": up to three whole digits, one place, none of
+  // them required, so that "12.5" is confirmed with Enter as it stands.
+  for (QLineEdit* box : {Text[16], Text[17]})
+    box->setValidator(new frame::MaskValidator(QStringLiteral("999.9"), box));
   Text[17]->setToolTip(
       QStringLiteral("여기를 더블클릭 하거나 데이타를 입력하고 엔터를 치면 해당 데이타가 표시 됩니다!!!"));
   Text[17]->installEventFilter(this);

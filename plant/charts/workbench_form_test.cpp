@@ -214,6 +214,40 @@ TEST(ChartWorkbench, EntriesAreCheckedBeforeAnythingIsGenerated) {
   EXPECT_FALSE(w->message().isEmpty());
 }
 
+// The marking range is typed as a person types it, the upper end confirmed
+// with Enter: a mean of two whole digits marks the points in the band, as
+// one of three does, and nothing else can be typed.
+TEST(ChartWorkbench, TheMarkingRangeTypedAndConfirmedMarksThePointsInIt) {
+  const struct {
+    const char *lower, *upper;
+    bool marks;
+  } cases[] = {{"0", "99.5", true}, {"0", "100", true}, {"90", "99.9", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lower) + " .. " + c.upper);
+    BenchPlant p;
+    auto f = openShown<charts::XrsChartForm>(p);
+    charts::Workbench* w = openBench(*f);
+    w->show();
+    fill(*w, QStringLiteral("10"));
+    w->makeButton->click();
+    ASSERT_FALSE(w->drawing().lines.empty());
+    ASSERT_TRUE(w->drawing().circles.empty());
+    for (const auto& [box, keys] : {std::pair{w->Text[16], c.lower}, std::pair{w->Text[17], c.upper}}) {
+      box->setFocus();
+      box->selectAll();
+      QTest::keyClicks(box, QString::fromLatin1(keys));
+    }
+    QTest::keyClick(w->Text[17], Qt::Key_Return);
+    EXPECT_EQ(w->Text[17]->text(), QString::fromLatin1(c.upper));
+    EXPECT_EQ(!w->drawing().circles.empty(), c.marks);
+    // Letters and a fourth whole digit do not go in.
+    QTest::keyClicks(w->Text[16], QStringLiteral("a1234"));
+    EXPECT_EQ(w->Text[16]->text(), QString::fromLatin1(c.lower) == QStringLiteral("0") ? QStringLiteral("012")
+                                                                                         : QStringLiteral("901"));
+    w->close();
+  }
+}
+
 TEST(ChartWorkbench, PressesMoveAPointOrChangeNothing) {
   BenchPlant p;
   auto f = openShown<charts::XrsChartForm>(p);

@@ -121,9 +121,9 @@ void CunitForm::build() {
   addBoxes({
       {.member = "Embossedfield1", .field = "guk", .mask = "99.9", .label = "적  재  량", .at = {110, top, 80, 24},
        .onLeave = R},
-      {.member = "적재총중량", .field = "juktot", .mask = "99999.9", .label = "적재 총질량", .at = {110, top + 28, 80, 24},
+      {.member = "적재총중량", .field = "juktot", .mask = "99,999.9", .label = "적재 총질량", .at = {110, top + 28, 80, 24},
        .onLeave = R},
-      {.member = "공차중량", .field = "gong", .mask = "99999.9", .label = "공 차 질 량", .at = {110, top + 56, 80, 24},
+      {.member = "공차중량", .field = "gong", .mask = "99,999.9", .label = "공 차 질 량", .at = {110, top + 56, 80, 24},
        .onLeave = R},
       {.member = "실중량", .label = "실   질   량", .at = {330, top, 80, 24}, .kind = BoxDesc::Output},
       {.member = "용적", .label = "차량계근에의한 용적", .at = {330, top + 28, 80, 24}, .kind = BoxDesc::Output},

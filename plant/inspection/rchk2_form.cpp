@@ -66,7 +66,7 @@ void Rchk2Form::build() {
       {.member = "번호", .field = "gongno", .label = "시료  번호", .at = {520, y, 100, 24}},
       {.member = "Embossedfield1", .field = "ctime", .label = "시  간", .at = {110, y + 28, 60, 24}},
       {.member = "Embossedfield2", .field = "cno", .mask = "9999", .label = "차량  번호", .at = {330, y + 28, 60, 24}},
-      {.member = "Embossedfield3", .field = "prd_date", .label = "제조년월일", .at = {520, y + 28, 100, 24}, .onClick = R},
+      {.member = "Embossedfield3", .field = "prd_date", .mask = "9999.99.99", .label = "제조년월일", .at = {520, y + 28, 100, 24}, .onClick = R},
       {.member = "Embossedfield5", .field = "baldate", .label = "발  송  일", .at = {110, y + 56, 60, 24}},
       {.member = "Embossedfield12", .field = "ger", .label = "수      신", .at = {330, y + 56, 200, 24}},
       {.member = "Embossedfield4", .field = "hon", .mask = "999.9", .label = "혼화재치환율", .at = {110, y + 84, 60, 24},
