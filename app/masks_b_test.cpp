@@ -367,7 +367,12 @@ void lookAt(QWidget* w, const std::vector<const Row*>& rows, std::map<QString, S
       for (frame::InputBox* b : window->findChildren<frame::InputBox*>()) {
         if (!matches(b, window, t) || b->mask() != QString::fromUtf8(row->mask)) continue;
         // What the screen fills and the user does not type into is looked at for its mask only.
-        if (b->isReadOnly() || !b->isEnabled() || !b->isVisibleTo(window)) continue;
+        if (b->isReadOnly()) continue;
+        if (!b->isEnabled() || !b->isVisibleTo(window)) {
+          faults << QStringLiteral("%1 | box %2 (%3): not to be typed into as the screen opens (%4)")
+                        .arg(screen, box, QString::fromUtf8(row->mask), b->isEnabled() ? "hidden" : "disabled");
+          continue;
+        }
         ++typedBoxes;
         for (const QString& f : typeGrouped(b, messages))
           faults << QStringLiteral("%1 | box %2 (%3): %4").arg(screen, box, QString::fromUtf8(row->mask), f);
