@@ -198,6 +198,8 @@ void BlendForm::build() {
           if (!std::exchange(limitEntered_, false)) commitLimits();
         });
       } else {
+        // The blend's percentages passing show through the panels' mask.
+        if (name == fp::kPassing) box->setMask(QStringLiteral("999.9"));
         box->setReadOnly(true);
         // The sand blend's retained boxes of the two finest sieves stand disabled too.
         box->setEnabled(k <= n && (coarse || name != fp::kRetained || k < 6));

@@ -104,7 +104,7 @@ void MwongaForm::build() {
   qCap->setGeometry(10, 322, 98, 22);
   auto* cCap = new QLabel(QStringLiteral("단가<원/㎥>"), this);
   cCap->setGeometry(10, 346, 98, 22);
-  boxes << BoxDesc{.member = "원가", .label = "원가/m3", .at = {110, 380, 80, 24}, .readOnly = true};
+  boxes << BoxDesc{.member = "원가", .mask = "999,999", .label = "원가/m3", .at = {110, 380, 80, 24}, .readOnly = true};
   addBoxes(boxes);
 
   fitCaptions(*this);
