@@ -491,7 +491,8 @@ void ChartForm::fillGrid() {
   if (!grid_) return;
   filling_ = true;
   xb::WorkArea& copy = *rt().session().area(kCopyArea);
-  frame::numberCells(grid_, rowGridNumbers(copy));
+  // A reading typed is stored in the chart row's strength too: no more than it holds.
+  frame::numberCells(grid_, rowGridNumbers(copy, *rt().session().area(kRowArea), writeBackFields()));
   grid_->setRowCount(0);
   const bool editable = listEditable(num_, num1_);
   for (int i = 1; i <= copy.reccount(); ++i) {
