@@ -342,6 +342,9 @@ class NumberSweep {
           grids << v;
         else
           totals_.gridsLeft << QStringLiteral("%1 | grid %2: %3").arg(screen_, v->objectName(), why);
+        // A grid the sweep fills by its pull is to be reached.
+        if (!why.isEmpty() && fillFor(screen_))
+          totals_.faults << QStringLiteral("%1 | grid %2: %3 after its pull").arg(screen_, v->objectName(), why);
       }
     }
     for (const auto& b : boxes)
@@ -685,12 +688,13 @@ void seedGridRows(shell::Runtime& rt) {
             {{"DOCUNO", docuno}, {"TDATE", QDate::currentDate()}, {"MSX", QStringLiteral("1")}, {"SNO", 1}, {"SL", 150},
              {"AIR", 4.5}, {"YUM", 0.02}, {"ONDO", 20}, {"CDATE", QDate::currentDate()}, {"DATE28", QDate::currentDate()},
              {"TYPE", QStringLiteral("25-24-150")}, {"S281", 24.5}, {"S282", 25.1}, {"S283", 24.8}});
-  // A strength chart of the designation over the month, for each family:
+  // A strength chart of the designation for each family, its period past
+  // the 28-day date the inspection's screen works out from the sampling:
   // the new document copies it, period and all.
   for (const char* chart : {"XRSCHART", "XRSCHART1"})
     appendRow(*tests.openTable(QString::fromLatin1(chart)),
               {{"DOCUNO", QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("01")},
-               {"GG1", QDate::currentDate().addDays(-30)}, {"GG2", QDate::currentDate()},
+               {"GG1", QDate::currentDate().addDays(-30)}, {"GG2", QDate::currentDate().addDays(60)},
                {"GY", QStringLiteral("25-24-150")}, {"NNUM1", 4}, {"NNUM2", 2}});
   // A specimen made today on the shipping server's register, listed by 공시체관리대장.
   if (sql::Connection* c = server("nhnd1"))

@@ -223,6 +223,11 @@ TEST(ChartScreens, AReadingTypedIntoTheRowListIsStoredAsTypedOrRefused) {
       }
       for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
       EXPECT_DOUBLE_EQ(strength(), num::val(QString::fromLatin1(c.typed)));
+      // The data window reads the row copy: it charts what the list shows.
+      ASSERT_TRUE(f->printData());
+      xb::WorkArea& print = *p.rt->session().area(charts::kPrintArea);
+      print.go(2);
+      EXPECT_DOUBLE_EQ(print.get("SS281").toDouble(), num::val(QString::fromLatin1(c.typed)));
       // The click into the document's second column draws the list again from the rows.
       f->데이타정리();
       EXPECT_EQ(grid->item(1, 4)->text(), QString::fromLatin1(c.typed));

@@ -97,8 +97,9 @@ QHash<int, xb::Field> rowGridNumbers(const xb::WorkArea& copy, const xb::WorkAre
   return columns;
 }
 
-void fillRowGrid(QTableWidget& grid, xb::WorkArea& copy, const std::function<bool(int column)>& editable) {
-  frame::numberCells(&grid, rowGridNumbers(copy));
+void fillRowGrid(QTableWidget& grid, xb::WorkArea& copy, const std::function<bool(int column)>& editable,
+                 const xb::WorkArea* rows, const QStringList& into) {
+  frame::numberCells(&grid, rows ? rowGridNumbers(copy, *rows, into) : rowGridNumbers(copy));
   const std::vector<int> recnos = copy.liveRecnos();
   // The same rows are shown again in place: a cell being pressed or opened
   // stays the cell it was (a double click still opens it).
