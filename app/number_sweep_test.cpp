@@ -203,6 +203,26 @@ const Rule* ruleFor(const QString& screen, const QString& widget, Try t) {
   return nullptr;
 }
 
+// A grid its screen fills only from a person's pull, not as it opens: the
+// button of the pull, and the record list's column whose click on the
+// document's row draws the grid again from the stored rows.
+struct Fill {
+  const char* screen;  // part of the screen's name
+  const char* button;  // the pull's button, by its object name
+  int redrawColumn;
+};
+
+const Fill kFills[] = {
+    {"X - RS 관리도", "Command7", 1},
+    {"Xbar - R 관리도", "Command7", 1},
+};
+
+const Fill* fillFor(const QString& screen) {
+  for (const Fill& f : kFills)
+    if (screen.contains(QString::fromUtf8(f.screen))) return &f;
+  return nullptr;
+}
+
 // Faults found and not mended yet, each waiting on its own mend: the sweep
 // fails on any other, and on a row here that no longer fails.
 const std::vector<Rule> kOpen{};
@@ -290,6 +310,8 @@ class NumberSweep {
           QApplication::processEvents();
         }
     if (!w_) return;
+    pull();
+    if (!w_) return;
     std::printf("== %s\n", qPrintable(screen_));
     totals_.screens << screen_;
     std::fflush(stdout);
@@ -320,6 +342,9 @@ class NumberSweep {
           grids << v;
         else
           totals_.gridsLeft << QStringLiteral("%1 | grid %2: %3").arg(screen_, v->objectName(), why);
+        // A grid the sweep fills by its pull is to be reached.
+        if (!why.isEmpty() && fillFor(screen_))
+          totals_.faults << QStringLiteral("%1 | grid %2: %3 after its pull").arg(screen_, v->objectName(), why);
       }
     }
     for (const auto& b : boxes)
@@ -338,6 +363,33 @@ class NumberSweep {
       totals_.open.insert(open);
     else
       totals_.faults << f;
+  }
+
+  // The pull that fills the screen's grid, as a person clicks it.
+  void pull() {
+    const Fill* fill = fillFor(screen_);
+    if (!fill) return;
+    auto* button = w_->findChild<QPushButton*>(QString::fromLatin1(fill->button));
+    if (button && button->isVisibleTo(w_) && button->isEnabled()) clickAt(button);
+  }
+
+  // The grid drawn again from the stored rows, as the click into the
+  // document's row of the record list draws it; false where the screen has
+  // no such redraw.
+  bool redraw() {
+    const Fill* fill = fillFor(screen_);
+    frame::RecordList* list = form_ ? form_->recordList() : nullptr;
+    auto* tm = list ? qobject_cast<xb::TableModel*>(list->model()) : nullptr;
+    if (!fill || fill->redrawColumn < 0 || !tm || !form_->tableOrNull() || form_->table().eof()) return false;
+    const int document = form_->table().recno();
+    for (int r = 0; r < tm->rowCount(); ++r)
+      if (tm->recnoAt(r) == document) {
+        const QModelIndex i = tm->index(r, fill->redrawColumn);
+        list->scrollTo(i);
+        clickAt(list->viewport(), list->visualRect(i).center());
+        return true;
+      }
+    return false;
   }
 
   // Messages since `from` that refuse, and the others.
@@ -566,7 +618,14 @@ class NumberSweep {
                       QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
         const Files after = folderFiles(folders_);
         const QString shown = m->index(cell.row, cell.column).data(Qt::EditRole).toString().trimmed();
-        judge(widget, t, *keys, told, shown, at ? onDisk(*at) : std::nullopt, before, after == files,
+        // A grid over no table shows what is stored once it is drawn again.
+        const std::optional<double> stored = [&]() -> std::optional<double> {
+          if (at) return onDisk(*at);
+          if (!told.refusals.isEmpty() || !redraw() || !view) return std::nullopt;
+          return number(m->index(cell.row, cell.column).data(Qt::EditRole).toString());
+        }();
+        if (!view || !w_) return;
+        judge(widget, t, *keys, told, shown, stored, before, after == files,
               changedFiles(files, after), [&](double v) {
                 // The list's row made the area's current one, as the cell's entry makes it.
                 xb::WorkArea* wa = tm && f ? tm->area() : nullptr;
@@ -609,8 +668,8 @@ void appendRow(xb::DbfTable& t, const Values& values) {
 
 // A fresh data folder has no row for the grids of some screens to show:
 // one document each, so that their number columns are typed into too. The
-// control charts' row lists are left: they are filled by a click into the
-// chart list or a pull, never as the screen opens.
+// control charts' row lists are filled by a pull (kFills): an inspection
+// within the chart document's period.
 void seedGridRows(shell::Runtime& rt) {
   const QString data = rt.dataFolder();
   const QString corp = rt.g().text(QStringLiteral("v_법인코드")), plant = rt.g().text(QStringLiteral("v_공장코드"));
@@ -624,8 +683,19 @@ void seedGridRows(shell::Runtime& rt) {
             {{"DOCUNO", docuno}, {"MSX", QStringLiteral("1")}, {"SNO", 1}, {"PYOWA", 175}, {"PYOSA", 45}, {"CHWC", 50},
              {"GISA", 45}, {"GIWA", 180}, {"PYAR", 4.5}});
   // An inspection of the day, listed under the register's first page.
-  appendRow(*tests.openTable(QStringLiteral("RCHK")), {{"DOCUNO", docuno}, {"TDATE", QDate::currentDate()}, {"MSX", QStringLiteral("1")},
-                                                       {"SNO", 1}, {"SL", 150}, {"AIR", 4.5}, {"YUM", 0.02}, {"ONDO", 20}});
+  // Sampled and broken at 28 days today, so the control charts pull it.
+  appendRow(*tests.openTable(QStringLiteral("RCHK")),
+            {{"DOCUNO", docuno}, {"TDATE", QDate::currentDate()}, {"MSX", QStringLiteral("1")}, {"SNO", 1}, {"SL", 150},
+             {"AIR", 4.5}, {"YUM", 0.02}, {"ONDO", 20}, {"CDATE", QDate::currentDate()}, {"DATE28", QDate::currentDate()},
+             {"TYPE", QStringLiteral("25-24-150")}, {"S281", 24.5}, {"S282", 25.1}, {"S283", 24.8}});
+  // A strength chart of the designation for each family, its period past
+  // the 28-day date the inspection's screen works out from the sampling:
+  // the new document copies it, period and all.
+  for (const char* chart : {"XRSCHART", "XRSCHART1"})
+    appendRow(*tests.openTable(QString::fromLatin1(chart)),
+              {{"DOCUNO", QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("01")},
+               {"GG1", QDate::currentDate().addDays(-30)}, {"GG2", QDate::currentDate().addDays(60)},
+               {"GY", QStringLiteral("25-24-150")}, {"NNUM1", 4}, {"NNUM2", 2}});
   // A specimen made today on the shipping server's register, listed by 공시체관리대장.
   if (sql::Connection* c = server("nhnd1"))
     c->exec(QStringLiteral("INSERT INTO 공시체대장 (법인코드, 공장코드, docuno, cdate, saho, sno, rowkey) VALUES (?, ?, ?, ?, ?, ?, ?)"),

@@ -491,7 +491,8 @@ void ChartForm::fillGrid() {
   if (!grid_) return;
   filling_ = true;
   xb::WorkArea& copy = *rt().session().area(kCopyArea);
-  frame::numberCells(grid_, rowGridNumbers(copy));
+  // A reading typed is stored in the chart row's strength too: no more than it holds.
+  frame::numberCells(grid_, rowGridNumbers(copy, *rt().session().area(kRowArea), writeBackFields()));
   grid_->setRowCount(0);
   const bool editable = listEditable(num_, num1_);
   for (int i = 1; i <= copy.reccount(); ++i) {
@@ -524,10 +525,17 @@ void ChartForm::gridEdited(int row, int column) {
   if (filling_ || column < 4 || column > 6) return;
   auto cell = [this, row](int c) { return grid_->item(row, c) ? num::val(grid_->item(row, c)->text()) : 0.0; };
   const int no = grid_->item(row, 0)->data(Qt::UserRole).toInt();
+  xb::Session& s = rt().session();
+  xb::WorkArea& rows = *s.area(kRowArea);
+  const ChartDoc d = shownDoc();
   xb::CommitResult r;
-  if (writeBack(*rt().session().area(kRowArea), shownDoc(), no, cell(4), cell(5), cell(6), &r))
-    shell::reportCommit(rt(), kRowArea, r);
-  rt().session().select(1);
+  if (writeBack(rows, d, no, cell(4), cell(5), cell(6), &r) && shell::reportCommit(rt(), kRowArea, r)) {
+    // The data window and the print rows read the copy: it holds what the
+    // list shows, the row charted as the next preparation charts it.
+    shell::reportCommit(rt(), kRowArea, prepare(rows, d));
+    fillCopy(*s.area(kCopyArea), rows, d);
+  }
+  s.select(1);
 }
 
 bool ChartForm::printData() {

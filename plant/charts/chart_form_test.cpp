@@ -3,6 +3,7 @@
 // the range delete.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "frame/buttonbar.h"
 #include "frame/recordlist.h"
 #include "frame/test_layout.h"
+#include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbf.h"
@@ -143,6 +145,94 @@ TEST(XrsChartScreen, KindGroupingPullsListAndDelete) {
   const shell::DeleteResult r = shell::deleteDocuments(*p.rt, "2026040101", "2026040101");
   EXPECT_EQ(r.chartRows, 2);
   EXPECT_EQ(p.chartRows("XBAR", "2026040101"), 0);
+}
+
+// A reading typed into the chart-row list as a person types it (a click on
+// the cell, the keys, Enter) goes back into the chart row's strength, which
+// keeps one place: what the strength cannot hold as typed is refused naming
+// the cell as the list shows it, the row file byte for byte as it was; what
+// it holds is stored as typed, and the list drawn again shows it so.
+TEST(ChartScreens, AReadingTypedIntoTheRowListIsStoredAsTypedOrRefused) {
+  struct Case {
+    const char* typed;
+    const char* told;  // "" where it is taken
+  };
+  const Case cases[] = {
+      {"2x8", "'번호 2 데이타1' 난에는 숫자만 입력 하세요!!"},
+      {"1234", "입력한 값이 너무 큽니다!! '번호 2 데이타1' 난에는 999.9 까지 들어갑니다."},
+      {"12.34", "'번호 2 데이타1' 난에는 999.9 형식으로 입력 하세요!!"},
+      {"123.4", ""},
+      {"30", ""},
+  };
+  for (const charts::Family family : {charts::Family::Xrs, charts::Family::Xr}) {
+    for (const Case& c : cases) {
+      const bool xr = family == charts::Family::Xr;
+      SCOPED_TRACE(std::string(xr ? "X-R " : "X-Rs ") + c.typed);
+      ChartPlant p;
+      p.addRow("XRSCHART1", {{"DOCUNO", "2026040102"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 3, 31)}});
+      std::unique_ptr<charts::ChartForm> f;
+      if (xr)
+        f = openShown<charts::XrChartForm>(p);
+      else
+        f = openShown<charts::XrsChartForm>(p);
+      f->showSheet = nullptr;
+      click(*f, "Command16");
+      click(*f, "Command9");
+      p.rt->session().area(1)->replace("gy", QStringLiteral("2"));
+      click(*f, "Command9");
+      click(*f, "Command7");
+      const QString docuno = xr ? "2026040102" : "2026040101";
+      const QString table = xr ? "XBAR1" : "XBAR";
+      auto* grid = qobject_cast<QTableWidget*>(f->member("Grid1"));
+      ASSERT_EQ(grid->rowCount(), 2);
+      const QString file = xb::Container::open(p.kdbf()).openTable(table)->path();
+      auto bytes = [&file] {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+      };
+      auto strength = [&] {
+        auto t = xb::Container::open(p.kdbf()).openTable(table);
+        for (int i = 1; i <= t->recordCount(); ++i) {
+          const xb::Row r = t->read(i);
+          if (!r.deleted && r.values[t->fieldIndex("DOCUNO")].toString().trimmed() == docuno &&
+              r.values[t->fieldIndex("NO")].toInt() == 2)
+            return r.values[t->fieldIndex("S281")].toDouble();
+        }
+        return -1.0;
+      };
+      const QByteArray before = bytes();
+      const QString shown = grid->item(1, 4)->text();
+
+      f->activateWindow();
+      QApplication::setActiveWindow(f.get());
+      ui::ScriptedAnswers answers;
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 4)).center());
+      for (QChar ch : QString::fromLatin1(c.typed)) {
+        QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+        QApplication::processEvents();
+      }
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QApplication::processEvents();
+
+      if (*c.told) {
+        ASSERT_EQ(answers.seen().size(), 1);
+        EXPECT_EQ(answers.seen()[0].text.toStdString(), c.told);
+        EXPECT_EQ(bytes(), before) << "the row file after a refusal";
+        EXPECT_EQ(grid->item(1, 4)->text(), shown);
+        continue;
+      }
+      for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+      EXPECT_DOUBLE_EQ(strength(), num::val(QString::fromLatin1(c.typed)));
+      // The data window reads the row copy: it charts what the list shows.
+      ASSERT_TRUE(f->printData());
+      xb::WorkArea& print = *p.rt->session().area(charts::kPrintArea);
+      print.go(2);
+      EXPECT_DOUBLE_EQ(print.get("SS281").toDouble(), num::val(QString::fromLatin1(c.typed)));
+      // The click into the document's second column draws the list again from the rows.
+      f->데이타정리();
+      EXPECT_EQ(grid->item(1, 4)->text(), QString::fromLatin1(c.typed));
+    }
+  }
 }
 
 // The specimen register and the certificates leave RCHK open under the

@@ -190,6 +190,8 @@ void fillCopy(xb::WorkArea& copy, xb::WorkArea& rows, const ChartDoc& doc) {
   copy.goTop();
 }
 
+QStringList writeBackFields() { return kindFields(4); }
+
 bool listEditable(int kind, int grouping) { return kind == 4 && grouping != 1; }
 
 bool writeBack(xb::WorkArea& rows, const ChartDoc& doc, int no, double v1, double v2, double v3,
@@ -198,9 +200,10 @@ bool writeBack(xb::WorkArea& rows, const ChartDoc& doc, int no, double v1, doubl
   for (int i : docRows(rows, doc)) {
     rows.go(i);
     if (int(number(rows, "NO")) != no) continue;
-    rows.replace(QStringLiteral("S281"), v1);
-    rows.replace(QStringLiteral("S282"), v2);
-    rows.replace(QStringLiteral("S283"), v3);
+    const QStringList into = writeBackFields();
+    rows.replace(into[0], v1);
+    rows.replace(into[1], v2);
+    rows.replace(into[2], v3);
     xb::CommitResult r = rows.tableUpdate();
     if (result) *result = r;
     return true;

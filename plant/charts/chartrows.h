@@ -5,6 +5,7 @@
 // the print rows of the data sheet. Each takes the open work areas.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "plant/charts/rows.h"
@@ -40,6 +41,8 @@ xb::CommitResult prepare(xb::WorkArea& rows, const ChartDoc& doc);
 // numbered 1..n as prepare numbers them.
 void fillCopy(xb::WorkArea& copy, xb::WorkArea& rows, const ChartDoc& doc);
 
+// The fields of a chart row the write-back writes, one for each reading.
+QStringList writeBackFields();
 // Whether the chart-row list may write an edit back: strengths only, not the
 // development rate.
 bool listEditable(int kind, int grouping);

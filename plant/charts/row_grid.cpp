@@ -72,8 +72,34 @@ QHash<int, xb::Field> rowGridNumbers(const xb::WorkArea& copy) {
   return columns;
 }
 
-void fillRowGrid(QTableWidget& grid, xb::WorkArea& copy, const std::function<bool(int column)>& editable) {
-  frame::numberCells(&grid, rowGridNumbers(copy));
+namespace {
+
+// A number field that holds only what both `shown` and `into` hold, named as
+// `shown`; `shown` itself where either keeps no fixed places.
+xb::Field within(const xb::Field& shown, const xb::Field& into) {
+  auto placed = [](xb::FieldType t) { return t == xb::FieldType::Numeric || t == xb::FieldType::Float; };
+  if (!placed(shown.type) || !placed(into.type)) return shown;
+  const xb::NumberRoom a = xb::fieldRoom(shown), b = xb::fieldRoom(into);
+  const int whole = std::min(a.whole, b.whole), places = std::min(a.places, b.places);
+  xb::Field f = shown;
+  f.decimals = places;
+  f.width = whole + (places > 0 ? places + 1 : 0);
+  return f;
+}
+
+}  // namespace
+
+QHash<int, xb::Field> rowGridNumbers(const xb::WorkArea& copy, const xb::WorkArea& rows, const QStringList& into) {
+  QHash<int, xb::Field> columns = rowGridNumbers(copy);
+  for (int k = 0; k < 3 && k < into.size(); ++k)
+    if (const int pos = rows.fieldPos(into[k]); pos && columns.contains(4 + k))
+      columns[4 + k] = within(columns[4 + k], rows.field(pos));
+  return columns;
+}
+
+void fillRowGrid(QTableWidget& grid, xb::WorkArea& copy, const std::function<bool(int column)>& editable,
+                 const xb::WorkArea* rows, const QStringList& into) {
+  frame::numberCells(&grid, rows ? rowGridNumbers(copy, *rows, into) : rowGridNumbers(copy));
   const std::vector<int> recnos = copy.liveRecnos();
   // The same rows are shown again in place: a cell being pressed or opened
   // stays the cell it was (a double click still opens it).

@@ -201,7 +201,9 @@ void StatsWindow::fillGrid() {
   filling_ = true;
   // The development rate is computed from the strengths: not typed here.
   const bool editable = grouping() != 1;
-  fillRowGrid(*Grid1, *rt_.session().area(kCopyArea), [editable](int c) { return editable && c >= 2 && c <= 6; });
+  // A reading is also stored in the kind's field of the document's row: no more than it holds.
+  fillRowGrid(*Grid1, *rt_.session().area(kCopyArea), [editable](int c) { return editable && c >= 2 && c <= 6; },
+              rt_.session().area(kRowArea), kindFields(kind()));
   filling_ = false;
 }
 

@@ -512,6 +512,8 @@ TEST(ChartWindow, AReadingCellTakesANumberOnly) {
   };
   const QList<Case> cases{{"abc", false, "숫자만"},
                           {"1234567", false, "입력한 값이 너무 큽니다"},
+                          // the strength the reading is stored in too keeps one place
+                          {"12.34", false, "999.9 형식으로"},
                           {"", false, ""},
                           {"30.5", true, ""}};
   for (const charts::Family family : {charts::Family::Xr, charts::Family::Xrs}) {
