@@ -29,7 +29,6 @@ const std::array<Material, kMaterials>& materials() {
 }
 
 bool isAggregate(int m) { return m >= 0 && m < kAggregates; }
-bool isBinder(int m) { return m >= kAggregates && m < kAggregates + 3; }
 
 Amounts perCubicMetre(const std::array<double, 25>& standard, const std::array<double, 25>& field,
                       const std::array<double, 6>& mult) {

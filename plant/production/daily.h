@@ -27,7 +27,6 @@ struct Material {
 };
 const std::array<Material, kMaterials>& materials();
 bool isAggregate(int material);
-bool isBinder(int material);
 
 using Amounts = std::array<double, kMaterials>;
 

@@ -63,9 +63,8 @@ const char* fieldOf(const Material& m, int part) {
   }
 }
 
-QString amountText(int material, double v) {
-  return isBinder(material) ? num::str(v, 10, 0).trimmed() : num::str(v, 12, 2).trimmed();
-}
+// As the stock fields beside them hold amounts: two places, binders too.
+QString amountText(double v) { return num::str(v, 12, 2).trimmed(); }
 
 }  // namespace
 
@@ -395,8 +394,8 @@ void SengsanForm::publishFigures(const Figures& f) {
 
 void SengsanForm::showFigures(const Figures& f) {
   for (int k = 0; k < kMaterials; ++k) {
-    if (QLabel* l = output(QStringLiteral("입고누계%1").arg(k + 1))) l->setText(amountText(k, f.toDateReceipts[k]));
-    if (QLabel* l = output(QStringLiteral("출고누계%1").arg(k + 1))) l->setText(amountText(k, f.toDateConsumption[k]));
+    if (QLabel* l = output(QStringLiteral("입고누계%1").arg(k + 1))) l->setText(amountText(f.toDateReceipts[k]));
+    if (QLabel* l = output(QStringLiteral("출고누계%1").arg(k + 1))) l->setText(amountText(f.toDateConsumption[k]));
   }
 }
 

@@ -71,6 +71,9 @@ TEST(SengsanScreen, ConsumptionAndTheStockChainOverThreeDays) {
   EXPECT_DOUBLE_EQ(p.g.number("CUS1"), 3.84);
   EXPECT_DOUBLE_EQ(p.g.number("JES1"), 126.16);
   EXPECT_EQ(f->output(QStringLiteral("입고누계5"))->text(), QStringLiteral("30.00"));
+  // A binder's to-date figures keep the places of the stock fields beside them.
+  EXPECT_TRUE(f->output(QStringLiteral("출고누계8"))->text().endsWith(QStringLiteral(".00")))
+      << f->output(QStringLiteral("출고누계8"))->text().toStdString();
   EXPECT_TRUE(p.g.text("MH").isEmpty());  // no hours on day 3: blank, not infinite
   EXPECT_TRUE(quiet.seen().isEmpty());
 }
