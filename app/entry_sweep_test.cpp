@@ -587,6 +587,16 @@ QString readingOf(const QString& screen, const QString& widget, Reading reading)
   return {};
 }
 
+// The button that makes a new document on a screen that is no form of the
+// frame (its window's name, the button's, its caption).
+const struct {
+  const char* screen;
+  const char* button;
+  const char* caption;
+} kNewDocument[] = {
+    {"new_nasatest", "Command1", "입력"},
+};
+
 class ScreenSweep {
  public:
   ScreenSweep(QWidget* w, const QString& screen, Answering& answers, Totals& totals)
@@ -650,12 +660,21 @@ class ScreenSweep {
  private:
   inline static QString dataFolder_;
 
-  // A document shown: "작업" pressed where the screen has it.
+  // A document shown: the screen's own button for a new one pressed ("작업"
+  // of the form's bar, wherever the form places its bar, or the button
+  // kNewDocument names for a screen that is no form).
   void newDocument() {
-    if (!form_) return;
-    auto* bar = form_->findChild<frame::ButtonBar*>();
-    QPushButton* add = bar ? bar->button(QStringLiteral("작업")) : nullptr;
-    if (!add || !add->isVisibleTo(form_) || !add->isEnabled()) return;
+    QPushButton* add = nullptr;
+    if (form_) {
+      if (auto* bar = form_->findChild<frame::ButtonBar*>()) add = bar->button(QStringLiteral("작업"));
+      if (!add) add = form_->findChild<QPushButton*>(QStringLiteral("작업"));
+    } else {
+      for (const auto& n : kNewDocument)
+        if (w_->objectName() == QString::fromUtf8(n.screen))
+          if (auto* b = w_->findChild<QPushButton*>(QString::fromUtf8(n.button)); b && b->text() == QString::fromUtf8(n.caption))
+            add = b;
+    }
+    if (!add || !add->isVisibleTo(w_) || !add->isEnabled()) return;
     add->click();
     QApplication::processEvents();
   }
