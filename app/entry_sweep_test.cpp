@@ -139,6 +139,23 @@ bool same(const QVariant& a, const QVariant& b) {
   return a.toString().trimmed() == b.toString().trimmed();
 }
 
+// A field as the table file names it: a container's name past the file's
+// room (설계기준강도) is its first bytes there (설계기준강).
+QString fileFieldName(const QString& file, const QString& name) {
+  auto t = reader(file);
+  if (!t || t->fieldIndex(name) >= 0) return name;
+  QString best = name;
+  for (const xb::Field& f : t->fields())
+    if (f.name.size() < name.size() && name.startsWith(f.name, Qt::CaseInsensitive) && (best == name || f.name.size() > best.size()))
+      best = f.name;
+  return best;
+}
+
+Place boundPlace(xb::WorkArea* wa, const QString& field) {
+  const QString file = wa->store().name();
+  return Place{file, wa->recno(), fileFieldName(file, wa->field(wa->fieldPos(field)).name)};
+}
+
 std::optional<xb::Field> fieldAt(const Place& p) {
   auto t = reader(p.file);
   const int i = t ? t->fieldIndex(p.field) : -1;
@@ -726,10 +743,7 @@ class ScreenSweep {
         if (!e) continue;
         e->number = b->numberBox();
         e->skip = app::testing::boxSkip(b, enabled);
-        if (e->skip.isEmpty() && b->binding().bound()) {
-          xb::WorkArea* wa = b->binding().area();
-          e->fields << Place{wa->store().name(), wa->recno(), wa->field(wa->fieldPos(b->binding().field)).name};
-        }
+        if (e->skip.isEmpty() && b->binding().bound()) e->fields << boundPlace(b->binding().area(), b->binding().field);
       } else if (auto* d = qobject_cast<frame::DateBox*>(w)) {
         Entry* e = add(Kind::Date, w);
         if (!e) continue;
@@ -737,10 +751,7 @@ class ScreenSweep {
         else if (d->isReadOnly()) e->skip = QStringLiteral("read-only");
         else if (d->binding().bound()) {
           e->skip = boundSkip(d->binding());
-          if (e->skip.isEmpty()) {
-            xb::WorkArea* wa = d->binding().area();
-            e->fields << Place{wa->store().name(), wa->recno(), wa->field(wa->fieldPos(d->binding().field)).name};
-          }
+          if (e->skip.isEmpty()) e->fields << boundPlace(d->binding().area(), d->binding().field);
         }
       } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         const bool lookup = ancestor<frame::HeaderLookup>(w) && ancestor<frame::HeaderLookup>(w)->codeBox() == c;
@@ -833,7 +844,11 @@ class ScreenSweep {
         bool ok = false;
         const QString now = i.data(Qt::EditRole).toString().trimmed();
         now.toDouble(&ok);
-        e->number = ok || now.isEmpty();
+        // An empty cell shows what it takes by its side, as a person reads
+        // it: numbers to the right.
+        const QVariant side = i.data(Qt::TextAlignmentRole);
+        if (now.isEmpty() && side.isValid()) ok = (side.toInt() & Qt::AlignRight) != 0;
+        e->number = ok || (now.isEmpty() && !side.isValid());
       }
       entries_.push_back(std::move(e));
     }
