@@ -1660,6 +1660,16 @@ class ScreenSweep {
             const QVariant t = plain(fs[0], c->itemText(i).trimmed());
             if (!same(t, plain(fs[0], base.value(0))) && !same(t, plain(fs[0], e.after.value(0)))) theirs << t;
           }
+      // A list of one number field whose items stand for 1, 2, 3 (the item
+      // chosen for its place): the other chooses a third item's.
+      if (e.kind == Kind::Choice && fs.size() == 1 && numeric(fs[0].type) && theirs.isEmpty() && e.toIndex >= 0 &&
+          e.after.size() == 1 && same(e.after[0].toDouble(), double(e.toIndex + 1)))
+        if (auto* c = qobject_cast<QComboBox*>(e.widget.data()))
+          for (int i = 0; i < c->count() && theirs.isEmpty(); ++i) {
+            if (i == e.fromIndex || i == e.toIndex) continue;
+            const QVariant t = plain(fs[0], double(i + 1));
+            if (!same(t, plain(fs[0], base.value(0))) && !same(t, plain(fs[0], e.after.value(0)))) theirs << t;
+          }
       for (qsizetype i = theirs.size(); i < fs.size(); ++i)
         theirs << otherValue(fs[i], base.value(i), e.after.value(i), 3 * e.used + int(i) + (yes ? 0 : 11));
     }
