@@ -986,6 +986,14 @@ class ScreenSweep {
       case Kind::Memo:
         press(Qt::Key_A, Qt::ControlModifier);
         typeKeys(keys);
+        // A tab is a memo's own text: a person leaves it with a click into the next box.
+        if (leave && e.widget)
+          for (QWidget* n = e.widget->nextInFocusChain(); n && n != e.widget; n = n->nextInFocusChain())
+            if (auto* box = qobject_cast<QLineEdit*>(n);
+                box && box->window() == e.widget->window() && box->isVisible() && box->isEnabled() && !box->isReadOnly()) {
+              clickAt(box);
+              break;
+            }
         break;
       default:
         press(Qt::Key_A, Qt::ControlModifier);
