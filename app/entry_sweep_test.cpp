@@ -1856,6 +1856,14 @@ void fillCodeLists(const QString& data) {
         md->append(row);
       }
   }
+  // The design base row of the first series, made where the series is set up
+  // (the design base screen only edits a series' row).
+  {
+    auto mdat = xb::DbfTable::open(schema::tablePath(data, schema::table(QStringLiteral("MDAT"))), xb::OpenMode::Shared);
+    xb::Row row = mdat->blankRow();
+    row.values[mdat->fieldIndex(QStringLiteral("MSX"))] = xb::fitValue(mdat->fields()[mdat->fieldIndex(QStringLiteral("MSX"))], QStringLiteral("1"));
+    mdat->append(row);
+  }
   for (const List& l : lists) {
     auto t = xb::DbfTable::open(schema::tablePath(data, schema::table(QString::fromLatin1(l.table))), xb::OpenMode::Shared);
     for (const QStringList& r : l.rows) {
