@@ -139,6 +139,23 @@ bool same(const QVariant& a, const QVariant& b) {
   return a.toString().trimmed() == b.toString().trimmed();
 }
 
+// A field as the table file names it: a container's name past the file's
+// room (설계기준강도) is its first bytes there (설계기준강).
+QString fileFieldName(const QString& file, const QString& name) {
+  auto t = reader(file);
+  if (!t || t->fieldIndex(name) >= 0) return name;
+  QString best = name;
+  for (const xb::Field& f : t->fields())
+    if (f.name.size() < name.size() && name.startsWith(f.name, Qt::CaseInsensitive) && (best == name || f.name.size() > best.size()))
+      best = f.name;
+  return best;
+}
+
+Place boundPlace(xb::WorkArea* wa, const QString& field) {
+  const QString file = wa->store().name();
+  return Place{file, wa->recno(), fileFieldName(file, wa->field(wa->fieldPos(field)).name)};
+}
+
 std::optional<xb::Field> fieldAt(const Place& p) {
   auto t = reader(p.file);
   const int i = t ? t->fieldIndex(p.field) : -1;
@@ -587,6 +604,16 @@ QString readingOf(const QString& screen, const QString& widget, Reading reading)
   return {};
 }
 
+// The button that makes a new document on a screen that is no form of the
+// frame (its window's name, the button's, its caption).
+const struct {
+  const char* screen;
+  const char* button;
+  const char* caption;
+} kNewDocument[] = {
+    {"new_nasatest", "Command1", "입력"},
+};
+
 class ScreenSweep {
  public:
   ScreenSweep(QWidget* w, const QString& screen, Answering& answers, Totals& totals)
@@ -650,12 +677,21 @@ class ScreenSweep {
  private:
   inline static QString dataFolder_;
 
-  // A document shown: "작업" pressed where the screen has it.
+  // A document shown: the screen's own button for a new one pressed ("작업"
+  // of the form's bar, wherever the form places its bar, or the button
+  // kNewDocument names for a screen that is no form).
   void newDocument() {
-    if (!form_) return;
-    auto* bar = form_->findChild<frame::ButtonBar*>();
-    QPushButton* add = bar ? bar->button(QStringLiteral("작업")) : nullptr;
-    if (!add || !add->isVisibleTo(form_) || !add->isEnabled()) return;
+    QPushButton* add = nullptr;
+    if (form_) {
+      if (auto* bar = form_->findChild<frame::ButtonBar*>()) add = bar->button(QStringLiteral("작업"));
+      if (!add) add = form_->findChild<QPushButton*>(QStringLiteral("작업"));
+    } else {
+      for (const auto& n : kNewDocument)
+        if (w_->objectName() == QString::fromUtf8(n.screen))
+          if (auto* b = w_->findChild<QPushButton*>(QString::fromUtf8(n.button)); b && b->text() == QString::fromUtf8(n.caption))
+            add = b;
+    }
+    if (!add || !add->isVisibleTo(w_) || !add->isEnabled()) return;
     add->click();
     QApplication::processEvents();
   }
@@ -707,10 +743,7 @@ class ScreenSweep {
         if (!e) continue;
         e->number = b->numberBox();
         e->skip = app::testing::boxSkip(b, enabled);
-        if (e->skip.isEmpty() && b->binding().bound()) {
-          xb::WorkArea* wa = b->binding().area();
-          e->fields << Place{wa->store().name(), wa->recno(), wa->field(wa->fieldPos(b->binding().field)).name};
-        }
+        if (e->skip.isEmpty() && b->binding().bound()) e->fields << boundPlace(b->binding().area(), b->binding().field);
       } else if (auto* d = qobject_cast<frame::DateBox*>(w)) {
         Entry* e = add(Kind::Date, w);
         if (!e) continue;
@@ -718,10 +751,7 @@ class ScreenSweep {
         else if (d->isReadOnly()) e->skip = QStringLiteral("read-only");
         else if (d->binding().bound()) {
           e->skip = boundSkip(d->binding());
-          if (e->skip.isEmpty()) {
-            xb::WorkArea* wa = d->binding().area();
-            e->fields << Place{wa->store().name(), wa->recno(), wa->field(wa->fieldPos(d->binding().field)).name};
-          }
+          if (e->skip.isEmpty()) e->fields << boundPlace(d->binding().area(), d->binding().field);
         }
       } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         const bool lookup = ancestor<frame::HeaderLookup>(w) && ancestor<frame::HeaderLookup>(w)->codeBox() == c;
@@ -814,7 +844,11 @@ class ScreenSweep {
         bool ok = false;
         const QString now = i.data(Qt::EditRole).toString().trimmed();
         now.toDouble(&ok);
-        e->number = ok || now.isEmpty();
+        // An empty cell shows what it takes by its side, as a person reads
+        // it: numbers to the right.
+        const QVariant side = i.data(Qt::TextAlignmentRole);
+        if (now.isEmpty() && side.isValid()) ok = (side.toInt() & Qt::AlignRight) != 0;
+        e->number = ok || (now.isEmpty() && !side.isValid());
       }
       entries_.push_back(std::move(e));
     }
@@ -952,6 +986,14 @@ class ScreenSweep {
       case Kind::Memo:
         press(Qt::Key_A, Qt::ControlModifier);
         typeKeys(keys);
+        // A tab is a memo's own text: a person leaves it with a click into the next box.
+        if (leave && e.widget)
+          for (QWidget* n = e.widget->nextInFocusChain(); n && n != e.widget; n = n->nextInFocusChain())
+            if (auto* box = qobject_cast<QLineEdit*>(n);
+                box && box->window() == e.widget->window() && box->isVisible() && box->isEnabled() && !box->isReadOnly()) {
+              clickAt(box);
+              break;
+            }
         break;
       default:
         press(Qt::Key_A, Qt::ControlModifier);
@@ -1626,6 +1668,16 @@ class ScreenSweep {
             const QVariant t = plain(fs[0], c->itemText(i).trimmed());
             if (!same(t, plain(fs[0], base.value(0))) && !same(t, plain(fs[0], e.after.value(0)))) theirs << t;
           }
+      // A list of one number field whose items stand for 1, 2, 3 (the item
+      // chosen for its place): the other chooses a third item's.
+      if (e.kind == Kind::Choice && fs.size() == 1 && numeric(fs[0].type) && theirs.isEmpty() && e.toIndex >= 0 &&
+          e.after.size() == 1 && same(e.after[0].toDouble(), double(e.toIndex + 1)))
+        if (auto* c = qobject_cast<QComboBox*>(e.widget.data()))
+          for (int i = 0; i < c->count() && theirs.isEmpty(); ++i) {
+            if (i == e.fromIndex || i == e.toIndex) continue;
+            const QVariant t = plain(fs[0], double(i + 1));
+            if (!same(t, plain(fs[0], base.value(0))) && !same(t, plain(fs[0], e.after.value(0)))) theirs << t;
+          }
       for (qsizetype i = theirs.size(); i < fs.size(); ++i)
         theirs << otherValue(fs[i], base.value(i), e.after.value(i), 3 * e.used + int(i) + (yes ? 0 : 11));
     }
@@ -1803,6 +1855,14 @@ void fillCodeLists(const QString& data) {
         set("TYPE", QStringLiteral("25-24-150"));
         md->append(row);
       }
+  }
+  // The design base row of the first series, made where the series is set up
+  // (the design base screen only edits a series' row).
+  {
+    auto mdat = xb::DbfTable::open(schema::tablePath(data, schema::table(QStringLiteral("MDAT"))), xb::OpenMode::Shared);
+    xb::Row row = mdat->blankRow();
+    row.values[mdat->fieldIndex(QStringLiteral("MSX"))] = xb::fitValue(mdat->fields()[mdat->fieldIndex(QStringLiteral("MSX"))], QStringLiteral("1"));
+    mdat->append(row);
   }
   for (const List& l : lists) {
     auto t = xb::DbfTable::open(schema::tablePath(data, schema::table(QString::fromLatin1(l.table))), xb::OpenMode::Shared);

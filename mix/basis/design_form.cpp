@@ -326,29 +326,52 @@ class AppendingView : public EntryView {
   }
 };
 
-// A multi-line text box bound to a memo of the current row, stored as typed.
+// A multi-line text box bound to a memo of the current row. What is typed is
+// one entry when the box is left, over what it showed, with the question
+// where another workstation changed the memo meanwhile; the screen then
+// shows the file.
 class MemoBox : public QPlainTextEdit {
  public:
-  MemoBox(frame::Binding b, QWidget* parent) : QPlainTextEdit(parent), b_(std::move(b)) {
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-      if (loading_) return;
-      xb::WorkArea* wa = b_.area();
-      if (wa && !wa->eof() && wa->fieldPos(b_.field)) wa->replace(b_.field, toPlainText());
-    });
-  }
+  MemoBox(frame::Binding b, std::function<void()> afterEntry, QWidget* parent)
+      : QPlainTextEdit(parent), b_(std::move(b)), afterEntry_(std::move(afterEntry)) {}
   // The text is set only when the row holds another, so the cursor stays where the user left it.
   void refresh() {
     xb::WorkArea* wa = b_.area();
     const QString t = wa && !wa->eof() && wa->fieldPos(b_.field) ? wa->get(b_.field).toString() : QString();
+    // Typing not yet entered stays, over what the box showed.
+    if (hasFocus() && toPlainText() != shown_) return;
+    shown_ = t;
     if (t == toPlainText()) return;
-    loading_ = true;
     setPlainText(t);
-    loading_ = false;
+  }
+
+ protected:
+  void focusOutEvent(QFocusEvent* e) override {
+    QPlainTextEdit::focusOutEvent(e);
+    store();
   }
 
  private:
+  void store() {
+    // The question's own loop takes the focus: no second entry of the same typing.
+    if (storing_) return;
+    xb::WorkArea* wa = b_.area();
+    const QString typed = toPlainText();
+    if (!wa || wa->eof() || !wa->fieldPos(b_.field) || typed == shown_) return;
+    storing_ = true;
+    const auto done = qScopeGuard([this] { storing_ = false; });
+    try {
+      frame::enterValues(*this, *wa, frame::boxCaption(*this), {{b_.field, typed, shown_}});
+    } catch (const std::exception& ex) {
+      ui::message(shell::userText(ex), kTitle, ui::Icon::Warning);
+    }
+    if (afterEntry_) afterEntry_();
+  }
+
   frame::Binding b_;
-  bool loading_ = false;
+  std::function<void()> afterEntry_;
+  QString shown_;  // what the box last showed of the file
+  bool storing_ = false;
 };
 
 // A page of the frame; a click on a free spot of it is a click on the page.
@@ -757,7 +780,7 @@ void DesignForm::build() {
                              return &db_->table(t);
                            },
                            u8(field)},
-                          this);
+                          [this] { refresh(); }, this);
     m->setObjectName(u8(field));
     if (QByteArray(field) != "비고") m->setMaximumHeight(80);
     memos_.insert(u8(field), m);

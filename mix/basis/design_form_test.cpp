@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -21,6 +22,8 @@
 #include "platform/num/num.h"
 #include "platform/paths/paths.h"
 #include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/dbf.h"
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
 #include "shell/test_plant.h"
@@ -618,6 +621,57 @@ TEST_F(DesignScreen, AWriteRefusedByAnotherWorkstationIsToldAndTheTypedValueStay
   EXPECT_TRUE(said("레코드 1 을(를) 다른 사용자가 사용 중입니다"));
   EXPECT_EQ(shown("잔골재조립"), "3.2");
   EXPECT_DOUBLE_EQ(storedNum("배합기준자료", 0, "잔골재조립"), 3.2);
+}
+
+// The remark is one entry when its box is left: where another workstation
+// wrote it meanwhile, one question, and the file keeps the answer's text;
+// the other's change of another field shows in its box afterwards.
+TEST(DesignScreenMemo, TheRemarkLeftMeetsAnotherWorkstationsWrites) {
+  const struct {
+    bool yes;
+    const char* kept;
+  } cases[] = {{true, "QI"}, {false, "WH"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.yes ? "예" : "아니오");
+    DesignPlant p;
+    testing::addDocument(p);
+    int asked = 0;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (m.title != QStringLiteral("저장 확인")) return m.defaultAnswer;
+      ++asked;
+      return c.yes ? ui::Answer::Yes : ui::Answer::No;
+    });
+    DesignForm f(p.db, seeded(7));
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QWidget* memo = f.memo(u8("비고"));
+    ASSERT_NE(memo, nullptr);
+    const int rec = f.db().parent().recno();
+    const QString file = xb::Container::open(paths::lookup(p.plant.data(), {QStringLiteral("nasatest.dbc")}))
+                             .tablePath(u8("설계기준자료"));
+    auto fileValue = [&](const char* field) {
+      auto t = xb::DbfTable::open(file, xb::OpenMode::Shared);
+      return t->read(rec).values[t->fieldIndex(u8(field))];
+    };
+    memo->setFocus();
+    QTest::keyClicks(memo, "QI");
+    {
+      auto other = xb::DbfTable::open(file, xb::OpenMode::Shared);
+      ASSERT_TRUE(other->lockRecord(rec, 20));
+      xb::Row row = other->read(rec);
+      row.values[other->fieldIndex(u8("비고"))] = QStringLiteral("WH");
+      row.values[other->fieldIndex(u8("골재최대치"))] = 20.0;
+      other->write(rec, row);
+      other->unlockRecord(rec);
+    }
+    f.box(u8("슬럼프"))->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(fileValue("비고").toString().trimmed(), u8(c.kept));
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(memo)->toPlainText(), u8(c.kept));
+    EXPECT_DOUBLE_EQ(fileValue("골재최대치").toDouble(), 20);
+    EXPECT_DOUBLE_EQ(num::val(f.box(u8("골재최대치"))->text()), 20);
+  }
 }
 
 TEST_F(DesignScreen, PrintWritesTheWorkbook) {

@@ -22,6 +22,7 @@
 #include "frame/globals.h"
 #include "frame/mixbrow.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "mix/design_tables.h"
 #include "platform/chart/chart.h"
 #include "platform/num/num.h"
@@ -333,20 +334,10 @@ void NasatestForm::build() {
   auto* referenceCaption = new QLabel(QStringLiteral("기준배치"), this);
   referenceCaption->setGeometry(440, 568, 88, 20);
   referenceCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  connect(referenceBatch_, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
-    xb::WorkArea* doc = tableOrNull();
-    if (!doc || doc->eof()) return;
-    table();
-    doc->replace("TE1", i + 1);
-    화면계산표시();
-  });
-  connect(this, &BaseForm::refreshed, this, [this] {
-    xb::WorkArea* doc = tableOrNull();
-    if (!doc || doc->eof()) return;
-    const int te1 = int(num(*doc, "TE1"));
-    QSignalBlocker block(referenceBatch_);
-    referenceBatch_->setCurrentIndex(te1 >= 1 && te1 <= 3 ? te1 - 1 : 0);
-  });
+  // A pick is a person's entry of TE1 over what the list showed (another
+  // workstation's change of it asked about); an empty TE1 shows the first batch.
+  frame::bindChoice(*this, *referenceBatch_, QStringLiteral("TE1"), [](int i) { return QVariant(i + 1); },
+                    [this] { 화면계산표시(); }, 0);
   addMember(referenceBatch_);
 
   // 공식

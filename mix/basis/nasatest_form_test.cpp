@@ -447,6 +447,58 @@ TEST(Nasatest, ReferenceBatchAndToleranceChangeNoComputedValue) {
   EXPECT_EQ(combo->currentIndex(), 2);
 }
 
+// Another workstation sets the reference batch after the screen showed the
+// document: a pick of another batch asks once, and the answer tells whose
+// batch the file keeps. Then the other changes only the mix number: a pick
+// is stored with no question, the other's number kept.
+TEST(Nasatest, ReferenceBatchPickMeetsAnotherWorkstationsWrites) {
+  const struct {
+    bool yes;
+    double kept;
+  } cases[] = {{true, 2}, {false, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.yes ? "예" : "아니오");
+    BasisPlant p;
+    addDocument(p, "2026122601", 1);
+    int asked = 0;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (m.title != QStringLiteral("저장 확인")) return m.defaultAnswer;
+      ++asked;
+      return c.yes ? ui::Answer::Yes : ui::Answer::No;
+    });
+    auto f = open(p);
+    f->화면계산표시();
+    f->refreshForm();
+    auto* combo = f->findChild<QComboBox*>("Combo1");
+    ASSERT_NE(combo, nullptr);
+    auto otherSets = [&](const char* name, double v) {
+      auto other = xb::DbfTable::open(xb::Container::open(p.kdbf()).tablePath(QStringLiteral("NASATEST")), xb::OpenMode::Shared);
+      ASSERT_TRUE(other->lockRecord(1, 20));
+      xb::Row row = other->read(1);
+      row.values[other->fieldIndex(QString::fromLatin1(name))] = v;
+      other->write(1, row);
+      other->unlockRecord(1);
+    };
+    auto pick = [&](int i) {
+      combo->setCurrentIndex(i);
+      emit combo->activated(i);
+      QApplication::processEvents();
+    };
+    otherSets("TE1", 3);
+    pick(1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(field(p, "NASATEST", "TE1").toDouble(), c.kept);
+    EXPECT_EQ(combo->currentIndex(), int(c.kept) - 1);
+
+    otherSets("SNO", 2);
+    pick(c.yes ? 0 : 1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(field(p, "NASATEST", "TE1").toDouble(), c.yes ? 1 : 2);
+    EXPECT_EQ(field(p, "NASATEST", "SNO").toDouble(), 2);
+    EXPECT_EQ(combo->currentIndex(), c.yes ? 0 : 1);
+  }
+}
+
 TEST(Nasatest, AdjustedWcRedoesTheRegressionTextOnly) {
   BasisPlant p;
   addDocument(p, "2026122601", 1);
