@@ -65,7 +65,7 @@ struct Findings {
   int numberBoxes = 0, datesTyped = 0, exactTyped = 0, textBoxes = 0;
   int esc[4] = {};         // windows Esc closed, by kind of widget typed into
   bool others[4] = {};     // kinds the window has besides its number boxes
-  QStringList escStays;    // windows Esc left standing, and why
+  QStringList notTried;    // cells that opened no editor to press Esc in
   QStringList open;        // faults known and waiting on their mend
   QList<const Open*> stillOpen, mended;
 };
@@ -397,20 +397,22 @@ void retype(QLineEdit* b, const QString& keys) {
 void judgeEsc(const QPointer<QWidget>& w, Kind kind, const QString& where, const QString& widget, const Place& at,
               const Typed& typed, Findings& out) {
   QApplication::processEvents();
-  if (w && w->isVisible()) {  // a window that Esc does not close
-    out.escStays << QStringLiteral("%1.%2 (%3)").arg(where, widget, QString::fromLatin1(kindName(kind)));
-    return;
-  }
-  ++out.esc[int(kind)];
-  if (at.recno <= 0) return;
+  // The window closes, as by "종료".
+  const bool stays = w && w->isVisible();
+  if (!stays) ++out.esc[int(kind)];
+  if (at.recno <= 0 && !stays) return;
   // What was being typed is stored, as "종료" stores it.
-  const QVariant got = onDisk(at);
-  if (holds(got, typed.holds)) {
+  const QVariant got = at.recno > 0 ? onDisk(at) : QVariant();
+  if (qEnvironmentVariableIsSet("KVQC_ESC_TRACE"))
+    std::printf("  Esc %s.%s (%s): %s row %d %s holds %s\n", qPrintable(where), qPrintable(widget), kindName(kind),
+                qPrintable(QFileInfo(at.file).fileName()), at.recno, qPrintable(at.field), qPrintable(shown(got)));
+  if (holds(got, typed.holds) && !stays) {
     if (openFault(where, widget, kind)) out.mended << openFault(where, widget, kind);
     return;
   }
-  const QString fault = QStringLiteral("%1.%2 (%3): typed %4, after Esc the table holds %5 (%6 row %7 %8)")
-                            .arg(where, widget, QString::fromLatin1(kindName(kind)), shown(typed.holds), shown(got),
+  const QString fault = QStringLiteral("%1.%2 (%3): typed %4, after Esc %5the table holds %6 (%7 row %8 %9)")
+                            .arg(where, widget, QString::fromLatin1(kindName(kind)), shown(typed.holds),
+                                 stays ? QStringLiteral("the window stands and ") : QString(), shown(got),
                                  QFileInfo(at.file).fileName())
                             .arg(at.recno)
                             .arg(at.field);
@@ -474,16 +476,17 @@ QList<frame::DateBox*> dateBoxes(QWidget* w) {
   return out;
 }
 
-// The grids of a window over a table that take typing.
+// The grids of a window over a table that take typing: a form's own grids
+// before its record list, which every form shares.
 QList<QAbstractItemView*> tableGrids(QWidget* w) {
-  QList<QAbstractItemView*> out;
+  QList<QAbstractItemView*> out, lists;
   for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>()) {
     if (v->window() != w || !v->isVisibleTo(w) || !v->isEnabled() || qobject_cast<QHeaderView*>(v) ||
         app::testing::ancestor<QComboBox>(v) || v->editTriggers() == QAbstractItemView::NoEditTriggers)
       continue;
-    if (qobject_cast<xb::TableModel*>(v->model())) out << v;
+    if (qobject_cast<xb::TableModel*>(v->model())) (qobject_cast<frame::RecordList*>(v) ? lists : out) << v;
   }
-  return out;
+  return out + lists;
 }
 
 // Typed into a cell's editor, opened as the grid opens it for a person.
@@ -555,7 +558,7 @@ bool escCell(QWidget* w, const QString& where, Findings& out) {
       QPointer<QWidget> window(w);
       typeIntoCell(view, tm->index(cell.row, cell.column), values[0].keys);
       if (!cellEditing(view)) {
-        out.escStays << QStringLiteral("%1.%2 (grid cell): no editor open to press Esc in").arg(where, widget);
+        out.notTried << QStringLiteral("%1.%2 (grid cell): no editor open to press Esc in").arg(where, widget);
         continue;
       }
       app::testing::press(Qt::Key_Escape);
@@ -688,7 +691,7 @@ TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscStoresTypingAnd
             });
     for (const QString& fault : found.faults) ADD_FAILURE() << fault.toStdString();
     for (const QString& s : found.open) std::printf("open Esc fault: %s\n", qPrintable(s));
-    for (const QString& s : found.escStays) std::printf("Esc left standing: %s\n", qPrintable(s));
+    for (const QString& s : found.notTried) std::printf("Esc not tried: %s\n", qPrintable(s));
     stillOpen += found.stillOpen;
     mended += found.mended;
     // Error boxes on the way are the menu walk's to judge (every_screen_test);
