@@ -2,16 +2,20 @@
 // user types: letters and numbers too wide for their field in every number
 // box, a number with every place its field holds and with one too many,
 // texts one character too long in ASCII and in Hangul, Esc in the middle of
-// an edit, a date typed into an empty date box. The user is told each time,
+// an edit (in a number, a text and a date box and a grid's cell of each
+// screen), a date typed into an empty date box. The user is told each time,
 // nothing wrong is stored, what a box shows once left is what its field
 // holds, Esc keeps what was typed as "종료" does.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDialog>
 #include <QDirIterator>
 #include <QFile>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QMainWindow>
 #include <QPointer>
@@ -20,9 +24,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QRegularExpression>
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QHeaderView>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -58,8 +59,9 @@ bool numericField(const xb::Field& f) {
   return f.type == xb::FieldType::Numeric || f.type == xb::FieldType::Float;
 }
 
-// What a sweep of one window found wrong, and what it did.
 struct Open;
+
+// What a sweep of one window found wrong, and what it did.
 struct Findings {
   QStringList faults;
   int numberBoxes = 0, datesTyped = 0, exactTyped = 0, textBoxes = 0;
@@ -306,9 +308,6 @@ void sweepDate(QWidget* w, const QString& where, Findings& out) {
 
 // ---- Esc in the middle of an edit ----
 
-// What a widget of each kind is given: a value to type and what its field
-// then holds, two of them, so that the one Esc leaves differs from the one
-// stored before it.
 enum class Kind { Number, Text, Date, Cell };
 
 const char* kindName(Kind k) {
@@ -321,6 +320,9 @@ const char* kindName(Kind k) {
   return "";
 }
 
+// What a widget of each kind is given: the keys and what its field then
+// holds, two of them, so that the one Esc leaves differs from the one stored
+// before it.
 struct Typed {
   QString keys;
   QVariant holds;
@@ -392,8 +394,8 @@ void retype(QLineEdit* b, const QString& keys) {
   QTest::keyClicks(b, keys);
 }
 
-// What Esc came to after `type` put the first value in and before the
-// window took the key: counted, and judged against the table's file.
+// What Esc came to, `typed` being in the widget when it was pressed: the
+// window closed and counted, the table's file holding what was typed.
 void judgeEsc(const QPointer<QWidget>& w, Kind kind, const QString& where, const QString& widget, const Place& at,
               const Typed& typed, Findings& out) {
   QApplication::processEvents();
@@ -704,11 +706,12 @@ TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscStoresTypingAnd
     all.exactTyped += found.exactTyped;
     all.textBoxes += found.textBoxes;
   }
-  // The sweep reached the screens, their number boxes and their dates.
+  // The sweep reached the screens, their number boxes and their dates, and
+  // Esc each kind of widget on many of them.
   if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) {
     EXPECT_GT(screens, 50);
     EXPECT_GT(all.numberBoxes, 500);
-    EXPECT_GT(all.esc[int(Kind::Number)], 30);
+    for (Kind k : {Kind::Number, Kind::Text, Kind::Date, Kind::Cell}) EXPECT_GT(all.esc[int(k)], 30) << kindName(k);
     EXPECT_GT(all.datesTyped, 20);
     EXPECT_GT(all.exactTyped, 1000);
     EXPECT_GT(all.textBoxes, 100);
