@@ -2,16 +2,20 @@
 // user types: letters and numbers too wide for their field in every number
 // box, a number with every place its field holds and with one too many,
 // texts one character too long in ASCII and in Hangul, Esc in the middle of
-// an edit, a date typed into an empty date box. The user is told each time,
+// an edit (in a number, a text and a date box and a grid's cell of each
+// screen), a date typed into an empty date box. The user is told each time,
 // nothing wrong is stored, what a box shows once left is what its field
 // holds, Esc keeps what was typed as "종료" does.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDialog>
 #include <QDirIterator>
 #include <QFile>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QMainWindow>
 #include <QPointer>
@@ -20,18 +24,23 @@
 #include <QTest>
 #include <QTimer>
 #include <QRegularExpression>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "app/families.h"
 #include "app/test_menu.h"
+#include "app/test_widgets.h"
 #include "frame/baseform.h"
 #include "frame/boxes.h"
 #include "frame/buttonbar.h"
+#include "frame/cells.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbf.h"
+#include "platform/xbase/model.h"
 #include "platform/xbase/workarea.h"
 #include "shell/errors.h"
 #include "shell/startup.h"
@@ -50,10 +59,17 @@ bool numericField(const xb::Field& f) {
   return f.type == xb::FieldType::Numeric || f.type == xb::FieldType::Float;
 }
 
+struct Open;
+
 // What a sweep of one window found wrong, and what it did.
 struct Findings {
   QStringList faults;
-  int numberBoxes = 0, escChecked = 0, datesTyped = 0, exactTyped = 0, textBoxes = 0;
+  int numberBoxes = 0, datesTyped = 0, exactTyped = 0, textBoxes = 0;
+  int esc[4] = {};         // windows Esc closed, by kind of widget typed into
+  bool others[4] = {};     // kinds the window has besides its number boxes
+  QStringList notTried;    // cells that opened no editor to press Esc in
+  QStringList open;        // faults known and waiting on their mend
+  QList<const Open*> stillOpen, mended;
 };
 
 // The boxes a user can type into, in the order the window lays them out.
@@ -290,52 +306,303 @@ void sweepDate(QWidget* w, const QString& where, Findings& out) {
   }
 }
 
-// Esc after typing into a box whose leave keeps what is typed: as "종료",
-// the box is left first, so what was typed is in the table's file once the
-// window is gone.
-void sweepEsc(QWidget* w, const QString& where, Findings& out) {
-  for (frame::InputBox* b : numberBoxes(w)) {
-    xb::WorkArea* wa = b->binding().area();
-    // A box whose field the form computes again when it is left (the
-    // strength of the mix on the certificates) keeps nothing typed, by
-    // "종료" or by Esc: only boxes that keep what is typed are tried.
-    // A code box whose leave looks the value up (the mix pickers) keeps
-    // only what its lookup finds: both values Esc uses must be kept when left.
-    bool keeps = true;
-    for (const QString& v : {QStringLiteral("2"), QStringLiteral("1")}) {
-      inFront(b);
-      b->setFocus(Qt::TabFocusReason);
-      QApplication::processEvents();
-      b->selectAll();
-      QTest::keyClicks(b, v);
-      QTest::keyClick(b, Qt::Key_Tab);
-      QApplication::processEvents();
-      keeps = keeps && !wa->eof() && stored(b).toDouble() == v.toDouble();
-    }
-    if (!keeps) continue;
-    const QString file = wa->store().name();
-    const int recno = wa->recno();
-    const int field = wa->fieldPos(b->binding().field) - 1;
-    const QString name = where + QLatin1Char('.') + b->objectName();
-    inFront(b);
-    b->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    b->selectAll();
-    QTest::keyClicks(b, QStringLiteral("2"));
-    QTest::keyClick(b, Qt::Key_Escape);
-    QApplication::processEvents();
-    if (w->isVisible()) return;  // a window that Esc does not close
-    ++out.escChecked;
-    if (recno <= 0) return;
-    // What was being typed is stored, as "종료" stores it.
-    const double onDisk = xb::DbfTable::open(file)->read(recno).values[field].toDouble();
-    if (onDisk != 2.0)
-      out.faults << name + QStringLiteral(": after Esc the table holds %1 (%2 row %3)").arg(onDisk).arg(file).arg(recno);
+// ---- Esc in the middle of an edit ----
+
+enum class Kind { Number, Text, Date, Cell };
+
+const char* kindName(Kind k) {
+  switch (k) {
+    case Kind::Number: return "number box";
+    case Kind::Text: return "text box";
+    case Kind::Date: return "date box";
+    case Kind::Cell: return "grid cell";
+  }
+  return "";
+}
+
+// What a widget of each kind is given: the keys and what its field then
+// holds, two of them, so that the one Esc leaves differs from the one stored
+// before it.
+struct Typed {
+  QString keys;
+  QVariant holds;
+};
+
+bool holds(const QVariant& got, const QVariant& want) {
+  if (!got.isValid()) return false;
+  if (want.typeId() == QMetaType::QDate) return got.toDate() == want.toDate();
+  if (want.typeId() == QMetaType::Double) return got.toDouble() == want.toDouble();
+  return text::rtrim(got.toString()) == want.toString();
+}
+
+QString shown(const QVariant& v) {
+  if (!v.isValid()) return QStringLiteral("(nothing)");
+  if (v.typeId() == QMetaType::QDate) return v.toDate().toString(Qt::ISODate);
+  return QStringLiteral("\"%1\"").arg(text::rtrim(v.toString()));
+}
+
+std::array<Typed, 2> numbers() { return {Typed{QStringLiteral("2"), 2.0}, Typed{QStringLiteral("1"), 1.0}}; }
+
+// Letters that fit the field; upper case, as a box that raises them keeps them.
+std::array<Typed, 2> letters(int width) {
+  const QString a = QStringLiteral("QC").left(qMax(1, width)), b = QStringLiteral("KV").left(qMax(1, width));
+  return {Typed{a, a}, Typed{b, b}};
+}
+
+std::array<Typed, 2> dates() {
+  const QDate a = QDate::currentDate().addDays(-2), b = QDate::currentDate().addDays(-1);
+  return {Typed{a.toString(QStringLiteral("yyyyMMdd")), a}, Typed{b.toString(QStringLiteral("yyyyMMdd")), b}};
+}
+
+// A field of a row as another workstation reads it.
+struct Place {
+  QString file;
+  int recno = 0;
+  QString field;
+};
+
+QVariant onDisk(const Place& p) {
+  auto t = app::testing::reader(p.file);
+  const int i = t ? t->fieldIndex(p.field) : -1;
+  if (i < 0 || p.recno < 1 || p.recno > t->recordCount()) return {};
+  return t->read(p.recno).values[i];
+}
+
+// Faults Esc is known to have and that wait on their own mend: shown, not
+// failed; a row here that no longer fails fails the sweep.
+struct Open {
+  const char* screen;  // part of the screen's name
+  const char* widget;  // its object name, a cell as "grid:column"
+  Kind kind;
+  const char* why;
+};
+const std::vector<Open> kOpenEsc{};
+
+const Open* openFault(const QString& where, const QString& widget, Kind kind) {
+  for (const Open& o : kOpenEsc)
+    if (o.kind == kind && where.contains(QString::fromUtf8(o.screen)) && widget == QString::fromUtf8(o.widget))
+      return &o;
+  return nullptr;
+}
+
+// A box retyped from its whole text selected, as a person retypes it.
+void retype(QLineEdit* b, const QString& keys) {
+  inFront(b);
+  b->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  b->selectAll();
+  QTest::keyClicks(b, keys);
+}
+
+// What Esc came to, `typed` being in the widget when it was pressed: the
+// window closed and counted, the table's file holding what was typed.
+void judgeEsc(const QPointer<QWidget>& w, Kind kind, const QString& where, const QString& widget, const Place& at,
+              const Typed& typed, Findings& out) {
+  QApplication::processEvents();
+  // The window closes, as by "종료".
+  const bool stays = w && w->isVisible();
+  if (!stays) ++out.esc[int(kind)];
+  if (at.recno <= 0 && !stays) return;
+  // What was being typed is stored, as "종료" stores it.
+  const QVariant got = at.recno > 0 ? onDisk(at) : QVariant();
+  if (qEnvironmentVariableIsSet("KVQC_ESC_TRACE"))
+    std::printf("  Esc %s.%s (%s): %s row %d %s holds %s\n", qPrintable(where), qPrintable(widget), kindName(kind),
+                qPrintable(QFileInfo(at.file).fileName()), at.recno, qPrintable(at.field), qPrintable(shown(got)));
+  if (holds(got, typed.holds) && !stays) {
+    if (openFault(where, widget, kind)) out.mended << openFault(where, widget, kind);
     return;
+  }
+  const QString fault = QStringLiteral("%1.%2 (%3): typed %4, after Esc %5the table holds %6 (%7 row %8 %9)")
+                            .arg(where, widget, QString::fromLatin1(kindName(kind)), shown(typed.holds),
+                                 stays ? QStringLiteral("the window stands and ") : QString(), shown(got),
+                                 QFileInfo(at.file).fileName())
+                            .arg(at.recno)
+                            .arg(at.field);
+  if (const Open* o = openFault(where, widget, kind)) {
+    out.open << fault + QStringLiteral(" (open: ") + QString::fromUtf8(o->why) + u')';
+    out.stillOpen << o;
+  } else {
+    out.faults << fault;
   }
 }
 
-void sweepWindow(QWidget* w, const QString& where, const QList<ui::Message>& seen, Findings& out) {
+// Esc after typing into a box whose leave keeps what is typed: as "종료",
+// the box is left first, so what was typed is in the table's file once the
+// window is gone. A box whose field the form computes again when it is left
+// (the strength of the mix on the certificates), or whose leave looks the
+// value up (the mix pickers), keeps only what the form gives it: both values
+// are typed and left first, and the box is tried only if it kept them.
+template <class Box>
+bool escBox(QWidget* w, Box* b, Kind kind, const QString& where, const std::array<Typed, 2>& values, Findings& out) {
+  QPointer<Box> box(b);
+  xb::WorkArea* wa = b->binding().area();
+  const QString field = b->binding().field;
+  for (const Typed& v : {values[0], values[1]}) {
+    if (!box) return false;
+    retype(box, v.keys);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    if (!box || !w->isVisible() || wa->eof() || !holds(wa->get(field), v.holds)) return false;
+  }
+  const Place at{wa->store().name(), wa->recno(), field};
+  QPointer<QWidget> window(w);
+  retype(box, values[0].keys);
+  if (!box) return false;
+  QTest::keyClick(box, Qt::Key_Escape);
+  judgeEsc(window, kind, where, b->objectName(), at, values[0], out);
+  return true;
+}
+
+bool tried(frame::InputBox* b, QWidget* w) {
+  return app::testing::sweptBox(b, w) && b->isEnabled() && app::testing::boxSkip(b, true).isEmpty();
+}
+
+QList<frame::InputBox*> textBoxes(QWidget* w) {
+  QList<frame::InputBox*> out;
+  for (frame::InputBox* b : w->findChildren<frame::InputBox*>()) {
+    if (b->numberBox() || !b->mask().isEmpty() || !b->binding().bound() || !tried(b, w)) continue;
+    const xb::Field* f = fieldOf(b);
+    if (f && f->type == xb::FieldType::Character) out << b;
+  }
+  return out;
+}
+
+QList<frame::DateBox*> dateBoxes(QWidget* w) {
+  QList<frame::DateBox*> out;
+  for (frame::DateBox* d : w->findChildren<frame::DateBox*>()) {
+    if (!d->isVisibleTo(w) || d->window() != w || !d->isEnabled() || d->isReadOnly() || !d->binding().bound()) continue;
+    if (!app::testing::boundSkip(d->binding()).isEmpty()) continue;
+    xb::WorkArea* wa = d->binding().area();
+    if (wa->field(wa->fieldPos(d->binding().field)).type == xb::FieldType::Date) out << d;
+  }
+  return out;
+}
+
+// The grids of a window over a table that take typing: a form's own grids
+// before its record list, which every form shares.
+QList<QAbstractItemView*> tableGrids(QWidget* w) {
+  QList<QAbstractItemView*> out, lists;
+  for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>()) {
+    if (v->window() != w || !v->isVisibleTo(w) || !v->isEnabled() || qobject_cast<QHeaderView*>(v) ||
+        app::testing::ancestor<QComboBox>(v) || v->editTriggers() == QAbstractItemView::NoEditTriggers)
+      continue;
+    if (qobject_cast<xb::TableModel*>(v->model())) (qobject_cast<frame::RecordList*>(v) ? lists : out) << v;
+  }
+  return out + lists;
+}
+
+// Typed into a cell's editor, opened as the grid opens it for a person.
+void typeIntoCell(QAbstractItemView* v, const QModelIndex& i, const QString& keys) {
+  QPointer<QAbstractItemView> view(v);
+  v->scrollTo(i);
+  app::testing::clickAt(v->viewport(), v->visualRect(i).center());
+  if (!view) return;
+  const auto triggers = v->editTriggers();
+  if (!(triggers & QAbstractItemView::AnyKeyPressed)) {
+    if (triggers & QAbstractItemView::EditKeyPressed)
+      app::testing::press(Qt::Key_F2);
+    else
+      app::testing::clickAt(v->viewport(), v->visualRect(i).center(), true);
+    app::testing::press(Qt::Key_A, Qt::ControlModifier);
+  }
+  app::testing::typeKeys(keys);
+}
+
+bool cellEditing(QAbstractItemView* v) {
+  QWidget* e = QApplication::focusWidget();
+  return v && e && e != v && v->viewport()->isAncestorOf(e);
+}
+
+// Esc in an editable cell of a grid over a table, a number or text column
+// whose cell keeps what is typed when it is left: the cell is left and its
+// row written, then the window closes.
+bool escCell(QWidget* w, const QString& where, Findings& out) {
+  auto* form = qobject_cast<frame::BaseForm*>(w);
+  const int document = form && form->tableOrNull() && !form->table().eof() ? form->table().recno() : -1;
+  for (QAbstractItemView* v : tableGrids(w)) {
+    QPointer<QAbstractItemView> view(v);
+    auto* tm = qobject_cast<xb::TableModel*>(v->model());
+    QSet<int> columns;
+    for (const app::testing::GridCell& cell : app::testing::editableCells(v, document)) {
+      if (!view || columns.contains(cell.column)) continue;
+      columns.insert(cell.column);
+      const xb::Field& f = tm->fieldAt(cell.column);
+      if (f.name.compare(QLatin1String("docuno"), Qt::CaseInsensitive) == 0) continue;
+      std::array<Typed, 2> values;
+      if (frame::numberFieldType(f.type))
+        values = numbers();
+      else if (f.type == xb::FieldType::Character)
+        values = letters(f.width);
+      else
+        continue;
+      const int recno = tm->recnoAt(cell.row);
+      auto cellHolds = [&](const Typed& t) {
+        return view && tm->rowCount() > cell.row && tm->recnoAt(cell.row) == recno &&
+               holds(tm->index(cell.row, cell.column).data(Qt::EditRole), t.holds);
+      };
+      bool keeps = true;
+      for (const Typed& t : {values[0], values[1]}) {
+        if (!keeps || !view) break;
+        typeIntoCell(view, tm->index(cell.row, cell.column), t.keys);
+        app::testing::press(Qt::Key_Return);
+        if (cellEditing(view)) app::testing::press(Qt::Key_Tab);
+        keeps = w->isVisible() && !cellEditing(view) && cellHolds(t);
+      }
+      if (!view || !w->isVisible()) return false;
+      if (!keeps) {
+        // A refused cell's editor may still stand: left without a trace.
+        if (cellEditing(view)) app::testing::press(Qt::Key_Escape);
+        if (!w->isVisible()) return false;
+        continue;
+      }
+      const QString widget = QStringLiteral("%1:%2").arg(v->objectName(), f.name);
+      const Place at{tm->area()->store().name(), recno, f.name};
+      QPointer<QWidget> window(w);
+      typeIntoCell(view, tm->index(cell.row, cell.column), values[0].keys);
+      if (!cellEditing(view)) {
+        out.notTried << QStringLiteral("%1.%2 (grid cell): no editor open to press Esc in").arg(where, widget);
+        continue;
+      }
+      app::testing::press(Qt::Key_Escape);
+      judgeEsc(window, Kind::Cell, where, widget, at, values[0], out);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The first widget of `kind` in the window that keeps what is typed, given
+// Esc in the middle of an edit.
+void sweepEsc(QWidget* w, Kind kind, const QString& where, Findings& out) {
+  QPointer<QWidget> window(w);
+  switch (kind) {
+    case Kind::Number:
+      for (frame::InputBox* b : numberBoxes(w))
+        if (!window || escBox(w, b, kind, where, numbers(), out)) return;
+      return;
+    case Kind::Text:
+      for (frame::InputBox* b : textBoxes(w))
+        if (!window || escBox(w, b, kind, where, letters(fieldOf(b)->width), out)) return;
+      return;
+    case Kind::Date:
+      for (frame::DateBox* d : dateBoxes(w))
+        if (!window || escBox(w, d, kind, where, dates(), out)) return;
+      return;
+    case Kind::Cell: escCell(w, where, out); return;
+  }
+}
+
+// The kinds besides number boxes a window has, each tried on the screen opened again.
+QList<Kind> otherKinds(QWidget* w) {
+  QList<Kind> out;
+  if (!textBoxes(w).isEmpty()) out << Kind::Text;
+  if (!dateBoxes(w).isEmpty()) out << Kind::Date;
+  if (!tableGrids(w).isEmpty()) out << Kind::Cell;
+  return out;
+}
+
+// A new document up, as the user starts one, so that its boxes stand on a row.
+void ready(QWidget* w) {
   // The user works in the window in front.
   QApplication::setActiveWindow(w);
   QApplication::processEvents();
@@ -345,11 +612,16 @@ void sweepWindow(QWidget* w, const QString& where, const QList<ui::Message>& see
         add->click();
         QApplication::processEvents();
       }
+}
+
+void sweepWindow(QWidget* w, const QString& where, const QList<ui::Message>& seen, Findings& out) {
+  ready(w);
   sweepNumbers(w, where, seen, out);
   sweepExact(w, where, seen, out);
   sweepTexts(w, where, seen, out);
   sweepDate(w, where, out);
-  sweepEsc(w, where, out);
+  for (Kind k : {Kind::Text, Kind::Date, Kind::Cell}) out.others[int(k)] = out.others[int(k)] || otherKinds(w).contains(k);
+  sweepEsc(w, Kind::Number, where, out);
 }
 
 // Raw field bytes of every N and F field of every table in a folder that hold
@@ -397,37 +669,61 @@ TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscStoresTypingAnd
   QMainWindow& main = program.main;
 
   Findings all;
+  QList<const Open*> stillOpen, mended;
   int screens = 0;
   for (const auto& [where, entry] : app::testing::sweptItems(main.menuBar())) {
     SCOPED_TRACE(where.toStdString());
     QList<ui::Message> seen;
     ui::ScriptedAnswers answers(app::testing::notingAnswers(seen));
     Findings found;
-    screens += app::testing::sweepEntry(
-        entry, &main, [](QWidget* w) { return !w->findChildren<frame::InputBox*>().isEmpty(); },
-        [&](QWidget* w) { sweepWindow(w, where, seen, found); });
+    auto hasBoxes = [](QWidget* w) { return !w->findChildren<frame::InputBox*>().isEmpty(); };
+    screens += app::testing::sweepEntry(entry, &main, [&](QWidget* w) {
+      // A window with a grid and no box of its own is opened again for its cells.
+      found.others[int(Kind::Cell)] = found.others[int(Kind::Cell)] || !tableGrids(w).isEmpty();
+      return hasBoxes(w);
+    }, [&](QWidget* w) { sweepWindow(w, where, seen, found); });
+    // Esc closes the window: each other kind of widget on the screen opened again.
+    for (Kind k : {Kind::Text, Kind::Date, Kind::Cell})
+      if (found.others[int(k)])
+        app::testing::sweepEntry(
+            entry, &main, [&](QWidget* w) { return hasBoxes(w) || (k == Kind::Cell && !tableGrids(w).isEmpty()); },
+            [&](QWidget* w) {
+              ready(w);
+              sweepEsc(w, k, where, found);
+            });
     for (const QString& fault : found.faults) ADD_FAILURE() << fault.toStdString();
+    for (const QString& s : found.open) std::printf("open Esc fault: %s\n", qPrintable(s));
+    for (const QString& s : found.notTried) std::printf("Esc not tried: %s\n", qPrintable(s));
+    stillOpen += found.stillOpen;
+    mended += found.mended;
     // Error boxes on the way are the menu walk's to judge (every_screen_test);
     // here they are shown for whoever reads the log.
     for (const ui::Message& m : seen)
       if (m.title == kErrorBox) std::printf("error box under %s: %s\n", qPrintable(where), qPrintable(m.text));
     all.numberBoxes += found.numberBoxes;
-    all.escChecked += found.escChecked;
+    for (int k = 0; k < 4; ++k) all.esc[k] += found.esc[k];
     all.datesTyped += found.datesTyped;
     all.exactTyped += found.exactTyped;
     all.textBoxes += found.textBoxes;
   }
-  // The sweep reached the screens, their number boxes and their dates.
+  // The sweep reached the screens, their number boxes and their dates, and
+  // Esc each kind of widget on many of them.
   if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) {
     EXPECT_GT(screens, 50);
     EXPECT_GT(all.numberBoxes, 500);
-    EXPECT_GT(all.escChecked, 30);
+    for (Kind k : {Kind::Number, Kind::Text, Kind::Date, Kind::Cell}) EXPECT_GT(all.esc[int(k)], 30) << kindName(k);
     EXPECT_GT(all.datesTyped, 20);
     EXPECT_GT(all.exactTyped, 1000);
     EXPECT_GT(all.textBoxes, 100);
   }
-  std::printf("swept %d screens, %d number boxes (%d exact), %d text boxes, Esc on %d, %d empty dates typed\n",
-              screens, all.numberBoxes, all.exactTyped, all.textBoxes, all.escChecked, all.datesTyped);
+  // A known fault that no longer shows anywhere is to be taken out of its table.
+  for (const Open* o : mended)
+    if (!stillOpen.contains(o))
+      ADD_FAILURE() << "no longer fails, to be taken out of kOpenEsc: " << o->screen << " | " << o->widget;
+  std::printf("swept %d screens, %d number boxes (%d exact), %d text boxes, %d empty dates typed; "
+              "Esc on %d number boxes, %d text boxes, %d date boxes, %d grid cells\n",
+              screens, all.numberBoxes, all.exactTyped, all.textBoxes, all.datesTyped, all.esc[int(Kind::Number)],
+              all.esc[int(Kind::Text)], all.esc[int(Kind::Date)], all.esc[int(Kind::Cell)]);
   program.finish();
   for (const QString& folder : {plant.data(), plant.ws()})
     for (const QString& a : asterisks(folder)) ADD_FAILURE() << "asterisks in " << a.toStdString();
