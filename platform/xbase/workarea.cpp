@@ -708,7 +708,8 @@ bool WorkArea::keptAsTheirs(int recno, int field, const Value& v) const {
   const auto row = keptTheirs_.find(recno);
   if (row == keptTheirs_.end()) return false;
   const auto f = row->second.find(field);
-  return f != row->second.end() && sameValue(f->second, v);
+  // Only while this area still reads the row so: a later write of the other's is theirs again.
+  return f != row->second.end() && sameValue(f->second, v) && sameValue(valueAt(recno, field), v);
 }
 
 void WorkArea::noteBase(int recno, int field, const Value& v) {
@@ -1499,15 +1500,15 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
           store_->write(recno, merged);
           wrote(recno, merged, disk);
           for (int i : mine) noteBase(recno, i, merged.values[i]);
-          for (int i = 0; i < merged.values.size() && i < b.current.values.size(); ++i)
-            if (!sameValue(b.current.values[i], b.original.values.value(i)) &&
-                !sameValue(b.current.values[i], merged.values[i]))
+          bool carried = false;
+          for (int i = 0; i < merged.values.size() && i < b.current.values.size(); ++i) {
+            if (sameValue(merged.values[i], b.current.values[i])) continue;
+            // A change of this area's that the file did not take: the other's, kept at No.
+            if (!sameValue(b.current.values[i], b.original.values.value(i)))
               noteKeptTheirs(recno, i, merged.values[i]);
-          for (int i = 0; i < merged.values.size() && i < b.current.values.size(); ++i)
-            if (!sameValue(merged.values[i], b.current.values[i]) && !ownValueAt(recno, i, merged.values[i])) {
-              res.merged.push_back(recno);
-              break;
-            }
+            carried = carried || !ownValueAt(recno, i, merged.values[i]);
+          }
+          if (carried) res.merged.push_back(recno);
           break;
         }
       } catch (const std::exception& e) {
