@@ -1,5 +1,7 @@
 #include "plant/charts/chart_form.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -29,6 +31,7 @@
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
+#include "shell/contype.h"
 #include "shell/dataservices.h"
 #include "shell/runtime.h"
 
@@ -255,8 +258,11 @@ void ChartForm::build() {
   QStringList fields;
   for (const xb::Field& fd : table().fields()) fields << fd.name;
   QList<frame::ListColumn> columns = frame::recordListColumns(finame(), fields);
-  for (frame::ListColumn& c : columns)
-    c.width = c.field == QLatin1String("gy") ? list->fontMetrics().horizontalAdvance(QStringLiteral("25-21-120")) + 8 : 0;
+  // A designation as the mix picker writes it, blanks and all.
+  int designation = 0;
+  for (double strength : {24.0, 13.5, 240.0})
+    designation = std::max(designation, list->fontMetrics().horizontalAdvance(shell::mixTypeText("25", strength, 150)));
+  for (frame::ListColumn& c : columns) c.width = c.field == QLatin1String("gy") ? designation + 8 : 0;
   list->setOwnColumns(columns);
   list->setup();
   // The list fits a column to its text and margins; the grid line takes one

@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "plant/charts/chart_form.h"
+#include "shell/contype.h"
 #include "plant/charts/sheet_print.h"
 #include "plant/charts/workbench_form.h"
 #include "plant/inspection/common.h"
@@ -402,6 +403,10 @@ TEST(ChartScreens, TheRecordListShowsEveryColumnAndItsDatesWhole) {
     ChartPlant p;
     p.addRow("XRSCHART1", {{"DOCUNO", "2026040102"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 12, 31)}});
     p.addRow("XRSCHART", {{"DOCUNO", "2026040102"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 12, 31)}});
+    // A designation as the mix picker writes it, with its blanks.
+    for (const char* t : {"XRSCHART1", "XRSCHART"})
+      p.addRow(t, {{"DOCUNO", "2026040103"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 12, 31)},
+                   {"GY", shell::mixTypeText("25", 24, 150)}});
     std::unique_ptr<charts::ChartForm> f;
     if (family == charts::Family::Xr)
       f = openShown<charts::XrChartForm>(p);
