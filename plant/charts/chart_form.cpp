@@ -265,6 +265,18 @@ void ChartForm::build() {
   for (frame::ListColumn& c : columns) c.width = c.field == QLatin1String("gy") ? designation + 8 : 0;
   list->setOwnColumns(columns);
   list->setup();
+  // The quality characteristic is one of the four kinds' words, narrower than
+  // its field: that room goes to the designation.
+  for (int c = 0; c < columns.size(); ++c)
+    if (columns[c].field == QLatin1String("pj")) {
+      const QFontMetrics heads(list->horizontalHeader()->font());
+      int need = heads.horizontalAdvance(columns[c].heading) +
+                 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->horizontalHeader());
+      for (int k = 1; k <= 4; ++k)
+        need = std::max(need, list->fontMetrics().horizontalAdvance(kindOf(k)->pj) +
+                                  2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1));
+      list->setColumnWidth(c, need);
+    }
   // The list fits a column to its text and margins; the grid line takes one
   // more pixel of the cell, which cut the widest date.
   int shown = 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);

@@ -406,7 +406,7 @@ TEST(ChartScreens, TheRecordListShowsEveryColumnAndItsDatesWhole) {
     // A designation as the mix picker writes it, with its blanks.
     for (const char* t : {"XRSCHART1", "XRSCHART"})
       p.addRow(t, {{"DOCUNO", "2026040103"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 12, 31)},
-                   {"GY", shell::mixTypeText("25", 24, 150)}});
+                   {"GY", shell::mixTypeText("25", 24, 150)}, {"PJ", QStringLiteral("압축강도")}});
     std::unique_ptr<charts::ChartForm> f;
     if (family == charts::Family::Xr)
       f = openShown<charts::XrChartForm>(p);
