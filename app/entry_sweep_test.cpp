@@ -1856,13 +1856,17 @@ void fillCodeLists(const QString& data) {
         md->append(row);
       }
   }
-  // The design base row of the first series, made where the series is set up
-  // (the design base screen only edits a series' row).
+  // The design base rows of the series that have mixes, made where a series
+  // is set up (the design base screen only edits a series' row; it opens on
+  // the series an earlier screen chose).
   {
     auto mdat = xb::DbfTable::open(schema::tablePath(data, schema::table(QStringLiteral("MDAT"))), xb::OpenMode::Shared);
-    xb::Row row = mdat->blankRow();
-    row.values[mdat->fieldIndex(QStringLiteral("MSX"))] = xb::fitValue(mdat->fields()[mdat->fieldIndex(QStringLiteral("MSX"))], QStringLiteral("1"));
-    mdat->append(row);
+    const int msx = mdat->fieldIndex(QStringLiteral("MSX"));
+    for (const char* series : {"1", "2", "3"}) {
+      xb::Row row = mdat->blankRow();
+      row.values[msx] = xb::fitValue(mdat->fields()[msx], QString::fromLatin1(series));
+      mdat->append(row);
+    }
   }
   for (const List& l : lists) {
     auto t = xb::DbfTable::open(schema::tablePath(data, schema::table(QString::fromLatin1(l.table))), xb::OpenMode::Shared);
