@@ -686,6 +686,16 @@ void DesignForm::init(Uniform u, StepsFactory steps) {
 
 DesignForm::~DesignForm() = default;
 
+// Esc closes the screen as "종료" does; a box being typed in has been left
+// before the key reaches the window, so what was typed is stored first.
+void DesignForm::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && !e->modifiers()) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
 bool DesignForm::run(const char* routine, const std::function<void()>& f) {
   // A step's message box or refresh moves the focus; what that fires waits for no second run.
   if (busy_) return false;

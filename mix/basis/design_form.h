@@ -62,6 +62,9 @@ class DesignForm : public QWidget {
   // Every bound control reads its row again.
   void refresh();
 
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
   struct BoxRow;
   void build();

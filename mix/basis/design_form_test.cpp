@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -473,6 +474,43 @@ TEST_F(DesignScreen, AMaterialRowAddedInTheGridTakesTheDocumentNumber) {
   QTest::keyClick(m, Qt::Key_Down);
   EXPECT_EQ(m->model()->rowCount(), 10);
   EXPECT_EQ(stored("재료시험결과", 9, "DOCUNO").toString().trimmed(), "2026122601");
+}
+
+// Esc while typing closes the screen as "종료" does, what was typed stored
+// first: in a box of the header and in a cell of the material grid.
+TEST_F(DesignScreen, EscWhileTypingStoresWhatWasTypedAndClosesTheScreen) {
+  struct Case {
+    const char* where;
+    const char* table;
+    const char* field;
+    double typed;
+  };
+  const Case cases[] = {{"골재최대치", "설계기준자료", "골재최대치", 40}, {"materials", "재료시험결과", "밀도", 2.71}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    open();
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    if (QTableView* g = f->grid(u8(c.where))) {
+      g->setFocus();
+      g->setCurrentIndex(g->model()->index(0, 2));
+      QTest::keyClick(g, Qt::Key_F2);
+      QApplication::processEvents();
+      ASSERT_NE(QApplication::focusWidget(), g) << "the cell's editor is open";
+      auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(editor, nullptr);
+      editor->selectAll();
+    } else {
+      QTest::mouseClick(box(c.where), Qt::LeftButton, {}, QPoint(3, box(c.where)->height() / 2));
+      box(c.where)->selectAll();
+    }
+    for (QChar k : QString::number(c.typed)) QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_DOUBLE_EQ(storedNum(c.table, 0, c.field), c.typed);
+  }
 }
 
 // On a fresh data folder "입력" makes a first document with every row its
