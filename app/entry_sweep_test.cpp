@@ -593,6 +593,8 @@ const struct {
      "지정사항인쇄안함: a flag of the screen for its print"},
     {"배합설계/표준표 배합 > 시방배합 산출조정 (30 ℓ) / 조 회", "list mde_Cbo", Reading::ScreenState,
      "the series shown; choosing one runs the computation of its notes"},
+    {"배합설계/표준표 배합 > 단위수량S/A입력", "list PMDA_CBO", Reading::ScreenState,
+     "the series shown; choosing one computes its composite densities and moduli from its materials"},
     {"생산관리 > 공정관리", "list Combo2", Reading::Actions, "its items start the batch entry or the invoice import"},
 };
 
@@ -1365,9 +1367,10 @@ class ScreenSweep {
             e.also << said(p);
         } else if (!formRow_ && madeRow(before, p)) {
           madeAt << p;
-        } else if (ofRow) {
+        } else if (ofRow && !e.showsNoField) {
           mineAt << p;
         } else {
+          // The computation a choice of the screen's own starts writes its results.
           e.also << said(p);
         }
       }
