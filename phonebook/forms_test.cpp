@@ -1080,6 +1080,43 @@ TEST_F(Window, TheListsShowTheirColumnsOnly) {
 namespace phonebook {
 namespace {
 
+// The sound rows of the settings page: each caption, box and its two buttons
+// on one line, the boxes and the buttons one under the other, the rows apart.
+TEST_F(Window, TheSoundRowsStandInLineAndInColumns) {
+  open();
+  for (int i = 0; i < w->pages()->count(); ++i)
+    if (w->pages()->widget(i)->isAncestorOf(w->findChild<QLineEdit*>("txtwav1"))) w->pages()->setCurrentIndex(i);
+  QApplication::processEvents();
+  const QStringList captions{"기        본", "프로그램시작", "프로그램종료", "페   이   지"};
+  QWidget* page = w->pages()->currentWidget();
+  auto at = [page](const QWidget* x) { return QRect(x->mapTo(page, QPoint(0, 0)), x->size()); };
+  QRect first[3], above;
+  for (int r = 0; r < 4; ++r) {
+    SCOPED_TRACE(r);
+    const QString box = QStringLiteral("txtwav%1").arg(r + 1);
+    QLabel* caption = nullptr;
+    for (QLabel* l : page->findChildren<QLabel*>())
+      if (l->text() == captions[r]) caption = l;
+    ASSERT_NE(caption, nullptr);
+    const QWidget* row[] = {w->findChild<QLineEdit*>(box), w->findChild<QPushButton*>("open_" + box),
+                            w->findChild<QPushButton*>("play_" + box)};
+    for (const QWidget* x : row) ASSERT_NE(x, nullptr);
+    const int middle = at(row[0]).center().y();
+    EXPECT_LE(std::abs(at(caption).center().y() - middle), 1) << "the caption beside its box";
+    EXPECT_LT(at(caption).right(), at(row[0]).left());
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_LE(std::abs(at(row[c]).center().y() - middle), 1) << c;
+      if (r == 0) first[c] = at(row[c]);
+      EXPECT_EQ(at(row[c]).left(), first[c].left()) << c;
+      EXPECT_EQ(at(row[c]).width(), first[c].width()) << c;
+    }
+    EXPECT_LT(at(row[0]).right(), at(row[1]).left());
+    EXPECT_LT(at(row[1]).right(), at(row[2]).left());
+    if (r > 0) { EXPECT_GT(at(row[0]).top(), above.bottom()); }
+    above = at(row[0]);
+  }
+}
+
 // An entry on the settings page that takes another workstation's change of
 // other fields along leaves every widget of the page showing the file: the
 // option groups, the other outside-line box and the sound rows.
