@@ -188,7 +188,7 @@ void ChartForm::build() {
     }
   }
   auto* legend = new QLabel(QStringLiteral("O=관리도 작성 가능!\nX =관리도 작성 불가!"), this);
-  legend->setGeometry(470, y + 24, 160, 40);
+  legend->setGeometry(470, y + 24, 150, 40);
   if (v_.instructionLines) {
     auto* help = new QLabel(QStringLiteral("좌측 강도관리도 단추를 누르면 강도관리도 작업이 선택 됩니다\n"
                                            "그런다음 관리특성에서 해당작업 예를들면 2.규격별을 선택할 \n"
@@ -203,7 +203,7 @@ void ChartForm::build() {
     QFont f = help->font();
     f.setPointSizeF(7);
     help->setFont(f);
-    help->setGeometry(468, y + 66, 164, 170);
+    help->setGeometry(468, y + 66, 152, 170);
   }
   int sy = y + 24 + 26 * 7 + 4;
   auto* s1 = new QLabel(QStringLiteral("현재작업은"), this);
@@ -245,8 +245,9 @@ void ChartForm::build() {
   grid_->setHorizontalHeaderLabels({QStringLiteral("번호"), QStringLiteral("시험번호"), QStringLiteral("시험일자"),
                                     QStringLiteral("규격"), QStringLiteral("데이타1"), QStringLiteral("데이타2"),
                                     QStringLiteral("데이타3"), QStringLiteral("평  균")});
-  // It ends above the button bar.
-  grid_->setGeometry(20, sy + 34, 610, 204);
+  // It ends above the button bar. The left half ends at 620, so that the
+  // record list beside it shows a designation and a whole name.
+  grid_->setGeometry(20, sy + 34, 600, 204);
   addMember(grid_);
   connect(grid_, &QTableWidget::cellChanged, this, &ChartForm::gridEdited);
 
@@ -265,18 +266,6 @@ void ChartForm::build() {
   for (frame::ListColumn& c : columns) c.width = c.field == QLatin1String("gy") ? designation + 8 : 0;
   list->setOwnColumns(columns);
   list->setup();
-  // The quality characteristic is one of the four kinds' words, narrower than
-  // its field: that room goes to the designation.
-  for (int c = 0; c < columns.size(); ++c)
-    if (columns[c].field == QLatin1String("pj")) {
-      const QFontMetrics heads(list->horizontalHeader()->font());
-      int need = heads.horizontalAdvance(columns[c].heading) +
-                 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->horizontalHeader());
-      for (int k = 1; k <= 4; ++k)
-        need = std::max(need, list->fontMetrics().horizontalAdvance(kindOf(k)->pj) +
-                                  2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1));
-      list->setColumnWidth(c, need);
-    }
   // The list fits a column to its text and margins; the grid line takes one
   // more pixel of the cell, which cut the widest date.
   int shown = 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
