@@ -18,15 +18,18 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "app/families.h"
@@ -60,6 +63,7 @@ bool numericField(const xb::Field& f) {
 }
 
 struct Open;
+struct EscPressed;
 
 // What a sweep of one window found wrong, and what it did.
 struct Findings {
@@ -70,6 +74,8 @@ struct Findings {
   QStringList notTried;    // cells that opened no editor to press Esc in
   QStringList open;        // faults known and waiting on their mend
   QList<const Open*> stillOpen, mended;
+  // Where Esc goes to a dialog, judged once its caller has had its word too.
+  QList<EscPressed>* pressed = nullptr;
 };
 
 // The boxes a user can type into, in the order the window lays them out.
@@ -394,6 +400,17 @@ void retype(QLineEdit* b, const QString& keys) {
   QTest::keyClicks(b, keys);
 }
 
+struct EscPressed {
+  bool stays;
+  Kind kind;
+  QString where, widget;
+  Place at;
+  Typed typed;
+};
+
+void judgeEscAfter(bool stays, Kind kind, const QString& where, const QString& widget, const Place& at,
+                   const Typed& typed, Findings& out);
+
 // What Esc came to, `typed` being in the widget when it was pressed: the
 // window closed and counted, the table's file holding what was typed.
 void judgeEsc(const QPointer<QWidget>& w, Kind kind, const QString& where, const QString& widget, const Place& at,
@@ -401,6 +418,14 @@ void judgeEsc(const QPointer<QWidget>& w, Kind kind, const QString& where, const
   QApplication::processEvents();
   // The window closes, as by "종료".
   const bool stays = w && w->isVisible();
+  if (out.pressed)
+    *out.pressed << EscPressed{stays, kind, where, widget, at, typed};
+  else
+    judgeEscAfter(stays, kind, where, widget, at, typed, out);
+}
+
+void judgeEscAfter(bool stays, Kind kind, const QString& where, const QString& widget, const Place& at,
+                   const Typed& typed, Findings& out) {
   if (!stays) ++out.esc[int(kind)];
   if (at.recno <= 0 && !stays) return;
   // What was being typed is stored, as "종료" stores it.
@@ -573,23 +598,31 @@ bool escCell(QWidget* w, const QString& where, Findings& out) {
 
 // The first widget of `kind` in the window that keeps what is typed, given
 // Esc in the middle of an edit.
-void sweepEsc(QWidget* w, Kind kind, const QString& where, Findings& out) {
+// Whether Esc was pressed.
+bool sweepEsc(QWidget* w, Kind kind, const QString& where, Findings& out) {
   QPointer<QWidget> window(w);
   switch (kind) {
     case Kind::Number:
-      for (frame::InputBox* b : numberBoxes(w))
-        if (!window || escBox(w, b, kind, where, numbers(), out)) return;
-      return;
+      for (frame::InputBox* b : numberBoxes(w)) {
+        if (!window) return false;
+        if (escBox(w, b, kind, where, numbers(), out)) return true;
+      }
+      return false;
     case Kind::Text:
-      for (frame::InputBox* b : textBoxes(w))
-        if (!window || escBox(w, b, kind, where, letters(fieldOf(b)->width), out)) return;
-      return;
+      for (frame::InputBox* b : textBoxes(w)) {
+        if (!window) return false;
+        if (escBox(w, b, kind, where, letters(fieldOf(b)->width), out)) return true;
+      }
+      return false;
     case Kind::Date:
-      for (frame::DateBox* d : dateBoxes(w))
-        if (!window || escBox(w, d, kind, where, dates(), out)) return;
-      return;
-    case Kind::Cell: escCell(w, where, out); return;
+      for (frame::DateBox* d : dateBoxes(w)) {
+        if (!window) return false;
+        if (escBox(w, d, kind, where, dates(), out)) return true;
+      }
+      return false;
+    case Kind::Cell: return escCell(w, where, out);
   }
+  return false;
 }
 
 // The kinds besides number boxes a window has, each tried on the screen opened again.
@@ -727,6 +760,266 @@ TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscStoresTypingAnd
   program.finish();
   for (const QString& folder : {plant.data(), plant.ws()})
     for (const QString& a : asterisks(folder)) ADD_FAILURE() << "asterisks in " << a.toStdString();
+}
+
+// ---- Esc in the dialogs a screen's buttons open ----
+
+// The dialogs a pass found, and by kind of widget those that have one and
+// those where Esc was pressed in one.
+struct DialogCount {
+  int buttons = 0, dialogs = 0, bound = 0;
+  int found[4] = {}, tried[4] = {};
+};
+
+// A button of a document's bar (a form's own row of them too): "입력" and "종료" beside it.
+bool inBar(const QPushButton* b) {
+  const QWidget* row = b->parentWidget();
+  return row && row->findChild<QPushButton*>(QStringLiteral("작업"), Qt::FindDirectChildrenOnly) &&
+         row->findChild<QPushButton*>(QStringLiteral("종료"), Qt::FindDirectChildrenOnly);
+}
+
+// A screen's buttons that open a window of the screen's own: none of its
+// button bar (the shared dialogs and the moves), none of a search, none that
+// prints, deletes, fetches from a server or closes.
+QList<QPushButton*> openingButtons(QWidget* w) {
+  static const QStringList avoid{"인쇄", "출력", "프린트", "삭제", "정리", "지우", "종료", "닫기", "취소", "서버",
+                                 "전송", "ERP", "가져오", "불러오", "업로드", "찾기", "검색", "미리보기"};
+  QList<QPushButton*> out;
+  for (QPushButton* b : w->findChildren<QPushButton*>()) {
+    if (b->window() != w || !b->isVisibleTo(w) || !b->isEnabled()) continue;
+    if (inBar(b) || app::testing::ancestor<frame::DocSearch>(b) || app::testing::ancestor<QAbstractItemView>(b))
+      continue;
+    const QString says = QString(b->text() + u' ' + b->toolTip()).remove(u' ').remove(u'&');
+    if (std::none_of(avoid.begin(), avoid.end(), [&](const QString& a) { return says.contains(a, Qt::CaseInsensitive); }))
+      out << b;
+  }
+  return out;
+}
+
+QString nameOf(const QWidget* w) {
+  const QString t = w->windowTitle().simplified();
+  return t.isEmpty() ? QStringLiteral("(%1 %2)").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                     : t;
+}
+
+void closeWindow(QWidget* w) {
+  if (auto* d = qobject_cast<QDialog*>(w))
+    d->reject();
+  else
+    w->close();
+}
+
+// While a dialog is looked into, a window that comes up inside it is closed
+// by the look, not by the screen's own watch.
+int lookingIntoDialogs = 0;
+
+// Presses `b` as a person does and runs `inside` in each window it brings up
+// while that stands (a modal one from within its own loop); whatever it
+// leaves up is closed, and whatever comes up inside it.
+void pressAndLook(QPushButton* b, QWidget* screen, QMainWindow* main, const std::function<void(QWidget*)>& inside) {
+  QSet<QWidget*> before, looked;
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (t->isVisible()) before << t;
+  QPointer<QWidget> current;
+  auto look = [&](QWidget* d) {
+    QPointer<QWidget> dialog(d);
+    looked.insert(d);
+    if (!qobject_cast<QMessageBox*>(d)) {
+      current = d;
+      inside(d);
+      current = nullptr;
+    }
+    if (dialog && dialog->isVisible()) closeWindow(dialog);
+    QApplication::processEvents();
+  };
+  QTimer watch, inner;
+  watch.setInterval(20);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (m && !current && m != screen && !looked.contains(m)) look(m);
+  });
+  // A timer does not fire inside its own handler: a second one closes what
+  // comes up inside the dialog looked into.
+  inner.setInterval(20);
+  QObject::connect(&inner, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (current && m && m != current && m != screen) closeWindow(m);
+  });
+  ++lookingIntoDialogs;
+  watch.start();
+  inner.start();
+  // A press as the display delivers it: what goes wrong in its handler is the program's error box.
+  QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  QApplication::processEvents();
+  watch.stop();
+  // One that stands beside the screen.
+  QList<QPointer<QWidget>> up;
+  for (QWidget* t : QApplication::topLevelWidgets()) up << t;
+  for (const QPointer<QWidget>& t : up) {
+    if (!t || !t->isVisible() || t == main || t == screen || before.contains(t) || looked.contains(t)) continue;
+    const Qt::WindowType type = t->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop) continue;
+    look(t);
+  }
+  inner.stop();
+  --lookingIntoDialogs;
+  QApplication::processEvents();
+}
+
+// The kinds of widget a dialog has that keep what is typed into a table.
+QList<Kind> kindsIn(QWidget* d) {
+  QList<Kind> out;
+  for (frame::InputBox* b : numberBoxes(d))
+    if (tried(b, d)) {
+      out << Kind::Number;
+      break;
+    }
+  return out + otherKinds(d);
+}
+
+// Each button of the screen that opens a dialog, pressed again for each kind
+// of widget the dialog has: typed into, Esc pressed to it, and once the
+// dialog is gone (its caller has had the word) the table's file holds what
+// was typed.
+void sweepDialogs(QWidget* screen, QMainWindow* main, const QString& where, DialogCount& count, Findings& out) {
+  QPointer<QWidget> w(screen);
+  QList<QPointer<QPushButton>> buttons;
+  for (QPushButton* b : openingButtons(screen)) buttons << b;
+  for (const QPointer<QPushButton>& b : buttons) {
+    if (!w || !w->isVisible()) return;
+    if (!b || !b->isVisibleTo(w) || !b->isEnabled()) continue;
+    const QString button = b->text().simplified().isEmpty() ? b->objectName() : b->text().simplified();
+    ++count.buttons;
+    if (qEnvironmentVariableIsSet("KVQC_ESC_TRACE"))
+      std::fprintf(stderr, "  press %s / %s (%s)\n", qPrintable(where), qPrintable(button), qPrintable(b->objectName()));
+    QList<Kind> left;
+    bool first = true;
+    for (int opening = 0; opening < 5; ++opening) {
+      if (!b || !w || !w->isVisible() || !b->isVisibleTo(w) || !b->isEnabled()) break;
+      bool opened = false;
+      QList<EscPressed> pressed;
+      Findings found;
+      found.pressed = &pressed;
+      inFront(w);
+      pressAndLook(b, w, main, [&](QWidget* d) {
+        // The first dialog a press brings up; one it opens on the way is closed.
+        if (opened) return;
+        opened = true;
+        const QList<Kind> has = kindsIn(d);
+        if (first) {
+          first = false;
+          ++count.dialogs;
+          if (!has.isEmpty()) ++count.bound;
+          for (Kind k : has) ++count.found[int(k)];
+          left = has;
+          if (qEnvironmentVariableIsSet("KVQC_ESC_TRACE"))
+            std::fprintf(stderr, "  dialog %s / %s: \"%s\" (%s), %d kinds\n", qPrintable(where), qPrintable(button),
+                        qPrintable(nameOf(d)), d->metaObject()->className(), int(has.size()));
+        }
+        const QString at = QStringLiteral("%1 / \"%2\"").arg(where, nameOf(d));
+        QPointer<QWidget> dialog(d);
+        while (!left.isEmpty() && dialog && dialog->isVisible()) {
+          const Kind k = left.takeFirst();
+          if (!has.contains(k)) continue;
+          inFront(d);
+          if (sweepEsc(d, k, at, found)) {
+            ++count.tried[int(k)];
+            return;
+          }
+        }
+      });
+      // Judged now that the press is done with.
+      for (const EscPressed& p : pressed) judgeEscAfter(p.stays, p.kind, p.where, p.widget, p.at, p.typed, found);
+      out.faults += found.faults;
+      out.open += found.open;
+      out.notTried += found.notTried;
+      out.stillOpen += found.stillOpen;
+      out.mended += found.mended;
+      for (int k = 0; k < 4; ++k) out.esc[k] += found.esc[k];
+      if (!opened || left.isEmpty()) break;
+    }
+  }
+}
+
+// Opens a menu entry's screens as sweepEntry does and runs `sweep` in each
+// that `worth` picks, leaving to it the dialogs that come up meanwhile.
+int onEachScreen(QAction* entry, QMainWindow* main, const std::function<bool(QWidget*)>& worth,
+                 const std::function<void(QWidget*)>& sweep) {
+  int screens = 0;
+  QSet<QWidget*> swept;
+  QPointer<QWidget> sweeping;
+  auto sweepOne = [&](QWidget* w) {
+    swept.insert(w);
+    sweeping = w;
+    sweep(w);
+    sweeping = nullptr;
+    ++screens;
+  };
+  QTimer timer, nested;
+  timer.setInterval(20);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QPointer<QWidget> w = QApplication::activeModalWidget();
+    if (!w || sweeping) return;
+    if (!swept.contains(w) && worth(w)) {
+      sweepOne(w);
+      if (!w || !w->isVisible()) return;
+    }
+    sweeping = w;
+    closeWindow(w);
+    sweeping = nullptr;
+  });
+  nested.setInterval(20);
+  QObject::connect(&nested, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (sweeping && !lookingIntoDialogs && w && w != sweeping) closeWindow(w);
+  });
+  nested.start();
+  timer.start();
+  entry->trigger();
+  timer.stop();
+  QList<QPointer<QWidget>> open;
+  for (QWidget* w : QApplication::topLevelWidgets()) open << w;
+  for (const QPointer<QWidget>& w : open)
+    if (w && w != main && w->isVisible() && !swept.contains(w) && worth(w)) sweepOne(w);
+  nested.stop();
+  app::testing::closeLeftWindows(main);
+  return screens;
+}
+
+TEST(InputSweep, EscInTheDialogsAScreensButtonsOpenStoresWhatWasTyped) {
+  app::testing::MenuPlant program;
+  QMainWindow& main = program.main;
+  DialogCount count;
+  Findings all;
+  int screens = 0;
+  for (const auto& [where, entry] : app::testing::sweptItems(main.menuBar())) {
+    SCOPED_TRACE(where.toStdString());
+    QList<ui::Message> seen;
+    ui::ScriptedAnswers answers(app::testing::notingAnswers(seen));
+    Findings found;
+    screens += onEachScreen(
+        entry, &main, [](QWidget* w) { return qobject_cast<QDialog*>(w) && !openingButtons(w).isEmpty(); },
+        [&](QWidget* w) {
+          ready(w);
+          sweepDialogs(w, &main, where, count, found);
+        });
+    for (const QString& fault : found.faults) ADD_FAILURE() << fault.toStdString();
+    for (const QString& s : found.open) std::printf("open Esc fault: %s\n", qPrintable(s));
+    for (const QString& s : found.notTried) std::printf("Esc not tried: %s\n", qPrintable(s));
+    all.stillOpen += found.stillOpen;
+    all.mended += found.mended;
+    for (int k = 0; k < 4; ++k) all.esc[k] += found.esc[k];
+  }
+  for (const Open* o : all.mended)
+    if (!all.stillOpen.contains(o))
+      ADD_FAILURE() << "no longer fails, to be taken out of kOpenEsc: " << o->screen << " | " << o->widget;
+  std::printf("dialogs: %d screens, %d buttons pressed, %d dialogs, %d with a widget bound to a table; "
+              "found/tried/closed by Esc: %d/%d/%d with number boxes, %d/%d/%d text boxes, %d/%d/%d date boxes, "
+              "%d/%d/%d grid cells\n",
+              screens, count.buttons, count.dialogs, count.bound, count.found[0], count.tried[0], all.esc[0],
+              count.found[1], count.tried[1], all.esc[1], count.found[2], count.tried[2], all.esc[2], count.found[3],
+              count.tried[3], all.esc[3]);
+  program.finish();
 }
 
 }  // namespace
