@@ -45,6 +45,7 @@
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/workarea.h"
+#include "schema/schema.h"
 #include "shell/errors.h"
 #include "shell/startup.h"
 #include "shell/test_plant.h"
@@ -866,7 +867,17 @@ void pressAndLook(QPushButton* b, QWidget* screen, QMainWindow* main, const std:
   QApplication::processEvents();
 }
 
-// The kinds of widget a dialog has that keep what is typed into a table.
+// The cells of a dialog's grids over a table that take typing, on the rows they show.
+int gridCells(QWidget* d) {
+  auto* form = qobject_cast<frame::BaseForm*>(d);
+  const int document = form && form->tableOrNull() && !form->table().eof() ? form->table().recno() : -1;
+  int n = 0;
+  for (QAbstractItemView* v : tableGrids(d)) n += int(app::testing::editableCells(v, document).size());
+  return n;
+}
+
+// The kinds of widget a dialog has that keep what is typed into a table: a
+// grid with no row on a fresh data folder has no cell to type into.
 QList<Kind> kindsIn(QWidget* d) {
   QList<Kind> out;
   for (frame::InputBox* b : numberBoxes(d))
@@ -874,7 +885,9 @@ QList<Kind> kindsIn(QWidget* d) {
       out << Kind::Number;
       break;
     }
-  return out + otherKinds(d);
+  out += otherKinds(d);
+  if (out.contains(Kind::Cell) && !gridCells(d)) out.removeAll(Kind::Cell);
+  return out;
 }
 
 // Each button of the screen that opens a dialog, pressed again for each kind
@@ -913,8 +926,9 @@ void sweepDialogs(QWidget* screen, QMainWindow* main, const QString& where, Dial
           for (Kind k : has) ++count.found[int(k)];
           left = has;
           if (qEnvironmentVariableIsSet("KVQC_ESC_TRACE"))
-            std::fprintf(stderr, "  dialog %s / %s: \"%s\" (%s), %d kinds\n", qPrintable(where), qPrintable(button),
-                        qPrintable(nameOf(d)), d->metaObject()->className(), int(has.size()));
+            std::fprintf(stderr, "  dialog %s / %s: \"%s\" (%s), %d kinds, %d grids %d cells\n", qPrintable(where),
+                         qPrintable(button), qPrintable(nameOf(d)), d->metaObject()->className(), int(has.size()),
+                         int(tableGrids(d).size()), gridCells(d));
         }
         const QString at = QStringLiteral("%1 / \"%2\"").arg(where, nameOf(d));
         QPointer<QWidget> dialog(d);
@@ -986,8 +1000,29 @@ int onEachScreen(QAction* entry, QMainWindow* main, const std::function<bool(QWi
   return screens;
 }
 
+// Mixes of the first series, so that the dialogs over a series' mixes (its
+// copy, its move, the direct entry of its quantities) have rows to type into.
+void seedMixes(const QString& data) {
+  auto md = xb::DbfTable::open(schema::tablePath(data, schema::table(QStringLiteral("MDESIGN"))), xb::OpenMode::Shared);
+  for (int n = 1; n <= 3; ++n) {
+    xb::Row row = md->blankRow();
+    auto set = [&](const char* field, const QVariant& v) {
+      const int i = md->fieldIndex(QString::fromLatin1(field));
+      if (i >= 0) row.values[i] = xb::fitValue(md->fields()[i], v);
+    };
+    set("MSX", QStringLiteral("1"));
+    set("CODE", double(n));
+    set("GMAX", QStringLiteral("25"));
+    set("HCGD", 24.0);
+    set("SLMP", 150.0);
+    set("TYPE", QStringLiteral("25-24-150"));
+    md->append(row);
+  }
+}
+
 TEST(InputSweep, EscInTheDialogsAScreensButtonsOpenStoresWhatWasTyped) {
   app::testing::MenuPlant program;
+  seedMixes(program.plant.data());
   QMainWindow& main = program.main;
   DialogCount count;
   Findings all;
