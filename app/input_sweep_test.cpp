@@ -378,7 +378,7 @@ QVariant onDisk(const Place& p) {
 // Faults Esc is known to have and that wait on their own mend: shown, not
 // failed; a row here that no longer fails fails the sweep.
 struct Open {
-  const char* screen;  // part of the screen's name
+  const char* screen;  // part of the screen's name; a dialog's: "screen / \"its title\""
   const char* widget;  // its object name, a cell as "grid:column"
   Kind kind;
   const char* why;
@@ -791,8 +791,13 @@ QList<QPushButton*> openingButtons(QWidget* w) {
     if (inBar(b) || app::testing::ancestor<frame::DocSearch>(b) || app::testing::ancestor<QAbstractItemView>(b))
       continue;
     const QString says = QString(b->text() + u' ' + b->toolTip()).remove(u' ').remove(u'&');
-    if (std::none_of(avoid.begin(), avoid.end(), [&](const QString& a) { return says.contains(a, Qt::CaseInsensitive); }))
+    // A data window that also prints ("데이타입력/인쇄") opens for the entry first.
+    const QString caption = QString(b->text()).remove(u' ');
+    if (caption.contains(QStringLiteral("입력")) ||
+        std::none_of(avoid.begin(), avoid.end(), [&](const QString& a) { return says.contains(a, Qt::CaseInsensitive); }))
       out << b;
+    else if (qEnvironmentVariableIsSet("KVQC_ESC_TRACE"))
+      std::fprintf(stderr, "  not pressed on \"%s\": %s (%s)\n", qPrintable(w->windowTitle()), qPrintable(b->text().simplified()), qPrintable(b->objectName()));
   }
   return out;
 }
@@ -905,7 +910,8 @@ void sweepDialogs(QWidget* screen, QMainWindow* main, const QString& where, Dial
     ++count.buttons;
     if (qEnvironmentVariableIsSet("KVQC_ESC_TRACE"))
       std::fprintf(stderr, "  press %s / %s (%s)\n", qPrintable(where), qPrintable(button), qPrintable(b->objectName()));
-    QList<Kind> left;
+    QList<Kind> left, has0, pressedIn;
+    QString title;
     bool first = true;
     for (int opening = 0; opening < 5; ++opening) {
       if (!b || !w || !w->isVisible() || !b->isVisibleTo(w) || !b->isEnabled()) break;
@@ -924,7 +930,8 @@ void sweepDialogs(QWidget* screen, QMainWindow* main, const QString& where, Dial
           ++count.dialogs;
           if (!has.isEmpty()) ++count.bound;
           for (Kind k : has) ++count.found[int(k)];
-          left = has;
+          left = has0 = has;
+          title = nameOf(d);
           if (qEnvironmentVariableIsSet("KVQC_ESC_TRACE"))
             std::fprintf(stderr, "  dialog %s / %s: \"%s\" (%s), %d kinds, %d grids %d cells\n", qPrintable(where),
                          qPrintable(button), qPrintable(nameOf(d)), d->metaObject()->className(), int(has.size()),
@@ -938,6 +945,7 @@ void sweepDialogs(QWidget* screen, QMainWindow* main, const QString& where, Dial
           inFront(d);
           if (sweepEsc(d, k, at, found)) {
             ++count.tried[int(k)];
+            pressedIn << k;
             return;
           }
         }
@@ -952,6 +960,10 @@ void sweepDialogs(QWidget* screen, QMainWindow* main, const QString& where, Dial
       for (int k = 0; k < 4; ++k) out.esc[k] += found.esc[k];
       if (!opened || left.isEmpty()) break;
     }
+    for (Kind k : has0)
+      if (!pressedIn.contains(k))
+        out.notTried << QStringLiteral("%1 / \"%2\" (%3): none kept what was typed, or it did not open again")
+                            .arg(where, title, QString::fromLatin1(kindName(k)));
   }
 }
 
@@ -1041,9 +1053,19 @@ TEST(InputSweep, EscInTheDialogsAScreensButtonsOpenStoresWhatWasTyped) {
     for (const QString& fault : found.faults) ADD_FAILURE() << fault.toStdString();
     for (const QString& s : found.open) std::printf("open Esc fault: %s\n", qPrintable(s));
     for (const QString& s : found.notTried) std::printf("Esc not tried: %s\n", qPrintable(s));
+    for (const ui::Message& m : seen)
+      if (m.title == kErrorBox || qEnvironmentVariableIsSet("KVQC_ESC_TRACE"))
+        std::printf("%s under %s: %s\n", qPrintable(m.title), qPrintable(where), qPrintable(m.text));
     all.stillOpen += found.stillOpen;
     all.mended += found.mended;
     for (int k = 0; k < 4; ++k) all.esc[k] += found.esc[k];
+  }
+  // The pass reached the dialogs with boxes and grids over a table, and
+  // pressed Esc in them.
+  if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) {
+    EXPECT_GT(count.dialogs, 8);
+    EXPECT_GE(count.bound, 4);
+    for (Kind k : {Kind::Number, Kind::Text, Kind::Date, Kind::Cell}) EXPECT_GE(count.tried[int(k)], 1) << kindName(k);
   }
   for (const Open* o : all.mended)
     if (!all.stillOpen.contains(o))
