@@ -3,9 +3,10 @@
 // box, a number with every place its field holds and with one too many,
 // texts one character too long in ASCII and in Hangul, Esc in the middle of
 // an edit (in a number, a text and a date box and a grid's cell of each
-// screen), a date typed into an empty date box. The user is told each time,
-// nothing wrong is stored, what a box shows once left is what its field
-// holds, Esc keeps what was typed as "종료" does.
+// screen, and in each dialog its buttons open), a date typed into an empty
+// date box. The user is told each time, nothing wrong is stored, what a box
+// shows once left is what its field holds, Esc keeps what was typed as
+// "종료" does.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -401,6 +402,7 @@ void retype(QLineEdit* b, const QString& keys) {
   QTest::keyClicks(b, keys);
 }
 
+// An Esc pressed, and what judging it takes: whether the window stood after it.
 struct EscPressed {
   bool stays;
   Kind kind;
@@ -598,8 +600,7 @@ bool escCell(QWidget* w, const QString& where, Findings& out) {
 }
 
 // The first widget of `kind` in the window that keeps what is typed, given
-// Esc in the middle of an edit.
-// Whether Esc was pressed.
+// Esc in the middle of an edit; whether Esc was pressed.
 bool sweepEsc(QWidget* w, Kind kind, const QString& where, Findings& out) {
   QPointer<QWidget> window(w);
   switch (kind) {
@@ -772,7 +773,8 @@ struct DialogCount {
   int found[4] = {}, tried[4] = {};
 };
 
-// A button of a document's bar (a form's own row of them too): "입력" and "종료" beside it.
+// A button of a document's bar (a form's own row of them too): the buttons
+// named "작업" and "종료" stand beside it.
 bool inBar(const QPushButton* b) {
   const QWidget* row = b->parentWidget();
   return row && row->findChild<QPushButton*>(QStringLiteral("작업"), Qt::FindDirectChildrenOnly) &&
