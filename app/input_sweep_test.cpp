@@ -522,6 +522,10 @@ QList<QAbstractItemView*> tableGrids(QWidget* w) {
 // Typed into a cell's editor, opened as the grid opens it for a person.
 void typeIntoCell(QAbstractItemView* v, const QModelIndex& i, const QString& keys) {
   QPointer<QAbstractItemView> view(v);
+  // What the grid queued after the last entry (its redraw from the file) has
+  // run, as before a person's next click.
+  QApplication::processEvents();
+  if (!view) return;
   v->scrollTo(i);
   app::testing::clickAt(v->viewport(), v->visualRect(i).center());
   if (!view) return;
@@ -1015,10 +1019,12 @@ int onEachScreen(QAction* entry, QMainWindow* main, const std::function<bool(QWi
 }
 
 // Mixes of the first series, so that the dialogs over a series' mixes (its
-// copy, its move, the direct entry of its quantities) have rows to type into.
+// copy, its move, the direct entry of its quantities) have rows to type into:
+// enough of them, as letters typed into a row's series take it out of the
+// series the next dialog shows.
 void seedMixes(const QString& data) {
   auto md = xb::DbfTable::open(schema::tablePath(data, schema::table(QStringLiteral("MDESIGN"))), xb::OpenMode::Shared);
-  for (int n = 1; n <= 3; ++n) {
+  for (int n = 1; n <= 12; ++n) {
     xb::Row row = md->blankRow();
     auto set = [&](const char* field, const QVariant& v) {
       const int i = md->fieldIndex(QString::fromLatin1(field));
