@@ -3,9 +3,10 @@
 // box, a number with every place its field holds and with one too many,
 // texts one character too long in ASCII and in Hangul, Esc in the middle of
 // an edit (in a number, a text and a date box and a grid's cell of each
-// screen), a date typed into an empty date box. The user is told each time,
-// nothing wrong is stored, what a box shows once left is what its field
-// holds, Esc keeps what was typed as "종료" does.
+// screen, and in each dialog its buttons open), a date typed into an empty
+// date box. The user is told each time, nothing wrong is stored, what a box
+// shows once left is what its field holds, Esc keeps what was typed as
+// "종료" does.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -18,15 +19,18 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "app/families.h"
@@ -42,6 +46,7 @@
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/workarea.h"
+#include "schema/schema.h"
 #include "shell/errors.h"
 #include "shell/startup.h"
 #include "shell/test_plant.h"
@@ -60,6 +65,7 @@ bool numericField(const xb::Field& f) {
 }
 
 struct Open;
+struct EscPressed;
 
 // What a sweep of one window found wrong, and what it did.
 struct Findings {
@@ -70,6 +76,8 @@ struct Findings {
   QStringList notTried;    // cells that opened no editor to press Esc in
   QStringList open;        // faults known and waiting on their mend
   QList<const Open*> stillOpen, mended;
+  // Where Esc goes to a dialog, judged once its caller has had its word too.
+  QList<EscPressed>* pressed = nullptr;
 };
 
 // The boxes a user can type into, in the order the window lays them out.
@@ -371,7 +379,7 @@ QVariant onDisk(const Place& p) {
 // Faults Esc is known to have and that wait on their own mend: shown, not
 // failed; a row here that no longer fails fails the sweep.
 struct Open {
-  const char* screen;  // part of the screen's name
+  const char* screen;  // part of the screen's name; a dialog's: "screen / \"its title\""
   const char* widget;  // its object name, a cell as "grid:column"
   Kind kind;
   const char* why;
@@ -394,6 +402,18 @@ void retype(QLineEdit* b, const QString& keys) {
   QTest::keyClicks(b, keys);
 }
 
+// An Esc pressed, and what judging it takes: whether the window stood after it.
+struct EscPressed {
+  bool stays;
+  Kind kind;
+  QString where, widget;
+  Place at;
+  Typed typed;
+};
+
+void judgeEscAfter(bool stays, Kind kind, const QString& where, const QString& widget, const Place& at,
+                   const Typed& typed, Findings& out);
+
 // What Esc came to, `typed` being in the widget when it was pressed: the
 // window closed and counted, the table's file holding what was typed.
 void judgeEsc(const QPointer<QWidget>& w, Kind kind, const QString& where, const QString& widget, const Place& at,
@@ -401,6 +421,14 @@ void judgeEsc(const QPointer<QWidget>& w, Kind kind, const QString& where, const
   QApplication::processEvents();
   // The window closes, as by "종료".
   const bool stays = w && w->isVisible();
+  if (out.pressed)
+    *out.pressed << EscPressed{stays, kind, where, widget, at, typed};
+  else
+    judgeEscAfter(stays, kind, where, widget, at, typed, out);
+}
+
+void judgeEscAfter(bool stays, Kind kind, const QString& where, const QString& widget, const Place& at,
+                   const Typed& typed, Findings& out) {
   if (!stays) ++out.esc[int(kind)];
   if (at.recno <= 0 && !stays) return;
   // What was being typed is stored, as "종료" stores it.
@@ -494,6 +522,10 @@ QList<QAbstractItemView*> tableGrids(QWidget* w) {
 // Typed into a cell's editor, opened as the grid opens it for a person.
 void typeIntoCell(QAbstractItemView* v, const QModelIndex& i, const QString& keys) {
   QPointer<QAbstractItemView> view(v);
+  // What the grid queued after the last entry (its redraw from the file) has
+  // run, as before a person's next click.
+  QApplication::processEvents();
+  if (!view) return;
   v->scrollTo(i);
   app::testing::clickAt(v->viewport(), v->visualRect(i).center());
   if (!view) return;
@@ -572,24 +604,31 @@ bool escCell(QWidget* w, const QString& where, Findings& out) {
 }
 
 // The first widget of `kind` in the window that keeps what is typed, given
-// Esc in the middle of an edit.
-void sweepEsc(QWidget* w, Kind kind, const QString& where, Findings& out) {
+// Esc in the middle of an edit; whether Esc was pressed.
+bool sweepEsc(QWidget* w, Kind kind, const QString& where, Findings& out) {
   QPointer<QWidget> window(w);
   switch (kind) {
     case Kind::Number:
-      for (frame::InputBox* b : numberBoxes(w))
-        if (!window || escBox(w, b, kind, where, numbers(), out)) return;
-      return;
+      for (frame::InputBox* b : numberBoxes(w)) {
+        if (!window) return false;
+        if (escBox(w, b, kind, where, numbers(), out)) return true;
+      }
+      return false;
     case Kind::Text:
-      for (frame::InputBox* b : textBoxes(w))
-        if (!window || escBox(w, b, kind, where, letters(fieldOf(b)->width), out)) return;
-      return;
+      for (frame::InputBox* b : textBoxes(w)) {
+        if (!window) return false;
+        if (escBox(w, b, kind, where, letters(fieldOf(b)->width), out)) return true;
+      }
+      return false;
     case Kind::Date:
-      for (frame::DateBox* d : dateBoxes(w))
-        if (!window || escBox(w, d, kind, where, dates(), out)) return;
-      return;
-    case Kind::Cell: escCell(w, where, out); return;
+      for (frame::DateBox* d : dateBoxes(w)) {
+        if (!window) return false;
+        if (escBox(w, d, kind, where, dates(), out)) return true;
+      }
+      return false;
+    case Kind::Cell: return escCell(w, where, out);
   }
+  return false;
 }
 
 // The kinds besides number boxes a window has, each tried on the screen opened again.
@@ -727,6 +766,325 @@ TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscStoresTypingAnd
   program.finish();
   for (const QString& folder : {plant.data(), plant.ws()})
     for (const QString& a : asterisks(folder)) ADD_FAILURE() << "asterisks in " << a.toStdString();
+}
+
+// ---- Esc in the dialogs a screen's buttons open ----
+
+// The dialogs a pass found, and by kind of widget those that have one and
+// those where Esc was pressed in one.
+struct DialogCount {
+  int buttons = 0, dialogs = 0, bound = 0;
+  int found[4] = {}, tried[4] = {};
+};
+
+// A button of a document's bar (a form's own row of them too): the buttons
+// named "작업" and "종료" stand beside it.
+bool inBar(const QPushButton* b) {
+  const QWidget* row = b->parentWidget();
+  return row && row->findChild<QPushButton*>(QStringLiteral("작업"), Qt::FindDirectChildrenOnly) &&
+         row->findChild<QPushButton*>(QStringLiteral("종료"), Qt::FindDirectChildrenOnly);
+}
+
+// A screen's buttons that open a window of the screen's own: none of its
+// button bar (the shared dialogs and the moves), none of a search, none that
+// prints, deletes, fetches from a server or closes.
+QList<QPushButton*> openingButtons(QWidget* w) {
+  static const QStringList avoid{"인쇄", "출력", "프린트", "삭제", "정리", "지우", "종료", "닫기", "취소", "서버",
+                                 "전송", "ERP", "가져오", "불러오", "업로드", "찾기", "검색", "미리보기"};
+  QList<QPushButton*> out;
+  for (QPushButton* b : w->findChildren<QPushButton*>()) {
+    if (b->window() != w || !b->isVisibleTo(w) || !b->isEnabled()) continue;
+    if (inBar(b) || app::testing::ancestor<frame::DocSearch>(b) || app::testing::ancestor<QAbstractItemView>(b))
+      continue;
+    const QString says = QString(b->text() + u' ' + b->toolTip()).remove(u' ').remove(u'&');
+    // A data window that also prints ("데이타입력/인쇄") opens for the entry first.
+    const QString caption = QString(b->text()).remove(u' ');
+    if (caption.contains(QStringLiteral("입력")) ||
+        std::none_of(avoid.begin(), avoid.end(), [&](const QString& a) { return says.contains(a, Qt::CaseInsensitive); }))
+      out << b;
+    else if (qEnvironmentVariableIsSet("KVQC_ESC_TRACE"))
+      std::fprintf(stderr, "  not pressed on \"%s\": %s (%s)\n", qPrintable(w->windowTitle()), qPrintable(b->text().simplified()), qPrintable(b->objectName()));
+  }
+  return out;
+}
+
+QString nameOf(const QWidget* w) {
+  const QString t = w->windowTitle().simplified();
+  return t.isEmpty() ? QStringLiteral("(%1 %2)").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                     : t;
+}
+
+void closeWindow(QWidget* w) {
+  if (auto* d = qobject_cast<QDialog*>(w))
+    d->reject();
+  else
+    w->close();
+}
+
+// While a dialog is looked into, a window that comes up inside it is closed
+// by the look, not by the screen's own watch.
+int lookingIntoDialogs = 0;
+
+// Presses `b` as a person does and runs `inside` in each window it brings up
+// while that stands (a modal one from within its own loop); whatever it
+// leaves up is closed, and whatever comes up inside it.
+void pressAndLook(QPushButton* b, QWidget* screen, QMainWindow* main, const std::function<void(QWidget*)>& inside) {
+  QSet<QWidget*> before, looked;
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (t->isVisible()) before << t;
+  QPointer<QWidget> current;
+  auto look = [&](QWidget* d) {
+    QPointer<QWidget> dialog(d);
+    looked.insert(d);
+    if (!qobject_cast<QMessageBox*>(d)) {
+      current = d;
+      inside(d);
+      current = nullptr;
+    }
+    if (dialog && dialog->isVisible()) closeWindow(dialog);
+    QApplication::processEvents();
+  };
+  QTimer watch, inner;
+  watch.setInterval(20);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (m && !current && m != screen && !looked.contains(m)) look(m);
+  });
+  // A timer does not fire inside its own handler: a second one closes what
+  // comes up inside the dialog looked into.
+  inner.setInterval(20);
+  QObject::connect(&inner, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (current && m && m != current && m != screen) closeWindow(m);
+  });
+  ++lookingIntoDialogs;
+  watch.start();
+  inner.start();
+  // A press as the display delivers it: what goes wrong in its handler is the program's error box.
+  QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  QApplication::processEvents();
+  watch.stop();
+  // One that stands beside the screen.
+  QList<QPointer<QWidget>> up;
+  for (QWidget* t : QApplication::topLevelWidgets()) up << t;
+  for (const QPointer<QWidget>& t : up) {
+    if (!t || !t->isVisible() || t == main || t == screen || before.contains(t) || looked.contains(t)) continue;
+    const Qt::WindowType type = t->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop) continue;
+    look(t);
+  }
+  inner.stop();
+  --lookingIntoDialogs;
+  QApplication::processEvents();
+}
+
+// The cells of a dialog's grids over a table that take typing, on the rows they show.
+int gridCells(QWidget* d) {
+  auto* form = qobject_cast<frame::BaseForm*>(d);
+  const int document = form && form->tableOrNull() && !form->table().eof() ? form->table().recno() : -1;
+  int n = 0;
+  for (QAbstractItemView* v : tableGrids(d)) n += int(app::testing::editableCells(v, document).size());
+  return n;
+}
+
+// The kinds of widget a dialog has that keep what is typed into a table: a
+// grid with no row on a fresh data folder has no cell to type into.
+QList<Kind> kindsIn(QWidget* d) {
+  QList<Kind> out;
+  for (frame::InputBox* b : numberBoxes(d))
+    if (tried(b, d)) {
+      out << Kind::Number;
+      break;
+    }
+  out += otherKinds(d);
+  if (out.contains(Kind::Cell) && !gridCells(d)) out.removeAll(Kind::Cell);
+  return out;
+}
+
+// Each button of the screen that opens a dialog, pressed again for each kind
+// of widget the dialog has: typed into, Esc pressed to it, and once the
+// dialog is gone (its caller has had the word) the table's file holds what
+// was typed.
+void sweepDialogs(QWidget* screen, QMainWindow* main, const QString& where, DialogCount& count, Findings& out) {
+  QPointer<QWidget> w(screen);
+  QList<QPointer<QPushButton>> buttons;
+  for (QPushButton* b : openingButtons(screen)) buttons << b;
+  for (const QPointer<QPushButton>& b : buttons) {
+    if (!w || !w->isVisible()) return;
+    if (!b || !b->isVisibleTo(w) || !b->isEnabled()) continue;
+    const QString button = b->text().simplified().isEmpty() ? b->objectName() : b->text().simplified();
+    ++count.buttons;
+    if (qEnvironmentVariableIsSet("KVQC_ESC_TRACE"))
+      std::fprintf(stderr, "  press %s / %s (%s)\n", qPrintable(where), qPrintable(button), qPrintable(b->objectName()));
+    QList<Kind> left, has0, pressedIn;
+    QString title;
+    bool first = true;
+    for (int opening = 0; opening < 5; ++opening) {
+      if (!b || !w || !w->isVisible() || !b->isVisibleTo(w) || !b->isEnabled()) break;
+      bool opened = false;
+      QList<EscPressed> pressed;
+      Findings found;
+      found.pressed = &pressed;
+      inFront(w);
+      pressAndLook(b, w, main, [&](QWidget* d) {
+        // The first dialog a press brings up; one it opens on the way is closed.
+        if (opened) return;
+        opened = true;
+        const QList<Kind> has = kindsIn(d);
+        if (first) {
+          first = false;
+          ++count.dialogs;
+          if (!has.isEmpty()) ++count.bound;
+          for (Kind k : has) ++count.found[int(k)];
+          left = has0 = has;
+          title = nameOf(d);
+          if (qEnvironmentVariableIsSet("KVQC_ESC_TRACE"))
+            std::fprintf(stderr, "  dialog %s / %s: \"%s\" (%s), %d kinds, %d grids %d cells\n", qPrintable(where),
+                         qPrintable(button), qPrintable(nameOf(d)), d->metaObject()->className(), int(has.size()),
+                         int(tableGrids(d).size()), gridCells(d));
+        }
+        const QString at = QStringLiteral("%1 / \"%2\"").arg(where, nameOf(d));
+        QPointer<QWidget> dialog(d);
+        while (!left.isEmpty() && dialog && dialog->isVisible()) {
+          const Kind k = left.takeFirst();
+          if (!has.contains(k)) continue;
+          inFront(d);
+          if (sweepEsc(d, k, at, found)) {
+            ++count.tried[int(k)];
+            pressedIn << k;
+            return;
+          }
+        }
+      });
+      // Judged now that the press is done with.
+      for (const EscPressed& p : pressed) judgeEscAfter(p.stays, p.kind, p.where, p.widget, p.at, p.typed, found);
+      out.faults += found.faults;
+      out.open += found.open;
+      out.notTried += found.notTried;
+      out.stillOpen += found.stillOpen;
+      out.mended += found.mended;
+      for (int k = 0; k < 4; ++k) out.esc[k] += found.esc[k];
+      if (!opened || left.isEmpty()) break;
+    }
+    for (Kind k : has0)
+      if (!pressedIn.contains(k))
+        out.notTried << QStringLiteral("%1 / \"%2\" (%3): none kept what was typed, or it did not open again")
+                            .arg(where, title, QString::fromLatin1(kindName(k)));
+  }
+}
+
+// Opens a menu entry's screens as sweepEntry does and runs `sweep` in each
+// that `worth` picks, leaving to it the dialogs that come up meanwhile.
+int onEachScreen(QAction* entry, QMainWindow* main, const std::function<bool(QWidget*)>& worth,
+                 const std::function<void(QWidget*)>& sweep) {
+  int screens = 0;
+  QSet<QWidget*> swept;
+  QPointer<QWidget> sweeping;
+  auto sweepOne = [&](QWidget* w) {
+    swept.insert(w);
+    sweeping = w;
+    sweep(w);
+    sweeping = nullptr;
+    ++screens;
+  };
+  QTimer timer, nested;
+  timer.setInterval(20);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QPointer<QWidget> w = QApplication::activeModalWidget();
+    if (!w || sweeping) return;
+    if (!swept.contains(w) && worth(w)) {
+      sweepOne(w);
+      if (!w || !w->isVisible()) return;
+    }
+    sweeping = w;
+    closeWindow(w);
+    sweeping = nullptr;
+  });
+  nested.setInterval(20);
+  QObject::connect(&nested, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (sweeping && !lookingIntoDialogs && w && w != sweeping) closeWindow(w);
+  });
+  nested.start();
+  timer.start();
+  entry->trigger();
+  timer.stop();
+  QList<QPointer<QWidget>> open;
+  for (QWidget* w : QApplication::topLevelWidgets()) open << w;
+  for (const QPointer<QWidget>& w : open)
+    if (w && w != main && w->isVisible() && !swept.contains(w) && worth(w)) sweepOne(w);
+  nested.stop();
+  app::testing::closeLeftWindows(main);
+  return screens;
+}
+
+// Mixes of the first series, so that the dialogs over a series' mixes (its
+// copy, its move, the direct entry of its quantities) have rows to type into:
+// enough of them, as letters typed into a row's series take it out of the
+// series the next dialog shows.
+void seedMixes(const QString& data) {
+  auto md = xb::DbfTable::open(schema::tablePath(data, schema::table(QStringLiteral("MDESIGN"))), xb::OpenMode::Shared);
+  for (int n = 1; n <= 12; ++n) {
+    xb::Row row = md->blankRow();
+    auto set = [&](const char* field, const QVariant& v) {
+      const int i = md->fieldIndex(QString::fromLatin1(field));
+      if (i >= 0) row.values[i] = xb::fitValue(md->fields()[i], v);
+    };
+    set("MSX", QStringLiteral("1"));
+    set("CODE", double(n));
+    set("GMAX", QStringLiteral("25"));
+    set("HCGD", 24.0);
+    set("SLMP", 150.0);
+    set("TYPE", QStringLiteral("25-24-150"));
+    md->append(row);
+  }
+}
+
+TEST(InputSweep, EscInTheDialogsAScreensButtonsOpenStoresWhatWasTyped) {
+  app::testing::MenuPlant program;
+  seedMixes(program.plant.data());
+  QMainWindow& main = program.main;
+  DialogCount count;
+  Findings all;
+  int screens = 0;
+  for (const auto& [where, entry] : app::testing::sweptItems(main.menuBar())) {
+    SCOPED_TRACE(where.toStdString());
+    QList<ui::Message> seen;
+    ui::ScriptedAnswers answers(app::testing::notingAnswers(seen));
+    Findings found;
+    screens += onEachScreen(
+        entry, &main, [](QWidget* w) { return qobject_cast<QDialog*>(w) && !openingButtons(w).isEmpty(); },
+        [&](QWidget* w) {
+          ready(w);
+          sweepDialogs(w, &main, where, count, found);
+        });
+    for (const QString& fault : found.faults) ADD_FAILURE() << fault.toStdString();
+    for (const QString& s : found.open) std::printf("open Esc fault: %s\n", qPrintable(s));
+    for (const QString& s : found.notTried) std::printf("Esc not tried: %s\n", qPrintable(s));
+    for (const ui::Message& m : seen)
+      if (m.title == kErrorBox || qEnvironmentVariableIsSet("KVQC_ESC_TRACE"))
+        std::printf("%s under %s: %s\n", qPrintable(m.title), qPrintable(where), qPrintable(m.text));
+    all.stillOpen += found.stillOpen;
+    all.mended += found.mended;
+    for (int k = 0; k < 4; ++k) all.esc[k] += found.esc[k];
+  }
+  // The pass reached the dialogs with boxes and grids over a table, and
+  // pressed Esc in them.
+  if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) {
+    EXPECT_GT(count.dialogs, 8);
+    EXPECT_GE(count.bound, 4);
+    for (Kind k : {Kind::Number, Kind::Text, Kind::Date, Kind::Cell}) EXPECT_GE(count.tried[int(k)], 1) << kindName(k);
+  }
+  for (const Open* o : all.mended)
+    if (!all.stillOpen.contains(o))
+      ADD_FAILURE() << "no longer fails, to be taken out of kOpenEsc: " << o->screen << " | " << o->widget;
+  std::printf("dialogs: %d screens, %d buttons pressed, %d dialogs, %d with a widget bound to a table; "
+              "found/tried/closed by Esc: %d/%d/%d with number boxes, %d/%d/%d text boxes, %d/%d/%d date boxes, "
+              "%d/%d/%d grid cells\n",
+              screens, count.buttons, count.dialogs, count.bound, count.found[0], count.tried[0], all.esc[0],
+              count.found[1], count.tried[1], all.esc[1], count.found[2], count.tried[2], all.esc[2], count.found[3],
+              count.tried[3], all.esc[3]);
+  program.finish();
 }
 
 }  // namespace

@@ -74,6 +74,9 @@ BCopyDialog::BCopyDialog(shell::Runtime& rt, QWidget* parent) : QDialog(parent),
   Grid1 = new DesignGrid(this);
   Grid1->setObjectName(QStringLiteral("Grid1"));
   Grid1->insertAppends = Grid1->downAppends = false;
+  // A cell typed into is written when it is left, as every entry: held in the
+  // buffer it would wait for a commit that closing the dialog never makes.
+  Grid1->entersCells = true;
   grid->addWidget(Grid1, 2, 0, 1, 4);
   resize(900, 520);
   connect(Command1, &QPushButton::clicked, this, [this] { copy(true, true); });
@@ -132,6 +135,9 @@ BMoveDialog::BMoveDialog(shell::Runtime& rt, QWidget* parent) : QDialog(parent),
   Grid1 = new DesignGrid(this);
   Grid1->setObjectName(QStringLiteral("Grid1"));
   Grid1->insertAppends = Grid1->downAppends = false;
+  // A cell typed into is written when it is left, as every entry: held in the
+  // buffer it would wait for a commit that closing the dialog never makes.
+  Grid1->entersCells = true;
   grid->addWidget(Grid1, 2, 0, 1, 4);
   resize(900, 520);
   connect(Combo3, QOverload<int>::of(&QComboBox::activated), this, [this](int) { showSeries(Combo3->currentText()); });

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <memory>
 
 #include "mix/design_grid.h"
 #include "mix/maintenance.h"
+#include "mix/peer_testing.h"
 #include "mix/plant_fixture.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
@@ -144,6 +147,36 @@ TEST(SeriesMove, TwiceAddsTwoCopiesAndKeepsTheSource) {
   // The work table holds the last copy.
   auto t = xb::DbfTable::open(QDir(p.ws()).filePath("MDBF/T_MDESIGN.dbf"));
   EXPECT_EQ(t->recordCount(), 2);
+}
+
+// A cell of either dialog's grid typed into and ended with Esc: the cell is
+// left and written, then the dialog closes, and the file holds the number.
+TEST(SeriesCopyAndMove, EscInAGridCellStoresWhatWasTyped) {
+  for (const bool move : {false, true}) {
+    SCOPED_TRACE(move ? "배합이동" : "배합복사");
+    CopyPlant p;
+    // MDESIGN buffered, as the screen the dialogs are opened from leaves it.
+    p.area(kMixArea).setBuffering(xb::Buffering::Table);
+    ui::ScriptedAnswers answers;
+    std::unique_ptr<QDialog> d;
+    if (move)
+      d = std::make_unique<BMoveDialog>(*p.rt);
+    else
+      d = std::make_unique<BCopyDialog>(*p.rt);
+    auto* g = d->findChild<DesignGrid*>(QStringLiteral("Grid1"));
+    ASSERT_NE(g, nullptr);
+    constexpr int kSlump = 4;
+    ASSERT_EQ(g->gridModel()->fieldAt(kSlump).name, QStringLiteral("SLMP"));
+    const int recno = g->gridModel()->recnoAt(0);
+    d->show();
+    testing::clickCell(g, 0, kSlump);
+    testing::typeKeys("185");
+    testing::press(Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
+    auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("MDESIGN");
+    EXPECT_DOUBLE_EQ(t->read(recno).values[t->fieldIndex("SLMP")].toDouble(), 185);
+    EXPECT_TRUE(answers.seen().isEmpty());
+  }
 }
 
 }  // namespace
