@@ -532,7 +532,9 @@ bool escCell(QWidget* w, const QString& where, Findings& out) {
     for (const app::testing::GridCell& cell : app::testing::editableCells(v, document)) {
       if (!view || columns.contains(cell.column)) continue;
       columns.insert(cell.column);
-      const xb::Field& f = tm->fieldAt(cell.column);
+      // A copy: the click into the cell may read the table again (a form's
+      // period on a server), which gives the model a new field list.
+      const xb::Field f = tm->fieldAt(cell.column);
       if (f.name.compare(QLatin1String("docuno"), Qt::CaseInsensitive) == 0) continue;
       std::array<Typed, 2> values;
       if (frame::numberFieldType(f.type))
