@@ -470,10 +470,12 @@ class NumberSweep {
 
   // ---- boxes ----
 
-  static const xb::Field* fieldOf(const frame::InputBox* b) {
+  // A copy: a click or a leave may read a server's rows again, and with
+  // them a new field list.
+  static std::optional<xb::Field> fieldOf(const frame::InputBox* b) {
     xb::WorkArea* wa = b->binding().bound() ? b->binding().area() : nullptr;
     const int pos = wa && !wa->eof() ? wa->fieldPos(b->binding().field) : 0;
-    return pos ? &wa->field(pos) : nullptr;
+    return pos ? std::optional<xb::Field>(wa->field(pos)) : std::nullopt;
   }
 
   // The click into a box, which may run the box's own click step.
@@ -488,8 +490,8 @@ class NumberSweep {
   void box(frame::InputBox* b) {
     QPointer<frame::InputBox> p(b);
     const QString widget = QStringLiteral("box ") + b->objectName();
-    const xb::Field* f = fieldOf(b);
-    Room room = roomOf(f && numericType(f->type) ? f : nullptr, b->mask());
+    const std::optional<xb::Field> f = fieldOf(b);
+    Room room = roomOf(f && numericType(f->type) ? &*f : nullptr, b->mask());
     if (!room.known) room = probedRoom(b);
     if (!room.known) {
       totals_.noPicture << screen_ + QStringLiteral(" | ") + widget;
@@ -583,9 +585,11 @@ class NumberSweep {
       if (!view || done.contains(cell.column)) continue;
       const QModelIndex i = m->index(cell.row, cell.column);
       // The field under the column: the number cells' own, else the list's.
-      const xb::Field* f = nullptr;
-      if (auto* cells = qobject_cast<frame::NumberCells*>(v->itemDelegateForIndex(i))) f = cells->numberField(i);
-      if (!f && tm && numericType(tm->fieldAt(cell.column).type)) f = &tm->fieldAt(cell.column);
+      // Copied, as a box's field.
+      std::optional<xb::Field> f;
+      if (auto* cells = qobject_cast<frame::NumberCells*>(v->itemDelegateForIndex(i)))
+        if (const xb::Field* numbers = cells->numberField(i)) f = *numbers;
+      if (!f && tm && numericType(tm->fieldAt(cell.column).type)) f = tm->fieldAt(cell.column);
       const QString now = i.data(Qt::EditRole).toString().trimmed();
       bool looksNumber = false;
       QString(now).remove(u',').toDouble(&looksNumber);
@@ -594,7 +598,7 @@ class NumberSweep {
       done.insert(cell.column);
       const QString widget = QStringLiteral("cell %1 c%2").arg(name).arg(cell.column + 1) +
                              (cell.heading.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(cell.heading));
-      Room room = roomOf(f, QString());
+      Room room = roomOf(f ? &*f : nullptr, QString());
       if (!room.known) room = editorRoom(v, i);
       if (!room.known) totals_.noField << screen_ + QStringLiteral(" | ") + widget;
       ++totals_.columns;
