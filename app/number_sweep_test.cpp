@@ -470,10 +470,12 @@ class NumberSweep {
 
   // ---- boxes ----
 
-  static const xb::Field* fieldOf(const frame::InputBox* b) {
+  // A copy: a click or a leave may read a server's rows again, and with
+  // them a new field list.
+  static std::optional<xb::Field> fieldOf(const frame::InputBox* b) {
     xb::WorkArea* wa = b->binding().bound() ? b->binding().area() : nullptr;
     const int pos = wa && !wa->eof() ? wa->fieldPos(b->binding().field) : 0;
-    return pos ? &wa->field(pos) : nullptr;
+    return pos ? std::optional<xb::Field>(wa->field(pos)) : std::nullopt;
   }
 
   // The click into a box, which may run the box's own click step.
@@ -488,8 +490,8 @@ class NumberSweep {
   void box(frame::InputBox* b) {
     QPointer<frame::InputBox> p(b);
     const QString widget = QStringLiteral("box ") + b->objectName();
-    const xb::Field* f = fieldOf(b);
-    Room room = roomOf(f && numericType(f->type) ? f : nullptr, b->mask());
+    const std::optional<xb::Field> f = fieldOf(b);
+    Room room = roomOf(f && numericType(f->type) ? &*f : nullptr, b->mask());
     if (!room.known) room = probedRoom(b);
     if (!room.known) {
       totals_.noPicture << screen_ + QStringLiteral(" | ") + widget;
@@ -583,9 +585,11 @@ class NumberSweep {
       if (!view || done.contains(cell.column)) continue;
       const QModelIndex i = m->index(cell.row, cell.column);
       // The field under the column: the number cells' own, else the list's.
-      const xb::Field* f = nullptr;
-      if (auto* cells = qobject_cast<frame::NumberCells*>(v->itemDelegateForIndex(i))) f = cells->numberField(i);
-      if (!f && tm && numericType(tm->fieldAt(cell.column).type)) f = &tm->fieldAt(cell.column);
+      // Copied, as a box's field.
+      std::optional<xb::Field> f;
+      if (auto* cells = qobject_cast<frame::NumberCells*>(v->itemDelegateForIndex(i)))
+        if (const xb::Field* numbers = cells->numberField(i)) f = *numbers;
+      if (!f && tm && numericType(tm->fieldAt(cell.column).type)) f = tm->fieldAt(cell.column);
       const QString now = i.data(Qt::EditRole).toString().trimmed();
       bool looksNumber = false;
       QString(now).remove(u',').toDouble(&looksNumber);
@@ -594,7 +598,7 @@ class NumberSweep {
       done.insert(cell.column);
       const QString widget = QStringLiteral("cell %1 c%2").arg(name).arg(cell.column + 1) +
                              (cell.heading.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(cell.heading));
-      Room room = roomOf(f, QString());
+      Room room = roomOf(f ? &*f : nullptr, QString());
       if (!room.known) room = editorRoom(v, i);
       if (!room.known) totals_.noField << screen_ + QStringLiteral(" | ") + widget;
       ++totals_.columns;
@@ -653,88 +657,9 @@ class NumberSweep {
   Totals& totals_;
 };
 
-// ---- the rows the grids need ----
-
-using Values = QList<std::pair<const char*, QVariant>>;
-
-void appendRow(xb::DbfTable& t, const Values& values) {
-  xb::Row row = t.blankRow();
-  for (const auto& [field, v] : values) {
-    const int i = t.fieldIndex(QString::fromUtf8(field));
-    if (i >= 0) row.values[i] = xb::fitValue(t.fields()[i], v);
-  }
-  t.append(row);
-}
-
-// A fresh data folder has no row for the grids of some screens to show:
-// one document each, so that their number columns are typed into too. The
-// control charts' row lists are filled by a pull (kFills): an inspection
-// within the chart document's period.
-void seedGridRows(shell::Runtime& rt) {
-  const QString data = rt.dataFolder();
-  const QString corp = rt.g().text(QStringLiteral("v_법인코드")), plant = rt.g().text(QStringLiteral("v_공장코드"));
-  auto server = [&rt](const char* handle) {
-    return rt.g().exists(QString::fromLatin1(handle)) ? shell::connection(int(rt.g().number(QString::fromLatin1(handle)))) : nullptr;
-  };
-  const QString docuno = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("01");
-  const xb::Container tests = xb::Container::open(schema::containerPath(data, schema::kTestContainer));
-  // The design basis of 설계과정근거.
-  appendRow(*tests.openTable(QStringLiteral("NASATEST")),
-            {{"DOCUNO", docuno}, {"MSX", QStringLiteral("1")}, {"SNO", 1}, {"PYOWA", 175}, {"PYOSA", 45}, {"CHWC", 50},
-             {"GISA", 45}, {"GIWA", 180}, {"PYAR", 4.5}});
-  // An inspection of the day, listed under the register's first page.
-  // Sampled and broken at 28 days today, so the control charts pull it.
-  appendRow(*tests.openTable(QStringLiteral("RCHK")),
-            {{"DOCUNO", docuno}, {"TDATE", QDate::currentDate()}, {"MSX", QStringLiteral("1")}, {"SNO", 1}, {"SL", 150},
-             {"AIR", 4.5}, {"YUM", 0.02}, {"ONDO", 20}, {"CDATE", QDate::currentDate()}, {"DATE28", QDate::currentDate()},
-             {"TYPE", QStringLiteral("25-24-150")}, {"S281", 24.5}, {"S282", 25.1}, {"S283", 24.8}});
-  // A strength chart of the designation for each family, its period past
-  // the 28-day date the inspection's screen works out from the sampling:
-  // the new document copies it, period and all.
-  for (const char* chart : {"XRSCHART", "XRSCHART1"})
-    appendRow(*tests.openTable(QString::fromLatin1(chart)),
-              {{"DOCUNO", QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("01")},
-               {"GG1", QDate::currentDate().addDays(-30)}, {"GG2", QDate::currentDate().addDays(60)},
-               {"GY", QStringLiteral("25-24-150")}, {"NNUM1", 4}, {"NNUM2", 2}});
-  // A specimen made today on the shipping server's register, listed by 공시체관리대장.
-  if (sql::Connection* c = server("nhnd1"))
-    c->exec(QStringLiteral("INSERT INTO 공시체대장 (법인코드, 공장코드, docuno, cdate, saho, sno, rowkey) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {corp, plant, docuno, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd 09:00:00")),
-             QStringLiteral("가나건설"), QStringLiteral("1"), QUuid::createUuid().toString(QUuid::WithoutBraces)});
-  // A lot of the lot list, its site named (a lot with none is purged as the list opens).
-  {
-    const xb::Container masters = xb::Container::open(schema::containerPath(data, schema::kMasterContainer));
-    auto t = masters.openTable(QStringLiteral("L_CONTROL"));
-    appendRow(*t, {{"RNO", 1}, {"TNO", QStringLiteral("L-001")}, {"NAP_CODE", QStringLiteral("0001")},
-                   {"NAP", QStringLiteral("가나현장")}, {"LOT", QStringLiteral("150")}, {"CDATE", QDate::currentDate()},
-                   {"TYPE", QStringLiteral("25-24-150")}, {"DOCUNO", docuno}, {"GONGNO", QStringLiteral("1")},
-                   {"DAY7", 18}, {"DAY28", 25}, {"NUMBER", 3}});
-  }
-  // Two batches of the day on the quality server's panel, listed by 재료계량
-  // as it opens on its weighing of the day.
-  appendRow(*tests.openTable(QStringLiteral("WCON")), {{"DOCUNO", docuno}, {"TDATE", QDate::currentDate()}, {"MSX", QStringLiteral("1")},
-                                                       {"SNO", 7}, {"M3", 2}, {"BP", 1}});
-  if (sql::Connection* c = server("nhnd3"))
-    for (const char* time : {"09:30:00", "10:10:00"})
-      c->exec(QStringLiteral("INSERT INTO ds1000000 (법인코드, 공장코드, [date], gubun, bp, chk, [time], sno, msx, cno, type, m3) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {corp, plant, QDate::currentDate(), 1, 1, 0, QString::fromLatin1(time), QStringLiteral("7"), QStringLiteral("1"),
-               QStringLiteral("1001"), QStringLiteral("25-24-150"), 2.0});
-  // A mix design document with its materials.
-  {
-    const QString dbc = schema::containerPath(data, schema::kDesignContainer);
-    if (!QFileInfo::exists(dbc)) schema::create(schema::tablesOf(QString::fromLatin1(schema::kDesignContainer)), data, {});
-    const xb::Container design = xb::Container::open(dbc);
-    auto doc = design.openTable(QStringLiteral("설계기준자료"));
-    appendRow(*doc, {{"DOCUNO", docuno}, {"골재최대치", 25}, {"설계기준강도", 24}, {"슬럼프", 150}});
-    auto materials = design.openTable(QStringLiteral("재료시험결과"));
-    appendRow(*materials, {{"DOCUNO", docuno}, {"재료명", QStringLiteral("시멘트")}, {"밀도", 3.15}, {"사용비율", 100}});
-  }
-}
-
 TEST(NumberSweep, WhatDoesNotFitAPictureIsRefusedWhatFitsIsStoredAsShown) {
   app::testing::MenuPlant program;
-  seedGridRows(*program.plant.rt);
+  app::testing::seedGridRows(*program.plant.rt);
   QMainWindow& main = program.main;
   const QStringList folders{program.plant.data(), program.plant.ws()};
   Totals totals;

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QTableView>
 #include <QTest>
+#include <QUuid>
 #include <QWindow>
 #include <exception>
 #include <memory>
@@ -17,9 +18,14 @@
 #include "frame/boxes.h"
 #include "frame/docsearch.h"
 #include "frame/recordlist.h"
+#include "platform/sql/connection.h"
+#include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/workarea.h"
+#include "schema/schema.h"
+#include "shell/connections.h"
+#include "shell/runtime.h"
 
 namespace app::testing {
 
@@ -182,6 +188,85 @@ inline QList<GridCell> editableCells(QAbstractItemView* v, int documentRow) {
     }
   }
   return out;
+}
+
+// ---- the rows the grids need ----
+
+using Values = QList<std::pair<const char*, QVariant>>;
+
+inline void appendRow(xb::DbfTable& t, const Values& values) {
+  xb::Row row = t.blankRow();
+  for (const auto& [field, v] : values) {
+    const int i = t.fieldIndex(QString::fromUtf8(field));
+    if (i >= 0) row.values[i] = xb::fitValue(t.fields()[i], v);
+  }
+  t.append(row);
+}
+
+// A fresh data folder has no row for the grids of some screens to show:
+// one document each, so that their columns are typed into too. The control
+// charts' row lists are filled by a pull: an inspection within the chart
+// document's period.
+inline void seedGridRows(shell::Runtime& rt) {
+  const QString data = rt.dataFolder();
+  const QString corp = rt.g().text(QStringLiteral("v_법인코드")), plant = rt.g().text(QStringLiteral("v_공장코드"));
+  auto server = [&rt](const char* handle) {
+    return rt.g().exists(QString::fromLatin1(handle)) ? shell::connection(int(rt.g().number(QString::fromLatin1(handle)))) : nullptr;
+  };
+  const QString docuno = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("01");
+  const xb::Container tests = xb::Container::open(schema::containerPath(data, schema::kTestContainer));
+  // The design basis of 설계과정근거.
+  appendRow(*tests.openTable(QStringLiteral("NASATEST")),
+            {{"DOCUNO", docuno}, {"MSX", QStringLiteral("1")}, {"SNO", 1}, {"PYOWA", 175}, {"PYOSA", 45}, {"CHWC", 50},
+             {"GISA", 45}, {"GIWA", 180}, {"PYAR", 4.5}});
+  // An inspection of the day, listed under the register's first page.
+  // Sampled and broken at 28 days today, so the control charts pull it.
+  appendRow(*tests.openTable(QStringLiteral("RCHK")),
+            {{"DOCUNO", docuno}, {"TDATE", QDate::currentDate()}, {"MSX", QStringLiteral("1")}, {"SNO", 1}, {"SL", 150},
+             {"AIR", 4.5}, {"YUM", 0.02}, {"ONDO", 20}, {"CDATE", QDate::currentDate()}, {"DATE28", QDate::currentDate()},
+             {"TYPE", QStringLiteral("25-24-150")}, {"S281", 24.5}, {"S282", 25.1}, {"S283", 24.8}});
+  // A strength chart of the designation for each family, its period past
+  // the 28-day date the inspection's screen works out from the sampling:
+  // the new document copies it, period and all.
+  for (const char* chart : {"XRSCHART", "XRSCHART1"})
+    appendRow(*tests.openTable(QString::fromLatin1(chart)),
+              {{"DOCUNO", QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("01")},
+               {"GG1", QDate::currentDate().addDays(-30)}, {"GG2", QDate::currentDate().addDays(60)},
+               {"GY", QStringLiteral("25-24-150")}, {"NNUM1", 4}, {"NNUM2", 2}});
+  // A specimen made today on the shipping server's register, listed by 공시체관리대장.
+  if (sql::Connection* c = server("nhnd1"))
+    c->exec(QStringLiteral("INSERT INTO 공시체대장 (법인코드, 공장코드, docuno, cdate, saho, sno, rowkey) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {corp, plant, docuno, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd 09:00:00")),
+             QStringLiteral("가나건설"), QStringLiteral("1"), QUuid::createUuid().toString(QUuid::WithoutBraces)});
+  // A lot of the lot list, its site named (a lot with none is purged as the list opens).
+  {
+    const xb::Container masters = xb::Container::open(schema::containerPath(data, schema::kMasterContainer));
+    auto t = masters.openTable(QStringLiteral("L_CONTROL"));
+    appendRow(*t, {{"RNO", 1}, {"TNO", QStringLiteral("L-001")}, {"NAP_CODE", QStringLiteral("0001")},
+                   {"NAP", QStringLiteral("가나현장")}, {"LOT", QStringLiteral("150")}, {"CDATE", QDate::currentDate()},
+                   {"TYPE", QStringLiteral("25-24-150")}, {"DOCUNO", docuno}, {"GONGNO", QStringLiteral("1")},
+                   {"DAY7", 18}, {"DAY28", 25}, {"NUMBER", 3}});
+  }
+  // Two batches of the day on the quality server's panel, listed by 재료계량
+  // as it opens on its weighing of the day.
+  appendRow(*tests.openTable(QStringLiteral("WCON")), {{"DOCUNO", docuno}, {"TDATE", QDate::currentDate()}, {"MSX", QStringLiteral("1")},
+                                                       {"SNO", 7}, {"M3", 2}, {"BP", 1}});
+  if (sql::Connection* c = server("nhnd3"))
+    for (const char* time : {"09:30:00", "10:10:00"})
+      c->exec(QStringLiteral("INSERT INTO ds1000000 (법인코드, 공장코드, [date], gubun, bp, chk, [time], sno, msx, cno, type, m3) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {corp, plant, QDate::currentDate(), 1, 1, 0, QString::fromLatin1(time), QStringLiteral("7"), QStringLiteral("1"),
+               QStringLiteral("1001"), QStringLiteral("25-24-150"), 2.0});
+  // A mix design document with its materials.
+  {
+    const QString dbc = schema::containerPath(data, schema::kDesignContainer);
+    if (!QFileInfo::exists(dbc)) schema::create(schema::tablesOf(QString::fromLatin1(schema::kDesignContainer)), data, {});
+    const xb::Container design = xb::Container::open(dbc);
+    auto doc = design.openTable(QStringLiteral("설계기준자료"));
+    appendRow(*doc, {{"DOCUNO", docuno}, {"골재최대치", 25}, {"설계기준강도", 24}, {"슬럼프", 150}});
+    auto materials = design.openTable(QStringLiteral("재료시험결과"));
+    appendRow(*materials, {{"DOCUNO", docuno}, {"재료명", QStringLiteral("시멘트")}, {"밀도", 3.15}, {"사용비율", 100}});
+  }
 }
 
 }  // namespace app::testing

@@ -478,7 +478,9 @@ bool RecordList::enterCell(const QModelIndex& at, const QVariant& typed) {
   const QString field = model_->listColumns().value(at.column()).field;
   const int pos = field.isEmpty() ? 0 : wa.fieldPos(field);
   if (!pos) return false;
-  const xb::Field& f = wa.field(pos);
+  // A copy: the row step below may read a server's rows again, and with
+  // them a new field list.
+  const xb::Field f = wa.field(pos);
   xb::Value v = typed;
   // A text for a number field is taken only when it is a number: a letter
   // never becomes a 0 over the stored value.

@@ -285,6 +285,34 @@ TEST(ShippingSpecimenRegister, AnEditReachesItsOwnRowOnly) {
   EXPECT_EQ(docuno(wa), "2005041801");
 }
 
+// A cell of a row the form does not stand on: that row is made current
+// first, and its step reads the period from the server again, with a field
+// list of its own; what is typed still goes into the cell's field.
+TEST(ShippingSpecimenRegister, ACellOfAnotherRowIsStoredThoughItsStepReadsThePeriodAgain) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00");
+  p.registerRow("2005041802", "2005-04-18 14:00:00");
+  auto f = openRegister(p);
+  xb::WorkArea& wa = f->table();
+  choose(*f, "2005041801");
+  frame::RecordListModel& list = *f->recordList()->listModel();
+  int column = -1;
+  for (int c = 0; c < list.listColumns().size(); ++c)
+    if (list.listColumns()[c].field.compare("saho", Qt::CaseInsensitive) == 0) column = c;
+  ASSERT_GE(column, 0);
+  int row = -1;
+  for (int r = 0; r < list.rowCount(); ++r)
+    if (wa.valueAt(list.recnoAt(r), wa.fieldPos("docuno") - 1).toString().trimmed() == "2005041802") row = r;
+  ASSERT_GE(row, 0);
+  ui::ScriptedAnswers answers;
+  EXPECT_TRUE(list.setData(list.index(row, column), QStringLiteral("라마건설"), Qt::EditRole));
+  EXPECT_EQ(docuno(wa), "2005041802");
+  f->화면계산표시();
+  EXPECT_EQ(p.server("SELECT saho FROM 공시체대장 WHERE docuno = ?", {"2005041802"}).toString(), "라마건설");
+  EXPECT_EQ(p.server("SELECT saho FROM 공시체대장 WHERE docuno = ?", {"2005041801"}).toString(), "대한건설");
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+}
+
 TEST(ShippingSpecimenRegister, WithoutARowKeyAnEditOfASharedNumberIsRefusedAndTold) {
   RegisterPlant p;
   // A server whose register has no key of its own: rows found by 법인코드 + docuno.

@@ -42,7 +42,8 @@ class TableModel : public QAbstractTableModel {
   // current one; returns its row, -1 when the area's filter hides it.
   int appendCarry();
   WorkArea* area() const { return area_; }
-  // The field a column shows.
+  // The field a column shows; a view's requery gives it a new field list,
+  // so it is copied where it is kept past a step of the user's.
   const Field& fieldAt(int column) const { return area_->fields()[fields_[size_t(column)]]; }
 
  private:
