@@ -384,10 +384,7 @@ struct Open {
   Kind kind;
   const char* why;
 };
-const std::vector<Open> kOpenEsc{
-    {"배합설계 > 콘크리트 배합설계", "골재최대치", Kind::Number,
-     "what is typed is stored, but the window stands after Esc; not looked into yet"},
-};
+const std::vector<Open> kOpenEsc{};
 
 const Open* openFault(const QString& where, const QString& widget, Kind kind) {
   for (const Open& o : kOpenEsc)
