@@ -980,51 +980,6 @@ void sweepDialogs(QWidget* screen, QMainWindow* main, const QString& where, Dial
   }
 }
 
-// Opens a menu entry's screens as sweepEntry does and runs `sweep` in each
-// that `worth` picks, leaving to it the dialogs that come up meanwhile.
-int onEachScreen(QAction* entry, QMainWindow* main, const std::function<bool(QWidget*)>& worth,
-                 const std::function<void(QWidget*)>& sweep) {
-  int screens = 0;
-  QSet<QWidget*> swept;
-  QPointer<QWidget> sweeping;
-  auto sweepOne = [&](QWidget* w) {
-    swept.insert(w);
-    sweeping = w;
-    sweep(w);
-    sweeping = nullptr;
-    ++screens;
-  };
-  QTimer timer, nested;
-  timer.setInterval(20);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    QPointer<QWidget> w = QApplication::activeModalWidget();
-    if (!w || sweeping) return;
-    if (!swept.contains(w) && worth(w)) {
-      sweepOne(w);
-      if (!w || !w->isVisible()) return;
-    }
-    sweeping = w;
-    closeWindow(w);
-    sweeping = nullptr;
-  });
-  nested.setInterval(20);
-  QObject::connect(&nested, &QTimer::timeout, [&] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (sweeping && !lookingIntoDialogs && w && w != sweeping) closeWindow(w);
-  });
-  nested.start();
-  timer.start();
-  entry->trigger();
-  timer.stop();
-  QList<QPointer<QWidget>> open;
-  for (QWidget* w : QApplication::topLevelWidgets()) open << w;
-  for (const QPointer<QWidget>& w : open)
-    if (w && w != main && w->isVisible() && !swept.contains(w) && worth(w)) sweepOne(w);
-  nested.stop();
-  app::testing::closeLeftWindows(main);
-  return screens;
-}
-
 // Mixes of the first series, so that the dialogs over a series' mixes (its
 // copy, its move, the direct entry of its quantities) have rows to type into:
 // enough of them, as letters typed into a row's series take it out of the
@@ -1059,12 +1014,14 @@ TEST(InputSweep, EscInTheDialogsAScreensButtonsOpenStoresWhatWasTyped) {
     QList<ui::Message> seen;
     ui::ScriptedAnswers answers(app::testing::notingAnswers(seen));
     Findings found;
-    screens += onEachScreen(
+    // The dialogs that come up meanwhile are the look's own.
+    screens += app::testing::sweepEntry(
         entry, &main, [](QWidget* w) { return qobject_cast<QDialog*>(w) && !openingButtons(w).isEmpty(); },
         [&](QWidget* w) {
           ready(w);
           sweepDialogs(w, &main, where, count, found);
-        });
+        },
+        true, [] { return lookingIntoDialogs > 0; });
     for (const QString& fault : found.faults) ADD_FAILURE() << fault.toStdString();
     for (const QString& s : found.open) std::printf("open Esc fault: %s\n", qPrintable(s));
     for (const QString& s : found.notTried) std::printf("Esc not tried: %s\n", qPrintable(s));

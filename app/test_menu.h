@@ -190,9 +190,11 @@ inline void closeLeftWindows(QMainWindow* main) {
 // them), and those left open beside the main window. A dialog that comes up
 // during a sweep is closed unswept; with `closingSwept` also one that closing
 // a window brings up. Every window but the main one is closed afterwards.
-// Returns the number of windows swept.
+// `leaveNested`, while it says so, leaves a dialog that comes up during a
+// sweep to the sweep. Returns the number of windows swept.
 inline int sweepEntry(QAction* entry, QMainWindow* main, const std::function<bool(QWidget*)>& worth,
-                      const std::function<void(QWidget*)>& sweep, bool closingSwept = false) {
+                      const std::function<void(QWidget*)>& sweep, bool closingSwept = false,
+                      const std::function<bool()>& leaveNested = {}) {
   int screens = 0;
   QSet<QWidget*> swept;
   QPointer<QWidget> sweeping;
@@ -227,7 +229,7 @@ inline int sweepEntry(QAction* entry, QMainWindow* main, const std::function<boo
   nested.setInterval(20);
   QObject::connect(&nested, &QTimer::timeout, [&] {
     QWidget* w = QApplication::activeModalWidget();
-    if (sweeping && w && w != sweeping) close(w);
+    if (sweeping && w && w != sweeping && !(leaveNested && leaveNested())) close(w);
   });
   nested.start();
   timer.start();
