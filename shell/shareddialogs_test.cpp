@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "platform/ui/messages.h"
 #include "shell/dataservices.h"
@@ -90,6 +91,25 @@ TEST(ApprovalDialog, EditsReachTheNextApprovalSetUp) {
   EXPECT_EQ(f.g.text(QString::fromUtf8("결재22")).trimmed(), QString::fromUtf8("시험자"));
   EXPECT_EQ(f.g.text(QString::fromUtf8("결재21")).trimmed(), QString::fromUtf8("팀  장"));
   EXPECT_EQ(f.g.text("yang1").trimmed(), "KS-F-2402");
+}
+
+// Esc while typing in a box closes the dialog as its buttons do: what was
+// typed is written first.
+TEST(ApprovalDialog, EscWhileTypingKeepsWhatWasTyped) {
+  OpenForm f;
+  {
+    shell::ApprovalDialog d(*f.rt);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.양식번호->setFocus();
+    QApplication::processEvents();
+    for (char c : std::string("KS-F-2405")) QTest::keyClick(QApplication::focusWidget(), c);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(d.isVisible());
+  }
+  shell::gul(*f.rt);
+  EXPECT_EQ(f.g.text("yang1").trimmed(), "KS-F-2405");
 }
 
 TEST(ApprovalDialog, CountOutsideOneToFiveIsRefused) {
