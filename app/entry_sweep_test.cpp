@@ -1662,23 +1662,18 @@ class ScreenSweep {
         return;
       }
       const QList<QVariant> base = onDisk(e.fields);
-      // A list of one text field: the other chooses another of its items, as
-      // its own list gives them (the first series the list has, one with mixes).
-      if (e.kind == Kind::Choice && fs.size() == 1 && fs[0].type == xb::FieldType::Character)
+      // A list of one field: the other chooses a third item. A text field
+      // takes the item as its own list gives it (the first series the list
+      // has, one with mixes); a number field whose items stand for 1, 2, 3
+      // (the item chosen for its place) takes the item's place.
+      const bool text = fs.size() == 1 && fs[0].type == xb::FieldType::Character;
+      const bool place = fs.size() == 1 && numeric(fs[0].type) && e.toIndex >= 0 && e.after.size() == 1 &&
+                         same(e.after[0].toDouble(), double(e.toIndex + 1));
+      if (e.kind == Kind::Choice && (text || place))
         if (auto* c = qobject_cast<QComboBox*>(e.widget.data()))
           for (int i = 0; i < c->count() && theirs.isEmpty(); ++i) {
             if (i == e.fromIndex || i == e.toIndex) continue;
-            const QVariant t = plain(fs[0], c->itemText(i).trimmed());
-            if (!same(t, plain(fs[0], base.value(0))) && !same(t, plain(fs[0], e.after.value(0)))) theirs << t;
-          }
-      // A list of one number field whose items stand for 1, 2, 3 (the item
-      // chosen for its place): the other chooses a third item's.
-      if (e.kind == Kind::Choice && fs.size() == 1 && numeric(fs[0].type) && theirs.isEmpty() && e.toIndex >= 0 &&
-          e.after.size() == 1 && same(e.after[0].toDouble(), double(e.toIndex + 1)))
-        if (auto* c = qobject_cast<QComboBox*>(e.widget.data()))
-          for (int i = 0; i < c->count() && theirs.isEmpty(); ++i) {
-            if (i == e.fromIndex || i == e.toIndex) continue;
-            const QVariant t = plain(fs[0], double(i + 1));
+            const QVariant t = plain(fs[0], text ? QVariant(c->itemText(i).trimmed()) : QVariant(double(i + 1)));
             if (!same(t, plain(fs[0], base.value(0))) && !same(t, plain(fs[0], e.after.value(0)))) theirs << t;
           }
       for (qsizetype i = theirs.size(); i < fs.size(); ++i)
@@ -1864,12 +1859,7 @@ void fillCodeLists(const QString& data) {
   // the series an earlier screen chose).
   {
     auto mdat = xb::DbfTable::open(schema::tablePath(data, schema::table(QStringLiteral("MDAT"))), xb::OpenMode::Shared);
-    const int msx = mdat->fieldIndex(QStringLiteral("MSX"));
-    for (const char* series : {"1", "2", "3"}) {
-      xb::Row row = mdat->blankRow();
-      row.values[msx] = xb::fitValue(mdat->fields()[msx], QString::fromLatin1(series));
-      mdat->append(row);
-    }
+    for (const char* series : {"1", "2", "3"}) app::testing::appendRow(*mdat, {{"MSX", QString::fromLatin1(series)}});
   }
   for (const List& l : lists) {
     auto t = xb::DbfTable::open(schema::tablePath(data, schema::table(QString::fromLatin1(l.table))), xb::OpenMode::Shared);

@@ -707,6 +707,21 @@ QStringList asterisks(const QString& folder) {
   return out;
 }
 
+// What a screen's sweep found: its faults fail the test, the known ones and
+// what could not be tried go to the log.
+void report(const Findings& found) {
+  for (const QString& fault : found.faults) ADD_FAILURE() << fault.toStdString();
+  for (const QString& s : found.open) std::printf("open Esc fault: %s\n", qPrintable(s));
+  for (const QString& s : found.notTried) std::printf("Esc not tried: %s\n", qPrintable(s));
+}
+
+// A known fault that no longer shows anywhere is to be taken out of its table.
+void expectStillOpen(const Findings& all) {
+  for (const Open* o : all.mended)
+    if (!all.stillOpen.contains(o))
+      ADD_FAILURE() << "no longer fails, to be taken out of kOpenEsc: " << o->screen << " | " << o->widget;
+}
+
 TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscStoresTypingAndEmptyDatesTakeTypedDates) {
   app::testing::MenuPlant program;
   // A row in the grids a fresh folder leaves empty, for their cells' Esc.
@@ -715,7 +730,6 @@ TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscStoresTypingAnd
   QMainWindow& main = program.main;
 
   Findings all;
-  QList<const Open*> stillOpen, mended;
   int screens = 0;
   for (const auto& [where, entry] : app::testing::sweptItems(main.menuBar())) {
     SCOPED_TRACE(where.toStdString());
@@ -737,11 +751,9 @@ TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscStoresTypingAnd
               ready(w);
               sweepEsc(w, k, where, found);
             });
-    for (const QString& fault : found.faults) ADD_FAILURE() << fault.toStdString();
-    for (const QString& s : found.open) std::printf("open Esc fault: %s\n", qPrintable(s));
-    for (const QString& s : found.notTried) std::printf("Esc not tried: %s\n", qPrintable(s));
-    stillOpen += found.stillOpen;
-    mended += found.mended;
+    report(found);
+    all.stillOpen += found.stillOpen;
+    all.mended += found.mended;
     // Error boxes on the way are the menu walk's to judge (every_screen_test);
     // here they are shown for whoever reads the log.
     for (const ui::Message& m : seen)
@@ -762,10 +774,7 @@ TEST(InputSweep, EveryNumberBoxRefusesLettersAndTooWideNumbersEscStoresTypingAnd
     EXPECT_GT(all.exactTyped, 1000);
     EXPECT_GT(all.textBoxes, 100);
   }
-  // A known fault that no longer shows anywhere is to be taken out of its table.
-  for (const Open* o : mended)
-    if (!stillOpen.contains(o))
-      ADD_FAILURE() << "no longer fails, to be taken out of kOpenEsc: " << o->screen << " | " << o->widget;
+  expectStillOpen(all);
   std::printf("swept %d screens, %d number boxes (%d exact), %d text boxes, %d empty dates typed; "
               "Esc on %d number boxes, %d text boxes, %d date boxes, %d grid cells\n",
               screens, all.numberBoxes, all.exactTyped, all.textBoxes, all.datesTyped, all.esc[int(Kind::Number)],
@@ -821,13 +830,6 @@ QString nameOf(const QWidget* w) {
                      : t;
 }
 
-void closeWindow(QWidget* w) {
-  if (auto* d = qobject_cast<QDialog*>(w))
-    d->reject();
-  else
-    w->close();
-}
-
 // While a dialog is looked into, a window that comes up inside it is closed
 // by the look, not by the screen's own watch.
 int lookingIntoDialogs = 0;
@@ -848,7 +850,7 @@ void pressAndLook(QPushButton* b, QWidget* screen, QMainWindow* main, const std:
       inside(d);
       current = nullptr;
     }
-    if (dialog && dialog->isVisible()) closeWindow(dialog);
+    if (dialog && dialog->isVisible()) app::testing::closeWindow(dialog);
     QApplication::processEvents();
   };
   QTimer watch, inner;
@@ -862,7 +864,7 @@ void pressAndLook(QPushButton* b, QWidget* screen, QMainWindow* main, const std:
   inner.setInterval(20);
   QObject::connect(&inner, &QTimer::timeout, [&] {
     QWidget* m = QApplication::activeModalWidget();
-    if (current && m && m != current && m != screen) closeWindow(m);
+    if (current && m && m != current && m != screen) app::testing::closeWindow(m);
   });
   ++lookingIntoDialogs;
   watch.start();
@@ -986,20 +988,9 @@ void sweepDialogs(QWidget* screen, QMainWindow* main, const QString& where, Dial
 // series the next dialog shows.
 void seedMixes(const QString& data) {
   auto md = xb::DbfTable::open(schema::tablePath(data, schema::table(QStringLiteral("MDESIGN"))), xb::OpenMode::Shared);
-  for (int n = 1; n <= 12; ++n) {
-    xb::Row row = md->blankRow();
-    auto set = [&](const char* field, const QVariant& v) {
-      const int i = md->fieldIndex(QString::fromLatin1(field));
-      if (i >= 0) row.values[i] = xb::fitValue(md->fields()[i], v);
-    };
-    set("MSX", QStringLiteral("1"));
-    set("CODE", double(n));
-    set("GMAX", QStringLiteral("25"));
-    set("HCGD", 24.0);
-    set("SLMP", 150.0);
-    set("TYPE", QStringLiteral("25-24-150"));
-    md->append(row);
-  }
+  for (int n = 1; n <= 12; ++n)
+    app::testing::appendRow(*md, {{"MSX", QStringLiteral("1")}, {"CODE", double(n)}, {"GMAX", QStringLiteral("25")},
+                                  {"HCGD", 24.0}, {"SLMP", 150.0}, {"TYPE", QStringLiteral("25-24-150")}});
 }
 
 TEST(InputSweep, EscInTheDialogsAScreensButtonsOpenStoresWhatWasTyped) {
@@ -1022,9 +1013,7 @@ TEST(InputSweep, EscInTheDialogsAScreensButtonsOpenStoresWhatWasTyped) {
           sweepDialogs(w, &main, where, count, found);
         },
         true, [] { return lookingIntoDialogs > 0; });
-    for (const QString& fault : found.faults) ADD_FAILURE() << fault.toStdString();
-    for (const QString& s : found.open) std::printf("open Esc fault: %s\n", qPrintable(s));
-    for (const QString& s : found.notTried) std::printf("Esc not tried: %s\n", qPrintable(s));
+    report(found);
     for (const ui::Message& m : seen)
       if (m.title == kErrorBox || qEnvironmentVariableIsSet("KVQC_ESC_TRACE"))
         std::printf("%s under %s: %s\n", qPrintable(m.title), qPrintable(where), qPrintable(m.text));
@@ -1039,9 +1028,7 @@ TEST(InputSweep, EscInTheDialogsAScreensButtonsOpenStoresWhatWasTyped) {
     EXPECT_GE(count.bound, 4);
     for (Kind k : {Kind::Number, Kind::Text, Kind::Date, Kind::Cell}) EXPECT_GE(count.tried[int(k)], 1) << kindName(k);
   }
-  for (const Open* o : all.mended)
-    if (!all.stillOpen.contains(o))
-      ADD_FAILURE() << "no longer fails, to be taken out of kOpenEsc: " << o->screen << " | " << o->widget;
+  expectStillOpen(all);
   std::printf("dialogs: %d screens, %d buttons pressed, %d dialogs, %d with a widget bound to a table; "
               "found/tried/closed by Esc: %d/%d/%d with number boxes, %d/%d/%d text boxes, %d/%d/%d date boxes, "
               "%d/%d/%d grid cells\n",

@@ -173,6 +173,14 @@ inline QList<std::pair<QString, QAction*>> sweptItems(QMenuBar* bar) {
   return out;
 }
 
+// A window closed as its user closes it: a dialog cancelled.
+inline void closeWindow(QWidget* w) {
+  if (auto* d = qobject_cast<QDialog*>(w))
+    d->reject();
+  else
+    w->close();
+}
+
 // The windows a modeless screen left open, closed and deleted.
 inline void closeLeftWindows(QMainWindow* main) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -198,12 +206,7 @@ inline int sweepEntry(QAction* entry, QMainWindow* main, const std::function<boo
   int screens = 0;
   QSet<QWidget*> swept;
   QPointer<QWidget> sweeping;
-  auto close = [](QWidget* w) {
-    if (auto* d = qobject_cast<QDialog*>(w))
-      d->reject();
-    else
-      w->close();
-  };
+  auto close = closeWindow;
   auto sweepOne = [&](QWidget* w) {
     swept.insert(w);
     sweeping = w;
