@@ -13,7 +13,11 @@ int firstZeroInput(const QString& series, double code, double volume, double met
 }
 
 QString checkDesignation(const QString& gmax, double hcgd, double slmp) {
-  return gmax.trimmed() + QStringLiteral("-") + num::str(hcgd, 3) + QStringLiteral("-") + num::str(slmp, 3);
+  // The slump in two characters; one in millimetres needs three, and shows
+  // whole rather than as asterisks.
+  QString slump = num::str(slmp, 2);
+  if (slump.contains(QLatin1Char('*'))) slump = num::str(slmp, 10).trimmed();
+  return gmax.trimmed() + QStringLiteral("-") + num::str(hcgd, 3) + QStringLiteral("-") + slump;
 }
 
 CheckRows checkRows(const Result& r, const std::array<double, 3>& mmult, double volume) {

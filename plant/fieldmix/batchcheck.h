@@ -14,7 +14,8 @@ namespace fieldmix {
 enum class CheckInput { Series, Code, Volume, Method };
 int firstZeroInput(const QString& series, double code, double volume, double method);
 
-// gmax, the strength in three characters, the slump in three.
+// gmax, the strength in three characters, the slump in two (a slump of
+// three digits whole).
 QString checkDesignation(const QString& gmax, double hcgd, double slmp);
 
 // The twelve rows: G1 G2 G3 S1 S2 C1 C2 W1 W2 A1 A2 A3, each the standard

@@ -53,9 +53,11 @@ TEST(BatchCheck, ZeroInputsInTheirOrder) {
   EXPECT_EQ(firstZeroInput("2", 5, 1.5, 2), -1);
 }
 
-TEST(BatchCheck, DesignationKeepsAThreeDigitSlump) {
+// The slump right-aligned in two characters; three digits (millimetres) whole.
+TEST(BatchCheck, DesignationGivesTheSlumpTwoCharacters) {
   EXPECT_EQ(checkDesignation("25", 24, 150), "25- 24-150");
-  EXPECT_EQ(checkDesignation("20 ", 18, 80), "20- 18- 80");
+  EXPECT_EQ(checkDesignation("20 ", 18, 80), "20- 18-80");
+  EXPECT_EQ(checkDesignation("25", 240, 8), "25-240- 8");
 }
 
 }  // namespace

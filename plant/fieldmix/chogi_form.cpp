@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@
 #include "frame/cells.h"
 #include "frame/sharedwrite.h"
 #include "platform/num/num.h"
+#include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/session.h"
@@ -54,7 +56,10 @@ class SettingsModel : public xb::TableModel {
     return form_.enterCell(index.row(), index.column(), value);
   }
   QVariant data(const QModelIndex& index, int role) const override {
-    const QVariant v = xb::TableModel::data(index, role);
+    QVariant v = xb::TableModel::data(index, role);
+    // An editor opens on the text as the person reads it: the blanks that
+    // fill a fixed-width field are no part of it.
+    if (role == Qt::EditRole && v.typeId() == QMetaType::QString) v = text::rtrim(v.toString());
     // What an editor opens on is what the user typed over.
     if (role == Qt::EditRole && index.isValid()) form_.noteEdited(recnoAt(index.row()), index.column(), v);
     return v;
@@ -119,6 +124,16 @@ bool ChogiForm::enterCell(int row, int column, const QVariant& typed) {
     if (!shape.match(typed.toString()).hasMatch()) return false;
     v = num::val(typed.toString());
   }
+  // A text longer than its field is refused naming the cell, never cut to
+  // the field and taken as unchanged; the editor opens again on it.
+  if (pp->field(pos).type == xb::FieldType::Character && typed.typeId() == QMetaType::QString) {
+    const QString t = text::rtrim(typed.toString());
+    if (text::rtrim(text::padr(t, pp->field(pos).width)) != t) {
+      refuseLong(row, column, t, pp->field(pos).width);
+      return false;
+    }
+    v = t;
+  }
   const int recno = pp->currentNumber(model_->recnoAt(row));
   if (pp->eof() || pp->recno() != recno) pp->go(recno);
   if (pp->eof()) return false;
@@ -169,6 +184,27 @@ bool ChogiForm::enterCell(int row, int column, const QVariant& typed) {
       },
       Qt::QueuedConnection);
   return entry == frame::CellEntry::Stored;
+}
+
+void ChogiForm::refuseLong(int row, int column, const QString& typed, int width) {
+  edited_ = {};
+  // After the view has closed the editor: the message, then the person's
+  // keys belong to the refused cell, which holds what was typed.
+  QMetaObject::invokeMethod(
+      this,
+      [this, row, column, typed, width] {
+        ui::message(QStringLiteral("입력한 값이 너무 큽니다!! '%1' 난에는 %2 자리까지 들어갑니다.")
+                        .arg(plantSettingHeadings()[column])
+                        .arg(width),
+                    QString(), ui::Icon::Warning);
+        if (!grid_ || row >= model_->rowCount()) return;
+        const QModelIndex at = model_->index(row, column);
+        grid_->setFocus(Qt::OtherFocusReason);
+        grid_->setCurrentIndex(at);
+        grid_->edit(at);
+        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget())) e->setText(typed);
+      },
+      Qt::QueuedConnection);
 }
 
 void ChogiForm::noteEdited(int recno, int column, const QVariant& shown) { edited_ = {recno, column, shown}; }

@@ -48,6 +48,9 @@ class ChogiForm : public QDialog {
 
  private:
   void commit();
+  // A text too long for its cell: told naming the cell, and the cell's
+  // editor opened again on what was typed.
+  void refuseLong(int row, int column, const QString& typed, int width);
   // What is typed into the grid is asked about where another changed it.
   frame::ClashQuestion asks_;
   shell::Runtime& rt_;

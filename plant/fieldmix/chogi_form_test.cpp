@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 
 #include "platform/ui/messages.h"
@@ -103,6 +104,53 @@ TEST(Chogi, EachCellIsWrittenWhenLeftAndAnotherWorkstationsValueIsAskedAbout) {
   ChogiForm again(*p.rt);
   ASSERT_TRUE(again.openForm());
   EXPECT_EQ(again.model()->data(again.model()->index(0, 0)).toString().trimmed(), "W1");
+}
+
+// 확인 holds "ON": the editor opens on "ON" as the person reads it, and
+// "ON X", longer than the field, is refused naming the cell, the file
+// unchanged and the cell's editor holding what was typed; a fitting text
+// typed over it is then stored.
+TEST(Chogi, ATextLongerThanItsCellIsRefusedNamingIt) {
+  SettingsPlant p;
+  const QString file = p.area(kPlantSettingsArea).store().name();
+  const int recno = p.area(kPlantSettingsArea).recno();
+  plant::testing::otherWrites(file, recno, {{"wchk", QStringLiteral("ON")}});
+  p.area(kPlantSettingsArea).refresh();
+  ChogiForm f(*p.rt);
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  QApplication::setActiveWindow(&f);
+  QList<ui::Message> seen;
+  ui::ScriptedAnswers answers([&](const ui::Message& m) {
+    seen << m;
+    return m.defaultAnswer;
+  });
+  const QModelIndex at = f.model()->index(0, 2);
+  QTest::mouseClick(f.grid()->viewport(), Qt::LeftButton, {}, f.grid()->visualRect(at).center());
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+  QApplication::processEvents();
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), QStringLiteral("ON"));
+  QTest::keyClick(editor, Qt::Key_End);
+  plant::testing::keys(QStringLiteral(" X"));
+  EXPECT_EQ(editor->text(), QStringLiteral("ON X"));
+  plant::testing::keys(QStringLiteral("\t"));
+  QApplication::processEvents();
+  QApplication::processEvents();
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_EQ(seen[0].text, QStringLiteral("입력한 값이 너무 큽니다!! '확인' 난에는 3 자리까지 들어갑니다."));
+  EXPECT_EQ(plant::testing::onFile(file, recno, "wchk").toString(), QStringLiteral("ON "));
+  editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), QStringLiteral("ON X"));
+  EXPECT_EQ(f.grid()->currentIndex(), at);
+  editor->selectAll();
+  plant::testing::keys(QStringLiteral("OFF\t"));
+  QApplication::processEvents();
+  EXPECT_EQ(seen.size(), 1);
+  EXPECT_EQ(plant::testing::onFile(file, recno, "wchk").toString(), QStringLiteral("OFF"));
 }
 
 // An entry whose lock is refused is told and kept; closing the screen writes it.

@@ -250,11 +250,14 @@ void HjbhapForm::build() {
   }
   connect(admixture_, &QComboBox::activated, this,
           [this](int i) { chooseAdmixture(admixture_->itemData(i).toString()); });
-  // The list shows the document's product, none when it names none.
+  // The list shows the document's product, none when it names none; what it
+  // shows is the base of the person's next pick.
   connect(this, &frame::BaseForm::refreshed, this, [this] {
     xb::WorkArea* wa = tableOrNull();
-    const QString code = wa && !wa->eof() ? wa->get("hw_code").toString().trimmed() : QString();
-    admixture_->setCurrentIndex(code.isEmpty() ? -1 : admixture_->findData(code));
+    const bool row = wa && !wa->eof();
+    const xb::Value stored = row ? wa->get("hw_code") : xb::Value();
+    const QString code = stored.toString().trimmed();
+    frame::showChoice(*admixture_, code.isEmpty() ? -1 : admixture_->findData(code), row ? stored : QVariant(), code);
   });
   addBoxes({{.member = "혼화제", .field = "adjong", .label = "혼화제종류", .at = {530, 480, 200, 24},
              .onLeave = [](frame::BaseForm& f) { static_cast<HjbhapForm&>(f).leaveAdmixtureName(); },
@@ -419,10 +422,21 @@ void HjbhapForm::chooseAdmixture(const QString& code) {
       name = hw->get("name").toString().trimmed();
   }
   table();
-  wa.replace("adjong", name);
-  wa.replace("hw_code", code.trimmed());
-  setBox(QStringLiteral("혼화제"), name);
-  화면계산표시();
+  // One entry of the code and its name, over what the list and the name box
+  // showed: one question, and its answer keeps the pair from one side.
+  frame::InputBox* nameBox = box(QStringLiteral("혼화제"));
+  const QVariant shownCode = admixture_ ? frame::shownChoice(*admixture_) : QVariant();
+  const QVariant shownName = nameBox && !nameBox->pendingEdit() ? QVariant(nameBox->text()) : QVariant(wa.get("adjong"));
+  QWidget& at = admixture_ ? static_cast<QWidget&>(*admixture_) : static_cast<QWidget&>(*this);
+  const QString caption = nameBox ? frame::boxCaption(*nameBox) : QString();
+  const frame::CellEntry e = frame::enterValues(
+      at, wa, caption,
+      {{QStringLiteral("hw_code"), code.trimmed(), shownCode.isValid() ? shownCode : QVariant(wa.get("hw_code"))},
+       {QStringLiteral("adjong"), name, shownName}});
+  table();
+  if (e == frame::CellEntry::Gone || e == frame::CellEntry::Refused) return;
+  frame::runFormStep(at, [this] { 화면계산표시(); });
+  refreshForm();
 }
 
 void HjbhapForm::leaveAdmixtureName() {

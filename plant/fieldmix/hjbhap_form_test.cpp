@@ -143,6 +143,49 @@ TEST(Hjbhap, AdmixtureNameRenamesOnlyTheDocumentsProduct) {
   EXPECT_EQ(p.storedText(p.kdbf(), "HJBHAP", 1, "adjong"), "무명");
 }
 
+// Another workstation picks 0001 (감수제A) while this one, not moved, picks
+// 0002 (고성능B): the pick is one entry of the code and its name, one
+// question naming the name box as the screen shows it; the answer holds
+// for both, and passing through 혼화제종류 afterwards writes nothing.
+TEST(Hjbhap, AnAdmixturePickOverAnothersKeepsCodeAndNameAPair) {
+  for (const bool mine : {false, true}) {
+    SCOPED_TRACE(mine ? "예" : "아니오");
+    FieldMixPlant p({doc("2026031501", 7)});
+    auto f = shell::testing::openShown<HjbhapForm>(p);
+    const QString file = f->table().store().name();
+    const int recno = f->table().recno();
+    plant::testing::otherWrites(file, recno, {{"hw_code", "0001"}, {"adjong", "감수제A"}});
+    QList<ui::Message> seen;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      seen << m;
+      return mine ? ui::Answer::Yes : ui::Answer::No;
+    });
+    auto* list = qobject_cast<QComboBox*>(f->member("혼화번호"));
+    ASSERT_TRUE(list);
+    const int pick = list->findData("0002");
+    ASSERT_GE(pick, 0);
+    list->setCurrentIndex(pick);
+    emit list->activated(pick);
+    QApplication::processEvents();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(seen[0].text.contains(QStringLiteral("'혼화제종류'"))) << seen[0].text.toStdString();
+    const QString code = mine ? "0002" : "0001", name = mine ? "고성능B" : "감수제A";
+    EXPECT_EQ(plant::testing::onFile(file, recno, "hw_code").toString().trimmed(), code);
+    EXPECT_EQ(plant::testing::onFile(file, recno, "adjong").toString().trimmed(), name);
+    EXPECT_EQ(list->currentData().toString(), code);
+    EXPECT_EQ(f->box(QStringLiteral("혼화제"))->text().trimmed(), name);
+
+    // Through the name box with Tab, as a person passes it.
+    frame::InputBox* nameBox = f->box(QStringLiteral("혼화제"));
+    QTest::mouseClick(nameBox, Qt::LeftButton, {}, nameBox->rect().center());
+    QApplication::processEvents();
+    plant::testing::keys(QStringLiteral("\t"));
+    EXPECT_EQ(seen.size(), 1);
+    EXPECT_EQ(plant::testing::onFile(file, recno, "hw_code").toString().trimmed(), code);
+    EXPECT_EQ(plant::testing::onFile(file, recno, "adjong").toString().trimmed(), name);
+  }
+}
+
 TEST(Hjbhap, PlantUnitIsStoredButDoesNotFollowTheDocument) {
   FieldMixPlant p({doc("2026031501", 7, {{"bp", 1.0}}), doc("2026031502", 7, {{"bp", 0.0}})});
   auto f = shell::testing::openShown<HjbhapForm>(p);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 
 #include "frame/baseform.h"
+#include "frame/sharedwrite.h"
 #include "plant/moisture/browse.h"
 #include "plant/moisture/lookup.h"
 #include "platform/ui/messages.h"
@@ -11,10 +12,13 @@ namespace fieldmix {
 
 namespace {
 
-// The lookup writes the record; the form's refresh shows it.
+// The lookup writes the record as the tick's entry; the form's refresh shows it.
 struct NoBoxes : moisture::Caller {
+  explicit NoBoxes(QWidget& tick) : at(tick) {}
   void show(const QString&, double) override {}
   void clearCheck2() override {}
+  QWidget* entryWidget() override { return &at; }
+  QWidget& at;
 };
 
 void clear(QCheckBox* check2) {
@@ -31,10 +35,12 @@ void takeMoistureAt(frame::BaseForm& form, QCheckBox* check2, int minute) {
     clear(check2);
     return;
   }
-  NoBoxes caller;
+  QWidget& at = check2 ? static_cast<QWidget&>(*check2) : static_cast<QWidget&>(form);
+  NoBoxes caller(at);
   moisture::moistureInForce(form.rt(), caller, minute, moisture::logPicker(&form));
   clear(check2);
-  form.화면계산표시();
+  // The correction computes from the row as the file holds it after the entry.
+  frame::runFormStep(at, [&form] { form.화면계산표시(); });
   form.focusRecordList();
 }
 

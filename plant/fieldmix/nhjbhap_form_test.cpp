@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTest>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include "frame/boxes.h"
 #include "plant/fieldmix/test_fixture.h"
+#include "plant/workstation_testing.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 
@@ -125,6 +128,42 @@ TEST(Nhjbhap, Check2NeedsHoursThenMinutes) {
       EXPECT_EQ(answers.seen()[0].text, " 혼합시간을 XX:XX 형식으로 입력해주세요 ");
       EXPECT_DOUBLE_EQ(p.stored(1, "ps1"), 2.5);
     }
+  }
+}
+
+// The screen shows S1 5.0, another workstation stores 6.0 there (and its own
+// recalculation's W1), and this one ticks 표면수불러오기 with the log's 5.0
+// in force: the import is one entry over what the screen showed, asked about
+// once, naming the moisture box and never a computed one; 예 stores the
+// log's value, 아니오 keeps the other's; the screen shows the file.
+TEST(Nhjbhap, TheTicksImportOverAnothersMoistureAsksOnce) {
+  for (const bool mine : {true, false}) {
+    SCOPED_TRACE(mine ? "예" : "아니오");
+    BatchPlant p({row("2026031501", {{"time", "08:30"}, {"ps1", 5.0}})}, "NHJBHAP");
+    appendTo(p.kdbf(), "PYO1", {{"docuno", "2026031501"}, {"time1", "08:00"}, {"p1", 5.0}});
+    auto f = shell::testing::openShown<NhjbhapForm>(p);
+    p.g.declare("ddocuno", "2026031501");
+    const QString file = f->table().store().name();
+    const int recno = f->table().recno();
+    ASSERT_DOUBLE_EQ(f->box(QStringLiteral("S1표면수"))->number(), 5.0);
+    plant::testing::otherWrites(file, recno, {{"ps1", 6.0}, {"hj11", " 999"}});
+    QList<ui::Message> seen;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      seen << m;
+      return mine ? ui::Answer::Yes : ui::Answer::No;
+    });
+    auto* tick = qobject_cast<QCheckBox*>(f->member("Check2"));
+    QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(6, tick->height() / 2));
+    QApplication::processEvents();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_FALSE(seen[0].text.contains(QStringLiteral("W1"))) << seen[0].text.toStdString();
+    EXPECT_FALSE(seen[0].text.contains(QStringLiteral("현장"))) << seen[0].text.toStdString();
+    const double want = mine ? 5.0 : 6.0;
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, recno, "ps1").toDouble(), want);
+    EXPECT_DOUBLE_EQ(f->box(QStringLiteral("S1표면수"))->number(), want);
+    EXPECT_FALSE(tick->isChecked());
+    // The correction's W1 is computed from the row as stored, not the other's text.
+    EXPECT_NE(plant::testing::onFile(file, recno, "hj11").toString().trimmed(), "999");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <QWidget>
 
 #include "platform/paths/paths.h"
 #include "platform/report/layout.h"
@@ -77,6 +78,8 @@ shell::PrintOutcome prt_hjb(shell::Runtime& rt, shell::PrintTarget target, const
     run.vars = &g;
     run.copies = qMax(1, int(g.number("P_COPY")));
     run.baseFolder = installedFolder;
+    // The preview is titled by the form, not by the print dialog it opens from.
+    if (auto* form = qobject_cast<QWidget*>(g.get("form_name").value<QObject*>())) run.title = form->windowTitle();
     run.beforeDocument = [&](int k) {
       doc.go(walk[k].recno);
       if (host) host->화면계산표시();

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QRegularExpression>
+#include <QTimer>
+#include <QWidget>
 
 #include "plant/fieldmix/hjbhap_form.h"
 #include "platform/ui/messages.h"
@@ -74,6 +77,30 @@ TEST(FieldMixPrinter, EachDocumentRecalculatedOnceBeforeItsCopies) {
   EXPECT_EQ(p.g.text("finame"), "HJBHAP");
   EXPECT_EQ(p.area(1).recno(), shown);
   EXPECT_EQ(p.g.text("foldername").toLower(), "print");
+}
+
+// The preview, opened from the print dialog, is titled with the form's caption.
+TEST(FieldMixPrinter, ThePreviewIsTitledByTheForm) {
+  PrintPlant p;
+  auto f = shell::testing::openShown<HjbhapForm>(p);
+  QWidget dialog(f.get(), Qt::Dialog);
+  dialog.setWindowTitle(QStringLiteral("인쇄"));
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  QApplication::processEvents();
+  p.g.set(QStringLiteral("현레코드위치"), 1);
+  p.range("2026031501", "2026031501", 1);
+  p.g.set("finame", QStringLiteral("HJBHAP1"));
+  QString title;
+  QTimer::singleShot(300, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      title = w->windowTitle();
+      w->close();
+    }
+  });
+  prt_hjb(*p.rt, shell::PrintTarget::Preview, QString());
+  EXPECT_EQ(title, f->windowTitle());
+  EXPECT_EQ(title, QStringLiteral("현장배합보고서1"));
 }
 
 TEST(FieldMixPrinter, NoDocumentOfTheRangePrintsNothing) {

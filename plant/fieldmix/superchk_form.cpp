@@ -65,7 +65,12 @@ bool SuperchkForm::openForm() {
   lay->addWidget(designation);
 
   auto* grid = new QGridLayout;
-  for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(QString::fromUtf8(kColumnCaptions[c]), this), 0, c + 1);
+  // Each heading over its own column: aligned as the figures under it are.
+  for (int c = 0; c < 4; ++c) {
+    auto* heading = new QLabel(QString::fromUtf8(kColumnCaptions[c]), this);
+    heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(heading, 0, c + 1);
+  }
   for (int m = 0; m < 12; ++m) {
     grid->addWidget(new QLabel(QString::fromLatin1(kMaterials[m]), this), m + 1, 0);
     for (int c = 0; c < 4; ++c) {

@@ -1,5 +1,6 @@
 #include "plant/moisture/lookup.h"
 
+#include "frame/sharedwrite.h"
 #include "platform/text/text.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
@@ -118,11 +119,23 @@ bool moistureInForce(shell::Runtime& rt, Caller& caller, int minutes, const LogP
   xb::WorkArea& doc = shell::usedArea(rt, 1, QStringLiteral("표면수입력"));
   // No batch record on screen: nothing to write into.
   if (doc.eof()) return false;
-  for (const auto& [field, value] : v.fields()) {
-    doc.replace(field, value);
-    caller.show(boxOf(finame, field), value);
+  if (QWidget* at = caller.entryWidget()) {
+    QList<std::pair<QString, QVariant>> values;
+    for (const auto& [field, value] : v.fields()) values.push_back({field, value});
+    const frame::CellEntry e = frame::enterImport(*at, doc, values);
+    s.select(1);
+    if (e == frame::CellEntry::Gone || e == frame::CellEntry::Refused) {
+      caller.clearCheck2();
+      return false;
+    }
+    for (const auto& [field, value] : v.fields()) caller.show(boxOf(finame, field), doc.get(field).toDouble());
+  } else {
+    QList<QPair<QString, xb::Value>> values;
+    for (const auto& [field, value] : v.fields()) values.append({field, value});
+    doc.replaceFields(values);
+    for (const auto& [field, value] : v.fields()) caller.show(boxOf(finame, field), value);
+    shell::s_save(rt);
   }
-  shell::s_save(rt);
   caller.clearCheck2();
   s.select(1);
   return true;

@@ -10,6 +10,8 @@
 
 #include "plant/moisture/log.h"
 
+class QWidget;
+
 namespace shell {
 class Runtime;
 }
@@ -53,6 +55,10 @@ class Caller {
   // The box named `box` shows `value` (the field is written by the lookup).
   virtual void show(const QString& box, double value) = 0;
   virtual void clearCheck2() = 0;
+  // The widget the person started the import at (the tick): the values are
+  // then one entry over what the screen showed. None: written as the
+  // program's own import.
+  virtual QWidget* entryWidget() { return nullptr; }
 };
 
 // No log of the batch's date: the logs in `logs` are offered; true when the
@@ -63,8 +69,10 @@ using LogPicker = std::function<bool(xb::WorkArea& logs)>;
 // 표면수입력: the log of the date of `ddocuno` (its first eight characters),
 // opened again shared in work area 20 (alias pyo1, left open), gives the
 // values in force at `minutes` after midnight; they are written into the
-// current row of work area 1, shown on the caller's boxes and committed
-// through the locked save, which tells a refusal. Check2 is cleared and work
+// current row of work area 1 (one entry of the caller's widget, asked about
+// once where another workstation changed what the screen showed; else
+// committed through the locked save, which tells a refusal) and the
+// caller's boxes show the row as the file then holds it. Check2 is cleared and work
 // area 1 selected. Nothing is written when no log is chosen or area 1 has
 // no current record. Returns true when the values were written.
 bool moistureInForce(shell::Runtime& rt, Caller& caller, int minutes, const LogPicker& pick);

@@ -175,6 +175,7 @@ void Pyo1Form::build() {
   pf_->addTab(page, QStringLiteral("표면수/입도 측정치"));
   addMember(pf_);
   connect(pf_->tabBar(), &QTabBar::tabBarClicked, this, [this](int) { pageClicked(); });
+  connect(this, &frame::BaseForm::refreshed, this, &Pyo1Form::showRowResults);
 
   auto* strip = new frame::TitleStrip(*this, page);
   strip->setGeometry(6, 2, 1040, 40);
@@ -465,16 +466,27 @@ void Pyo1Form::화면계산표시() {
   vars::Registry& g = rt().g();
   for (const auto& [name, text] : r.texts())
     if (g.exists(name)) g.set(name, text);
-  for (int s = 1; s <= kSandSlots; ++s)
-    if (QLabel* l = output(dBox(s))) l->setText(r.sand[s - 1].dText.trimmed());
-  for (int s = 1; s <= kOverlapSlots; ++s)
-    if (QLabel* l = output(otherRateBox(s)))
-      l->setText((isGravelOverlap(s) ? r.overlap[s - 1].retainedText : r.overlap[s - 1].passingText).trimmed());
+  showResults(r);
   BaseForm::화면계산표시();
   writeLocalCopy();
   rt().session().select(1);
   locateShown();
   refreshForm();
+}
+
+void Pyo1Form::showResults(const Results& r) {
+  for (int s = 1; s <= kSandSlots; ++s)
+    if (QLabel* l = output(dBox(s))) l->setText(r.sand[s - 1].dText.trimmed());
+  for (int s = 1; s <= kOverlapSlots; ++s)
+    if (QLabel* l = output(otherRateBox(s)))
+      l->setText((isGravelOverlap(s) ? r.overlap[s - 1].retainedText : r.overlap[s - 1].passingText).trimmed());
+}
+
+void Pyo1Form::showRowResults() {
+  xb::WorkArea* wa = tableOrNull();
+  if (!wa || wa->eof()) return;
+  Log log = readLog(*wa);
+  showResults(recalculate(log));
 }
 
 void Pyo1Form::writeLocalCopy() {

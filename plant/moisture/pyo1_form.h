@@ -73,6 +73,10 @@ class Pyo1Form : public frame::BaseForm {
   void buildPanel(QWidget* page);
   void moistureLeft(Family f, int slot);
   void writeLocalCopy();
+  // The computed captions of the row as this workstation now holds it, at
+  // every redraw: another's write taken in shows in them at once.
+  void showResults(const Results& r);
+  void showRowResults();
   void locateShown();
   void pageClicked();
 

@@ -23,6 +23,7 @@
 
 #include "frame/buttonbar.h"
 #include "frame/fits_testing.h"
+#include "frame/boxes.h"
 #include "frame/recordlist.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/held_sqlite_testing.h"
@@ -33,6 +34,7 @@
 #include "platform/xbase/session.h"
 #include "shell/connections.h"
 #include "shell/test_plant.h"
+#include "plant/workstation_testing.h"
 
 namespace moisture {
 namespace {
@@ -213,6 +215,42 @@ TEST(Pyo1Screen, AReadingStoredElsewhereStaysBesideOneTypedHere) {
     EXPECT_DOUBLE_EQ(p.stored("PYO1", "cx5").toDouble(), 7.0);
     EXPECT_DOUBLE_EQ(p.stored("PYO1", c.field).toDouble(), c.want);
     EXPECT_DOUBLE_EQ(f.box("Embossedfield119")->number(), 7.0);
+  }
+}
+
+// Another workstation changes a slot's masses; this one types into a box of
+// another slot and leaves it, or only passes through one: "배제된 물의양"
+// shows what the file's masses give at once, beside them.
+TEST(Pyo1Screen, TheComputedCaptionsFollowAnothersMassesAtTheFirstBoxLeft) {
+  for (const bool typing : {true, false}) {
+    SCOPED_TRACE(typing ? "typed" : "passed");
+    LogPlant p;
+    Pyo1Form& f = p.open();
+    p.enter();
+    p.set({{"hon", 1}, {"time1", "08:00"}, {"bx1", 500.0}, {"cx1", 650.9}, {"dx1", 981.2}, {"time5", "09:00"}});
+    ASSERT_EQ(f.output(QStringLiteral("Text1"))->text(), QStringLiteral("169.7"));
+    auto boxOf = [&](const QString& field) -> frame::InputBox* {
+      for (frame::InputBox* b : f.findChildren<frame::InputBox*>())
+        if (b->binding().bound() && b->binding().field.compare(field, Qt::CaseInsensitive) == 0) return b;
+      return nullptr;
+    };
+    const QString file = f.table().store().name();
+    plant::testing::otherWrites(file, f.table().recno(), {{"cx1", 700.0}});
+    ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
+    frame::InputBox* box = boxOf(QStringLiteral("bx5"));
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QApplication::processEvents();
+    if (typing) {
+      box->selectAll();
+      plant::testing::keys(QStringLiteral("500"));
+    }
+    frame::InputBox* remark = f.box(QStringLiteral("Embossedfield1"));
+    QTest::mouseClick(remark, Qt::LeftButton, {}, remark->rect().center());
+    QApplication::processEvents();
+    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+    EXPECT_DOUBLE_EQ(boxOf(QStringLiteral("cx1"))->number(), 700.0);
+    EXPECT_EQ(f.output(QStringLiteral("Text1"))->text(), QStringLiteral("218.8"));
   }
 }
 

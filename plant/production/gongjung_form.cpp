@@ -52,10 +52,12 @@ const char* const kWeighedSource[] = {"",  "g1", "g2", "g3", "g4", "s",   "s2", 
                                       "w2", "ad", "ad1", "ad2", "ad3", "ad4", "ad5", "ad6", "ad7", "ad8", "ad9"};
 
 struct NoBoxes : moisture::Caller {
-  explicit NoBoxes(GongjungForm& f) : form(f) {}
+  NoBoxes(GongjungForm& f, QWidget* tick) : form(f), at(tick) {}
   void show(const QString& box, double value) override { form.setBox(box, num::str(value, 3, 1).trimmed()); }
   void clearCheck2() override {}
+  QWidget* entryWidget() override { return at ? at : &form; }
   GongjungForm& form;
+  QWidget* at;
 };
 
 }  // namespace
@@ -486,7 +488,7 @@ void GongjungForm::data_load() {
 void GongjungForm::takeMoisture() {
   xb::WorkArea& wa = table();
   if (!wa.eof()) {
-    NoBoxes caller(*this);
+    NoBoxes caller(*this, check2_);
     moisture::moistureInForce(rt(), caller, minuteOf(wa.get("ti1").toString().trimmed()), moisture::logPicker(this));
     table();
   }
@@ -494,7 +496,9 @@ void GongjungForm::takeMoisture() {
     const QSignalBlocker quiet(check2_);
     check2_->setChecked(false);
   }
-  화면계산표시();
+  // The correction computes from the row as the file holds it after the entry.
+  frame::runFormStep(check2_ ? static_cast<QWidget&>(*check2_) : static_cast<QWidget&>(*this),
+                     [this] { 화면계산표시(); });
 }
 
 void GongjungForm::choosePlant(int index) {

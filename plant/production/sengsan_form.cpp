@@ -338,6 +338,9 @@ void SengsanForm::화면계산표시() {
     ~Done() { b = false; }
   } done{inRecalc_};
   ++recalcs_;
+  // The stocks run over the rows as the file holds them: rows another
+  // workstation appended (its 연속입력) or changed since this one read them.
+  wa->revalidate();
   const int here = wa->recno();
   const QString docuno = text::alltrim(wa->get("docuno").toString());
   consumeDocument(docuno);

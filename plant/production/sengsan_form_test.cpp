@@ -14,6 +14,7 @@
 #include "plant/fieldmix/test_fixture.h"
 #include "plant/production/gongjung_form.h"
 #include "plant/production/monthly_print.h"
+#include "plant/workstation_testing.h"
 #include "platform/paths/paths.h"
 #include "shell/printsettings.h"
 #include "platform/ui/messages.h"
@@ -94,6 +95,40 @@ TEST(SengsanScreen, NewDocumentAndContinuousEntry) {
   EXPECT_EQ(f->table().get("docuno").toString().trimmed(), number);
   EXPECT_DOUBLE_EQ(f->table().get("m3").toDouble(), 1.2);  // the copied row's values
   EXPECT_TRUE(quiet.seen().isEmpty());
+}
+
+// Another workstation's 연속입력 adds a row to the document this one shows;
+// this one, not moved, types 운전시간: the stocks and the to-date figures are
+// those of the document's rows as the file holds them, both rows.
+TEST(SengsanScreen, AfterAnothersContinuousEntryTheStocksCountItsRow) {
+  const Values head = day("2026120101", 1, 1.2, {{"js", 100.0}, {"is", 20.0}});
+  ProductionPlant p({head});
+  auto f = shell::testing::openShown<SengsanForm>(p);
+  QList<ui::Message> seen;
+  ui::ScriptedAnswers answers([&](const ui::Message& m) {
+    seen << m;
+    return m.defaultAnswer;
+  });
+  const QString file = f->table().store().name();
+  ASSERT_EQ(f->table().recno(), 1);
+  ASSERT_EQ(f->output(QStringLiteral("입고누계5"))->text(), QStringLiteral("20.00"));
+  QList<QPair<QString, QVariant>> copy;
+  for (const auto& [k, v] : head) copy.append({k, v});
+  plant::testing::otherAppends(file, copy);
+
+  frame::InputBox* hours = f->box(QStringLiteral("운전시간"));
+  ASSERT_NE(hours, nullptr);
+  QTest::mouseClick(hours, Qt::LeftButton, {}, hours->rect().center());
+  hours->selectAll();
+  plant::testing::keys(QStringLiteral("3\t"));
+  EXPECT_TRUE(seen.isEmpty()) << seen.value(0).text.toStdString();
+  EXPECT_DOUBLE_EQ(plant::testing::onFile(file, 1, "H").toDouble(), 3);
+  // Receipts 20 + 20, consumption 0.64 + 0.64 (S1 800 x 1.2 at 1500 kg/m3), opening 100.
+  EXPECT_EQ(f->output(QStringLiteral("입고누계5"))->text(), QStringLiteral("40.00"));
+  EXPECT_EQ(f->output(QStringLiteral("출고누계5"))->text(), QStringLiteral("1.28"));
+  EXPECT_DOUBLE_EQ(plant::testing::onFile(file, 1, "BM1").toDouble(), 138.72);
+  EXPECT_DOUBLE_EQ(plant::testing::onFile(file, 2, "MJ").toDouble(), 0.64);
+  EXPECT_DOUBLE_EQ(plant::testing::onFile(file, 2, "JS").toDouble(), 0);
 }
 
 TEST(SengsanScreen, PanelBoxesCrossTheirFieldsAndRecalculateOncePerEdit) {

@@ -399,6 +399,7 @@ class Boxes : public moisture::Caller {
   void clearCheck2() override {
     if (check_) check_->setChecked(false);
   }
+  QWidget* entryWidget() override { return check_ ? static_cast<QWidget*>(check_) : &f_; }
 
  private:
   BatchForm& f_;
@@ -420,7 +421,9 @@ bool BatchForm::takeMoisture() {
   Boxes caller(*this, check2_);
   const bool written = moisture::moistureInForce(rt(), caller, minutes, logPicker ? logPicker : moisture::logPicker(this));
   if (check2_) check2_->setChecked(false);
-  recalculate(*this);
+  // The correction computes from the row as the file holds it after the entry.
+  frame::runFormStep(check2_ ? static_cast<QWidget&>(*check2_) : static_cast<QWidget&>(*this),
+                     [this] { recalculate(*this); });
   return written;
 }
 

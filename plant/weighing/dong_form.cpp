@@ -240,6 +240,7 @@ bool DongForm::importLog(int page) {
       void clearCheck2() override {
         if (auto* c = f.findChild<QCheckBox*>(QStringLiteral("Check2"))) c->setChecked(false);
       }
+      QWidget* entryWidget() override { return &f; }
     } shown(*this);
     const bool written =
         moisture::moistureInForce(rt(), shown, minutes, logPicker ? logPicker : moisture::logPicker(this));
