@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <cstdlib>
 
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -86,6 +87,34 @@ TEST(Superchk, ZeroInputsTakeTheFocusInOrder) {
     EXPECT_TRUE(s.text("sig1").isEmpty());
   }
   EXPECT_DOUBLE_EQ(p.mixField(2, "mmult"), 0);  // nothing written
+}
+
+// Each heading stands over its own column's figures: the text of 상한 ends
+// where the upper limits end, not over the lower limits.
+TEST(Superchk, EachHeadingStandsOverItsFigures) {
+  CheckPlant p;
+  Shown s(p);
+  s.type("2", "7", "1", "1");
+  ui::ScriptedAnswers answers;
+  s.f->s_gaesan();
+  QApplication::processEvents();
+  const struct {
+    const char *heading, *figure;
+  } columns[] = {{"시방", "sig1"}, {"현장", "hyg1"}, {"상한", "sag1"}, {"하한", "hag1"}};
+  for (const auto& c : columns) {
+    SCOPED_TRACE(c.heading);
+    QLabel* heading = nullptr;
+    for (QLabel* l : s.f->findChildren<QLabel*>())
+      if (l->text() == QString::fromUtf8(c.heading)) heading = l;
+    ASSERT_NE(heading, nullptr);
+    QLabel* figure = s.f->label(QString::fromLatin1(c.figure));
+    auto textRight = [](const QLabel* l) {
+      const QRect r = l->geometry();
+      const int w = l->fontMetrics().horizontalAdvance(l->text());
+      return (l->alignment() & Qt::AlignRight) ? r.right() : r.left() + w;
+    };
+    EXPECT_LE(std::abs(textRight(heading) - textRight(figure)), 2);
+  }
 }
 
 TEST(Superchk, WindowsOfTheMixAndTheMultipliersWritten) {
