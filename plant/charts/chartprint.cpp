@@ -69,6 +69,8 @@ chart::Chart installedChart(ChartObject which) {
                                              : QStringLiteral("히스토그램");
   c.format.xTitle = which == ChartObject::Histogram ? QStringLiteral("계급") : QStringLiteral("번호");
   c.format.yTitle = which == ChartObject::Histogram ? QStringLiteral("도수") : QString();
+  // A range is never below 0: the R axis starts there.
+  if (which == ChartObject::R) c.format.yMin = 0;
   c.data = QStringLiteral("\r\n\r\n");
   return c;
 }
@@ -103,6 +105,8 @@ void storeChartText(xb::WorkArea& table, ChartObject which, const QString& text)
       // Bytes that are no chart object give way to the installed one.
     }
   }
+  // A stored R chart whose axis follows the data would run below 0 by its padding.
+  if (which == ChartObject::R && !(c.format.yMin >= 0)) c.format.yMin = 0;
   c.data = text;
   table.replace(kGen, c.store());
 }
