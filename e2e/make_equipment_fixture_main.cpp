@@ -1,6 +1,6 @@
 // Writes a data folder for the print runs of the plant equipment checks:
 // MISUNG, MTRUCK, RECONJU and JUNG documents whose results are known, and a
-// document of the older static-load pages (jung1) in the workstation's table.
+// document of the older static-load pages (jung1, jung2) in the workstation's table.
 //   kvqc_equipment_fixture DIR
 #include <QCoreApplication>
 #include <QDate>
@@ -100,7 +100,9 @@ int main(int argc, char** argv) {
         auto t = xb::DbfTable::open(schema::ensureWorkstationTable(ws, QStringLiteral("JUNG")), xb::OpenMode::Exclusive);
         add(*t, "2026122201",
             {{"TDATE", QDate(2026, 12, 22)}, {"MAN", "김철수"}, {"SC11", 500.0}, {"C11", 505.0}, {"GIC1", 2.0},
-             {"SC12", 500.0}, {"C12", 520.0}, {"SW11", 1000.0}, {"W11", 1010.0}, {"GIW1", 1.0}});
+             {"SC12", 500.0}, {"C12", 520.0}, {"SW11", 1000.0}, {"W11", 1010.0}, {"GIW1", 1.0},
+             // the second page's scales
+             {"SA21", 100.0}, {"A21", 101.0}, {"GIA2", 0.5}, {"SS31", 100.0}, {"S31", 100.5}, {"GIS3", 1.0}});
       }
     }
   } catch (const std::exception& e) {

@@ -83,6 +83,14 @@ CASES = {
             row("물1[W1]오차율", "1.00", "0.00"),
         ], [], {}),
     ],
+    # Its second page prints, window-less too, the scales it holds.
+    "jung2": [
+        ("2026122201", 1, [
+            row("혼화제2[AD2]오차율", "1.00", "0.00"),
+            row("판정", "불합격", PASS),
+            row("모래3[S3]오차율", "0.50", "0.00"),
+        ], [], {}),
+    ],
 }
 
 

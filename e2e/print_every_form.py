@@ -30,7 +30,7 @@ PAGES_OF.update({"NASATEST%d" % n: "NASATEST" for n in range(1, 12)})
 # Forms that print with another form's layout, and that layout.
 PRINTS_WITH = {
     # the older static-load pages, from the workstation's own table
-    "JUNG1": "JUNG",
+    "JUNG1": "JUNG", "JUNG2": "JUNG",
 }
 
 # Layouts printed only from a window, with the reason.

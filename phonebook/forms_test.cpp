@@ -505,7 +505,8 @@ TEST_F(Window, ARenamedSpeedButtonBearsAndDialsWhatTheFileHolds) {
     QTest::qWait(20);
     QApplication::processEvents();
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0].text, shell::changedElsewhereText("수동걸기 그룹 (1번째)", "본사"));
+    // named by the title the page shows, as the question comes
+    EXPECT_EQ(asked[0].text, shell::changedElsewhereText("거래처", "본사"));
     const QString want = answer == ui::Answer::Yes ? QStringLiteral("협력업체") : QStringLiteral("본사");
     EXPECT_EQ(onDisk("GR_CODE"), want);
     EXPECT_EQ(title->text(), want);
@@ -540,6 +541,30 @@ TEST_F(Window, NamingAnUnknownPersonAsksToRegister) {
   EXPECT_EQ(w->speedButton(2, 3)->text(), "새사람");
   EXPECT_EQ(book->group(2).get("NAME3").toString().trimmed(), "새사람");
   EXPECT_FALSE(!w->nameEditor(2)->isHidden());
+}
+
+// The name list opened on a button shows its longest name whole and stands
+// beside the button inside the page, on the last group's buttons too.
+TEST_F(Window, TheNameListIsWideEnoughAndStaysOnThePage) {
+  add("대한건설 현장소장 김", "", "02-111-2222");
+  add("이", "", "02-333-4444");
+  open();
+  w->pages()->setCurrentIndex(4);
+  w->show();
+  QApplication::processEvents();
+  for (int g : {1, 3}) {
+    SCOPED_TRACE(g);
+    w->openNameEditors(g, 2);
+    auto* list = w->findChild<QComboBox*>(QStringLiteral("TXTCMDCAP%1").arg(g));
+    ASSERT_TRUE(list);
+    QWidget* page = list->parentWidget();
+    const int longest = list->fontMetrics().horizontalAdvance("대한건설 현장소장 김");
+    EXPECT_GT(list->width(), longest);
+    EXPECT_GE(list->view()->minimumWidth(), list->width());
+    EXPECT_GE(list->x(), 0);
+    EXPECT_LE(list->geometry().right(), page->width() - 1);
+    EXPECT_FALSE(list->geometry().intersects(w->speedButton(g, 2)->geometry()));
+  }
 }
 
 TEST_F(Window, GroupTitleFromTheGroupList) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -1060,7 +1063,14 @@ void PhonebookWindow::openNameEditors(int group, int k) {
   QComboBox* c = capCombo_[group - 1];
   t->setGeometry(b->geometry());
   t->setText(b->text());
-  c->setGeometry(b->geometry().translated(b->width(), 0));
+  // The list as wide as its longest name, beside the button: on its right,
+  // or on its left where the right would run past the page.
+  c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  const int w = std::max(b->width(), c->sizeHint().width());
+  QRect at(b->geometry().topRight() + QPoint(1, 0), QSize(w, b->height()));
+  if (QWidget* page = b->parentWidget(); page && at.right() > page->width() - 1) at.moveRight(b->x() - 1);
+  c->setGeometry(at);
+  c->view()->setMinimumWidth(w);
   c->setEditText(b->text());
   t->show();
   c->show();
@@ -1140,7 +1150,10 @@ void PhonebookWindow::pickGroup(const QString& name) {
   QLabel* title = groupTitle_[groupListFor_ - 1];
   xb::WorkArea& t = book_->group(groupListFor_);
   if (!t.eof()) {
-    frame::enterValues(*title, t, frame::placedCaption(QStringLiteral("수동걸기 그룹"), groupListFor_),
+    // Named as the page shows it: the title itself, or its place on the page.
+    const QString shown = title->text().trimmed();
+    frame::enterValues(*title, t,
+                       shown.isEmpty() ? frame::placedCaption(QStringLiteral("수동걸기"), groupListFor_) : shown,
                        {{QStringLiteral("GR_CODE"), n, title->text()}});
   }
   title->setText(t.eof() ? QString() : t.get("GR_CODE").toString().trimmed());

@@ -189,8 +189,9 @@ void ChartForm::build() {
   }
   auto* legend = new QLabel(QStringLiteral("O=관리도 작성 가능!\nX =관리도 작성 불가!"), this);
   legend->setGeometry(470, y + 24, 150, 40);
+  QLabel* help = nullptr;
   if (v_.instructionLines) {
-    auto* help = new QLabel(QStringLiteral("좌측 강도관리도 단추를 누르면 강도관리도 작업이 선택 됩니다\n"
+    help = new QLabel(QStringLiteral("좌측 강도관리도 단추를 누르면 강도관리도 작업이 선택 됩니다\n"
                                            "그런다음 관리특성에서 해당작업 예를들면 2.규격별을 선택할 \n"
                                            "상단 단추를 누르면 해당 데이타를 입력합니다\n"
                                            "상단의 검사항목에는 25-21-120과 같이 입력하고 작업합니다\n"
@@ -200,10 +201,6 @@ void ChartForm::build() {
                             this);
     help->setObjectName(QStringLiteral("help"));
     help->setWordWrap(true);
-    QFont f = help->font();
-    f.setPointSizeF(7);
-    help->setFont(f);
-    help->setGeometry(468, y + 66, 152, 170);
   }
   int sy = y + 24 + 26 * 7 + 4;
   auto* s1 = new QLabel(QStringLiteral("현재작업은"), this);
@@ -273,7 +270,11 @@ void ChartForm::build() {
     list->setColumnWidth(c, list->columnWidth(c) + (list->showGrid() ? 1 : 0));
     shown += list->columnWidth(c);
   }
-  list->setGeometry(1055 - shown, 90, shown, 600);
+  // The help lines in the form's own type, under the document list, which
+  // gives up the room they take.
+  const int helpHeight = help ? help->heightForWidth(shown) : 0;
+  list->setGeometry(1055 - shown, 90, shown, help ? 600 - helpHeight - 8 : 600);
+  if (help) help->setGeometry(1055 - shown, 90 + 600 - helpHeight, shown, helpHeight);
   connect(list, &QTableView::clicked, this, [this](const QModelIndex& i) {
     if (i.column() == 1) 데이타정리();
   });

@@ -370,6 +370,15 @@ TEST(ChartScreens, TheFamiliesDifferencesAndTheRecordList) {
     else
       f = openShown<charts::XrsChartForm>(p);
     EXPECT_EQ(f->findChild<QLabel*>("help") != nullptr, c.help);
+    if (auto* help = f->findChild<QLabel*>("help")) {
+      // In the form's own type, every line in sight, clear of the list.
+      EXPECT_GE(help->font().pointSizeF(), f->font().pointSizeF());
+      EXPECT_GE(help->height(), help->heightForWidth(help->width()));
+      auto* list = f->findChild<frame::RecordList*>();
+      ASSERT_NE(list, nullptr);
+      EXPECT_FALSE(help->geometry().intersects(list->geometry()));
+      EXPECT_LE(help->geometry().bottom(), f->findChild<frame::ButtonBar*>()->geometry().top());
+    }
     auto* box = qobject_cast<frame::InputBox*>(f->member("상한"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->entryColour(), c.entry);

@@ -69,6 +69,8 @@ chart::Chart installedChart(ChartObject which) {
                                              : QStringLiteral("히스토그램");
   c.format.xTitle = which == ChartObject::Histogram ? QStringLiteral("계급") : QStringLiteral("번호");
   c.format.yTitle = which == ChartObject::Histogram ? QStringLiteral("도수") : QString();
+  // A range is never below 0: the R axis starts there.
+  if (which == ChartObject::R) c.format.yMin = 0;
   c.data = QStringLiteral("\r\n\r\n");
   return c;
 }
@@ -103,6 +105,8 @@ void storeChartText(xb::WorkArea& table, ChartObject which, const QString& text)
       // Bytes that are no chart object give way to the installed one.
     }
   }
+  // A stored R chart whose axis follows the data would run below 0 by its padding.
+  if (which == ChartObject::R && !(c.format.yMin >= 0)) c.format.yMin = 0;
   c.data = text;
   table.replace(kGen, c.store());
 }
@@ -282,22 +286,30 @@ namespace {
 
 int kindOfRun(shell::Runtime& rt) { return rt.g().exists("NUM") ? int(rt.g().number("NUM")) : kStrength; }
 
+// The statistics a printed page shows, over the work copy's points and ranges.
+PageStats copyPageStats(shell::Runtime& rt, Family family, std::vector<double>& means, std::vector<double>& ranges) {
+  xb::WorkArea& copy = *rt.session().area(10);
+  const int at = copy.eof() ? 0 : copy.recno();
+  for (int r : copy.liveRecnos()) {
+    copy.go(r);
+    means.push_back(copy.get("XXAVE").toDouble());
+    ranges.push_back(copy.get("RR").toDouble());
+  }
+  if (at > 0) copy.go(at);
+  vars::Registry& g = rt.g();
+  const double gesu1 = g.exists("계수1") ? g.number("계수1") : 0;
+  return pageStats(rulesOf(family), kindOfRun(rt), means, ranges, gesu1);
+}
+
 }  // namespace
 
 int 그래프인쇄(shell::Runtime& rt, Family family, const report::Layout& layout, const QString& folder,
             const Output& out) {
   vars::Registry& g = rt.g();
   xb::Session& s = rt.session();
-  xb::WorkArea& copy = *s.area(10);
   std::vector<double> means, ranges;
-  for (int r : copy.liveRecnos()) {
-    copy.go(r);
-    means.push_back(copy.get("XXAVE").toDouble());
-    ranges.push_back(copy.get("RR").toDouble());
-  }
   const int kind = kindOfRun(rt);
-  const double gesu1 = g.exists("계수1") ? g.number("계수1") : 0;
-  const PageStats ps = pageStats(rulesOf(family), kind, means, ranges, gesu1);
+  const PageStats ps = copyPageStats(rt, family, means, ranges);
   g.set("STD_VAL", ps.std);
   g.set("SUM_VAL", ps.sum);
   g.set("RSUM_VAL", ps.rsum);
@@ -335,8 +347,11 @@ int prt_xgra(shell::Runtime& rt, Family family, const Output& out) {
   xb::WorkArea& doc = *s.area(1);
   if (doc.eof()) return 0;
   g.declare(QStringLiteral("H_CHART"), chartBytes(*s.area(kHistoArea)));
-  setChartTexts(rt, kindOfRun(rt), publicNumber(rt, "AVR_VAL"), publicNumber(rt, "UCL"), publicNumber(rt, "LCL"),
-                publicNumber(rt, "RAVR_VAL"));
+  // The limits of the chart's own pages, rounded as they print, not the
+  // window's unrounded figures.
+  std::vector<double> means, ranges;
+  const PageStats ps = copyPageStats(rt, family, means, ranges);
+  setChartTexts(rt, kindOfRun(rt), ps.avr, ps.ucl, ps.lcl, ps.ravr);
   const int pages = runRows(rt, layout, folder, doc.fields(), {doc.rowAt(doc.recno()).values}, out);
   s.select(1);
   return pages;

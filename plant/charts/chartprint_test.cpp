@@ -58,5 +58,29 @@ TEST(ChartPage, TheNumberAxisMarksWholeNumbersOnly) {
   }
 }
 
+// An R chart's axis starts at 0, also with a range of 0 on the page, where
+// the padding that keeps the lines off the frame would take it below.
+TEST(ChartPage, TheRAxisStartsAtZero) {
+  const std::vector<double> means = {25, 26, 25.5, 27}, ranges = {0, 0.3, 1.0, 0.2};
+  for (Rules rules : {Rules::Xr, Rules::Xrs}) {
+    const PageStats ps = pageStats(rules, kStrength, means, ranges, 1.02);
+    chart::Chart c = installedChart(ChartObject::R);
+    c.data = rChartText(ps, ranges, 1, kStrength);
+    std::unique_ptr<QChart> q(chart::build(c));
+    auto* axis = qobject_cast<QValueAxis*>(q->axes(Qt::Vertical).value(0));
+    ASSERT_TRUE(axis);
+    EXPECT_DOUBLE_EQ(axis->min(), 0);
+    EXPECT_GE(axis->max(), 1.0);
+    // marked from 0 in steps of 1, 2, 2.5 or 5 times a power of ten, not 0.275
+    const QList<double> ticks = ticksOf(*axis);
+    ASSERT_FALSE(ticks.isEmpty());
+    EXPECT_NEAR(ticks.first(), 0, 1e-9);
+    const double step = axis->tickInterval(), mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+    EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 2.5) < 1e-9 ||
+                std::abs(mantissa - 5) < 1e-9)
+        << step;
+  }
+}
+
 }  // namespace
 }  // namespace charts

@@ -110,14 +110,23 @@ Stats computeStats(const StatsInput& in) {
     s.cv = num::round(s.std / s.avr * 100, 1);
     s.surcharge = surchargeFactor(s.std / s.avr * 100);
   }
-  // The limits of the printed pages, so that the window, the chart pages and
-  // the histogram of one chart show one mean range and one pair of limits.
-  const PageStats page = pageStats(in.rules, in.kind, in.means, ranges, in.gesu1);
-  if (page.ravr && (in.rules == Rules::Xr || s.n >= 2)) {
-    s.ravr = page.ravr;
-    s.ucl = page.ucl;
-    s.lcl = page.lcl;
+  if (in.rules == Rules::Xr) {
+    // The X-R window computes as it goes: the mean range over n and the
+    // limits about the mean itself. Only its printed page rounds them.
+    s.ravr = s.rsum / s.n;
+    s.ucl = s.avr + in.gesu1 * *s.ravr;
+    s.lcl = s.avr - in.gesu1 * *s.ravr;
     s.rucl = in.gesu2 * *s.ravr;
+  } else {
+    // X-Rs: the limits of its printed pages, so that the window, the chart
+    // pages and the histogram show one mean range and one pair of limits.
+    const PageStats page = pageStats(in.rules, in.kind, in.means, ranges, in.gesu1);
+    if (page.ravr && s.n >= 2) {
+      s.ravr = page.ravr;
+      s.ucl = page.ucl;
+      s.lcl = page.lcl;
+      s.rucl = in.gesu2 * *s.ravr;
+    }
   }
 
   s.classes = std::min(in.classes > 0 ? in.classes : classCount(s.n), kMaxClasses);

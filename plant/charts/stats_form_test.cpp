@@ -480,6 +480,71 @@ TEST(ChartWindow, FinenessModulusKeepsTwoDecimalsToTheCentreLine) {
   ASSERT_TRUE(book.finish());
 }
 
+// The window's limits unrounded, the printed pages' rounded, on one X-R
+// document of each kind (the hand-worked figures of the statistics test):
+// strength 25.9375 +- 1.02 x 1 on the window, 25.9 +- 1.02 x 1.0 printed;
+// fineness modulus 2.87 +- 1.02 x 0.0525 on the window, x 0.05 printed. The
+// histogram page prints the chart pages' limits, not the window's.
+TEST(ChartWindow, XrLimitsAreUnroundedOnTheWindowAndRoundedOnThePages) {
+  struct Case {
+    const char* name;
+    bool fineness;
+    double avr, ravr, ucl, lcl, rucl;
+    const char *shownAvr, *cl, *rbar, *printedUcl, *printedLcl;
+  } cases[] = {
+      {"strength", false, 25.9375, 1.0, 26.9575, 24.9175, 2.57, "25.938", "25.9", "1.0", "26.9", "24.9"},
+      {"fineness modulus", true, 2.87, 0.0525, 2.92355, 2.81645, 0.134925, "2.87", "2.87", "0.05", "2.92", "2.82"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InspectionPlant p;
+    QTemporaryDir out;
+    const QString docuno = c.fineness ? "2026040106" : "2026040105";
+    p.addRow("XRSCHART1", {{"DOCUNO", docuno}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 3, 31)},
+                           {"GY", c.fineness ? "25" : "2"}, {"NNUM1", c.fineness ? 3.0 : 4.0},
+                           {"NNUM2", c.fineness ? 3.0 : 7.0}, {"UL", c.fineness ? 3.1 : 0.0},
+                           {"LL", c.fineness ? 2.3 : 21.0}, {"GESU1", 1.02}, {"GESU2", 2.57}});
+    if (c.fineness) {
+      // ranges 0.05, 0.05, 0.05 and 0.06
+      for (int i = 0; i < 4; ++i) {
+        const double m = 2.84 + 0.02 * i, low = i == 3 ? 0.03 : 0.02;
+        p.addRow("XBAR1", {{"DOCUNO", docuno}, {"TDATE", QDate(2026, 3, 2 + i)}, {"G", "25-24-150"},
+                           {"FM1", m - low}, {"FM2", m + 0.03}, {"FM3", m}});
+      }
+    } else {
+      // means 25, 26, 27, 26 in turn, the last 25: 415 over 16; each range 1
+      for (int i = 0; i < 16; ++i) {
+        const double m = i == 15 ? 25 : 25 + (i % 4 == 3 ? 1 : i % 4);
+        p.addRow("XBAR1", {{"DOCUNO", docuno}, {"TDATE", QDate(2026, 3, 1 + i)}, {"G", "25-24-150"},
+                           {"S281", m}, {"S282", m + 0.5}, {"S283", m - 0.5}});
+      }
+    }
+    auto form = openShown<charts::XrChartForm>(p);
+    if (!c.fineness) form->chooseKind(4);
+    form->데이타정리();
+    charts::StatsWindow w(*p.rt, charts::Family::Xr);
+    w.Command2->click();
+    w.Command2->click();  // over the points the first drawing wrote
+    EXPECT_NEAR(p.g.number("AVR_VAL"), c.avr, 1e-9);
+    EXPECT_NEAR(p.g.number("RAVR_VAL"), c.ravr, 1e-9);
+    EXPECT_NEAR(p.g.number("UCL"), c.ucl, 1e-9);
+    EXPECT_NEAR(p.g.number("LCL"), c.lcl, 1e-9);
+    EXPECT_NEAR(p.g.number("R_UCL"), c.rucl, 1e-9);
+    EXPECT_EQ(w.Text[1]->text(), c.shownAvr);
+
+    charts::PdfBook book(out.filePath("xr.pdf"));
+    EXPECT_GT(w.printCharts({shell::PrintTarget::Pdf, &book}), 0);
+    ASSERT_TRUE(book.finish());
+    EXPECT_EQ(p.g.text("XG_CL"), c.cl);
+    EXPECT_EQ(p.g.text("XG_RBAR"), c.rbar);
+    EXPECT_EQ(p.g.text("XG_UCL"), c.printedUcl);
+    EXPECT_EQ(p.g.text("XG_LCL"), c.printedLcl);
+    // The window computes again as it did, unrounded.
+    w.Command2->click();
+    EXPECT_NEAR(p.g.number("UCL"), c.ucl, 1e-9);
+  }
+}
+
 // An entry, and a move to another cell, show the rows as the file holds them
 // and keep the focus in the grid: a typed text shows as the number it was
 // read as.

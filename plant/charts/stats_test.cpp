@@ -158,23 +158,56 @@ TEST(ChartStats, XrLimits) {
   EXPECT_FALSE(s.surcharge);
 }
 
-// One chart, one set of limits: the window's figures are the printed page's.
-// 25 subgroups, mean 27.33, ranges summing to 30.3: R-bar 1.2, UCL 28.5, LCL 26.1
-// (the mean range unrounded put the window's UCL at 28.6).
-TEST(ChartStats, WindowAndPagesShareTheLimits) {
-  std::vector<double> means(25, 27.3), ranges(25, 1.2);
-  means[0] = 28.05;
-  ranges[0] = 1.5;
-  StatsInput in;
-  in.means = means;
-  in.ranges = ranges;
-  in.gesu1 = 1.023;
-  const Stats s = computeStats(in);
-  const PageStats p = pageStats(Rules::Xr, kStrength, means, ranges, in.gesu1);
-  auto one = [](std::optional<double> v) { return v ? num::str(*v, 8, 1).trimmed() : QString("none"); };
-  const std::pair<std::optional<double>, const char*> shown[] = {
-      {s.ravr, "1.2"}, {s.ucl, "28.5"}, {s.lcl, "26.1"}, {p.avr, "27.3"}, {p.ravr, "1.2"}, {p.ucl, "28.5"}, {p.lcl, "26.1"}};
-  for (const auto& [v, want] : shown) EXPECT_EQ(one(v), want);
+// The X-R window computes unrounded; its printed page rounds the centre line
+// and the mean range to the chart's decimals first. Worked by hand:
+// strength, 16 subgroups of range 1 with means summing to 415, X 1.02, R 2.57:
+// mean 25.9375, UCL 25.9375 + 1.02 = 26.9575, LCL 24.9175, R-UCL 2.57; the
+// page takes 25.9 and 1.0: 26.92 and 24.88. Fineness modulus, means 2.84 to
+// 2.90 and ranges summing to 0.21: R-bar 0.0525, UCL 2.87 + 1.02 x 0.0525 =
+// 2.92355, LCL 2.81645, R-UCL 0.134925; the page takes 0.05: 2.921 and 2.819.
+TEST(ChartStats, XrWindowUnroundedBesideThePrintedPage) {
+  struct Case {
+    const char* name;
+    int kind;
+    std::vector<double> means, ranges;
+    double avr, ravr, ucl, lcl, rucl;            // the window
+    double pageAvr, pageRavr, pageUcl, pageLcl;  // the printed page
+  } cases[] = {
+      {"strength",
+       kStrength,
+       {25, 26, 27, 26, 25, 26, 27, 26, 25, 26, 27, 26, 25, 26, 27, 25},
+       std::vector<double>(16, 1.0),
+       25.9375, 1.0, 26.9575, 24.9175, 2.57,
+       25.9, 1.0, 26.92, 24.88},
+      {"fineness modulus",
+       kFineness,
+       {2.84, 2.86, 2.88, 2.90},
+       {0.05, 0.05, 0.05, 0.06},
+       2.87, 0.0525, 2.92355, 2.81645, 0.134925,
+       2.87, 0.05, 2.921, 2.819},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StatsInput in;
+    in.kind = c.kind;
+    in.means = c.means;
+    in.ranges = c.ranges;
+    in.gesu1 = 1.02;
+    in.gesu2 = 2.57;
+    const Stats s = computeStats(in);
+    ASSERT_TRUE(s.ravr && s.ucl && s.lcl && s.rucl);
+    EXPECT_NEAR(s.avr, c.avr, 1e-9);
+    EXPECT_NEAR(*s.ravr, c.ravr, 1e-9);
+    EXPECT_NEAR(*s.ucl, c.ucl, 1e-9);
+    EXPECT_NEAR(*s.lcl, c.lcl, 1e-9);
+    EXPECT_NEAR(*s.rucl, c.rucl, 1e-9);
+    const PageStats p = pageStats(Rules::Xr, c.kind, c.means, c.ranges, in.gesu1);
+    ASSERT_TRUE(p.avr && p.ravr && p.ucl && p.lcl);
+    EXPECT_NEAR(*p.avr, c.pageAvr, 1e-9);
+    EXPECT_NEAR(*p.ravr, c.pageRavr, 1e-9);
+    EXPECT_NEAR(*p.ucl, c.pageUcl, 1e-9);
+    EXPECT_NEAR(*p.lcl, c.pageLcl, 1e-9);
+  }
 }
 
 TEST(ChartStats, XrsDerivedCase) {

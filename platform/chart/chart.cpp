@@ -264,7 +264,9 @@ void applyRange(QValueAxis* axis, const Range& data, double fmin, double fmax, d
     if (std::isnan(fmax)) hi += room;
   }
   axis->setRange(lo, hi);
-  if (major > 0 || padded || whole) {
+  // One end fixed, the other from the data: the ticks still on round values.
+  const bool oneEndFixed = std::isnan(fmin) != std::isnan(fmax);
+  if (major > 0 || padded || whole || oneEndFixed) {
     // The ticks on round values; a padded end falls between two of them.
     const double step = major > 0 ? major : niceStep(hi - lo, whole);
     axis->setTickType(QValueAxis::TicksDynamic);
