@@ -17,6 +17,7 @@
 #include "frame/lookups.h"
 #include "frame/mixbrow.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -240,6 +241,15 @@ void BaseForm::focusRecordList() {
 }
 
 void BaseForm::documentGone() {
+  // The file as it stands now, not as the form read it: a live document
+  // another workstation appended since is one to stand on.
+  if (xb::WorkArea* wa = tableOrNull()) {
+    wa->revalidate();
+    if (standOnLiveDocument(*wa) && list_) {
+      list_->reload();
+      list_->rowStep();
+    }
+  }
   refreshForm();
   focusFirstBox();
 }
@@ -290,7 +300,10 @@ void BaseForm::focusFirstBox() {
     if (QApplication::activeWindow() != this) QApplication::setActiveWindow(this);
   }
   box->setFocus(Qt::OtherFocusReason);
-  if (auto* i = qobject_cast<InputBox*>(box)) i->selectAll();
+  // The box may have had the focus already, typed on the document gone:
+  // what is typed now is an entry of the one shown, replacing its text.
+  if (auto* i = qobject_cast<InputBox*>(box)) i->startEntry();
+  else if (auto* d = qobject_cast<DateBox*>(box)) d->startEntry();
 }
 
 void BaseForm::refreshForm() {
