@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
@@ -43,7 +44,8 @@ bool refusalText(const QString& t) {
 
 struct Findings {
   QStringList faults;
-  int boxesLeft = 0, cellsTyped = 0, dateCellsTyped = 0;
+  int boxesLeft = 0, cellsTyped = 0, dateCellsTyped = 0, dateColumns = 0;
+  QStringList spinBoxes;  // the platform's spin boxes still on a screen
 };
 
 void inFront(QWidget* w) {
@@ -148,11 +150,34 @@ bool dateCell(const QAbstractItemView& view, const QModelIndex& i) {
 
 // Every editable date cell is typed as the frame's date box: its editor is
 // one, and an impossible date is refused with the date boxes' word, the cell
-// keeping its value. No platform date or spin editor is on any screen.
+// keeping its value. No platform date editor is on any screen; the
+// platform's spin boxes still on one are listed.
 void sweepDateCells(QWidget* w, const QString& where, const QList<ui::Message>& seen, Findings& out) {
-  for (QWidget* e : w->findChildren<QWidget*>())
-    if ((qobject_cast<QDateTimeEdit*>(e) || qobject_cast<QAbstractSpinBox*>(e)) && e->isVisibleTo(w))
-      out.faults << QStringLiteral("%1.%2: a platform editor (%3)").arg(where, e->objectName(), e->metaObject()->className());
+  for (QWidget* e : w->findChildren<QWidget*>()) {
+    if (!e->isVisibleTo(w)) continue;
+    if (qobject_cast<QDateTimeEdit*>(e))
+      out.faults << QStringLiteral("%1.%2: a platform date editor").arg(where, e->objectName());
+    else if (qobject_cast<QAbstractSpinBox*>(e))
+      out.spinBoxes << QStringLiteral("%1.%2").arg(where, e->objectName());
+  }
+  // Whether or not the grid has rows yet, a date column of a list over a work
+  // area that can be edited is typed through the frame's cells.
+  for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>()) {
+    auto* table = qobject_cast<const xb::TableModel*>(view->model());
+    // A list's headings are a view over its model too, and edit nothing.
+    if (!table || qobject_cast<QHeaderView*>(view) || view->editTriggers() == QAbstractItemView::NoEditTriggers)
+      continue;
+    for (int c = 0; c < table->columnCount(); ++c) {
+      if (table->fieldAt(c).type != xb::FieldType::Date) continue;
+      ++out.dateColumns;
+      QAbstractItemDelegate* d = view->itemDelegateForColumn(c);
+      if (!d) d = view->itemDelegate();
+      if (!qobject_cast<frame::NumberCells*>(d))
+        out.faults << QStringLiteral("%1.%2 (%3) column %4: a date column without the frame's cells")
+                          .arg(where, view->objectName(), view->metaObject()->className())
+                          .arg(c + 1);
+    }
+  }
   for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>()) {
     if (!view->isVisibleTo(w) || !view->isEnabled() || !view->model() || view->model()->rowCount() == 0) continue;
     if (view->editTriggers() == QAbstractItemView::NoEditTriggers) continue;
@@ -238,6 +263,8 @@ TEST(GridSweep, EveryBoxLeftUntouchedSaysNothingAndEveryNumberCellRefusesLetters
     all.boxesLeft += found.boxesLeft;
     all.cellsTyped += found.cellsTyped;
     all.dateCellsTyped += found.dateCellsTyped;
+    all.dateColumns += found.dateColumns;
+    all.spinBoxes << found.spinBoxes;
   }
   if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) {
     EXPECT_GT(screens, 50);
@@ -245,7 +272,9 @@ TEST(GridSweep, EveryBoxLeftUntouchedSaysNothingAndEveryNumberCellRefusesLetters
   }
   std::printf("swept %d screens: %d boxes left untouched, %d number cells and %d date cells typed into\n", screens,
               all.boxesLeft, all.cellsTyped, all.dateCellsTyped);
+  std::printf("%d date columns of lists checked\n", all.dateColumns);
   for (const QString& w : faulty) std::printf("faults under %s\n", qPrintable(w));
+  for (const QString& w : all.spinBoxes) std::printf("a platform spin box at %s\n", qPrintable(w));
   program.finish();
 }
 

@@ -7,11 +7,14 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 
+#include "frame/cells.h"
 #include "frame/docsearch.h"
 #include "frame/globals.h"
 #include "frame/lookups.h"
@@ -50,6 +53,13 @@ bool BaseForm::openForm() {
   const int failed = shell::runSteps(objectName(), {{QStringLiteral("form_load"), [this] { loadStep(); }}});
   if (failed || refusedOpening_ || !tableOrNull()) return false;
   build();
+  // Every grid of the form has its cells typed as the frame's boxes of their
+  // fields' kinds (a date as a date box, a number as a number box), never
+  // through the platform's own editors; a grid's own delegate stays.
+  for (QAbstractItemView* v : findChildren<QAbstractItemView*>())
+    if (!qobject_cast<QHeaderView*>(v) && v->itemDelegate() &&
+        v->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject)
+      numberCells(v);
   keepEmptyLook();
   // A day picked, or a date confirmed, is in the file at once: the list shows
   // the row as the file holds it then, not only once the box is left.
