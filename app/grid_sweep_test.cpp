@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
@@ -24,6 +27,7 @@
 #include "frame/baseform.h"
 #include "frame/boxes.h"
 #include "frame/buttonbar.h"
+#include "frame/cells.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/workarea.h"
@@ -40,7 +44,8 @@ bool refusalText(const QString& t) {
 
 struct Findings {
   QStringList faults;
-  int boxesLeft = 0, cellsTyped = 0;
+  int boxesLeft = 0, cellsTyped = 0, dateCellsTyped = 0, dateColumns = 0;
+  QStringList spinBoxes;  // the platform's spin boxes still on a screen
 };
 
 void inFront(QWidget* w) {
@@ -134,6 +139,91 @@ void sweepGrids(QWidget* w, const QString& where, const QList<ui::Message>& seen
   }
 }
 
+// A cell over a date field: by the field's type in a list over a work area,
+// by the frame's cells in any other grid, else a cell that shows a date.
+bool dateCell(const QAbstractItemView& view, const QModelIndex& i) {
+  if (auto* table = qobject_cast<const xb::TableModel*>(i.model())) return table->fieldAt(i.column()).type == xb::FieldType::Date;
+  if (auto* cells = qobject_cast<frame::NumberCells*>(view.itemDelegate()); cells && cells->dateField(i)) return true;
+  static const QRegularExpression date(QStringLiteral("^\\d{4}\\.\\d{2}\\.\\d{2}$"));
+  return date.match(i.data().toString().trimmed()).hasMatch();
+}
+
+// Every editable date cell is typed as the frame's date box: its editor is
+// one, and an impossible date is refused with the date boxes' word, the cell
+// keeping its value. No platform date editor is on any screen; the
+// platform's spin boxes still on one are listed.
+void sweepDateCells(QWidget* w, const QString& where, const QList<ui::Message>& seen, Findings& out) {
+  for (QWidget* e : w->findChildren<QWidget*>()) {
+    if (!e->isVisibleTo(w)) continue;
+    if (qobject_cast<QDateTimeEdit*>(e))
+      out.faults << QStringLiteral("%1.%2: a platform date editor").arg(where, e->objectName());
+    else if (qobject_cast<QAbstractSpinBox*>(e))
+      out.spinBoxes << QStringLiteral("%1.%2").arg(where, e->objectName());
+  }
+  // Whether or not the grid has rows yet, a date column of a list over a work
+  // area that can be edited is typed through the frame's cells.
+  for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>()) {
+    auto* table = qobject_cast<const xb::TableModel*>(view->model());
+    // A list's headings are a view over its model too, and edit nothing.
+    if (!table || qobject_cast<QHeaderView*>(view) || view->editTriggers() == QAbstractItemView::NoEditTriggers)
+      continue;
+    for (int c = 0; c < table->columnCount(); ++c) {
+      if (table->fieldAt(c).type != xb::FieldType::Date) continue;
+      ++out.dateColumns;
+      QAbstractItemDelegate* d = view->itemDelegateForColumn(c);
+      if (!d) d = view->itemDelegate();
+      if (!qobject_cast<frame::NumberCells*>(d))
+        out.faults << QStringLiteral("%1.%2 (%3) column %4: a date column without the frame's cells")
+                          .arg(where, view->objectName(), view->metaObject()->className())
+                          .arg(c + 1);
+    }
+  }
+  for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>()) {
+    if (!view->isVisibleTo(w) || !view->isEnabled() || !view->model() || view->model()->rowCount() == 0) continue;
+    if (view->editTriggers() == QAbstractItemView::NoEditTriggers) continue;
+    QAbstractItemModel* model = view->model();
+    for (int c = 0; c < model->columnCount(); ++c) {
+      QPointer<QAbstractItemView> v(view);
+      const QModelIndex i = model->index(0, c);
+      if (!(model->flags(i) & Qt::ItemIsEditable) || !dateCell(*view, i)) continue;
+      if (auto* table = qobject_cast<QTableView*>(view); table && table->isColumnHidden(c)) continue;
+      view->scrollTo(i);
+      const QRect r = view->visualRect(i);
+      if (r.isEmpty()) continue;
+      const QString name = QStringLiteral("%1.%2 column %3").arg(where, view->objectName()).arg(c + 1);
+      const QVariant before = model->data(i, Qt::DisplayRole);
+      inFront(view);
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+      if (!v) break;
+      QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
+      QTest::qWait(5);
+      if (!v) break;
+      QPointer<QWidget> e(QApplication::focusWidget());
+      if (!e || e == view || !view->isAncestorOf(e)) continue;
+      ++out.dateCellsTyped;
+      if (!qobject_cast<frame::DateBox*>(e.data())) {
+        out.faults << name + QStringLiteral(": a date cell edited by %1").arg(e->metaObject()->className());
+        QTest::keyClick(e, Qt::Key_Escape);
+        continue;
+      }
+      const qsizetype told = seen.size();
+      for (QChar ch : QStringLiteral("2099.02.30")) {
+        if (!e || seen.size() > told) break;
+        QTest::keyClicks(e, QString(ch));
+      }
+      if (e) QTest::keyClick(e, Qt::Key_Return);
+      QApplication::processEvents();
+      if (!v) break;
+      bool refused = false;
+      for (qsizetype k = told; k < seen.size(); ++k)
+        refused = refused || seen[k].text.startsWith(QStringLiteral("올바른 날짜가 아닙니다"));
+      if (!refused) out.faults << name + QStringLiteral(": \"2099.02.30\" taken without a word");
+      if (model->data(model->index(0, c), Qt::DisplayRole) != before)
+        out.faults << name + QStringLiteral(": \"2099.02.30\" changed %1").arg(before.toString());
+    }
+  }
+}
+
 void sweepWindow(QWidget* w, const QString& where, const QList<ui::Message>& seen, Findings& out) {
   QApplication::setActiveWindow(w);
   QApplication::processEvents();
@@ -147,6 +237,7 @@ void sweepWindow(QWidget* w, const QString& where, const QList<ui::Message>& see
   QPointer<QWidget> p(w);
   sweepUntouchedBoxes(w, where, seen, out);
   if (p) sweepGrids(w, where, seen, out);
+  if (p) sweepDateCells(w, where, seen, out);
 }
 
 TEST(GridSweep, EveryBoxLeftUntouchedSaysNothingAndEveryNumberCellRefusesLetters) {
@@ -171,14 +262,19 @@ TEST(GridSweep, EveryBoxLeftUntouchedSaysNothingAndEveryNumberCellRefusesLetters
     if (!found.faults.isEmpty()) faulty << where;
     all.boxesLeft += found.boxesLeft;
     all.cellsTyped += found.cellsTyped;
+    all.dateCellsTyped += found.dateCellsTyped;
+    all.dateColumns += found.dateColumns;
+    all.spinBoxes << found.spinBoxes;
   }
   if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) {
     EXPECT_GT(screens, 50);
     EXPECT_GT(all.boxesLeft, 500);
   }
-  std::printf("swept %d screens: %d boxes left untouched, %d number cells typed into\n", screens, all.boxesLeft,
-              all.cellsTyped);
+  std::printf("swept %d screens: %d boxes left untouched, %d number cells and %d date cells typed into\n", screens,
+              all.boxesLeft, all.cellsTyped, all.dateCellsTyped);
+  std::printf("%d date columns of lists checked\n", all.dateColumns);
   for (const QString& w : faulty) std::printf("faults under %s\n", qPrintable(w));
+  for (const QString& w : all.spinBoxes) std::printf("a platform spin box at %s\n", qPrintable(w));
   program.finish();
 }
 

@@ -7,16 +7,20 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 
+#include "frame/cells.h"
 #include "frame/docsearch.h"
 #include "frame/globals.h"
 #include "frame/lookups.h"
 #include "frame/mixbrow.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -49,6 +53,13 @@ bool BaseForm::openForm() {
   const int failed = shell::runSteps(objectName(), {{QStringLiteral("form_load"), [this] { loadStep(); }}});
   if (failed || refusedOpening_ || !tableOrNull()) return false;
   build();
+  // Every grid of the form has its cells typed as the frame's boxes of their
+  // fields' kinds (a date as a date box, a number as a number box), never
+  // through the platform's own editors; a grid's own delegate stays.
+  for (QAbstractItemView* v : findChildren<QAbstractItemView*>())
+    if (!qobject_cast<QHeaderView*>(v) && v->itemDelegate() &&
+        v->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject)
+      numberCells(v);
   keepEmptyLook();
   // A day picked, or a date confirmed, is in the file at once: the list shows
   // the row as the file holds it then, not only once the box is left.
@@ -240,6 +251,15 @@ void BaseForm::focusRecordList() {
 }
 
 void BaseForm::documentGone() {
+  // The file as it stands now, not as the form read it: a live document
+  // another workstation appended since is one to stand on.
+  if (xb::WorkArea* wa = tableOrNull()) {
+    wa->revalidate();
+    if (standOnLiveDocument(*wa) && list_) {
+      list_->reload();
+      list_->rowStep();
+    }
+  }
   refreshForm();
   focusFirstBox();
 }
@@ -290,7 +310,10 @@ void BaseForm::focusFirstBox() {
     if (QApplication::activeWindow() != this) QApplication::setActiveWindow(this);
   }
   box->setFocus(Qt::OtherFocusReason);
-  if (auto* i = qobject_cast<InputBox*>(box)) i->selectAll();
+  // The box may have had the focus already, typed on the document gone:
+  // what is typed now is an entry of the one shown, replacing its text.
+  if (auto* i = qobject_cast<InputBox*>(box)) i->startEntry();
+  else if (auto* d = qobject_cast<DateBox*>(box)) d->startEntry();
 }
 
 void BaseForm::refreshForm() {

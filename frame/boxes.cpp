@@ -544,6 +544,12 @@ void InputBox::keyPressEvent(QKeyEvent* e) {
   // the key. A dialog that is no test form closes so too.
   if (e->key() == Qt::Key_Escape && !e->modifiers() && edited_ && !cellField_) {
     clearFocus();
+    // Refused: the box took the focus back, and the form stays open for the
+    // value to be put right, as after a click on "종료".
+    if (hasFocus()) {
+      e->accept();
+      return;
+    }
     e->ignore();
     return;
   }
@@ -813,7 +819,9 @@ void InputBox::focusInEvent(QFocusEvent* e) {
   }
   paint(entry_);
   if (korean_) text::setKoreanInput(this);
-  if (selects_) {
+  // The focus coming back after a message: the text is selected, so that the
+  // next keys replace it (a full mask would drop them), whatever a click does.
+  if (selects_ || (!userMove(e->reason()) && !edited_)) {
     // After the click that gave the focus has placed the cursor.
     QTimer::singleShot(0, this, [this] {
       if (hasFocus() && !edited_) selectAll();
@@ -857,6 +865,14 @@ void InputBox::focusOutEvent(QFocusEvent* e) {
   // what was typed is not left showing over it.
   if (o == Outcome::Written) showLeft();
   if (o == Outcome::Refused) takeFocusBack(*this);
+}
+
+void InputBox::startEntry() {
+  keptText_ = text();
+  edited_ = false;
+  typedRecno_ = currentRecno();
+  selectAll();
+  reentered_ = true;
 }
 
 void InputBox::showLeft() {
@@ -927,6 +943,8 @@ void takeFocusBack(QWidget& w) {
   if (auto* b = qobject_cast<InputBox*>(&w)) {
     b->selectAll();
     b->reentered_ = true;
+  } else if (auto* d = qobject_cast<DateBox*>(&w)) {
+    d->selectAll();
   }
 }
 
@@ -1173,8 +1191,10 @@ WriteCheck DateBox::writeBack(RowSnapshot& before, bool entered) {
   return WriteCheck::Write;
 }
 
+QString DateBox::noDateText(const QString& name) { return QString::fromUtf8(kNoDate).arg(name); }
+
 DateBox::Taken DateBox::take(RowSnapshot& before) {
-  if (!isModified()) return Taken::Nothing;
+  if (!isModified() || cell_) return Taken::Nothing;
   if (isReadOnly()) {
     showDate(value_);
     return Taken::Nothing;
@@ -1257,9 +1277,24 @@ void DateBox::changeEvent(QEvent* e) {
   if (e->type() == QEvent::ReadOnlyChange) button_->setEnabled(!isReadOnly());
 }
 
+void DateBox::startEntry() {
+  typedRecno_ = documentRecno(this);
+  if (!isModified()) refresh();
+  selectAll();
+  selectOnRelease_ = true;
+}
+
 void DateBox::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
-  if (!userMove(e->reason())) return;
+  if (!userMove(e->reason())) {
+    // The focus back after a message or the calendar: the date shown is
+    // selected, as a number box's text is, and a click selects it too.
+    if (!isModified()) {
+      selectAll();
+      selectOnRelease_ = true;
+    }
+    return;
+  }
   typedRecno_ = documentRecno(this);
   // The calendar of the empty date is at today.
   calendar_->setSelectedDate(value_.isValid() ? value_ : QDate::currentDate());
@@ -1304,10 +1339,15 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
   selectOnRelease_ = false;
   const int k = e->key();
   const bool alt = e->modifiers() & Qt::AltModifier;
-  if (k == Qt::Key_Escape && !e->modifiers() && isModified()) {
+  if (k == Qt::Key_Escape && !e->modifiers() && isModified() && !cell_) {
     // As "종료": the date typed is judged and stored when the box is left,
-    // then the window takes the key and closes.
+    // then the window takes the key and closes; a refused date keeps the
+    // focus, and the form stays open.
     clearFocus();
+    if (hasFocus()) {
+      e->accept();
+      return;
+    }
     e->ignore();
     return;
   }
@@ -1322,7 +1362,7 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+  if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !cell_) {
     // Enter confirms the date and leaves the box, as Tab does; a text that
     // is no date is refused and the box stays.
     RowSnapshot before;

@@ -129,6 +129,9 @@ class InputBox : public QLineEdit {
   void setValue(const QString& text);
   // Typed into since it was entered or shown: written when it is left.
   bool pendingEdit() const { return edited_; }
+  // The frame put the focus here for the document now shown (after a
+  // deletion): the keys typed next are an entry of it, over its text selected.
+  void startEntry();
   // What the box last showed of its field, and of which row: the base of
   // the keys typed over it.
   const Shown& shownValue() const { return shown_; }
@@ -259,6 +262,8 @@ class DateBox : public QLineEdit {
   // The row went back to what it was before this box's write (a refused
   // edit): the box shows it, and takes it as what it showed.
   void undone();
+  // As InputBox::startEntry: the keys typed next replace the date shown.
+  void startEntry();
   // A null date is the empty date.
   void setValue(const QDate& d);
   QDate value() const;
@@ -272,6 +277,12 @@ class DateBox : public QLineEdit {
     bool ok() const { return empty || date.isValid(); }
   };
   static Reading read(const QString& text);
+  // The date boxes' refusal of a text that is no date, naming the box or cell.
+  static QString noDateText(const QString& name);
+  // The editor of a grid cell over a date field: the grid judges and stores
+  // what is typed when the cell is left.
+  void setCellEditor(bool on) { cell_ = on; }
+  bool cellEditor() const { return cell_; }
 
   // How a stored date is shown; typing takes the three spellings whatever it is.
   void setDisplayFormat(const QString& format);
@@ -312,6 +323,7 @@ class DateBox : public QLineEdit {
   QFrame* popup_ = nullptr;
   QCalendarWidget* calendar_ = nullptr;
   bool selectOnRelease_ = false;
+  bool cell_ = false;
   int typedRecno_ = 0;  // the row the typing began on
   Shown shown_;  // what the box last showed of its field
   ClashQuestion asks_;

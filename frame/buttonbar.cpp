@@ -100,6 +100,9 @@ void newDocument(BaseForm& form, bool libraryBar) {
 void navigate(BaseForm& form, Move m) {
   shell::Runtime& rt = form.rt();
   xb::WorkArea& wa = form.table();
+  // The neighbours as the file holds them now (a look at its header): a
+  // document another workstation appended or deleted since is seen.
+  if (m == Move::Previous || m == Move::Next) wa.revalidate();
   switch (m) {
     case Move::First: wa.goTop(); break;
     case Move::Last: wa.goBottom(); break;

@@ -5,7 +5,9 @@
 #include <QPointer>
 
 #include "frame/boxes.h"
+#include "frame/sharedwrite.h"
 #include "platform/num/num.h"
+#include "platform/ui/messages.h"
 #include "platform/xbase/model.h"
 
 namespace frame {
@@ -23,19 +25,52 @@ bool numberFieldType(xb::FieldType t) {
 
 NumberCells::NumberCells(QObject* parent) : QStyledItemDelegate(parent) {}
 
-const xb::Field* NumberCells::numberField(const QModelIndex& index) const {
+const xb::Field* NumberCells::cellField(const QModelIndex& index) const {
   if (!index.isValid()) return nullptr;
   if (auto it = columns_.constFind(index.column()); it != columns_.constEnd()) return &*it;
   QModelIndex source = index;
   while (auto* proxy = qobject_cast<const QAbstractProxyModel*>(source.model())) source = proxy->mapToSource(source);
   const auto* table = qobject_cast<const xb::TableModel*>(source.model());
   if (!table || source.column() < 0 || source.column() >= table->columnCount()) return nullptr;
-  const xb::Field& f = table->fieldAt(source.column());
-  return numberFieldType(f.type) ? &f : nullptr;
+  return &table->fieldAt(source.column());
 }
+
+const xb::Field* NumberCells::numberField(const QModelIndex& index) const {
+  const xb::Field* f = cellField(index);
+  return f && numberFieldType(f->type) ? f : nullptr;
+}
+
+const xb::Field* NumberCells::dateField(const QModelIndex& index) const {
+  const xb::Field* f = cellField(index);
+  return f && f->type == xb::FieldType::Date ? f : nullptr;
+}
+
+namespace {
+
+// A grid over a work area's rows takes a date; another grid the text its
+// cells show.
+bool takesDates(const QModelIndex& index) {
+  QModelIndex source = index;
+  while (auto* proxy = qobject_cast<const QAbstractProxyModel*>(source.model())) source = proxy->mapToSource(source);
+  return qobject_cast<const xb::TableModel*>(source.model()) != nullptr;
+}
+
+QAbstractItemView* viewOf(QWidget* editor) {
+  for (QWidget* w = editor->parentWidget(); w; w = w->parentWidget())
+    if (auto* v = qobject_cast<QAbstractItemView*>(w)) return v;
+  return nullptr;
+}
+
+}  // namespace
 
 QWidget* NumberCells::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
+  if (dateField(index)) {
+    auto* box = new DateBox(parent);
+    box->setCellEditor(true);
+    box->setFrame(false);
+    return box;
+  }
   const xb::Field* f = numberField(index);
   if (!f) return QStyledItemDelegate::createEditor(parent, option, index);
   auto* box = new InputBox(parent);
@@ -49,6 +84,13 @@ QWidget* NumberCells::createEditor(QWidget* parent, const QStyleOptionViewItem& 
 }
 
 void NumberCells::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  if (auto* date = qobject_cast<DateBox*>(editor)) {
+    // What the cell shows, selected: what is typed replaces it.
+    date->setText(index.data(Qt::DisplayRole).toString().trimmed());
+    date->setModified(false);
+    date->selectAll();
+    return;
+  }
   auto* box = qobject_cast<InputBox*>(editor);
   if (!box || !numberField(index)) return QStyledItemDelegate::setEditorData(editor, index);
   box->setText(index.data(Qt::DisplayRole).toString().trimmed());
@@ -56,6 +98,23 @@ void NumberCells::setEditorData(QWidget* editor, const QModelIndex& index) const
 }
 
 void NumberCells::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  if (auto* date = qobject_cast<DateBox*>(editor)) {
+    const QString typed = date->text().trimmed();
+    if (typed == index.data(Qt::DisplayRole).toString().trimmed()) return;
+    const DateBox::Reading r = DateBox::read(typed);
+    if (!r.ok()) {
+      QPointer<QAbstractItemView> view = viewOf(editor);
+      const QString name = view ? cellCaption(*view, index) : QString();
+      ui::message(DateBox::noDateText(name), QString(), ui::Icon::Warning);
+      if (view) takeFocusBack(*view);
+      return;
+    }
+    if (takesDates(index))
+      model->setData(index, r.empty ? QDate() : r.date, Qt::EditRole);
+    else
+      model->setData(index, r.empty ? QString() : r.date.toString(QStringLiteral("yyyy.MM.dd")), Qt::EditRole);
+    return;
+  }
   auto* box = qobject_cast<InputBox*>(editor);
   if (!box || !numberField(index)) return QStyledItemDelegate::setModelData(editor, model, index);
   const QString typed = box->text().trimmed();
@@ -63,9 +122,7 @@ void NumberCells::setModelData(QWidget* editor, QAbstractItemModel* model, const
   if (typed == index.data(Qt::DisplayRole).toString().trimmed()) return;
   if (const Refusal r = box->check(typed); r != Refusal::None) {
     // Told last: the message's own loop may take the editor away.
-    QPointer<QAbstractItemView> view;
-    for (QWidget* w = editor->parentWidget(); w && !view; w = w->parentWidget())
-      view = qobject_cast<QAbstractItemView*>(w);
+    QPointer<QAbstractItemView> view = viewOf(editor);
     box->tell(r);
     // The next keys go to the refused cell's grid, which stands on it.
     if (view) takeFocusBack(*view);

@@ -1,6 +1,8 @@
 #pragma once
-// Grid cells over number fields are typed as number boxes: a letter, or a
-// number too wide for the field, is refused with the boxes' message, and a
+// Grid cells are typed as the frame's boxes of their fields' kinds: over a
+// number field a number box (a letter, or a number too wide for the field,
+// is refused with the boxes' message), over a date field a date box (the
+// three spellings taken, an impossible date refused naming the cell). A
 // refused value never reaches the grid's model, so the cell keeps what is
 // stored. A cell left without a change writes nothing.
 #include <QHash>
@@ -23,6 +25,10 @@ class NumberCells : public QStyledItemDelegate {
   // The number field under a cell, or null: a list over a work area tells it
   // by the field's type, another grid by its columns.
   const xb::Field* numberField(const QModelIndex& index) const;
+  // The field under a cell whatever its type, or null.
+  const xb::Field* cellField(const QModelIndex& index) const;
+  // The date field under a cell, or null: typed as a date box.
+  const xb::Field* dateField(const QModelIndex& index) const;
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;

@@ -286,3 +286,95 @@ TEST(NumberCells, TheDataLayerTakesNoTextThatIsNoNumberIntoANumberField) {
 }
 
 }  // namespace
+
+namespace {
+
+// Texts typed into a grid's date cell, each with Enter: the three spellings
+// stored as typed, the empty date, an impossible date refused naming the cell.
+struct DateCase {
+  const char* typed;
+  QDate stored;  // invalid: the empty date
+  bool refused;
+};
+const QList<DateCase> kDateCases{
+    {"2099.03.15", QDate(2099, 3, 15), false}, {"2099-03-16", QDate(2099, 3, 16), false},
+    {"20990317", QDate(2099, 3, 17), false},   {"2099.02.30", QDate(2099, 3, 17), true},
+    {"", QDate(), false},  // Backspace over the date selected empties it
+    {"2099.04.05", QDate(2099, 4, 5), false},
+};
+
+void checkDateCells(QAbstractItemView& view, const QModelIndex& at, const QString& name,
+                    const std::function<QDate()>& stored) {
+  for (const DateCase& c : kDateCases) {
+    SCOPED_TRACE(c.typed);
+    ui::ScriptedAnswers answers;
+    if (*c.typed) {
+      typeIntoCell(view, at, QString::fromLatin1(c.typed), answers);
+    } else {
+      const QPoint middle = view.visualRect(at).center();
+      QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, middle);
+      QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, middle);
+      QTest::qWait(30);
+      QWidget* editor = QApplication::focusWidget();
+      ASSERT_NE(editor, &view);
+      QTest::keyClick(editor, Qt::Key_Backspace);
+      QTest::keyClick(editor, Qt::Key_Return);
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(stored(), c.stored);
+    if (c.refused) {
+      ASSERT_EQ(answers.seen().size(), 1);
+      EXPECT_EQ(answers.seen()[0].text, frame::DateBox::noDateText(name));
+      // The next keys go to the grid, on the refused cell.
+      EXPECT_EQ(QApplication::focusWidget(), &view);
+      EXPECT_EQ(view.currentIndex(), at);
+    } else {
+      for (const ui::Message& m : answers.seen()) ADD_FAILURE() << "told: " << m.text.toStdString();
+    }
+    const QString shown = c.stored.isValid() ? c.stored.toString(QStringLiteral("yyyy.MM.dd")) : QString();
+    EXPECT_EQ(at.data().toString().trimmed(), shown);
+  }
+}
+
+}  // namespace
+
+TEST(DateCells, AListOverAWorkAreaTakesADateAsTheDateBoxDoes) {
+  CellPlant p;
+  xb::WorkArea& wa = p.rt->session().use(xb::Container::open(p.kdbf()).tablePath("SAMPLE"), "sample", 30);
+  wa.goTop();
+  QTableView view;
+  auto* model = new xb::TableModel(&wa, {"DOCUNO", "TDATE"}, &view);
+  model->setHeadings({QStringLiteral("서류번호"), QStringLiteral("채취일자")});
+  view.setModel(model);
+  frame::numberCells(&view);
+  view.resize(400, 200);
+  view.show();
+  QApplication::setActiveWindow(&view);
+  QApplication::processEvents();
+  const QModelIndex at = model->index(0, 1);
+  checkDateCells(view, at, frame::cellCaption(view, at), [&] {
+    (void)wa.tableUpdate(false);
+    return p.onDisk("TDATE").toDate();
+  });
+  // The editor is the frame's date box, never the platform's.
+  view.edit(at);
+  QApplication::processEvents();
+  EXPECT_NE(qobject_cast<frame::DateBox*>(QApplication::focusWidget()), nullptr);
+}
+
+TEST(DateCells, AGridOfItsOwnGetsTheDateAsItShowsIt) {
+  QTableWidget grid(1, 2);
+  grid.setHorizontalHeaderLabels({QStringLiteral("번호"), QStringLiteral("시험일자")});
+  frame::numberCells(&grid, {{1, xb::Field{"TDATE", xb::FieldType::Date, 8}}});
+  grid.setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+  grid.setItem(0, 1, new QTableWidgetItem(QString()));
+  grid.resize(400, 200);
+  grid.show();
+  QApplication::setActiveWindow(&grid);
+  QApplication::processEvents();
+  const QModelIndex at = grid.model()->index(0, 1);
+  checkDateCells(grid, at, frame::cellCaption(grid, at), [&] {
+    const QString t = grid.item(0, 1)->text();
+    return t.isEmpty() ? QDate() : QDate::fromString(t, QStringLiteral("yyyy.MM.dd"));
+  });
+}

@@ -453,13 +453,15 @@ TEST(Refusal, TheNextKeysLandInTheRefusedBox) {
 // Esc on a form with an edit in progress does what "종료" does: the box, the
 // date or the list's cell being typed into is left first, so what was typed
 // is judged and stored and its leave step runs, and the form closes. A value
-// refused on the way is told once and the file keeps what it had.
+// refused on the way is told once and the file keeps what it had; after
+// Esc the form stays open on the refused box.
 TEST(Esc, ClosesTheFormAsTheCloseButtonDoesKeepingWhatWasTyped) {
-  enum Kind { Number, Text, Date, Cell, Refused };
+  enum Kind { Number, Text, Date, Cell, Refused, RefusedDate };
   const struct {
     const char* name;
     Kind kind;
-  } cases[] = {{"number box", Number}, {"text box", Text}, {"date box", Date}, {"list cell", Cell}, {"refused", Refused}};
+  } cases[] = {{"number box", Number}, {"text box", Text},    {"date box", Date},
+               {"list cell", Cell},    {"refused", Refused}, {"refused date", RefusedDate}};
   for (const auto& c : cases) {
     for (const bool byEsc : {true, false}) {
       SCOPED_TRACE(std::string(c.name) + (byEsc ? ", Esc" : ", 종료"));
@@ -489,10 +491,11 @@ TEST(Esc, ClosesTheFormAsTheCloseButtonDoesKeepingWhatWasTyped) {
           want = QStringLiteral("KEEP");
           break;
         case Date:
+        case RefusedDate:
           typedInto = f->dateBox(QStringLiteral("Dpk1"));
           field = fieldIndex("tdate");
-          keys = QStringLiteral("20251120");
-          want = QDate(2025, 11, 20);
+          keys = c.kind == Date ? QStringLiteral("20251120") : QStringLiteral("20250230");
+          want = c.kind == Date ? QVariant(QDate(2025, 11, 20)) : p.onDisk(2, field);
           break;
         case Cell: {
           QTableView* list = f->recordList();
@@ -524,7 +527,15 @@ TEST(Esc, ClosesTheFormAsTheCloseButtonDoesKeepingWhatWasTyped) {
         QTest::mouseClick(close, Qt::LeftButton);
       }
       QApplication::processEvents();
-      EXPECT_FALSE(f->isVisible());
+      // Refused, Esc leaves the form open with the refused box focused, for
+      // the value to be put right (in the program a click on "종료" does the
+      // same: the refusal's message takes the click).
+      const bool refused = c.kind == Refused || c.kind == RefusedDate;
+      const bool staysOpen = refused && byEsc;
+      EXPECT_EQ(f->isVisible(), staysOpen);
+      if (staysOpen) {
+        EXPECT_EQ(QApplication::focusWidget(), typedInto);
+      }
       const QVariant onDisk = p.onDisk(2, field);
       if (want.typeId() == QMetaType::QString)
         EXPECT_EQ(onDisk.toString().trimmed(), want.toString());
@@ -536,7 +547,7 @@ TEST(Esc, ClosesTheFormAsTheCloseButtonDoesKeepingWhatWasTyped) {
         EXPECT_GT(f->recalcs, recalcs);  // the leave step ran
         EXPECT_DOUBLE_EQ(p.onDisk(2, fieldIndex("avg")).toDouble(), 65.3);  // (100 + 30.5) / 2
       }
-      EXPECT_EQ(answers.seen().size(), c.kind == Refused ? 1 : 0);
+      EXPECT_EQ(answers.seen().size(), refused ? 1 : 0);
     }
   }
 }

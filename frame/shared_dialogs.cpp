@@ -1,5 +1,8 @@
 #include "frame/shared_dialogs.h"
 
+#include <QPointer>
+#include <QTimer>
+
 #include <QApplication>
 
 #include "frame/baseform.h"
@@ -32,8 +35,19 @@ void registerSharedDialogs(shell::Runtime& rt) {
     // window manager hands the focus back: the next box typed into is stored.
     shell::DeleteDialog d(rt, QApplication::activeWindow());
     ui::execOver(d);
+    BaseForm* f = openForm(rt);
+    if (!f) return;
+    // After a deletion the form stands on a live document of the file as it
+    // stands now, the focus in its first box: the next keys are stored there.
+    if (d.deletedRows() > 0) {
+      f->documentGone();
+      QTimer::singleShot(0, f, [f = QPointer<BaseForm>(f)] {
+        if (f) f->focusFirstBox();
+      });
+      return;
+    }
     // The record list's next row step makes a visible document current again.
-    if (BaseForm* f = openForm(rt); f && rt.g().text("finame") != "PYO1") f->focusRecordList();
+    if (rt.g().text("finame") != "PYO1") f->focusRecordList();
   });
   for (bool receiving : {true, false})
     registerDialog(receiving ? QStringLiteral("수입로트리스트검사") : QStringLiteral("로트리스트_검사"),

@@ -555,6 +555,7 @@ void leaveDeletedDocument(QWidget& box, xb::WorkArea& wa) {
   if (wa.buffering() != xb::Buffering::None) wa.tableRevert(false);
   shell::tellDeletedDocument(box.window());
   auto* f = qobject_cast<BaseForm*>(box.window());
+  wa.revalidate();
   const bool moved = standOnLiveDocument(wa);
   if (f && f->recordList()) {
     // The list steps onto a live document (or none) and recalculates it.
@@ -568,16 +569,55 @@ void leaveDeletedDocument(QWidget& box, xb::WorkArea& wa) {
   if (f) f->focusFirstBox();
 }
 
+namespace {
+
+// A document of several rows is shown from its first row.
+void toDocumentStart(xb::WorkArea& wa) {
+  const int pos = wa.fieldPos(QStringLiteral("docuno"));
+  if (!pos || wa.eof()) return;
+  const xb::Value doc = wa.get(pos);
+  if (doc.toString().trimmed().isEmpty()) return;
+  int first = wa.recno();
+  for (;;) {
+    wa.skip(-1);
+    if (wa.eof() || wa.recno() == first || xb::compareValues(wa.get(pos), doc) != 0) break;
+    first = wa.recno();
+    if (wa.bof()) break;
+  }
+  wa.go(first);
+}
+
+}  // namespace
+
 bool standOnLiveDocument(xb::WorkArea& wa) {
   if (wa.eof() || !wa.deleted()) return false;
+  // The neighbours as the file holds them now: rows another workstation
+  // appended or deleted since this screen last looked (its header and the
+  // rows it names).
+  wa.revalidate();
+  if (wa.eof()) return true;
+  if (!wa.deleted()) {
+    toDocumentStart(wa);
+    return true;
+  }
   const int here = wa.recno();
   wa.skip(1);
-  if (!wa.eof() && !wa.deleted()) return true;
+  if (!wa.eof() && !wa.deleted()) {
+    toDocumentStart(wa);
+    return true;
+  }
   wa.go(here);
   wa.skip(-1);
-  if (!wa.eof() && !wa.deleted()) return true;
-  // No live row: past the last one, with nothing to show.
+  if (!wa.eof() && !wa.deleted() && wa.recno() != here) {
+    toDocumentStart(wa);
+    return true;
+  }
+  // Anywhere else a live row stands, the last one; past the end when none.
   wa.goBottom();
+  if (!wa.eof() && !wa.deleted()) {
+    toDocumentStart(wa);
+    return true;
+  }
   if (!wa.eof()) wa.skip(1);
   return true;
 }

@@ -173,8 +173,10 @@ QString fieldCaption(const xb::WorkArea* area, int pos);
 // The question where this workstation's write of a field meets another's.
 QString clashQuestionText(const xb::FieldClash& c);
 
-// The pointer off a deleted row: the next row in the area's order, else the
-// previous, else EOF. A live row is left alone. True when it moved.
+// The pointer off a deleted row, onto the nearest live document of the file
+// as it stands now (rows appended and deleted elsewhere seen): the next in
+// the area's order, else the previous, else any, else EOF; a document of
+// several rows from its first row. A live row is left alone. True when it moved.
 bool standOnLiveDocument(xb::WorkArea& wa);
 
 // Undoes a box's write and what the leave step made of it: the row goes back

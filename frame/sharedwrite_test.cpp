@@ -664,7 +664,11 @@ TEST(SharedWrite, EscLeavesTheBoxAsTheCloseButtonDoes) {
     for (QChar c : QStringLiteral("2026")) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QApplication::processEvents();
-    EXPECT_FALSE(f->isVisible());
+    // A refused date keeps the form open on its box, to be put right.
+    EXPECT_EQ(f->isVisible(), !number);
+    if (!number) {
+      EXPECT_EQ(QApplication::focusWidget(), box);
+    }
     if (number) {
       // The number is stored, as "종료" stores it.
       EXPECT_TRUE(answers.seen().isEmpty());

@@ -24,6 +24,9 @@ bool ofDoc(const xb::WorkArea& a, const ChartDoc& doc) {
 // The visible record numbers in stored order.
 std::vector<int> liveRows(xb::WorkArea& a) {
   std::vector<int> out;
+  // The rows as the file holds them now: another workstation's appended and
+  // deleted rows counted, charted and printed too.
+  a.revalidate();
   const int n = a.reccount();
   out.reserve(n);
   for (int i = 1; i <= n; ++i) {

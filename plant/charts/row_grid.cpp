@@ -99,7 +99,11 @@ QHash<int, xb::Field> rowGridNumbers(const xb::WorkArea& copy, const xb::WorkAre
 
 void fillRowGrid(QTableWidget& grid, xb::WorkArea& copy, const std::function<bool(int column)>& editable,
                  const xb::WorkArea* rows, const QStringList& into) {
-  frame::numberCells(&grid, rows ? rowGridNumbers(copy, *rows, into) : rowGridNumbers(copy));
+  QHash<int, xb::Field> cells = rows ? rowGridNumbers(copy, *rows, into) : rowGridNumbers(copy);
+  // 시험일자 is typed as a date box.
+  if (const int pos = copy.fieldPos(QStringLiteral("TDATE")); pos && copy.field(pos).type == xb::FieldType::Date)
+    cells.insert(2, copy.field(pos));
+  frame::numberCells(&grid, cells);
   const std::vector<int> recnos = copy.liveRecnos();
   // The same rows are shown again in place: a cell being pressed or opened
   // stays the cell it was (a double click still opens it).

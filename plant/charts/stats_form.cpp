@@ -295,12 +295,39 @@ void StatsWindow::followFile() {
   }
   const int docPos = rows.fieldPos("DOCUNO");
   if (!docPos || !rows.fieldPos("NO")) return;
-  // The document's stored rows, each read again from the file.
+  // The document's stored rows as the file holds them now (its header and
+  // the rows it names): rows another workstation appended or deleted since
+  // the window read them are shown, counted and charted as the file has them.
+  rows.revalidate();
   QHash<QString, int> stored;
+  QList<int> inOrder;
   for (int r : rows.liveRecnos()) {
     if (!documents.contains(text::alltrim(rows.valueAt(r, docPos - 1).toString()))) continue;
     rows.go(r);
-    if (!rows.deleted()) stored.insert(key(rows), r);
+    if (rows.deleted()) continue;
+    const QString k = key(rows);
+    if (!stored.contains(k)) inOrder << r;
+    stored.insert(k, r);
+  }
+  QSet<QString> shownKeys;
+  bool changed = false;
+  for (int r : shownRows) {
+    copy.go(r);
+    const QString k = key(copy);
+    shownKeys.insert(k);
+    if (!stored.isEmpty() && !stored.contains(k)) {
+      copy.deleteRecord();
+      changed = true;
+    }
+  }
+  for (int r : inOrder) {
+    rows.go(r);
+    if (shownKeys.contains(key(rows))) continue;
+    copy.appendBlank();
+    for (int to = 1; to <= copy.fieldCount(); ++to)
+      if (const int from = rows.fieldPos(copy.field(to).name)) copy.replace(to, rows.get(from));
+    settleRow(copy);
+    changed = true;
   }
   const char* const shownFields[] = {"TDATE", "G", "SS281", "SS282", "SS283"};
   for (int r : shownRows) {
@@ -319,6 +346,8 @@ void StatsWindow::followFile() {
     }
     if (readings) settleRow(copy);
   }
+  // The grid lists the rows as the file holds them.
+  if (changed && Grid1 && !filling_) fillGrid();
 }
 
 void StatsWindow::settleRow(xb::WorkArea& copy) {
