@@ -41,7 +41,7 @@ class BcodeScreen : public QWidget {
 
  private:
   xb::WorkArea* jepum() const;
-  void write(const QList<QPair<QString, QString>>& values);
+  void write(QWidget& at, const QList<QPair<QString, QString>>& values);
   void fillLists();
   void showStored();
 
@@ -55,6 +55,7 @@ class BcodeScreen : public QWidget {
   QHash<QString, QComboBox*> slotBoxes_;
   QHash<QString, QLineEdit*> shownBoxes_;  // G1_1, G1_2, A1_GNAME ...
   QHash<int, QComboBox*> typeBoxes_;
+  QHash<QString, QVariant> shown_;  // by field: what the screen last showed
 };
 
 }  // namespace mixreports
