@@ -1,6 +1,8 @@
 #include "mix/design_grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -90,8 +92,10 @@ bool GridModel::enterCell(const QModelIndex& index, const QVariant& typed) {
       frame::enterValues(*grid_, *wa, grid_->cellName(index), {{wa->field(pos).name, v, shown}});
   if (e == frame::CellEntry::Gone) frame::standOnLiveDocument(*wa);
   if (!wa->eof()) wa->rebase();
-  // The view is still closing the editor: the grid shows the file after.
-  QMetaObject::invokeMethod(this, [this] { reload(); }, Qt::QueuedConnection);
+  // The view is still closing the editor: the grid shows the file after,
+  // keeping the cell the person moved on to.
+  QMetaObject::invokeMethod(grid_, [g = QPointer<DesignGrid>(grid_)] { if (g) g->reloadKeepingCell(); },
+                            Qt::QueuedConnection);
   return e == frame::CellEntry::Stored;
 }
 
@@ -133,6 +137,25 @@ QString DesignGrid::cellName(const QModelIndex& index) const {
 
 void DesignGrid::reload() {
   if (model_) model_->reload();
+}
+
+void DesignGrid::reloadKeepingCell() {
+  if (!model_) return;
+  const QModelIndex at = currentIndex();
+  const int recno = at.isValid() ? model_->recnoAt(at.row()) : 0;
+  const int column = at.column();
+  const bool editing = state() == EditingState;
+  QWidget* focus = QApplication::focusWidget();
+  const bool inGrid = focus && (focus == this || isAncestorOf(focus));
+  // A reset takes the open editor away: the focus waits in the grid rather
+  // than going on to the window's next widget.
+  if (inGrid && focus != this) setFocus(Qt::OtherFocusReason);
+  model_->reload();
+  const int row = recno ? model_->rowOfRecno(recno) : -1;
+  if (row < 0 || column < 0) return;
+  const QModelIndex again = model_->index(row, column);
+  if (currentIndex() != again) setCurrentIndex(again);
+  if (editing && inGrid && state() != EditingState) QAbstractItemView::edit(again);
 }
 
 void DesignGrid::appendBlank() {

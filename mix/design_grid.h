@@ -60,6 +60,9 @@ class DesignGrid : public QTableView {
   GridModel* gridModel() const { return model_; }
   xb::WorkArea* area() const { return model_ ? model_->area() : nullptr; }
   void reload();
+  // The file's rows again, the current cell kept (its editor opened again
+  // where one was open), so the keys after an entry reach the next cell.
+  void reloadKeepingCell();
   // Appends a blank row at the end of the area and shows it.
   void appendBlank();
 

@@ -106,7 +106,7 @@ MdaForm::MdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt)
   m_sdate->setObjectName(QStringLiteral("m_sdate"));
   m_sdate->setBinding({[this] { return rt_.session().area(kMdataArea); }, QStringLiteral("SDATE")});
   grid->addWidget(m_sdate, 1, 1);
-  int n = 0;
+  int n = 0, pairTop = -1;
   for (const BoxSpec& s : specs()) {
     auto* b = new frame::InputBox(page);
     b->setObjectName(QString::fromUtf8(s.box));
@@ -126,6 +126,21 @@ MdaForm::MdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt)
     } else if (*s.label) {
       // A box goes by the text beside it, not by the heading of the page above.
       b->setProperty("caption", QString::fromUtf8(s.label));
+    }
+    if (field.startsWith("GJONG") || field.startsWith("GBIJU")) {
+      // An aggregate's size box, its caption and its density box stand on
+      // one line, two aggregates to a line, from the next free line.
+      const int i = field.right(1).toInt() - 1;
+      if (pairTop < 0) pairTop = 2 + (n + 2) / 3;
+      const int row = pairTop + i / 2, col = (i % 2) * 3;
+      if (field.startsWith("GJONG")) {
+        grid->addWidget(b, row, col);
+      } else {
+        grid->addWidget(new QLabel(QString::fromUtf8(s.label), page), row, col + 1);
+        grid->addWidget(b, row, col + 2);
+      }
+      if (field == "GBIJU4") n = pairTop * 3;  // the line after the aggregates, counted from line 2
+      continue;
     }
     const int row = 2 + n / 3, col = (n % 3) * 2;
     if (*s.label) grid->addWidget(new QLabel(QString::fromUtf8(s.label), page), row, col);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
 
 #include "frame/boxes.h"
@@ -67,6 +68,33 @@ TEST(Mda, OpensOnTheCurrentSeries) {
       EXPECT_NE(f.box("S_MAN")->text().trimmed(), QStringLiteral("십번"));
       EXPECT_EQ(f.box("m_gbiju1")->text().toDouble(), 2.65);
     }
+  }
+}
+
+// Each aggregate's size box, its caption "mm골재밀도" and its density box
+// stand on one line, in that order.
+TEST(Mda, EachAggregatesSizeCaptionAndDensityStandOnOneLine) {
+  MdaPlant p;
+  MdaForm f(*p.rt);
+  f.QDialog::show();
+  QApplication::processEvents();
+  QList<QLabel*> captions;
+  for (QLabel* l : f.findChildren<QLabel*>())
+    if (l->text() == QStringLiteral("mm골재밀도")) captions << l;
+  ASSERT_EQ(captions.size(), 4);
+  for (int i = 1; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    QWidget* size = f.box(QStringLiteral("m_gjong%1").arg(i));
+    QWidget* density = f.box(QStringLiteral("m_gbiju%1").arg(i));
+    const QRect a = size->geometry(), b = density->geometry();
+    EXPECT_EQ(a.center().y(), b.center().y());
+    EXPECT_LT(a.right(), b.left());
+    bool between = false;
+    for (QLabel* l : captions) {
+      const QRect c = l->geometry();
+      between = between || (c.center().y() == a.center().y() && c.left() > a.right() && c.right() < b.left());
+    }
+    EXPECT_TRUE(between);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "frame/boxes.h"
+#include "frame/sharedwrite.h"
 #include "frame/globals.h"
 #include "mix/mixdata_rows.h"
 #include "platform/num/num.h"
@@ -91,6 +92,9 @@ PmdaForm::PmdaForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent), rt_(r
       frame::InputBox* b = make(bandBoxes()[i] + QString::number(k), kBandMasks[i]);
       b->setShowsField(bandFields()[i]);
       b->setMinimumWidth(52);
+      // Four lines under one row of headings: a box goes by its column's
+      // heading and its line, never by the words of the box before it.
+      b->setProperty("caption", frame::placedCaption(QString::fromUtf8(kHeadings[i]).simplified(), k));
       band->addWidget(b, 1 + k, 2 * i);
       if (*after[i]) band->addWidget(new QLabel(QString::fromUtf8(after[i]), page), 1 + k, 2 * i + 1);
       connect(b, &frame::InputBox::clicked, this, [this, k] { lineClicked(k); });

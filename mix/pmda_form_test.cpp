@@ -10,6 +10,7 @@
 #include <QScrollArea>
 
 #include "frame/boxes.h"
+#include "frame/sharedwrite.h"
 #include "mix/mixdata_rows.h"
 #include "mix/plant_fixture.h"
 #include "platform/ui/messages.h"
@@ -75,6 +76,16 @@ bool asksAboutOthers(const ui::Message& m) { return m.text.startsWith(QStringLit
 std::unique_ptr<PmdaForm> open(MixPlant& p, const char* msx) {
   p.g.set("msx", QString::fromLatin1(msx));
   return std::make_unique<PmdaForm>(*p.rt);
+}
+
+// The four lines stand under one row of headings: a box goes by its
+// column's heading and its line (the W/C box of line 2 is not the words
+// "W/C비를" before it).
+TEST(Pmda, BandBoxesAreNamedByTheirHeadingAndLine) {
+  MixPlant p;
+  auto f = open(p, "7");
+  EXPECT_EQ(frame::boxCaption(*f->box(bandBoxes()[3], 2)), QStringLiteral("W/C 비 ( % ) (2번째)"));
+  EXPECT_EQ(frame::boxCaption(*f->box(bandBoxes()[5], 4)), QStringLiteral("잔골재율 ( % ) (4번째)"));
 }
 
 TEST(Pmda, SeriesFilledUpToFiveRows) {

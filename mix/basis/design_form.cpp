@@ -25,6 +25,7 @@
 
 #include "frame/boxes.h"
 #include "frame/sharedwrite.h"
+#include "mix/basis/design_guard.h"
 #include "mix/basis/design_bar.h"
 #include "mix/basis/design_chart.h"
 #include "platform/num/num.h"
@@ -675,6 +676,11 @@ void DesignForm::init(Uniform u, StepsFactory steps) {
   design_ = std::make_unique<Design>(*db_, u ? std::move(u) : defaultUniform());
   steps_ = steps ? steps(*design_) : std::make_unique<DesignRun>(*design_);
   build();
+  // The guards' messages name a box as this screen shows it.
+  setBoxNames([w = QPointer<DesignForm>(this)](const QString& key) {
+    frame::InputBox* b = w ? w->box(key) : nullptr;
+    return b ? QStringLiteral("'%1'").arg(frame::boxCaption(*b)) : QString();
+  });
   // Init: the last document, its required strength and its fit.
   run("Init", [this] {
     steps_->배합강도결정();
@@ -684,7 +690,7 @@ void DesignForm::init(Uniform u, StepsFactory steps) {
   });
 }
 
-DesignForm::~DesignForm() = default;
+DesignForm::~DesignForm() { setBoxNames({}); }
 
 // Esc closes the screen as "종료" does; a box being typed in has been left
 // before the key reaches the window, so what was typed is stored first.
@@ -783,6 +789,10 @@ void DesignForm::build() {
   for (const auto& [key, table, field, mask, on] : boxRows()) add({key, table, field, mask, on});
   for (const Unbound& u : kUnbound)
     for (const char* key : u.keys) add({key, nullptr, nullptr, u.mask, u.on});
+  // The specimen strengths go by their batch and their test, as page 6 heads them.
+  for (int i = 0; i < 9; ++i)
+    if (frame::InputBox* b = boxes_.value(QStringLiteral("강도%1").arg(i + 1)))
+      b->setProperty("caption", QStringLiteral("배치 %1 %2").arg(i / 3 + 1).arg(u8(kSpecimens[0][size_t(i % 3 + 1)].text)));
   for (const auto& [table, field] : kMemos) {
     const QString t = u8(table);
     auto* m = new MemoBox({[this, t]() -> xb::WorkArea* {
@@ -1066,7 +1076,11 @@ void DesignForm::leave(const BoxRow& row) {
   if (loading_) return;
   run(row.key, [this, &row] {
     switch (row.on) {
-      case On::Nothing: return;
+      case On::Nothing:
+        // A header value the document list shows: the list shows the file's.
+        if (u8(row.table) == designParent())
+          if (DesignRowsModel* lm = models_.value(QStringLiteral("list"))) lm->reload();
+        return;
       case On::RequiredStrength: steps_->배합강도결정(); break;
       case On::Wc: steps_->wc계산(); break;
       case On::Corrections: showPage3(steps_->보정량계산()); break;
@@ -1101,7 +1115,9 @@ void DesignForm::runFinalTrial() {
 void DesignForm::strengthLeft(int i) {
   const QString key = QStringLiteral("강도%1").arg(i + 1);
   if (number(key) == 0) {
-    ui::message(QStringLiteral("0 은 안됩니다!!"), kTitle);
+    frame::InputBox* b = boxes_.value(key);
+    const QString name = b ? frame::boxCaption(*b) : QString();
+    ui::message(name.isEmpty() ? QStringLiteral("0 은 안됩니다!!") : QStringLiteral("'%1': 0 은 안됩니다!!").arg(name), kTitle);
     setNumber(key, strengths_[size_t(i)], 3);
     return;
   }

@@ -1,4 +1,5 @@
 #include "mix/basis/design_form.h"
+#include "frame/sharedwrite.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +16,8 @@
 #include <QThread>
 #include <cmath>
 #include <gtest/gtest.h>
+
+#include <QSignalSpy>
 #include <random>
 
 #include "frame/boxes.h"
@@ -253,6 +256,21 @@ TEST_F(DesignScreen, EachEventRunsItsStepsInOrderAndNothingElse) {
   EXPECT_EQ(log, (QStringList{"배합강도결정", "회기분석"}));
 }
 
+// The maximum size left: the document list, which shows it, is drawn again
+// with the stored value.
+TEST_F(DesignScreen, TheDocumentListShowsTheMaximumSizeWhenItsBoxIsLeft) {
+  open();
+  QTableView* list = f->grid("list");
+  ASSERT_NE(list, nullptr);
+  QSignalSpy redrawn(list->model(), &QAbstractItemModel::dataChanged);
+  type("골재최대치", "40");
+  EXPECT_DOUBLE_EQ(storedNum("설계기준자료", 0, "골재최대치"), 40);
+  EXPECT_GE(redrawn.count(), 1);
+  const int row = list->currentIndex().row();
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(list->model()->index(row, 1).data().toString(), "40");
+}
+
 TEST_F(DesignScreen, PageOneSaShowsOnPageThreeAtOnceAndTheCorrectionWaitsForItsRun) {
   open();
   f->clickPage(2);
@@ -330,7 +348,8 @@ TEST_F(DesignScreen, AZeroStrengthIsRefusedAndATypedOneIsStoredAndRedrawsTheChar
   ASSERT_FALSE(before.isEmpty());
   log.clear();
   type("강도4", "0");
-  EXPECT_TRUE(said("0 은 안됩니다!!"));
+  EXPECT_TRUE(said("'" + frame::boxCaption(*box("강도4")) + "': 0 은 안됩니다!!"));
+  EXPECT_FALSE(frame::boxCaption(*box("강도4")).isEmpty());
   EXPECT_EQ(shown("강도4"), before);
   EXPECT_DOUBLE_EQ(storedNum("강도시험결과", 1, "강도1"), storedBefore);
   EXPECT_TRUE(log.isEmpty());
@@ -619,8 +638,10 @@ TEST_F(DesignScreen, AZeroDivisorOfTheTrialRunIsNamedAndTheRowsKeepTheirValues) 
     g.box("sl1")->setValue("140");
     emit g.box("sl1")->left();
     bool named = false;
-    for (const ui::Message& m : seen.seen()) named = named || m.text.startsWith(u8(c.said) + " 값이 0");
-    EXPECT_TRUE(named) << c.field;
+    const QString name = "'" + frame::boxCaption(*g.box(u8(c.field))) + "'";
+    for (const ui::Message& m : seen.seen()) named = named || m.text.startsWith(name + " 값이 0");
+    EXPECT_TRUE(named) << c.field << " " << name.toStdString();
+    for (const ui::Message& m : seen.seen()) EXPECT_FALSE(m.text.contains(u8(c.said))) << m.text.toStdString();
     DesignDb& db = g.db();
     db.first("배치시험결과");
     EXPECT_EQ(db.table("배치시험결과").get("SLUMP").toString(), " 150") << c.field;
@@ -632,7 +653,7 @@ TEST_F(DesignScreen, AZeroDivisorOfTheTrialRunIsNamedAndTheRowsKeepTheirValues) 
   // Batch 1 without water.
   open();
   type("w1", "0");
-  EXPECT_TRUE(said("제1 시험배치 수량 값이 0"));
+  EXPECT_TRUE(said("'" + frame::boxCaption(*box("w1")) + "' 값이 0"));
   EXPECT_DOUBLE_EQ(storedNum("배치시험결과", 0, "단위수량"), 175);
 }
 

@@ -17,7 +17,20 @@ double number(const xb::WorkArea& wa, const QString& field) {
   return v.typeId() == QMetaType::QString ? num::val(v.toString()) : v.toDouble();
 }
 
+std::function<QString(const QString&)>& boxNames() {
+  static std::function<QString(const QString&)> names;
+  return names;
+}
+
+// The box as the screen names it, else `fallback`.
+QString named(const QString& key, const QString& fallback) {
+  const QString n = boxNames() ? boxNames()(key) : QString();
+  return n.isEmpty() ? fallback : n;
+}
+
 }  // namespace
+
+void setBoxNames(std::function<QString(const QString& key)> names) { boxNames() = std::move(names); }
 
 int ensureTrialRows(DesignDb& db) {
   const QString no = db.docuno();
@@ -51,8 +64,8 @@ QString zeroTrialDivisor(DesignDb& db, double water1) {
   db.first(cor);
   const xb::WorkArea& c = db.table(cor);
   for (const char* f : {"잔골재율WA", "공기량WA", "슬럼프WA"})
-    if (number(c, QString::fromUtf8(f)) == 0) return QString::fromUtf8(f).toLower();
-  if (water1 == 0) return QStringLiteral("제1 시험배치 수량");
+    if (number(c, QString::fromUtf8(f)) == 0) return named(QString::fromUtf8(f), QString::fromUtf8(f).toLower());
+  if (water1 == 0) return named(QStringLiteral("w1"), QStringLiteral("제1 시험배치 수량"));
   return {};
 }
 

@@ -3,6 +3,7 @@
 // rows a page-4 step writes into, and the divisors that would leave a row
 // or a box with nothing sensible in it.
 #include <QString>
+#include <functional>
 
 #include "mix/basis/design_calc.h"
 
@@ -19,6 +20,10 @@ QString zeroTrialDivisor(DesignDb& db, double water1);
 // Empty when it has them or when no W/B is written yet (nothing to fit);
 // else the message for the user.
 QString regressionRefusal(DesignDb& db);
+
+// How the open screen names its box of a key ("잔골재율WA") in a guard's
+// message, as the person reads it there; empty: no screen (the key itself).
+void setBoxNames(std::function<QString(const QString& key)> names);
 
 // The message naming a zero value.
 QString zeroValueMessage(const QString& name);

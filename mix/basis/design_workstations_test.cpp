@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -196,6 +197,85 @@ TEST(DesignWorkstations, AMaterialCellTypedOverAnothersValueIsAskedOnceNamedByIt
     EXPECT_DOUBLE_EQ(fileValue(p.plant.data(), u8("재료시험결과"), no, "조립율", "재료명", material).toDouble(), 2.9);
     EXPECT_DOUBLE_EQ(fileValue(p.plant.data(), u8("재료시험결과"), no, "밀도", "재료명", material).toDouble(), kept);
   }
+}
+
+// Where a field of the document's row lies in the table's file: path, offset, width.
+struct Span {
+  QString path;
+  qint64 offset = -1;
+  int width = 0;
+};
+Span fieldSpan(const QString& data, const QString& table, const QString& docuno, const char* field, const char* key,
+               const QString& value) {
+  auto t = xb::Container::open(paths::lookup(data, {QStringLiteral("nasatest.dbc")})).openTable(table);
+  int rec = 0;
+  for (int r = 1; r <= t->recordCount() && !rec; ++r) {
+    const xb::Row row = t->read(r);
+    if (!t->isDeleted(r) && row.values[t->fieldIndex("DOCUNO")].toString().trimmed() == docuno &&
+        row.values[t->fieldIndex(u8(key))].toString().trimmed().startsWith(value))
+      rec = r;
+  }
+  QFile f(t->path());
+  if (!rec || !f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray head = f.read(12);
+  const int headerSize = quint8(head[8]) | (quint8(head[9]) << 8), recordSize = quint8(head[10]) | (quint8(head[11]) << 8);
+  int offset = 1;
+  for (const xb::Field& fd : t->fields()) {
+    if (fd.name.compare(u8(field), Qt::CaseInsensitive) == 0)
+      return {t->path(), headerSize + qint64(rec - 1) * recordSize + offset, fd.width};
+    offset += fd.width;
+  }
+  return {};
+}
+// The raw text of the field in the file (a blank number is spaces there).
+QByteArray fileBytes(const Span& at) {
+  QFile f(at.path);
+  if (at.offset < 0 || !f.open(QIODevice::ReadOnly) || !f.seek(at.offset)) return "<none>";
+  return f.read(at.width);
+}
+void blankInFile(const Span& at) {
+  QFile f(at.path);
+  ASSERT_TRUE(at.offset >= 0 && f.open(QIODevice::ReadWrite) && f.seek(at.offset));
+  f.write(QByteArray(at.width, ' '));
+}
+
+// A material cell typed alone writes that cell's field only: the blank
+// fineness modulus and absorption of the row stay blank in the file.
+// Off until the table's write keeps the bytes of the fields a write leaves
+// alone: it encodes a row read with a blank number whole, and the blank
+// becomes 0.00 (DbfTable::encodeOver takes only rows its own encoding gives).
+TEST(DesignGrids, DISABLED_ACellTypedWritesItsFieldOnlyAndBlanksBesideItStayBlank) {
+  DesignPlant p;
+  const QString no = testing::addDocument(p);
+  const QString material = u8("잔골재2");
+  const QString table = u8("재료시험결과");
+  const Span fm = fieldSpan(p.plant.data(), table, no, "조립율", "재료명", material);
+  const Span absorption = fieldSpan(p.plant.data(), table, no, "흡수율", "재료명", material);
+  // Blank on disk, as an older program leaves a number nobody typed.
+  blankInFile(fm);
+  blankInFile(absorption);
+  p.db.table(table).refresh();
+  p.db.goLast();
+  DesignForm f(p.db);
+  f.show();
+  QTableView* grid = f.grid("materials");
+  const int row = materialRow(f, material);
+  ASSERT_GE(row, 0);
+  ui::ScriptedAnswers answers;
+  clickCell(grid, row, 2);
+  mix::testing::typeKeys("2.58");
+  mix::testing::press(Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(fileValue(p.plant.data(), table, no, "밀도", "재료명", material).toDouble(), 2.58);
+  EXPECT_EQ(fileBytes(fm).trimmed(), "");
+  EXPECT_EQ(fileBytes(absorption).trimmed(), "");
+  // On through the blank cells without typing, and the window closed.
+  mix::testing::press(Qt::Key_Tab);
+  f.close();
+  QApplication::processEvents();
+  EXPECT_EQ(fileBytes(fm).trimmed(), "");
+  EXPECT_EQ(fileBytes(absorption).trimmed(), "");
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << "told: " << m.text.toStdString();
 }
 
 // A letter, or a number the field cannot hold (its whole part or its

@@ -122,6 +122,17 @@ void BaehapsuForm::build() {
       for (int n = 1; n <= d.rows; ++n)
         if (frame::InputBox* b = p->box(QString::fromLatin1(c.attribute), n))
           b->setProperty("caption", frame::placedCaption(QString::fromUtf8(c.caption).simplified(), n));
+    // A box whose field the document's table does not hold (the third
+    // cement's density) stores nothing: what is typed there is refused.
+    for (const frame::panels::MaterialColumn& c : d.columns)
+      for (int n = 1; n <= d.rows; ++n)
+        if (frame::InputBox* b = p->box(QString::fromLatin1(c.attribute), n))
+          b->setRule([b](const QString& typed) {
+            const frame::Binding& at = b->binding();
+            xb::WorkArea* wa = at.bound() ? at.area() : nullptr;
+            if (typed.trimmed().isEmpty() || (wa && wa->fieldPos(at.field))) return QString();
+            return QStringLiteral("'%1' 난의 값은 서류에 저장할 곳이 없어 입력할 수 없습니다.").arg(frame::boxCaption(*b));
+          });
   }
   showPanel(QStringLiteral("배합시멘"));
 

@@ -4,6 +4,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "frame/sharedwrite.h"
 
 #include "mix/reports/erptables.h"
 #include "platform/ui/messages.h"
@@ -132,28 +135,23 @@ QString BcodeScreen::stored(const QString& field) const {
   return wa && !wa->eof() ? wa->get(field).toString().trimmed() : QString();
 }
 
-void BcodeScreen::write(const QList<QPair<QString, QString>>& values) {
+void BcodeScreen::write(QWidget& at, const QList<QPair<QString, QString>>& values) {
   xb::WorkArea* wa = jepum();
   if (!wa || wa->eof()) {
     ui::message(QStringLiteral("JEPUM 에 저장할 행이 없습니다."), QString(), ui::Icon::Stop);
     return;
   }
-  // A choice's fields go in together or not at all.
-  const int rec = wa->recno();
-  if (!wa->store().lockRecord(rec)) {
-    ui::message(QStringLiteral("다른 곳에서 품명을 저장하고 있어 저장하지 못했습니다. 다시 선택해 주세요."), QString(),
-                ui::Icon::Stop);
-    showStored();
-    return;
-  }
+  // A choice is one entry of its fields over what the screen showed in each:
+  // one question where another workstation changed any, its answer for all.
+  QList<frame::EntryValue> entry;
+  for (const auto& [field, value] : values)
+    entry.append({field, value, shown_.contains(field.toLower()) ? shown_.value(field.toLower()) : wa->get(field)});
   try {
-    QList<QPair<QString, xb::Value>> fields;
-    for (const auto& [field, value] : values) fields.append({field, value});
-    wa->replaceFields(fields);
+    frame::enterValues(at, *wa, frame::boxCaption(at), entry);
   } catch (const std::exception&) {
     ui::message(QStringLiteral("JEPUM 에 저장하지 못했습니다. 다시 선택해 주세요."), QString(), ui::Icon::Stop);
   }
-  wa->store().unlockRecord(rec);
+  if (!wa->eof()) wa->rebase();
   showStored();
 }
 
@@ -175,19 +173,40 @@ void BcodeScreen::fillLists() {
 }
 
 void BcodeScreen::showStored() {
-  plantName_->setText(stored(QStringLiteral("com_name")));
+  // Every list and box shows the row as the file holds it; what each showed
+  // is the base of the person's next choice.
+  auto showCode = [this](QComboBox* box, const QString& field) {
+    const QString code = stored(field);
+    shown_[field] = jepum() && !jepum()->eof() ? jepum()->get(field) : QVariant();
+    const QSignalBlocker block(box);
+    int at = box->findData(code);
+    if (at < 0 && !code.isEmpty()) {
+      box->addItem(code, code);
+      at = box->count() - 1;
+    }
+    box->setCurrentIndex(std::max(at, 0));
+  };
+  auto showText = [this](QLineEdit* box, const QString& field) {
+    box->setText(stored(field));
+    shown_[field] = jepum() && !jepum()->eof() ? jepum()->get(field) : QVariant();
+  };
+  showCode(plant_, QStringLiteral("com_code"));
+  showText(plantName_, QStringLiteral("com_name"));
   for (const JepumSlot& s : jepumSlots()) {
     const QString slot = QString::fromLatin1(s.slot);
-    shownBoxes_.value(upper(s.slot) + QStringLiteral("_1"))->setText(stored(slot + QStringLiteral("_name")));
-    shownBoxes_.value(upper(s.slot) + QStringLiteral("_2"))->setText(stored(slot + QStringLiteral("_spec")));
+    showCode(slotBoxes_.value(slot), slot + QStringLiteral("_code"));
+    showText(shownBoxes_.value(upper(s.slot) + QStringLiteral("_1")), slot + QStringLiteral("_name"));
+    showText(shownBoxes_.value(upper(s.slot) + QStringLiteral("_2")), slot + QStringLiteral("_spec"));
   }
-  for (int k = 1; k <= 10; ++k)
-    shownBoxes_.value(QStringLiteral("A%1_GNAME").arg(k))->setText(stored(QStringLiteral("a%1_gname").arg(k)));
+  for (int k = 1; k <= 10; ++k) {
+    showCode(typeBoxes_.value(k), QStringLiteral("a%1_gcode").arg(k));
+    showText(shownBoxes_.value(QStringLiteral("A%1_GNAME").arg(k)), QStringLiteral("a%1_gname").arg(k));
+  }
 }
 
 void BcodeScreen::choosePlant(int row) {
   const Plant p = row >= 0 && row < plants_.size() ? plants_[row] : Plant{};
-  write({{QStringLiteral("com_code"), p.code}, {QStringLiteral("com_name"), p.name}});
+  write(*plant_, {{QStringLiteral("com_code"), p.code}, {QStringLiteral("com_name"), p.name}});
   const QList<ListedMaterial> list = rebuildMaterials(rt_, p.code);
   fillLists();
   QStringList missing;
@@ -213,7 +232,7 @@ void BcodeScreen::chooseMaterial(const QString& slot, const QString& code) {
       }
   // The stored code of another plant, picked again: its name and spec stay.
   if (!listed && !code.trimmed().isEmpty() && code.trimmed() == stored(slot + QStringLiteral("_code"))) return;
-  write({{slot + QStringLiteral("_code"), code.trimmed().isEmpty() ? QString() : code},
+  write(*slotBoxes_.value(slot), {{slot + QStringLiteral("_code"), code.trimmed().isEmpty() ? QString() : code},
          {slot + QStringLiteral("_name"), m.name},
          {slot + QStringLiteral("_spec"), m.spec}});
 }
@@ -226,7 +245,7 @@ void BcodeScreen::chooseType(int k, const QString& code) {
         t = a;
         break;
       }
-  write({{QStringLiteral("a%1_gcode").arg(k), t.code}, {QStringLiteral("a%1_gname").arg(k), t.name}});
+  write(*typeBoxes_.value(k), {{QStringLiteral("a%1_gcode").arg(k), t.code}, {QStringLiteral("a%1_gname").arg(k), t.name}});
 }
 
 }  // namespace mixreports

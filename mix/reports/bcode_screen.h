@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QWidget>
 
+#include "frame/sharedwrite.h"
 #include "mix/reports/erplists.h"
 
 class QComboBox;
@@ -41,7 +42,7 @@ class BcodeScreen : public QWidget {
 
  private:
   xb::WorkArea* jepum() const;
-  void write(const QList<QPair<QString, QString>>& values);
+  void write(QWidget& at, const QList<QPair<QString, QString>>& values);
   void fillLists();
   void showStored();
 
@@ -55,6 +56,9 @@ class BcodeScreen : public QWidget {
   QHash<QString, QComboBox*> slotBoxes_;
   QHash<QString, QLineEdit*> shownBoxes_;  // G1_1, G1_2, A1_GNAME ...
   QHash<int, QComboBox*> typeBoxes_;
+  QHash<QString, QVariant> shown_;  // by field: what the screen last showed
+  // A pick over another workstation's is asked about while the screen is open.
+  frame::ClashQuestion clash_;
 };
 
 }  // namespace mixreports

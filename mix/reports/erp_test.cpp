@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "mix/peer_testing.h"
 #include "mix/reports/bcode_screen.h"
 #include "mix/reports/erptables.h"
 #include "mix/reports/pmdes_screen.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
+#include "platform/xbase/workarea.h"
 #include "schema/schema.h"
 #include "shell/ardel.h"
 #include "shell/test_plant.h"
@@ -175,6 +177,62 @@ TEST(Bcode, AChoiceOnARowAnotherWorkstationHoldsIsToldAndNotHalfWritten) {
   other->unlockRecord(1);
   EXPECT_EQ(p.jepum("c1_code"), "");
   EXPECT_EQ(p.jepum("c1_name"), "");
+}
+
+MIX_PEER_TURN_TEST
+
+// The other workstation stores C2 = M300 (모래B) in the plant's row.
+const bool otherC2 = mix::testing::peerTurn("bcode-c2", [](mix::testing::OtherWorkstation&) {
+  const QString share = qEnvironmentVariable("KVQC_MIX_PEER_SHARE");
+  auto store = std::shared_ptr<xb::Store>(
+      xb::Container::open(schema::containerPath(share, schema::kMasterContainer)).openTable("JEPUM", xb::OpenMode::Shared));
+  xb::WorkArea t(store, "JEPUM");
+  t.goTop();
+  ASSERT_FALSE(t.eof());
+  t.replaceFields({{"c2_code", QStringLiteral("M300")}, {"c2_name", QStringLiteral("모래B")}, {"c2_spec", QString()}});
+  ASSERT_TRUE(t.tableUpdate(false).ok);
+});
+
+// A pick after another workstation's: one question about a slot both chose,
+// its answer for the code and its name together; a pick of another slot asks
+// nothing. Every list and name box then shows the file's row.
+TEST(BcodeWorkstations, APickShowsTheFilesCodeAndNameTogether) {
+  struct Case {
+    const char* name;
+    const char* slot;
+    ui::Answer answer;
+    const char* c2code;
+    const char* c2name;
+    int questions;
+  } cases[] = {{"C2 again, 아니오", "c2", ui::Answer::No, "M300", "모래B", 1},
+               {"C2 again, 예", "c2", ui::Answer::Yes, "M100", "시멘트", 1},
+               {"C1", "c1", ui::Answer::Yes, "M300", "모래B", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ErpPlant p;
+    p.material("P1", "M100", "시멘트", "1종", kRaw);
+    p.material("P1", "M300", "모래B", "", kRaw);
+    ui::ScriptedAnswers quiet;
+    BcodeScreen s(*p.rt);
+    s.open();
+    s.choosePlant(0);
+    ASSERT_EQ(s.slotBox("c2")->currentData().toString(), "");
+    mix::testing::otherTakes(p, "bcode-c2");
+    ASSERT_EQ(p.jepum("c2_code"), "M300");
+    QList<ui::Message> told;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      told << m;
+      return m.buttons == ui::Buttons::YesNo ? c.answer : ui::Answer::Ok;
+    });
+    s.chooseMaterial(QString::fromLatin1(c.slot), "M100");
+    EXPECT_EQ(told.size(), c.questions);
+    EXPECT_EQ(p.jepum("c2_code"), QString::fromLatin1(c.c2code));
+    EXPECT_EQ(p.jepum("c2_name"), QString::fromUtf8(c.c2name));
+    EXPECT_EQ(s.slotBox("c2")->currentData().toString(), QString::fromLatin1(c.c2code));
+    auto* name = s.findChild<QLineEdit*>("C2_1");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QString::fromUtf8(c.c2name));
+  }
 }
 
 // The standard-table design screen keeps JEPUM open by an alias of its own;

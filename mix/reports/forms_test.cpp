@@ -217,6 +217,24 @@ void otherWrites(const QString& path, int recno, const QList<QPair<QString, QVar
 // the other's value stays and is shown. Unticked again, the recalculation
 // gives the items from the mix with no question: the other's value is the
 // base the screen now shows, not one to ask about again.
+// The third cement's density has no field in the document: a value typed
+// there is refused naming the box, rather than shown as if kept.
+TEST(Baehapsu, TheThirdCementsDensityIsRefusedByName) {
+  ReportPlant p("BAEHAPSU", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}}});
+  auto f = shell::testing::openShown<BaehapsuForm>(p);
+  frame::InputBox* third = f->panels()[0]->box("mil", 3);
+  ASSERT_NE(third, nullptr);
+  ui::ScriptedAnswers answers;
+  third->setFocus();
+  QApplication::processEvents();
+  third->insert(QStringLiteral("3.10"));
+  f->panels()[0]->box("mil", 1)->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_TRUE(answers.seen()[0].text.contains("'" + frame::boxCaption(*third) + "'")) << answers.seen()[0].text.toStdString();
+  EXPECT_EQ(third->text().trimmed(), "");
+}
+
 TEST(Baehapsu, TheTickOverAnotherWorkstationsValueAsksOnceAndUntickedAsksNothing) {
   ReportPlant p("BAEHAPSU", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}}});
   auto f = shell::testing::openShown<BaehapsuForm>(p);

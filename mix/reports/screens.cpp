@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "frame/formmenu.h"
+#include "mix/in_front.h"
 #include "mix/reports/baehap_form.h"
 #include "mix/reports/baehapsu_form.h"
 #include "mix/reports/bcode_screen.h"
@@ -23,10 +24,11 @@ void registerMixreportsScreens(shell::Runtime& rt) {
                            auto* w = new BcodeScreen(*r, main);
                            w->setAttribute(Qt::WA_DeleteOnClose);
                            w->show();
+                           // In front before the opening tells anything, so its messages
+                           // stand over it; again after, as the opening may raise the main window.
+                           mix::standInFront(*w);
                            w->open();
-                           // In front of the main window, which the opening may have raised.
-                           w->raise();
-                           w->activateWindow();
+                           mix::standInFront(*w);
                          }});
   shell::registerScreen({menu, QStringLiteral("pmdes"), QStringLiteral("배합비"), [r](QMainWindow* main) {
                            auto* w = new PmdesScreen(*r, main);

@@ -72,11 +72,8 @@ QString seriesCode(shell::Runtime& rt, const QString& series) {
 
 SeriesRun runSpecified(shell::Runtime& rt, const QString& series, const Entries& e) {
   SeriesRun run;
-  // Step 1: the two settings typed on the screen belong to the series.
-  if (xb::WorkArea* md = area(rt, kMdatArea); md && goSeries(*md, series)) {
-    md->replace(QStringLiteral("WBBW"), e.wbbw);
-    md->replace(QStringLiteral("SSJ"), e.ssj);
-  }
+  // The two settings of the screen are in the series' row already: each box
+  // enters its value when it is left.
   const SpecBasics b = readSpecBasics(rt, series);
   const SeriesTables t = readTables(rt, series);
   const TrialCells cells = readCells(rt, series);
@@ -88,7 +85,8 @@ SeriesRun runSpecified(shell::Runtime& rt, const QString& series, const Entries&
   const SeriesResult& res = run.result;
   if (xb::WorkArea* bch = area(rt, kBchArea); bch && goSeries(*bch, series))
     for (int k = 0; k < 4; ++k) bch->replace(QStringLiteral("TGK%1").arg(k + 1), res.trials.tgk[k]);
-  run.memoryError = saveArrays(folder, code, res.arrays);
+  // A series that could not be computed keeps the memory of its last run.
+  if (res.ok()) run.memoryError = saveArrays(folder, code, res.arrays);
   publish(rt.g(), res);
   if (!res.ok()) run.fault = faultMessage(series, res.trials.fault);
 

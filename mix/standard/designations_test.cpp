@@ -55,11 +55,12 @@ TEST_F(Designations, EverySeriesRowIsRewrittenAndTheOthersAreLeft) {
   EXPECT_DOUBLE_EQ(p.g.number("BKE25"), 22);
   EXPECT_TRUE(QFile::exists(memoryFile(memoryFolder(p.data()), "YY", "1")));
   EXPECT_DOUBLE_EQ(loadArrays(memoryFolder(p.data()), "1").YY.num(2, 2), 19.292);
-  // The settings and the trial basis wait in their tables' buffers.
+  // The trial basis waits in its table's buffer; the settings are the
+  // screen's entries, stored when their boxes are left: the run writes none.
   xb::WorkArea& bch = p.area(kBchArea);
   ASSERT_TRUE(goSeries(bch, "1"));
   EXPECT_EQ(bch.get("TGK2").toString(), "56.0");
-  EXPECT_TRUE(p.area(kMdatArea).modified());
+  EXPECT_FALSE(p.area(kMdatArea).modified());
 }
 
 TEST_F(Designations, ASeriesThatCannotBeComputedLeavesItsRows) {

@@ -78,12 +78,14 @@ QString employeeText(const QString& name) {
 
 const QList<ErpSlot>& erpSlots() {
   static const QList<ErpSlot> s{
-      {"g1_code", "g25"},    {"g2_code", "g40"},     {"g3_code", "g19"},     {"g4_code", "g13"},
-      {"s1_code", "sand"},   {"s2_code", "sand2"},   {"s3_code", "sand3"},   {"c1_code", "cement"},
-      {"c2_code", "cement2"}, {"c3_code", "cement3"}, {"w1_code", "water"},   {"w2_code", "water2"},
-      {"a1_code", "adm"},    {"a2_code", "adm1"},    {"a3_code", "adm2"},    {"a4_code", "adm3"},
-      {"a5_code", "adm4"},   {"a6_code", "adm5"},    {"a7_code", "adm6"},    {"a8_code", "adm7"},
-      {"a9_code", "adm8"},   {"a10_code", "adm9"},
+      {"g1_code", "g25", "G1"},      {"g2_code", "g40", "G2"},       {"g3_code", "g19", "G3"},
+      {"g4_code", "g13", "G4"},      {"s1_code", "sand", "S1"},      {"s2_code", "sand2", "S2"},
+      {"s3_code", "sand3", "S3"},    {"c1_code", "cement", "C1"},    {"c2_code", "cement2", "C2"},
+      {"c3_code", "cement3", "B1"},  {"w1_code", "water", "W1"},     {"w2_code", "water2", "W2"},
+      {"a1_code", "adm", "AD1"},     {"a2_code", "adm1", "AD2"},     {"a3_code", "adm2", "AD3"},
+      {"a4_code", "adm3", "AD4"},    {"a5_code", "adm4", "AD5"},     {"a6_code", "adm5", "AD6"},
+      {"a7_code", "adm6", "AD7"},    {"a8_code", "adm7", "AD8"},     {"a9_code", "adm8", "AD9"},
+      {"a10_code", "adm9", "AD10"},
   };
   return s;
 }
@@ -138,7 +140,7 @@ ErpExport exportSeries(shell::Runtime& rt, sql::Connection& c, const QString& se
   // Every mix first: nothing goes while a code it needs is missing.
   QList<BomMix> mixes;
   QStringList missing;
-  if (org.isEmpty()) missing << QStringLiteral("본사 사업장 코드(com_code)");
+  if (org.isEmpty()) missing << QStringLiteral("공장코드");
   xb::WorkArea* md = area(rt, kMdesignArea);
   if (!md) return out;
   restrictTo(*md, series);
@@ -163,7 +165,7 @@ ErpExport exportSeries(shell::Runtime& rt, sql::Connection& c, const QString& se
       const double q = num::round(fieldNumber(*md, rec, QString::fromLatin1(slotList[n].quantity)), 2);
       if (q == 0) continue;
       const QString slotCode = value(jepum, jr, QString::fromLatin1(slotList[n].code));
-      if (slotCode.isEmpty()) missing << label + QStringLiteral(": ") + QString::fromLatin1(slotList[n].code);
+      if (slotCode.isEmpty()) missing << label + QStringLiteral(": ") + QString::fromLatin1(slotList[n].caption);
       m.lines.push_back({slotCode, q});
       const int k = n - 12;  // admixture slotList a1 .. a10
       if (k >= 0 && m.mtrl.isEmpty()) {

@@ -39,6 +39,7 @@ QString employeeText(const QString& name);
 struct ErpSlot {
   const char* code;
   const char* quantity;
+  const char* caption;  // as 품명선택 shows the slot
 };
 const QList<ErpSlot>& erpSlots();
 

@@ -161,7 +161,8 @@ TEST(Erp, MissingCodesStopTheExportBeforeAnythingIsSent) {
   ui::ScriptedAnswers answers;
   const ErpExport e = p.send(kDay);
   EXPECT_FALSE(e.done());
-  EXPECT_TRUE(e.refused.contains("코드 1: s3_code")) << e.refused.toStdString();
+  EXPECT_TRUE(e.refused.contains("코드 1: S3")) << e.refused.toStdString();
+  EXPECT_FALSE(e.refused.contains("_code")) << e.refused.toStdString();
   EXPECT_EQ(e.skipped.size(), 1);
   EXPECT_EQ(answers.seen().size(), 2);
   EXPECT_TRUE(p.rows("SELECT mix_code FROM tml_prdt_bom").isEmpty());

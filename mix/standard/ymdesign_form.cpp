@@ -6,10 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "frame/boxes.h"
 #include "frame/globals.h"
+#include "mix/in_front.h"
 #include "mix/standard/series_tables.h"
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
@@ -47,6 +50,7 @@ YmdesignForm::YmdesignForm(shell::Runtime& rt, QWidget* parent) : QDialog(parent
   mde_Cbo_->setCurrentIndex(at < 0 ? 0 : at);
   ensureTrialRow(shownSeries());
   compute();
+  opening_ = false;
 }
 
 YmdesignForm::~YmdesignForm() { finish(); }
@@ -192,7 +196,15 @@ void YmdesignForm::compute() {
   refreshBoxes();
   showNote();
   const QString m = faultMessage(s, run_.fault);
-  if (!m.isEmpty() && m != told_) ui::message(m, QStringLiteral("확인"), ui::Icon::Warning);
+  if (!m.isEmpty() && m != told_) {
+    if (!isVisible() && opening_) {
+      // Told over the screen once it stands there.
+      pending_ = m;
+      return;
+    }
+    mix::standInFront(*this);
+    ui::message(m, QStringLiteral("확인"), ui::Icon::Warning);
+  }
   told_ = m;
 }
 
@@ -320,6 +332,23 @@ void YmdesignForm::finish() {
 void YmdesignForm::closeEvent(QCloseEvent* e) {
   finish();
   QDialog::closeEvent(e);
+}
+
+}  // namespace standard
+
+namespace standard {
+
+void YmdesignForm::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  opening_ = false;
+  if (pending_.isEmpty()) return;
+  QTimer::singleShot(0, this, [this] {
+    const QString m = std::exchange(pending_, QString());
+    if (m.isEmpty() || m == told_) return;
+    mix::standInFront(*this);
+    ui::message(m, QStringLiteral("확인"), ui::Icon::Warning);
+    told_ = m;
+  });
 }
 
 }  // namespace standard

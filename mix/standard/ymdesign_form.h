@@ -41,6 +41,7 @@ class YmdesignForm : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void build();
@@ -71,7 +72,9 @@ class YmdesignForm : public QDialog {
     QString rule, file;
   };
   QHash<QString, std::array<Settled, 4>> settledNote_;
-  QString told_;  // the zero-value message last told, not repeated on every leave
+  QString told_;
+  QString pending_;     // told once the screen stands on the screen
+  bool opening_ = true;  // the zero-value message last told, not repeated on every leave
   bool closed_ = false;
 };
 

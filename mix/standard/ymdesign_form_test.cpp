@@ -146,6 +146,35 @@ TEST(Ymdesign, ZeroCementStrengthIsToldOnceAndLeavesRowsBlank) {
   for (const QString& t : {f.result("w12")->text(), f.box("TGK1")->text()}) EXPECT_FALSE(t.contains('*'));
 }
 
+// A series that cannot be computed, opened from the menu: the message comes
+// once the screen stands there, over it.
+TEST(Ymdesign, TheOpeningsZeroValueMessageStandsOverTheShownScreen) {
+  TrialPlant p;
+  xb::WorkArea& md = p.area(kMdatArea);
+  ASSERT_TRUE(goSeries(md, "2"));
+  md.replace("KGD1", 0);
+  ASSERT_TRUE(md.tableUpdate(false).ok);
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  QWidget* active = nullptr;
+  QStringList told;
+  ui::ScriptedAnswers answers([&](const ui::Message& m) {
+    told << m.text;
+    active = QApplication::activeWindow();
+    return ui::Answer::Ok;
+  });
+  YmdesignForm f(*p.rt);
+  EXPECT_TRUE(told.isEmpty());
+  f.show();
+  QApplication::processEvents();
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told[0].contains(QString::fromUtf8("시멘트 강도"))) << told[0].toStdString();
+  EXPECT_EQ(active, &f);
+  f.boxLeft();
+  EXPECT_EQ(told.size(), 1);
+}
+
 TEST(Ymdesign, ClosingCommitsTheTrialRow) {
   TrialPlant p;
   {

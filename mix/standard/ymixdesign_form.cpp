@@ -14,10 +14,12 @@
 #include "frame/globals.h"
 #include "frame/mixbrow.h"
 #include "frame/mixbrow1.h"
+#include "mix/in_front.h"
 #include "mix/basis/print_dialogs.h"
 #include "mix/standard/charts.h"
 #include "mix/standard/erp.h"
 #include "mix/standard/memory.h"
+#include "mix/standard/series_entry.h"
 #include "mix/standard/series_print.h"
 #include "mix/standard/series_tables.h"
 #include "mix/standard/transfer.h"
@@ -192,11 +194,27 @@ void YmixdesignForm::build() {
   sl->addWidget(new QLabel(QStringLiteral("1% 감소시 W"), settings), 1, 3);
   sl->addWidget(setting(QStringLiteral("Text6"), QStringLiteral("99.9")), 1, 4);
   sl->addWidget(new QLabel(QStringLiteral("Kg증가"), settings), 1, 5);
+  // The two settings of the series' design data: each typed value is an entry
+  // of its field, in the file when the box is left.
+  auto stored = [&](const QString& name, const QString& mask, const QString& field, const QString& caption) {
+    frame::InputBox* b = setting(name, mask);
+    b->setProperty("caption", caption);
+    b->setHoldsNumber(true);
+    if (xb::WorkArea* md = area(rt_, kMdatArea); md && md->fieldPos(field)) b->setEntryField(md->field(md->fieldPos(field)));
+    // Before the computation its leave runs.
+    connect(b, &frame::InputBox::typedIn, this, [this, field] { enterSetting(field); });
+    settingBoxes_.insert(field, name);
+    return b;
+  };
   sl->addWidget(new QLabel(QStringLiteral("슬럼프 1Cm 증가시 S/A"), settings), 2, 0, 1, 3);
-  sl->addWidget(setting(QStringLiteral("Text9"), QStringLiteral("99.99")), 2, 3);
+  sl->addWidget(stored(QStringLiteral("Text9"), QStringLiteral("99.99"), QStringLiteral("SSJ"),
+                       QStringLiteral("슬럼프 1Cm 증가시 S/A")),
+                2, 3);
   sl->addWidget(new QLabel(QStringLiteral("% 증가"), settings), 2, 4);
   sl->addWidget(new QLabel(QStringLiteral("계절변화에 따른 물량보정"), settings), 3, 0, 1, 3);
-  sl->addWidget(setting(QStringLiteral("Text78"), QStringLiteral("99.9")), 3, 3);
+  sl->addWidget(stored(QStringLiteral("Text78"), QStringLiteral("99.9"), QStringLiteral("WBBW"),
+                       QStringLiteral("계절변화에 따른 물량보정")),
+                3, 3);
   v->addWidget(settings);
 
   // The corrected water of each size's W/C series.
@@ -318,7 +336,39 @@ Entries YmixdesignForm::entries() const {
   return e;
 }
 
+static QString ssjText(double v) { return num::str(v, 5, 2).trimmed(); }
+static QString wbbwText(double v) { return num::str(v, 4, 1).trimmed(); }
+
+void YmixdesignForm::showSettings() {
+  xb::WorkArea* md = area(rt_, kMdatArea);
+  const bool row = md && goSeries(*md, shownSeries());
+  if (row) md->rebase();
+  const double ssj = row ? md->get("SSJ").toDouble() : 0, wbbw = row ? md->get("WBBW").toDouble() : 0;
+  // What is being typed stays until the box is left.
+  auto showIn = [this](const QString& name, const QString& text) {
+    frame::InputBox* b = box(name);
+    if (b && !(b->hasFocus() && b->pendingEdit())) b->setText(text);
+  };
+  showIn(QStringLiteral("Text9"), ssjText(ssj));
+  showIn(QStringLiteral("Text78"), wbbwText(wbbw));
+  settingShown_[QStringLiteral("SSJ")] = ssj;
+  settingShown_[QStringLiteral("WBBW")] = wbbw;
+}
+
+void YmixdesignForm::enterSetting(const QString& field) {
+  frame::InputBox* b = box(settingBoxes_.value(field));
+  xb::WorkArea* md = area(rt_, kMdatArea);
+  if (!b || !md) return;
+  settingShown_[field] =
+      enterSeriesValue(*b, *md, shownSeries(), field, settingShown_.value(field),
+                       QStringLiteral("단위수량S/A입력에서 배합 번호를 고르면 만들어집니다."),
+                       field == QStringLiteral("SSJ") ? ssjText : wbbwText);
+}
+
 void YmixdesignForm::compute() {
+  // The settings as the file holds them: the computation, the screen and the
+  // file agree.
+  showSettings();
   const QString s = shownSeries();
   put(rt_.g(), QStringLiteral("MMSX"), s);
   run_ = runSpecified(rt_, s, entries());
@@ -326,12 +376,32 @@ void YmixdesignForm::compute() {
 }
 
 void YmixdesignForm::showRun() {
+  if (!run_.fault.isEmpty()) {
+    // A refused computation shows no results, only why.
+    clearResults();
+    label(QStringLiteral("status"))->setText(statusText(run_));
+    return;
+  }
   setBox(QStringLiteral("wc1"), run_.result.trials.tgk[1]);
   setBox(QStringLiteral("wc2"), run_.result.trials.tgk[1]);
   showArrays(run_.result.arrays);
   for (int i = 0; i < kSizeCount; ++i)
     label(QStringLiteral("wc") + sizeText(i))->setText(run_.result.captions[i]);
   label(QStringLiteral("status"))->setText(statusText(run_));
+}
+
+void YmixdesignForm::clearResults() {
+  for (const char* n : {"wc1", "wc2"}) setBox(QString::fromLatin1(n), QString());
+  for (int k = 1; k <= 4; ++k)
+    for (const char* stem : {"sa", "w"})
+      for (int block = 0; block < 2; ++block) setBox(slumpBox(stem, block, k), QString());
+  for (int k = 1; k <= 6; ++k)
+    for (const char* stem : {"l_wc", "l_sa", "l_w"}) setBox(QString::fromLatin1(stem) + QString::number(k), QString());
+  for (int j = 1; j <= 4; ++j) {
+    for (const char* stem : {"b_wc", "c_wc", "c_cw"}) setBox(QString::fromLatin1(stem) + QString::number(j), QString());
+    for (int i = 1; i <= 3; ++i) setBox(QStringLiteral("b_w%1%2").arg(i).arg(j), QString());
+  }
+  for (int i = 0; i < kSizeCount; ++i) label(QStringLiteral("wc") + sizeText(i))->clear();
 }
 
 // The cells the computation sets; the reset fills the entries as well.
@@ -361,13 +431,7 @@ void YmixdesignForm::초기화() {
   const QString s = shownSeries();
   QString tgk2;
   if (xb::WorkArea* bch = area(rt_, kBchArea); bch && goSeries(*bch, s)) tgk2 = bch->get("TGK2").toString();
-  if (xb::WorkArea* md = area(rt_, kMdatArea); md && goSeries(*md, s)) {
-    setBox(QStringLiteral("Text9"), num::str(md->get("SSJ").toDouble(), 5, 2).trimmed());
-    setBox(QStringLiteral("Text78"), num::str(md->get("WBBW").toDouble(), 4, 1).trimmed());
-  } else {
-    setBox(QStringLiteral("Text9"), QStringLiteral("0.00"));
-    setBox(QStringLiteral("Text78"), QStringLiteral("0.0"));
-  }
+  showSettings();
   SpecArrays a = loadArrays(memoryFolder(rt_.dataFolder()), seriesCode(rt_, s));
   setBox(QStringLiteral("wc1"), tgk2);
   setBox(QStringLiteral("wc2"), tgk2);
@@ -443,6 +507,8 @@ void YmixdesignForm::chooseSeries(int index) {
 }
 
 void YmixdesignForm::ask(const QString& title, const std::function<void()>& yes) {
+  // The question stands over this screen, whichever window was active.
+  mix::standInFront(*this);
   if (ui::yesNo(kQuestion, title, ui::Icon::Question)) yes();
 }
 
@@ -455,6 +521,7 @@ void YmixdesignForm::print() {
 }
 
 void YmixdesignForm::printBasis() {
+  showSettings();
   const QString s = shownSeries();
   put(rt_.g(), QStringLiteral("MMSX"), s);
   const BasisRun b = prbogo(rt_, s, entries());
@@ -483,6 +550,7 @@ void YmixdesignForm::printSheet() {
   // The code typed but not confirmed counts.
   codeLeft();
   put(rt_.g(), QStringLiteral("MMSX"), shownSeries());
+  showSettings();
   const SheetRun sheet = prepareSheet(rt_, shownSeries(), entries());
   run_ = sheet.run;
   showRun();

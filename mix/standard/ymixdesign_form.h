@@ -53,6 +53,10 @@ class YmixdesignForm : public QDialog {
   void build();
   frame::InputBox* addBox(const QString& name, bool entered, const QString& mask = {});
   void showRun();
+  void clearResults();
+  // The series' two settings as the file holds them.
+  void showSettings();
+  void enterSetting(const QString& field);
   void showArrays(const SpecArrays& a);
   void setBox(const QString& name, const QString& text);
   void restrictMixes();
@@ -70,6 +74,8 @@ class YmixdesignForm : public QDialog {
   QHash<QString, QPointer<QLabel>> labels_;
   QHash<QString, QPointer<QPushButton>> buttons_;
   SeriesRun run_;
+  QHash<QString, QString> settingBoxes_;  // field -> box
+  QHash<QString, double> settingShown_;   // what each setting box last showed
   QString basisPdf_;
   bool closed_ = false;
 };

@@ -14,17 +14,23 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "frame/boxes.h"
 #include "mix/basis/print_dialogs.h"
+#include "mix/peer_testing.h"
 #include "mix/standard/memory.h"
 #include "platform/chart/chart.h"
+#include "platform/num/num.h"
 #include "mix/standard/series_plant.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbf.h"
+#include "platform/xbase/dbc.h"
 #include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
+#include "schema/schema.h"
 
 namespace standard {
 namespace {
@@ -47,6 +53,8 @@ void leave(YmixdesignForm& f, const QString& name, const QString& text) {
   frame::InputBox* b = f.box(name);
   ASSERT_NE(b, nullptr) << name.toStdString();
   b->setText(text);
+  // The settings are entries of what was typed.
+  if (name == "Text9" || name == "Text78") emit b->typedIn();
   emit b->left();
 }
 
@@ -289,11 +297,22 @@ TEST(Ymixdesign, TheDesignPrintOfASeriesWithoutItsTrialRowIsRefused) {
   EXPECT_TRUE(d.isNull() || !d->isVisible());
 }
 
-TEST(Ymixdesign, ASettingThatCannotBeStoredOnClosingIsTold) {
+double storedSetting(SpecPlant& p, const QString& series, const char* field) {
+  auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("MDAT");
+  for (int r = 1; r <= t->recordCount(); ++r) {
+    const xb::Row row = t->read(r);
+    if (!t->isDeleted(r) && seriesNumber(row.values[t->fieldIndex("MSX")].toString()) == seriesNumber(series))
+      return row.values[t->fieldIndex(field)].toDouble();
+  }
+  return -1;
+}
+
+// Another workstation holds series 1's design row when a setting is left:
+// the person is told at once, and the same keys once the row is free are
+// stored; closing then asks nothing.
+TEST(Ymixdesign, ASettingThatCannotBeStoredWhenLeftIsTold) {
   ScreenPlant p;
   auto f = std::make_unique<YmixdesignForm>(*p.rt);
-  leave(*f, "Text9", "0.7");
-  // Another workstation holds series 1's design row when the screen closes.
   QProcess holder;
   holder.start("/usr/bin/python3", {"-c",
                                     "import fcntl, sys\n"
@@ -303,13 +322,19 @@ TEST(Ymixdesign, ASettingThatCannotBeStoredOnClosingIsTold) {
                                     "sys.stdin.readline()\n",
                                     schema::tablePath(p.data(), schema::table("MDAT"))});
   ASSERT_TRUE(holder.waitForReadyRead(10000));
-  ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
-  f->close();
-  f.reset();
+  {
+    ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
+    leave(*f, "Text9", "0.7");
+    EXPECT_FALSE(answers.seen().isEmpty());
+  }
   holder.write("\n");
   holder.waitForFinished(5000);
-  ASSERT_FALSE(answers.seen().isEmpty());
-  EXPECT_TRUE(p.area(kMdatArea).modified());  // kept for the next save
+  ui::ScriptedAnswers answers;
+  leave(*f, "Text9", "0.7");
+  EXPECT_DOUBLE_EQ(storedSetting(p, "1", "SSJ"), 0.7);
+  f->close();
+  f.reset();
+  EXPECT_TRUE(answers.seen().isEmpty());
 }
 
 TEST(Ymixdesign, SettingsSurviveARestart) {
@@ -335,6 +360,126 @@ TEST(Ymixdesign, SettingsSurviveARestart) {
   EXPECT_EQ(f.box("Text1")->text(), "52.0");
   EXPECT_EQ(f.box("c_wk32")->text(), "양호");
   EXPECT_EQ(f.box("wc1")->text(), "56.0");
+}
+
+
+// A series whose computation is refused (no cement strength) shows why and
+// no results: none of the W/C, C/W or water cells of a computation.
+TEST(Ymixdesign, ARefusedComputationShowsNoResults) {
+  ScreenPlant p;
+  xb::WorkArea& md = p.area(kMdatArea);
+  ASSERT_TRUE(goSeries(md, "1"));
+  md.replace("KGD1", 0);
+  ASSERT_TRUE(md.tableUpdate(false).ok);
+  YmixdesignForm f(*p.rt);
+  ui::ScriptedAnswers answers;
+  typeStrengths(f);
+  f.compute();
+  EXPECT_TRUE(f.label("status")->text().startsWith(QStringLiteral("1번 배합: 시멘트 강도 값이 0")))
+      << f.label("status")->text().toStdString();
+  for (int j = 1; j <= 4; ++j)
+    for (const char* stem : {"c_wc", "c_cw", "b_wc", "b_w1"}) {
+      const QString name = QString::fromLatin1(stem) + QString::number(j);
+      EXPECT_EQ(f.box(name)->text().trimmed(), "") << name.toStdString();
+    }
+  EXPECT_EQ(f.box("wc1")->text().trimmed(), "");
+  EXPECT_EQ(f.label("wc25")->text(), "");
+}
+
+// The buttons' question stands over this screen: the screen is the active
+// window when it is asked, whichever window was active before.
+TEST(Ymixdesign, TheButtonsQuestionStandsOverTheScreen) {
+  ScreenPlant p;
+  QWidget other;
+  other.show();
+  YmixdesignForm f(*p.rt);
+  f.show();
+  QApplication::setActiveWindow(&other);
+  QWidget* active = nullptr;
+  ui::ScriptedAnswers answers([&](const ui::Message&) {
+    active = QApplication::activeWindow();
+    return ui::Answer::No;
+  });
+  f.button(QStringLiteral("계 산"))->click();
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(active, &f);
+}
+
+// ---- another workstation, in its own process (its turn's test is ypmda's) ----
+
+// The other workstation types 0.60 into "슬럼프 1Cm 증가시 S/A" of series 1.
+const bool otherSsj = mix::testing::peerTurn("ymixdesign-ssj", [](mix::testing::OtherWorkstation& o) {
+  YmixdesignForm f(*o.rt);
+  f.show();
+  mix::testing::typeInto(f.box("Text9"), "0.60");
+  f.close();
+  QApplication::processEvents();
+});
+
+// A setting is in the file when its box is left; a value typed over another
+// workstation's since is asked about once, naming the box, also when it is
+// the number the box showed; the answer is what the file keeps, and closing
+// asks nothing more.
+TEST(YmixdesignWorkstations, ASettingIsInTheFileWhenLeftAndAskedOnceOverAnothers) {
+  struct Case {
+    const char* typed;
+    ui::Answer answer;
+    double kept;
+  } cases[] = {{"0.8", ui::Answer::No, 0.60}, {"0.8", ui::Answer::Yes, 0.8}, {"0.75", ui::Answer::Yes, 0.75}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + (c.answer == ui::Answer::Yes ? " 예" : " 아니오"));
+    ScreenPlant p;
+    auto f = std::make_unique<YmixdesignForm>(*p.rt);
+    f->show();
+    frame::InputBox* box = f->box("Text9");
+    QList<ui::Message> told;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      told << m;
+      return m.buttons == ui::Buttons::YesNo ? c.answer : ui::Answer::Ok;
+    });
+    mix::testing::typeInto(box, "0.75");
+    EXPECT_DOUBLE_EQ(storedSetting(p, "1", "SSJ"), 0.75);  // not waiting for the window to close
+    EXPECT_TRUE(told.isEmpty());
+    // The person is in the box again when the other workstation stores.
+    mix::testing::activate(f.get());
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    ASSERT_EQ(box->text(), "0.75");
+    mix::testing::otherTakes(p, "ymixdesign-ssj");
+    ASSERT_DOUBLE_EQ(storedSetting(p, "1", "SSJ"), 0.60);
+    box->selectAll();
+    mix::testing::typeKeys(QString::fromLatin1(c.typed));
+    mix::testing::press(Qt::Key_Tab);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].buttons, ui::Buttons::YesNo);
+    EXPECT_TRUE(told[0].text.contains(QStringLiteral("슬럼프 1Cm 증가시 S/A"))) << told[0].text.toStdString();
+    EXPECT_DOUBLE_EQ(storedSetting(p, "1", "SSJ"), c.kept);
+    EXPECT_DOUBLE_EQ(num::val(box->text()), c.kept);
+    f->close();
+    f.reset();
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_DOUBLE_EQ(storedSetting(p, "1", "SSJ"), c.kept);
+  }
+}
+
+// A series without its design data row: a setting typed there is refused
+// naming the box and what is missing, and nothing is shown as kept.
+TEST(Ymixdesign, ASettingOfASeriesWithoutItsDesignRowIsRefusedByName) {
+  ScreenPlant p;
+  YmixdesignForm f(*p.rt);
+  f.show();
+  f.chooseSeries(f.findChild<QComboBox*>("mde_Cbo")->findText("7"));
+  ASSERT_EQ(f.shownSeries(), "7");
+  ui::ScriptedAnswers answers;
+  mix::testing::typeInto(f.box("Text78"), "3.5");
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_TRUE(answers.seen()[0].text.contains(QStringLiteral("'계절변화에 따른 물량보정'")))
+      << answers.seen()[0].text.toStdString();
+  EXPECT_TRUE(answers.seen()[0].text.contains(QStringLiteral("7번 배합의 배합설계자료가 없어")))
+      << answers.seen()[0].text.toStdString();
+  EXPECT_EQ(f.box("Text78")->text(), "0.0");
+  EXPECT_EQ(storedSetting(p, "7", "WBBW"), -1);
 }
 
 }  // namespace

@@ -387,5 +387,83 @@ TEST(YnPmdaWorkstations, ACellTypedOverAnothersValueIsAskedOnceWhenLeft) {
   }
 }
 
+
+// The other workstation types a C2 share into series 7's row of 혼화재입력.
+const bool flyShare = mix::testing::peerTurn("fly-share", [](mix::testing::OtherWorkstation& o) {
+  o.g.set("msx", "7");
+  auto [f3, f4] = openBandWindows(*o.rt, nullptr);
+  std::unique_ptr<BandWindow> k3(f3), k4(f4);
+  f3->show();
+  f4->show();
+  typeIntoCell(f4->grid(), 0, 3, "20");
+  f4->close();
+  QApplication::processEvents();
+});
+
+double storedCell(BandPlant& p, const char* table, const char* field, const QString& series) {
+  auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable(table);
+  for (int r = 1; r <= t->recordCount(); ++r) {
+    const xb::Row row = t->read(r);
+    if (!t->isDeleted(r) && seriesNumber(row.values[t->fieldIndex("MSX")].toString()) == seriesNumber(series))
+      return row.values[t->fieldIndex(field)].toDouble();
+  }
+  return -1;
+}
+
+// A value typed into a cell and Tab, then the next keys with no click: the
+// focus stays in the grid on the next cell, whose keys are stored there, also
+// after the question about the first cell.
+TEST(YnPmdaWorkstations, TheKeysAfterACellsTabAreStoredInTheNextCell) {
+  struct Case {
+    const char* name;
+    bool hgesu;
+    const char* turn;  // the other's value in the first cell, or none
+    ui::Answer answer;
+    const char* first;
+    const char* next;
+    double theirs;
+  } cases[] = {{"할증계수입력", true, nullptr, ui::Answer::Yes, "HJGS", "BDSU", 0},
+               {"혼화재입력", false, nullptr, ui::Answer::Yes, "FHJGS", "FHJGS1", 0},
+               {"할증계수입력 after 아니오", true, "hgesu-factor", ui::Answer::No, "HJGS", "BDSU", 1.10},
+               {"혼화재입력 after 예", false, "fly-share", ui::Answer::Yes, "FHJGS", "FHJGS1", 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BandPlant p;
+    p.add(kHgesuArea, "7", {{"SIZE", 25}, {"HGD", 0}, {"HGD1", 50}});
+    p.add(kFlyArea, "7", {{"FSIZE", 25}, {"FHGD", 0}, {"FHGD1", 50}});
+    p.g.set("msx", "7");
+    auto [f3, f4] = openBandWindows(*p.rt, nullptr);
+    std::unique_ptr<BandWindow> k3(f3), k4(f4);
+    f3->show();
+    f4->show();
+    BandWindow* w = c.hgesu ? f3 : f4;
+    mix::DesignGrid* g = w->grid();
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    clickCell(g, 0, 3);
+    if (c.turn) mix::testing::otherTakes(p, c.turn);
+    QList<ui::Message> told;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      told << m;
+      return m.buttons == ui::Buttons::YesNo ? c.answer : ui::Answer::Ok;
+    });
+    const char* table = c.hgesu ? "HGESU" : "FLY_M1";
+    mix::testing::typeKeys("15");
+    mix::testing::press(Qt::Key_Tab);
+    QTest::qWait(50);
+    EXPECT_EQ(told.size(), c.turn ? 1 : 0);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && (focus == g || g->isAncestorOf(focus))) << (focus ? focus->metaObject()->className() : "none");
+    EXPECT_EQ(g->currentIndex().column(), 4);
+    mix::testing::typeKeys("5");
+    mix::testing::press(Qt::Key_Return);
+    QTest::qWait(50);
+    const double first = c.turn && c.answer == ui::Answer::No ? c.theirs : 15;
+    EXPECT_DOUBLE_EQ(storedCell(p, table, c.first, "7"), first);
+    EXPECT_DOUBLE_EQ(storedCell(p, table, c.next, "7"), 5);
+    EXPECT_DOUBLE_EQ(g->model()->data(g->model()->index(0, 4)).toDouble(), 5);
+    EXPECT_EQ(told.size(), c.turn ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace standard

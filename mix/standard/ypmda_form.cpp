@@ -11,6 +11,7 @@
 #include "frame/boxes.h"
 #include "frame/globals.h"
 #include "mix/standard/factors.h"
+#include "mix/standard/series_entry.h"
 #include "mix/standard/series_tables.h"
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
@@ -175,8 +176,7 @@ void YpmdaForm::showMdat(const QString& s) {
       it.value()->setText(num::shortest(v));
       shown_[it.key()] = v;
     }
-    // Typing here would be stored nowhere until the series has its row.
-    it.value()->setReadOnly(!r);
+    // Typing here is refused with a word until the series has its row.
   }
 }
 
@@ -252,24 +252,9 @@ void YpmdaForm::recalc() {
 void YpmdaForm::enterMdat(const QString& field) {
   frame::InputBox* box = mdat_.value(field);
   xb::WorkArea* md = area(rt_, kMdatArea);
-  if (!box || !md || !goSeries(*md, shownSeries())) return;
-  const int pos = md->fieldPos(field);
-  if (!pos) return;
-  const xb::Value typed = num::val(box->text());
-  const xb::Value shown = shown_.value(field);
-  // Left as it was shown: nothing of the person's to write.
-  if (xb::compareValues(xb::fitValue(md->field(pos), typed), xb::fitValue(md->field(pos), shown)) == 0) return;
-  const frame::CellEntry e = frame::enterValues(*box, *md, frame::boxCaption(*box), {{field, typed, shown}});
-  // The box shows what the file holds now: the typed value, or the other's where it was kept.
-  md->rebase();
-  const double now = md->get(pos).toDouble();
-  box->setText(num::shortest(now));
-  shown_[field] = now;
-  // Refused (told): the person's next keys belong to this box.
-  if (e == frame::CellEntry::Refused)
-    QTimer::singleShot(0, box, [b = QPointer<frame::InputBox>(box)] {
-      if (b) b->setFocus(Qt::OtherFocusReason);
-    });
+  if (!box || !md) return;
+  shown_[field] = enterSeriesValue(*box, *md, shownSeries(), field, shown_.value(field),
+                                   QStringLiteral("배합 번호를 목록에서 고르면 만들어집니다."));
 }
 
 void YpmdaForm::finish() {

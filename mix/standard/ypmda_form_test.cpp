@@ -83,11 +83,10 @@ TEST(Ypmda, ASeriesWithoutRowsStoresNothingUntilChosen) {
   YpmdaForm f(*p.rt);
   EXPECT_EQ(f.shownSeries(), "1");
   EXPECT_EQ(f.box("CBIJ")->text(), "0");
-  EXPECT_TRUE(f.box("CBIJ")->isReadOnly());
   EXPECT_TRUE(f.box("SY1")->isReadOnly());
   EXPECT_EQ(p.stored("MDAT", "1", "CBIJ"), -1);
   f.chooseSeries(f.series()->findText("1"));
-  EXPECT_FALSE(f.box("CBIJ")->isReadOnly());
+  EXPECT_FALSE(f.box("SY1")->isReadOnly());
   f.show();
   mix::testing::typeInto(f.box("CBIJ"), "3.1");
   EXPECT_DOUBLE_EQ(p.stored("MDAT", "1", "CBIJ"), 3.1);
@@ -110,6 +109,34 @@ TEST(Ypmda, EveryBoxIsNamedByItsBlockColumnAndRow) {
     ASSERT_TRUE(f.box(box)) << box;
     EXPECT_EQ(frame::boxCaption(*f.box(box)), QString::fromUtf8(name)) << box;
   }
+}
+
+// A series opened without its design data row (none is made at opening): a
+// value typed into a box of that row is refused naming the box and what is
+// missing, and the box shows nothing as kept; choosing the series makes the
+// row, and the same keys are stored.
+TEST(Ypmda, ABoxOfASeriesWithoutItsDesignRowIsRefusedByName) {
+  MaterialPlant p;
+  p.g.set("msx", "4");
+  YpmdaForm f(*p.rt);
+  f.show();
+  ASSERT_EQ(f.shownSeries(), "4");
+  frame::InputBox* box = f.box("CBIJ");
+  {
+    ui::ScriptedAnswers answers;
+    mix::testing::typeInto(box, "3.10");
+    ASSERT_EQ(answers.seen().size(), 1);
+    const QString text = answers.seen()[0].text;
+    EXPECT_TRUE(text.contains("'" + frame::boxCaption(*box) + "'")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("4번 배합의 배합설계자료가 없어"))) << text.toStdString();
+    EXPECT_EQ(box->text(), "0");
+    EXPECT_EQ(p.stored("MDAT", "4", "CBIJ"), -1);
+  }
+  f.chooseSeries(f.series()->findText("4"));
+  ui::ScriptedAnswers answers;
+  mix::testing::typeInto(box, "3.10");
+  EXPECT_TRUE(answers.seen().isEmpty());
+  EXPECT_DOUBLE_EQ(p.stored("MDAT", "4", "CBIJ"), 3.10);
 }
 
 // ---- another workstation, in its own process ----

@@ -488,6 +488,10 @@ void WsachkForm::plainCommit() {
 void WsachkForm::storeStrength() {
   xb::WorkArea& doc = table();
   if (doc.eof()) return;
+  // The mean of the strengths as the file holds them after the entry: another
+  // workstation's strength stored since this screen read the row counts.
+  doc.rebase();
+  if (doc.eof()) return;
   doc.replace("xave", strengthMean(doc.get("s281").toDouble(), doc.get("s282").toDouble(), doc.get("s283").toDouble()));
   plainCommit();
   refreshForm();

@@ -26,6 +26,7 @@
 #include "platform/vars/vars.h"
 #include "shell/printer.h"
 #include "mix/trials/wsachk_form.h"
+#include "mix/peer_testing.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/sqlite.h"
 #include "platform/ui/messages.h"
@@ -425,6 +426,40 @@ TEST(WsachkForm, ThePanelImportMakesADocumentOfTheTickedBatches) {
     EXPECT_EQ(answers.seen().size(), 2);
   }
   EXPECT_EQ(p.documents(), before + 1);
+}
+
+
+// ---- another workstation, in its own process ----
+
+MIX_PEER_TURN_TEST
+
+// The other workstation stores 27.0 as the second strength, with its mean.
+const bool secondStrength = mix::testing::peerTurn("wsachk-second", [](mix::testing::OtherWorkstation&) {
+  const QString share = qEnvironmentVariable("KVQC_MIX_PEER_SHARE");
+  auto store = std::shared_ptr<xb::Store>(
+      xb::Container::open(schema::containerPath(share, "KVQC_KDBF")).openTable("WSACHK", xb::OpenMode::Shared));
+  xb::WorkArea t(store, "WSACHK");
+  t.goTop();
+  ASSERT_FALSE(t.eof());
+  t.replaceFields({{"s282", 27.0}, {"xave", 25.7}});
+  ASSERT_TRUE(t.tableUpdate(false).ok);
+});
+
+// A strength typed here over a row another workstation changed since: the
+// mean is of the strengths as the file holds them after the entry.
+TEST(WsachkWorkstations, TheMeanIsOfTheStrengthsTheFileHoldsAfterTheEntry) {
+  Plant p;
+  p.document("2005041801", kDay, {{"S281", 24.0}, {"S282", 25.0}, {"S283", 26.0}, {"XAVE", 25.0}});
+  auto f = open(p);
+  mix::testing::otherTakes(p, "wsachk-second");
+  ASSERT_DOUBLE_EQ(p.stored("s282").toDouble(), 27.0);
+  ui::ScriptedAnswers answers;
+  type(*f, "X1", "23.0");
+  EXPECT_DOUBLE_EQ(p.stored("s281").toDouble(), 23.0);
+  EXPECT_DOUBLE_EQ(p.stored("s282").toDouble(), 27.0);
+  EXPECT_DOUBLE_EQ(p.stored("s283").toDouble(), 26.0);
+  EXPECT_DOUBLE_EQ(p.stored("xave").toDouble(), 25.3);
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << "told: " << m.text.toStdString();
 }
 
 }  // namespace
