@@ -17,6 +17,7 @@
 
 #include "frame/baseform.h"
 #include "frame/cells.h"
+#include "frame/sharedwrite.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
@@ -181,6 +182,22 @@ void mixbrow(shell::Runtime& rt) {
 
 // ---- picker ----
 
+namespace {
+// A document without a series is of series 1, and the file says so: the
+// default goes with the document the first time a picker shows it (a new
+// document too), unless another workstation gave it one meanwhile.
+void storeDefaultSeries(shell::Runtime& rt, xb::WorkArea* doc, const QString& field) {
+  if (!doc || doc->eof() || !doc->fieldPos(field)) return;
+  if (!doc->get(field).toString().trimmed().isEmpty()) return;
+  const int pos = doc->fieldPos(field);
+  const xb::DiskField disk = doc->onDisk(pos);
+  if (disk.deleted || !disk.value.toString().trimmed().isEmpty()) return;
+  xb::StepWrites step;
+  const xb::CommitResult r = doc->enter(pos, QStringLiteral("1"), disk.value);
+  if (!r.ok) shell::reportCommit(rt, doc->number(), r);
+}
+}  // namespace
+
 MixPicker::MixPicker(BaseForm& form, QWidget* parent, bool second, bool library)
     : QWidget(parent), form_(form), second_(second), library_(library) {
   setObjectName(second ? QStringLiteral("배합명1") : QStringLiteral("배합명"));
@@ -221,7 +238,10 @@ MixPicker::MixPicker(BaseForm& form, QWidget* parent, bool second, bool library)
     codeTyped_ = true;
   });
   connect(code_, &InputBox::left, this, [this] { codeAccepted(); });
-  connect(&form, &BaseForm::refreshed, this, [this] { showFile(); });
+  connect(&form, &BaseForm::refreshed, this, [this] {
+    storeDefaultSeries(form_.rt(), form_.tableOrNull(), msxField_);
+    showFile();
+  });
   form.addMember(series_);
   form.addMember(code_);
   form.addMember(type_);
@@ -240,14 +260,13 @@ void MixPicker::showFile() {
   if (!code_->pendingEdit()) codeTyped_ = false;
 }
 
+
 void MixPicker::init() {
   vars::Registry& g = form_.rt().g();
   xb::WorkArea* doc = form_.tableOrNull();
+  storeDefaultSeries(form_.rt(), doc, msxField_);
   QString msx = doc && !doc->eof() ? doc->get(msxField_).toString().trimmed() : QString();
-  if (msx.isEmpty()) {
-    msx = QStringLiteral("1");
-    if (doc && !doc->eof()) doc->replace(msxField_, msx);
-  }
+  if (msx.isEmpty()) msx = QStringLiteral("1");
   showFile();
   g.set("MMSX", QStringLiteral("1"));
   g.set("msx", msx);
@@ -275,7 +294,7 @@ void MixPicker::seriesAccepted() {
   if (form_.table().eof()) return;
   if (!enter({{msxField_, s, shownChoice(*series_)}})) return;
   form_.rt().g().set("MMSX", form_.table().get(msxField_).toString().trimmed());
-  form_.화면계산표시();
+  runFormStep(*this, [this] { form_.화면계산표시(); });
   form_.refreshForm();
 }
 
@@ -312,6 +331,8 @@ void MixPicker::codeAccepted() {
     // the code typed, which is none of the series' mixes.
     rt.session().select(1);
     xb::WorkArea& d = form_.table();
+    // The box's held code taken back: the pick's entry, which ends here.
+    xb::EntryWrites entry;
     if (!d.eof() && snoPos)
       d.replace(snoField_, codeBase.valid() && codeBase.recno == d.recno() ? codeBase.value : d.oldValue(snoField_));
     form_.refreshForm();
@@ -340,7 +361,7 @@ void MixPicker::codeAccepted() {
       return xb::compareValues(xb::fitValue(f, v.value), xb::fitValue(f, v.shown)) == 0;
     });
   if (!values.isEmpty() && !enter(values)) return;
-  form_.화면계산표시();
+  runFormStep(*this, [this] { form_.화면계산표시(); });
   form_.refreshForm();
 }
 
