@@ -93,9 +93,12 @@ class CodeBox : public QComboBox {
 void renameEntry(QWidget& at, xb::WorkArea& wa, int entry, const QString& field, const QString& typed,
                  const QVariant& shown, bool followsDocument) {
   if (!entry) return;
-  wa.go(entry);
   const int pos = wa.fieldPos(field);
-  if (wa.eof() || !pos) return;
+  if (!pos) return;
+  // What this workstation last read of the entry, before the move reads it again.
+  const QVariant read = entry > 0 && entry <= wa.reccount() ? QVariant(wa.valueAt(entry, pos - 1)) : QVariant();
+  wa.go(entry);
+  if (wa.eof()) return;
   if (entry < 0) {
     wa.replace(pos, typed);
     return;
@@ -104,7 +107,7 @@ void renameEntry(QWidget& at, xb::WorkArea& wa, int entry, const QString& field,
   if (xb::compareValues(xb::fitValue(f, typed), xb::fitValue(f, wa.get(pos))) == 0 &&
       xb::compareValues(xb::fitValue(f, typed), xb::fitValue(f, shown)) == 0)
     return;
-  const QVariant base = followsDocument ? QVariant(wa.onDisk(pos).value) : shown;
+  const QVariant base = followsDocument ? QVariant(wa.onDisk(pos).value) : read;
   enterValues(at, wa, boxCaption(at), {{f.name, typed, base}});
 }
 
