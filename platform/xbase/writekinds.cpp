@@ -125,8 +125,9 @@ void judgeTestSources(bool on) { judgeTests = on; }
 bool testSource(const char* file) {
   const QString f = QString::fromUtf8(file);
   const QString base = f.mid(f.lastIndexOf(QLatin1Char('/')) + 1);
-  return base.endsWith(QLatin1String("_test.cpp")) || base.endsWith(QLatin1String("_testing.h")) ||
-         (base.startsWith(QLatin1String("test_")) && base.endsWith(QLatin1String(".h")));
+  for (const char* end : {"_test.cpp", "_testing.h", "_fixture.h", "_plant.h"})
+    if (base.endsWith(QLatin1String(end))) return true;
+  return base.startsWith(QLatin1String("test_")) && base.endsWith(QLatin1String(".h"));
 }
 
 QStringList plainWrites() {

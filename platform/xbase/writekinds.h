@@ -130,8 +130,8 @@ void setGuardMode(GuardMode m);
 GuardMode guardModeFromEnvironment();
 
 // A caller in a test's own source (name_test.cpp, name_testing.h,
-// test_name.h: never part of the program) fills its fixture's tables as it
-// likes: its writes are never judged.
+// name_fixture.h, name_plant.h, test_name.h: never part of the program)
+// fills its fixture's tables as it likes: its writes are never judged.
 bool testSource(const char* file);
 // The guard's own tests judge their writes as a screen's.
 void judgeTestSources(bool on);
