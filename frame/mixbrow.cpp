@@ -72,9 +72,11 @@ void mixbrow(shell::Runtime& rt) {
     if (std::find(shown.begin(), shown.end(), md.recno()) == shown.end()) shell::pastLastRow(md);
   }
   if (md.eof()) {
-    md.appendBlank();
-    // The series goes in at once, so that the filter keeps showing the row.
-    if (!series.isEmpty()) md.replace("msx", series);
+    // The series goes in with the row, so that the filter keeps showing it.
+    if (series.isEmpty())
+      md.appendBlank();
+    else
+      md.appendRow(md.rowWith({{QStringLiteral("msx"), series}}));
     blank = md.recno();
     blankValues = md.currentRow().values;
   }
@@ -168,6 +170,8 @@ void mixbrow(shell::Runtime& rt) {
     for (const char* f : {"g25", "g19", "g40", "g13", "sand", "sand2", "sand3", "water", "water2", "cement", "cement2",
                           "cement3", "cement4"})
       if (md.fieldPos(QString::fromUtf8(f))) utw += md.get(QString::fromUtf8(f)).toDouble();
+    // The total is the browse's own result of the row as it stands.
+    xb::StepWrites step;
     if (md.fieldPos("utw")) md.replace("utw", utw);
   }
   // The edits still buffered, the row left on included, go in under the lock.
