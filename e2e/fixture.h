@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "platform/xbase/dbf.h"
+#include "platform/xbase/writekinds.h"
 #include "schema/schema.h"
 
 namespace e2e::fixture {
@@ -116,6 +117,8 @@ inline int runFixture(int argc, char** argv, const char* name, const std::functi
       std::fprintf(stderr, "%s: %s already holds a data folder\n", name, argv[1]);
       return 1;
     }
+    // A fixture's rows are the tool's own writes.
+    xb::SystemWrites tool(name);
     fill(data);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", name, e.what());

@@ -1,5 +1,7 @@
 #include "frame/boxes.h"
 
+#include <optional>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -153,6 +155,7 @@ const char kNotNumber[] = "숫자만 입력 하세요!!";
 const char kNotNumberNamed[] = "%1 난에는 숫자만 입력 하세요!!";
 const char kTooWide[] = "입력한 값이 너무 큽니다!! %1 난에는 %2 까지 들어갑니다.";
 const char kTooLong[] = "입력한 값이 너무 큽니다!! %1 난에는 %2 자리까지 들어갑니다.";
+const char kNowhere[] = "%1 난의 값을 저장할 곳이 없습니다!! %2에 이 서류의 자료가 없습니다.";
 const char kNotInMask[] = "%1 난에는 %2 형식으로 입력 하세요!!";
 
 // "'시험전 질량'", or "이" where nothing on the form names the box.
@@ -250,20 +253,6 @@ class ClickAway : public QObject {
   }
 };
 
-// A text box takes no more than its field holds, in the table's code page
-// (a Hangul character is two bytes): the key that does not fit is not taken.
-class FieldRoom : public QValidator {
- public:
-  FieldRoom(std::function<int()> room, QObject* parent) : QValidator(parent), room_(std::move(room)) {}
-  State validate(QString& input, int&) const override {
-    const int room = room_();
-    return room > 0 && text::byteWidth(input) > room ? Invalid : Acceptable;
-  }
-
- private:
-  std::function<int()> room_;
-};
-
 void watchClicksAway() {
   static bool watching = false;
   if (watching || !qApp) return;
@@ -322,14 +311,9 @@ void reportEntry(xb::WorkArea& wa, const xb::CommitResult& r) {
 
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent), own_(font()) {
   watchClicksAway();
-  room_ = new FieldRoom(
-      [this] {
-        // A number is judged whole when the box is left, never cut.
-        const xb::Field* f = numberBox() ? nullptr : boundField();
-        return f && f->type == xb::FieldType::Character ? f->width : 0;
-      },
-      this);
-  setValidator(room_);
+  // A text too long for its field is taken as typed and refused, naming
+  // the box, when the box is left (as a number is): no key is dropped
+  // without a word.
   paint(kWhite);
   connect(this, &QLineEdit::textChanged, this, &InputBox::fitText);
   // What is typed stays in the box until it is left; it is checked and
@@ -573,7 +557,7 @@ void InputBox::setBinding(Binding b) {
 void InputBox::setMask(const QString& mask) {
   delete validator_;
   validator_ = nullptr;
-  setValidator(room_);
+  setValidator(nullptr);
   if (mask.isEmpty()) return;
   validator_ = new MaskValidator(mask, this);
   // A number mask judges the whole value when the box is left; a picture
@@ -730,7 +714,15 @@ InputBox::Outcome InputBox::commitTyped(RowSnapshot& before) {
     else ui::message(word, QString(), ui::Icon::Warning);
     return Outcome::Refused;
   }
-  if (wa->eof()) return Outcome::Nothing;
+  if (wa->eof()) {
+    // No row to hold what was typed (a document without its table's row,
+    // an empty form): told, and not left showing as if stored.
+    showStored();
+    QString table = wa->alias();
+    if (table.isEmpty()) table = wa->store().name();
+    ui::message(QString::fromUtf8(kNowhere).arg(refusedBoxName(*this), table), QString(), ui::Icon::Warning);
+    return Outcome::Refused;
+  }
   // The form shows another document than the one typed on: the keys were
   // meant for that one, and reach no other.
   if (typedRecno_ != 0 && currentRecno() != typedRecno_) {
@@ -758,7 +750,13 @@ InputBox::Outcome InputBox::commitTyped(RowSnapshot& before) {
   before = snapshotRow(*wa);
   before.entered = entersAtOnce(*this, *wa);
   const xb::Value typed = xb::fitValue(wa->field(pos), typedValue(wa->field(pos)));
-  writeField(*wa, pos, before.entered);
+  {
+    // A box that holds its value for its lookup's or panel's entry writes
+    // it as that entry's, which commits it.
+    std::optional<xb::EntryWrites> held;
+    if (!before.entered) held.emplace();
+    writeField(*wa, pos, before.entered);
+  }
   // What was stored, as the field holds it (a number rounded to its places);
   // the other workstation's value where the user kept it.
   if (wa->eof() || wa->deleted()) {

@@ -10,6 +10,7 @@
 #include "frame/numbering.h"
 #include "frame/older.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -127,7 +128,7 @@ void navigate(BaseForm& form, Move m) {
   rt.g().set(QStringLiteral("현레코드위치"), wa.recno());
   if (isGrading(form.finame())) {
     form.골재그래프표시();
-    form.화면계산표시();
+    runFormStep(form, [&form] { form.화면계산표시(); });
   }
   form.focusRecordList();
   form.refreshForm();
@@ -162,7 +163,11 @@ void saveDocument(BaseForm& form) {
   if (!formIsAny(form.finame(), {"AIR", "MISUNG", "NASATEST", "RECONJU", "CONMIX"})) return;
   shell::Runtime& rt = form.rt();
   xb::WorkArea& wa = form.table();
-  if (!wa.eof() && wa.fieldPos("use_chk")) wa.replace("use_chk", 0);
+  if (!wa.eof() && wa.fieldPos("use_chk")) {
+    // The in-use mark is the program's own, no person's value.
+    xb::SystemWrites mark("in-use mark");
+    wa.replace("use_chk", 0);
+  }
   shell::s_save(rt);
   const int back = int(rt.g().number(QStringLiteral("현레코드위치")));
   if (back > 0 && back <= wa.reccount()) wa.go(back);

@@ -197,7 +197,7 @@ void FieldContainer::chooseBasis(int row) {
   const CellEntry e = enterValues(*basis_, wa, boxCaption(*basis_), {{QStringLiteral("hon"), hon, shownChoice(*basis_)}});
   form_.rt().session().select(1);
   if (e == CellEntry::Gone || e == CellEntry::Refused) return;
-  form_.화면계산표시();
+  runFormStep(*this, [this] { form_.화면계산표시(); });
   form_.refreshForm();
 }
 
@@ -215,7 +215,7 @@ void FieldContainer::leave(const QString&) {
     case ContainerDef::None: return;
     case ContainerDef::Recalculate:
       rt.session().select(1);
-      form_.화면계산표시();
+      runFormStep(*this, [this] { form_.화면계산표시(); });
       return;
     case ContainerDef::WriteDate:
     case ContainerDef::WriteDateCommit: {

@@ -1,5 +1,7 @@
 #include "frame/docsearch.h"
 
+#include "frame/sharedwrite.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QColor>
@@ -65,7 +67,10 @@ void DocNumberField::leave() {
   // holds the typing, the number typed is the new one all the same.
   const bool retyped = !wa.eof() && !typed.isEmpty() && typed != wa.get("docuno").toString().trimmed();
   if ((!stillThere || retyped) && !wa.eof()) {
-    wa.replace("docuno", typed);
+    // The number typed is the person's entry, over what the box showed.
+    if (enterValues(*box_, wa, boxCaption(*box_), {{QStringLiteral("docuno"), typed, wa.get("docuno")}}) ==
+        CellEntry::Gone)
+      return;
     shell::s_save(form_.rt());
   }
   // Left for another box by a click: that box keeps the focus, so what is

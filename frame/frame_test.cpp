@@ -2531,11 +2531,11 @@ TEST(LibraryPreset, SnapshotBTitleHeader) {
   EXPECT_EQ(cur(f, "man"), QString::fromUtf8("하동민"));
   p.area(3).go(1);
   EXPECT_EQ(p.area(3).get("name").toString().trimmed(), QString::fromUtf8("하동민"));
-  // The rename waits in the list's buffer; the sampler's choice leaves it
-  // there, the checker's commits the list.
-  EXPECT_EQ(namesOnDisk(p, "MAN", "name").first(), QString::fromUtf8("0001=하동수"));
+  // The rename is in the list's file when the box is left, whatever is
+  // chosen next.
+  EXPECT_EQ(namesOnDisk(p, "MAN", "name").first(), QString::fromUtf8("0001=하동민"));
   ASSERT_TRUE(title->lookup("채취자")->acceptCode("0002"));
-  EXPECT_EQ(namesOnDisk(p, "MAN", "name").first(), QString::fromUtf8("0001=하동수"));
+  EXPECT_EQ(namesOnDisk(p, "MAN", "name").first(), QString::fromUtf8("0001=하동민"));
   ASSERT_TRUE(title->lookup("확인자")->acceptCode("0002"));
   EXPECT_EQ(namesOnDisk(p, "MAN", "name").first(), QString::fromUtf8("0001=하동민"));
 }
@@ -2627,6 +2627,7 @@ TEST(LibraryPreset, EarlierNameBoxes) {
 
   EXPECT_EQ(f.recalcs, recalcs);
   EXPECT_TRUE(quiet.seen().isEmpty());
+  for (const ui::Message& m : quiet.seen()) ADD_FAILURE() << m.text.toStdString();
 }
 
 // New codes in the earlier lookups go by the list, not the library: the

@@ -282,28 +282,40 @@ TEST(NumberBoxes, ALeftBoxShowsWhatItsLeaveStepStored) {
 
 // A text takes no more than its field holds in the table's code page: the
 // keys beyond are not taken, and what the box shows is what is stored.
-TEST(TextBoxes, TypingStopsAtTheFieldsWidthInCodePageBytes) {
+// A text longer than its field (in code-page bytes: a Hangul syllable is
+// two) is refused when the box is left, naming the box, as a number too wide
+// is: no key is dropped without a word, and the field keeps what it held. A
+// picture mask still takes no more characters than it has places.
+TEST(TextBoxes, ATextLongerThanItsFieldIsRefusedNamingTheBox) {
   struct Case {
     const char* mask;
     const char* field;  // type C(12), nap C(50)
     const char* typed;
-    const char* kept;
+    const char* kept;   // null: refused, the field as it was
   };
   const QList<Case> cases{
-      {"", "type", "ABCDEFGHIJKLM", "ABCDEFGHIJKL"},
-      {"", "type", "가나다라마바사", "가나다라마바"},
-      {"", "type", "가나다라마바A", "가나다라마바"},
-      {"", "type", "AB가나다라마바", "AB가나다라마"},
+      {"", "type", "ABCDEFGHIJKLM", nullptr},
+      {"", "type", "가나다라마바사", nullptr},
+      {"", "type", "가나다라마바A", nullptr},
+      {"", "type", "AB가나다라마바", nullptr},
       {"", "type", "가나다라마바", "가나다라마바"},
+      {"", "type", "ABCDEFGHIJKL", "ABCDEFGHIJKL"},
       {"XXXXXXXX", "type", "가나다라마", "가나다라"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " <- " + c.typed);
     const Typed t = typeIntoOne(c.mask, c.field, QString::fromUtf8(c.typed));
-    EXPECT_EQ(t.stored.toString().trimmed(), QString::fromUtf8(c.kept));
-    EXPECT_EQ(t.onDisk.toString().trimmed(), QString::fromUtf8(c.kept));
-    EXPECT_EQ(t.shown, QString::fromUtf8(c.kept));
-    EXPECT_TRUE(t.told.isEmpty()) << t.told.toStdString();
+    if (c.kept) {
+      EXPECT_EQ(t.stored.toString().trimmed(), QString::fromUtf8(c.kept));
+      EXPECT_EQ(t.onDisk.toString().trimmed(), QString::fromUtf8(c.kept));
+      EXPECT_EQ(t.shown, QString::fromUtf8(c.kept));
+      EXPECT_TRUE(t.told.isEmpty()) << t.told.toStdString();
+    } else {
+      EXPECT_EQ(t.stored, t.before);
+      EXPECT_EQ(t.onDisk.toString().trimmed(), t.before.toString().trimmed());
+      EXPECT_EQ(t.shown, t.shownBefore);
+      EXPECT_TRUE(t.told.contains(QStringLiteral("난에는 12 자리까지 들어갑니다"))) << t.told.toStdString();
+    }
   }
 }
 

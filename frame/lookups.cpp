@@ -1,5 +1,6 @@
 #include "frame/lookups.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -82,6 +83,42 @@ class CodeBox : public QComboBox {
   }
 };
 
+
+// The name typed beside a lookup renames the list's entry through the same
+// entry as the document's field: where the document's question was asked
+// (`followsDocument`), its answer holds for the list too (예: this name over
+// whatever the list holds; 아니오 never comes here); where it was not, the
+// list's own change elsewhere is asked about once, naming the box. An entry
+// not yet on file (a new code, buffered) just takes the name.
+void renameEntry(QWidget& at, xb::WorkArea& wa, int entry, const QString& field, const QString& typed,
+                 const QVariant& shown, bool followsDocument) {
+  if (!entry) return;
+  const int pos = wa.fieldPos(field);
+  if (!pos) return;
+  // What this workstation last read of the entry, before the move reads it again.
+  const QVariant read = entry > 0 && entry <= wa.reccount() ? QVariant(wa.valueAt(entry, pos - 1)) : QVariant();
+  wa.go(entry);
+  if (wa.eof()) return;
+  if (entry < 0) {
+    wa.replace(pos, typed);
+    return;
+  }
+  const xb::Field& f = wa.field(pos);
+  if (xb::compareValues(xb::fitValue(f, typed), xb::fitValue(f, wa.get(pos))) == 0 &&
+      xb::compareValues(xb::fitValue(f, typed), xb::fitValue(f, shown)) == 0)
+    return;
+  const QVariant base = followsDocument ? QVariant(wa.onDisk(pos).value) : read;
+  enterValues(at, wa, boxCaption(at), {{f.name, typed, base}});
+}
+
+// Whether the document's field is held elsewhere as other than `shown`: its
+// entry asks the question then.
+bool heldOtherwise(xb::WorkArea& doc, const QString& field, const QVariant& shown) {
+  const int pos = doc.eof() ? 0 : doc.fieldPos(field);
+  if (!pos) return false;
+  const xb::Field& f = doc.field(pos);
+  return xb::compareValues(xb::fitValue(f, doc.onDisk(pos).value), xb::fitValue(f, shown)) != 0;
+}
 }  // namespace
 
 const LookupSpec* lookupSpec(const QString& className) {
@@ -447,7 +484,7 @@ bool HeaderLookup::acceptCode(const QString& typed) {
     static const QStringList commits{"시험자", "확인자", "채취장소", "규격"};
     if (commits.contains(spec_.className)) commitList();
     form_.rt().session().select(1);
-    form_.화면계산표시();
+    runFormStep(*this, [this] { form_.화면계산표시(); });
     form_.refreshForm();
   }
   return true;
@@ -484,7 +521,7 @@ void HeaderLookup::accept(const QString& typed) {
   }
   if (spec_.area == 2) commitDocument();
   form_.rt().session().select(1);
-  form_.화면계산표시();
+  runFormStep(*this, [this] { form_.화면계산표시(); });
   form_.refreshForm();
 }
 
@@ -607,7 +644,7 @@ void HeaderLookup::earlierNameKey(int key) {
   // Enter names the person this lookup last chose or added.
   xb::WorkArea& wa = list();
   wa.go(entry_);
-  wa.replace(spec_.listName, name_->text());
+  renameEntry(*name_, wa, entry_, spec_.listName, name_->text(), nameShown_, false);
   fill(true);
   form_.rt().session().select(1);
 }
@@ -618,15 +655,19 @@ void HeaderLookup::earlierNameLeft() {
     // the form recalculates. Without a held entry only the document changes.
     const QString typed = name_->text();
     xb::WorkArea& wa = list();
-    if (entry_) {
-      wa.go(entry_);
-      wa.replace(spec_.listName, typed);
-    }
     // The box bound to the document's name has entered it already, asked
     // about another's name; written again here it would undo a 아니오.
-    if (nameOnList_ && enterDocument(*name_, {{spec_.nameField, typed, shownName()}}) == CellEntry::Gone) return;
+    xb::WorkArea& doc = form_.table();
+    // Entered by its box, the document's name was asked about there.
+    const bool asked = !nameOnList_ || heldOtherwise(doc, spec_.nameField, shownName());
+    const CellEntry e = nameOnList_ ? enterDocument(*name_, {{spec_.nameField, typed, shownName()}}) : CellEntry::Stored;
+    if (e == CellEntry::Gone) return;
+    // 아니오 to the document's name (here or in its box): the list keeps it too.
+    const bool kept = e == CellEntry::KeptTheirs ||
+                      (!doc.eof() && doc.fieldPos(spec_.nameField) && text::rtrim(doc.get(spec_.nameField).toString()) != text::rtrim(typed));
+    if (!kept) renameEntry(*name_, wa, entry_, spec_.listName, typed, nameShown_, asked);
     form_.rt().session().select(1);
-    form_.화면계산표시();
+    runFormStep(*this, [this] { form_.화면계산표시(); });
     form_.refreshForm();
     return;
   }
@@ -637,14 +678,17 @@ void HeaderLookup::earlierNameLeft() {
   const QString typed = typedNow ? typedName_ : name_->text();
   xb::WorkArea& wa = list();
   wa.go(entry_);
-  wa.replace(spec_.listName, typed);
-  const QString code = trimmed(wa.get("code")), name = text::rtrim(wa.get(spec_.listName).toString());
-  fill(true);
+  const QString code = trimmed(wa.get("code"));
   QList<EntryValue> values{{spec_.codeField, code, docShownCode_}};
-  if (typedNow) values.push_back({spec_.nameField, name, nameShown_});
-  if (enterDocument(*name_, values) == CellEntry::Gone) return;
+  if (typedNow) values.push_back({spec_.nameField, typed, nameShown_});
+  xb::WorkArea& doc = form_.table();
+  const bool asked = typedNow && heldOtherwise(doc, spec_.nameField, nameShown_);
+  const CellEntry e = enterDocument(*name_, values);
+  if (e == CellEntry::Gone) return;
+  if (e != CellEntry::KeptTheirs) renameEntry(*name_, wa, entry_, spec_.listName, typed, nameShown_, asked);
+  fill(true);
   form_.rt().session().select(1);
-  if (recalculates_) form_.화면계산표시();
+  if (recalculates_) runFormStep(*this, [this] { form_.화면계산표시(); });
   form_.refreshForm();
 }
 
@@ -667,12 +711,10 @@ void HeaderLookup::nameAccepted() {
     form_.refreshForm();
     return;
   }
-  if (entry_) {
-    wa.go(entry_);
-    wa.replace(spec_.listName, typed);
-    commitList();
-  }
-  fill(true);
+  // The list's entry takes the name after the document's entry, and only
+  // as its answer says.
+  bool asked = false;
+  CellEntry docEntry = CellEntry::Stored;
   if (!doc.eof()) {
     QList<EntryValue> values;
     if (entry_) {
@@ -685,11 +727,19 @@ void HeaderLookup::nameAccepted() {
     else if (nameOnList_)
       values.push_back({spec_.nameField, typed, shownName()});
     fresh_ = false;
-    if (!values.isEmpty() && enterDocument(*name_, values) == CellEntry::Gone) return;
+    for (const EntryValue& v : values)
+      if (v.field == spec_.nameField) asked = heldOtherwise(doc, spec_.nameField, v.shown);
+    if (!values.isEmpty()) docEntry = enterDocument(*name_, values);
+    if (docEntry == CellEntry::Gone) return;
   }
+  if (entry_ && docEntry != CellEntry::KeptTheirs) {
+    renameEntry(*name_, wa, entry_, spec_.listName, typed, typedNow ? QVariant(nameShown_) : QVariant(shownName()), asked);
+    commitList();
+  }
+  fill(true);
   fresh_ = false;
   commitDocument();
-  form_.화면계산표시();
+  runFormStep(*this, [this] { form_.화면계산표시(); });
   form_.refreshForm();
 }
 
@@ -698,19 +748,22 @@ void HeaderLookup::siteAccepted() {
   const QString typed = siteBox_->text();
   const bool typedNow = std::exchange(siteTyped_, false) || typed != siteShown_;
   xb::WorkArea& wa = list();
-  if (entry_) {
-    wa.go(entry_);
-    wa.replace("hyname", typed);
+  xb::WorkArea& doc = form_.table();
+  CellEntry e = CellEntry::Stored;
+  bool asked = false;
+  if (typedNow && !doc.eof() && keepsSiteName(doc)) {
+    asked = heldOtherwise(doc, QStringLiteral("hjang"), siteShown_);
+    e = enterDocument(*siteBox_, {{QStringLiteral("hjang"), typed, siteShown_}});
+    if (e == CellEntry::Gone) return;
+  }
+  if (entry_ && e != CellEntry::KeptTheirs) {
+    renameEntry(*siteBox_, wa, entry_, QStringLiteral("hyname"), typed, siteShown_, asked);
     commitList();
   }
   fill(true);
-  xb::WorkArea& doc = form_.table();
-  if (typedNow && !doc.eof() && keepsSiteName(doc) &&
-      enterDocument(*siteBox_, {{QStringLiteral("hjang"), typed, siteShown_}}) == CellEntry::Gone)
-    return;
   siteShown_ = siteBox_->text();
   commitDocument();
-  form_.화면계산표시();
+  runFormStep(*this, [this] { form_.화면계산표시(); });
   form_.refreshForm();
 }
 
@@ -777,6 +830,12 @@ bool HeaderLookup::eventFilter(QObject* o, QEvent* e) {
         }
         if (k->key() == Qt::Key_Delete && preset_ != Library::Current) {
           deleteEntry();
+          return true;
+        }
+        // Esc does what it does from any box: the window takes it (closes).
+        if (k->key() == Qt::Key_Escape && !k->modifiers()) {
+          QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+          QApplication::sendEvent(&form_, &again);
           return true;
         }
         if (spec_.typable) return false;
@@ -868,7 +927,7 @@ void LotNumberBox::doubleClick() {
 }
 
 void LotNumberBox::accepted() {
-  if (kind_ == Kind::Class) form_.화면계산표시();
+  if (kind_ == Kind::Class) runFormStep(*this, [this] { form_.화면계산표시(); });
 }
 
 // ---- title ----

@@ -342,3 +342,69 @@ TEST(HeaderLookupTwoWorkstations, ASitePickIsOneEntryOfCodeNameAndSiteName) {
     EXPECT_EQ(site->siteBox()->text(), want[2]);
   }
 }
+
+// The other workstation renamed tester 0001 "Lee", in its list and in the
+// document; this one, not moved since, types "Kim" beside the code. One
+// question, naming the lookup: 예 renames the document and the list, 아니오
+// leaves both as the other named them (the declined name goes nowhere).
+TEST(HeaderLookupTwoWorkstations, ANameTypedRenamesTheListOnlyAsTheAnswerSays) {
+  for (const Round& round : {kRounds[0], kRounds[1]}) {
+    SCOPED_TRACE(round.what);
+    LookupPlant p;
+    const QString list = xb::Container::open(schema::containerPath(p.data(), "KVQC_SDBF")).tablePath("MAN");
+    auto listName = [&] {
+      auto t = xb::DbfTable::open(list);
+      return t->read(1).values[t->fieldIndex("NAME")].toString().trimmed();
+    };
+    auto f = shell::testing::openShown<SampleForm>(p);
+    QApplication::processEvents();
+    frame::HeaderLookup* l = lookupOf(*f, QStringLiteral("시험자"));
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->nameBox()->text(), QStringLiteral("홍길동"));
+    // The tester chosen in the list: the name box now names that entry.
+    pick(l, QStringLiteral("0001"));
+    ASSERT_EQ(l->nameBox()->text(), QStringLiteral("홍길동"));
+
+    const pid_t pid = xb::testing::spawn([list] {
+      xb::Session other;
+      xb::WorkArea& wa = other.use(list, "man", 3);
+      wa.go(1);
+      wa.replace("name", QStringLiteral("Lee"));
+      other.closeAll();
+      return 0;
+    });
+    ASSERT_EQ(xb::testing::waitFor(pid), 0);
+    p.otherStores({{"man", QStringLiteral("Lee")}});
+
+    Answers answers;
+    answers.turns = round.answers;
+    typeInto(l->nameBox(), QStringLiteral("Kim"));
+    EXPECT_EQ(answers.asked.size(), 1);
+    for (const ui::Message& m : answers.asked) EXPECT_TRUE(m.text.startsWith(QStringLiteral("다른 작업자가"))) << m.text.toStdString();
+    const QString want = round.mineStays ? QStringLiteral("Kim") : QStringLiteral("Lee");
+    EXPECT_EQ(p.onDisk("man"), want);
+    EXPECT_EQ(p.onDisk("m_code"), QStringLiteral("0001"));
+    EXPECT_EQ(listName(), want);
+    EXPECT_EQ(l->nameBox()->text(), want);
+  }
+}
+
+// After a pick one Esc closes the window, as it does from any box.
+TEST(HeaderLookup, OneEscAfterAPickClosesTheWindow) {
+  LookupPlant p;
+  auto f = shell::testing::openShown<SampleForm>(p);
+  QApplication::processEvents();
+  frame::HeaderLookup* l = lookupOf(*f, QStringLiteral("시험자"));
+  ASSERT_NE(l, nullptr);
+  ui::ScriptedAnswers answers;
+  pick(l, QStringLiteral("0002"));
+  ASSERT_EQ(p.onDisk("m_code"), QStringLiteral("0002"));
+  QWidget* at = QApplication::focusWidget();
+  ASSERT_NE(at, nullptr);
+  QTest::keyClick(at, Qt::Key_Escape);
+  QTest::qWait(20);
+  QApplication::processEvents();
+  EXPECT_FALSE(f->isVisible()) << "the focus was on " << at->metaObject()->className() << " "
+                               << at->objectName().toStdString() << ", now on "
+                               << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+}

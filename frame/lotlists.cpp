@@ -4,16 +4,19 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "frame/cells.h"
 #include "frame/mixbrow.h"
+#include "frame/sharedwrite.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/workarea.h"
+#include "shell/dataservices.h"
 #include "shell/errors.h"
 #include "shell/runtime.h"
 
@@ -58,6 +61,36 @@ class CodeDelegate : public NumberCells {
   LotList& list_;
   shell::Runtime& rt_;
   const QList<LotColumn>& cols_;
+};
+
+// A cell typed and left is the person's entry of its field, in the file at
+// once (the lot table is buffered for the document's own save otherwise).
+class LotModel : public xb::TableModel {
+ public:
+  LotModel(xb::WorkArea* area, const QStringList& fields, QTableView* view)
+      : xb::TableModel(area, fields, view), view_(view) {}
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount()) return false;
+    xb::WorkArea& wa = *area();
+    const xb::Field f = fieldAt(index.column());
+    xb::Value v = value;
+    if (numberFieldType(f.type) && value.typeId() == QMetaType::QString) {
+      static const QRegularExpression shape(QStringLiteral("^ *[+-]?(\\d+\\.?\\d*|\\.\\d+)? *$"));
+      if (!shape.match(value.toString()).hasMatch()) return false;
+      v = num::val(value.toString());
+    }
+    const int recno = wa.currentNumber(recnoAt(index.row()));
+    if (wa.eof() || wa.recno() != recno) wa.go(recno);
+    const QVariant shown = wa.get(wa.fieldPos(f.name));
+    if (xb::compareValues(xb::fitValue(f, v), xb::fitValue(f, shown)) == 0) return true;
+    const QString name = headerData(index.column(), Qt::Horizontal).toString().simplified();
+    const CellEntry e = enterValues(*view_, wa, name, {{f.name, v, shown}});
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    return e == CellEntry::Stored;
+  }
+
+ private:
+  QTableView* view_;
 };
 
 }  // namespace
@@ -135,7 +168,7 @@ void LotList::build() {
     fields << QString::fromLatin1(c.field);
     headings << QString::fromUtf8(c.heading);
   }
-  model_ = new xb::TableModel(&lots(), fields, grid_);
+  model_ = new LotModel(&lots(), fields, grid_);
   model_->setHeadings(headings);
   grid_->setModel(model_);
   grid_->setItemDelegate(new CodeDelegate(*this, rt(), columns()));
@@ -175,6 +208,8 @@ void LotList::addLot() {
     for (const QString& f : lotHeaderFields())
       if (l.fieldPos(f)) header << qMakePair(f, l.get(f));
   l.appendRow(l.rowWith(header));
+  // The new lot is in the file at once, as the row the grid shows.
+  if (l.buffering() != xb::Buffering::None) shell::reportCommit(rt(), 6, l.commitRow(false));
   redraw();
 }
 
@@ -193,8 +228,12 @@ void LotList::pickCode(int column, const QString& code) {
   const int codeField = master->fieldPos("code") - 1;
   for (int r : master->visibleRecnos()) {
     if (trimmed(master->valueAt(r, codeField)) != text::alltrim(code)) continue;
-    l.replace(c.nameField, trimmed(master->valueAt(r, master->fieldPos(nameField) - 1)));
-    l.replace(c.field, master->valueAt(r, codeField));
+    // The code and its name, one entry over what the row showed.
+    const QString name = QString::fromUtf8(c.heading).simplified();
+    enterValues(*grid_, l, name,
+                {{QString::fromLatin1(c.field), master->valueAt(r, codeField), l.get(QString::fromLatin1(c.field))},
+                 {QString::fromLatin1(c.nameField), trimmed(master->valueAt(r, master->fieldPos(nameField) - 1)),
+                  l.get(QString::fromLatin1(c.nameField))}});
     break;
   }
   redraw();
@@ -229,8 +268,11 @@ void LotList::leaveMixNumber() {
   }
   if (mix->eof()) return;
   l.go(lot);
-  l.replace("sno", mix->get("code"));
-  l.replace("type", lotMixType(mix->get("gmax").toString(), mix->get("hcgd").toDouble(), mix->get("slmp").toDouble()));
+  // The mix chosen for the number typed: part of that entry, over the row
+  // as it stands after it.
+  const QString type = lotMixType(mix->get("gmax").toString(), mix->get("hcgd").toDouble(), mix->get("slmp").toDouble());
+  enterValues(*grid_, l, QStringLiteral("S.NO"), {{QStringLiteral("sno"), mix->get("code"), l.get("sno")},
+                                                 {QStringLiteral("type"), type, l.get("type")}});
   redraw();
 }
 

@@ -6,7 +6,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/dbf.h"
+#include "platform/xbase/workstation_testing.h"
 #include "platform/xbase/model.h"
 #include "shell/dataservices.h"
 #include "shell/documents.h"
@@ -135,4 +140,78 @@ TEST(LotList, MixOfAConcreteLotIsLookedUpInItsSeries) {
   EXPECT_EQ(lots.get("TYPE").toString().trimmed(), "25-240-150");
   EXPECT_EQ(frame::lotMixType("25", 240, 150), "25-240-150");
   EXPECT_EQ(frame::lotMixType("20", 24, 8), "20- 24-  8");
+}
+
+namespace {
+QString lotsPath(Plant& p) {
+  return xb::Container::open(schema::containerPath(p.data(), "KVQC_SDBF")).tablePath("L_CONTROL");
+}
+xb::Row lotOnDisk(Plant& p, int recno = 1) { return xb::DbfTable::open(lotsPath(p))->read(recno); }
+double slumpOnDisk(Plant& p) {
+  auto t = xb::DbfTable::open(lotsPath(p));
+  return t->read(1).values[t->fieldIndex("SL")].toDouble();
+}
+}  // namespace
+
+// A value typed into a lot's cell is in the file when the cell is left,
+// not when the list or the form closes; another workstation's value stored
+// meanwhile is asked about once, naming the column, and the answer holds.
+TEST(LotList, ACellTypedIsInTheFileWhenLeft) {
+  struct Round {
+    const char* what;
+    ui::Answer answer;
+    double want;
+  };
+  for (const Round& round : {Round{"예", ui::Answer::Yes, 120}, Round{"아니오", ui::Answer::No, 130}}) {
+    SCOPED_TRACE(round.what);
+    LotPlant p;
+    frame::LotList list(*p.rt, false);
+    ASSERT_TRUE(list.openForm());
+    list.show();
+    QApplication::setActiveWindow(&list);
+    QApplication::processEvents();
+    int sl = 0;
+    while (QString::fromUtf8(frame::concreteLotColumns()[sl].field) != "sl") ++sl;
+    const QString path = lotsPath(p);
+    const pid_t pid = xb::testing::spawn([path] {
+      xb::Session other;
+      xb::WorkArea& wa = other.use(path, "lots", 6);
+      wa.go(1);
+      wa.replace("sl", 130.0);
+      other.closeAll();
+      return 0;
+    });
+    ASSERT_EQ(xb::testing::waitFor(pid), 0);
+
+    QList<ui::Message> asked;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      asked << m;
+      return round.answer;
+    });
+    list.grid()->setCurrentIndex(list.model()->index(0, sl));
+    list.grid()->setFocus();
+    for (QChar c : QStringLiteral("120")) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(asked.size(), 1);
+    if (!asked.isEmpty()) {
+      EXPECT_TRUE(asked[0].text.startsWith(QStringLiteral("다른 작업자가 '슬럼프' 난의 값을"))) << asked[0].text.toStdString();
+    }
+    EXPECT_EQ(slumpOnDisk(p), round.want);  // the list still open
+    EXPECT_EQ(list.model()->data(list.model()->index(0, sl)).toString().trimmed(), QString::number(round.want));
+  }
+}
+
+// A lot added with ↓ is in the file at once, with the header it copies.
+TEST(LotList, ALotAddedWithTheDownArrowIsInTheFileAtOnce) {
+  LotPlant p;
+  frame::LotList list(*p.rt, true);
+  ASSERT_TRUE(list.openForm());
+  list.grid()->setCurrentIndex(list.model()->index(0, 0));
+  QTest::keyClick(list.grid(), Qt::Key_Down);
+  auto t = xb::DbfTable::open(lotsPath(p));
+  ASSERT_EQ(t->recordCount(), 2);
+  EXPECT_EQ(t->read(2).values[t->fieldIndex("TNO")].toString().trimmed(), "L-1");
+  EXPECT_EQ(t->read(2).values[t->fieldIndex("NAP")].toString().trimmed(), QString::fromUtf8("한빛골재"));
+  EXPECT_EQ(lotOnDisk(p, 1).values[t->fieldIndex("SL")].toDouble(), 150.0);
 }

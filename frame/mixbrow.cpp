@@ -17,6 +17,7 @@
 
 #include "frame/baseform.h"
 #include "frame/cells.h"
+#include "frame/sharedwrite.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
@@ -71,9 +72,11 @@ void mixbrow(shell::Runtime& rt) {
     if (std::find(shown.begin(), shown.end(), md.recno()) == shown.end()) shell::pastLastRow(md);
   }
   if (md.eof()) {
-    md.appendBlank();
-    // The series goes in at once, so that the filter keeps showing the row.
-    if (!series.isEmpty()) md.replace("msx", series);
+    // The series goes in with the row, so that the filter keeps showing it.
+    if (series.isEmpty())
+      md.appendBlank();
+    else
+      md.appendRow(md.rowWith({{QStringLiteral("msx"), series}}));
     blank = md.recno();
     blankValues = md.currentRow().values;
   }
@@ -167,6 +170,8 @@ void mixbrow(shell::Runtime& rt) {
     for (const char* f : {"g25", "g19", "g40", "g13", "sand", "sand2", "sand3", "water", "water2", "cement", "cement2",
                           "cement3", "cement4"})
       if (md.fieldPos(QString::fromUtf8(f))) utw += md.get(QString::fromUtf8(f)).toDouble();
+    // The total is the browse's own result of the row as it stands.
+    xb::StepWrites step;
     if (md.fieldPos("utw")) md.replace("utw", utw);
   }
   // The edits still buffered, the row left on included, go in under the lock.
@@ -180,6 +185,22 @@ void mixbrow(shell::Runtime& rt) {
 }
 
 // ---- picker ----
+
+namespace {
+// A document without a series is of series 1, and the file says so: the
+// default goes with the document the first time a picker shows it (a new
+// document too), unless another workstation gave it one meanwhile.
+void storeDefaultSeries(shell::Runtime& rt, xb::WorkArea* doc, const QString& field) {
+  if (!doc || doc->eof() || !doc->fieldPos(field)) return;
+  if (!doc->get(field).toString().trimmed().isEmpty()) return;
+  const int pos = doc->fieldPos(field);
+  const xb::DiskField disk = doc->onDisk(pos);
+  if (disk.deleted || !disk.value.toString().trimmed().isEmpty()) return;
+  xb::StepWrites step;
+  const xb::CommitResult r = doc->enter(pos, QStringLiteral("1"), disk.value);
+  if (!r.ok) shell::reportCommit(rt, doc->number(), r);
+}
+}  // namespace
 
 MixPicker::MixPicker(BaseForm& form, QWidget* parent, bool second, bool library)
     : QWidget(parent), form_(form), second_(second), library_(library) {
@@ -221,7 +242,10 @@ MixPicker::MixPicker(BaseForm& form, QWidget* parent, bool second, bool library)
     codeTyped_ = true;
   });
   connect(code_, &InputBox::left, this, [this] { codeAccepted(); });
-  connect(&form, &BaseForm::refreshed, this, [this] { showFile(); });
+  connect(&form, &BaseForm::refreshed, this, [this] {
+    storeDefaultSeries(form_.rt(), form_.tableOrNull(), msxField_);
+    showFile();
+  });
   form.addMember(series_);
   form.addMember(code_);
   form.addMember(type_);
@@ -240,14 +264,13 @@ void MixPicker::showFile() {
   if (!code_->pendingEdit()) codeTyped_ = false;
 }
 
+
 void MixPicker::init() {
   vars::Registry& g = form_.rt().g();
   xb::WorkArea* doc = form_.tableOrNull();
+  storeDefaultSeries(form_.rt(), doc, msxField_);
   QString msx = doc && !doc->eof() ? doc->get(msxField_).toString().trimmed() : QString();
-  if (msx.isEmpty()) {
-    msx = QStringLiteral("1");
-    if (doc && !doc->eof()) doc->replace(msxField_, msx);
-  }
+  if (msx.isEmpty()) msx = QStringLiteral("1");
   showFile();
   g.set("MMSX", QStringLiteral("1"));
   g.set("msx", msx);
@@ -275,7 +298,7 @@ void MixPicker::seriesAccepted() {
   if (form_.table().eof()) return;
   if (!enter({{msxField_, s, shownChoice(*series_)}})) return;
   form_.rt().g().set("MMSX", form_.table().get(msxField_).toString().trimmed());
-  form_.화면계산표시();
+  runFormStep(*this, [this] { form_.화면계산표시(); });
   form_.refreshForm();
 }
 
@@ -312,6 +335,8 @@ void MixPicker::codeAccepted() {
     // the code typed, which is none of the series' mixes.
     rt.session().select(1);
     xb::WorkArea& d = form_.table();
+    // The box's held code taken back: the pick's entry, which ends here.
+    xb::EntryWrites entry;
     if (!d.eof() && snoPos)
       d.replace(snoField_, codeBase.valid() && codeBase.recno == d.recno() ? codeBase.value : d.oldValue(snoField_));
     form_.refreshForm();
@@ -340,7 +365,7 @@ void MixPicker::codeAccepted() {
       return xb::compareValues(xb::fitValue(f, v.value), xb::fitValue(f, v.shown)) == 0;
     });
   if (!values.isEmpty() && !enter(values)) return;
-  form_.화면계산표시();
+  runFormStep(*this, [this] { form_.화면계산표시(); });
   form_.refreshForm();
 }
 

@@ -17,6 +17,7 @@ QT_END_NAMESPACE
 #include <QLineEdit>
 #include <QTest>
 
+#include "frame/buttonbar.h"
 #include "frame/mixbrow.h"
 #include "frame/sample_form.h"
 #include "platform/ui/messages.h"
@@ -33,7 +34,7 @@ using frame::sample::SampleForm;
 
 // One document of mix 1/10; the mixes 1/10, 1/11 and 2/11.
 struct MixPlant : shell::testing::Plant {
-  MixPlant() {
+  explicit MixPlant(bool document = true) {
     start();
     frame::sample::createTable(data());
     xb::WorkArea& md = area(50);
@@ -52,6 +53,7 @@ struct MixPlant : shell::testing::Plant {
       md.replace("slmp", m.slmp);
     }
     EXPECT_TRUE(md.tableUpdate(false).ok);
+    if (!document) return;
     auto t = xb::Container::open(kdbf()).openTable("SAMPLE");
     xb::Row r = t->blankRow();
     r.values[0] = QStringLiteral("2026122401");
@@ -212,4 +214,27 @@ TEST(MixPickerTwoWorkstations, ASeriesChosenIsAskedAboutOnceAndTheListShowsTheFi
     EXPECT_EQ(answers.asked.size(), before);
     EXPECT_EQ(p.onDisk("msx"), QStringLiteral("1"));
   }
+}
+
+// The first document of an empty form: the picker shows series 1, and the
+// file holds it with the document, as the form's next opening would show it.
+// Another workstation's series stored before this one looks is kept.
+TEST(MixPickerTwoWorkstations, TheFirstDocumentIsStoredWithSeriesOne) {
+  MixPlant p(false);
+  auto f = shell::testing::openShown<SampleForm>(p);
+  QApplication::processEvents();
+  auto* mix = f->findChild<frame::MixPicker*>(QStringLiteral("배합명"));
+  ASSERT_NE(mix, nullptr);
+  ui::ScriptedAnswers answers;
+  frame::newDocument(*f, false);
+  QApplication::processEvents();
+  ASSERT_FALSE(f->table().eof());
+  EXPECT_EQ(mix->series()->currentText(), QStringLiteral("1"));
+  EXPECT_EQ(p.onDisk("msx"), QStringLiteral("1"));
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+
+  p.otherStores(QStringLiteral("2"), 11, MixPlant::type("19", 27, 180));
+  f->refreshForm();
+  QApplication::processEvents();
+  EXPECT_EQ(p.onDisk("msx"), QStringLiteral("2"));
 }

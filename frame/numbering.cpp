@@ -51,14 +51,11 @@ NewDocument appendNewDocument(xb::WorkArea& wa, const QDate& today, int retries)
     return out;
   }
   out.docuno = documentNumber(today, serial);
-  if (hasCurrent) {
-    xb::Row copy = shown;
-    copy.deleted = false;
-    wa.appendRow(copy);
-  } else {
-    wa.appendBlank();
-  }
-  wa.replace(pos, out.docuno);
+  // The new row is written once, with its number.
+  xb::Row copy = hasCurrent ? shown : wa.store().blankRow();
+  copy.deleted = false;
+  copy.values[pos - 1] = out.docuno;
+  wa.appendRow(copy);
   out.commit = wa.tableUpdateLocked(false, retries);
   // The appended row took its record number with the commit: find it again.
   goToDocument(wa, out.docuno);

@@ -21,6 +21,7 @@
 #include "frame/lookups.h"
 #include "frame/lotlists.h"
 #include "frame/numbering.h"
+#include "frame/sharedwrite.h"
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -238,8 +239,11 @@ void SearchStrip::lotClicked() {
     ui::message(halfEnteredLotText());
     return;
   }
+  // The lot chosen is the person's entry of every value it brings.
+  QList<EntryValue> values;
   for (const QString& name : lotHeaderFields())
-    if (doc.fieldPos(name) && lots->fieldPos(name)) doc.replace(name, lots->get(name));
+    if (doc.fieldPos(name) && lots->fieldPos(name)) values.push_back({name, lots->get(name), doc.get(name)});
+  if (!values.isEmpty() && enterValues(*lot_, doc, boxCaption(*lot_), values) == CellEntry::Gone) return;
   rt.session().select(1);
   form_.refreshForm();
 }
@@ -407,7 +411,7 @@ bool RecordGrid2::moved(int row) {
   }
   rt.g().set(QStringLiteral("현레코드위치"), wa.recno());
   model_->setHighlight(wa.recno());
-  form_.화면계산표시();
+  runFormStep(*this, [this] { form_.화면계산표시(); });
   // Another workstation's changes are not overwritten: the user is asked.
   shell::reportCommit(rt, 1, wa.tableUpdate(false));
   form_.refreshForm();

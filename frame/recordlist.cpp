@@ -411,7 +411,7 @@ void RecordList::rowStep() {
   g.set("ddocuno", wa.get("docuno"));
   if (preset_ != Library::Current) {
     // The earlier lists leave the position, the highlight and the search box alone.
-    form_.화면계산표시();
+    runFormStep(*this, [this] { form_.화면계산표시(); });
     form_.refreshForm();
     return;
   }
@@ -419,7 +419,7 @@ void RecordList::rowStep() {
   model_->setHighlight(wa.eof() ? 0 : wa.recno());
   if (DocSearch* s = form_.search()) s->box()->setText(wa.get("docuno").toString().trimmed());
   if (onRowChange) onRowChange();
-  form_.화면계산표시();
+  runFormStep(*this, [this] { form_.화면계산표시(); });
   form_.refreshForm();
 }
 

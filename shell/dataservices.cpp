@@ -213,6 +213,8 @@ void rebuildColumnMap(Runtime& rt) {
   xb::WorkArea& mix = areaOrThrow(rt, 50);
   xb::WorkArea& pp = areaOrThrow(rt, 88);
   if (pp.count() == 0) pp.appendBlank();
+  // The column map is the program's own, made at start-up.
+  xb::SystemWrites startUp("column map");
   static const QStringList gravel{"G25", "G40", "G19", "G13"};
   for (int pos = 1; pos <= mix.fieldCount(); ++pos) {
     const QString name = mix.field(pos).name.toUpper();

@@ -13,6 +13,7 @@
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/store.h"
+#include "platform/xbase/writekinds.h"
 #include "shell/errors.h"
 #include "shell/formhost.h"
 #include "shell/overflow.h"
@@ -192,6 +193,9 @@ void quietQtNotes() {
 }
 
 int runHeadlessPrint(Runtime& rt, const PrintRequest& req) {
+  // No person at this run: what it writes (the print's work tables, its
+  // settings rows) is the command's own.
+  xb::SystemWrites command("window-less print");
   if (!req.dataFolder.isEmpty() && !QFileInfo(req.dataFolder).isDir()) {
     say(QStringLiteral("데이터 폴더가 없습니다: %1").arg(req.dataFolder));
     return 2;

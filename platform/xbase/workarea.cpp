@@ -131,12 +131,6 @@ QString CommitResult::message() const {
 // ---- where writes meet ----
 
 namespace {
-ClashHandler& clashHandler() {
-  static ClashHandler h;
-  return h;
-}
-int stepDepth = 0;
-bool stepStale = false;
 
 // The field a user's entry is being written into: never a step's own write,
 // so asked about even while a form's step runs.
@@ -158,7 +152,7 @@ Entering entering;
 
 // A clash a form's step resolves by itself: the other's value stays.
 bool keptSilently(const FieldClash& c) {
-  if (stepDepth == 0) return false;
+  if (!StepWrites::active()) return false;
   return !entering.has(c.area, c.recno, c.pos);
 }
 
@@ -187,20 +181,6 @@ void noteEntryAnswer(const FieldClash& c, Resolve r) {
   entering.answer = r;
 }
 }  // namespace
-
-void setClashHandler(ClashHandler h) { clashHandler() = std::move(h); }
-bool hasClashHandler() { return bool(clashHandler()); }
-
-StepWrites::StepWrites() : outer_(stepDepth == 0) {
-  if (outer_) stepStale = false;
-  ++stepDepth;
-}
-StepWrites::~StepWrites() { --stepDepth; }
-bool StepWrites::active() { return stepDepth > 0; }
-bool StepWrites::stale() const { return stepStale; }
-void StepWrites::markStale() {
-  if (stepDepth > 0) stepStale = true;
-}
 
 // ---- area ----
 
@@ -640,7 +620,7 @@ Value WorkArea::baseValue(int recno, int field) const {
 
 void WorkArea::markStaleApart(int recno, const Row& row, const std::map<int, Value>& changes, const Row* base) {
   // Only a step's write is told stale, once.
-  if (!StepWrites::active() || stepStale) return;
+  if (!StepWrites::active() || StepWrites::staleNow()) return;
   auto apart = [&](int i, const Value& was) {
     return !changes.count(i) && !sameValue(row.values[i], was) && !ownValueAt(recno, i, row.values[i]);
   };
@@ -929,14 +909,39 @@ DiskField WorkArea::onDisk(int pos) {
   return out;
 }
 
-void WorkArea::replace(const QString& name, const Value& v) { replace(indexOfField(name) + 1, v); }
+void WorkArea::replace(const QString& name, const Value& v, std::source_location at) {
+  replace(indexOfField(name) + 1, v, at);
+}
 
-void WorkArea::replace(int pos, const Value& v) {
+void WorkArea::replace(int pos, const Value& v, std::source_location at) {
   const Field& fd = field(pos);
   checkCurrent("REPLACE");
   const Value fitted = fitValue(fd, v);
   checkFits(store_->name(), fd, fitted);
+  if (!guardWrite({{pos - 1, fitted}}, nullptr, at)) return;
   editCurrent({{pos - 1, fitted}});
+}
+
+bool WorkArea::guardWrite(const FieldWrites& writes, const std::map<int, Value>* givenBases,
+                          const std::source_location& at) {
+  if (writeAllowed(*store_, recno_, at)) return true;
+  // At a plant: an entry of the fields the write changes, each over what
+  // this area read there (or the base the caller gave).
+  QList<EntryField> entry;
+  for (const auto& [i, v] : writes) {
+    const auto given = givenBases ? givenBases->find(i) : std::map<int, Value>::const_iterator();
+    const Value base = givenBases && given != givenBases->end() ? given->second : baseValue(recno_, i);
+    if (givenBases && given != givenBases->end()) {
+      entry.push_back({i + 1, v, base});
+    } else if (!sameValue(v, base) && !keptAsTheirs(recno_, i, v)) {
+      entry.push_back({i + 1, v, base});
+    }
+  }
+  if (!entry.isEmpty()) {
+    const CommitResult r = enter(entry);
+    if (!r.ok) throw CommitError(store_->name(), r);
+  }
+  return false;
 }
 
 bool WorkArea::fits(const QString& name, const Value& v) const {
@@ -944,7 +949,7 @@ bool WorkArea::fits(const QString& name, const Value& v) const {
   return xb::fits(fd, fitValue(fd, v));
 }
 
-void WorkArea::replaceRow(const Row& values) {
+void WorkArea::replaceRow(const Row& values, std::source_location at) {
   checkCurrent("GATHER");
   const auto& fs = store_->fields();
   FieldWrites fitted;
@@ -952,10 +957,11 @@ void WorkArea::replaceRow(const Row& values) {
     fitted.push_back({i, fitValue(fs[i], values.values[i])});
     checkFits(store_->name(), fs[i], fitted.back().second);
   }
+  if (!guardWrite(fitted, nullptr, at)) return;
   editCurrent(fitted);
 }
 
-void WorkArea::replaceFields(const QList<QPair<QString, Value>>& values) {
+void WorkArea::replaceFields(const QList<QPair<QString, Value>>& values, std::source_location at) {
   checkCurrent("REPLACE");
   FieldWrites fitted;
   fitted.reserve(size_t(values.size()));
@@ -963,15 +969,17 @@ void WorkArea::replaceFields(const QList<QPair<QString, Value>>& values) {
     const int f = indexOfField(name);
     fitted.push_back({f, fitValue(store_->fields()[f], v)});
   }
+  if (!guardWrite(fitted, nullptr, at)) return;
   editCurrent(fitted);
 }
 
-void WorkArea::replaceOver(int pos, const Value& v, const Value& base) {
+void WorkArea::replaceOver(int pos, const Value& v, const Value& base, std::source_location at) {
   const Field& fd = field(pos);
   checkCurrent("REPLACE");
   const Value fitted = fitValue(fd, v);
   checkFits(store_->name(), fd, fitted);
   const std::map<int, Value> bases{{pos - 1, fitValue(fd, base)}};
+  if (!guardWrite({{pos - 1, fitted}}, &bases, at)) return;
   editCurrent({{pos - 1, fitted}}, &bases);
 }
 

@@ -42,6 +42,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <source_location>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,6 +50,7 @@
 #include "platform/xbase/cursor.h"
 #include "platform/xbase/index.h"
 #include "platform/xbase/store.h"
+#include "platform/xbase/writekinds.h"
 
 namespace xb {
 
@@ -113,51 +115,6 @@ class DeletedRow : public Error {
 };
 
 using Predicate = std::function<bool(const WorkArea&)>;
-
-// Where this workstation's write meets another's. Every write of a row knows,
-// field by field, the value this workstation last read or showed there (its
-// base): a field is this workstation's change only where the new value
-// differs from its base. At the write, under the row's lock, each changed
-// field is compared with the file: still its base, it is written; changed
-// elsewhere meanwhile, the clash is resolved (the user is asked) and the file
-// read again, so that a value stored while the question was open is asked
-// about in its turn. Fields this workstation did not change keep the file's
-// value, whatever the row in memory holds.
-struct FieldClash {
-  const WorkArea* area = nullptr;
-  int recno = 0;
-  int pos = 0;  // 1-based field position
-  Value base;   // what this workstation read or showed
-  Value mine;   // what it writes
-  Value theirs; // what the file holds now
-};
-enum class Resolve { Mine, Theirs };
-// The program's way to resolve a clash (the user's answer). Without one a
-// clash keeps the other's value in a plain commit's row (still buffered, as a
-// conflict) and this workstation's in a forced commit or an unbuffered write.
-using ClashHandler = std::function<Resolve(const FieldClash&)>;
-void setClashHandler(ClashHandler h);
-bool hasClashHandler();
-
-// While a form's own step runs (a recalculation, a back-calculation, a
-// click's fill), what it writes from the row it read is not asked about: a
-// clash keeps the other's value and the step is marked stale, so that its
-// caller runs it again on the row as it now is. Nested steps are one.
-class StepWrites {
- public:
-  StepWrites();
-  ~StepWrites();
-  StepWrites(const StepWrites&) = delete;
-  StepWrites& operator=(const StepWrites&) = delete;
-  static bool active();
-  // A write of the step met another workstation's value: kept, and the
-  // step's results were computed from a row older than the file's.
-  bool stale() const;
-  static void markStale();
-
- private:
-  bool outer_;
-};
 
 // A field of the current row as the file holds it now.
 struct DiskField {
@@ -253,16 +210,17 @@ class WorkArea {
   // Writes one field of the current row; throws at EOF or for an unknown
   // field, and FieldOverflow for a number the field cannot hold (nothing is
   // written then, in the buffer or the file).
-  void replace(const QString& name, const Value& v);
-  void replace(int pos, const Value& v);
-  void replaceRow(const Row& row);  // every field, deletion mark untouched
+  // The caller (`at`) is what the write-kind guard names for a plain write.
+  void replace(const QString& name, const Value& v, std::source_location at = std::source_location::current());
+  void replace(int pos, const Value& v, std::source_location at = std::source_location::current());
+  void replaceRow(const Row& row, std::source_location at = std::source_location::current());  // every field, deletion mark untouched
   // Several fields of the current row, by name, in one write: a program that
   // fills a row without a user between the fields writes the record once.
-  void replaceFields(const QList<QPair<QString, Value>>& values);
+  void replaceFields(const QList<QPair<QString, Value>>& values, std::source_location at = std::source_location::current());
   // A write of one field whose base is given by the caller (what a box or a
   // grid cell showed), rather than the row as this area last read it; the
   // value is this workstation's change even where it equals that base.
-  void replaceOver(int pos, const Value& v, const Value& base);
+  void replaceOver(int pos, const Value& v, const Value& base, std::source_location at = std::source_location::current());
   // A value the user entered (typed and left, picked in a calendar, a cell, a
   // tick box): written over `base` and committed at once, also under
   // buffering, with the question then. The row's other buffered edits go
@@ -463,6 +421,10 @@ class WorkArea {
   // change of a field this entry does not write.
   void noteOthersApart(int recno, const Row& row, const std::map<int, Value>& changes);
   Buffered& bufferFor(int recno);
+  // The write-kind guard's word on a write of `writes` from `at`: true when
+  // it goes on as it is; false when it was taken as an entry of the fields
+  // it changes (over `givenBases`, else the row as this area read it).
+  bool guardWrite(const FieldWrites& writes, const std::map<int, Value>* givenBases, const std::source_location& at);
   int commitOne(int recno, bool force, bool underTableLock, CommitResult& r);
   CommitResult commit(std::vector<int> rows, bool force, bool underTableLock);
   std::vector<int> bufferedRows() const;
