@@ -21,6 +21,7 @@
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
 #include "shell/dataservices.h"
+#include "shell/formhost.h"
 #include "shell/runtime.h"
 
 namespace production {
@@ -267,7 +268,7 @@ void SengsanForm::regainTable() {
   else
     own.goBottom();
   g.set("finame", QStringLiteral("SENGSAN"));
-  g.set("form_name", QVariant::fromValue<QObject*>(this));
+  shell::setOpenForm(g, this);
   g.set("ddocuno", own.get("docuno"));
   s.select(1);
   if (frame::RecordList* l = recordList()) l->setup();
