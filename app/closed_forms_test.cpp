@@ -64,6 +64,16 @@ TEST(ClosedForms, ThePhoneBooksEntryThatTakesInAnotherWorkstationsPortKeepsThePr
       {"정하중 (이전 양식) 2쪽", openAndClose<equipment::Jung2Form>()},
       {"정하중", openAndClose<equipment::JungForm>()},
       {"생산일보", openAndClose<production::SengsanForm>()},
+      // The book's own window, closed before the one typed into opens.
+      {"전화번호부",
+       [](shell::testing::Plant& p) {
+         auto w = std::make_unique<phonebook::PhonebookWindow>(std::make_shared<phonebook::Book>(p.ws()));
+         w->show();
+         QApplication::processEvents();
+         w->close();
+         w.reset();
+         QApplication::processEvents();
+       }},
   };
   for (const auto& c : forms) {
     SCOPED_TRACE(c.form);
