@@ -75,6 +75,10 @@ SengsanForm::SengsanForm(shell::Runtime& rt, QWidget* parent)
   inspectionKind = 2;
 }
 
+// The focus leaves each child as it is destroyed: the panel's leave step must
+// not run on a form half gone, nor read its panel freed before them.
+SengsanForm::~SengsanForm() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
+
 QStringList SengsanForm::resultPublics() const {
   QStringList p{"MO", "MYEAR", "H1", "V1", "HH", "VV", "MM3", "YH", "YV", "YM3"};
   for (const char* r : kRatioNames) p << QString::fromLatin1(r);
