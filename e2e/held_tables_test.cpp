@@ -10,6 +10,7 @@
 #include "lab/aggregate/newgr25_form.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbf.h"
+#include "shell/formhost.h"
 #include "shell/test_plant.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST(HeldCurveTable, YesGoesOnWithoutTheFormAndLeavesNoFormBehind) {
   const std::string box = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(box.find("gr_curve.dbf: 이 작업장에서 실행 중인 kvqc 가 사용 중"), std::string::npos) << box;
   // The shared dialogs and the printer find no form rather than the freed one.
-  EXPECT_EQ(p.g.get("form_name").value<QObject*>(), nullptr);
+  EXPECT_EQ(shell::openForm(p.g), nullptr);
 }
 
 TEST(HeldCurveTableDeathTest, NoEndsTheProgramCleanly) {

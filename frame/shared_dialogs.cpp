@@ -9,6 +9,7 @@
 #include "frame/globals.h"
 #include "frame/lotlists.h"
 #include "platform/ui/messages.h"
+#include "shell/formhost.h"
 #include "shell/printdialog.h"
 #include "shell/reference.h"
 #include "shell/runtime.h"
@@ -19,8 +20,7 @@ namespace frame {
 namespace {
 
 BaseForm* openForm(shell::Runtime& rt) {
-  if (!rt.g().exists("form_name")) return nullptr;
-  return qobject_cast<BaseForm*>(rt.g().get("form_name").value<QObject*>());
+  return qobject_cast<BaseForm*>(shell::openForm(rt.g()));
 }
 
 }  // namespace

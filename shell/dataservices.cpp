@@ -266,17 +266,26 @@ void gul(Runtime& rt) {
   setApprovalGlobals(g, seo.get("seono").toString(), boxes, titles);
 }
 
+void setOpenForm(vars::Registry& g, QObject* form) {
+  const QVariant held = QVariant::fromValue(QPointer<QObject>(form));
+  if (g.exists(QStringLiteral("form_name")))
+    g.set(QStringLiteral("form_name"), held);
+  else
+    g.declare(QStringLiteral("form_name"), held);
+}
+
+QObject* openForm(const vars::Registry& g) {
+  if (!g.exists(QStringLiteral("form_name"))) return nullptr;
+  const QVariant v = g.get(QStringLiteral("form_name"));
+  // Declared but never set it is `false`: no form.
+  return v.metaType() == QMetaType::fromType<QPointer<QObject>>() ? v.value<QPointer<QObject>>().data() : nullptr;
+}
+
 void form_load(Runtime& rt, QWidget* form) {
   vars::Registry& g = rt.g();
   xb::Session& s = rt.session();
   const QString name = form->objectName();
-  g.set("form_name", QVariant::fromValue<QObject*>(form));
-  // A form that failed to open, or closed, is gone: the print run and the
-  // shared dialogs must find none rather than its freed memory.
-  QObject::connect(form, &QObject::destroyed, [reg = &g](QObject* gone) {
-    if (reg->exists("form_name") && reg->get("form_name").value<QObject*>() == gone)
-      reg->set("form_name", QVariant::fromValue<QObject*>(nullptr));
-  });
+  setOpenForm(g, form);
   // The earlier opening's edits: written, or the user decides about a clash.
   // Edits that still could not be written (told by reportCommit) keep that
   // opening: in area 1 it serves as this one; elsewhere closing it refuses
@@ -412,7 +421,7 @@ struct AnsweringConflicts {
 
 void recomputeOpenForm(Runtime& rt) {
   vars::Registry& g = rt.g();
-  QObject* form = g.exists("form_name") ? g.get("form_name").value<QObject*>() : nullptr;
+  QObject* form = openForm(g);
   if (!formHost(form)) return;
   QTimer::singleShot(0, form, [form = QPointer<QObject>(form)] {
     if (FormHost* host = form ? formHost(form) : nullptr) {
@@ -537,8 +546,7 @@ bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r) {
   AnsweringConflicts answering;
   xb::WorkArea* wa = rt.session().area(area);
   if (!r.deleted.isEmpty()) {
-    QObject* form = rt.g().exists("form_name") ? rt.g().get("form_name").value<QObject*>() : nullptr;
-    tellDeletedDocument(form);
+    tellDeletedDocument(openForm(rt.g()));
   }
   if (r.lockRefused) {
     ui::message(QStringLiteral("다른 작업자가 이 자료를 저장하고 있어 지금은 저장하지 못했습니다.\r"

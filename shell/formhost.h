@@ -3,6 +3,10 @@
 // (`form_name`). The base form of the test forms implements it.
 class QObject;
 
+namespace vars {
+class Registry;
+}
+
 namespace shell {
 
 class FormHost {
@@ -28,7 +32,14 @@ class FormHost {
   virtual void takePrintRange(QString& from, QString& to) { (void)from, (void)to; }
 };
 
-// The form held in `form_name`, or null when it is none.
+// Casts a form to what the shared dialogs call of it; null for anything else.
 FormHost* formHost(QObject* form);
+
+// `form_name`, the open form. It is held guarded: once the form is destroyed
+// (closed, or failed to open) it reads as none, never as its freed memory, to
+// whatever reads it later (a commit taking in another workstation's field, a
+// print run, a shared dialog). Nothing reads or sets it but these two.
+void setOpenForm(vars::Registry& g, QObject* form);
+QObject* openForm(const vars::Registry& g);
 
 }  // namespace shell

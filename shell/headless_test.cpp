@@ -169,7 +169,7 @@ TEST(HeadlessPrint, FormThatDidNotOpenEndsTheRunWithItsErrorBoxAndStatusOne) {
   EXPECT_TRUE(last.endsWith(QString::fromUtf8("이 상  내 용: gr_curve.dbf: is in use by another workstation")))
       << err.toStdString();
   EXPECT_FALSE(err.contains(QString::fromUtf8("계속 하시겠습니까?"))) << err.toStdString();
-  EXPECT_EQ(p.g.get("form_name").value<QObject*>(), nullptr);
+  EXPECT_EQ(shell::openForm(p.g), nullptr);
 }
 
 // A result the print computes that is too wide for its field stops the run:

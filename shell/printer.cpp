@@ -216,7 +216,7 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
   vars::Registry& g = rt.g();
   const QString fin = g.text("finame").trimmed();
   const int format = int(g.number(QStringLiteral("인쇄양식")));
-  FormHost* host = formHost(g.get("form_name").value<QObject*>());
+  FormHost* host = formHost(openForm(g));
 
   // 1-2. The working copy, never the installed layout.
   QString installedFolder;
@@ -367,7 +367,7 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
   run.vars = &g;
   run.copies = qMax(1, int(g.number("P_COPY")));
   run.baseFolder = installedFolder;
-  if (auto* form = qobject_cast<QWidget*>(g.get("form_name").value<QObject*>())) run.title = form->windowTitle();
+  if (auto* form = qobject_cast<QWidget*>(openForm(g))) run.title = form->windowTitle();
   run.beforeDocument = [&](int k) {
     recalc(walk[k]);
     if (doc.eof() || endsWalk(walk[k].number)) return false;

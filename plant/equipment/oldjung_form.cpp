@@ -20,6 +20,7 @@
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
 #include "shell/dataservices.h"
+#include "shell/formhost.h"
 #include "shell/runtime.h"
 
 namespace equipment {
@@ -58,7 +59,8 @@ void OldJungForm::loadStep() {
   shell::Runtime& r = rt();
   vars::Registry& g = r.g();
   xb::Session& s = r.session();
-  g.set("form_name", QVariant::fromValue<QObject*>(this));
+  // Guarded as form_load holds it: a commit after the close finds no form.
+  shell::setOpenForm(g, this);
   // The publics keep their last values from an earlier opening.
   for (const QString& p : resultPublics())
     if (!g.exists(p)) g.declare(p, QString());

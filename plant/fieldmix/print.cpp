@@ -35,7 +35,7 @@ shell::PrintOutcome prt_hjb(shell::Runtime& rt, shell::PrintTarget target, const
   vars::Registry& g = rt.g();
   const QString fin = g.text("finame").trimmed();
   const int format = int(g.number(QStringLiteral("인쇄양식")));
-  shell::FormHost* host = shell::formHost(g.get("form_name").value<QObject*>());
+  shell::FormHost* host = shell::formHost(shell::openForm(g));
 
   QString installedFolder;
   report::Layout copy = shell::prepareWorkingCopy(rt, fin, QStringLiteral("prt_hjb"), &installedFolder, format);

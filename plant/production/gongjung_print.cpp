@@ -60,7 +60,7 @@ QList<QPair<int, int>> sideBySide(int rows) {
 shell::PrintOutcome prt_gong(shell::Runtime& rt, shell::PrintTarget target, const QString& pdfFile) {
   vars::Registry& g = rt.g();
   const QString fin = QStringLiteral("GONGJUNG");
-  shell::FormHost* host = shell::formHost(g.get("form_name").value<QObject*>());
+  shell::FormHost* host = shell::formHost(shell::openForm(g));
   QString installedFolder;
   report::Layout copy = shell::prepareWorkingCopy(rt, fin, QStringLiteral("prt_gong"), &installedFolder, 1);
 

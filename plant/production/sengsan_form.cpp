@@ -21,6 +21,7 @@
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
 #include "shell/dataservices.h"
+#include "shell/formhost.h"
 #include "shell/runtime.h"
 
 namespace production {
@@ -73,6 +74,10 @@ SengsanForm::SengsanForm(shell::Runtime& rt, QWidget* parent)
   printMode = 2;
   inspectionKind = 2;
 }
+
+// The focus leaves each child as it is destroyed: the panel's leave step must
+// not run on a form half gone, nor read its panel freed before them.
+SengsanForm::~SengsanForm() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
 
 QStringList SengsanForm::resultPublics() const {
   QStringList p{"MO", "MYEAR", "H1", "V1", "HH", "VV", "MM3", "YH", "YV", "YM3"};
@@ -267,7 +272,7 @@ void SengsanForm::regainTable() {
   else
     own.goBottom();
   g.set("finame", QStringLiteral("SENGSAN"));
-  g.set("form_name", QVariant::fromValue<QObject*>(this));
+  shell::setOpenForm(g, this);
   g.set("ddocuno", own.get("docuno"));
   s.select(1);
   if (frame::RecordList* l = recordList()) l->setup();

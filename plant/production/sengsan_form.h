@@ -18,6 +18,7 @@ class SengsanForm : public frame::BaseForm {
 
  public:
   explicit SengsanForm(shell::Runtime& rt, QWidget* parent = nullptr);
+  ~SengsanForm() override;
   void 화면계산표시() override;
   // 생산월보: the month of the current row's MM1 totalled into the month
   // copy, the total rows and the report values.
