@@ -72,9 +72,13 @@ QWidget* openFormWindow() {
   try {
     vars::Registry& g = rt().g();
     if (!g.exists("form_name")) return nullptr;
-    auto* w = qobject_cast<QWidget*>(g.get("form_name").value<QObject*>());
-    if (!w || !w->window()->windowHandle()) return nullptr;
-    return w->window();
+    // Only a widget that still lives is looked at: a screen may leave its
+    // name behind it.
+    const QObject* named = g.get("form_name").value<QObject*>();
+    if (!named) return nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (static_cast<const QObject*>(w) == named) return w->window()->windowHandle() ? w->window() : nullptr;
+    return nullptr;
   } catch (const std::logic_error&) {
     return nullptr;
   }
