@@ -236,7 +236,8 @@ TEST(PlacementSweep, MessagesAndTheDialogsOfDialogsAndOfClosingStandOverTheirFor
           watch.form = w;
           auto* bar = w->findChild<frame::ButtonBar*>();
           if (!bar) return;
-          for (const char* name : {"결제", "정리", "인쇄"}) {
+          // A new document first, so that the preview runs the form's computation on it.
+          for (const char* name : {"작업", "결제", "정리", "인쇄"}) {
             QPushButton* b = bar->button(QString::fromUtf8(name));
             if (!b || !b->isVisibleTo(w) || !b->isEnabled()) continue;
             b->click();
