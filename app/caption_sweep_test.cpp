@@ -26,6 +26,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <algorithm>
 #include <map>
@@ -48,6 +49,7 @@
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
 #include "shell/overflow.h"
+#include "shell/printdialog.h"
 #include "shell/runtime.h"
 
 namespace {
@@ -531,6 +533,100 @@ TEST(CaptionSweep, EveryBoxAndCellIsNamedInItsMessagesAsTheScreenShowsIt) {
     EXPECT_GT(screens, 50);
   }
   std::printf("swept %d screens: %d names judged\n", screens, all.named);
+  program.finish();
+}
+
+// Words of the system's own messages that are also a field's name but read
+// to the user as what they are: the batch volume's unit, m³.
+const struct {
+  const char* screen;
+  const char* word;
+} kOwnWords[] = {
+    {"생산관리 > 동하중", "m3"},
+    {"생산관리 > 재료계량", "m3"},
+};
+
+bool ownWord(const QString& where, const QString& word) {
+  for (const auto& o : kOwnWords)
+    if (where == QString::fromUtf8(o.screen) && word == QString::fromUtf8(o.word)) return true;
+  return false;
+}
+
+// Every screen's computation run over its document as the print preview runs
+// it (the print dialog's 미리보기), with the guards that refuse a document:
+// no message it brings names a field or a table of the run's work areas
+// instead of what the screen shows.
+TEST(CaptionSweep, TheComputationsMessagesNameNoFieldOrTable) {
+  app::testing::MenuPlant program;
+  QMainWindow& main = program.main;
+  xb::Session& session = program.plant.rt->session();
+  QStringList faults;
+  int screens = 0, messages = 0;
+  for (const auto& [where, entry] : app::testing::sweptItems(main.menuBar())) {
+    QList<ui::Message> seen;
+    ui::ScriptedAnswers answers(app::testing::notingAnswers(seen));
+    // The names of the fields and tables the screen works on, taken while it is up.
+    QSet<QString> names;
+    QSet<QString> shown;
+    auto learn = [&] {
+      for (int n : session.usedAreas()) {
+        const xb::WorkArea* a = session.area(n);
+        if (!a) continue;
+        for (const xb::Field& f : a->fields()) names << f.name.toUpper();
+        names << session.alias(n).toUpper();
+      }
+    };
+    QTimer preview;
+    preview.setInterval(20);
+    QSet<QWidget*> pressed;
+    QObject::connect(&preview, &QTimer::timeout, [&] {
+      auto* d = qobject_cast<shell::PrintDialog*>(QApplication::activeModalWidget());
+      if (!d || pressed.contains(d)) return;
+      pressed.insert(d);
+      learn();
+      d->Command8->click();
+    });
+    preview.start();
+    screens += app::testing::sweepEntry(
+        entry, &main, [](QWidget* w) { return qobject_cast<frame::BaseForm*>(w) != nullptr; },
+        [&](QWidget* w) {
+          learn();
+          shown = shownTexts(w);
+          auto* bar = w->findChild<frame::ButtonBar*>();
+          if (!bar) return;
+          // A new document, as a person starts one, then its print preview.
+          for (const char* name : {"작업", "인쇄"}) {
+            QPushButton* b = bar->button(QString::fromUtf8(name));
+            if (!b || !b->isVisibleTo(w) || !b->isEnabled()) continue;
+            b->click();
+            QApplication::processEvents();
+          }
+        },
+        false, [&] {
+          auto* d = qobject_cast<shell::PrintDialog*>(QApplication::activeModalWidget());
+          return d && !pressed.contains(d);
+        });
+    preview.stop();
+    static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_]+"));
+    for (const ui::Message& m : seen) {
+      if (m.title == QStringLiteral("에러 발생")) continue;  // the error box names its statement by design
+      ++messages;
+      // KVQC_NAMES_LIST=1: every message read, while they are looked over.
+      if (qEnvironmentVariableIsSet("KVQC_NAMES_LIST"))
+        std::printf("%s | %s | %s\n", qPrintable(where), qPrintable(m.title), qPrintable(m.text.simplified()));
+      for (auto it = word.globalMatch(m.text); it.hasNext();) {
+        const QString token = it.next().captured();
+        if (token.size() < 2 || !names.contains(token.toUpper()) || shown.contains(token) || ownWord(where, token))
+          continue;
+        faults << QStringLiteral("%1: \"%2\" names %3").arg(where, m.text.simplified().left(80), token);
+      }
+    }
+  }
+  for (const QString& f : faults) ADD_FAILURE() << f.toStdString();
+  if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) {
+    EXPECT_GT(screens, 50);
+  }
+  std::printf("swept %d screens, %d messages of their computations read\n", screens, messages);
   program.finish();
 }
 

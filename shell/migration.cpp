@@ -305,6 +305,13 @@ void setConversion(ConversionStep d, ConversionStep m) {
 bool data_con(Runtime& rt) {
   if (!ui::yesNo(QStringLiteral("데이타 변환 작업 시작 합니까?"), QStringLiteral("종료 확인"), ui::Icon::Question))
     return false;
+  // A plant with no conversion of its own has nothing to convert: closing the
+  // tables and ending the program would only lose the session.
+  if (!dataApp() && !mdataApp()) {
+    ui::message(QStringLiteral("이 공장에는 자료 변환이 설정되어 있지 않아 변환한 자료가 없습니다."),
+                QStringLiteral("종료 확인"), ui::Icon::Information);
+    return false;
+  }
   db_open_init(rt);
   for (const auto& [folder, row] : QList<std::pair<QString, int>>{{"KDBF", 5}, {"SDBF", 9}, {"TDBF", 13}})
     if (dataApp()) dataApp()(rt, folder, row);

@@ -51,7 +51,8 @@ void openDataRead(Runtime& rt, QMainWindow* main);
 void db_open_init(Runtime& rt);
 // The conversion: asks, checks with db_open_init, runs data_app / mdata_app,
 // tells "데이타변환완료" and ends the program (the quit handler). Returns
-// false when the user said No.
+// false when the user said No, and when no conversion is set: then it says
+// that nothing was converted and leaves every table as it was.
 bool data_con(Runtime& rt);
 // The conversion of one older folder / mix-design table; plant-specific, set
 // by whoever has one (nothing by default).

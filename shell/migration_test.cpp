@@ -204,10 +204,33 @@ TEST(Migration, DataConOnAFreshDataFolderShowsNoErrorBox) {
   Plant p;
   p.start();
   shell::QuitHandler old = shell::setQuitHandler([] {});
+  shell::setConversion([](shell::Runtime&, const QString&, int) {}, nullptr);
   ui::ScriptedAnswers yes;
   EXPECT_TRUE(shell::data_con(*p.rt));
   for (const auto& m : yes.seen()) EXPECT_NE(m.title, QString::fromUtf8("에러 발생")) << m.text.toStdString();
   EXPECT_EQ(yes.seen().last().text, QString::fromUtf8("데이타변환완료"));
+  shell::setConversion(nullptr, nullptr);
+  shell::setQuitHandler(old);
+}
+
+// No conversion set for the plant: Yes converts nothing, says so, and the
+// program goes on with its shared tables open as before.
+TEST(Migration, DataConWithNoConversionSaysNothingWasConvertedAndKeepsTheProgram) {
+  Plant p;
+  p.start();
+  int quits = 0;
+  shell::QuitHandler old = shell::setQuitHandler([&] { ++quits; });
+  shell::setConversion(nullptr, nullptr);
+  const std::vector<int> before = p.rt->session().usedAreas();
+  ASSERT_FALSE(before.empty());
+  ui::ScriptedAnswers yes;
+  EXPECT_FALSE(shell::data_con(*p.rt));
+  EXPECT_EQ(quits, 0);
+  ASSERT_EQ(yes.seen().size(), 2);
+  EXPECT_EQ(yes.seen()[0].text, QString::fromUtf8("데이타 변환 작업 시작 합니까?"));
+  EXPECT_NE(yes.seen()[1].text, QString::fromUtf8("데이타변환완료"));
+  EXPECT_TRUE(yes.seen()[1].text.contains(QString::fromUtf8("변환한 자료가 없습니다"))) << yes.seen()[1].text.toStdString();
+  EXPECT_EQ(p.rt->session().usedAreas(), before);
   shell::setQuitHandler(old);
 }
 

@@ -11,7 +11,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <stdexcept>
+
 #include "platform/ui/messages.h"
+#include "platform/vars/vars.h"
+#include "shell/runtime.h"
 
 namespace shell {
 
@@ -62,6 +66,48 @@ void centreOverItsForm(QWidget* w, const QMainWindow* main) {
   w->setProperty("kvqcCentred", true);
 }
 
+// The window of the open form (form_name), while it is there: on view, or
+// just closing (hidden, its place still its own); none without a run.
+QWidget* openFormWindow() {
+  try {
+    vars::Registry& g = rt().g();
+    if (!g.exists("form_name")) return nullptr;
+    // Only a widget that still lives is looked at: a screen may leave its
+    // name behind it.
+    const QObject* named = g.get("form_name").value<QObject*>();
+    if (!named) return nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (static_cast<const QObject*>(w) == named) return w->window()->windowHandle() ? w->window() : nullptr;
+    return nullptr;
+  } catch (const std::logic_error&) {
+    return nullptr;
+  }
+}
+
+// A message that found no window in front of it (nothing active, as on a
+// display without a window manager) would stand at the screen's centre: it
+// goes over the open form, else over the main window, whose menu opened it.
+// A message or a dialog of a form that is closing (hidden already) goes over
+// the place the form had.
+void centreOverTheFormElseTheMain(QWidget* w, QMainWindow* main) {
+  if (!qobject_cast<QDialog*>(w)) return;
+  if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  QWidget* parent = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+  if (parent && parent->isVisible()) return;  // over the window it came from
+  const bool closing = parent && parent->windowHandle();
+  QWidget* over = nullptr;
+  if (!qobject_cast<QMessageBox*>(w)) {
+    if (!closing || w->property("kvqcOwnPlace").toBool()) return;
+    over = parent;
+  } else {
+    over = closing ? parent : openFormWindow();
+    if (!over || over == w) over = main;
+  }
+  if (over == main && !main->isVisible()) return;
+  ui::centreOver(*w, over);
+  w->setProperty("kvqcCentred", true);
+}
+
 class MenuKeeper : public QObject {
  public:
   using QObject::QObject;
@@ -73,7 +119,20 @@ class MenuKeeper : public QObject {
       auto* w = static_cast<QWidget*>(o);
       QMainWindow* main = kept();
       if (main && w->isWindow() && w != main && placed(w)) {
+        // A place given before the showing is the window's own; what is
+        // moved from here on is the program's.
+        w->setProperty("kvqcOwnPlace", w->testAttribute(Qt::WA_Moved) && !w->property("kvqcCentred").toBool());
         centreOverItsForm(w, main);
+        placeBelowMenu(w, main);
+      }
+    }
+    // After the window's own showing (a message centres itself then): one
+    // that found no window in front of it is put over its form.
+    if (e->type() == QEvent::ShowToParent && o->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(o);
+      QMainWindow* main = kept();
+      if (main && w->isWindow() && w != main && placed(w)) {
+        centreOverTheFormElseTheMain(w, main);
         placeBelowMenu(w, main);
       }
     }

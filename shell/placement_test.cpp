@@ -6,8 +6,16 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/ui/messages.h"
+#include "shell/test_plant.h"
 
 namespace {
+
+using shell::testing::Plant;
 
 // The main window as the menu leaves it: a menu bar over its area.
 struct Main {
@@ -86,6 +94,66 @@ TEST(Placement, AScreensOwnPlaceCountsFromTheAreaBelowTheMenu) {
   QDialog e;
   shell::placeInMainArea(&e, {40, 40});
   EXPECT_EQ(e.pos(), QPoint(40, 40));
+}
+
+// Where a message shown on screen stands, with no window active (as on a
+// display without a window manager) when it comes.
+QRect messageShown(const QString& text) {
+  QApplication::setActiveWindow(nullptr);
+  QRect at;
+  QTimer::singleShot(0, [&at] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      at = box->frameGeometry();
+      box->done(QMessageBox::Ok);
+    }
+  });
+  ui::message(text, QStringLiteral("Server Connect Error"), ui::Icon::Stop);
+  return at;
+}
+
+QPoint centredOver(const QRect& box, const QWidget& over) {
+  QRect r(QPoint(0, 0), box.size());
+  r.moveCenter(over.frameGeometry().center());
+  const QRect room = over.screen()->availableGeometry();
+  r.moveRight(std::min(r.right(), room.right()));
+  r.moveBottom(std::min(r.bottom(), room.bottom()));
+  r.moveLeft(std::max(r.left(), room.left()));
+  r.moveTop(std::max(r.top(), room.top()));
+  return r.topLeft();
+}
+
+// A message no window is in front of - the start's connection box, a routine
+// of the menu - stands over the main window, not at the screen's centre; one
+// that comes as a form closes (hidden already) stands over the form's place.
+TEST(Placement, AMessageWithNoWindowInFrontStandsOverTheMainWindowOrTheClosingForm) {
+  Plant p;
+  Main m;
+  m.w.setGeometry(10, 40, 360, 260);
+  QApplication::processEvents();
+  QRect at = messageShown(QStringLiteral("출하 서버에 연결할 수 없습니다."));
+  ASSERT_TRUE(at.isValid());
+  EXPECT_LE((at.topLeft() - centredOver(at, m.w)).manhattanLength(), 3) << at.x() << "," << at.y();
+
+  QDialog form(&m.w);
+  form.setGeometry(420, 300, 340, 260);
+  form.show();
+  QApplication::processEvents();
+  p.g.declare("form_name", QVariant::fromValue<QObject*>(&form));
+  form.hide();  // closing
+  at = messageShown(QStringLiteral("저장하지 못했습니다."));
+  ASSERT_TRUE(at.isValid());
+  EXPECT_LE((at.topLeft() - centredOver(at, form)).manhattanLength(), 3) << at.x() << "," << at.y();
+  // A dialog of the closing form, too.
+  QDialog asked(&form);
+  asked.resize(200, 100);
+  QTimer::singleShot(0, &asked, [&] {
+    at = asked.frameGeometry();
+    asked.reject();
+  });
+  QApplication::setActiveWindow(nullptr);
+  asked.exec();
+  EXPECT_LE((at.topLeft() - centredOver(at, form)).manhattanLength(), 3) << at.x() << "," << at.y();
+  p.g.set("form_name", QVariant::fromValue<QObject*>(nullptr));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "shell/dataservices.h"
 #include "shell/documents.h"
 #include "shell/printer.h"
+#include "shell/printersetup.h"
 #include "shell/printsettings.h"
 #include "shell/runtime.h"
 
@@ -221,7 +222,7 @@ PrintDialog::PrintDialog(Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt
   connect(Command6, &QPushButton::clicked, this, [this] { run(1); });
   connect(Command8, &QPushButton::clicked, this, [this] { run(2); });
   connect(Command7, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Command9, &QPushButton::clicked, this, [this] { report::pageSetup(this); });
+  connect(Command9, &QPushButton::clicked, this, [this] { setupPrinter(this); });
   rt_.session().select(1);
 }
 

@@ -21,6 +21,7 @@
 #include "shell/globals.h"
 #include "shell/mainwindow.h"
 #include "shell/migration.h"
+#include "shell/placement.h"
 #include "shell/reference.h"
 #include "shell/sharelocks.h"
 #include "shell/printer.h"
@@ -77,6 +78,9 @@ void prepareDataFolder(const QString& dataFolder, bool createData) {
 
 void Startup::run() {
   vars::Registry& g = rt_.g();
+  // The start's own boxes (a database that cannot be reached) stand over the
+  // main window, as every box after them.
+  if (main_) keepMenuFree(main_);
   QString configPath;
   QList<Step> steps{
       {"SET DATE ANSI; SET CENTURY ON; SET DELETED ON; SET EXCLUSIVE OFF; SET REPROCESS TO 1000",
