@@ -91,6 +91,13 @@ void BlendForm::unloadStep() {
   for (const QString& c : kChartPublics)
     if (g.exists(c)) g.release(c);
   BaseForm::unloadStep();
+  // A closed screen holds no table: its work tables are free again.
+  const QStringList tables = blendCurveTables(kind_);
+  for (int i = 0; i < tables.size(); ++i) {
+    const int area = i < 3 ? kBlendCurveAreas[i] : kSpareCurveArea;
+    if (rt().session().used(area)) rt().session().close(area, true);
+  }
+  rt().session().select(1);
 }
 
 void BlendForm::build() {

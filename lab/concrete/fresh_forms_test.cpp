@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "frame/buttonbar.h"
+#include "frame/recordlist.h"
 #include "frame/sharedwrite.h"
 #include "lab/concrete/air_form.h"
 #include "lab/concrete/bltest_form.h"
@@ -179,6 +180,29 @@ TEST(BltestScreen, LeavingAReadingComputesAndADuplicateNumberIsNotPrinted) {
   EXPECT_FALSE(frame::printDocument(*f));
   ASSERT_EQ(answers.seen().size(), 1);
   EXPECT_TRUE(answers.seen()[0].text.contains("2026040201"));
+}
+
+// A reading nobody touched keeps its bytes, its leading blank too, when its
+// document is chosen in the list and recalculated.
+TEST(BltestScreen, AnUntouchedReadingKeepsItsBytesWhenItsDocumentIsChosen) {
+  FreshPlant p;
+  p.addRow("BLTEST", {{"DOCUNO", "2026040201"}, {"O1", "12"}, {"O3", " 3x"}, {"L1", 12.5}, {"L2", 2.25}, {"L4", 10.0}});
+  p.addRow("BLTEST", {{"DOCUNO", "2026040202"}, {"O1", "10"}, {"L4", 10.0}});
+  auto f = openShown<concrete::BltestForm>(p);
+  ui::ScriptedAnswers answers;
+  ASSERT_EQ(f->table().recno(), 2);
+  frame::RecordList* list = f->recordList();
+  const QModelIndex first = list->model()->index(0, 0);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(first).center());
+  QApplication::processEvents();
+  ASSERT_EQ(f->table().recno(), 1);
+  EXPECT_EQ(p.g.number("v1"), 15);
+  EXPECT_EQ(f->box("누가량3")->text(), QStringLiteral(" 3x"));
+  list->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(list, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_TRUE(p.stored("BLTEST", "O3").toString().startsWith(QStringLiteral(" 3x")))
+      << p.stored("BLTEST", "O3").toString().toStdString();
 }
 
 // ---- CONJIL ----
