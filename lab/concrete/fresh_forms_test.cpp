@@ -396,6 +396,31 @@ TEST(WashScreen, AnErrorTypedOverTheOthersResultIsOneEntryWithAllItDerives) {
   }
 }
 
+// A result too wide for its field names the result and what was typed,
+// never a box nobody typed into: 0.01 as the container's volume, and the
+// document chosen again, gives a unit mass of 2285000.
+TEST(WashScreen, AResultTooWideNamesTheResult) {
+  FreshPlant p;
+  p.addMix(kWashMix);
+  p.addRow("WASH", washRow("2026040101"));
+  auto f = openShown<concrete::WashForm>(p);
+  QList<ui::Message> seen;
+  ui::ScriptedAnswers answers([&](const ui::Message& m) {
+    seen << m;
+    return m.defaultAnswer;
+  });
+  type(*f, "용적", "0.01", kAway);
+  frame::RecordList* list = f->recordList();
+  const QModelIndex first = list->model()->index(0, 0);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(first).center());
+  QApplication::processEvents();
+  ASSERT_FALSE(seen.isEmpty());
+  for (const ui::Message& m : seen) {
+    EXPECT_FALSE(m.text.contains(QStringLiteral("서류번호"))) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("CONC의 단위용적질량"))) << m.text.toStdString();
+  }
+}
+
 TEST(WashScreen, ThePreviewShowsAndStoresNothing) {
   FreshPlant p;
   p.addMix(kWashMix);

@@ -54,12 +54,35 @@ WashReadings readingsOf(const xb::WorkArea& wa) {
   return r;
 }
 
-void store(xb::WorkArea& wa, const WashResults& o) {
+// What the screen calls a result's field, for a result too wide for it.
+QString resultCaption(const QString& field) {
+  for (const Box& b : kResults)
+    if (field.compare(QString::fromLatin1(b.field), Qt::CaseInsensitive) == 0) return QString::fromUtf8(b.label);
+  const std::pair<const char*, const char*> block[] = {{"oc", "Ｃ 계량오차"}, {"os", "Ｓ 계량오차"}, {"og", "Ｇ 계량오차"},
+                                                      {"ow", "Ｗ 계량오차"}, {"od", "단위질량 계량오차"},
+                                                      {"msa", "S / A 시험결과"}};
+  for (const auto& [f, c] : block)
+    if (field.compare(QString::fromLatin1(f), Qt::CaseInsensitive) == 0) return QString::fromUtf8(c);
+  return {};
+}
+
+// The results into the record, all or none: one too wide for its field is
+// told by its caption and nothing is written.
+bool store(xb::WorkArea& wa, const WashResults& o) {
   const std::pair<const char*, double> v[] = {
       {"m5", o.m5}, {"m7", o.m7}, {"m8", o.m8}, {"m11", o.m11}, {"m14", o.m14}, {"m15", o.m15},
       {"m16", o.m16}, {"mc", o.mc}, {"ms", o.ms}, {"mg", o.mg}, {"mw", o.mw}, {"oc", o.oc},
       {"os", o.os}, {"og", o.og}, {"ow", o.ow}, {"od", o.od}, {"msa", o.msa}, {"mwc", o.mwc}};
+  for (const auto& [f, x] : v) {
+    const QString name = QString::fromLatin1(f);
+    if (!wa.fits(name, x)) {
+      const int pos = wa.fieldPos(name);
+      shell::tellOverflow(xb::FieldOverflow(wa.store().name(), wa.field(pos), x), {}, resultCaption(name));
+      return false;
+    }
+  }
   for (const auto& [f, x] : v) wa.replace(QString::fromLatin1(f), x);
+  return true;
 }
 
 }  // namespace
@@ -271,7 +294,10 @@ void WashForm::화면계산표시() {
   setDesign(d);
   table();
   wa->replace("sno", code);
-  store(*wa, washResults(readingsOf(*wa), d));
+  if (!store(*wa, washResults(readingsOf(*wa), d))) {
+    refreshForm();
+    return;
+  }
   showText("기준단위", d.uutw);
   showText("기준SA", d.ssa);
   showText("기시멘", d.c1);
