@@ -11,7 +11,10 @@
 #include <QStyle>
 #include <QLabel>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "frame/buttonbar.h"
 #include "frame/lookups.h"
@@ -674,6 +677,47 @@ TEST(HapsungScreen, AReverseGradingTakesTheSampleOfTheRowAsTheFileHoldsIt) {
   EXPECT_DOUBLE_EQ(p.stored("HAPSUNG", "JR2"), 101);  // 10 % of 1007 g, in whole grams
   EXPECT_EQ(s1->box(fp::kSample)->shown().trimmed(), "1007.0");
   for (const ui::Message& m : quiet.seen()) ADD_FAILURE() << m.text.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// "입력" on an empty table: the real message box of the zero total comes up,
+// the person answers it with Enter, then clicks a mass box and types: every
+// key reaches the box, none the closed message or another window.
+TEST(HapsungScreen, AfterTheZeroTotalAtNewTheKeysReachTheBoxClicked) {
+  BlendPlant p;
+  auto f = openShown<aggregate::HapsungForm>(p);
+  QPushButton* add = nullptr;
+  for (QPushButton* b : f->findChildren<QPushButton*>())
+    if (b->text() == QStringLiteral("입력")) add = b;
+  ASSERT_NE(add, nullptr);
+  int boxes = 0;
+  std::function<void()> answer = [&] {
+    if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++boxes;
+      QTest::keyClick(m, Qt::Key_Return);
+      return;
+    }
+    QTimer::singleShot(50, answer);
+  };
+  QTimer::singleShot(50, answer);
+  add->click();
+  QApplication::processEvents();
+  ASSERT_EQ(boxes, 1);
+  frame::InputBox* mass = f->s1Panel()->box(fp::kMass, 2);
+  QTest::mouseClick(mass, Qt::LeftButton, {}, mass->rect().center());
+  QApplication::processEvents();
+  for (QChar c : QStringLiteral("50")) {
+    QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    ASSERT_EQ(to, mass);
+    QTest::keyClick(to, c.toLatin1());
+    QApplication::processEvents();
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(p.stored("HAPSUNG", "JR2"), 50);
 }
 
 }  // namespace
