@@ -382,7 +382,11 @@ TEST(SharedSteps, ALossTypedOverTheOthersMassIsOneEntryWithIt) {
     ASSERT_EQ(asked.size(), c.other ? 1 : 0);
     if (c.other) {
       EXPECT_EQ(asked[0].title, kSaveQuestion);
-      EXPECT_TRUE(asked[0].text.contains(QStringLiteral("마모감량"))) << asked[0].text.toStdString();
+      // The other's value under the name of the box that shows it.
+      const QString& q = asked[0].text;
+      EXPECT_TRUE((q.contains(QStringLiteral("마모감량")) && q.contains(QStringLiteral("10.4"))) ||
+                  (q.contains(QStringLiteral("남은질량")) && q.contains(QStringLiteral("4480"))))
+          << q.toStdString();
     }
     const xb::Row row = p.row("LOS");
     auto field = [&](const char* name) { return row.values[f->table().fieldPos(name) - 1].toDouble(); };

@@ -374,7 +374,9 @@ TEST(WashScreen, AnErrorTypedOverTheOthersResultIsOneEntryWithAllItDerives) {
     type(*f, "오차1", "-5", kAway);
     ASSERT_EQ(asked.size(), other ? 1 : 0);
     if (other) {
-      EXPECT_TRUE(asked[0].text.contains(QStringLiteral("계량오차"))) << asked[0].text.toStdString();
+      // The other's 340 under the name of a box that shows 시험결과 C.
+      EXPECT_TRUE(asked[0].text.contains(QStringLiteral("340"))) << asked[0].text.toStdString();
+      EXPECT_FALSE(asked[0].text.contains(QStringLiteral("계량오차"))) << asked[0].text.toStdString();
     }
     if (!other) {
       for (const QString& name : fields) alone[name] = p.stored("WASH", name).toDouble();
