@@ -227,12 +227,7 @@ void GradingTestForm::showResults(const Grading& g, double sample) {
   const bool coarse = isCoarse(kind_);
   // The acceptance panels show no passing masses or retained percentages.
   auto put = [this](const QString& stem, int k, const QString& text) {
-    if (!panel_->member(stem, k)) return;
-    // A row without limits shows a plain 0 in every box, not the mask's 0.0.
-    if (frame::InputBox* b = panel_->box(stem, k); b && text == QLatin1String("0"))
-      b->setText(text);
-    else
-      panel_->setBox(stem, k, text);
+    if (panel_->member(stem, k)) panel_->setBox(stem, k, text);
   };
   for (int k = 1; k <= sieveCount(kind_) && k <= g.sieves.size(); ++k) {
     const SieveResult& r = g.sieves[k - 1];

@@ -81,7 +81,7 @@ TEST(Newgr25Screen, TypedMassesAreStoredAndTheResultsShown) {
 
   // Shown: percentages on the limited rows only, 0 elsewhere; modulus and
   // sample mass; the verdict exists only as the result variable.
-  const QStringList passing{"0", "100.0", "96.2", "0", "34.6", "0", "2.3", "0.8", "0"};
+  const QStringList passing{"0.0", "100.0", "96.2", "0.0", "34.6", "0.0", "2.3", "0.8", "0.0"};
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(shown(*f, fp::kPassing, k), passing[k - 1]) << "row " << k;
   EXPECT_EQ(shown(*f, fp::kPassMass, 3), "6250.0");
   EXPECT_EQ(shown(*f, fp::kRetained, 5), "65.4");
@@ -336,23 +336,6 @@ TEST(GradingScreens, AClosedScreenHoldsNoCurveTable) {
   }
   for (const QString& t : aggregate::blendCurveTables(aggregate::Form::HAPSUNG))
     EXPECT_TRUE(opens(aggregate::Form::HAPSUNG, t)) << t.toStdString();
-}
-
-}  // namespace
-
-namespace {
-
-// A coarse row without limits shows 0 in all five of its boxes, alike.
-TEST(Newgr25Screen, ARowWithoutLimitsShowsZeroInEveryBoxAlike) {
-  GradingPlant p;
-  p.addRow("NEWGR25", "2026122601",
-           {{"J_CODE", "0001"}, {"AGG", "25mm 굵은골재"}, {"JR3", 250}, {"JR4", 1500}, {"JR5", 2500}, {"JR6", 1200},
-            {"JR7", 900}, {"JR8", 100}, {"JR9", 30}, {"JR10", 20}});
-  auto f = openShown<aggregate::Newgr25Form>(p);
-  ui::ScriptedAnswers quiet;
-  for (const QString& stem : {fp::kPassing, fp::kPassMass, fp::kRetained, fp::kUpper, fp::kLower})
-    EXPECT_EQ(shown(*f, stem, 4), "0") << stem.toStdString();
-  EXPECT_EQ(shown(*f, fp::kPassing, 3), "96.2");
 }
 
 }  // namespace
