@@ -54,8 +54,7 @@ void SlagForm::buildSheet() {
   caption(QStringLiteral("구분"), {20, kSheetTop + 4, 60, 26});
   addBoxes({{.member = "구분", .field = "gubun", .mask = "9", .at = {85, kSheetTop + 4, 40, 26}}});
   caption(QStringLiteral("(1=1종,2=2종,3=3종)"), {130, kSheetTop + 4, 160, 26}, Qt::AlignLeft, false);
-  // A kind outside 1..3 is no refusal: the recalculation puts 1 back.
-  recalcOnChange({QStringLiteral("구분")});
+  checkedEntry({QStringLiteral("구분")}, slagKindAccepted, kSlagKindMessage);
   caption(QStringLiteral("시험방법 : KS F 2563"), {20, bottom + 6, 300, 24}, Qt::AlignLeft, false);
 }
 

@@ -7,6 +7,11 @@
 
 namespace binder {
 
+bool slagKindAccepted(const QString& typed) {
+  const QString t = typed.trimmed();
+  return t == QLatin1String("1") || t == QLatin1String("2") || t == QLatin1String("3");
+}
+
 bool plainReading(const QString& typed) {
   static const QRegularExpression plain(QStringLiteral("^\\s*([-+]?(\\d+\\.?\\d*|\\.\\d+))?\\s*$"));
   return plain.match(typed).hasMatch();

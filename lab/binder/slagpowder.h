@@ -12,8 +12,11 @@
 
 namespace binder {
 
+inline const QString kSlagKindMessage = QStringLiteral("슬래그 미분말 종류는 1, 2, 3 중에서 입력해주세요!!!");
 inline const QString kSlagReadingMessage = QStringLiteral("측정치는 숫자로만 입력해주세요!!!");
 
+// A kind typed into the kind box: 1..3 is taken, anything else refused.
+bool slagKindAccepted(const QString& typed);
 // A reading typed into SLAG1: blank, or a plain number ("12.5", "-3", ".5").
 bool plainReading(const QString& typed);
 // A stored kind outside 1..3 is judged, and stored, as 1.

@@ -96,7 +96,9 @@ TEST(Slag1, AKindOutsideOneToThreeIsJudgedAsOne) {
   EXPECT_EQ(slag1Captions(3), (QStringList{"  55 이상  ", " 75 이상  ", " 95 이상  ", "  95 이상  "}));
 }
 
-TEST(Slag1, TypedReadings) {
+TEST(Slag1, TypedKindsAndReadings) {
+  for (const char* ok : {"1", "2", " 3"}) EXPECT_TRUE(slagKindAccepted(ok)) << ok;
+  for (const char* bad : {"0", "4", "9", "", "1.5", "x"}) EXPECT_FALSE(slagKindAccepted(bad)) << bad;
   for (const char* ok : {"", "  ", "12.5", "-3", ".5", "7.", " 20 "}) EXPECT_TRUE(plainReading(ok)) << ok;
   for (const char* bad : {"1,234", "2.5g", "abc", "1.2.3", "1 2"}) EXPECT_FALSE(plainReading(bad)) << bad;
 }
