@@ -313,7 +313,9 @@ TEST(TwoWorkstationEntries, TheDensityLoadIsOneEntryAndTheUnitMassFollowsTheStor
       click(f->loadBox());
       const bool yes = answer == ui::Answer::Yes;
       ASSERT_EQ(seen.questions(), 1) << seen.said().toStdString();
-      EXPECT_TRUE(seen.all[0].text.contains(QStringLiteral("흡수율"))) << seen.said().toStdString();
+      // Named as the tick that made the entry, not a box of the values.
+      EXPECT_TRUE(seen.all[0].text.contains(QStringLiteral("밀도 및 흡수율 불러오기"))) << seen.said().toStdString();
+      EXPECT_FALSE(seen.all[0].text.contains(QStringLiteral("1 회"))) << seen.said().toStdString();
       EXPECT_EQ(seen.all.size(), yes ? 2 : 1) << seen.said().toStdString();
       if (yes) {
         EXPECT_EQ(seen.all.last().text, QStringLiteral("데이타 입력 완료!"));

@@ -1,5 +1,7 @@
 #include "lab/aggregate/gunit_form.h"
 
+#include "frame/boxes.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 
@@ -93,6 +95,26 @@ void GunitForm::화면계산표시() {
   commitAndRefresh();
 }
 
+frame::CellEntry GunitForm::enterLoaded(const QList<std::pair<QString, QVariant>>& values) {
+  // One entry of the tick's, over what the form's boxes showed, named as the
+  // tick that made it.
+  xb::WorkArea& doc = table();
+  QList<frame::EntryValue> entry;
+  for (const auto& [field, value] : values) {
+    const int pos = doc.fieldPos(field);
+    if (!pos) continue;
+    QVariant shown = doc.get(pos);
+    for (frame::InputBox* b : findChildren<frame::InputBox*>()) {
+      const frame::Binding& at = b->binding();
+      if (!at.bound() || at.area() != &doc || doc.fieldPos(at.field) != pos || b->pendingEdit()) continue;
+      if (doc.field(pos).type != xb::FieldType::Character) shown = b->number();
+      break;
+    }
+    entry.push_back({field, value, shown});
+  }
+  return frame::enterValues(*check_, doc, frame::choiceCaption(*check_), entry);
+}
+
 void GunitForm::data_load() {
   if (!hasDocument()) {
     ui::message(QStringLiteral("불러올 서류가 없습니다. 먼저 \"입력\"으로 서류를 만드세요."), windowTitle(),
@@ -119,7 +141,7 @@ void GunitForm::data_load() {
                            rt().g().text(QStringLiteral("ddocuno")),
                            [&](xb::WorkArea& t) { return pickSource(list, t, this); },
                            [&](const QList<std::pair<QString, QVariant>>& values) {
-                             stored = enterImport(*check_, this->table(), values);
+                             stored = enterLoaded(values);
                            });
        }},
       {QStringLiteral("message"),

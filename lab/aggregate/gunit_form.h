@@ -4,6 +4,7 @@
 // density and absorption loaded from the density test of the same number.
 #include <QPointer>
 
+#include "frame/sharedwrite.h"
 #include "lab/aggregate/property_screen.h"
 #include "lab/aggregate/unitmass.h"
 
@@ -31,6 +32,8 @@ class GunitForm : public PropertyForm {
   void unloadStep() override;
 
  private:
+  // The loaded values, one entry over what the form showed.
+  frame::CellEntry enterLoaded(const QList<std::pair<QString, QVariant>>& values);
   QPointer<QCheckBox> check_;
 };
 

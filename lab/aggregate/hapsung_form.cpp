@@ -91,6 +91,13 @@ void BlendForm::unloadStep() {
   for (const QString& c : kChartPublics)
     if (g.exists(c)) g.release(c);
   BaseForm::unloadStep();
+  // A closed screen holds no table: its work tables are free again.
+  const QStringList tables = blendCurveTables(kind_);
+  for (int i = 0; i < tables.size(); ++i) {
+    const int area = i < 3 ? kBlendCurveAreas[i] : kSpareCurveArea;
+    if (rt().session().used(area)) rt().session().close(area, true);
+  }
+  rt().session().select(1);
 }
 
 void BlendForm::build() {
@@ -487,9 +494,18 @@ bool BlendForm::reverse(bool second) {
   if (!tableOrNull() || !jong || !p) return false;
   QList<double> typed;
   for (int k = 1; k <= sieveCount(kind_); ++k) typed << num::val(p->box(fp::kPassing, k)->shown());
-  const double sample = num::val(p->box(fp::kSample)->shown());
-  const Reverse r = reverseOnDocument(kind_, table(), *jong, rt().g().text("ddocuno"), sample, typed,
-                                      second ? QStringLiteral("JAN") : QStringLiteral("JR"));
+  const QString prefix = second ? QStringLiteral("JAN") : QStringLiteral("JR");
+  double sample = num::val(p->box(fp::kSample)->shown());
+  // The sample is the row's as the file holds it (the move onto the document
+  // read it again), unless the person typed one over these very masses.
+  if (locateDocument()) {
+    table().rebase();
+    const QList<double> masses = massesOf(table(), kind_, prefix);
+    double sum = 0;
+    for (double m : masses) sum += m;
+    sample = (second ? typedS2_ : typedS1_).shown(table().recno(), masses, sum);
+  }
+  const Reverse r = reverseOnDocument(kind_, table(), *jong, rt().g().text("ddocuno"), sample, typed, prefix);
   table();
   if (!r.ok) {
     frame::RefusedEntry typedIn;

@@ -11,7 +11,10 @@
 #include <QStyle>
 #include <QLabel>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "frame/buttonbar.h"
 #include "frame/lookups.h"
@@ -24,6 +27,8 @@
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbc.h"
+#include "platform/xbase/dbf.h"
+#include "platform/xbase/workstation_testing.h"
 #include "schema/schema.h"
 #include "shell/dataservices.h"
 #include "shell/documents.h"
@@ -636,6 +641,83 @@ TEST(Hapsun25Screen, TenKilogramsStandWholeInTheMassBoxes) {
   ASSERT_NE(column, nullptr);
   EXPECT_LE(column->geometry().right(), 692) << column->geometry().right();
   EXPECT_LE(f->s2Panel()->geometry().right(), column->geometry().left());
+}
+
+}  // namespace
+
+namespace {
+
+// Another process weighs S1's 1.25 mm sieve again (200 -> 207 g) while this
+// screen shows the sample of 1000 g; 90 % typed at 5 mm (95 % shown) works
+// the masses back from the sample the file's row gives, 1007 g, not the
+// 1000 g on show.
+TEST(HapsungScreen, AReverseGradingTakesTheSampleOfTheRowAsTheFileHoldsIt) {
+  BlendPlant p;
+  p.addRow("HAPSUNG", kNumber, masses(kSand1, kSand2, "0001", QStringLiteral("바다모래")));
+  auto f = openShown<aggregate::HapsungForm>(p);
+  ui::ScriptedAnswers quiet;
+  fp::GradingPanel* s1 = f->s1Panel();
+  ASSERT_EQ(s1->box(fp::kSample)->shown().trimmed(), "1000.0");
+  const QString path = xb::Container::open(p.kdbf()).tablePath("HAPSUNG");
+  const pid_t pid = xb::testing::spawn([&] {
+    auto t = xb::DbfTable::open(path, xb::OpenMode::Shared);
+    if (!t->lockRecord(1)) return 3;
+    xb::Row r = t->readFresh(1);
+    r.values[t->fieldIndex("JR4")] = 207.0;
+    t->write(1, r);
+    t->unlockRecord(1);
+    t->flush();
+    return 0;
+  });
+  ASSERT_EQ(xb::testing::waitFor(pid), 0);
+  type(*f, s1->box(fp::kPassing, 2), "90");
+  double sum = 0;
+  for (int k = 1; k <= 8; ++k) sum += p.stored("HAPSUNG", QStringLiteral("JR%1").arg(k).toLatin1().constData());
+  EXPECT_NEAR(sum, 1007, 0.05);
+  EXPECT_DOUBLE_EQ(p.stored("HAPSUNG", "JR2"), 101);  // 10 % of 1007 g, in whole grams
+  EXPECT_EQ(s1->box(fp::kSample)->shown().trimmed(), "1007.0");
+  for (const ui::Message& m : quiet.seen()) ADD_FAILURE() << m.text.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// "입력" on an empty table: the real message box of the zero total comes up,
+// the person answers it with Enter, then clicks a mass box and types: every
+// key reaches the box, none the closed message or another window.
+TEST(HapsungScreen, AfterTheZeroTotalAtNewTheKeysReachTheBoxClicked) {
+  BlendPlant p;
+  auto f = openShown<aggregate::HapsungForm>(p);
+  QPushButton* add = nullptr;
+  for (QPushButton* b : f->findChildren<QPushButton*>())
+    if (b->text() == QStringLiteral("입력")) add = b;
+  ASSERT_NE(add, nullptr);
+  int boxes = 0;
+  std::function<void()> answer = [&] {
+    if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++boxes;
+      QTest::keyClick(m, Qt::Key_Return);
+      return;
+    }
+    QTimer::singleShot(50, answer);
+  };
+  QTimer::singleShot(50, answer);
+  add->click();
+  QApplication::processEvents();
+  ASSERT_EQ(boxes, 1);
+  frame::InputBox* mass = f->s1Panel()->box(fp::kMass, 2);
+  QTest::mouseClick(mass, Qt::LeftButton, {}, mass->rect().center());
+  QApplication::processEvents();
+  for (QChar c : QStringLiteral("50")) {
+    QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    ASSERT_EQ(to, mass);
+    QTest::keyClick(to, c.toLatin1());
+    QApplication::processEvents();
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(p.stored("HAPSUNG", "JR2"), 50);
 }
 
 }  // namespace

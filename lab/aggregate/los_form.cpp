@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <random>
 
+#include "frame/boxes.h"
+#include "frame/sharedwrite.h"
 #include "lab/aggregate/density.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
@@ -10,6 +12,8 @@
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
+#include "shell/errors.h"
+#include "shell/overflow.h"
 #include "shell/runtime.h"
 
 namespace aggregate {
@@ -23,6 +27,47 @@ const std::pair<const char*, const char*> kSieves[kFractions] = {{"5", "2.5"},  
                                                                  {"50", "40"},  {"65", "50"}, {"80", "65"}};
 constexpr int kTop = 48, kRow = 26, kH = 24;
 const QString kTip = QStringLiteral("이곳에 값을 넣으면 ctrl+A와 같이 계산됨");
+
+// The person's entry at `widget` of field `typed`, with what is derived from
+// it: every field it carries, each over what the screen showed there, in one
+// write with at most one question, which names the box that shows the field
+// the other workstation changed (`name`, the widget's, for the typed one);
+// the answer holds for all of them. Kept the other's: nothing is
+// computed again over what the person chose to keep; the screen shows the
+// file.
+frame::CellEntry enterOnce(shell::Runtime& rt, QWidget& widget, xb::WorkArea& wa, const QString& typed,
+                           const QString& name, const QList<frame::EntryValue>& values) {
+  QList<xb::WorkArea::EntryField> fields;
+  for (const frame::EntryValue& v : values)
+    if (const int pos = wa.fieldPos(v.field)) fields.push_back({pos, v.value, v.shown});
+  if (wa.eof() || fields.isEmpty()) return frame::CellEntry::Gone;
+  if (wa.onDisk(fields.front().pos).deleted) {
+    frame::leaveDeletedDocument(widget, wa);
+    return frame::CellEntry::Gone;
+  }
+  auto* form = qobject_cast<frame::BaseForm*>(widget.window());
+  auto showFile = [form](frame::CellEntry e) {
+    if (form) form->refreshForm();
+    return e;
+  };
+  const int recno = wa.recno();
+  try {
+    frame::WritingBox writing(&widget, &wa, wa.fieldPos(typed), name.isEmpty() ? QStringLiteral(" ") : name);
+    const xb::CommitResult r = wa.enter(fields);
+    if (!r.ok) shell::reportCommit(rt, wa.number(), r);
+  } catch (const xb::FieldOverflow& e) {
+    shell::tellOverflow(e, name);
+    return showFile(frame::CellEntry::Refused);
+  } catch (const xb::DeletedRow&) {
+    frame::leaveDeletedDocument(widget, wa);
+    return frame::CellEntry::Gone;
+  }
+  if (wa.eof() || wa.recno() != recno || wa.deleted()) return showFile(frame::CellEntry::Gone);
+  for (const xb::WorkArea::EntryField& f : fields)
+    if (xb::compareValues(wa.get(f.pos), xb::fitValue(wa.field(f.pos), f.value)) != 0)
+      return showFile(frame::CellEntry::KeptTheirs);
+  return showFile(frame::CellEntry::Stored);
+}
 
 }  // namespace
 
@@ -102,7 +147,7 @@ void LosForm::buildBody() {
   boxes << frame::BoxDesc{.member = "Text4", .field = "dung", .mask = "X", .at = at(0),
                           .tip = u("사용시료 등급을 입력 하십시오!!!")}
         << frame::BoxDesc{.member = "후무게10", .field = "gcsw1", .at = at(1), .onLeave = recalc, .tip = kTip}
-        << frame::BoxDesc{.member = "Text1", .field = "los1", .at = at(2), .tip = kTip}
+        << frame::BoxDesc{.member = "Text1", .at = at(2), .tip = kTip}
         << frame::BoxDesc{.member = "Text2", .field = "gibiju", .at = at(3), .onLeave = recalc, .tip = kTip}
         << frame::BoxDesc{.member = "Text3", .at = at(4), .tip = kTip};
   addBoxes(boxes, body());
@@ -121,33 +166,59 @@ void LosForm::buildBody() {
   for (int k = 2; k <= kFractions; ++k)
     connect(box(QStringLiteral("시료무게%1").arg(k)), &QLineEdit::returnPressed, this, [this] { 화면계산표시(); });
 
+  // The loss box writes no field of its own: a loss typed there and the
+  // after-test mass worked back from it are one entry of the person's, asked
+  // about once, and the answer holds for both.
   frame::InputBox* loss = box(QStringLiteral("Text1"));
-  connect(loss, &frame::InputBox::entered, this, [this, loss] {
-    inLoss_ = hasDocument() && !loss->pendingEdit();
-    if (inLoss_) lossOnEntry_ = numberOf(table(), QStringLiteral("LOS1"));
+  if (xb::WorkArea* wa = tableOrNull(); wa && wa->fieldPos(QStringLiteral("LOS1")))
+    loss->setEntryField(wa->field(wa->fieldPos(QStringLiteral("LOS1"))));
+  loss->setShowsField(QStringLiteral("LOS1"));
+  connect(this, &frame::BaseForm::refreshed, this, [this, loss] {
+    if (loss->pendingEdit() || !hasDocument()) return;
+    xb::WorkArea& doc = table();
+    const int pos = doc.fieldPos(QStringLiteral("LOS1"));
+    if (pos) loss->setText(loss->textFor(doc.get(pos), &doc.field(pos)));
   });
-  connect(loss, &QLineEdit::textEdited, this, [this] { lossTyped_ = true; });
-  connect(loss, &frame::InputBox::typedIn, this, [this] { lossStored_ = true; });
-  connect(loss, &frame::InputBox::left, this, [this] {
+  connect(this, &frame::BaseForm::noDocument, this, [loss] { loss->setText(QString()); });
+  connect(loss, &frame::InputBox::entered, this, [this, loss] {
+    if (loss->pendingEdit() || !hasDocument()) return;
+    lossShown_ = table().get(QStringLiteral("LOS1"));
+    massShown_ = table().get(QStringLiteral("GCSW1"));
+  });
+  connect(loss, &frame::InputBox::typedIn, this, [this] { lossTyped_ = true; });
+  connect(loss, &frame::InputBox::left, this, [this, loss] {
     if (!hasDocument()) return;
-    const bool typed = lossTyped_, stored = lossStored_;
-    lossTyped_ = lossStored_ = false;
-    // The person kept another workstation's loss over the one typed: nothing
-    // of this one's is worked back, and no recalculation puts a loss of its
-    // own over the one kept.
-    if (typed && !stored) {
-      inLoss_ = false;
-      refreshForm();
-      return;
-    }
     // Only a typed loss rewrites the after-test mass.
-    const bool changed = !inLoss_ || numberOf(table(), QStringLiteral("LOS1")) != lossOnEntry_;
-    inLoss_ = false;
-    if (changed)
-      ctrla();
+    if (std::exchange(lossTyped_, false))
+      enterLoss(*loss);
     else
       화면계산표시();
   });
+}
+
+void LosForm::enterLoss(frame::InputBox& loss) {
+  xb::WorkArea& doc = table();
+  // The mass is worked back from the fractions as the file holds them.
+  double total = 0;
+  for (int k = 1; k <= kFractions; ++k)
+    if (const int pos = doc.fieldPos(QStringLiteral("GSWT%1").arg(k, 2, 10, QLatin1Char('0')))) {
+      const xb::DiskField d = doc.onDisk(pos);
+      if (d.deleted) break;
+      total += d.value.toDouble();
+    }
+  const double typed = loss.number();
+  const frame::CellEntry e =
+      enterOnce(rt(), loss, doc, QStringLiteral("LOS1"), frame::boxCaption(loss),
+                         {{QStringLiteral("LOS1"), typed, lossShown_},
+                          {QStringLiteral("GCSW1"), afterFromLoss(total, typed), massShown_}});
+  if (e == frame::CellEntry::Refused) {
+    shell::refuseEdit();
+    return;
+  }
+  // Kept the other's: the screen shows the file, and nothing of the typed
+  // loss is worked back or recomputed.
+  if (e != frame::CellEntry::Stored || !hasDocument()) return;
+  화면계산표시();
 }
 
 void LosForm::clickFraction(int k) {

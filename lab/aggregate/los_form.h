@@ -5,9 +5,14 @@
 // edit recalculates, stores the loss and commits; a loss typed into its box
 // back-computes the after-test mass.
 #include <QHash>
+#include <QVariant>
 
 #include "lab/aggregate/abrasion.h"
 #include "lab/aggregate/property_screen.h"
+
+namespace frame {
+class InputBox;
+}
 
 namespace aggregate {
 
@@ -32,10 +37,11 @@ class LosForm : public PropertyForm {
   void buildBody() override;
 
  private:
+  // The typed loss and the after-test mass worked back from it, one entry.
+  void enterLoss(frame::InputBox& loss);
   Uniform random_;
-  double lossOnEntry_ = 0;
-  bool inLoss_ = false;
-  bool lossTyped_ = false, lossStored_ = false;
+  QVariant lossShown_, massShown_;
+  bool lossTyped_ = false;
 };
 
 }  // namespace aggregate

@@ -68,6 +68,10 @@ void GradingTestForm::unloadStep() {
   releaseResults(g, kind_);
   if (g.exists(kChartPublic)) g.release(kChartPublic);
   BaseForm::unloadStep();
+  // A closed screen holds no table: the work table is free for the next
+  // program on this workstation (the window-less print among them).
+  if (rt().session().used(kCurveArea)) rt().session().close(kCurveArea, true);
+  rt().session().select(1);
 }
 
 void GradingTestForm::build() {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,10 @@
 #include "shell/tool.h"
 #include "lab/aggregate/newgr25_form.h"
 #include "lab/aggregate/newgr5_form.h"
+#include "lab/aggregate/curve.h"
+#include "lab/aggregate/hapsung_form.h"
+#include "platform/xbase/dbf.h"
+#include "platform/xbase/workstation_testing.h"
 #include "lab/aggregate/screens.h"
 #include "lab/aggregate/test_fixture.h"
 
@@ -294,6 +299,43 @@ TEST(Newgr5Screen, ALimitBoxShowsTheStoredLimitOnceLeft) {
       for (const ui::Message& m : answers.seen()) ADD_FAILURE() << "told: " << m.text.toStdString();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A closed screen holds no table: once NEWGR25 (or the sand blend) has
+// closed, another program of this workstation opens the curve tables.
+TEST(GradingScreens, AClosedScreenHoldsNoCurveTable) {
+  GradingPlant p;
+  ui::ScriptedAnswers quiet;
+  QHash<QString, QString> paths;
+  paths["GR"] = aggregate::installCurveTable(p.rt->workstationFolder(), aggregate::Form::NEWGR25);
+  for (const QString& t : aggregate::blendCurveTables(aggregate::Form::HAPSUNG))
+    paths[t] = aggregate::installCurveTable(p.rt->workstationFolder(), aggregate::Form::HAPSUNG, t);
+  auto opens = [&](aggregate::Form, const QString& table) {
+    const QString path = paths.value(table == aggregate::curveTable(aggregate::Form::NEWGR25) ? "GR" : table);
+    const pid_t pid = xb::testing::spawn([&] {
+      auto t = xb::DbfTable::open(path, xb::OpenMode::Exclusive);
+      return t ? 0 : 3;
+    });
+    return xb::testing::waitFor(pid) == 0;
+  };
+  {
+    auto f = openShown<aggregate::Newgr25Form>(p);
+    EXPECT_FALSE(opens(aggregate::Form::NEWGR25, aggregate::curveTable(aggregate::Form::NEWGR25)));
+    f->findChild<frame::ButtonBar*>()->button(QStringLiteral("종료"))->click();
+    QApplication::processEvents();
+  }
+  EXPECT_TRUE(opens(aggregate::Form::NEWGR25, aggregate::curveTable(aggregate::Form::NEWGR25)));
+  {
+    auto f = openShown<aggregate::HapsungForm>(p);
+    f->findChild<frame::ButtonBar*>()->button(QStringLiteral("종료"))->click();
+    QApplication::processEvents();
+  }
+  for (const QString& t : aggregate::blendCurveTables(aggregate::Form::HAPSUNG))
+    EXPECT_TRUE(opens(aggregate::Form::HAPSUNG, t)) << t.toStdString();
 }
 
 }  // namespace

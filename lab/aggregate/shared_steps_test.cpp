@@ -31,6 +31,7 @@
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/session.h"
+#include "platform/xbase/workstation_testing.h"
 #include "shell/dataservices.h"
 
 namespace {
@@ -273,8 +274,9 @@ TEST(SharedSteps, APercentageTypedBackIsOneEntryOverTheMassShown) {
 }
 
 // The abrasion loss typed while the other workstation stored one: 예 works
-// the typed loss back into the after-test mass; 아니오 keeps the other's loss
-// as it stands, with nothing of the typed one worked back or recomputed.
+// the typed loss back into the after-test mass; 아니오 works nothing of the
+// typed one back: the file's mass stays, and the loss is the one the file's
+// row gives (the other stored a loss without its mass).
 TEST(SharedSteps, ALossTypedOverTheOthersIsTheOthersAfterNo) {
   for (const ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
     SCOPED_TRACE(answer == ui::Answer::Yes ? "예" : "아니오");
@@ -296,9 +298,9 @@ TEST(SharedSteps, ALossTypedOverTheOthersIsTheOthersAfterNo) {
     xb::Session check;
     xb::WorkArea& disk = check.use(p.file("LOS"), "LOS", 1);
     const bool yes = answer == ui::Answer::Yes;
-    EXPECT_DOUBLE_EQ(row.values[disk.fieldPos("LOS1") - 1].toDouble(), yes ? 18.0 : 25.0);
+    EXPECT_DOUBLE_EQ(row.values[disk.fieldPos("LOS1") - 1].toDouble(), yes ? 18.0 : 20.0);
     EXPECT_DOUBLE_EQ(row.values[disk.fieldPos("GCSW1") - 1].toDouble(), yes ? 4100.0 : 4000.0);
-    EXPECT_DOUBLE_EQ(f->box(QStringLiteral("Text1"))->number(), yes ? 18.0 : 25.0);
+    EXPECT_DOUBLE_EQ(f->box(QStringLiteral("Text1"))->number(), yes ? 18.0 : 20.0);
     for (const ui::Message& m : answers.seen())
       if (m.title != kSaveQuestion) ADD_FAILURE() << m.text.toStdString();
   }
@@ -344,6 +346,68 @@ TEST(SharedSteps, AFractionClickAsksBeforeDrawingOverTheOthersMasses) {
     EXPECT_DOUBLE_EQ(field("GSWT1"), field("GSWT02") + field("GSWT03"));
     EXPECT_EQ(f->output(QStringLiteral("시험전무게"))->text().trimmed(),
               num::str(field("GSWT02") + field("GSWT03"), 6, 1).trimmed());
+  }
+}
+
+// The loss typed into 마모감량 and the after-test mass worked back from it
+// are one entry. Another process stored 4480 g on the 1.7 mm sieve (10.4 %)
+// while this screen showed 4460 g (10.8 %); 12.0 typed here: one question,
+// and the answer holds for both fields: 예 4400 g / 12.0 %, 아니오 4480 g /
+// 10.4 %. Alone, 12.0 gives 4400 / 12.0 with no question.
+TEST(SharedSteps, ALossTypedOverTheOthersMassIsOneEntryWithIt) {
+  struct Case {
+    const char* name;
+    bool other;
+    ui::Answer answer;
+    double mass, loss;
+  };
+  const Case cases[] = {{"alone", false, ui::Answer::Yes, 4400, 12.0},
+                        {"예", true, ui::Answer::Yes, 4400, 12.0},
+                        {"아니오", true, ui::Answer::No, 4480, 10.4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwoStations p;
+    p.addRow("LOS", "2026122801",
+             {{"DUNG", "A"}, {"GSWT01", 2500.0}, {"GSWT02", 2500.0}, {"GCSW1", 4460.0}, {"LOS1", 10.8},
+              {"GIBIJU", 40.0}});
+    auto f = openShown<aggregate::LosForm>(p);
+    ASSERT_EQ(f->box(QStringLiteral("Text1"))->text().trimmed(), "10.8");
+    QList<ui::Message> asked;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      asked << m;
+      return m.buttons == ui::Buttons::YesNo ? c.answer : m.defaultAnswer;
+    });
+    if (c.other) {
+      const QString path = p.file("LOS");
+      const pid_t pid = xb::testing::spawn([&] {
+        auto t = xb::DbfTable::open(path, xb::OpenMode::Shared);
+        if (!t->lockRecord(1)) return 3;
+        xb::Row r = t->readFresh(1);
+        r.values[t->fieldIndex("GCSW1")] = 4480.0;
+        r.values[t->fieldIndex("LOS1")] = 10.4;
+        t->write(1, r);
+        t->unlockRecord(1);
+        t->flush();
+        return 0;
+      });
+      ASSERT_EQ(xb::testing::waitFor(pid), 0);
+    }
+    pressAndType(f->box(QStringLiteral("Text1")), QStringLiteral("12.0"));
+    ASSERT_EQ(asked.size(), c.other ? 1 : 0);
+    if (c.other) {
+      EXPECT_EQ(asked[0].title, kSaveQuestion);
+      // The other's value under the name of the box that shows it.
+      const QString& q = asked[0].text;
+      EXPECT_TRUE((q.contains(QStringLiteral("마모감량")) && q.contains(QStringLiteral("10.4"))) ||
+                  (q.contains(QStringLiteral("남은질량")) && q.contains(QStringLiteral("4480"))))
+          << q.toStdString();
+    }
+    const xb::Row row = p.row("LOS");
+    auto field = [&](const char* name) { return row.values[f->table().fieldPos(name) - 1].toDouble(); };
+    EXPECT_DOUBLE_EQ(field("GCSW1"), c.mass);
+    EXPECT_DOUBLE_EQ(field("LOS1"), c.loss);
+    EXPECT_DOUBLE_EQ(f->box(QStringLiteral("후무게10"))->number(), c.mass);
+    EXPECT_DOUBLE_EQ(f->box(QStringLiteral("Text1"))->number(), c.loss);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "frame/buttonbar.h"
+#include "frame/recordlist.h"
 #include "frame/sharedwrite.h"
 #include "lab/concrete/air_form.h"
 #include "lab/concrete/bltest_form.h"
@@ -18,6 +19,10 @@
 #include "lab/concrete/wash_form.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
+#include "platform/num/num.h"
+#include "platform/xbase/dbc.h"
+#include "platform/xbase/dbf.h"
+#include "platform/xbase/workstation_testing.h"
 #include "platform/xbase/workarea.h"
 #include "platform/ui/messages.h"
 #include "shell/contype.h"
@@ -177,6 +182,29 @@ TEST(BltestScreen, LeavingAReadingComputesAndADuplicateNumberIsNotPrinted) {
   EXPECT_TRUE(answers.seen()[0].text.contains("2026040201"));
 }
 
+// A reading nobody touched keeps its bytes, its leading blank too, when its
+// document is chosen in the list and recalculated.
+TEST(BltestScreen, AnUntouchedReadingKeepsItsBytesWhenItsDocumentIsChosen) {
+  FreshPlant p;
+  p.addRow("BLTEST", {{"DOCUNO", "2026040201"}, {"O1", "12"}, {"O3", " 3x"}, {"L1", 12.5}, {"L2", 2.25}, {"L4", 10.0}});
+  p.addRow("BLTEST", {{"DOCUNO", "2026040202"}, {"O1", "10"}, {"L4", 10.0}});
+  auto f = openShown<concrete::BltestForm>(p);
+  ui::ScriptedAnswers answers;
+  ASSERT_EQ(f->table().recno(), 2);
+  frame::RecordList* list = f->recordList();
+  const QModelIndex first = list->model()->index(0, 0);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(first).center());
+  QApplication::processEvents();
+  ASSERT_EQ(f->table().recno(), 1);
+  EXPECT_EQ(p.g.number("v1"), 15);
+  EXPECT_EQ(f->box("누가량3")->text(), QStringLiteral(" 3x"));
+  list->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(list, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_TRUE(p.stored("BLTEST", "O3").toString().startsWith(QStringLiteral(" 3x")))
+      << p.stored("BLTEST", "O3").toString().toStdString();
+}
+
 // ---- CONJIL ----
 
 Values conjilRow() {
@@ -269,7 +297,8 @@ TEST(WashScreen, ATypedErrorRewritesTheReadingsAndPassingThroughDoesNot) {
 }
 
 // Two workstations at an error box. The other stored another error: 아니오
-// keeps it, and nothing is worked back from it into the readings. The next
+// works nothing back into the readings, and the errors are those the file's
+// readings give. The next
 // error typed, with only another field changed elsewhere, is asked about by
 // nobody and worked back, the other's field kept.
 TEST(WashScreen, AnErrorDeclinedForTheOthersIsNotWorkedBackAndTheNextIsAskedByNobody) {
@@ -294,16 +323,104 @@ TEST(WashScreen, AnErrorDeclinedForTheOthersIsNotWorkedBackAndTheNextIsAskedByNo
   otherCommits({{"OC", 2.5}});
   type(*f, "오차1", "0.8", kAway);
   EXPECT_EQ(asked.size(), 1);
-  EXPECT_DOUBLE_EQ(p.stored("WASH", "OC").toDouble(), 2.5);
+  EXPECT_DOUBLE_EQ(p.stored("WASH", "OC").toDouble(), 1.52);
   EXPECT_DOUBLE_EQ(p.stored("WASH", "M4").toDouble(), 22.85);
   EXPECT_EQ(p.stored("WASH", "M12").toDouble(), 1330);
-  EXPECT_EQ(f->box("오차1")->text(), "2.50");
+  EXPECT_EQ(f->box("오차1")->text(), "1.52");
 
   otherCommits({{"NAP", QStringLiteral("다른 납품처")}});
   type(*f, "오차1", "0", kAway);
   EXPECT_EQ(asked.size(), 1) << asked.join(u'\n').toStdString();
   EXPECT_EQ(p.stored("WASH", "NAP").toString().trimmed(), QStringLiteral("다른 납품처"));
   EXPECT_NE(p.stored("WASH", "M12").toDouble(), 1330);
+}
+
+// The entry from errors derives the readings and results from the typed
+// error: they are one entry with it. Another process stores 시험결과 C 340
+// while this screen shows 335; -5 typed into 계량오차 C: one question, and the
+// answer holds for every field: 예 gives what -5 gives alone; 아니오 works
+// nothing back, the readings stay and the results are those they give.
+TEST(WashScreen, AnErrorTypedOverTheOthersResultIsOneEntryWithAllItDerives) {
+  const QStringList fields{"MC", "OC", "M4", "M6", "M12", "M13", "MS", "MW", "OD"};
+  QMap<QString, double> alone;
+  for (const char* round : {"alone", "예", "아니오"}) {
+    SCOPED_TRACE(round);
+    const bool other = QString::fromUtf8(round) != QStringLiteral("alone");
+    const bool yes = QString::fromUtf8(round) != QStringLiteral("아니오");
+    FreshPlant p;
+    p.addMix(kWashMix);
+    p.addRow("WASH", washRow("2026040101"));
+    auto f = openShown<concrete::WashForm>(p);
+    ASSERT_EQ(f->box("결과1")->text().trimmed(), "335");
+    QList<ui::Message> asked;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      asked << m;
+      return m.buttons == ui::Buttons::YesNo ? (yes ? ui::Answer::Yes : ui::Answer::No) : m.defaultAnswer;
+    });
+    if (other) {
+      const QString path = xb::Container::open(p.kdbf()).tablePath("WASH");
+      const pid_t pid = xb::testing::spawn([&] {
+        auto t = xb::DbfTable::open(path, xb::OpenMode::Shared);
+        if (!t->lockRecord(1)) return 3;
+        xb::Row r = t->readFresh(1);
+        r.values[t->fieldIndex("MC")] = 340.0;
+        t->write(1, r);
+        t->unlockRecord(1);
+        t->flush();
+        return 0;
+      });
+      ASSERT_EQ(xb::testing::waitFor(pid), 0);
+    }
+    type(*f, "오차1", "-5", kAway);
+    ASSERT_EQ(asked.size(), other ? 1 : 0);
+    if (other) {
+      // The other's 340 under the name of a box that shows 시험결과 C.
+      EXPECT_TRUE(asked[0].text.contains(QStringLiteral("340"))) << asked[0].text.toStdString();
+      EXPECT_FALSE(asked[0].text.contains(QStringLiteral("계량오차"))) << asked[0].text.toStdString();
+    }
+    if (!other) {
+      for (const QString& name : fields) alone[name] = p.stored("WASH", name).toDouble();
+      // The recalculation that follows stores the errors of the derived
+      // readings: -5 typed comes back as the rounding of the masses gives it.
+      EXPECT_NEAR(alone["OC"], -5, 0.3);
+      EXPECT_EQ(f->box("오차1")->text(), num::str(alone["OC"], 5, 2).trimmed());
+    } else if (yes) {
+      for (const QString& name : fields)
+        EXPECT_DOUBLE_EQ(p.stored("WASH", name).toDouble(), alone[name]) << name.toStdString();
+    } else {
+      EXPECT_DOUBLE_EQ(p.stored("WASH", "MC").toDouble(), 335);
+      EXPECT_DOUBLE_EQ(p.stored("WASH", "OC").toDouble(), 1.52);
+      EXPECT_DOUBLE_EQ(p.stored("WASH", "M4").toDouble(), 22.85);
+      EXPECT_DOUBLE_EQ(p.stored("WASH", "M12").toDouble(), 1330);
+      EXPECT_EQ(f->box("결과1")->text().trimmed(), "335");
+      EXPECT_EQ(f->box("오차1")->text(), "1.52");
+    }
+  }
+}
+
+// A result too wide for its field names the result and what was typed,
+// never a box nobody typed into: 0.01 as the container's volume, and the
+// document chosen again, gives a unit mass of 2285000.
+TEST(WashScreen, AResultTooWideNamesTheResult) {
+  FreshPlant p;
+  p.addMix(kWashMix);
+  p.addRow("WASH", washRow("2026040101"));
+  auto f = openShown<concrete::WashForm>(p);
+  QList<ui::Message> seen;
+  ui::ScriptedAnswers answers([&](const ui::Message& m) {
+    seen << m;
+    return m.defaultAnswer;
+  });
+  type(*f, "용적", "0.01", kAway);
+  frame::RecordList* list = f->recordList();
+  const QModelIndex first = list->model()->index(0, 0);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(first).center());
+  QApplication::processEvents();
+  ASSERT_FALSE(seen.isEmpty());
+  for (const ui::Message& m : seen) {
+    EXPECT_FALSE(m.text.contains(QStringLiteral("서류번호"))) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("CONC의 단위용적질량"))) << m.text.toStdString();
+  }
 }
 
 TEST(WashScreen, ThePreviewShowsAndStoresNothing) {

@@ -300,6 +300,10 @@ void GcreForm::build() {
     lists_[p] = v;
   }
   connect(pages_, &QTabWidget::currentChanged, this, [this] { fillPageLists(); });
+  // A click on the tab already shown re-initialises its list too.
+  connect(pages_, &QTabWidget::tabBarClicked, this, [this](int i) {
+    if (i == pages_->currentIndex()) fillPageLists();
+  });
   fillPageLists();
 
   auto* tick = new QCheckBox(QStringLiteral("출하량입력"), this);
@@ -627,6 +631,10 @@ void GcreForm::reinitRegisterList() {
   vars::Registry& g = rt().g();
   const QVariant remembered = g.get("ddocuno");
   if (recordList()) recordList()->setup();
+  g.set("ddocuno", remembered);
+  // The row the list stands on now is current as a row change makes it:
+  // its test dates, and page 3 built for it.
+  rowChanged();
   g.set("ddocuno", remembered);
   refreshForm();
 }

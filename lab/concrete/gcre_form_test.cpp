@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -709,6 +710,42 @@ TEST(ShippingSpecimenRegister, TheLotSizeFromTheInvoicesOfTheDay) {
   EXPECT_EQ(sums->get("nap").toString().trimmed(), "대한건설(가현장)");
   f->lotFromInvoices();
   EXPECT_EQ(p.server("SELECT '[' || lot || ']' FROM 공시체대장").toString(), "[  10.50]");
+}
+
+// A copy makes its appended row current as a row change does: the invoice
+// summary of page 3 is that row's (also after a click on the tab), its test
+// dates are set, and 출하량입력 takes its day's sum.
+TEST(ShippingSpecimenRegister, ACopiedRowIsCurrentWithItsOwnInvoicesAndTestDates) {
+  RegisterPlant p;
+  p.registerRow("2005041801", "2005-04-18 09:30:00", "가람현장", "3");
+  p.addRow("RCHK", {{"DOCUNO", "2005041802"}, {"CDATE", kDay}, {"NAP", "나래현장"}, {"SNO", 4}});
+  auto invoice = [&](const QString& saho, const QString& bcode, double lube) {
+    p.side.exec("INSERT INTO songjang (법인코드, date, chek, saho, hyun, msx, bcode, bhap, lube, code) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                {"01", kDay, 0, saho, "현장", "1", bcode, "25-24-150", lube, saho});
+  };
+  invoice("가람현장", "3", 10.5);
+  invoice("나래현장", "4", 3.0);
+  auto f = openRegister(p);
+  xb::WorkArea* sums = p.rt->session().area(concrete::kInvoiceSumArea);
+  ASSERT_NE(sums, nullptr);
+  ASSERT_EQ(sums->count(), 1);
+  EXPECT_DOUBLE_EQ(sums->get("출하량").toDouble(), 10.5);
+  ui::ScriptedAnswers yes([](const ui::Message&) { return ui::Answer::Yes; });
+  ASSERT_EQ(f->copyDocument(concrete::RegisterSource::Inspection), 1);
+  EXPECT_EQ(f->table().get("saho").toString().trimmed(), "나래현장");
+  sums = p.rt->session().area(concrete::kInvoiceSumArea);
+  ASSERT_NE(sums, nullptr);
+  ASSERT_EQ(sums->count(), 1);
+  EXPECT_DOUBLE_EQ(sums->get("출하량").toDouble(), 3.0);
+  auto* tabs = f->findChild<QTabWidget*>();
+  ASSERT_NE(tabs, nullptr);
+  tabs->setCurrentIndex(2);
+  QApplication::processEvents();
+  EXPECT_EQ(f->pageList(2)->model()->rowCount(), 1);
+  f->lotFromInvoices();
+  EXPECT_EQ(p.server("SELECT '[' || lot || ']' FROM 공시체대장 WHERE saho = '나래현장'").toString(), "[   3.00]");
+  EXPECT_EQ(p.server("SELECT '[' || COALESCE(lot, '') || ']' FROM 공시체대장 WHERE saho = '가람현장'").toString(), "[]");
+  EXPECT_FALSE(p.server("SELECT cdat7 FROM 공시체대장 WHERE saho = '나래현장'").isNull());
 }
 
 TEST(ShippingSpecimenRegister, TheShipmentEntryFromTheSchedule) {

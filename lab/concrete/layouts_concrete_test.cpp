@@ -25,3 +25,27 @@ TEST(ConcreteLayouts, EveryNameIsAFieldOrAPublicOfTheOpenForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// BLTEST: the readings' first column holds the reading at 10 minutes and the
+// sum V1 below it, in one alignment and to one edge.
+TEST(FreshLayouts, TheBleedingColumnUnderTenMinutesHasOneAlignment) {
+  const report::Item* reading = nullptr;
+  const report::Item* sum = nullptr;
+  for (const layouts::NamedLayout& n : layouts::freshConcreteLayouts()) {
+    if (n.file != QStringLiteral("print/BLTEST.json")) continue;
+    for (const report::Item& it : n.layout.items) {
+      if (it.expr == QStringLiteral("ALLTRIM(O1)")) reading = &it;
+      if (it.expr.contains(QStringLiteral("STR(v1, 10, 1)"))) sum = &it;
+    }
+    ASSERT_NE(reading, nullptr);
+    ASSERT_NE(sum, nullptr);
+    EXPECT_EQ(sum->align, reading->align);
+    EXPECT_EQ(sum->hpos + sum->width, reading->hpos + reading->width);
+    EXPECT_EQ(sum->hpos, reading->hpos);
+  }
+  EXPECT_NE(sum, nullptr);
+}
+
+}  // namespace

@@ -186,8 +186,10 @@ report::Layout bltestLayout() {
       }
       s.y += 2 * rh;
     }
+    // The sum stands under the readings' first column, aligned as they are.
     s.caption(s.y, s.left, capW, rh, QStringLiteral("V1 (㏄)"), 8);
-    s.value(s.y, s.left + capW, s.width - capW, rh, "ALLTRIM(STR(v1, 10, 1))", Align::Left);
+    s.value(s.y, s.left + capW, w, rh, "ALLTRIM(STR(v1, 10, 1))", Align::Right, 8.5);
+    cell(s.l, s.y, s.left + capW + w, s.width - capW - w, rh, false);
     s.y += rh;
     s.frameAround(top, s.y);
     s.y += 1000;

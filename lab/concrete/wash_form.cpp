@@ -11,7 +11,9 @@
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
+#include "shell/errors.h"
 #include "shell/invoice.h"
+#include "shell/overflow.h"
 #include "shell/runtime.h"
 
 namespace concrete {
@@ -52,12 +54,35 @@ WashReadings readingsOf(const xb::WorkArea& wa) {
   return r;
 }
 
-void store(xb::WorkArea& wa, const WashResults& o) {
+// What the screen calls a result's field, for a result too wide for it.
+QString resultCaption(const QString& field) {
+  for (const Box& b : kResults)
+    if (field.compare(QString::fromLatin1(b.field), Qt::CaseInsensitive) == 0) return QString::fromUtf8(b.label);
+  const std::pair<const char*, const char*> block[] = {{"oc", "Ｃ 계량오차"}, {"os", "Ｓ 계량오차"}, {"og", "Ｇ 계량오차"},
+                                                      {"ow", "Ｗ 계량오차"}, {"od", "단위질량 계량오차"},
+                                                      {"msa", "S / A 시험결과"}};
+  for (const auto& [f, c] : block)
+    if (field.compare(QString::fromLatin1(f), Qt::CaseInsensitive) == 0) return QString::fromUtf8(c);
+  return {};
+}
+
+// The results into the record, all or none: one too wide for its field is
+// told by its caption and nothing is written.
+bool store(xb::WorkArea& wa, const WashResults& o) {
   const std::pair<const char*, double> v[] = {
       {"m5", o.m5}, {"m7", o.m7}, {"m8", o.m8}, {"m11", o.m11}, {"m14", o.m14}, {"m15", o.m15},
       {"m16", o.m16}, {"mc", o.mc}, {"ms", o.ms}, {"mg", o.mg}, {"mw", o.mw}, {"oc", o.oc},
       {"os", o.os}, {"og", o.og}, {"ow", o.ow}, {"od", o.od}, {"msa", o.msa}, {"mwc", o.mwc}};
+  for (const auto& [f, x] : v) {
+    const QString name = QString::fromLatin1(f);
+    if (!wa.fits(name, x)) {
+      const int pos = wa.fieldPos(name);
+      shell::tellOverflow(xb::FieldOverflow(wa.store().name(), wa.field(pos), x), {}, resultCaption(name));
+      return false;
+    }
+  }
   for (const auto& [f, x] : v) wa.replace(QString::fromLatin1(f), x);
+  return true;
 }
 
 }  // namespace
@@ -162,8 +187,9 @@ void WashForm::buildScreen() {
     if (ln.design) boxes.append({.member = QString::fromUtf8(ln.design), .at = inner(1), .kind = BoxDesc::Output});
     if (ln.result)
       boxes.append({.member = QString::fromUtf8(ln.result), .field = QString::fromLatin1(ln.resultField), .at = inner(2)});
-    if (ln.error)
-      boxes.append({.member = QString::fromUtf8(ln.error), .field = QString::fromLatin1(ln.errorField), .at = inner(3)});
+    // The error boxes write no field of their own: a typed error and what
+    // the entry from errors derives from it are one entry (below).
+    if (ln.error) boxes.append({.member = QString::fromUtf8(ln.error), .at = inner(3)});
     if (ln.allowed)
       boxes.append({.member = QString::fromUtf8(ln.allowed), .at = inner(4), .kind = BoxDesc::Output});
     y += rowH;
@@ -174,16 +200,30 @@ void WashForm::buildScreen() {
     if (ln.design)
       if (QLabel* l = output(QString::fromUtf8(ln.design))) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
-  // ctrla when an error typed into its box is stored: one the person
-  // declined for another workstation's is none of theirs to work back.
-  for (int i = 1; i <= 5; ++i) {
-    frame::InputBox* b = box(QStringLiteral("오차"), i);
-    if (!b) continue;
-    connect(b, &frame::InputBox::entered, this, [this, b] {
-      if (!b->pendingEdit()) errorOnEntry_ = b->text();
+  // An error typed into its box is the person's entry, with every field the
+  // entry from errors derives from it: asked about once, the answer holding
+  // for all of them.
+  for (const Line& ln : lines) {
+    if (!ln.error) continue;
+    frame::InputBox* b = box(QString::fromUtf8(ln.error));
+    const QString field = QString::fromLatin1(ln.errorField);
+    if (xb::WorkArea* wa = tableOrNull(); wa && wa->fieldPos(field)) b->setEntryField(wa->field(wa->fieldPos(field)));
+    b->setShowsField(field);
+    connect(this, &frame::BaseForm::refreshed, this, [this, b, field] {
+      xb::WorkArea* wa = tableOrNull();
+      if (!wa || wa->eof() || b->pendingEdit() || !wa->fieldPos(field)) return;
+      const int pos = wa->fieldPos(field);
+      b->setText(b->textFor(wa->get(pos), &wa->field(pos)));
     });
-    connect(b, &frame::InputBox::typedIn, this, [this, b] {
-      if (b->text() != errorOnEntry_) ctrla();
+    connect(this, &frame::BaseForm::noDocument, this, [b] { b->setText(QString()); });
+    connect(b, &frame::InputBox::entered, this, [this, b] {
+      if (b->pendingEdit()) return;
+      errorOnEntry_ = b->text();
+      xb::WorkArea* wa = tableOrNull();
+      shownRow_ = wa && !wa->eof() ? wa->currentRow().values : QList<QVariant>();
+    });
+    connect(b, &frame::InputBox::typedIn, this, [this, b, field] {
+      if (b->text() != errorOnEntry_) enterError(*b, field);
       errorOnEntry_ = b->text();
     });
   }
@@ -254,7 +294,10 @@ void WashForm::화면계산표시() {
   setDesign(d);
   table();
   wa->replace("sno", code);
-  store(*wa, washResults(readingsOf(*wa), d));
+  if (!store(*wa, washResults(readingsOf(*wa), d))) {
+    refreshForm();
+    return;
+  }
   showText("기준단위", d.uutw);
   showText("기준SA", d.ssa);
   showText("기시멘", d.c1);
@@ -266,27 +309,106 @@ void WashForm::화면계산표시() {
   refreshForm();
 }
 
-void WashForm::ctrla() {
+namespace {
+
+// The person's entry at `widget` of field `typed`, with what is derived from
+// it: every field it carries, each over what the screen showed there, in one
+// write with at most one question, which names the box that shows the field
+// the other workstation changed (`name`, the widget's, for the typed one);
+// the answer holds for all of them. Kept the other's: nothing is
+// computed again over what the person chose to keep; the screen shows the
+// file.
+frame::CellEntry enterOnce(shell::Runtime& rt, QWidget& widget, xb::WorkArea& wa, const QString& typed,
+                           const QString& name, const QList<frame::EntryValue>& values) {
+  QList<xb::WorkArea::EntryField> fields;
+  for (const frame::EntryValue& v : values)
+    if (const int pos = wa.fieldPos(v.field)) fields.push_back({pos, v.value, v.shown});
+  if (wa.eof() || fields.isEmpty()) return frame::CellEntry::Gone;
+  if (wa.onDisk(fields.front().pos).deleted) {
+    frame::leaveDeletedDocument(widget, wa);
+    return frame::CellEntry::Gone;
+  }
+  auto* form = qobject_cast<frame::BaseForm*>(widget.window());
+  auto showFile = [form](frame::CellEntry e) {
+    if (form) form->refreshForm();
+    return e;
+  };
+  const int recno = wa.recno();
+  try {
+    frame::WritingBox writing(&widget, &wa, wa.fieldPos(typed), name.isEmpty() ? QStringLiteral(" ") : name);
+    const xb::CommitResult r = wa.enter(fields);
+    if (!r.ok) shell::reportCommit(rt, wa.number(), r);
+  } catch (const xb::FieldOverflow& e) {
+    shell::tellOverflow(e, name);
+    return showFile(frame::CellEntry::Refused);
+  } catch (const xb::DeletedRow&) {
+    frame::leaveDeletedDocument(widget, wa);
+    return frame::CellEntry::Gone;
+  }
+  if (wa.eof() || wa.recno() != recno || wa.deleted()) return showFile(frame::CellEntry::Gone);
+  for (const xb::WorkArea::EntryField& f : fields)
+    if (xb::compareValues(wa.get(f.pos), xb::fitValue(wa.field(f.pos), f.value)) != 0)
+      return showFile(frame::CellEntry::KeptTheirs);
+  return showFile(frame::CellEntry::Stored);
+}
+
+// The fields the entry from errors writes, with their values.
+QList<std::pair<QString, double>> derivedFields(const WashDerived& x) {
+  return {{"m4", x.readings.m4}, {"m5", x.results.m5}, {"m6", x.readings.m6}, {"m7", x.results.m7},
+          {"m8", x.results.m8}, {"m11", x.results.m11}, {"m12", x.readings.m12}, {"m13", x.readings.m13},
+          {"m14", x.results.m14}, {"m15", x.results.m15}, {"m16", x.results.m16}, {"mc", x.results.mc},
+          {"ms", x.results.ms}, {"mg", x.results.mg}, {"mw", x.results.mw}, {"oc", x.results.oc},
+          {"os", x.results.os}, {"og", x.results.og}, {"ow", x.results.ow}, {"od", x.results.od},
+          {"msa", x.results.msa}, {"mwc", x.results.mwc}};
+}
+
+}  // namespace
+
+std::optional<WashDerived> WashForm::derive(const std::optional<std::pair<QString, double>>& typed) {
   xb::WorkArea* wa = tableOrNull();
-  if (!wa) return;
+  if (!wa) return std::nullopt;
   table();
-  if (wa->eof()) return;
-  if (!placeOnMix(rt(), wa->get("msx").toString(), wa->get("sno").toDouble(), true)) return;
+  if (wa->eof()) return std::nullopt;
+  if (!placeOnMix(rt(), wa->get("msx").toString(), wa->get("sno").toDouble(), true)) return std::nullopt;
   const WashDesign d = ctrlaDesign(mixValuesOf(*rt().session().area(50)));
   setDesign(d);
   table();
+  auto error = [&](const char* f) {
+    const QString name = QString::fromLatin1(f);
+    return typed && typed->first.compare(name, Qt::CaseInsensitive) == 0 ? typed->second : wa->get(name).toDouble();
+  };
   WashErrors e;
-  e.oc = wa->get("oc").toDouble(), e.os = wa->get("os").toDouble();
-  e.og = wa->get("og").toDouble(), e.ow = wa->get("ow").toDouble();
-  const WashDerived x = deriveFromErrors(e, readingsOf(*wa), d);
-  const std::pair<const char*, double> v[] = {
-      {"m4", x.readings.m4}, {"m5", x.results.m5}, {"m6", x.readings.m6}, {"m7", x.results.m7},
-      {"m8", x.results.m8}, {"m11", x.results.m11}, {"m12", x.readings.m12}, {"m13", x.readings.m13},
-      {"m14", x.results.m14}, {"m15", x.results.m15}, {"m16", x.results.m16}, {"mc", x.results.mc},
-      {"ms", x.results.ms}, {"mg", x.results.mg}, {"mw", x.results.mw}, {"oc", x.results.oc},
-      {"os", x.results.os}, {"og", x.results.og}, {"ow", x.results.ow}, {"od", x.results.od},
-      {"msa", x.results.msa}, {"mwc", x.results.mwc}};
-  for (const auto& [f, val] : v) wa->replace(QString::fromLatin1(f), val);
+  e.oc = error("oc"), e.os = error("os"), e.og = error("og"), e.ow = error("ow");
+  return deriveFromErrors(e, readingsOf(*wa), d);
+}
+
+void WashForm::ctrla() {
+  if (const auto x = derive(std::nullopt)) {
+    xb::WorkArea& wa = table();
+    for (const auto& [f, val] : derivedFields(*x)) wa.replace(f, val);
+  }
+  화면계산표시();
+}
+
+void WashForm::enterError(frame::InputBox& box, const QString& field) {
+  const auto x = derive(std::pair{field, box.number()});
+  if (!x) return;
+  xb::WorkArea& wa = table();
+  QList<frame::EntryValue> entry;
+  const bool shownHere = shownRow_.size() == wa.fieldCount();
+  for (const auto& [f, val] : derivedFields(*x)) {
+    const int pos = wa.fieldPos(f);
+    if (!pos) continue;
+    // Over what the screen showed as the person began typing.
+    entry.push_back({f, val, shownHere ? shownRow_[pos - 1] : wa.get(pos)});
+  }
+  const frame::CellEntry e = enterOnce(rt(), box, wa, field, frame::boxCaption(box), entry);
+  if (e == frame::CellEntry::Refused) {
+    shell::refuseEdit();
+    return;
+  }
+  // Kept the other's: nothing of the typed error is worked back.
+  if (e != frame::CellEntry::Stored) return;
   화면계산표시();
 }
 

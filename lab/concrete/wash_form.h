@@ -2,9 +2,15 @@
 // WASH: the wash-out analysis of fresh concrete, unit contents, W/C and S/A
 // of a sample against the design mix; the entry from typed errors (ctrla)
 // and the preview from the reading boxes.
+#include <optional>
+
 #include "lab/concrete/fresh_screen.h"
 
 class QComboBox;
+
+namespace frame {
+class InputBox;
+}
 
 namespace concrete {
 
@@ -35,6 +41,12 @@ class WashForm : public FreshForm {
  private:
   void setDesign(const WashDesign& d);
   WashDesign design() const;
+  // What the entry from errors derives from the stored errors, `typed` in
+  // place of its field's; none when the document or its mix is missing.
+  std::optional<WashDerived> derive(const std::optional<std::pair<QString, double>>& typed);
+  // An error typed into its box: one entry with everything derived from it.
+  void enterError(frame::InputBox& box, const QString& field);
+  QList<QVariant> shownRow_;
   QComboBox* plant_ = nullptr;
   QComboBox* shipping_ = nullptr;
   QString errorOnEntry_;
