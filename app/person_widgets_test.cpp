@@ -26,7 +26,7 @@
 // fails. KVQC_SWEEP_ONLY narrows it to some menu items, KVQC_SWEEP_SHARD=i/n
 // to every n-th item from the i-th (the CTest tests PersonWidgetsOnXvfb_i),
 // KVQC_SCREEN_ONLY to some screens by name (LOS|WASH), KVQC_WIDGET_ONLY to
-// widgets whose name holds the text.
+// widgets by name (Text1|혼화번호).
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -90,11 +90,20 @@ Place placeOf(const QString& k) {
 }
 QString fieldOf(const QString& k) { return k.section(u'|', 2); }
 
-Values valuesAt(const QSet<QString>& places) {
+// The values as a reading of the folder held them.
+Values valuesIn(const Files& files, const QSet<QString>& places) {
   Values out;
+  QTemporaryDir tmp;
+  QMap<QString, QString> copies;
   for (const QString& k : places) {
     const Place p = placeOf(k);
-    out.insert(k, onDisk(p.file, p.recno, p.field));
+    if (!copies.contains(p.file)) {
+      const QString c = tmp.filePath(QString::number(copies.size()) + QStringLiteral(".dbf"));
+      QFile out(c);
+      if (files.count(p.file) && out.open(QIODevice::WriteOnly)) out.write(files.at(p.file));
+      copies.insert(p.file, c);
+    }
+    out.insert(k, onDisk(copies.value(p.file), p.recno, p.field));
   }
   return out;
 }
@@ -158,6 +167,10 @@ struct Widget {
   virtual QList<Step> steps(int i) = 0;
   // The i-th value as the bound field holds it, where it holds what is typed.
   virtual QVariant typed(int) { return {}; }
+  // Found by the control round: the fields of the widget's entry, and whether
+  // its own field holds what the person puts in (an entry, not a result).
+  QSet<QString> entry;
+  bool entered = false;
   bool alive() const { return w && w->isVisible() && w->isEnabled(); }
   QString label() const { return kind + u' ' + name; }
 };
@@ -266,6 +279,16 @@ class ScreenTrial {
       }
       tryWidget(*w);
     }
+    // A field the other changed and this one did not touch: the other stores
+    // an entered field of the row, this one puts a value in the widget after
+    // it, 아니오 to whatever is asked: the field keeps the other's value.
+    for (size_t i = 0; i + 1 < widgets_.size() && f_; ++i) {
+      Widget& b = *widgets_[i];
+      Widget& a = *widgets_[i + 1];
+      if (!b.entered || !a.entered || a.entry.contains(key(b.own)) || !a.alive() || !b.alive()) continue;
+      if (f_->table().eof() || f_->table().recno() != recno_) break;
+      untouched(a, b);
+    }
     std::printf("counts %s: widgets found %d, tried %d, skipped %d, faults %d (known %d)\n", qPrintable(s_.form), s_.found,
                 s_.tried, int(s_.skipped.size()), s_.faults, s_.knownFaults);
     for (const QString& sk : s_.skipped) std::printf("  skipped %s\n", qPrintable(sk));
@@ -345,8 +368,10 @@ class ScreenTrial {
   }
 
   void findWidgets() {
-    const QString only = qEnvironmentVariable("KVQC_WIDGET_ONLY");
-    auto wanted = [&](QWidget* w) { return only.isEmpty() || w->objectName().contains(only); };
+    const QStringList only = qEnvironmentVariable("KVQC_WIDGET_ONLY").split(u'|', Qt::SkipEmptyParts);
+    auto wanted = [&](QWidget* w) {
+      return only.isEmpty() || std::any_of(only.begin(), only.end(), [w](const QString& o) { return w->objectName() == o; });
+    };
     auto shownHere = [&](QWidget* w) { return w->isVisibleTo(f_) && w->window() == f_; };
     for (QWidget* w : f_->findChildren<QWidget*>()) {
       if (!shownHere(w) || !wanted(w)) continue;
@@ -362,6 +387,11 @@ class ScreenTrial {
         auto k = std::make_unique<BoxWidget>();
         k->name = name;
         k->w = w;
+        if (auto* b = qobject_cast<frame::InputBox*>(w);
+            b && b->binding().field.compare(QStringLiteral("docuno"), Qt::CaseInsensitive) == 0) {
+          skip(QStringLiteral("text ") + name, QStringLiteral("the document's number: typed, it moves to another document"));
+          continue;
+        }
         if (auto* d = qobject_cast<frame::DateBox*>(w)) {
           k->kind = QStringLiteral("date");
           onFormRow(d->binding(), k->own, k->field);
@@ -576,21 +606,22 @@ class ScreenTrial {
     }
     std::printf("  widget %s\n", qPrintable(w.label()));
     std::fflush(stdout);
-    const int n = std::min(3, w.values());
+    // Two values; a drop-down's third item gives the other a pair of its own.
+    const int n = std::min(w.kind == QLatin1String("combo") ? 3 : 2, w.values());
     // The control round: each value alone.
     QSet<QString> changed;
-    QList<Values> alones;
     QStringList told;
+    QList<Files> after;
     for (int i = 0; i < n && f_ && w.alive(); ++i) {
       QSet<QString> c;
       const Made m = alone(w, i, c);
+      after << folderFiles(folder_);
       if (m.questions) fault(w, QStringLiteral("alone"), QStringLiteral("asked though nobody else changed it (value %1)").arg(w.valueText(i)));
       told << m.told;
       changed += c;
-      alones << Values();
     }
     if (!f_) return;
-    if (!w.alive() || alones.size() < n) {
+    if (!w.alive() || after.size() < n) {
       skip(w, QStringLiteral("gone once a value was put in"));
       return;
     }
@@ -620,12 +651,10 @@ class ScreenTrial {
     }
     // The values each choice gives the entry's fields, put in alone again.
     QList<Values> v;
-    for (int i = 0; i < n; ++i) {
-      QSet<QString> c;
-      alone(w, i, c);
-      v << valuesAt(entry);
-    }
+    for (int i = 0; i < n; ++i) v << valuesIn(after[i], entry);
     ++s_.tried;
+    w.entry = entry;
+    w.entered = w.own.valid() && entry.contains(key(w.own));
     std::printf("    entry: %s\n", qPrintable(QStringList(entry.begin(), entry.end()).join(u' ').replace(folder_ + u'/', QString())));
     const bool two = n < 3;
     // The other's values: the third choice's, or values of no choice.
@@ -635,42 +664,78 @@ class ScreenTrial {
     QSet<QString> derived = entry;
     if (w.own.valid()) derived.remove(key(w.own));
     // From the second choice shown, the first put in over the other's.
-    auto from = [&](int i) {
-      QSet<QString> c;
-      alone(w, i, c);
-    };
-    auto roundOf = [&](const QString& name, const Values& other, bool yes, const Values& want, std::function<void(int)> onQ = {},
-                       int questions = 1) {
-      if (!f_ || !w.alive()) return;
-      from(1);
+    // No round sets the screen back: each puts in the other value than the
+    // screen shows, and the last puts in again the one it shows.
+    auto roundOf = [&](const QString& name, const Values& other, bool yes, int t, const Values& want,
+                       std::function<void(int)> onQ = {}, int questions = 1, bool mineIfShown = false) {
       if (!f_ || !w.alive()) return;
       if (!otherStores(other)) fault(w, name, QStringLiteral("the other could not lock the record"));
-      const Made m = hands(w.steps(0), yes, std::move(onQ));
+      // A box that reads the file when pressed shows the other's value before
+      // the keys: then the person types over it, and nothing is to be asked.
+      bool showsTheirs = false;
+      QList<Step> steps = w.steps(t);
+      if (qobject_cast<QLineEdit*>(w.w.data()) && w.own.valid() && other.contains(key(w.own))) {
+        const QVariant o = other.value(key(w.own));
+        QPointer<QWidget> p(w.w);
+        const bool date = w.kind == QLatin1String("date");
+        steps.insert(1, [p, o, date, &showsTheirs] {
+          auto* b = qobject_cast<QLineEdit*>(p.data());
+          if (!b) return;
+          showsTheirs = date ? qobject_cast<frame::DateBox*>(b)->value() == o.toDate()
+                        : o.typeId() == QMetaType::QString ? b->text().trimmed() == o.toString()
+                                                           : same(QString(b->text()).remove(u',').toDouble(), o.toDouble());
+        });
+      }
+      const Made m = hands(steps, yes, std::move(onQ));
       bool differs = false;
-      for (auto it = other.begin(); it != other.end(); ++it) differs = differs || !same(it.value(), v[0].value(it.key()));
-      const int q = differs ? questions : 0;
+      for (auto it = other.begin(); it != other.end(); ++it) differs = differs || !same(it.value(), v[t].value(it.key()));
+      const int q = differs && !showsTheirs ? questions : 0;
+      if (showsTheirs) std::printf("    %s: the box shows the other's value once pressed\n", qPrintable(name));
       if (m.questions != q)
-        fault(w, name, QStringLiteral("%1 questions, not %2 (the other stored %3)").arg(m.questions).arg(q).arg(show(other)));
-      expect(w, name, want);
+        fault(w, name, QStringLiteral("%1 questions, not %2 (the other stored %3; put in %4)").arg(m.questions).arg(q).arg(show(other), w.valueText(t)));
+      expect(w, name, showsTheirs && mineIfShown ? v[t] : want);
       boxesShowFile(w, name);
       freshResults(w, name);
     };
-    Values none = theirs;
-    roundOf(QStringLiteral("the other stored the entry's fields, 예"), theirs, true, v[0]);
-    roundOf(QStringLiteral("the other stored the entry's fields, 아니오"), theirs, false, none);
-    if (!derived.isEmpty() && w.own.valid()) {
-      Values onlyDerived;
-      for (const QString& k : derived) onlyDerived.insert(k, theirs.value(k));
-      roundOf(QStringLiteral("the other stored the derived fields, 예"), onlyDerived, true, v[0]);
-    }
-    // Stored again while the question is open: asked again; 예 holds.
     Values again;
     for (const QString& k : entry) again.insert(k, unlike(k, {v[0].value(k), v[1].value(k), theirs.value(k)}, 5));
-    roundOf(QStringLiteral("stored again while asked, 예"), theirs, true, v[0],
+    const bool box = qobject_cast<QLineEdit*>(w.w.data()) != nullptr;
+    roundOf(QStringLiteral("the other stored the entry's fields, 예"), theirs, true, 0, v[0]);
+    roundOf(QStringLiteral("the other stored the entry's fields, 아니오"), theirs, false, 1, theirs, {}, 1, true);
+    if (!derived.isEmpty() && w.own.valid()) {
+      Values onlyDerived;
+      for (const QString& k : derived) onlyDerived.insert(k, again.value(k));
+      roundOf(QStringLiteral("the other stored the derived fields, 예"), onlyDerived, true, 0, v[0]);
+    }
+    if (!box) return;
+    // Stored again while the question is open: asked again; 예 holds.
+    roundOf(QStringLiteral("stored again while asked, 예"), theirs, true, 1, v[1],
             [&](int nth) {
               if (nth == 1) otherStores(again);
             },
             2);
+    // The value the screen shows typed again over the other's: one question, 예 holds it.
+    roundOf(QStringLiteral("typed again what it shows, 예"), theirs, true, 1, v[1]);
+  }
+
+  void untouched(Widget& a, Widget& b) {
+    const QString round = QStringLiteral("untouched %1").arg(b.label());
+    std::printf("  %s by %s\n", qPrintable(round), qPrintable(a.label()));
+    {
+      QSet<QString> c;
+      alone(a, 1, c);
+    }
+    if (!f_ || !a.alive()) return;
+    const QVariant was = onDisk(b.own.file, b.own.recno, b.own.field);
+    const QVariant theirs = unlike(key(b.own), {was}, 3);
+    if (!theirs.isValid() || !otherWrites(b.own.file, b.own.recno, b.own.field, theirs)) return;
+    hands(a.steps(0), false);
+    if (!f_) return;
+    const QVariant got = onDisk(b.own.file, b.own.recno, b.own.field);
+    if (!same(got, theirs))
+      fault(a, round, QStringLiteral("the other stored %1 in %2; after this one's entry and 아니오 the file holds %3")
+                          .arg(said(theirs), b.own.field, said(got)));
+    boxesShowFile(a, round);
   }
 
   QPointer<frame::BaseForm> f_;
