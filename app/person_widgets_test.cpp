@@ -49,7 +49,10 @@
 #include "frame/boxes.h"
 #include "frame/buttonbar.h"
 #include "platform/ui/messages.h"
+#include "platform/xbase/dbc.h"
 #include "platform/xbase/model.h"
+#include "schema/schema.h"
+#include "shell/test_plant.h"
 #include "platform/xbase/workarea.h"
 
 namespace {
@@ -260,7 +263,14 @@ class ScreenTrial {
     closer.start();
     const QStringList only = qEnvironmentVariable("KVQC_SCREEN_ONLY").split(u'|', Qt::SkipEmptyParts);
     if (!only.isEmpty() && !only.contains(f_->formName(), Qt::CaseInsensitive)) return;
-    if (!newDocument()) return;
+    bool made = false;
+    if (!newDocument(made)) {
+      // A screen whose 작업 makes no document here (it wants a plant's batch
+      // data first) is tried on the document it shows.
+      xb::WorkArea* wa = made ? f_->tableOrNull() : nullptr;
+      if (!wa || wa->eof() || wa->recno() <= 0) return;
+      std::printf("screen %s: 작업 made no document; the one shown is tried\n", qPrintable(f_->formName()));
+    }
     xb::WorkArea* table = f_->tableOrNull();
     if (!table || !table->store().name().endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive) ||
         !QFileInfo::exists(table->store().name()))
@@ -325,10 +335,12 @@ class ScreenTrial {
     }
   }
 
-  bool newDocument() {
+  // `pressed`: the screen has a 작업 to press, and it was pressed.
+  bool newDocument(bool& pressed) {
     auto* bar = f_->findChild<frame::ButtonBar*>();
     QPushButton* add = bar ? bar->button(QStringLiteral("작업")) : nullptr;
     if (!add || !add->isVisibleTo(f_) || !add->isEnabled()) return false;
+    pressed = true;
     ui::ScriptedAnswers quiet;
     add->click();
     QApplication::processEvents();
@@ -649,20 +661,50 @@ class ScreenTrial {
                              : QStringLiteral("writes no field; told \"%1\"").arg(told.last()));
       return;
     }
-    // The values each choice gives the entry's fields, put in alone again.
+    // The values each choice gave the entry's fields, alone.
     QList<Values> v;
     for (int i = 0; i < n; ++i) v << valuesIn(after[i], entry);
+    // A field the first value's entry set once and no later value changed
+    // (a new document's defaults filled at its first entry) is the
+    // document's, not this widget's.
+    for (const QString& k : QSet<QString>(entry)) {
+      bool differs = w.own.valid() && k == key(w.own);
+      for (int i = 1; i < n; ++i) differs = differs || !same(v[i].value(k), v[0].value(k));
+      if (!differs) {
+        entry.remove(k);
+        for (Values& x : v) x.remove(k);
+      }
+    }
+    if (entry.isEmpty()) {
+      skip(w, QStringLiteral("what it writes is the same for every value"));
+      return;
+    }
     ++s_.tried;
     w.entry = entry;
     w.entered = w.own.valid() && entry.contains(key(w.own));
     std::printf("    entry: %s\n", qPrintable(QStringList(entry.begin(), entry.end()).join(u' ').replace(folder_ + u'/', QString())));
     const bool two = n < 3;
+    // The rounds start from the second value shown.
+    if (!two) {
+      QSet<QString> c;
+      alone(w, 1, c);
+    }
     // The other's values: the third choice's, or values of no choice.
     Values theirs = two ? Values() : v[2];
     if (two)
       for (const QString& k : entry) theirs.insert(k, unlike(k, {v[0].value(k), v[1].value(k)}, 1));
     QSet<QString> derived = entry;
     if (w.own.valid()) derived.remove(key(w.own));
+    // A derived field with a box of its own that takes a value is worked back
+    // from this widget's (a mass from a loss): asked about with it. One
+    // shown only is a result: computed from the row as the file holds it.
+    QSet<QString> workedBack;
+    for (const QString& k : derived)
+      for (const auto& o : widgets_)
+        if (o.get() != &w && o->own.valid() && key(o->own) == k && qobject_cast<QLineEdit*>(o->w.data())) workedBack.insert(k);
+    Values theirsNo;  // after 아니오: the other's where it is an entry, a result computed again
+    for (auto it = theirs.begin(); it != theirs.end(); ++it)
+      if (!derived.contains(it.key()) || workedBack.contains(it.key())) theirsNo.insert(it.key(), it.value());
     // From the second choice shown, the first put in over the other's.
     // No round sets the screen back: each puts in the other value than the
     // screen shows, and the last puts in again the one it shows.
@@ -686,14 +728,37 @@ class ScreenTrial {
                                                            : same(QString(b->text()).remove(u',').toDouble(), o.toDouble());
         });
       }
+      // A drop-down that shows the file's item once pressed, the same.
+      if (auto* c = qobject_cast<QComboBox*>(w.w.data())) {
+        QPointer<QComboBox> p(c);
+        const int before = c->currentIndex();
+        steps.insert(1, [p, before, &showsTheirs] { showsTheirs = p && p->currentIndex() != before; });
+      }
       const Made m = hands(steps, yes, std::move(onQ));
       bool differs = false;
-      for (auto it = other.begin(); it != other.end(); ++it) differs = differs || !same(it.value(), v[t].value(it.key()));
+      for (auto it = other.begin(); it != other.end(); ++it)
+        if (!derived.contains(it.key()) || workedBack.contains(it.key()))
+          differs = differs || !same(it.value(), v[t].value(it.key()));
       const int q = differs && !showsTheirs ? questions : 0;
       if (showsTheirs) std::printf("    %s: the box shows the other's value once pressed\n", qPrintable(name));
       if (m.questions != q)
         fault(w, name, QStringLiteral("%1 questions, not %2 (the other stored %3; put in %4)").arg(m.questions).arg(q).arg(show(other), w.valueText(t)));
       expect(w, name, showsTheirs && mineIfShown ? v[t] : want);
+      // The results as the file holds them are those a fresh computation of its row gives.
+      if (f_ && !derived.isEmpty()) {
+        QSet<QString> results = derived - workedBack;
+        const Values stored = valuesIn(folderFiles(folder_), results);
+        {
+          ui::ScriptedAnswers quiet;
+          f_->화면계산표시();
+          QApplication::processEvents();
+        }
+        const Values fresh = valuesIn(folderFiles(folder_), results);
+        for (auto it = fresh.begin(); it != fresh.end(); ++it)
+          if (!same(it.value(), stored.value(it.key())))
+            fault(w, name, QStringLiteral("the file holds %1 in %2; computed again from its row: %3")
+                               .arg(said(stored.value(it.key())), fieldOf(it.key()), said(it.value())));
+      }
       boxesShowFile(w, name);
       freshResults(w, name);
     };
@@ -701,17 +766,19 @@ class ScreenTrial {
     for (const QString& k : entry) again.insert(k, unlike(k, {v[0].value(k), v[1].value(k), theirs.value(k)}, 5));
     const bool box = qobject_cast<QLineEdit*>(w.w.data()) != nullptr;
     roundOf(QStringLiteral("the other stored the entry's fields, 예"), theirs, true, 0, v[0]);
-    roundOf(QStringLiteral("the other stored the entry's fields, 아니오"), theirs, false, 1, theirs, {}, 1, true);
+    roundOf(QStringLiteral("the other stored the entry's fields, 아니오"), theirs, false, 1, theirsNo, {}, 1, true);
     if (!derived.isEmpty() && w.own.valid()) {
       Values onlyDerived;
       for (const QString& k : derived) onlyDerived.insert(k, again.value(k));
-      roundOf(QStringLiteral("the other stored the derived fields, 예"), onlyDerived, true, 0, v[0]);
+      roundOf(QStringLiteral("the other stored the derived fields, 예"), onlyDerived, true, 0, v[0], {},
+              workedBack.isEmpty() ? 0 : 1);
     }
     if (!box) return;
     // Stored again while the question is open: asked again; 예 holds.
-    roundOf(QStringLiteral("stored again while asked, 예"), theirs, true, 1, v[1],
+    // (The screen may show the other's first values by now: this round's are others.)
+    roundOf(QStringLiteral("stored again while asked, 예"), again, true, 1, v[1],
             [&](int nth) {
-              if (nth == 1) otherStores(again);
+              if (nth == 1) otherStores(theirs);
             },
             2);
     // The value the screen shows typed again over the other's: one question, 예 holds it.
@@ -746,6 +813,20 @@ class ScreenTrial {
   std::vector<std::unique_ptr<Widget>> widgets_;
 };
 
+// Master lists a pick needs more than one item of, where the plant has none:
+// the admixture products of the field mix's drop-down.
+void seedMasterLists(shell::testing::Plant& plant) {
+  auto t = xb::Container::open(schema::containerPath(plant.data(), schema::kMasterContainer)).openTable(QStringLiteral("HONHWA"));
+  if (t->recordCount() > 0) return;
+  const int code = t->fieldIndex(QStringLiteral("code")), name = t->fieldIndex(QStringLiteral("name"));
+  for (const auto& [c, n] : {std::pair{"0001", "감수제A"}, {"0002", "고성능B"}, {"0003", "지연제C"}}) {
+    xb::Row row = t->blankRow();
+    row.values[code] = QString::fromUtf8(c);
+    row.values[name] = QString::fromUtf8(n);
+    t->append(row);
+  }
+}
+
 // The menu's items of this run: KVQC_SWEEP_ONLY, then KVQC_SWEEP_SHARD=i/n.
 QList<std::pair<QString, QAction*>> shardItems(QMenuBar* bar) {
   QList<std::pair<QString, QAction*>> all = app::testing::sweptItems(bar), out;
@@ -765,6 +846,7 @@ TEST(PersonWidgets, EveryWidgetOfEveryScreenAsksOnceAndTheFileHoldsTheAnswerForA
   std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
   app::testing::MenuPlant program;
   QMainWindow& main = program.main;
+  seedMasterLists(program.plant);
   Tally all;
   for (const auto& [where, entry] : shardItems(main.menuBar())) {
     SCOPED_TRACE(where.toStdString());
