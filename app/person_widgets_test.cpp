@@ -765,6 +765,9 @@ class ScreenTrial {
     Values again;
     for (const QString& k : entry) again.insert(k, unlike(k, {v[0].value(k), v[1].value(k), theirs.value(k)}, 5));
     const bool box = qobject_cast<QLineEdit*>(w.w.data()) != nullptr;
+    Values third;
+    for (const QString& k : entry)
+      third.insert(k, unlike(k, {v[0].value(k), v[1].value(k), theirs.value(k), again.value(k)}, 8));
     roundOf(QStringLiteral("the other stored the entry's fields, 예"), theirs, true, 0, v[0]);
     roundOf(QStringLiteral("the other stored the entry's fields, 아니오"), theirs, false, 1, theirsNo, {}, 1, true);
     if (!derived.isEmpty() && w.own.valid()) {
@@ -778,7 +781,7 @@ class ScreenTrial {
     // (The screen may show the other's first values by now: this round's are others.)
     roundOf(QStringLiteral("stored again while asked, 예"), again, true, 1, v[1],
             [&](int nth) {
-              if (nth == 1) otherStores(theirs);
+              if (nth == 1) otherStores(third);
             },
             2);
     // The value the screen shows typed again over the other's: one question, 예 holds it.
