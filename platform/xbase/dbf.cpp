@@ -8,12 +8,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <functional>
+#include <map>
+#include <mutex>
 
 #include "platform/num/date.h"
 #include "platform/num/num.h"
@@ -621,6 +625,49 @@ Value DbfTable::readField(int recno, int field) {
 }
 
 bool DbfTable::isDeleted(int recno) { return recordPtr(recno, false)[0] == '*'; }
+
+namespace {
+
+struct KnownFlags {
+  qint64 size = -1, mtimeNs = 0, ctimeNs = 0;
+  int count = -1;
+  std::vector<char> flags;
+};
+
+constexpr qint64 kSettledNs = 50'000'000;
+std::mutex knownFlagsMutex;
+std::map<std::pair<quint64, quint64>, KnownFlags> knownFlags;  // by device and inode
+
+}  // namespace
+
+std::vector<char> DbfTable::deletionFlags() {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return Store::deletionFlags();
+  const std::pair<quint64, quint64> key(quint64(st.st_dev), quint64(st.st_ino));
+  const Stamp before = fileStamp();
+  {
+    std::lock_guard<std::mutex> g(knownFlagsMutex);
+    auto it = knownFlags.find(key);
+    if (it != knownFlags.end() && it->second.count == count_ && it->second.size == before.size &&
+        it->second.mtimeNs == before.mtimeNs && it->second.ctimeNs == before.ctimeNs)
+      return it->second.flags;
+  }
+  std::vector<char> out = Store::deletionFlags();
+  // Kept only when what was read is the file as it stands: no write of another
+  // workstation since this open's cache was filled, none during the reading,
+  // and the last change far enough back that a write in the same tick of the
+  // file's clock could not leave the times as they are.
+  timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const qint64 nowNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+  const bool settled = nowNs - std::max(before.mtimeNs, before.ctimeNs) > kSettledNs;
+  if (settled && !staleCache_ && stamp_ == before && fileStamp() == before) {
+    std::lock_guard<std::mutex> g(knownFlagsMutex);
+    if (knownFlags.size() > 256) knownFlags.clear();
+    knownFlags[key] = KnownFlags{before.size, before.mtimeNs, before.ctimeNs, count_, out};
+  }
+  return out;
+}
 
 void DbfTable::readDiskCount() {
   uchar h[12];

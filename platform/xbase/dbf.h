@@ -75,6 +75,10 @@ class DbfTable : public Store {
   Row read(int recno) override;
   Value readField(int recno, int field) override;
   bool isDeleted(int recno) override;
+  // Kept per file for the process while the file's size and change times stay
+  // as they were when the flags were read: a list opened again over an
+  // unchanged table reads no row.
+  std::vector<char> deletionFlags() override;
   Row readFresh(int recno) override;
   void refresh() override;
   bool rereadRow(int recno) override;

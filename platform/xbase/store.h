@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace xb {
 
@@ -143,6 +144,13 @@ class Store {
   virtual Row read(int recno) = 0;
   virtual Value readField(int recno, int field) = 0;
   virtual bool isDeleted(int recno) = 0;
+  // The deletion flag of every physical row (index recno - 1), as isDeleted gives them.
+  virtual std::vector<char> deletionFlags() {
+    const int n = recordCount();
+    std::vector<char> out(size_t(n > 0 ? n : 0));
+    for (int r = 1; r <= n; ++r) out[size_t(r - 1)] = isDeleted(r);
+    return out;
+  }
   // Reads bypass any read cache: what another workstation has committed.
   virtual Row readFresh(int recno) { return read(recno); }
   // Drop read caches and re-read the record count, so that other workstations'

@@ -267,6 +267,11 @@ int WorkArea::count() const {
   WholeTableRead lock(*store_);
   sync();
   int n = 0;
+  if (!filter_) {
+    for (char gone : storedDeletions()) n += !gone;
+    for (int r : pending_) n += !deletedRow(r);
+    return n;
+  }
   const int phys = store_->recordCount();
   for (int r = 1; r <= phys; ++r) n += visible(r);
   for (int r : pending_) n += visible(r);
@@ -321,20 +326,48 @@ int WorkArea::prev(int recno) const {
   return store_->recordCount();
 }
 
+std::vector<char> WorkArea::storedDeletions() const {
+  std::vector<char> flags = store_->deletionFlags();
+  // A row this work area holds changed goes by what it holds.
+  for (const auto& [r, b] : buffer_)
+    if (r > 0 && size_t(r) <= flags.size()) flags[size_t(r - 1)] = b.current.deleted;
+  return flags;
+}
+
 std::vector<int> WorkArea::visibleRecnos() const {
   sync();
   std::vector<int> out;
-  if (order_ >= 0) {
-    const Index& ix = orderTag();
-    for (int p = 0; p < ix.size(); ++p)
-      if (visible(ix.recnoAt(p))) out.push_back(ix.recnoAt(p));
+  if (filter_) {
+    if (order_ >= 0) {
+      const Index& ix = orderTag();
+      for (int p = 0; p < ix.size(); ++p)
+        if (visible(ix.recnoAt(p))) out.push_back(ix.recnoAt(p));
+      return out;
+    }
+    const int phys = store_->recordCount();
+    for (int r = 1; r <= phys; ++r)
+      if (visible(r)) out.push_back(r);
+    for (int r : pending_)
+      if (visible(r)) out.push_back(r);
     return out;
   }
-  const int phys = store_->recordCount();
-  for (int r = 1; r <= phys; ++r)
-    if (visible(r)) out.push_back(r);
+  const std::vector<char> gone = storedDeletions();
+  const auto deleted = [&](int r) {
+    const int n = currentNumber(r);
+    return n > 0 && size_t(n) <= gone.size() ? bool(gone[size_t(n - 1)]) : deletedRow(r);
+  };
+  if (order_ >= 0) {
+    const Index& ix = orderTag();
+    out.reserve(size_t(ix.size()));
+    for (int p = 0; p < ix.size(); ++p)
+      if (!deleted(ix.recnoAt(p))) out.push_back(ix.recnoAt(p));
+    return out;
+  }
+  out.reserve(gone.size() + pending_.size());
+  for (size_t i = 0; i < gone.size(); ++i)
+    if (!gone[i]) out.push_back(int(i) + 1);
   for (int r : pending_)
-    if (visible(r)) out.push_back(r);
+    if (!deletedRow(r)) out.push_back(r);
   return out;
 }
 
@@ -348,9 +381,10 @@ std::uint64_t WorkArea::rowsVersion() const {
 std::vector<int> WorkArea::liveRecnos() const {
   sync();
   std::vector<int> out;
-  const int phys = store_->recordCount();
-  for (int r = 1; r <= phys; ++r)
-    if (!deletedRow(r)) out.push_back(r);
+  const std::vector<char> gone = storedDeletions();
+  out.reserve(gone.size() + pending_.size());
+  for (size_t i = 0; i < gone.size(); ++i)
+    if (!gone[i]) out.push_back(int(i) + 1);
   for (int r : pending_)
     if (!deletedRow(r)) out.push_back(r);
   return out;

@@ -380,6 +380,8 @@ class WorkArea {
   bool rekey(int recno) const;     // true when the row moved in the order
   void dropKey(int recno) const;
   bool visible(int recno) const;
+  // The deletion flag of every stored row (index recno - 1), this area's changes over the file's.
+  std::vector<char> storedDeletions() const;
   bool deletedRow(int recno) const;
   int first() const;                // first record in order, 0 when none
   int firstVisible() const;         // first record in order not deleted nor filtered out, 0 when none
