@@ -352,7 +352,8 @@ CellEntry enterCell(shell::Runtime& rt, QWidget* owner, QAbstractItemView& view,
   }
 }
 
-CellEntry enterValues(QWidget& widget, xb::WorkArea& wa, const QString& name, const QList<EntryValue>& values) {
+CellEntry enterValues(QWidget& widget, xb::WorkArea& wa, const QString& name, const QList<EntryValue>& values,
+                      const QString& typed) {
   if (wa.eof() || values.isEmpty()) return CellEntry::Gone;
   auto showFile = [&](CellEntry e) {
     if (auto* f = qobject_cast<BaseForm*>(widget.window())) {
@@ -378,7 +379,8 @@ CellEntry enterValues(QWidget& widget, xb::WorkArea& wa, const QString& name, co
   try {
     // A widget the screen shows without a caption is named by nothing: the
     // question then says "이 난" by itself.
-    WritingBox writing(&widget, &wa, 0, name.isEmpty() ? QStringLiteral(" ") : name);
+    WritingBox writing(&widget, &wa, typed.isEmpty() ? 0 : wa.fieldPos(typed),
+                       name.isEmpty() ? QStringLiteral(" ") : name);
     const xb::CommitResult r = wa.enter(fields);
     if (!r.ok || !r.merged.isEmpty()) {
       shell::Runtime* run = nullptr;

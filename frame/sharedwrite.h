@@ -119,12 +119,16 @@ void showOtherBoxes(QWidget& box);
 // fields. A deletion elsewhere is told and the form stands on a live
 // document; a value too wide is refused naming the widget, nothing written.
 // Afterwards every box and list of the widget's form shows the file.
+// Where the person typed one field (`typed`) and the others are worked back
+// from it, the question names the box that shows the field the other
+// workstation changed, and `name` for the typed one.
 struct EntryValue {
   QString field;
   QVariant value;
   QVariant shown;
 };
-CellEntry enterValues(QWidget& widget, xb::WorkArea& wa, const QString& name, const QList<EntryValue>& values);
+CellEntry enterValues(QWidget& widget, xb::WorkArea& wa, const QString& name, const QList<EntryValue>& values,
+                      const QString& typed = {});
 
 // An import or a copy a person started at `widget` (a tick, a button): the
 // values it brings, by field, are one entry over what the form showed in

@@ -28,46 +28,6 @@ const std::pair<const char*, const char*> kSieves[kFractions] = {{"5", "2.5"},  
 constexpr int kTop = 48, kRow = 26, kH = 24;
 const QString kTip = QStringLiteral("이곳에 값을 넣으면 ctrl+A와 같이 계산됨");
 
-// The person's entry at `widget` of field `typed`, with what is derived from
-// it: every field it carries, each over what the screen showed there, in one
-// write with at most one question, which names the box that shows the field
-// the other workstation changed (`name`, the widget's, for the typed one);
-// the answer holds for all of them. Kept the other's: nothing is
-// computed again over what the person chose to keep; the screen shows the
-// file.
-frame::CellEntry enterOnce(shell::Runtime& rt, QWidget& widget, xb::WorkArea& wa, const QString& typed,
-                           const QString& name, const QList<frame::EntryValue>& values) {
-  QList<xb::WorkArea::EntryField> fields;
-  for (const frame::EntryValue& v : values)
-    if (const int pos = wa.fieldPos(v.field)) fields.push_back({pos, v.value, v.shown});
-  if (wa.eof() || fields.isEmpty()) return frame::CellEntry::Gone;
-  if (wa.onDisk(fields.front().pos).deleted) {
-    frame::leaveDeletedDocument(widget, wa);
-    return frame::CellEntry::Gone;
-  }
-  auto* form = qobject_cast<frame::BaseForm*>(widget.window());
-  auto showFile = [form](frame::CellEntry e) {
-    if (form) form->refreshForm();
-    return e;
-  };
-  const int recno = wa.recno();
-  try {
-    frame::WritingBox writing(&widget, &wa, wa.fieldPos(typed), name.isEmpty() ? QStringLiteral(" ") : name);
-    const xb::CommitResult r = wa.enter(fields);
-    if (!r.ok) shell::reportCommit(rt, wa.number(), r);
-  } catch (const xb::FieldOverflow& e) {
-    shell::tellOverflow(e, name);
-    return showFile(frame::CellEntry::Refused);
-  } catch (const xb::DeletedRow&) {
-    frame::leaveDeletedDocument(widget, wa);
-    return frame::CellEntry::Gone;
-  }
-  if (wa.eof() || wa.recno() != recno || wa.deleted()) return showFile(frame::CellEntry::Gone);
-  for (const xb::WorkArea::EntryField& f : fields)
-    if (xb::compareValues(wa.get(f.pos), xb::fitValue(wa.field(f.pos), f.value)) != 0)
-      return showFile(frame::CellEntry::KeptTheirs);
-  return showFile(frame::CellEntry::Stored);
-}
 
 }  // namespace
 
@@ -208,9 +168,10 @@ void LosForm::enterLoss(frame::InputBox& loss) {
     }
   const double typed = loss.number();
   const frame::CellEntry e =
-      enterOnce(rt(), loss, doc, QStringLiteral("LOS1"), frame::boxCaption(loss),
+      frame::enterValues(loss, doc, frame::boxCaption(loss),
                          {{QStringLiteral("LOS1"), typed, lossShown_},
-                          {QStringLiteral("GCSW1"), afterFromLoss(total, typed), massShown_}});
+                          {QStringLiteral("GCSW1"), afterFromLoss(total, typed), massShown_}},
+                         QStringLiteral("LOS1"));
   if (e == frame::CellEntry::Refused) {
     shell::refuseEdit();
     return;

@@ -311,46 +311,6 @@ void WashForm::화면계산표시() {
 
 namespace {
 
-// The person's entry at `widget` of field `typed`, with what is derived from
-// it: every field it carries, each over what the screen showed there, in one
-// write with at most one question, which names the box that shows the field
-// the other workstation changed (`name`, the widget's, for the typed one);
-// the answer holds for all of them. Kept the other's: nothing is
-// computed again over what the person chose to keep; the screen shows the
-// file.
-frame::CellEntry enterOnce(shell::Runtime& rt, QWidget& widget, xb::WorkArea& wa, const QString& typed,
-                           const QString& name, const QList<frame::EntryValue>& values) {
-  QList<xb::WorkArea::EntryField> fields;
-  for (const frame::EntryValue& v : values)
-    if (const int pos = wa.fieldPos(v.field)) fields.push_back({pos, v.value, v.shown});
-  if (wa.eof() || fields.isEmpty()) return frame::CellEntry::Gone;
-  if (wa.onDisk(fields.front().pos).deleted) {
-    frame::leaveDeletedDocument(widget, wa);
-    return frame::CellEntry::Gone;
-  }
-  auto* form = qobject_cast<frame::BaseForm*>(widget.window());
-  auto showFile = [form](frame::CellEntry e) {
-    if (form) form->refreshForm();
-    return e;
-  };
-  const int recno = wa.recno();
-  try {
-    frame::WritingBox writing(&widget, &wa, wa.fieldPos(typed), name.isEmpty() ? QStringLiteral(" ") : name);
-    const xb::CommitResult r = wa.enter(fields);
-    if (!r.ok) shell::reportCommit(rt, wa.number(), r);
-  } catch (const xb::FieldOverflow& e) {
-    shell::tellOverflow(e, name);
-    return showFile(frame::CellEntry::Refused);
-  } catch (const xb::DeletedRow&) {
-    frame::leaveDeletedDocument(widget, wa);
-    return frame::CellEntry::Gone;
-  }
-  if (wa.eof() || wa.recno() != recno || wa.deleted()) return showFile(frame::CellEntry::Gone);
-  for (const xb::WorkArea::EntryField& f : fields)
-    if (xb::compareValues(wa.get(f.pos), xb::fitValue(wa.field(f.pos), f.value)) != 0)
-      return showFile(frame::CellEntry::KeptTheirs);
-  return showFile(frame::CellEntry::Stored);
-}
 
 // The fields the entry from errors writes, with their values.
 QList<std::pair<QString, double>> derivedFields(const WashDerived& x) {
@@ -402,7 +362,7 @@ void WashForm::enterError(frame::InputBox& box, const QString& field) {
     // Over what the screen showed as the person began typing.
     entry.push_back({f, val, shownHere ? shownRow_[pos - 1] : wa.get(pos)});
   }
-  const frame::CellEntry e = enterOnce(rt(), box, wa, field, frame::boxCaption(box), entry);
+  const frame::CellEntry e = frame::enterValues(box, wa, frame::boxCaption(box), entry, field);
   if (e == frame::CellEntry::Refused) {
     shell::refuseEdit();
     return;
