@@ -45,7 +45,6 @@ bool refusalText(const QString& t) {
 struct Findings {
   QStringList faults;
   int boxesLeft = 0, cellsTyped = 0, dateCellsTyped = 0, dateColumns = 0;
-  QStringList spinBoxes;  // the platform's spin boxes still on a screen
 };
 
 void inFront(QWidget* w) {
@@ -150,15 +149,15 @@ bool dateCell(const QAbstractItemView& view, const QModelIndex& i) {
 
 // Every editable date cell is typed as the frame's date box: its editor is
 // one, and an impossible date is refused with the date boxes' word, the cell
-// keeping its value. No platform date editor is on any screen; the
-// platform's spin boxes still on one are listed.
+// keeping its value. No platform date editor or spin box is on any screen:
+// a value is typed into the frame's boxes.
 void sweepDateCells(QWidget* w, const QString& where, const QList<ui::Message>& seen, Findings& out) {
   for (QWidget* e : w->findChildren<QWidget*>()) {
     if (!e->isVisibleTo(w)) continue;
     if (qobject_cast<QDateTimeEdit*>(e))
       out.faults << QStringLiteral("%1.%2: a platform date editor").arg(where, e->objectName());
     else if (qobject_cast<QAbstractSpinBox*>(e))
-      out.spinBoxes << QStringLiteral("%1.%2").arg(where, e->objectName());
+      out.faults << QStringLiteral("%1.%2: a platform spin box").arg(where, e->objectName());
   }
   // Whether or not the grid has rows yet, a date column of a list over a work
   // area that can be edited is typed through the frame's cells.
@@ -264,7 +263,6 @@ TEST(GridSweep, EveryBoxLeftUntouchedSaysNothingAndEveryNumberCellRefusesLetters
     all.cellsTyped += found.cellsTyped;
     all.dateCellsTyped += found.dateCellsTyped;
     all.dateColumns += found.dateColumns;
-    all.spinBoxes << found.spinBoxes;
   }
   if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) {
     EXPECT_GT(screens, 50);
@@ -274,7 +272,6 @@ TEST(GridSweep, EveryBoxLeftUntouchedSaysNothingAndEveryNumberCellRefusesLetters
               all.boxesLeft, all.cellsTyped, all.dateCellsTyped);
   std::printf("%d date columns of lists checked\n", all.dateColumns);
   for (const QString& w : faulty) std::printf("faults under %s\n", qPrintable(w));
-  for (const QString& w : all.spinBoxes) std::printf("a platform spin box at %s\n", qPrintable(w));
   program.finish();
 }
 

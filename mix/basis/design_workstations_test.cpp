@@ -241,10 +241,7 @@ void blankInFile(const Span& at) {
 
 // A material cell typed alone writes that cell's field only: the blank
 // fineness modulus and absorption of the row stay blank in the file.
-// Off until the table's write keeps the bytes of the fields a write leaves
-// alone: it encodes a row read with a blank number whole, and the blank
-// becomes 0.00 (DbfTable::encodeOver takes only rows its own encoding gives).
-TEST(DesignGrids, DISABLED_ACellTypedWritesItsFieldOnlyAndBlanksBesideItStayBlank) {
+TEST(DesignGrids, ACellTypedWritesItsFieldOnlyAndBlanksBesideItStayBlank) {
   DesignPlant p;
   const QString no = testing::addDocument(p);
   const QString material = u8("잔골재2");

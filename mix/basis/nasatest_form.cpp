@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QTimer>
+#include <QToolButton>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -55,29 +55,6 @@ QLabel* valueLabel(QWidget* parent, const QString& name, const QRect& at) {
 double num(const xb::WorkArea& wa, const QString& f) { return wa.get(f).toDouble(); }
 QString text(const xb::WorkArea& wa, const QString& f) { return wa.get(f).toString(); }
 QString n(const char* base, int i) { return QString::fromLatin1(base) + QString::number(i); }
-
-// The spinner's arrows and its leaving go to the form's scatter rules.
-class MeanSpin : public QDoubleSpinBox {
- public:
-  MeanSpin(NasatestForm* form, int batch) : QDoubleSpinBox(form), form_(form), batch_(batch) {
-    connect(this, &QDoubleSpinBox::editingFinished, this, [this] { form_->stepMean(batch_, 0); });
-  }
-  void stepBy(int steps) override { form_->stepMean(batch_, steps > 0 ? 1 : -1); }
-
- protected:
-  // Entered as the frame's boxes are: the value selected, so what is typed
-  // replaces it (after the click that gave the focus has placed the cursor).
-  void focusInEvent(QFocusEvent* e) override {
-    QDoubleSpinBox::focusInEvent(e);
-    QTimer::singleShot(0, this, [this] {
-      if (hasFocus()) selectAll();
-    });
-  }
-
- private:
-  NasatestForm* form_;
-  int batch_;
-};
 
 using Leave = std::function<void(frame::BaseForm&)>;
 
@@ -288,6 +265,17 @@ void NasatestForm::build() {
                    frame::InputBox* box = form.box(QStringLiteral("기준wc"));
                    if (box && box->isModified()) form.acceptBaseWc();
                  });
+  // A batch's mean, typed: leaving its box scatters the batch around it.
+  for (int i = 1; i <= 3; ++i) {
+    frame::BoxDesc b = boxOf(QStringLiteral("평균%1").arg(i), {}, QStringLiteral("9999.99"), {},
+                             QRect(330 + (i - 1) * 105, 408, 84, 22), [i](frame::BaseForm& f) {
+                               auto& form = static_cast<NasatestForm&>(f);
+                               frame::InputBox* box = form.box(QStringLiteral("평균%1").arg(i));
+                               if (box && box->isModified()) form.stepMean(i, 0);
+                             });
+    b.tip = QStringLiteral("역삼각형을 아래위로 클릭하면 그만큼씩 평균값이 변한다");
+    boxes << b;
+  }
   addBoxes(boxes);
 
   // Shown values.
@@ -353,17 +341,17 @@ void NasatestForm::build() {
   connect(building_, &QRadioButton::clicked, this, [this] { chooseFormula(1); });
   connect(civil_, &QRadioButton::clicked, this, [this] { chooseFormula(2); });
 
-  // Spinners and units.
-  for (int i = 0; i < 3; ++i) {
-    auto* s = new MeanSpin(this, i + 1);
-    s->setObjectName(QStringLiteral("평균%1").arg(i + 1));
-    s->setToolTip(QStringLiteral("역삼각형을 아래위로 클릭하면 그만큼씩 평균값이 변한다"));
-    s->setRange(-9999, 9999);
-    s->setDecimals(2);
-    s->setSingleStep(1);
-    s->setGeometry(330 + i * 105, 408, 100, 22);
-    spin_[i] = s;
-  }
+  // The means' arrows: a click moves the batch's mean by the unit.
+  for (int i = 0; i < 3; ++i)
+    for (int up : {1, -1}) {
+      auto* a = new QToolButton(this);
+      a->setObjectName(QStringLiteral("평균%1%2").arg(i + 1).arg(up > 0 ? QStringLiteral("위") : QStringLiteral("아래")));
+      a->setArrowType(up > 0 ? Qt::UpArrow : Qt::DownArrow);
+      a->setToolTip(QStringLiteral("역삼각형을 아래위로 클릭하면 그만큼씩 평균값이 변한다"));
+      a->setFocusPolicy(Qt::NoFocus);
+      a->setGeometry(330 + i * 105 + 84, up > 0 ? 408 : 419, 16, 11);
+      connect(a, &QToolButton::clicked, this, [this, i, up] { stepMean(i + 1, up); });
+    }
   const char* unitCaptions[] = {"1.0단위", "0.5단위", "0.05단위"};
   for (int i = 0; i < 3; ++i) {
     auto* c = new QCheckBox(QString::fromUtf8(unitCaptions[i]), this);
@@ -816,12 +804,11 @@ void NasatestForm::화면계산표시() {
   const double scale = rw_ == 0 ? 1 : rw_ == 1 ? 0.1 : 0.01;
   (void)scale;
   for (int i = 0; i < 3; ++i)
-    if (spin_[i]) {
-      QSignalBlocker b(spin_[i]);
-      spin_[i]->setValue(batchMean(num(*doc, QStringLiteral("S%1%2").arg(i + 1).arg(1)),
-                                   num(*doc, QStringLiteral("S%1%2").arg(i + 1).arg(2)),
-                                   num(*doc, QStringLiteral("S%1%2").arg(i + 1).arg(3)), rw_));
-    }
+    if (frame::InputBox* mean = box(QStringLiteral("평균%1").arg(i + 1)); mean && !mean->pendingEdit())
+      mean->setText(QString::number(batchMean(num(*doc, QStringLiteral("S%1%2").arg(i + 1).arg(1)),
+                                              num(*doc, QStringLiteral("S%1%2").arg(i + 1).arg(2)),
+                                              num(*doc, QStringLiteral("S%1%2").arg(i + 1).arg(3)), rw_),
+                                    'f', 2));
   refreshForm();
   r.session().select(1);
   // The document goes through the locked save; a refusal is told.
@@ -987,19 +974,18 @@ void NasatestForm::writePrintCopy() {
 }
 
 void NasatestForm::setUnit(int unit) {
-  const double steps[] = {1, 0.5, 0.05};
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 3; ++i)
     if (i != unit - 1) units_[i]->setChecked(false);
-    spin_[i]->setSingleStep(steps[unit - 1]);
-  }
   rw_ = unit - 1;
 }
 
 void NasatestForm::stepMean(int batch, int direction) {
   xb::WorkArea* doc = tableOrNull();
   if (!doc || doc->eof() || batch < 1 || batch > 3) return;
-  QDoubleSpinBox* s = spin_[batch - 1];
-  const double v = s->value() + direction * s->singleStep();
+  const frame::InputBox* box = this->box(QStringLiteral("평균%1").arg(batch));
+  if (!box) return;
+  const double steps[] = {1, 0.5, 0.05};
+  const double v = box->number() + direction * steps[rw_];
   // Batch 3 keeps its first specimen at or above the mean.
   const bool down = direction < 0 && batch != 3;
   const auto st = down ? scatterDown(v, rw_, uniform_) : scatterUp(v, rw_, uniform_);

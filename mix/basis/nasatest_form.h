@@ -13,7 +13,6 @@
 
 class QLabel;
 class QRadioButton;
-class QDoubleSpinBox;
 class QCheckBox;
 class QComboBox;
 
@@ -42,7 +41,7 @@ class NasatestForm : public frame::BaseForm {
   void generate();
   // 공식: 1 building, 2 civil; written to the series' first formula rows.
   void chooseFormula(int option);
-  // Spinner i (1..3) stepped up or down, or left.
+  // Batch i (1..3): its mean moved by the unit (its arrows), or as typed (0).
   void stepMean(int batch, int direction);
   void setUnit(int unit);  // 1: 1.0, 2: 0.5, 3: 0.05
   // wc계산: the strength line and its text from the stored batches alone.
@@ -104,7 +103,6 @@ class NasatestForm : public frame::BaseForm {
   frame::MixPicker* picker_ = nullptr;
   QHash<QString, QPointer<QLabel>> values_;
   QRadioButton *building_ = nullptr, *civil_ = nullptr;
-  std::array<QDoubleSpinBox*, 3> spin_{};
   std::array<QCheckBox*, 3> units_{};
   QCheckBox* generateBox_ = nullptr;
   QComboBox* referenceBatch_ = nullptr;

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <QComboBox>
 #include <QDir>
-#include <QDoubleSpinBox>
+#include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QMouseEvent>
@@ -153,32 +153,43 @@ TEST(Nasatest, DragMovesTheBatchAndGenerationFillsTheBatches) {
   EXPECT_EQ(field(p, "NASATEST", "BI1").toString().trimmed(), QStringLiteral("불량"));
 }
 
-// A click into a mean spinner selects its value: the mean typed replaces it
-// and leaving the spinner scatters the batch around it.
-TEST(Nasatest, AClickIntoAMeanSpinnerSelectsItsValue) {
+// A click into a mean box selects its value: the mean typed replaces it,
+// and leaving the box scatters the batch around it, in the file. Its arrows
+// move the mean by the unit.
+TEST(Nasatest, AMeanTypedIntoItsBoxScattersTheBatch) {
   BasisPlant p;
   addDocument(p, "2026122601", 1);
   ui::ScriptedAnswers answers;
   auto f = open(p);
   f->화면계산표시();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  auto mean = [&](int batch) {
+    double sum = 0;
+    for (int j = 1; j <= 3; ++j) sum += field(p, "NASATEST", QStringLiteral("S%1%2").arg(batch).arg(j).toUtf8().constData()).toDouble();
+    return sum / 3;
+  };
   for (int batch : {1, 2}) {
     SCOPED_TRACE(batch);
-    auto* spin = f->findChild<QDoubleSpinBox*>(QStringLiteral("평균%1").arg(batch));
-    ASSERT_NE(spin, nullptr);
+    auto* box = f->findChild<frame::InputBox*>(QStringLiteral("평균%1").arg(batch));
+    ASSERT_NE(box, nullptr);
     // At the left edge, where the cursor would land before the value.
-    QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(3, spin->height() / 2));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, box->height() / 2));
     QApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), spin);
+    ASSERT_EQ(QApplication::focusWidget(), box);
     for (char k : {'2', '4'}) QTest::keyClick(QApplication::focusWidget(), k);
-    EXPECT_DOUBLE_EQ(spin->valueFromText(spin->cleanText()), 24);
+    EXPECT_EQ(box->text().trimmed(), QStringLiteral("24"));
     // Left for the list.
     f->findChild<frame::RecordList*>()->setFocus();
     QApplication::processEvents();
-    xb::WorkArea& doc = f->table();
-    const QString s = QStringLiteral("S%1").arg(batch);
-    EXPECT_NEAR((doc.get(s + "1").toDouble() + doc.get(s + "2").toDouble() + doc.get(s + "3").toDouble()) / 3, 24, 1e-9);
+    EXPECT_NEAR(mean(batch), 24, 1e-9);
+    EXPECT_EQ(box->number(), 24);
   }
+  auto* up = f->findChild<QToolButton*>(QStringLiteral("평균1위"));
+  ASSERT_NE(up, nullptr);
+  QTest::mouseClick(up, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_NEAR(mean(1), 25, 1e-9);
+  EXPECT_DOUBLE_EQ(f->findChild<frame::InputBox*>(QStringLiteral("평균1"))->number(), 25);
 }
 
 // The formula boxes, as the form's own worked cases: base W/C 50 at the target

@@ -554,7 +554,7 @@ Value DbfTable::decode(const char* rec, int i, int recno) {
       bool ok = true;
       const double v = parseNumber(p, f.width, &ok);
       if (!ok) ++damagedReads_;
-      if (!ok && damagedNumberHook()) damagedNumberHook()({path_, f.name, recno, QByteArray(p, f.width)});
+      if (!ok && !quietDecode_ && damagedNumberHook()) damagedNumberHook()({path_, f.name, recno, QByteArray(p, f.width)});
       return v;
     }
     case FieldType::Date: return parseDate(p);
@@ -616,7 +616,6 @@ void DbfTable::keepDecoded(int recno, const char* rec, const Row& row) {
   decoded_.recno = recno;
   decoded_.bytes = QByteArray(rec, recordLength_);
   decoded_.row = row;
-  decoded_.plain = Decoded::Unknown;
 }
 
 Value DbfTable::readField(int recno, int field) {
@@ -877,21 +876,36 @@ QByteArray DbfTable::encode(const Row& row, const char* old) {
 }
 
 bool DbfTable::encodeOver(int recno, const Row& row, const QByteArray& old, QByteArray& rec, std::vector<int>& changed) {
-  if (decoded_.recno != recno || row.values.size() != fields_.size() || old != decoded_.bytes) return false;
+  if (row.values.size() != fields_.size()) return false;
   auto isMemo = [&](int i) { return fields_[i].type == FieldType::Memo || fields_[i].type == FieldType::General; };
-  if (decoded_.plain == Decoded::Unknown) {
-    QByteArray again = old;
-    bool fit = true;
-    for (int i = 0; i < fields_.size() && fit; ++i)
-      if (!isMemo(i)) {
-        fit = fits(fields_[i], decoded_.row.values[i]);
-        putField(again.data(), i, decoded_.row.values[i]);
-      }
-    decoded_.plain = fit && again == old ? Decoded::Plain : Decoded::Mixed;
+  // Only the fields whose value differs from what the file holds are encoded:
+  // one left as it was keeps its bytes, another program's way of writing it
+  // included (a blank number stays blank, a text keeps its padding). A row
+  // this open did not just read is decoded from its bytes first, so the
+  // write stores the same bytes whatever this open read before.
+  std::vector<bool> damaged;
+  if (decoded_.recno != recno || old != decoded_.bytes) {
+    damaged.assign(size_t(fields_.size()), false);
+    decoded_.recno = 0;  // kept for reads only once the write is done
+    decoded_.bytes = old;
+    decoded_.row.values = QList<Value>(fields_.size());
+    const int told = damagedReads_;
+    quietDecode_ = true;
+    struct Loud {
+      DbfTable* t;
+      int told;
+      ~Loud() { t->quietDecode_ = false, t->damagedReads_ = told; }  // told when it was read, not by the write
+    } loud{this, told};
+    for (int i = 0; i < fields_.size(); ++i) {
+      if (isMemo(i)) continue;
+      const int before = damagedReads_;
+      decoded_.row.values[i] = decode(old.constData(), i, recno);
+      damaged[size_t(i)] = damagedReads_ != before;  // its bytes mean nothing: written as given
+    }
   }
-  if (decoded_.plain != Decoded::Plain) return false;
   for (int i = 0; i < fields_.size(); ++i)
-    if (!isMemo(i) && !identical(row.values[i], decoded_.row.values[i])) changed.push_back(i);
+    if (!isMemo(i) && ((!damaged.empty() && damaged[size_t(i)]) || !identical(row.values[i], decoded_.row.values[i])))
+      changed.push_back(i);
   // As a whole encoding: every number checked before a memo block is written.
   for (int i : changed) checkFits(path_, fields_[i], row.values[i]);
   rec = old;
@@ -954,16 +968,11 @@ void DbfTable::write(int recno, const Row& row) {
   if (!over) return;
   // The fields written, as a read would give them, for the write that follows.
   const int damaged = damagedReads_;
-  QByteArray again = rec;
-  for (int i : changed) {
-    decoded_.row.values[i] = decode(rec.constData(), i, recno);
-    putField(again.data(), i, decoded_.row.values[i]);
-  }
+  for (int i : changed) decoded_.row.values[i] = decode(rec.constData(), i, recno);
   if (damaged != damagedReads_) return;
   decoded_.recno = recno;
   decoded_.bytes = rec;
   decoded_.row.deleted = row.deleted;
-  decoded_.plain = again == rec ? Decoded::Plain : Decoded::Mixed;
 }
 
 void DbfTable::setDeleted(int recno, bool deleted) {

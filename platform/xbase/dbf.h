@@ -207,18 +207,16 @@ class DbfTable : public Store {
   // work area's write reads a row and writes it back with a field or a few
   // changed, and the fields left as they were need neither decoding nor
   // encoding again. Memos are read again every time (a memo can change in
-  // its blocks with the record's bytes as they were). `plain`: every other
-  // field encodes back to exactly these bytes and fits its field, so one left
-  // as it was keeps its bytes as a whole encoding would have written them.
+  // its blocks with the record's bytes as they were).
   struct Decoded {
     int recno = 0;
     QByteArray bytes;
     Row row;
-    enum { Unknown, Plain, Mixed } plain = Unknown;
   };
   Decoded decoded_;
   std::vector<int> memoFields_;
   int damagedReads_ = 0;  // a row with a damaged number is told each time it is read
+  bool quietDecode_ = false;  // a write decoding the bytes it writes over tells no damage
   QString swapFault_;  // a pack that failed during its renames: no more writes through this open
 };
 

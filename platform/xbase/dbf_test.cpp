@@ -527,11 +527,12 @@ TEST_F(DbfTest, MemoThatFitsIsRewrittenInPlaceAndOneThatGrowsMovesToTheEnd) {
 }
 
 // A row read fresh and written back with some fields changed (what a work
-// area's write does) is stored as a write of the whole row by an open that
-// never read it: every other field as a whole encoding stores it, bytes
-// another program wrote its own way included. The reads after it give what
-// the file holds: another open's write, a memo rewritten in its own blocks,
-// a damaged number told each time.
+// area's write does) is stored as the same write by an open that never read
+// it: only the fields changed are encoded, and every other keeps its bytes,
+// another program's way of writing them included (a left-aligned number, a
+// blank logical). The reads after it give what the file holds: another
+// open's write, a memo rewritten in its own blocks, a damaged number told
+// each time and mended by the write.
 TEST_F(DbfTest, ARowWrittenBackOverItsFreshReadIsStoredAsAWholeWrite) {
   const QString p = path(QStringLiteral("over.dbf")), ref = path(QStringLiteral("ref.dbf"));
   DbfTable::create(p, richFields());
@@ -584,6 +585,10 @@ TEST_F(DbfTest, ARowWrittenBackOverItsFreshReadIsStoredAsAWholeWrite) {
     t->write(1, row);
     DbfTable::open(ref)->write(1, row);
     same("second write");
+    const QByteArray b = slurp(p);
+    const int at = int(le32(b, 8) & 0xFFFF) + 1;
+    EXPECT_EQ(b.mid(at + 30, 10), "12.345    ");  // untouched: their bytes
+    EXPECT_EQ(b[at + 56], ' ');
     EXPECT_EQ(t->readFresh(1).values, DbfTable::open(p)->readFresh(1).values);
   }
 
