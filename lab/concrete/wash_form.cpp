@@ -209,11 +209,12 @@ void WashForm::buildScreen() {
     const QString field = QString::fromLatin1(ln.errorField);
     if (xb::WorkArea* wa = tableOrNull(); wa && wa->fieldPos(field)) b->setEntryField(wa->field(wa->fieldPos(field)));
     b->setShowsField(field);
-    connect(this, &frame::BaseForm::refreshed, this, [this, b, field] {
+    // Shown with the places the recalculation shows it with.
+    const int places = QString::fromUtf8(ln.error) == QStringLiteral("오차5") ? 0 : 1;
+    connect(this, &frame::BaseForm::refreshed, this, [this, b, field, places] {
       xb::WorkArea* wa = tableOrNull();
       if (!wa || wa->eof() || b->pendingEdit() || !wa->fieldPos(field)) return;
-      const int pos = wa->fieldPos(field);
-      b->setText(b->textFor(wa->get(pos), &wa->field(pos)));
+      b->setText(num::str(wa->get(field).toDouble(), 10, places).trimmed());
     });
     connect(this, &frame::BaseForm::noDocument, this, [b] { b->setText(QString()); });
     connect(b, &frame::InputBox::entered, this, [this, b] {
