@@ -209,12 +209,11 @@ void WashForm::buildScreen() {
     const QString field = QString::fromLatin1(ln.errorField);
     if (xb::WorkArea* wa = tableOrNull(); wa && wa->fieldPos(field)) b->setEntryField(wa->field(wa->fieldPos(field)));
     b->setShowsField(field);
-    // Shown with the places the recalculation shows it with.
-    const int places = QString::fromUtf8(ln.error) == QStringLiteral("오차5") ? 0 : 1;
-    connect(this, &frame::BaseForm::refreshed, this, [this, b, field, places] {
+    connect(this, &frame::BaseForm::refreshed, this, [this, b, field] {
       xb::WorkArea* wa = tableOrNull();
       if (!wa || wa->eof() || b->pendingEdit() || !wa->fieldPos(field)) return;
-      b->setText(num::str(wa->get(field).toDouble(), 10, places).trimmed());
+      const int pos = wa->fieldPos(field);
+      b->setText(b->textFor(wa->get(pos), &wa->field(pos)));
     });
     connect(this, &frame::BaseForm::noDocument, this, [b] { b->setText(QString()); });
     connect(b, &frame::InputBox::entered, this, [this, b] {
