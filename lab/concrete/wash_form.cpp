@@ -209,11 +209,18 @@ void WashForm::buildScreen() {
     const QString field = QString::fromLatin1(ln.errorField);
     if (xb::WorkArea* wa = tableOrNull(); wa && wa->fieldPos(field)) b->setEntryField(wa->field(wa->fieldPos(field)));
     b->setShowsField(field);
-    connect(this, &frame::BaseForm::refreshed, this, [this, b, field] {
+    // As the box's mask draws it after any entry: its places, and the
+    // field's where the value has more, so nothing stored is hidden.
+    const int maskPlaces = QString::fromUtf8(ln.error) == QStringLiteral("오차5") ? 0 : 1;
+    connect(this, &frame::BaseForm::refreshed, this, [this, b, field, maskPlaces] {
       xb::WorkArea* wa = tableOrNull();
       if (!wa || wa->eof() || b->pendingEdit() || !wa->fieldPos(field)) return;
       const int pos = wa->fieldPos(field);
-      b->setText(b->textFor(wa->get(pos), &wa->field(pos)));
+      const double d = wa->get(pos).toDouble();
+      const int most = qMax(maskPlaces, wa->field(pos).decimals);
+      int shown = maskPlaces;
+      while (shown < most && num::round(d, shown) != num::round(d, most)) ++shown;
+      b->setText(num::str(d, 10, shown).trimmed());
     });
     connect(this, &frame::BaseForm::noDocument, this, [b] { b->setText(QString()); });
     connect(b, &frame::InputBox::entered, this, [this, b] {
