@@ -63,6 +63,12 @@ class DialogWatch : public QObject {
     want.moveBottom(std::min(want.bottom(), room.bottom()));
     want.moveLeft(std::max(want.left(), room.left()));
     want.moveTop(std::max(want.top(), room.top()));
+    // Nothing stands over the main window's menu: a window that would is
+    // put below it, as the program places every window.
+    if (const QMenuBar* bar = main_ ? main_->menuBar() : nullptr; bar && bar->isVisible()) {
+      const QRect menu(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+      if (want.intersects(menu)) want.moveTop(menu.bottom() + 1);
+    }
     if ((at.topLeft() - want.topLeft()).manhattanLength() > 3)
       faults << QStringLiteral("%1: \"%2\" at %3,%4, not over \"%5\" (%6,%7)")
                     .arg(where, w->windowTitle())

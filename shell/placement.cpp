@@ -15,6 +15,7 @@
 
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
+#include "shell/formhost.h"
 #include "shell/runtime.h"
 
 namespace shell {
@@ -71,14 +72,10 @@ void centreOverItsForm(QWidget* w, const QMainWindow* main) {
 QWidget* openFormWindow() {
   try {
     vars::Registry& g = rt().g();
-    if (!g.exists("form_name")) return nullptr;
-    // Only a widget that still lives is looked at: a screen may leave its
-    // name behind it.
-    const QObject* named = g.get("form_name").value<QObject*>();
+    // The public is guarded: a form destroyed reads as none.
+    auto* named = qobject_cast<QWidget*>(openForm(g));
     if (!named) return nullptr;
-    for (QWidget* w : QApplication::allWidgets())
-      if (static_cast<const QObject*>(w) == named) return w->window()->windowHandle() ? w->window() : nullptr;
-    return nullptr;
+    return named->window()->windowHandle() ? named->window() : nullptr;
   } catch (const std::logic_error&) {
     return nullptr;
   }

@@ -79,7 +79,7 @@ shell::PrintOutcome prt_hjb(shell::Runtime& rt, shell::PrintTarget target, const
     run.copies = qMax(1, int(g.number("P_COPY")));
     run.baseFolder = installedFolder;
     // The preview is titled by the form, not by the print dialog it opens from.
-    if (auto* form = qobject_cast<QWidget*>(g.get("form_name").value<QObject*>())) run.title = form->windowTitle();
+    if (auto* form = qobject_cast<QWidget*>(shell::openForm(g))) run.title = form->windowTitle();
     run.beforeDocument = [&](int k) {
       doc.go(walk[k].recno);
       if (host) host->화면계산표시();
