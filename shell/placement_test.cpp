@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "platform/ui/messages.h"
+#include "shell/formhost.h"
 #include "shell/test_plant.h"
 
 namespace {
@@ -138,7 +139,7 @@ TEST(Placement, AMessageWithNoWindowInFrontStandsOverTheMainWindowOrTheClosingFo
   form.setGeometry(420, 300, 340, 260);
   form.show();
   QApplication::processEvents();
-  p.g.declare("form_name", QVariant::fromValue<QObject*>(&form));
+  shell::setOpenForm(p.g, &form);
   form.hide();  // closing
   at = messageShown(QStringLiteral("저장하지 못했습니다."));
   ASSERT_TRUE(at.isValid());
@@ -153,7 +154,7 @@ TEST(Placement, AMessageWithNoWindowInFrontStandsOverTheMainWindowOrTheClosingFo
   QApplication::setActiveWindow(nullptr);
   asked.exec();
   EXPECT_LE((at.topLeft() - centredOver(at, form)).manhattanLength(), 3) << at.x() << "," << at.y();
-  p.g.set("form_name", QVariant::fromValue<QObject*>(nullptr));
+  shell::setOpenForm(p.g, nullptr);
 }
 
 }  // namespace
