@@ -123,6 +123,18 @@ QVariant plain(const xb::Field& f, const QVariant& v) {
   }
 }
 
+// What the file is to hold after a value typed into `box`: the value, but
+// where the screen's own rule puts another back. The slag powder kind boxes
+// of SLAG stores 1 for a kind outside 1..3, without a word.
+QVariant storedFor(const QWidget* box, const xb::Field& f, const QVariant& typed) {
+  const QVariant v = plain(f, typed);
+  const QString form = box && box->window() ? box->window()->objectName() : QString();
+  if (box && box->objectName() == QStringLiteral("구분") && form == QStringLiteral("SLAG") &&
+      (v.toDouble() < 1 || v.toDouble() > 3))
+    return 1.0;
+  return v;
+}
+
 QString said(const QVariant& v) {
   if (!v.isValid()) return QStringLiteral("(nothing)");
   if (v.typeId() == QMetaType::QDate)
@@ -1626,7 +1638,7 @@ class ScreenSweep {
         continue;
       }
       const QVariant got = onDisk(e.fields.first());
-      if (!same(got, plain(*f, next->value)))
+      if (!same(got, storedFor(e.widget, *f, next->value)))
         fault(e, t.round, QStringLiteral("after the refusal typed %1 (no click) and left: the file holds %2").arg(next->keys, said(got)));
     }
   }
@@ -1726,7 +1738,7 @@ class ScreenSweep {
     const bool mineWins = yes || showedTheirs;
     QStringList wrong;
     for (qsizetype i = 0; i < file.size(); ++i) {
-      const QVariant w = plain(fs[i], mineWins ? made.mine.value(i) : theirs.value(i));
+      const QVariant w = storedFor(e.widget, fs[i], mineWins ? made.mine.value(i) : theirs.value(i));
       if (!same(file[i], w)) wrong << QStringLiteral("%1 holds %2, not %3").arg(said(e.fields[i]), said(file[i]), said(w));
     }
     if (!wrong.isEmpty()) {

@@ -46,11 +46,56 @@ void otherStores(const QString& file, const QVariant& value, const char* field =
   ASSERT_EQ(xb::testing::waitFor(other), 0);
 }
 
-// A kind outside 1..3 is refused with a word before anything is written: the
+// SLAG: a kind outside 1..3 is no refusal: leaving the box puts 1 back, with no
+// word. Typed over another workstation's kind, it is one entry with one
+// question: 예 stores it (and the recalculation puts 1 back), 아니오 keeps the
+// other's; the other's supplier stays either way.
+template <class F>
+void slagKindRounds(const QString& table, bool yes) {
+  SCOPED_TRACE(table.toStdString() + (yes ? " 예" : " 아니오"));
+  shell::testing::Plant p;
+  p.start();
+  p.addRow(table, QStringLiteral("2026122901"), {{"GUBUN", 2}});
+  const QString file = xb::Container::open(p.kdbf()).tablePath(table);
+  QList<ui::Message> seen;
+  ui::ScriptedAnswers answers([&seen, yes](const ui::Message& m) {
+    seen << m;
+    return m.buttons == ui::Buttons::Ok ? ui::Answer::Ok : yes ? ui::Answer::Yes : ui::Answer::No;
+  });
+  auto f = shell::testing::openShown<F>(p);
+  seen.clear();
+  frame::InputBox* kind = f->box(QStringLiteral("구분"));
+  ASSERT_NE(kind, nullptr);
+  auto clickKind = [&] {
+    QTest::mouseClick(kind, Qt::LeftButton, {}, kind->rect().center());
+    if (!QApplication::activeWindow()) QApplication::setActiveWindow(f.get());
+    QApplication::processEvents();
+    ASSERT_EQ(focused(), kind);
+  };
+  clickKind();
+  keys(QStringLiteral("4"));
+  EXPECT_TRUE(seen.isEmpty()) << (seen.isEmpty() ? std::string() : seen[0].text.toStdString());
+  EXPECT_DOUBLE_EQ(p.stored(table, "GUBUN").toDouble(), 1);
+  EXPECT_EQ(kind->text().trimmed(), QStringLiteral("1"));
+
+  clickKind();
+  otherStores(file, 2);
+  otherStores(file, QStringLiteral("B상사"), "NAP");
+  seen.clear();
+  keys(QStringLiteral("5"));
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_NE(seen[0].buttons, ui::Buttons::Ok);
+  const QString want = yes ? QStringLiteral("1") : QStringLiteral("2");
+  EXPECT_DOUBLE_EQ(p.stored(table, "GUBUN").toDouble(), want.toDouble());
+  EXPECT_EQ(kind->text().trimmed(), want);
+  EXPECT_EQ(p.stored(table, "NAP").toString().trimmed(), QStringLiteral("B상사"));
+}
+
+// SLAG1: a kind outside 1..3 is refused with a word before anything is written: the
 // other's kind stays in the file and shows, and the box keeps the keys. A
 // kind that fits over what the box showed is one entry with one question.
 template <class F>
-void slagKindRounds(const QString& table, bool yes) {
+void slagKindRefusedRounds(const QString& table, bool yes) {
   SCOPED_TRACE(table.toStdString() + (yes ? " 예" : " 아니오"));
   shell::testing::Plant p;
   p.start();
@@ -92,10 +137,10 @@ void slagKindRounds(const QString& table, bool yes) {
   EXPECT_EQ(p.stored(table, "NAP").toString().trimmed(), QStringLiteral("B상사"));
 }
 
-TEST(SlagKindBox, AKindOutsideTheThreeIsRefusedAndAFittingOneIsOneEntry) {
+TEST(SlagKindBox, SlagPutsOneBackWithNoWordAndSlag1RefusesAndAFittingKindIsOneEntry) {
   for (const bool yes : {true, false}) {
     slagKindRounds<SlagForm>(QStringLiteral("SLAG"), yes);
-    slagKindRounds<Slag1Form>(QStringLiteral("SLAG1"), yes);
+    slagKindRefusedRounds<Slag1Form>(QStringLiteral("SLAG1"), yes);
   }
 }
 

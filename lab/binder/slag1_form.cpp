@@ -1,5 +1,6 @@
 #include "lab/binder/slag1_form.h"
 
+#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
@@ -91,9 +92,13 @@ void Slag1Form::화면계산표시() {
   }
   xb::WorkArea& wa = table();
   const Slag1Report r = slag1Report(rowFields(wa), resultDecimals(wa));
-  if (r.kindReplaced) wa.replace("gubun", r.kind);
-  for (int k = 0; k < 6; ++k)
-    for (int rep = 0; rep < 3; ++rep) wa.replace(slag1ResultField(k, rep + 1), r.results[k][rep]);
+  {
+    // A stored kind outside 1..3 is put back to 1 by the recalculation, as the results are.
+    xb::StepWrites step;
+    if (r.kindReplaced) wa.replace("gubun", r.kind);
+    for (int k = 0; k < 6; ++k)
+      for (int rep = 0; rep < 3; ++rep) wa.replace(slag1ResultField(k, rep + 1), r.results[k][rep]);
+  }
   const Words w = verdictWords();
   publish(rt().g(), r, w);
   for (int i = 0; i < 4; ++i) setLabel(QString::fromUtf8(kAgeLabels[i]), r.captions[i]);

@@ -1,5 +1,6 @@
 #include "lab/binder/slag_form.h"
 
+#include "platform/xbase/writekinds.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
 #include "shell/runtime.h"
@@ -54,7 +55,8 @@ void SlagForm::buildSheet() {
   caption(QStringLiteral("구분"), {20, kSheetTop + 4, 60, 26});
   addBoxes({{.member = "구분", .field = "gubun", .mask = "9", .at = {85, kSheetTop + 4, 40, 26}}});
   caption(QStringLiteral("(1=1종,2=2종,3=3종)"), {130, kSheetTop + 4, 160, 26}, Qt::AlignLeft, false);
-  checkedEntry({QStringLiteral("구분")}, slagKindAccepted, kSlagKindMessage);
+  // A kind outside 1..3 is no refusal: the recalculation puts 1 back.
+  recalcOnChange({QStringLiteral("구분")});
   caption(QStringLiteral("시험방법 : KS F 2563"), {20, bottom + 6, 300, 24}, Qt::AlignLeft, false);
 }
 
@@ -62,7 +64,11 @@ void SlagForm::화면계산표시() {
   if (!currentDocument()) return;
   xb::WorkArea& wa = table();
   const SlagInspection r = slagInspection(rowFields(wa));
-  if (r.kindReplaced) wa.replace("gubun", r.kind);
+  if (r.kindReplaced) {
+    // A kind outside 1..3 is put back to 1 by the recalculation.
+    xb::StepWrites step;
+    wa.replace("gubun", r.kind);
+  }
   const Words w = verdictWords();
   publish(rt().g(), r, w);
   const QStringList labels = slagCriterionLabels();
