@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/xbase/workarea.h"
@@ -204,6 +205,7 @@ AdrepInput adrepInput(const xb::WorkArea& doc) {
 }
 
 void store(xb::WorkArea& doc, const AdrepResult& r) {
+  xb::StepWrites step;
   auto put = [&](const char* f, const QString& v) {
     const QString name = QString::fromLatin1(f);
     if (text::rtrim(doc.get(name).toString()) != text::rtrim(v)) doc.replace(name, v);

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/xbase/workarea.h"
 
@@ -70,6 +71,7 @@ void replaceIfChanged(xb::WorkArea& doc, const QString& field, const QVariant& v
 }  // namespace
 
 void store(xb::WorkArea& doc, const HeptResult& r) {
+  xb::StepWrites step;
   for (int a = 0; a < 3; ++a)
     for (int s = 0; s < 3; ++s) {
       replaceIfChanged(doc, heptField("ka", a, s), r.plain[a].strengths[s]);
@@ -120,6 +122,7 @@ WptInput wptInput(const xb::WorkArea& doc) {
 }
 
 void store(xb::WorkArea& doc, const WptResult& r) {
+  xb::StepWrites step;
   for (int g = 0; g < 4; ++g)
     for (int s = 0; s < 3; ++s) replaceIfChanged(doc, wptField(g >= 2, true, g % 2, s), r.groups[g].strengths[s]);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/xbase/workarea.h"
 
@@ -56,6 +57,7 @@ SusuInput susuInput(const xb::WorkArea& doc) {
 }
 
 void store(xb::WorkArea& doc, const SusuResult& r) {
+  xb::StepWrites step;
   const char* cs[4] = {"sl3", "ssl3", "sl33", "ssl33"};
   for (int i = 0; i < 4; ++i)
     if (doc.get(QString::fromLatin1(cs[i])).toDouble() != r.samples[i].cs)

@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
@@ -145,11 +146,15 @@ void BunmalForm::화면계산표시() {
   xb::WorkArea& wa = table();
   const FinenessSheet s = finenessSheet(finenessReadings(rowFields(wa)));
   publish(rt().g(), s);
-  wa.replace(QStringLiteral("wei1"), s.wa1);
+  {
+    // The masses to weigh are what the sheet computes.
+    xb::StepWrites step;
+    wa.replace(QStringLiteral("wei1"), s.wa1);
   wa.replace(QStringLiteral("wei2"), s.wa2);
   wa.replace(QStringLiteral("wei3"), s.wb1);
   wa.replace(QStringLiteral("wei4"), s.wb2);
-  wa.replace(QStringLiteral("spyo"), s.s);
+    wa.replace(QStringLiteral("spyo"), s.s);
+  }
   setBox(QStringLiteral("베드부피1"), four(s.v1));
   setBox(QStringLiteral("베드부피2"), four(s.v2));
   setBox(QStringLiteral("오차"), four(s.error));

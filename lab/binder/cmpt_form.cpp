@@ -1,6 +1,8 @@
 #include "lab/binder/cmpt_form.h"
 
 #include "frame/lookups.h"
+#include "frame/sharedwrite.h"
+#include "platform/xbase/writekinds.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
@@ -78,7 +80,8 @@ void CmptForm::linkLot() {
   if (!had || !wa) return;
   table();
   if (wa->eof() || wa->recno() != recno || wa->get(QStringLiteral("tdate")) == cast) return;
-  wa->replace(QStringLiteral("tdate"), cast);
+  // The casting date the person sees is kept over the lot's: part of the same pick.
+  frame::enterValues(*lot, *wa, frame::boxCaption(*lot), {{QStringLiteral("tdate"), cast, wa->get(QStringLiteral("tdate"))}});
   commitAndRefresh();
 }
 
@@ -88,11 +91,14 @@ void CmptForm::화면계산표시() {
   xb::WorkArea& wa = table();
   const MortarSheet s = mortarSheet(rowFields(wa));
   publish(rt().g(), s);
-  for (int i = 0; i < 9; ++i) wa.replace(QStringLiteral("k%1").arg(i + 1), s.strengths[i]);
+  {
+    xb::StepWrites step;
+    for (int i = 0; i < 9; ++i) wa.replace(QStringLiteral("k%1").arg(i + 1), s.strengths[i]);
+    wa.replace(QStringLiteral("use_chk"), 1);
+  }
   const char* stems[] = {"3", "7", "28"};
   for (int i = 0; i < 9; ++i)
     setLabel(QStringLiteral("강도") + QString::fromLatin1(stems[i / 3]) + QString::number(i % 3 + 1), s.captions[i]);
-  wa.replace(QStringLiteral("use_chk"), 1);
   commitAndRefresh();
 }
 

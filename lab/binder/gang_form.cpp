@@ -5,6 +5,7 @@
 #include "frame/docsearch.h"
 #include "frame/formtop.h"
 #include "frame/recordlist.h"
+#include "platform/xbase/writekinds.h"
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
 #include "platform/vars/vars.h"
@@ -92,10 +93,13 @@ void GangForm::화면계산표시() {
   g.set("GGI1", wa.get("gi1"));
   g.set("GGI2", wa.get("gi2"));
   const GangRow r = gangRow(rowFields(wa));
-  wa.replace("hwei1", r.hwei1);
-  wa.replace("sub1", r.sub1);
-  wa.replace("ghwei1", r.ghwei1);
-  wa.replace("gang1", r.gang1);
+  {
+    xb::StepWrites step;
+    wa.replace("hwei1", r.hwei1);
+    wa.replace("sub1", r.sub1);
+    wa.replace("ghwei1", r.ghwei1);
+    wa.replace("gang1", r.gang1);
+  }
   const Words w = verdictWords();
   setLabel(QStringLiteral("판정1"), w.of(r.moisturePassed));
   setLabel(QStringLiteral("판정2"), w.of(r.ignitionPassed));

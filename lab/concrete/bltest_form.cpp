@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "platform/xbase/writekinds.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
@@ -154,10 +155,13 @@ void BltestForm::화면계산표시() {
     g.set("v1", b.v1);
     g.set("ll7", b.ll7);
     g.set("ll3", b.ll3);
-    wa->replace("l3", b.l3);
-    wa->replace("l31", b.l31);
-    wa->replace("l7", b.l7);
-    wa->replace("l71", b.l71);
+    {
+      xb::StepWrites step;
+      wa->replace("l3", b.l3);
+      wa->replace("l31", b.l31);
+      wa->replace("l7", b.l7);
+      wa->replace("l71", b.l71);
+    }
     showText("시료중량", b.ll3);
     showText("시료중량1", b.ll31);
     showText("블리딩양", b.ll7);

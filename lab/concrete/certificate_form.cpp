@@ -374,11 +374,17 @@ bool CertificateForm::rchk_data(const QDate& date) {
     ui::message(QStringLiteral("선택한 제품검사 자료가 없어 입력하지 않았습니다."), windowTitle(), ui::Icon::Information);
     return false;
   }
+  // The inspection record the person chose is one entry of the values it brings.
+  QList<std::pair<QString, QVariant>> values;
   for (const auto& [from, to] : importMap()) {
     const QString f = QString::fromLatin1(from), t = QString::fromLatin1(to);
-    if (rchk->fieldPos(f) && doc.fieldPos(t)) doc.replace(t, rchk->get(f));
+    if (rchk->fieldPos(f) && doc.fieldPos(t)) values.push_back({t, rchk->get(f)});
   }
-  화면계산표시();
+  s.select(1);
+  QWidget* at = findChild<QWidget*>(QStringLiteral("Embossedfield4"));
+  const frame::CellEntry e = frame::enterImport(at ? *at : static_cast<QWidget&>(*this), doc, values);
+  if (e == frame::CellEntry::Gone || e == frame::CellEntry::Refused) return false;
+  frame::runFormStep(*this, [this] { 화면계산표시(); });
   return true;
 }
 

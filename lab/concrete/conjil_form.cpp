@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "platform/xbase/writekinds.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
@@ -118,11 +119,14 @@ void ConjilForm::화면계산표시() {
     for (int i = 0; i < 5; ++i) in.cl[i] = wa->get("cl" + QString::number(i + 1)).toDouble();
     in.gicl = wa->get("gicl").toDouble();
     const Chloride c = computeChloride(in);
-    wa->replace("chk6", c.chk6);
-    wa->replace("chk12", c.chk12);
-    wa->replace("ave", c.ave);
-    for (int i = 0; i < 5; ++i) wa->replace("cl1" + QString::number(i + 1), c.conv[i]);
-    wa->replace("ave1", c.ave1);
+    {
+      xb::StepWrites step;
+      wa->replace("chk6", c.chk6);
+      wa->replace("chk12", c.chk12);
+      wa->replace("ave", c.ave);
+      for (int i = 0; i < 5; ++i) wa->replace("cl1" + QString::number(i + 1), c.conv[i]);
+      wa->replace("ave1", c.ave1);
+    }
     vars::Registry& g = rt().g();
     const QString good = g.text("good"), nogood = g.text("nogood");
     g.set("PA1", c.judged ? (c.pass1 ? good : nogood) : QString());

@@ -12,6 +12,7 @@
 #include "frame/older.h"
 #include "frame/recordlist.h"
 #include "lab/concrete/cylinders.h"
+#include "platform/xbase/writekinds.h"
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
 #include "platform/vars/vars.h"
@@ -43,6 +44,7 @@ namespace {
 // The current row's test dates from its making date, written only where they differ.
 void storeTestDates(xb::WorkArea& wa) {
   const TestDates d = testDates(wa.get("cdate").toDate());
+  xb::StepWrites step;
   if (wa.get("day7").toDate() != d.day7) wa.replace("day7", d.day7);
   if (wa.get("day28").toDate() != d.day28) wa.replace("day28", d.day28);
 }

@@ -26,6 +26,7 @@
 #include "frame/numbering.h"
 #include "frame/older.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "lab/concrete/gcre2_form.h"
 #include "lab/concrete/register.h"
 #include "platform/num/date.h"
@@ -255,8 +256,8 @@ void GcreForm::build() {
   checkers->setCurrentIndex(-1);
   connect(checkers, &QComboBox::activated, this, [this, checkers](int i) {
     const QString name = checkers->itemData(i).toString();
-    if (underLock([&](xb::WorkArea& wa) { wa.replace("hman", name); }) && box(QStringLiteral("확인자")))
-      box(QStringLiteral("확인자"))->setText(name);
+    if (enterAt(checkers, {{QStringLiteral("hman"), name}}) && box(QStringLiteral("확인자")))
+      box(QStringLiteral("확인자"))->setText(trimmed(table().get("hman")));
     refreshForm();
   });
 
@@ -378,10 +379,7 @@ void GcreForm::chooseSampler(const QString& code) {
       break;
     }
   const int remembered = int(rt().g().number(QStringLiteral("현레코드위치")));
-  underLock([&](xb::WorkArea& wa) {
-    wa.replace("cman", name);
-    wa.replace("c_code", code);
-  });
+  enterAt(samplers_, {{QStringLiteral("cman"), name}, {QStringLiteral("c_code"), code}});
   xb::WorkArea& wa = table();
   if (remembered >= 1 && remembered <= wa.reccount()) wa.go(remembered);
   samplers_->setCurrentIndex(samplers_->findData(code));
@@ -459,12 +457,17 @@ void GcreForm::keepMadeTime() {
 
 void GcreForm::commitRegister() { shell::reportCommit(rt(), 1, table().tableUpdateLocked(false)); }
 
-bool GcreForm::underLock(const std::function<void(xb::WorkArea&)>& write) {
+bool GcreForm::enterAt(QWidget* at, const QList<QPair<QString, QVariant>>& values) {
   xb::WorkArea& wa = table();
   if (wa.eof()) return false;
-  write(wa);
-  commitRegister();
-  return true;
+  // The person's pick, each field over what the row showed there, as one entry.
+  QList<frame::EntryValue> entry;
+  for (const auto& [field, value] : values) entry.push_back({field, value, wa.get(field)});
+  QWidget& widget = at ? *at : static_cast<QWidget&>(*this);
+  QString name = frame::choiceCaption(widget);
+  if (name.isEmpty()) name = frame::boxCaption(widget);
+  const frame::CellEntry e = frame::enterValues(widget, wa, name, entry);
+  return e == frame::CellEntry::Stored || e == frame::CellEntry::KeptTheirs;
 }
 
 void GcreForm::rowChanged() {
@@ -681,7 +684,7 @@ void GcreForm::lotFromInvoices() {
   xb::WorkArea* sums = rt().session().area(kInvoiceSumArea);
   if (sums) goToListRow(lists_[2], *sums);
   const double volume = sums && !sums->eof() ? sums->get(QStringLiteral("출하량")).toDouble() : 0;
-  underLock([&](xb::WorkArea& wa) { wa.replace("lot", lotText(volume)); });
+  enterAt(findChild<QCheckBox*>(QStringLiteral("Check1")), {{QStringLiteral("lot"), lotText(volume)}});
   refreshForm();
 }
 
@@ -722,10 +725,8 @@ void GcreForm::shipmentEntry() {
     ui::message(QStringLiteral("해당일자 출하자료가 없습니다!!!"));
   }
   s.select(1);
-  underLock([&](xb::WorkArea& reg) {
-    reg.replace("clube", volume);
-    reg.replace("lot", lotText(volume));
-  });
+  enterAt(findChild<QComboBox*>(QStringLiteral("Combo2")),
+          {{QStringLiteral("clube"), volume}, {QStringLiteral("lot"), lotText(volume)}});
   const QString want = trimmed(rt().g().get("ddocuno"));
   for (int r : wa.visibleRecnos())
     if (trimmed(wa.valueAt(r, wa.fieldPos("docuno") - 1)) == want) {

@@ -88,7 +88,8 @@ class GcreForm : public frame::BaseForm {
   void commitRegister();
   void reinitRegisterList();
   void fillPageLists();
-  bool underLock(const std::function<void(xb::WorkArea&)>& write);
+  // A pick or a tick's values at widget `at`: one entry of the person's.
+  bool enterAt(QWidget* at, const QList<QPair<QString, QVariant>>& values);
   // A date typed into the making date replaces the date, not the time of day.
   void keepMadeTime();
   struct {

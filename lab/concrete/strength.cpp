@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/vars/vars.h"
@@ -89,6 +90,8 @@ Sample sampleOf(const xb::WorkArea& wa) {
 
 Verdict judgeRow(xb::WorkArea& wa, Certificate c) {
   const Designation d = readDesignation(wa.get("type").toString());
+  // The designation's parts and the verdict are the judgement's results.
+  xb::StepWrites step;
   // Only what changed is written, so a row already right stays unbuffered.
   auto put = [&wa](const char* field, const QVariant& v) {
     const QString f = QString::fromLatin1(field);

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "frame/sharedwrite.h"
+#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
@@ -81,6 +82,7 @@ bool store(xb::WorkArea& wa, const WashResults& o) {
       return false;
     }
   }
+  xb::StepWrites step;
   for (const auto& [f, x] : v) wa.replace(QString::fromLatin1(f), x);
   return true;
 }
@@ -300,7 +302,11 @@ void WashForm::화면계산표시() {
   const double code = md.get("code").toDouble();
   setDesign(d);
   table();
-  wa->replace("sno", code);
+  {
+    // The mix found for the document's number is the lookup's result.
+    xb::StepWrites step;
+    wa->replace("sno", code);
+  }
   if (!store(*wa, washResults(readingsOf(*wa), d))) {
     refreshForm();
     return;
