@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "lab/binder/bunmal_form.h"
 #include "lab/binder/flyash.h"
 #include "lab/binder/flyas_form.h"
 #include "lab/binder/slag1_form.h"
@@ -170,6 +171,54 @@ TEST(FlyasKindList, AfterNoItShowsTheOthersKind) {
   EXPECT_EQ(kind->currentText(), QStringLiteral("7"));
   ASSERT_EQ(seen.size(), 2);
   EXPECT_EQ(seen[1].text, kFlyAshKindMessage);
+}
+
+
+// BUNMAL: a reading typed over another workstation's: the mass of mercury the
+// sheet works out (② − ①) is computed from the reading the file keeps after
+// the answer, never from the one declined.
+TEST(FinenessSheet, TheMassOfMercuryFollowsTheReadingTheFileKeeps) {
+  struct Case {
+    const char* box;
+    const char* field;
+    double theirs;
+    const char* typed;
+    bool yes;
+    double cell1, su1;  // in the file afterwards
+  };
+  const Case cases[] = {
+      {"셀1", "CELL1", 12, "28", false, 12, 20},
+      {"셀1", "CELL1", 12, "14", true, 14, 20},
+      {"수은1", "SU1", 30, "26", false, 10, 30},
+      {"수은1", "SU1", 30, "26", true, 10, 26},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + (c.yes ? " 예" : " 아니오"));
+    shell::testing::Plant p;
+    p.start();
+    p.addRow(QStringLiteral("BUNMAL"), QStringLiteral("2026122901"), {{"CELL1", 10}, {"SU1", 20}, {"WEI1", 10}});
+    const QString file = xb::Container::open(p.kdbf()).tablePath(QStringLiteral("BUNMAL"));
+    int questions = 0;
+    ui::ScriptedAnswers answers([&questions, &c](const ui::Message& m) {
+      if (m.buttons == ui::Buttons::Ok) return ui::Answer::Ok;
+      ++questions;
+      return c.yes ? ui::Answer::Yes : ui::Answer::No;
+    });
+    auto f = shell::testing::openShown<BunmalForm>(p);
+    frame::InputBox* box = f->box(QString::fromUtf8(c.box));
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    if (!QApplication::activeWindow()) QApplication::setActiveWindow(f.get());
+    QApplication::processEvents();
+    ASSERT_EQ(focused(), box);
+    otherStores(file, c.theirs, c.field);
+    questions = 0;
+    keys(QString::fromUtf8(c.typed));
+    EXPECT_EQ(questions, 1);
+    EXPECT_DOUBLE_EQ(p.stored(QStringLiteral("BUNMAL"), "CELL1").toDouble(), c.cell1);
+    EXPECT_DOUBLE_EQ(p.stored(QStringLiteral("BUNMAL"), "SU1").toDouble(), c.su1);
+    EXPECT_DOUBLE_EQ(p.stored(QStringLiteral("BUNMAL"), "WEI1").toDouble(), c.su1 - c.cell1);
+  }
 }
 
 }  // namespace

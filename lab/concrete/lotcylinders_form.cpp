@@ -177,8 +177,10 @@ void LotCylinderForm::choose(int area, const QString& code, const char* nameFiel
       master->go(r);
       // A pick is the user's entry: written at once over what the row showed.
       const int namePos = wa.fieldPos(QString::fromLatin1(nameTo)), codePos2 = wa.fieldPos(QString::fromLatin1(codeTo));
-      wa.replaceOver(namePos, trimmed(master->get(QString::fromLatin1(nameField))), wa.get(namePos));
-      shell::reportCommit(rt_, kLotsArea, wa.enter(codePos2, code, wa.get(codePos2)));
+      // The code and its name are one entry, with one question at most.
+      shell::reportCommit(rt_, kLotsArea,
+                          wa.enter({{namePos, trimmed(master->get(QString::fromLatin1(nameField))), wa.get(namePos)},
+                                    {codePos2, code, wa.get(codePos2)}}));
       break;
     }
   showCurrent();

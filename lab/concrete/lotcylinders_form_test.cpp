@@ -122,6 +122,45 @@ TEST(LotCylinderGrid, TheDropDownsWriteTheirPairsInTheSwitchedOrder) {
   EXPECT_EQ(p.rt->session().area(2)->order(), "거래처별");
 }
 
+// A site picked in its drop-down after another workstation stored another
+// site: its code and name are one entry, one question, and the answer holds
+// for both (never the code of one site with the name of the other).
+TEST(LotCylinderGrid, APickedSiteOverAnothersIsOneEntryOfCodeAndName) {
+  const struct {
+    ui::Answer answer;
+    const char* nap;
+    const char* code;
+  } cases[] = {
+      {ui::Answer::Yes, "나현장", "0007"},
+      {ui::Answer::No, "다현장", "0009"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    LotPlant p;
+    p.addMaster("L_CONTROL", kLot);
+    p.addMaster("GORAE", {{"CODE", "0007"}, {"GONAME", "나현장"}});
+    p.reopen();
+    auto f = openGrid(p);
+    auto lots = [&] { return xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("L_CONTROL"); };
+    {
+      auto other = lots();
+      xb::Row row = other->read(1);
+      row.values[other->fieldIndex("NAP")] = QStringLiteral("다현장");
+      row.values[other->fieldIndex("NAP_CODE")] = QStringLiteral("0009");
+      other->write(1, row);
+    }
+    ui::ScriptedAnswers answers([&](const ui::Message&) { return c.answer; });
+    f->chooseSite("0007");
+    EXPECT_EQ(answers.seen().size(), 1);
+    auto disk = lots();
+    const xb::Row row = disk->read(1);
+    EXPECT_EQ(row.values[disk->fieldIndex("NAP")].toString().trimmed(), QString::fromUtf8(c.nap));
+    EXPECT_EQ(row.values[disk->fieldIndex("NAP_CODE")].toString().trimmed(), QString::fromUtf8(c.code));
+    f->accept();
+    EXPECT_EQ(answers.seen().size(), 1);
+  }
+}
+
 // Another workstation changes the lot row while the user types into the
 // 28-day cell; the user leaves the cell. The cell is in the file at once, written over
 // what it showed: another's change of another column stays unasked, a change
