@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "lab/admixture/water.h"
+#include "platform/xbase/writekinds.h"
 #include "platform/xbase/workarea.h"
 #include "shell/runtime.h"
 
@@ -94,7 +95,10 @@ void SutestForm::buildSheet() {
 
 void SutestForm::recalculate(xb::WorkArea& doc) {
   const SutestResult r = sutest(sutestInput(doc), words(rt().g(), true));
-  if (doc.get("use_chk").toDouble() != 1) doc.replace("use_chk", 1.0);
+  if (doc.get("use_chk").toDouble() != 1) {
+    xb::StepWrites step;
+    doc.replace("use_chk", 1.0);
+  }
   publish(rt().g(), admixture::publicsOf(r));
   for (int k = 1; k <= 8; ++k) showText(QString::fromUtf8(kResults[k - 1]), r.label(k));
 }

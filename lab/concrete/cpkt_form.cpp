@@ -9,6 +9,7 @@
 #include "frame/mixbrow.h"
 #include "frame/older.h"
 #include "frame/recordlist.h"
+#include "platform/xbase/writekinds.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
 #include "shell/runtime.h"
@@ -115,7 +116,10 @@ void CpktForm::화면계산표시() {
     setPublics(rt().g(), last_);
     for (int k = 0; k < 6; ++k)
       if (QLabel* l = output(QStringLiteral("강도%1").arg(k + 1))) l->setText(last_.labels[k]);
-    if (wa->fieldPos("use_chk") && wa->get("use_chk").toDouble() != 1) wa->replace("use_chk", 1);
+    if (wa->fieldPos("use_chk") && wa->get("use_chk").toDouble() != 1) {
+      xb::StepWrites step;
+      wa->replace("use_chk", 1);
+    }
     shell::s_save(rt());
   }
   refreshForm();

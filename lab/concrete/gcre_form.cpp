@@ -27,6 +27,7 @@
 #include "frame/older.h"
 #include "frame/recordlist.h"
 #include "frame/sharedwrite.h"
+#include "platform/xbase/writekinds.h"
 #include "lab/concrete/gcre2_form.h"
 #include "lab/concrete/register.h"
 #include "platform/num/date.h"
@@ -559,6 +560,8 @@ void GcreForm::beforePrintRows(const QString&) {
   for (int r : wa.visibleRecnos()) {
     wa.go(r);
     const TestDates d = testDates(wa.get("cdate").toDate());
+    // The test dates follow the making date: the register's own step.
+    xb::StepWrites step;
     if (wa.get("cdat7").toDate() != d.day7) wa.replace("cdat7", d.day7), changed = true;
     if (wa.get("cdate28").toDate() != d.day28) wa.replace("cdate28", d.day28), changed = true;
   }

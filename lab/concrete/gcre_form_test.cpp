@@ -847,6 +847,37 @@ TEST(ShippingSpecimenRegister, CheckerAndSamplerListsStoreTheRowsNamesOnly) {
   EXPECT_EQ(man->recordCount(), 3);
 }
 
+// The sampler picked after another workstation stored another: its name and
+// code are one entry with one question, and the answer holds for both.
+TEST(ShippingSpecimenRegister, ASamplerPickedOverAnothersIsOneEntryOfNameAndCode) {
+  const struct {
+    ui::Answer answer;
+    const char* stored;  // cman/c_code after
+  } cases[] = {
+      {ui::Answer::Yes, "김채취/0009"},
+      {ui::Answer::No, "이채취/0005"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    RegisterPlant p;
+    p.registerRow("2005041801", "2005-04-18 09:30:00");
+    {
+      auto man = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("MAN");
+      xb::Row r = man->blankRow();
+      r.values[man->fieldIndex("CODE")] = QStringLiteral("0009");
+      r.values[man->fieldIndex("NAME")] = QStringLiteral("김채취");
+      man->append(r);
+    }
+    p.start();
+    auto f = openRegister(p);
+    p.side.exec("UPDATE 공시체대장 SET cman = '이채취', c_code = '0005' WHERE docuno = '2005041801'");
+    ui::ScriptedAnswers answers([&](const ui::Message& m) { return m.buttons == ui::Buttons::YesNo ? c.answer : ui::Answer::Ok; });
+    f->chooseSampler("0009");
+    EXPECT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(p.server("SELECT cman || '/' || c_code FROM 공시체대장").toString(), QString::fromUtf8(c.stored));
+  }
+}
+
 TEST(ShippingSpecimenRegister, TheDeleteDialogsRangeGoesFromTheServer) {
   RegisterPlant p;
   p.registerRow("2005041801", "2005-04-18 09:30:00");
