@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 
 namespace admixture {
 

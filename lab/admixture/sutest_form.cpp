@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "lab/admixture/water.h"
-#include "platform/xbase/writekinds.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "shell/runtime.h"
 
 namespace admixture {

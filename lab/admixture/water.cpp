@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 
 namespace admixture {
 

@@ -2,10 +2,10 @@
 
 #include <QFont>
 
-#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "shell/runtime.h"
 
 namespace binder {

@@ -1,9 +1,9 @@
 #include "lab/binder/slag1_form.h"
 
-#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "shell/runtime.h"
 
 namespace binder {

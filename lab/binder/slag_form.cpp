@@ -1,8 +1,8 @@
 #include "lab/binder/slag_form.h"
 
-#include "platform/xbase/writekinds.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "shell/runtime.h"
 
 namespace binder {

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-#include "platform/xbase/writekinds.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "shell/dataservices.h"
 #include "shell/runtime.h"
 

@@ -9,8 +9,8 @@
 #include "frame/mixbrow.h"
 #include "frame/older.h"
 #include "frame/recordlist.h"
-#include "platform/xbase/writekinds.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "shell/dataservices.h"
 #include "shell/runtime.h"
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 
 namespace concrete {
 

@@ -6,11 +6,11 @@
 #include <QLabel>
 
 #include "frame/sharedwrite.h"
-#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "shell/dataservices.h"
 #include "shell/errors.h"
 #include "shell/invoice.h"
