@@ -243,6 +243,32 @@ TEST(CertificateImport, TheChosenInspectionFillsTheRowWhichIsJudgedAtOnce) {
   EXPECT_EQ(p.stored("STREP2", "GI_K").toDouble(), 18.0);
 }
 
+// An inspection imported over a strength another workstation stored meanwhile:
+// one question, and the answer holds for every value the import brings.
+TEST(CertificateImport, AnImportOverAnothersStrengthIsOneEntryAskedOnce) {
+  for (const ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
+    SCOPED_TRACE(answer == ui::Answer::Yes ? "예" : "아니오");
+    ImportPlant p;
+    auto f = openShown<concrete::Strep2OnlyForm>(p);
+    const QString file = f->table().store().name();
+    const double slump = plant::testing::onFile(file, 1, "SL").toDouble();
+    f->inspectionList = [](xb::WorkArea& rchk) { return !rchk.eof(); };
+    plant::testing::otherWrites(file, 1, {{"S21", 30.0}});
+    int questions = 0;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (m.buttons != ui::Buttons::YesNo) return m.defaultAnswer;
+      ++questions;
+      return answer;
+    });
+    ASSERT_TRUE(f->rchk_data(QDate(2026, 4, 2)));
+    EXPECT_EQ(questions, 1);
+    const bool yes = answer == ui::Answer::Yes;
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, 1, "S21").toDouble(), yes ? 28.1 : 30.0);
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, 1, "SL").toDouble(), yes ? 120.0 : slump);
+    EXPECT_DOUBLE_EQ(f->table().get("s21").toDouble(), yes ? 28.1 : 30.0);
+  }
+}
+
 TEST(CertificateImport, EnterInTheDateBoxImportsAndMakesNoDocument) {
   ImportPlant p;
   auto f = openShown<concrete::Strep2OnlyForm>(p);
