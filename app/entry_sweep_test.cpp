@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSet>
 #include <QTableView>
@@ -942,10 +943,24 @@ class ScreenSweep {
 
   // ---- entering ----
 
+  // A box whose mouse click is an action of its screen's own, not the start
+  // of typing: LOS's nominal-mass boxes draw the before-test masses anew at a
+  // click, and run nothing when reached by keyboard. A person types a mass
+  // there arriving by Tab, and so does the sweep.
+  bool clickIsItsOwnAction(const QWidget& w) const {
+    static const QRegularExpression losMass(QStringLiteral("^시료무게[1-9]$"));
+    return w_->objectName() == QLatin1String("LOS") && losMass.match(w.objectName()).hasMatch();
+  }
+
   // The click into the widget that starts an entry.
   void pressInto(Entry& e) {
     QWidget* w = e.widget;
     if (!w) return;
+    if (e.kind == Kind::Box && clickIsItsOwnAction(*w)) {
+      w->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      return;
+    }
     switch (e.kind) {
       case Kind::Lookup: clickAt(static_cast<QComboBox*>(w)->lineEdit()); break;
       case Kind::Cell: {

@@ -306,47 +306,33 @@ TEST(SharedSteps, ALossTypedOverTheOthersIsTheOthersAfterNo) {
   }
 }
 
-// The abrasion test: a fraction click draws the before-test masses anew. The
-// other workstation weighed the fractions after this screen showed the
-// document without masses: the click asks, as over masses of its own, and
-// No leaves the other's fractions as they are, on screen too.
-TEST(SharedSteps, AFractionClickAsksBeforeDrawingOverTheOthersMasses) {
-  for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
-    SCOPED_TRACE(answer == ui::Answer::No ? "No" : "Yes");
-    TwoStations p;
-    p.addRow("LOS", "2026122801", {{"DUNG", "C"}, {"GIBIJU", 40.0}});
-    auto f = openShown<aggregate::LosForm>(p);
-    f->setRandomSource(aggregate::SeededUniform(2026));
-    QList<ui::Message> asked;
-    ui::ScriptedAnswers answers([&](const ui::Message& m) {
-      asked << m;
-      return m.buttons == ui::Buttons::YesNo ? answer : m.defaultAnswer;
-    });
-    const Values theirs{{"WEA2", 2500.0}, {"W_O2", 10.0}, {"GSWT02", 2503.0},
-                        {"WEA3", 2500.0}, {"W_O3", 10.0}, {"GSWT03", 2497.0}};
-    p.otherCommits("LOS", 1, theirs);
-    QTest::mouseClick(f->box(QStringLiteral("시료무게2")), Qt::LeftButton);
-    QApplication::processEvents();
-    f->member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0].buttons, ui::Buttons::YesNo);
-    const xb::Row row = p.row("LOS");
-    auto field = [&](const char* name) { return row.values[f->table().fieldPos(name) - 1].toDouble(); };
-    if (answer == ui::Answer::No) {
-      for (const auto& [name, value] : theirs)
-        EXPECT_DOUBLE_EQ(field(name.toLatin1().constData()), value.toDouble()) << name.toStdString();
-      EXPECT_EQ(f->box(QStringLiteral("전무게2"))->text(), "2503.0");
-    } else {
-      // Drawn anew for fraction 2; fraction 3 was set up and is drawn too.
-      EXPECT_NE(field("GSWT02"), 2503.0);
-      EXPECT_NE(field("GSWT03"), 2497.0);
-      EXPECT_GT(field("GSWT03"), 0.0);
-    }
-    EXPECT_DOUBLE_EQ(field("GSWT1"), field("GSWT02") + field("GSWT03"));
-    EXPECT_EQ(f->output(QStringLiteral("시험전무게"))->text().trimmed(),
-              num::str(field("GSWT02") + field("GSWT03"), 6, 1).trimmed());
-  }
+// The abrasion test: a fraction click draws the before-test masses anew, with
+// no word of its own. The other workstation weighed the fractions after this
+// screen showed the document without masses: the click draws over the row as
+// the file holds it, the other's fraction 3 set up and drawn too.
+TEST(SharedSteps, AFractionClickDrawsOverTheFilesMassesWithoutAWord) {
+  TwoStations p;
+  p.addRow("LOS", "2026122801", {{"DUNG", "C"}, {"GIBIJU", 40.0}});
+  auto f = openShown<aggregate::LosForm>(p);
+  f->setRandomSource(aggregate::SeededUniform(2026));
+  ui::ScriptedAnswers answers;
+  const Values theirs{{"WEA2", 2500.0}, {"W_O2", 10.0}, {"GSWT02", 2503.0},
+                      {"WEA3", 2500.0}, {"W_O3", 10.0}, {"GSWT03", 2497.0}};
+  p.otherCommits("LOS", 1, theirs);
+  QTest::mouseClick(f->box(QStringLiteral("시료무게2")), Qt::LeftButton);
+  QApplication::processEvents();
+  f->member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  const xb::Row row = p.row("LOS");
+  auto field = [&](const char* name) { return row.values[f->table().fieldPos(name) - 1].toDouble(); };
+  EXPECT_NE(field("GSWT02"), 2503.0);
+  EXPECT_NE(field("GSWT03"), 2497.0);
+  EXPECT_GT(field("GSWT03"), 0.0);
+  EXPECT_DOUBLE_EQ(field("WEA3"), 2500.0);
+  EXPECT_DOUBLE_EQ(field("GSWT1"), field("GSWT02") + field("GSWT03"));
+  EXPECT_EQ(f->output(QStringLiteral("시험전무게"))->text().trimmed(),
+            num::str(field("GSWT02") + field("GSWT03"), 6, 1).trimmed());
 }
 
 // The loss typed into 마모감량 and the after-test mass worked back from it
