@@ -13,16 +13,24 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <memory>
+#include <type_traits>
 
 #include "frame/buttonbar.h"
 #include "lab/aggregate/acceptance_form.h"
+#include "lab/aggregate/agg40_form.h"
 #include "lab/aggregate/anjung2_form.h"
 #include "lab/aggregate/anjung_form.h"
 #include "lab/aggregate/deleterious.h"
 #include "lab/aggregate/gulpyo_form.h"
+#include "lab/aggregate/gunit_form.h"
 #include "lab/aggregate/jno4_form.h"
+#include "lab/aggregate/jumto_form.h"
 #include "lab/aggregate/los_form.h"
 #include "lab/aggregate/newgr25_form.h"
+#include "lab/aggregate/no200_form.h"
+#include "lab/aggregate/sand_form.h"
 #include "lab/aggregate/soundness.h"
 #include "lab/aggregate/test_fixture.h"
 #include "lab/aggregate/yunsuk_form.h"
@@ -501,6 +509,69 @@ TEST(SharedSteps, AfterTheOthersDeletionTheFirstEditOnTheLiveDocumentIsStored) {
       EXPECT_DOUBLE_EQ(p.row(table, 2).values[f->table().fieldPos(mass) - 1].toDouble(), 800.0);
       EXPECT_EQ(box->text().trimmed(), "970.0");
     }
+  }
+}
+
+// A reading typed into the second trial derives nothing of the first: the
+// result of the first trial that the other workstation stored meanwhile
+// stays as it stored it, with no word, while the second trial's results
+// are computed from the row as the file holds it after the entry.
+TEST(SharedSteps, AnEntryOfOneTrialKeepsTheOthersResultOfTheOtherTrial) {
+  struct Case {
+    const char* name;
+    const char* table;
+    std::function<std::unique_ptr<frame::BaseForm>(TwoStations&)> open;
+    Values readings;
+    const char* box;    // a reading of the second trial
+    const char* typed;
+    const char* typedField;
+    const char* theirs;  // the first trial's result the other stores
+    double theirValue;
+    const char* derived;  // a result of the second trial
+  };
+  auto opener = [](auto* tag) {
+    using F = std::remove_pointer_t<decltype(tag)>;
+    return [](TwoStations& p) -> std::unique_ptr<frame::BaseForm> { return openShown<F>(p); };
+  };
+  const Values dense{{"GSWT1", 1000.0}, {"GCSW1", 1010.0}, {"DSWT1", 1630.0}, {"CWT1", 1000.0}, {"WMIL1", 1.0},
+                     {"GSWT2", 1000.0}, {"GCSW2", 1012.0}, {"DSWT2", 1631.0}, {"CWT2", 1000.0}, {"WMIL2", 1.0}};
+  const Values sand{{"GSWT1", 490.0}, {"DSWT1", 500.0}, {"GCSW1", 650.0}, {"CWT1", 960.0}, {"WMIL1", 1.0},
+                    {"GSWT2", 491.0}, {"DSWT2", 500.0}, {"GCSW2", 650.0}, {"CWT2", 961.0}, {"WMIL2", 1.0}};
+  const Values masses{{"GSWT1", 1000.0}, {"GCSW1", 990.0}, {"GSWT2", 1000.0}, {"GCSW2", 985.0}};
+  const Values unit{{"CWWT1", 10.0}, {"CWT1", 2.0}, {"WUNIT1", 1.0}, {"GCSW1", 15.0}, {"HUBSU1", 1.0},
+                    {"CWWT2", 10.0}, {"CWT2", 2.0}, {"WUNIT2", 1.0}, {"GCSW2", 15.1}, {"HUBSU2", 1.0}};
+  const Case cases[] = {
+      {"AGG40", "AGG40", opener((aggregate::Agg40Form*)nullptr), dense, "건조시료중량2", "1005", "GSWT2", "BIJUNG11",
+       9.99, "BIJUNG12"},
+      {"SAND", "SAND", opener((aggregate::SandForm*)nullptr), sand, "공기시료중량2", "492", "GSWT2", "BIJUNG1", 9.99,
+       "BIJUNG12"},
+      {"JUMTO", "JUMTO", opener((aggregate::JumtoForm*)nullptr), masses, "후무게2", "980", "GCSW2", "JUMTO1", 10.0,
+       "JUMTO2"},
+      {"NO200", "NO200", opener((aggregate::No200Form*)nullptr), masses, "후무게2", "980", "GCSW2", "NO2001", 10.0,
+       "NO2002"},
+      {"GUNIT", "GUNIT", opener((aggregate::GunitForm*)nullptr), unit, "시료무게2", "16", "GCSW2", "GUNIT1", 1.5,
+       "GUNIT2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwoStations p;
+    p.addRow(c.table, "2026123001", c.readings);
+    auto f = c.open(p);
+    ASSERT_TRUE(f);
+    const xb::Row shown = p.row(c.table);
+    auto field = [&](const xb::Row& row, const char* name) {
+      return row.values[f->table().fieldPos(QString::fromLatin1(name)) - 1].toDouble();
+    };
+    ui::ScriptedAnswers answers;
+    p.otherCommits(c.table, 1, {{c.theirs, c.theirValue}});
+    pressAndType(f->box(QString::fromUtf8(c.box)), QString::fromLatin1(c.typed));
+    for (const ui::Message& m : answers.seen())
+      if (m.buttons == ui::Buttons::YesNo) ADD_FAILURE() << "asked: " << m.text.toStdString();
+    const xb::Row row = p.row(c.table);
+    EXPECT_DOUBLE_EQ(field(row, c.typedField), QString::fromLatin1(c.typed).toDouble());
+    EXPECT_DOUBLE_EQ(field(row, c.theirs), c.theirValue);
+    // The second trial's result follows the typed reading.
+    EXPECT_NE(field(row, c.derived), field(shown, c.derived));
   }
 }
 
