@@ -64,6 +64,7 @@
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "schema/schema.h"
 
 namespace {
@@ -1293,13 +1294,21 @@ class ScreenSweep {
     ui::ScriptedAnswers quiet;
     wa.replace(pos, xb::fitValue(f, marker));
     wa.tableUpdateLocked();
-    form_->화면계산표시();
+    {
+      // The form's recalculation, as the frame runs it: its step.
+      xb::StepWrites step;
+      form_->화면계산표시();
+    }
     QApplication::processEvents();
     const bool changed = !same(onDisk(p), plain(f, marker));
     if (!form_ || form_->table().eof() || form_->table().recno() != p.recno) return changed;
     form_->table().replace(pos, was);
     form_->table().tableUpdateLocked();
-    form_->화면계산표시();
+    {
+      // The form's recalculation, as the frame runs it: its step.
+      xb::StepWrites step;
+      form_->화면계산표시();
+    }
     form_->refreshForm();
     QApplication::processEvents();
     return changed;
@@ -1308,7 +1317,11 @@ class ScreenSweep {
   void settle() {
     if (!form_ || !form_->tableOrNull() || form_->table().eof()) return;
     ui::ScriptedAnswers quiet;
-    form_->화면계산표시();
+    {
+      // The form's recalculation, as the frame runs it: its step.
+      xb::StepWrites step;
+      form_->화면계산표시();
+    }
     QApplication::processEvents();
   }
 

@@ -33,6 +33,7 @@
 #include "lab/aggregate/sand_form.h"
 #include "lab/aggregate/soundness.h"
 #include "lab/aggregate/test_fixture.h"
+#include "lab/aggregate/yuhae_form.h"
 #include "lab/aggregate/yunsuk_form.h"
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
@@ -572,6 +573,37 @@ TEST(SharedSteps, AnEntryOfOneTrialKeepsTheOthersResultOfTheOtherTrial) {
     EXPECT_DOUBLE_EQ(field(row, c.theirs), c.theirValue);
     // The second trial's result follows the typed reading.
     EXPECT_NE(field(row, c.derived), field(shown, c.derived));
+  }
+}
+
+// YUHAE's load from the clay and washing tests is the person's entry of
+// every value it brings, over what the form showed: the other stored a mass
+// meanwhile, one question, and the answer holds for all of them.
+TEST(SharedSteps, TheDeleteriousLoadIsOneEntryOverWhatTheFormShowed) {
+  for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+    const bool yes = answer == ui::Answer::Yes;
+    SCOPED_TRACE(yes ? "예" : "아니오");
+    TwoStations p;
+    p.addRow("JUMTO", "2026123001", {{"GSWT1", 1000.0}, {"GSWT2", 500.0}, {"GCSW1", 990.0}, {"GCSW2", 490.0}, {"JBI", 1.4}});
+    p.addRow("NO200", "2026123001", {{"GSWT1", 500.0}, {"GCSW1", 488.6}, {"GIBIJU", 3.0}});
+    p.addRow("YUHAE", "2026123001", {});
+    auto f = openShown<aggregate::YuhaeForm>(p);
+    QList<ui::Message> asked;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      asked << m;
+      return m.buttons == ui::Buttons::YesNo ? answer : m.defaultAnswer;
+    });
+    p.otherCommits("YUHAE", 1, {{"GSWT1", 900.0}});
+    f->loadBox()->click();
+    QApplication::processEvents();
+    int questions = 0;
+    for (const ui::Message& m : asked) questions += m.buttons == ui::Buttons::YesNo;
+    EXPECT_EQ(questions, 1);
+    const xb::Row row = p.row("YUHAE");
+    auto field = [&](const char* name) { return row.values[f->table().fieldPos(name) - 1].toDouble(); };
+    EXPECT_DOUBLE_EQ(field("GSWT1"), yes ? 750.0 : 900.0);
+    EXPECT_DOUBLE_EQ(field("GCSW1"), yes ? 740.0 : 0.0);
+    EXPECT_DOUBLE_EQ(field("GCSW2"), yes ? 488.6 : 0.0);
   }
 }
 
