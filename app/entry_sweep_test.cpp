@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSet>
 #include <QTableView>
@@ -63,6 +64,7 @@
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "schema/schema.h"
 
 namespace {
@@ -954,10 +956,24 @@ class ScreenSweep {
 
   // ---- entering ----
 
+  // A box whose mouse click is an action of its screen's own, not the start
+  // of typing: LOS's nominal-mass boxes draw the before-test masses anew at a
+  // click, and run nothing when reached by keyboard. A person types a mass
+  // there arriving by Tab, and so does the sweep.
+  bool clickIsItsOwnAction(const QWidget& w) const {
+    static const QRegularExpression losMass(QStringLiteral("^시료무게[1-9]$"));
+    return w_->objectName() == QLatin1String("LOS") && losMass.match(w.objectName()).hasMatch();
+  }
+
   // The click into the widget that starts an entry.
   void pressInto(Entry& e) {
     QWidget* w = e.widget;
     if (!w) return;
+    if (e.kind == Kind::Box && clickIsItsOwnAction(*w)) {
+      w->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      return;
+    }
     switch (e.kind) {
       case Kind::Lookup: clickAt(static_cast<QComboBox*>(w)->lineEdit()); break;
       case Kind::Cell: {
@@ -1290,13 +1306,21 @@ class ScreenSweep {
     ui::ScriptedAnswers quiet;
     wa.replace(pos, xb::fitValue(f, marker));
     wa.tableUpdateLocked();
-    form_->화면계산표시();
+    {
+      // The form's recalculation, as the frame runs it: its step.
+      xb::StepWrites step;
+      form_->화면계산표시();
+    }
     QApplication::processEvents();
     const bool changed = !same(onDisk(p), plain(f, marker));
     if (!form_ || form_->table().eof() || form_->table().recno() != p.recno) return changed;
     form_->table().replace(pos, was);
     form_->table().tableUpdateLocked();
-    form_->화면계산표시();
+    {
+      // The form's recalculation, as the frame runs it: its step.
+      xb::StepWrites step;
+      form_->화면계산표시();
+    }
     form_->refreshForm();
     QApplication::processEvents();
     return changed;
@@ -1305,7 +1329,11 @@ class ScreenSweep {
   void settle() {
     if (!form_ || !form_->tableOrNull() || form_->table().eof()) return;
     ui::ScriptedAnswers quiet;
-    form_->화면계산표시();
+    {
+      // The form's recalculation, as the frame runs it: its step.
+      xb::StepWrites step;
+      form_->화면계산표시();
+    }
     QApplication::processEvents();
   }
 

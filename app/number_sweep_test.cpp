@@ -44,6 +44,7 @@
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "schema/schema.h"
 #include "shell/connections.h"
 #include "shell/runtime.h"
@@ -463,7 +464,11 @@ class NumberSweep {
     ui::ScriptedAnswers quiet;
     wa->replace(pos, xb::fitValue(wa->field(pos), v));
     wa->tableUpdateLocked();
-    form_->화면계산표시();
+    {
+      // The form's recalculation, as the frame runs it: its step.
+      xb::StepWrites step;
+      form_->화면계산표시();
+    }
     QApplication::processEvents();
     return !wa->eof() && std::fabs(wa->get(pos).toDouble() - v) > 1e-9;
   }

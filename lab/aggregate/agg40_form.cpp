@@ -16,7 +16,9 @@ QString caption(DensityTest t) {
 }  // namespace
 
 DensityForm::DensityForm(shell::Runtime& rt, DensityTest t, QWidget* parent)
-    : PropertyForm(rt, densityTable(t), caption(t), caption(t), true, parent), test_(t) {}
+    : PropertyForm(rt, densityTable(t), caption(t), caption(t), true, parent), test_(t) {
+  trialsInColumns(1, 2);
+}
 
 void DensityForm::unloadStep() {
   vars::Registry& g = rt().g();

@@ -1,5 +1,7 @@
 #include "lab/aggregate/deleterious.h"
 
+#include <cmath>
+
 #include "lab/aggregate/density.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
@@ -144,12 +146,24 @@ std::array<SourceLoad, 2> loadDeleterious(xb::Session& session, const SourceOpen
     if (!o.copied()) continue;
     src.go(o.recno);
     const double w1 = n(src, "GSWT1"), w2 = n(src, "GSWT2"), d1 = n(src, "GCSW1"), d2 = n(src, "GCSW2");
-    put(doc, QString::fromLatin1(s.massBefore), w2 == 0 ? w1 : r2((w1 + w2) / 2));
-    put(doc, QString::fromLatin1(s.massAfter), d2 == 0 ? d1 : r2((d1 + d2) / 2));
-    put(doc, QString::fromLatin1(s.limitTo), n(src, s.limit));
+    auto give = [&](const char* field, double v) {
+      const QString name = QString::fromLatin1(field);
+      if (!std::isfinite(v)) v = 0;
+      if (const int pos = doc.fieldPos(name); pos > 0) v = num::round(v, doc.field(pos).decimals);
+      o.values.push_back({name, v});
+    };
+    give(s.massBefore, w2 == 0 ? w1 : r2((w1 + w2) / 2));
+    give(s.massAfter, d2 == 0 ? d1 : r2((d1 + d2) / 2));
+    give(s.limitTo, n(src, s.limit));
   }
   if (docArea > 0) session.select(docArea);
   return out;
+}
+
+QList<std::pair<QString, QVariant>> loadedValues(const std::array<SourceLoad, 2>& loads) {
+  QList<std::pair<QString, QVariant>> all;
+  for (const SourceLoad& s : loads) all += s.values;
+  return all;
 }
 
 // ---- YUM ----

@@ -6,11 +6,14 @@
 // reads the current row, stores what the form stores there and returns what
 // the screen shows and the report prints.
 #include <QString>
+#include <QList>
 #include <QStringList>
+#include <QVariant>
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace vars {
 class Registry;
@@ -64,17 +67,22 @@ struct SourceLoad {
   enum class How { Matched, Picked, NotChosen, Empty } how = How::Matched;
   QString table;
   int recno = 0;
+  // What the source gives the document, by field, as the field holds it.
+  QList<std::pair<QString, QVariant>> values;
   bool copied() const { return how == How::Matched || how == How::Picked; }
 };
 // The record chosen from the pick list over `table`, 0 when closed without a choice.
 using SourcePick = std::function<int(const QString& table, xb::WorkArea& rows)>;
 using SourceOpener = std::function<std::shared_ptr<xb::Store>(const QString& table)>;
 // JUMTO (area 22) then NO200 (area 23): the document whose trimmed number
-// equals `ddocuno`, trimmed, or the one picked; its mean masses and limit into
-// the current row of `doc`. A source without a row to copy changes nothing.
-// `doc`'s area is selected again; the caller recalculates.
+// equals `ddocuno`, trimmed, or the one picked; its mean masses and limit,
+// for the current row of `doc`, in each source's `values`. Nothing is
+// written: the person's load is one entry of them all (the form's). A source
+// without a row to copy gives nothing. `doc`'s area is selected again.
 std::array<SourceLoad, 2> loadDeleterious(xb::Session& session, const SourceOpener& open, xb::WorkArea& doc,
                                           const QString& ddocuno, const SourcePick& pick);
+// Every value the sources gave, in order.
+QList<std::pair<QString, QVariant>> loadedValues(const std::array<SourceLoad, 2>& loads);
 
 // ---- YUM ----
 

@@ -150,9 +150,12 @@ struct TwoSources : ::testing::Test {
     for (const auto& [k, x] : v) a.replace(k, x);
   }
   std::array<aggregate::SourceLoad, 2> load(const char* ddocuno, const aggregate::SourcePick& pick) {
-    return aggregate::loadDeleterious(
+    const auto out = aggregate::loadDeleterious(
         s, [this](const QString& t) { return std::shared_ptr<xb::Store>(tables[t]); }, doc.doc,
         QString::fromLatin1(ddocuno), pick);
+    // The form enters them; here they go into the fixture's row as given.
+    for (const auto& [field, value] : aggregate::loadedValues(out)) doc.doc.replace(field, value);
+    return out;
   }
 };
 

@@ -33,7 +33,18 @@ double numberOf(const xb::WorkArea& doc, const QString& field) {
   return v.isNull() ? 0 : v.toDouble();
 }
 
+namespace {
+const xb::WorkArea* heldArea = nullptr;
+QSet<QString> heldNames;
+}  // namespace
+
+void holdFields(const xb::WorkArea* doc, const QSet<QString>& upperNames) {
+  heldArea = upperNames.isEmpty() ? nullptr : doc;
+  heldNames = upperNames;
+}
+
 void put(xb::WorkArea& doc, const QString& field, double v) {
+  if (heldArea == &doc && heldNames.contains(field.toUpper())) return;
   if (!std::isfinite(v)) v = 0;
   // As the field will hold it, so that an unchanged value leaves the row alone.
   if (const int pos = doc.fieldPos(field); pos > 0) v = num::round(v, doc.field(pos).decimals);

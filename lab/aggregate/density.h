@@ -4,6 +4,7 @@
 // per document, their means and differences, and the verdicts against the
 // document's own limits. Every result is rounded to 2 decimals before it is
 // shown, compared or stored.
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -74,6 +75,11 @@ void publishDensity(vars::Registry& g, DensityTest t, const DensityResult& r, co
 // write that leaves the row untouched when the value is already there.
 double numberOf(const xb::WorkArea& doc, const QString& field);
 void put(xb::WorkArea& doc, const QString& field, double v);
+// While a person is at one trial's box of `doc`, the other trial's fields:
+// the steps of that entry derive none of them from it, so `put` leaves them
+// as the file holds them (another workstation may have stored there). Empty
+// fields, or another area, hold nothing.
+void holdFields(const xb::WorkArea* doc, const QSet<QString>& upperNames);
 // Mean of a trial pair: trial 1 alone while trial 2 is 0.
 double pairMean(double first, double second);
 

@@ -22,7 +22,9 @@ namespace aggregate {
 
 GunitForm::GunitForm(shell::Runtime& rt, QWidget* parent)
     : PropertyForm(rt, QStringLiteral("GUNIT"), QStringLiteral("골재 단위용적 질량시험"),
-                   QStringLiteral("골재 단위용적 질량시험"), true, parent) {}
+                   QStringLiteral("골재 단위용적 질량시험"), true, parent) {
+  trialsInColumns(1, 2);
+}
 
 void GunitForm::unloadStep() {
   PropertyForm::unloadStep();

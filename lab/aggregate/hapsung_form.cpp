@@ -251,8 +251,10 @@ void BlendForm::build() {
                            {QStringLiteral("nap"), QStringLiteral("납 품 처"), list->width() - 200}});
     list->onTick = [this, list] {
       if (!tableOrNull() || table().eof()) return;
-      table().replace("USE_CHK", table().get("USE_CHK").toInt() == 1 ? 0 : 1);
-      commitDocument();
+      // The tick is the person's: one entry over the mark the list showed.
+      const QVariant shown = table().get("USE_CHK");
+      frame::enterValues(*list, table(), QStringLiteral("선택"),
+                         {{QStringLiteral("USE_CHK"), shown.toInt() == 1 ? 0 : 1, shown}});
       list->reload();
     };
   }

@@ -7,7 +7,9 @@
 namespace aggregate {
 
 JumtoForm::JumtoForm(shell::Runtime& rt, QWidget* parent)
-    : DeleteriousForm(rt, QStringLiteral("JUMTO"), QStringLiteral("점토덩어리 함유량 시험"), false, parent) {}
+    : DeleteriousForm(rt, QStringLiteral("JUMTO"), QStringLiteral("점토덩어리 함유량 시험"), false, parent) {
+  trialsInColumns(1, 2);
+}
 
 void JumtoForm::unloadStep() {
   DeleteriousForm::unloadStep();

@@ -8,7 +8,6 @@
 #include "lab/aggregate/density.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
-#include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
@@ -185,8 +184,8 @@ void LosForm::enterLoss(frame::InputBox& loss) {
 void LosForm::clickFraction(int k) {
   if (!hasDocument()) return;
   xb::WorkArea& doc = table();
-  // The masses asked about are the file's: another workstation may have
-  // weighed the fractions since this one showed the document.
+  // The click draws over the row as the file holds it: another workstation
+  // may have weighed the fractions since this one showed the document.
   doc.rebase();
   if (doc.deleted()) {
     // The redraw's list tells it and stands on a live document.
@@ -194,14 +193,6 @@ void LosForm::clickFraction(int k) {
     return;
   }
   Fractions f = fractionsOf(doc);
-  const bool weighed = std::any_of(f.before.begin(), f.before.end(), [](double m) { return m != 0; });
-  if (weighed && !ui::yesNo(QStringLiteral("시험전 질량을 새로 만들면 지금 있는 시험전 질량은 모두 바뀝니다. 새로 "
-                                           "만드시겠습니까?"),
-                            windowTitle(), ui::Icon::Question, false)) {
-    // Nothing drawn; the screen shows the masses the file holds.
-    화면계산표시();
-    return;
-  }
   applyGrade(text::alltrim(doc.get(QStringLiteral("DUNG")).toString()), k, f, random_);
   putFractions(doc, f);
   화면계산표시();

@@ -1,7 +1,7 @@
 #pragma once
 // The Los Angeles abrasion screen LOS: a click in a fraction's nominal-mass
 // box applies the document's grade to that fraction and generates the
-// before-test masses (asking first when masses are already there); every
+// before-test masses, typed ones included; every
 // edit recalculates, stores the loss and commits; a loss typed into its box
 // back-computes the after-test mass.
 #include <QHash>

@@ -7,7 +7,9 @@
 namespace aggregate {
 
 No200Form::No200Form(shell::Runtime& rt, QWidget* parent)
-    : DeleteriousForm(rt, QStringLiteral("NO200"), QStringLiteral("0.08mm체 통과량 시험"), true, parent) {}
+    : DeleteriousForm(rt, QStringLiteral("NO200"), QStringLiteral("0.08mm체 통과량 시험"), true, parent) {
+  trialsInColumns(1, 2);
+}
 
 void No200Form::unloadStep() {
   DeleteriousForm::unloadStep();

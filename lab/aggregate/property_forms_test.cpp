@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -40,11 +41,16 @@ void type(PropertyForm& f, const QString& member, const QString& text) {
   b->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
   b->selectAll();
-  // Hangul does not go through key clicks: set as typing would.
+  // Hangul does not go through key clicks: it comes as the input method
+  // commits it, a syllable at a time.
   if (text.toLatin1() == text.toUtf8())
     QTest::keyClicks(b, text);
   else
-    b->setValue(text);
+    for (QChar c : text) {
+      QInputMethodEvent e;
+      e.setCommitString(QString(c));
+      QApplication::sendEvent(b, &e);
+    }
   f.member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
 }

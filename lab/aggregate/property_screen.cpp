@@ -34,10 +34,35 @@ PropertyForm::PropertyForm(shell::Runtime& rt, const QString& name, const QStrin
   // The row as shown when a box is entered: the base of what a figure typed
   // there is worked back into.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    // A trial's entry holds the other trial until the person turns to what
+    // is no trial's (a question or a list over the form is no turn): the
+    // results computed again once the entry met another's values hold it too.
+    if (now && now->window() == this && trialOf(*now) == 0) holdFields(nullptr, {});
     auto* b = qobject_cast<frame::InputBox*>(now);
     if (!b || b->window() != this || b->pendingEdit() || !hasDocument()) return;
     entryRow_ = {table().recno(), table().currentRow().values};
   });
+}
+
+PropertyForm::~PropertyForm() { holdFields(nullptr, {}); }
+
+int PropertyForm::trialOf(const QWidget& box) const {
+  if (!grid_ || trialColumns_.first == 0) return 0;
+  const int at = grid_->indexOf(&box);
+  if (at < 0) return 0;
+  int row, col, rs, cs;
+  grid_->getItemPosition(at, &row, &col, &rs, &cs);
+  return col == trialColumns_.first ? 1 : col == trialColumns_.second ? 2 : 0;
+}
+
+void PropertyForm::holdOtherTrial(int trial) {
+  xb::WorkArea* wa = tableOrNull();
+  QSet<QString> other;
+  if (wa && trial != 0)
+    for (frame::InputBox* b : body_->findChildren<frame::InputBox*>())
+      if (const int t = trialOf(*b); t != 0 && t != trial && !b->binding().field.isEmpty())
+        other.insert(b->binding().field.toUpper());
+  holdFields(wa, other);
 }
 
 QString PropertyForm::good() const { return rt().g().text(QStringLiteral("good")); }
@@ -152,6 +177,10 @@ void PropertyForm::build() {
   grid_->setHorizontalSpacing(6);
   grid_->setVerticalSpacing(3);
   buildBody();
+  if (trialColumns_.first != 0)
+    for (frame::InputBox* b : body_->findChildren<frame::InputBox*>())
+      if (const int t = trialOf(*b); t != 0)
+        connect(b, &frame::InputBox::typedIn, this, [this, t] { holdOtherTrial(t); });
   buildBottom();
 }
 

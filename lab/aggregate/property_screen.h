@@ -22,6 +22,7 @@ class PropertyForm : public frame::BaseForm {
   Q_OBJECT
 
  public:
+  ~PropertyForm() override;
   PropertyForm(shell::Runtime& rt, const QString& name, const QString& caption, const QString& title,
                bool usesWater, QWidget* parent);
 
@@ -69,6 +70,13 @@ class PropertyForm : public frame::BaseForm {
   // follow: refused (told, the box keeps the keys) or the document gone.
   bool enterWorkedBack(const Readings& values, const Readings& asShown = {});
 
+  // The two trials stand in grid columns `first` and `second` of the body:
+  // while a person is at a box of one, the steps leave the other's fields
+  // as the file holds them (they derive none of them from this entry).
+  void trialsInColumns(int first, int second) { trialColumns_ = {first, second}; }
+  // The trial (1, 2) a box belongs to, 0 for none.
+  virtual int trialOf(const QWidget& box) const;
+
   void loadStep() override;
   void build() override;
   virtual void buildBody() = 0;
@@ -84,6 +92,8 @@ class PropertyForm : public frame::BaseForm {
   QWidget* body_ = nullptr;
   QGridLayout* grid_ = nullptr;
   QHash<QString, double> onEntry_;
+  std::pair<int, int> trialColumns_{0, 0};
+  void holdOtherTrial(int trial);
   struct {
     int recno = 0;
     QList<QVariant> values;

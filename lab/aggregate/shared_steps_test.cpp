@@ -13,18 +13,27 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <memory>
+#include <type_traits>
 
 #include "frame/buttonbar.h"
 #include "lab/aggregate/acceptance_form.h"
+#include "lab/aggregate/agg40_form.h"
 #include "lab/aggregate/anjung2_form.h"
 #include "lab/aggregate/anjung_form.h"
 #include "lab/aggregate/deleterious.h"
 #include "lab/aggregate/gulpyo_form.h"
+#include "lab/aggregate/gunit_form.h"
 #include "lab/aggregate/jno4_form.h"
+#include "lab/aggregate/jumto_form.h"
 #include "lab/aggregate/los_form.h"
 #include "lab/aggregate/newgr25_form.h"
+#include "lab/aggregate/no200_form.h"
+#include "lab/aggregate/sand_form.h"
 #include "lab/aggregate/soundness.h"
 #include "lab/aggregate/test_fixture.h"
+#include "lab/aggregate/yuhae_form.h"
 #include "lab/aggregate/yunsuk_form.h"
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
@@ -306,47 +315,33 @@ TEST(SharedSteps, ALossTypedOverTheOthersIsTheOthersAfterNo) {
   }
 }
 
-// The abrasion test: a fraction click draws the before-test masses anew. The
-// other workstation weighed the fractions after this screen showed the
-// document without masses: the click asks, as over masses of its own, and
-// No leaves the other's fractions as they are, on screen too.
-TEST(SharedSteps, AFractionClickAsksBeforeDrawingOverTheOthersMasses) {
-  for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
-    SCOPED_TRACE(answer == ui::Answer::No ? "No" : "Yes");
-    TwoStations p;
-    p.addRow("LOS", "2026122801", {{"DUNG", "C"}, {"GIBIJU", 40.0}});
-    auto f = openShown<aggregate::LosForm>(p);
-    f->setRandomSource(aggregate::SeededUniform(2026));
-    QList<ui::Message> asked;
-    ui::ScriptedAnswers answers([&](const ui::Message& m) {
-      asked << m;
-      return m.buttons == ui::Buttons::YesNo ? answer : m.defaultAnswer;
-    });
-    const Values theirs{{"WEA2", 2500.0}, {"W_O2", 10.0}, {"GSWT02", 2503.0},
-                        {"WEA3", 2500.0}, {"W_O3", 10.0}, {"GSWT03", 2497.0}};
-    p.otherCommits("LOS", 1, theirs);
-    QTest::mouseClick(f->box(QStringLiteral("시료무게2")), Qt::LeftButton);
-    QApplication::processEvents();
-    f->member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0].buttons, ui::Buttons::YesNo);
-    const xb::Row row = p.row("LOS");
-    auto field = [&](const char* name) { return row.values[f->table().fieldPos(name) - 1].toDouble(); };
-    if (answer == ui::Answer::No) {
-      for (const auto& [name, value] : theirs)
-        EXPECT_DOUBLE_EQ(field(name.toLatin1().constData()), value.toDouble()) << name.toStdString();
-      EXPECT_EQ(f->box(QStringLiteral("전무게2"))->text(), "2503.0");
-    } else {
-      // Drawn anew for fraction 2; fraction 3 was set up and is drawn too.
-      EXPECT_NE(field("GSWT02"), 2503.0);
-      EXPECT_NE(field("GSWT03"), 2497.0);
-      EXPECT_GT(field("GSWT03"), 0.0);
-    }
-    EXPECT_DOUBLE_EQ(field("GSWT1"), field("GSWT02") + field("GSWT03"));
-    EXPECT_EQ(f->output(QStringLiteral("시험전무게"))->text().trimmed(),
-              num::str(field("GSWT02") + field("GSWT03"), 6, 1).trimmed());
-  }
+// The abrasion test: a fraction click draws the before-test masses anew, with
+// no word of its own. The other workstation weighed the fractions after this
+// screen showed the document without masses: the click draws over the row as
+// the file holds it, the other's fraction 3 set up and drawn too.
+TEST(SharedSteps, AFractionClickDrawsOverTheFilesMassesWithoutAWord) {
+  TwoStations p;
+  p.addRow("LOS", "2026122801", {{"DUNG", "C"}, {"GIBIJU", 40.0}});
+  auto f = openShown<aggregate::LosForm>(p);
+  f->setRandomSource(aggregate::SeededUniform(2026));
+  ui::ScriptedAnswers answers;
+  const Values theirs{{"WEA2", 2500.0}, {"W_O2", 10.0}, {"GSWT02", 2503.0},
+                      {"WEA3", 2500.0}, {"W_O3", 10.0}, {"GSWT03", 2497.0}};
+  p.otherCommits("LOS", 1, theirs);
+  QTest::mouseClick(f->box(QStringLiteral("시료무게2")), Qt::LeftButton);
+  QApplication::processEvents();
+  f->member(QStringLiteral("서류날짜"))->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  const xb::Row row = p.row("LOS");
+  auto field = [&](const char* name) { return row.values[f->table().fieldPos(name) - 1].toDouble(); };
+  EXPECT_NE(field("GSWT02"), 2503.0);
+  EXPECT_NE(field("GSWT03"), 2497.0);
+  EXPECT_GT(field("GSWT03"), 0.0);
+  EXPECT_DOUBLE_EQ(field("WEA3"), 2500.0);
+  EXPECT_DOUBLE_EQ(field("GSWT1"), field("GSWT02") + field("GSWT03"));
+  EXPECT_EQ(f->output(QStringLiteral("시험전무게"))->text().trimmed(),
+            num::str(field("GSWT02") + field("GSWT03"), 6, 1).trimmed());
 }
 
 // The loss typed into 마모감량 and the after-test mass worked back from it
@@ -515,6 +510,100 @@ TEST(SharedSteps, AfterTheOthersDeletionTheFirstEditOnTheLiveDocumentIsStored) {
       EXPECT_DOUBLE_EQ(p.row(table, 2).values[f->table().fieldPos(mass) - 1].toDouble(), 800.0);
       EXPECT_EQ(box->text().trimmed(), "970.0");
     }
+  }
+}
+
+// A reading typed into the second trial derives nothing of the first: the
+// result of the first trial that the other workstation stored meanwhile
+// stays as it stored it, with no word, while the second trial's results
+// are computed from the row as the file holds it after the entry.
+TEST(SharedSteps, AnEntryOfOneTrialKeepsTheOthersResultOfTheOtherTrial) {
+  struct Case {
+    const char* name;
+    const char* table;
+    std::function<std::unique_ptr<frame::BaseForm>(TwoStations&)> open;
+    Values readings;
+    const char* box;    // a reading of the second trial
+    const char* typed;
+    const char* typedField;
+    const char* theirs;  // the first trial's result the other stores
+    double theirValue;
+    const char* derived;  // a result of the second trial
+  };
+  auto opener = [](auto* tag) {
+    using F = std::remove_pointer_t<decltype(tag)>;
+    return [](TwoStations& p) -> std::unique_ptr<frame::BaseForm> { return openShown<F>(p); };
+  };
+  const Values dense{{"GSWT1", 1000.0}, {"GCSW1", 1010.0}, {"DSWT1", 1630.0}, {"CWT1", 1000.0}, {"WMIL1", 1.0},
+                     {"GSWT2", 1000.0}, {"GCSW2", 1012.0}, {"DSWT2", 1631.0}, {"CWT2", 1000.0}, {"WMIL2", 1.0}};
+  const Values sand{{"GSWT1", 490.0}, {"DSWT1", 500.0}, {"GCSW1", 650.0}, {"CWT1", 960.0}, {"WMIL1", 1.0},
+                    {"GSWT2", 491.0}, {"DSWT2", 500.0}, {"GCSW2", 650.0}, {"CWT2", 961.0}, {"WMIL2", 1.0}};
+  const Values masses{{"GSWT1", 1000.0}, {"GCSW1", 990.0}, {"GSWT2", 1000.0}, {"GCSW2", 985.0}};
+  const Values unit{{"CWWT1", 10.0}, {"CWT1", 2.0}, {"WUNIT1", 1.0}, {"GCSW1", 15.0}, {"HUBSU1", 1.0},
+                    {"CWWT2", 10.0}, {"CWT2", 2.0}, {"WUNIT2", 1.0}, {"GCSW2", 15.1}, {"HUBSU2", 1.0}};
+  const Case cases[] = {
+      {"AGG40", "AGG40", opener((aggregate::Agg40Form*)nullptr), dense, "건조시료중량2", "1005", "GSWT2", "BIJUNG11",
+       9.99, "BIJUNG12"},
+      {"SAND", "SAND", opener((aggregate::SandForm*)nullptr), sand, "공기시료중량2", "492", "GSWT2", "BIJUNG1", 9.99,
+       "BIJUNG12"},
+      {"JUMTO", "JUMTO", opener((aggregate::JumtoForm*)nullptr), masses, "후무게2", "980", "GCSW2", "JUMTO1", 10.0,
+       "JUMTO2"},
+      {"NO200", "NO200", opener((aggregate::No200Form*)nullptr), masses, "후무게2", "980", "GCSW2", "NO2001", 10.0,
+       "NO2002"},
+      {"GUNIT", "GUNIT", opener((aggregate::GunitForm*)nullptr), unit, "시료무게2", "16", "GCSW2", "GUNIT1", 1.5,
+       "GUNIT2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwoStations p;
+    p.addRow(c.table, "2026123001", c.readings);
+    auto f = c.open(p);
+    ASSERT_TRUE(f);
+    const xb::Row shown = p.row(c.table);
+    auto field = [&](const xb::Row& row, const char* name) {
+      return row.values[f->table().fieldPos(QString::fromLatin1(name)) - 1].toDouble();
+    };
+    ui::ScriptedAnswers answers;
+    p.otherCommits(c.table, 1, {{c.theirs, c.theirValue}});
+    pressAndType(f->box(QString::fromUtf8(c.box)), QString::fromLatin1(c.typed));
+    for (const ui::Message& m : answers.seen())
+      if (m.buttons == ui::Buttons::YesNo) ADD_FAILURE() << "asked: " << m.text.toStdString();
+    const xb::Row row = p.row(c.table);
+    EXPECT_DOUBLE_EQ(field(row, c.typedField), QString::fromLatin1(c.typed).toDouble());
+    EXPECT_DOUBLE_EQ(field(row, c.theirs), c.theirValue);
+    // The second trial's result follows the typed reading.
+    EXPECT_NE(field(row, c.derived), field(shown, c.derived));
+  }
+}
+
+// YUHAE's load from the clay and washing tests is the person's entry of
+// every value it brings, over what the form showed: the other stored a mass
+// meanwhile, one question, and the answer holds for all of them.
+TEST(SharedSteps, TheDeleteriousLoadIsOneEntryOverWhatTheFormShowed) {
+  for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+    const bool yes = answer == ui::Answer::Yes;
+    SCOPED_TRACE(yes ? "예" : "아니오");
+    TwoStations p;
+    p.addRow("JUMTO", "2026123001", {{"GSWT1", 1000.0}, {"GSWT2", 500.0}, {"GCSW1", 990.0}, {"GCSW2", 490.0}, {"JBI", 1.4}});
+    p.addRow("NO200", "2026123001", {{"GSWT1", 500.0}, {"GCSW1", 488.6}, {"GIBIJU", 3.0}});
+    p.addRow("YUHAE", "2026123001", {});
+    auto f = openShown<aggregate::YuhaeForm>(p);
+    QList<ui::Message> asked;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      asked << m;
+      return m.buttons == ui::Buttons::YesNo ? answer : m.defaultAnswer;
+    });
+    p.otherCommits("YUHAE", 1, {{"GSWT1", 900.0}});
+    f->loadBox()->click();
+    QApplication::processEvents();
+    int questions = 0;
+    for (const ui::Message& m : asked) questions += m.buttons == ui::Buttons::YesNo;
+    EXPECT_EQ(questions, 1);
+    const xb::Row row = p.row("YUHAE");
+    auto field = [&](const char* name) { return row.values[f->table().fieldPos(name) - 1].toDouble(); };
+    EXPECT_DOUBLE_EQ(field("GSWT1"), yes ? 750.0 : 900.0);
+    EXPECT_DOUBLE_EQ(field("GCSW1"), yes ? 740.0 : 0.0);
+    EXPECT_DOUBLE_EQ(field("GCSW2"), yes ? 488.6 : 0.0);
   }
 }
 

@@ -328,23 +328,15 @@ TEST_F(LosScreen, AClickGeneratesTheKeyboardDoesNot) {
   EXPECT_EQ(shown(*f, "시료무게"), " 7500");
 }
 
-TEST_F(LosScreen, AClickOverMassesAsksFirst) {
+// Every click draws the masses anew, typed ones included, and says nothing.
+TEST_F(LosScreen, AClickDrawsOverTypedMassesWithoutAWord) {
   type(*f, "Text4", "C");
   click(2);
   type(*f, "전무게2", "2503");
   {
-    // No keeps the typed mass and sets up nothing.
-    ui::ScriptedAnswers no([](const ui::Message&) { return ui::Answer::No; });
+    ui::ScriptedAnswers quiet;
     click(3);
-    ASSERT_EQ(no.seen().size(), 1);
-    EXPECT_EQ(no.seen()[0].buttons, ui::Buttons::YesNo);
-  }
-  EXPECT_EQ(field("GSWT02"), 2503);
-  EXPECT_EQ(field("WEA3"), 0);
-  {
-    ui::ScriptedAnswers yes([](const ui::Message&) { return ui::Answer::Yes; });
-    click(3);
-    ASSERT_EQ(yes.seen().size(), 1);
+    for (const ui::Message& m : quiet.seen()) ADD_FAILURE() << m.text.toStdString();
   }
   EXPECT_NE(field("GSWT02"), 2503);
   EXPECT_EQ(field("WEA3"), 2500);

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "frame/buttonbar.h"
+#include "frame/sharedwrite.h"
 #include "frame/mixbrow.h"
 #include "lab/aggregate/gtp2_form.h"
 #include "lab/aggregate/gtp_form.h"
@@ -89,7 +90,8 @@ std::unique_ptr<F> fresh(Plant& p, const char* agg = "25mm 굵은골재") {
   bar->button(QStringLiteral("작업"))->click();
   EXPECT_FALSE(f->table().eof());
   if (f->table().fieldPos("AGG") > 0) f->table().replace("AGG", QString::fromUtf8(agg));
-  f->화면계산표시();
+  // As the frame runs it: the form's step.
+  frame::runFormStep(*f, [&] { f->화면계산표시(); });
   return f;
 }
 

@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <utility>
 
+#include "frame/sharedwrite.h"
 #include "lab/aggregate/acceptance_form.h"
 #include "lab/aggregate/import.h"
 #include "platform/num/num.h"
@@ -103,12 +105,16 @@ void YuhaeForm::data_load() {
     return;
   }
   std::array<SourceLoad, 2> out;
+  bool gone = false;
   const QList<shell::Step> steps{
       {QStringLiteral("data_load"),
        [&] {
          out = loadDeleterious(rt().session(), testRecordOpener(rt().dataFolder()), table(),
                                rt().g().text(QStringLiteral("ddocuno")),
                                [&](const QString& t, xb::WorkArea& rows) { return pickSource(pickListOf(t), rows, this); });
+         // What the tick brings is the person's entry, over what the form showed.
+         if (const QList<std::pair<QString, QVariant>> values = loadedValues(out); !values.isEmpty())
+           gone = frame::enterImport(*check_, table(), values) == frame::CellEntry::Gone;
        }},
       {QStringLiteral("message"),
        [&] {
@@ -121,7 +127,9 @@ void YuhaeForm::data_load() {
                              : QStringLiteral("%1 의 서류를 고르지 않아 그 값은 불러오지 않았습니다.").arg(s.table));
          if (!missing.isEmpty()) ui::message(missing.join(QLatin1Char('\r')), windowTitle(), ui::Icon::Warning);
        }},
-      {QStringLiteral("화면계산표시"), [&] { 화면계산표시(); }},
+      {QStringLiteral("화면계산표시"), [&] {
+         if (!gone && hasDocument()) frame::runFormStep(*check_, [this] { 화면계산표시(); });
+       }},
   };
   try {
     shell::runSteps(QStringLiteral("data_load"), steps);
