@@ -1,4 +1,5 @@
 #pragma once
+#include <QVariant>
 #include <QRect>
 // mdesign, the standard mix table screen "시방배합설계": one series at a time
 // is calculated, printed, browsed or deleted (an action is armed by its
@@ -86,6 +87,8 @@ class MdesignForm : public QDialog {
   void showRules(const QString& s);
   void putOrder();
   void writeSwitches(const QString& s, bool building);
+  // GUN and TOM as the ticks showed them.
+  QVariant shownSwitches_[2];
   void unload();
   void add(QWidget* w, const QString& name);
 
