@@ -207,9 +207,9 @@ shell::DialogSpec sibangSpec(shell::Runtime& rt, const std::function<void(shell:
   if (xb::WorkArea* seo = rt.session().area(40)) {
     auto key = [](const xb::WorkArea& a) { return a.get("seo").toString().trimmed(); };
     if (!seo->locate([&](const xb::WorkArea& a) { return key(a) == fin; })) {
-      const int row = shell::settingsRowOf(rt, fin);
-      // A new settings row gets the program's own approval boxes.
+      // A new settings row, with the program's own approval boxes.
       xb::SystemWrites made("print settings row");
+      const int row = shell::settingsRowOf(rt, fin);
       seo->go(row);
       seo->replace("no1", 3);
       const char* const titles[] = {"담  당", "대  리", "실  장"};

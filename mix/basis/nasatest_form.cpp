@@ -325,7 +325,7 @@ void NasatestForm::build() {
   // A pick is a person's entry of TE1 over what the list showed (another
   // workstation's change of it asked about); an empty TE1 shows the first batch.
   frame::bindChoice(*this, *referenceBatch_, QStringLiteral("TE1"), [](int i) { return QVariant(i + 1); },
-                    [this] { 화면계산표시(); }, 0);
+                    [this] { frame::runFormStep(*this, [this] { 화면계산표시(); }); }, 0);
   addMember(referenceBatch_);
 
   // 공식
@@ -579,6 +579,8 @@ std::array<double, 3> NasatestForm::means() const {
 }
 
 void NasatestForm::화면계산표시() {
+  // The recalculation is the form's step whoever asks for it.
+  if (!xb::StepWrites::active()) return frame::runFormStep(*this, [this] { 화면계산표시(); });
   xb::WorkArea* doc = tableOrNull();
   if (!doc) return;
   table();
@@ -923,6 +925,7 @@ void NasatestForm::acceptConstant(Constant accepted) {
   double w = num(*doc, "GIWC");
   if (w == 0) {
     w = design_.wcp;
+    xb::StepWrites computed;
     doc->replace("GIWC", w);
   }
   const double f = num(*doc, "MOSTR");

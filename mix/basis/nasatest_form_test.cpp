@@ -451,7 +451,10 @@ TEST(Nasatest, ReferenceBatchAndToleranceChangeNoComputedValue) {
   combo->setCurrentIndex(2);
   emit combo->activated(2);
   EXPECT_EQ(field(p, "NASATEST", "TE1").toDouble(), 3);
-  f->box(QStringLiteral("Text33"))->setValue("2.5");
+  {
+    xb::EntryWrites typed;  // what the person typed
+    f->box(QStringLiteral("Text33"))->setValue("2.5");
+  }
   frame::runFormStep(*f, [&] { f->화면계산표시(); });
   EXPECT_EQ(field(p, "NASATEST", "GV").toDouble(), 2.5);
   EXPECT_EQ(snapshot(), before);
@@ -526,7 +529,10 @@ TEST(Nasatest, AdjustedWcRedoesTheRegressionTextOnly) {
   const QString before = p.g.text("nn");
   const QString line = p.g.text("PRT501");
   draws = 0;
-  f->box(QStringLiteral("Text32"))->setValue("48.5");
+  {
+    xb::EntryWrites typed;  // what the person typed
+    f->box(QStringLiteral("Text32"))->setValue("48.5");
+  }
   f->wcCalc();
   EXPECT_EQ(draws, 0);
   EXPECT_NE(p.g.text("nn"), before);
@@ -554,7 +560,10 @@ TEST(Nasatest, MixPickOfAKnownAndAnUnknownCode) {
     });
   };
   closeBrowse();
-  mix->code()->setValue("2");
+  {
+    xb::EntryWrites typed;  // what the person typed
+    mix->code()->setValue("2");
+  }
   mix->codeAccepted();
   QApplication::processEvents();
   EXPECT_EQ(browses, 0);
@@ -564,7 +573,10 @@ TEST(Nasatest, MixPickOfAKnownAndAnUnknownCode) {
 
   // A code the series lacks opens the series' browse; the mix it is left on is taken.
   closeBrowse();
-  mix->code()->setValue("9");
+  {
+    xb::EntryWrites typed;  // what the person typed
+    mix->code()->setValue("9");
+  }
   mix->codeAccepted();
   ASSERT_EQ(browses, 1);
   EXPECT_TRUE(titles[0].contains(QStringLiteral("1 번 배합재료량 조회")));

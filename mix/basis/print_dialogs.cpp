@@ -244,7 +244,11 @@ PageSetDialog::PageSetDialog(shell::Runtime& rt, QWidget* parent) : QDialog(pare
   g.declare(QStringLiteral("GAE_SU"), gaeSu);
 
   // 2, 3. The page's own row, keyed by its exact name.
-  row_ = shell::settingsRowOf(rt_, name_);
+  {
+    // The page's settings row, made by the program when there is none.
+    xb::SystemWrites made("print settings row");
+    row_ = shell::settingsRowOf(rt_, name_);
+  }
   xb::WorkArea& seo = seoArea(rt_);
   rt_.session().select(40);
   topMargin();
@@ -361,18 +365,19 @@ shell::PrinterSettings PageSetDialog::settings() const {
   return {seo.get("prt_type").toInt(), seo.get("t1_margin").toInt(), seo.get("t2_margin").toInt(), 0};
 }
 
-void PageSetDialog::enterRow(QWidget& at, const QString& name, int row, const QList<std::pair<QString, QVariant>>& values) {
+bool PageSetDialog::enterRow(QWidget& at, const QString& name, int row, const QList<std::pair<QString, QVariant>>& values) {
   xb::WorkArea& seo = seoArea(rt_);
   seo.go(row);
-  if (seo.eof()) return;
+  if (seo.eof()) return false;
   const auto key = [row](const QString& f) { return QStringLiteral("%1:%2").arg(row).arg(f); };
   QList<frame::EntryValue> entry;
   for (const auto& [field, value] : values)
     entry.push_back({field, value, shown_.contains(key(field)) ? shown_.value(key(field)) : seo.get(field)});
-  frame::enterValues(at, seo, name, entry);
+  const frame::CellEntry e = frame::enterValues(at, seo, name, entry);
   seo.go(row);
-  if (seo.eof()) return;
+  if (seo.eof()) return false;
   for (const auto& [field, value] : values) shown_.insert(key(field), seo.get(field));
+  return e == frame::CellEntry::Stored;
 }
 
 void PageSetDialog::store(QWidget& at, const QString& name, const shell::PrinterSettings& s, std::optional<int> footer) {
@@ -478,22 +483,36 @@ void PageSetDialog::leave(QLineEdit* box) {
   } else if (box == Text1) {
     s.t1 = shell::boxNumber(box);
     store(*box, frame::placedCaption(QStringLiteral("윗여백"), 1), s);
+    // The box shows what the file keeps (the other's, where it was kept).
+    Text1->setText(QString::number(settings().t1));
   } else if (box == Text2) {
     s.type = 0;
     s.t2 = shell::boxNumber(box);
     store(*box, frame::placedCaption(QStringLiteral("윗여백"), 2), s);
-    도트->setChecked(false);
-    잉크젯->setChecked(true);
+    const shell::PrinterSettings now = settings();
+    Text2->setText(QString::number(now.t2));
+    도트->setChecked(now.type != 0);
+    잉크젯->setChecked(now.type == 0);
   } else if (box == Text4) {
     const int h = shell::boxNumber(box);
     if (saveFooterHeight(h)) {
-      enterRow(*box, QStringLiteral("하단여백"), row_, {{QStringLiteral("prtname"), num::str(h, 5, 0)}});
+      if (!enterRow(*box, QStringLiteral("하단여백"), row_, {{QStringLiteral("prtname"), num::str(h, 5, 0)}})) {
+        // The other's height kept: the page's band follows the row again.
+        xb::WorkArea& seo = seoArea(rt_);
+        seo.go(row_);
+        const int kept = int(num::val(seo.get("prtname").toString()));
+        if (!seo.eof() && kept != h && saveFooterHeight(kept)) Text4->setText(QString::number(kept));
+        return;
+      }
       Text4->setText(QString::number(h));
     }
   } else if (box == Text3) {
-    g.set(QStringLiteral("HOR_MARGIN"), shell::boxNumber(box));
     enterRow(*box, QStringLiteral("좌측여백"), row_, {{QStringLiteral("prtmodel"), num::str(shell::boxNumber(box), 5, 0)}});
-    box->setText(QString::number(shell::boxNumber(box)));
+    xb::WorkArea& seo = seoArea(rt_);
+    seo.go(row_);
+    const int kept = seo.eof() ? shell::boxNumber(box) : int(num::val(seo.get("prtmodel").toString()));
+    g.set(QStringLiteral("HOR_MARGIN"), kept);
+    box->setText(QString::number(kept));
   }
 }
 

@@ -109,7 +109,8 @@ class PageSetDialog : public QDialog {
   shell::PrinterSettings settings() const;
   // One entry of a widget of the dialog into row `row`: each field over
   // what the dialog showed of it, one question at most, named `name`.
-  void enterRow(QWidget& at, const QString& name, int row, const QList<std::pair<QString, QVariant>>& values);
+  // True when the row holds the values entered (the other's kept: false).
+  bool enterRow(QWidget& at, const QString& name, int row, const QList<std::pair<QString, QVariant>>& values);
   void store(QWidget& at, const QString& name, const shell::PrinterSettings& s, std::optional<int> footer = {});
   void topMargin();
   QString layoutPath() const;
