@@ -435,11 +435,28 @@ void MdesignForm::specOrderClicked(bool on) {
   }
 }
 
-void MdesignForm::writeSwitches(const QString& s, bool building) {
+void MdesignForm::writeSwitches(const QString& s, bool building, QWidget* clicked) {
   // The tick is the person's entry of both switches, each over what the
   // ticks showed, the question naming the tick clicked.
-  QWidget* ticked = building ? static_cast<QWidget*>(building_) : civil_;
+  QWidget* ticked = clicked ? clicked : building ? static_cast<QWidget*>(building_) : civil_;
   const std::pair<int, const char*> sides[] = {{51, "GUN"}, {52, "TOM"}};
+  // A series without its switch rows has nowhere to keep the tick: told,
+  // and the ticks show the file again.
+  for (const auto& [area, field] : sides) {
+    xb::WorkArea* wa = rt_.session().area(area);
+    if (!wa) continue;
+    filterTo(*wa, s);
+    wa->clearOrder();
+    wa->goTop();
+    if (!wa->eof()) continue;
+    QString table = wa->alias().toUpper();
+    if (table.isEmpty()) table = QFileInfo(wa->store().name()).baseName().toUpper();
+    ui::message(QStringLiteral("'%1' 난의 값을 저장할 곳이 없습니다!! %2에 이 서류의 자료가 없습니다.")
+                    .arg(frame::choiceCaption(*ticked), table),
+                windowTitle(), ui::Icon::Warning);
+    showSwitches(s);
+    return;
+  }
   for (int k = 0; k < 2; ++k) {
     const auto& [area, field] = sides[k];
     xb::WorkArea* wa = rt_.session().area(area);
@@ -458,12 +475,12 @@ void MdesignForm::writeSwitches(const QString& s, bool building) {
 
 void MdesignForm::buildingClicked(bool on) {
   civil_->setChecked(!on);
-  writeSwitches(shownSeries(), on);
+  writeSwitches(shownSeries(), on, building_);
 }
 
 void MdesignForm::civilClicked(bool on) {
   building_->setChecked(!on);
-  writeSwitches(shownSeries(), !on);
+  writeSwitches(shownSeries(), !on, civil_);
 }
 
 void MdesignForm::ruleLeft(int k) {

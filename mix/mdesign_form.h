@@ -86,7 +86,8 @@ class MdesignForm : public QDialog {
   void showSwitches(const QString& s);
   void showRules(const QString& s);
   void putOrder();
-  void writeSwitches(const QString& s, bool building);
+  // `clicked`: the tick the person clicked, which the question names.
+  void writeSwitches(const QString& s, bool building, QWidget* clicked = nullptr);
   // GUN and TOM as the ticks showed them.
   QVariant shownSwitches_[2];
   void unload();
