@@ -1,5 +1,7 @@
 #include "mix/conmix_form.h"
 
+#include "frame/sharedwrite.h"
+
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
@@ -135,6 +137,8 @@ void ConmixForm::build() {
 }
 
 void ConmixForm::화면계산표시() {
+  // The recalculation is the form's step whoever asks for it.
+  if (!xb::StepWrites::active()) return frame::runFormStep(*this, [this] { 화면계산표시(); });
   xb::WorkArea* doc = tableOrNull();
   if (!doc) return;
   table();

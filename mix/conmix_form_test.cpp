@@ -20,6 +20,7 @@ QT_END_NAMESPACE
 #include <QTimer>
 
 #include "frame/buttonbar.h"
+#include "frame/sharedwrite.h"
 #include "frame/mixbrow.h"
 #include "frame/recordlist.h"
 #include "mix/plant_fixture.h"
@@ -78,7 +79,7 @@ TEST(Conmix, ShowingADocumentRewritesTheMixRowAndKeepsTheOldDesignation) {
   p.area(50).replace("TYPE", QStringLiteral("OLD-TYPE"));
   (void)p.area(50).tableUpdate(false);
   p.rt->session().select(1);
-  f->화면계산표시();
+  frame::runFormStep(*f, [&] { f->화면계산표시(); });
   EXPECT_EQ(field(p, "CONMIX", "TYPE").toString().trimmed(), QStringLiteral("OLD-TYPE"));
   EXPECT_EQ(field(p, "CONMIX", "GMAX").toString(), QStringLiteral("25"));
   EXPECT_EQ(field(p, "CONMIX", "HCGD").toDouble(), 24);
@@ -101,7 +102,7 @@ TEST(Conmix, CaptionLinesShowTheirWholeText) {
   ui::ScriptedAnswers answers;
   auto f = open(p);
   p.rt->session().select(1);
-  f->화면계산표시();
+  frame::runFormStep(*f, [&] { f->화면계산표시(); });
   QApplication::processEvents();
   int shown = 0;
   for (int c = 1; c <= 20; ++c) {
@@ -143,7 +144,10 @@ TEST(Conmix, UnknownCodeOpensTheBrowseAndTakesItsMix) {
     w->close();
   });
   f->box("순번")->setFocus();
-  f->setBox("순번", "77");
+  {
+    xb::EntryWrites typed;  // what the person typed
+    f->setBox("순번", "77");
+  }
   f->picker()->codeAccepted();
   EXPECT_EQ(opened, QStringList{QStringLiteral("mixbrow")});
   EXPECT_EQ(field(p, "CONMIX", "SNO").toDouble(), 2);
@@ -384,7 +388,7 @@ TEST(ConmixTwoWorkstations, ATypedDesignationIsOneEntryAndStaysWhileItsMixIsShow
     EXPECT_EQ(p.type(), QString::fromUtf8(c.stored));
     EXPECT_EQ(f->picker()->designation()->text().trimmed(), QString::fromUtf8(c.stored));
     // Looked at again: the same document, the same mix.
-    f->화면계산표시();
+    frame::runFormStep(*f, [&] { f->화면계산표시(); });
     QApplication::processEvents();
     EXPECT_EQ(p.type(), QString::fromUtf8(c.stored));
     EXPECT_EQ(asked.seen.size(), *c.theirs ? 1 : 0);

@@ -33,6 +33,9 @@ std::pair<int, int> progressPlace(int n) {
 }
 
 GaesanRun gaesan(shell::Runtime& rt, const QString& series, double start, TextGrid& grid, const LogViewer& viewer) {
+  // The series' mixes computed again from its tables: the command's results,
+  // its renumbering and the old units it converts.
+  xb::StepWrites step;
   GaesanRun run;
   if (start > 9999) start = num::val(series) * 1000;
   DesignSnapshot snap = db_mix(rt, series);

@@ -198,7 +198,11 @@ void MdaForm::showBasis() {
   // basis is taken as the first.
   const xb::Value yj = md.get("YJ");
   shownName_ = md.get("VOL_WTNAME");
-  if (yj.toDouble() == 0) md.replace("YJ", 1);
+  if (yj.toDouble() == 0) {
+    // A blank basis is the first one, as the list shows it: the form's default.
+    xb::StepWrites step;
+    md.replace("YJ", 1);
+  }
   const double n = md.get("YJ").toDouble();
   frame::showChoice(*Combo1, n == 1 ? 0 : n == 2 ? 1 : -1, yj, QString::number(n));
 }

@@ -137,30 +137,6 @@ TEST(Mda, ASeriesWithoutARecordGetsOneOnce) {
   EXPECT_EQ(field(p, "7", "MSX").toString().trimmed(), QStringLiteral("7"));
 }
 
-TEST(Mda, TheBlendingBasisIsCommittedAtOnceAndTheRestAtClosing) {
-  MdaPlant p;
-  ui::ScriptedAnswers quiet;
-  p.g.set("msx", QStringLiteral("3"));
-  MdaForm f(*p.rt);
-  EXPECT_EQ(field(p, "3", "YJ").toDouble(), 2);
-  f.box("m_sfm")->setValue("2.85");
-  f.basisChosen(0);
-  EXPECT_EQ(field(p, "3", "YJ").toDouble(), 1);
-  EXPECT_EQ(field(p, "3", "VOL_WTNAME").toString().trimmed(), QStringLiteral("체적비율"));
-  // Values typed for two series in one visit are both committed when it closes.
-  f.mda_Cbo->setEditText("1");
-  f.seriesChosen();
-  f.box("m_vv")->setValue("4.5");
-  f.mda_Cbo->setEditText("3");
-  f.seriesChosen();
-  f.box("m_adq9")->setValue("1.25");
-  EXPECT_EQ(field(p, "3", "ADQ9").toDouble(), 0);
-  f.close();
-  EXPECT_DOUBLE_EQ(field(p, "1", "VV").toDouble(), 4.5);
-  EXPECT_DOUBLE_EQ(field(p, "3", "ADQ9").toDouble(), 1.25);
-  EXPECT_DOUBLE_EQ(field(p, "3", "SFM").toDouble(), 2.85);
-}
-
 // A click in the box, the keys one by one, Tab.
 void typeInto(frame::InputBox* b, const QString& text) {
   QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
@@ -169,6 +145,34 @@ void typeInto(frame::InputBox* b, const QString& text) {
   for (QChar c : text) QTest::keyClick(b, c.toLatin1());
   QTest::keyClick(b, Qt::Key_Tab);
   QApplication::processEvents();
+}
+
+TEST(Mda, TheBlendingBasisIsCommittedAtOnceAndATypedValueWhenItsBoxIsLeft) {
+  MdaPlant p;
+  ui::ScriptedAnswers quiet;
+  p.g.set("msx", QStringLiteral("3"));
+  MdaForm f(*p.rt);
+  f.QWidget::show();
+  QApplication::setActiveWindow(&f);
+  EXPECT_EQ(field(p, "3", "YJ").toDouble(), 2);
+  typeInto(f.box("m_sfm"), "2.85");
+  f.basisChosen(0);
+  EXPECT_EQ(field(p, "3", "YJ").toDouble(), 1);
+  EXPECT_EQ(field(p, "3", "VOL_WTNAME").toString().trimmed(), QStringLiteral("체적비율"));
+  // Values typed for two series in one visit are each in the file once left,
+  // none waiting for the closing.
+  f.mda_Cbo->setEditText("1");
+  f.seriesChosen();
+  typeInto(f.box("m_vv"), "4.5");
+  EXPECT_DOUBLE_EQ(field(p, "1", "VV").toDouble(), 4.5);
+  f.mda_Cbo->setEditText("3");
+  f.seriesChosen();
+  typeInto(f.box("m_adq9"), "1.25");
+  EXPECT_DOUBLE_EQ(field(p, "3", "ADQ9").toDouble(), 1.25);
+  f.close();
+  EXPECT_DOUBLE_EQ(field(p, "1", "VV").toDouble(), 4.5);
+  EXPECT_DOUBLE_EQ(field(p, "3", "ADQ9").toDouble(), 1.25);
+  EXPECT_DOUBLE_EQ(field(p, "3", "SFM").toDouble(), 2.85);
 }
 
 // Opened on a series without a record, a typed value is stored when its box

@@ -25,6 +25,7 @@
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
+#include "frame/sharedwrite.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
 #include "shell/runtime.h"
@@ -308,6 +309,15 @@ void MdesignForm::showSwitches(const QString& s) {
   const bool building = !de->eof() && de->get("GUN").toDouble() == 1;
   building_->setChecked(building);
   civil_->setChecked(!building);
+  // What the ticks stand for, as the file held it: the base of the next tick.
+  shownSwitches_[0] = de->eof() ? QVariant() : de->get("GUN");
+  xb::WorkArea* to = rt_.session().area(52);
+  if (to) {
+    filterTo(*to, s);
+    to->clearOrder();
+    to->goTop();
+  }
+  shownSwitches_[1] = !to || to->eof() ? QVariant() : to->get("TOM");
 }
 
 void MdesignForm::showRules(const QString& s) {
@@ -425,9 +435,30 @@ void MdesignForm::specOrderClicked(bool on) {
   }
 }
 
-void MdesignForm::writeSwitches(const QString& s, bool building) {
+void MdesignForm::writeSwitches(const QString& s, bool building, QWidget* clicked) {
+  // The tick is the person's entry of both switches, each over what the
+  // ticks showed, the question naming the tick clicked.
+  QWidget* ticked = clicked ? clicked : building ? static_cast<QWidget*>(building_) : civil_;
   const std::pair<int, const char*> sides[] = {{51, "GUN"}, {52, "TOM"}};
+  // A series without its switch rows has nowhere to keep the tick: told,
+  // and the ticks show the file again.
   for (const auto& [area, field] : sides) {
+    xb::WorkArea* wa = rt_.session().area(area);
+    if (!wa) continue;
+    filterTo(*wa, s);
+    wa->clearOrder();
+    wa->goTop();
+    if (!wa->eof()) continue;
+    QString table = wa->alias().toUpper();
+    if (table.isEmpty()) table = QFileInfo(wa->store().name()).baseName().toUpper();
+    ui::message(QStringLiteral("'%1' 난의 값을 저장할 곳이 없습니다!! %2에 이 서류의 자료가 없습니다.")
+                    .arg(frame::choiceCaption(*ticked), table),
+                windowTitle(), ui::Icon::Warning);
+    showSwitches(s);
+    return;
+  }
+  for (int k = 0; k < 2; ++k) {
+    const auto& [area, field] = sides[k];
     xb::WorkArea* wa = rt_.session().area(area);
     if (!wa) continue;
     filterTo(*wa, s);
@@ -435,19 +466,21 @@ void MdesignForm::writeSwitches(const QString& s, bool building) {
     wa->goTop();
     if (wa->eof()) continue;
     const bool one = (area == 51) == building;
-    wa->replace(QString::fromLatin1(field), one ? 1 : 0);
-    shell::reportCommit(rt_, area, wa->tableUpdate(false));
+    const QString f = QString::fromLatin1(field);
+    const QVariant shown = shownSwitches_[k].isValid() ? shownSwitches_[k] : wa->get(f);
+    frame::enterValues(*ticked, *wa, frame::choiceCaption(*ticked), {{f, one ? 1 : 0, shown}});
+    shownSwitches_[k] = wa->get(f);
   }
 }
 
 void MdesignForm::buildingClicked(bool on) {
   civil_->setChecked(!on);
-  writeSwitches(shownSeries(), on);
+  writeSwitches(shownSeries(), on, building_);
 }
 
 void MdesignForm::civilClicked(bool on) {
   building_->setChecked(!on);
-  writeSwitches(shownSeries(), !on);
+  writeSwitches(shownSeries(), !on, civil_);
 }
 
 void MdesignForm::ruleLeft(int k) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QVariant>
 #include <QRect>
 // mdesign, the standard mix table screen "시방배합설계": one series at a time
 // is calculated, printed, browsed or deleted (an action is armed by its
@@ -85,7 +86,10 @@ class MdesignForm : public QDialog {
   void showSwitches(const QString& s);
   void showRules(const QString& s);
   void putOrder();
-  void writeSwitches(const QString& s, bool building);
+  // `clicked`: the tick the person clicked, which the question names.
+  void writeSwitches(const QString& s, bool building, QWidget* clicked = nullptr);
+  // GUN and TOM as the ticks showed them.
+  QVariant shownSwitches_[2];
   void unload();
   void add(QWidget* w, const QString& name);
 

@@ -177,6 +177,33 @@ TEST(Mdesign, FormulaSwitchesAreWrittenAsAPair) {
   EXPECT_EQ(value(p, "TEWCIP", "3", "TOM"), 1);
 }
 
+// A series without its switch rows keeps no tick: the click is told, naming
+// the tick and the table, and the ticks show the file again.
+TEST(Mdesign, AFormulaTickOnASeriesWithoutItsSwitchRowsIsRefusedWithAWord) {
+  MdesignPlant p;
+  ui::ScriptedAnswers answers;
+  MdesignForm f(*p.rt);
+  f.BTN_CHK = 0;
+  f.chooseSeries(4);
+  ASSERT_EQ(stored(p, "DEWCIP", "5").size(), 0);
+  const bool building = check(f, "건축사용검사")->isChecked();
+  for (const char* tick : {"건축사용검사", "토목사용검사"}) {
+    SCOPED_TRACE(tick);
+    const int before = int(answers.seen().size());
+    check(f, tick)->click();
+    ASSERT_EQ(int(answers.seen().size()), before + 1);
+    const QString text = answers.seen().last().text;
+    EXPECT_TRUE(text.startsWith("'" + check(f, tick)->text() + "' 난의 값을 저장할 곳이 없습니다!!")) << text.toStdString();
+    EXPECT_TRUE(text.contains("DEWCIP")) << text.toStdString();
+    EXPECT_EQ(check(f, "건축사용검사")->isChecked(), building);
+    EXPECT_EQ(check(f, "토목사용검사")->isChecked(), !building);
+  }
+  EXPECT_EQ(stored(p, "DEWCIP", "5").size(), 0);
+  EXPECT_EQ(stored(p, "TEWCIP", "5").size(), 0);
+  // Series 1 keeps its switches.
+  EXPECT_EQ(value(p, "DEWCIP", "1", "GUN"), 1);
+}
+
 TEST(Mdesign, RuleBoxCreatesOneRowAndWritesIntoIt) {
   MdesignPlant p;
   ui::ScriptedAnswers answers;

@@ -93,6 +93,8 @@ QStringList printPublics() {
 }
 
 bool preparePrint(shell::Runtime& rt, const QString& series) {
+  // The rows the page prints from are prepared by the print itself.
+  xb::SystemWrites print("print work table");
   vars::Registry& g = rt.g();
   xb::Session& s = rt.session();
   // 1-2. The publics; the design date.
@@ -205,6 +207,8 @@ shell::DialogSpec sibangSpec(shell::Runtime& rt, const std::function<void(shell:
   if (xb::WorkArea* seo = rt.session().area(40)) {
     auto key = [](const xb::WorkArea& a) { return a.get("seo").toString().trimmed(); };
     if (!seo->locate([&](const xb::WorkArea& a) { return key(a) == fin; })) {
+      // A new settings row, with the program's own approval boxes.
+      xb::SystemWrites made("print settings row");
       const int row = shell::settingsRowOf(rt, fin);
       seo->go(row);
       seo->replace("no1", 3);

@@ -202,6 +202,8 @@ Locked saveCorrections(shell::Runtime& rt, const QString& series, int k, const C
 }
 
 int convertBounds(shell::Runtime& rt, const QString& series) {
+  // Old units brought to today's by the program itself.
+  xb::SystemWrites migration("migration");
   xb::WorkArea& wa = mixdata(rt);
   int changed = 0;
   for (int r : seriesRecnos(wa, series)) {

@@ -198,6 +198,8 @@ DesignSnapshot db_mix1(shell::Runtime& rt, const QString& series) {
 }
 
 MixResult gaesan11(shell::Runtime& rt, DesignSnapshot& snap, const MixInput& in) {
+  // A mix computed from the series' tables, and the band rows it adds.
+  xb::StepWrites step;
   FileSink sink(rt);
   xb::Session& s = rt.session();
   const int selected = s.selected();
@@ -224,6 +226,7 @@ MixResult gaesan11(shell::Runtime& rt, DesignSnapshot& snap, const MixInput& in)
 }
 
 MixResult gaesan2(shell::Runtime& rt, DesignSnapshot& snap, const MixInput& in, double baseWater, double baseSa) {
+  xb::StepWrites step;
   FileSink sink(rt);
   VariantInput v{Variant::Given, baseWater, baseSa};
   return calculate(snap, in, sink, v);

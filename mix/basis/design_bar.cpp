@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "mix/basis/design_sheet.h"
+#include "platform/xbase/writekinds.h"
 
 namespace basis {
 
@@ -21,7 +22,11 @@ DesignBar::DesignBar(Design& design, Hooks hooks, QWidget* parent)
     design_.db().newDocument();
     if (hooks_.focusList) hooks_.focusList();
   });
-  connect(buttons_[1], &QPushButton::clicked, this, [this] { 엑셀인쇄(design_, hooks_.page4 ? hooks_.page4() : Page4{}); });
+  connect(buttons_[1], &QPushButton::clicked, this, [this] {
+    // The print runs the computations over the document as the screen's steps do.
+    xb::StepWrites step;
+    엑셀인쇄(design_, hooks_.page4 ? hooks_.page4() : Page4{});
+  });
   // "삭제" has no action: a document is not deleted from this screen.
   connect(buttons_[3], &QPushButton::clicked, this, [this] {
     if (hooks_.close) hooks_.close();

@@ -7,6 +7,7 @@
 
 #include "mix/basis/design_chart.h"
 #include "mix/basis/design_fixture.h"
+#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
 
@@ -37,6 +38,8 @@ struct Draws {
 };
 
 struct DesignTest : ::testing::Test {
+  // The computations run here as the screen runs them: as its steps.
+  xb::StepWrites step;
   DesignPlant p;
   ui::ScriptedAnswers answers;  // material messages of a document without some of the ten
   QString no = testing::addDocument(p);

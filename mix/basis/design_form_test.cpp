@@ -23,6 +23,7 @@
 #include "frame/boxes.h"
 #include "mix/basis/design_bar.h"
 #include "mix/basis/design_fixture.h"
+#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/paths/paths.h"
 #include "platform/ui/messages.h"
@@ -105,7 +106,11 @@ struct DesignScreen : ::testing::Test {
   double shownNum(const char* key) { return num::val(shown(key)); }
   // Typing into a box, then leaving it.
   void type(const char* key, const QString& text) {
-    box(key)->setValue(text);
+    {
+      // The value stands for what the person typed: the box's entry.
+      xb::EntryWrites typed;
+      box(key)->setValue(text);
+    }
     emit box(key)->left();
   }
   // What the screen's own areas hold (the fixture's areas read the files as they were opened).
@@ -555,7 +560,10 @@ TEST(DesignScreenRows, AFirstDocumentHasEveryRowItsPagesBind) {
   auto type = [&](const char* key, const QString& text) {
     frame::InputBox* b = f.box(u8(key));
     ASSERT_NE(b, nullptr) << key;
-    b->setValue(text);
+    {
+      xb::EntryWrites typed;  // what the person typed
+      b->setValue(text);
+    }
     emit b->left();
   };
   type("토목A", "-13.8");
@@ -635,7 +643,10 @@ TEST_F(DesignScreen, AZeroDivisorOfTheTrialRunIsNamedAndTheRowsKeepTheirValues) 
     q.db.first("보정조건");
     q.db.table("보정조건").replace(u8(c.field), u8(c.field) == "잔골재율WA" ? QVariant(0.0) : QVariant(QString("0")));
     DesignForm g(q.db, [] { return 0.5; });
-    g.box("sl1")->setValue("140");
+    {
+      xb::EntryWrites typed;  // what the person typed
+      g.box("sl1")->setValue("140");
+    }
     emit g.box("sl1")->left();
     bool named = false;
     const QString name = "'" + frame::boxCaption(*g.box(u8(c.field))) + "'";

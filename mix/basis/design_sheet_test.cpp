@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include "mix/basis/design_fixture.h"
+#include "platform/xbase/writekinds.h"
 #include "platform/paths/paths.h"
 #include "platform/ui/messages.h"
 #include "shell/errors.h"
@@ -34,6 +35,8 @@ QJsonObject readBack(const QString& path) {
 }
 
 struct DesignSheetTest : ::testing::Test {
+  // The computations run here as the screen runs them: as its steps.
+  xb::StepWrites step;
   DesignPlant p;
   ui::ScriptedAnswers answers;
   testing::SpreadsheetStub sheet{p, "--view"};

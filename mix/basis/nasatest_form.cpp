@@ -325,7 +325,7 @@ void NasatestForm::build() {
   // A pick is a person's entry of TE1 over what the list showed (another
   // workstation's change of it asked about); an empty TE1 shows the first batch.
   frame::bindChoice(*this, *referenceBatch_, QStringLiteral("TE1"), [](int i) { return QVariant(i + 1); },
-                    [this] { 화면계산표시(); }, 0);
+                    [this] { frame::runFormStep(*this, [this] { 화면계산표시(); }); }, 0);
   addMember(referenceBatch_);
 
   // 공식
@@ -543,6 +543,8 @@ xb::WorkArea* NasatestForm::constantsRow(const QString& docuno) {
     last = wa->rowAt(wa->recno());
     have = true;
   }
+  // The new document's constants are the program's default, as a step's.
+  xb::StepWrites step;
   wa->appendBlank();
   if (old)
     putConstants(*wa, *old);
@@ -577,6 +579,8 @@ std::array<double, 3> NasatestForm::means() const {
 }
 
 void NasatestForm::화면계산표시() {
+  // The recalculation is the form's step whoever asks for it.
+  if (!xb::StepWrites::active()) return frame::runFormStep(*this, [this] { 화면계산표시(); });
   xb::WorkArea* doc = tableOrNull();
   if (!doc) return;
   table();
@@ -613,6 +617,7 @@ void NasatestForm::화면계산표시() {
     }
   if (design_.formulaOption == 1 && building_) building_->setChecked(true);
   if (design_.formulaOption == 2 && civil_) civil_->setChecked(true);
+  shownFormula_ = design_.formulaOption;
   r.session().select(1);
   doc = &table();
   doc->replace("GU", design_.gu);
@@ -621,6 +626,8 @@ void NasatestForm::화면계산표시() {
   doc->replace("WCSA", snap.basics.ssfm);
   showBox(QStringLiteral("배합강도"), fmt(design_.fcr.fcr, 6, 2));
   showBox(QStringLiteral("k강도"), fmt(design_.kkgd1, 6, 1));
+  shownConstants_[size_t(Constant::A)] = in.coef.a, shownConstants_[size_t(Constant::B)] = in.coef.b;
+  shownConstants_[size_t(Constant::Bunja)] = in.coef.bunja, shownConstants_[size_t(Constant::Bunmo)] = in.coef.bunmo;
   showBox(QStringLiteral("분자"), fmt(in.coef.bunja, 6, 2));
   showBox(QStringLiteral("분모"), fmt(in.coef.bunmo, 6, 2));
   showBox(QStringLiteral("목표_A"), fmt(in.coef.a, 6, 1));
@@ -876,7 +883,7 @@ void NasatestForm::placePoints() {
 void NasatestForm::generate() {
   if (generateBox_) generateBox_->setChecked(true);
   dataM_ = true;
-  화면계산표시();
+  frame::runFormStep(*this, [this] { 화면계산표시(); });
   dataM_ = false;
   // Ready for the next generation.
   if (generateBox_) generateBox_->setChecked(false);
@@ -889,19 +896,24 @@ void NasatestForm::chooseFormula(int option) {
   QString series = text(*doc, "MSX").trimmed();
   if (series.isEmpty()) series = QStringLiteral("1");
   mix::db_mix(r, series);
+  // The pick is the person's entry of both switches, over what the options
+  // showed (the formula of the last recalculation), named as the option.
+  QWidget* picked = option == 1 ? static_cast<QWidget*>(building_) : civil_;
   const std::pair<mix::Band, const char*> flags[] = {{mix::Band::DEWCIP, "GUN"}, {mix::Band::TEWCIP, "TOM"}};
   for (const auto& [band, field] : flags) {
     const int area = mix::bandArea(band);
     xb::WorkArea* wa = r.session().area(area);
-    if (!wa) continue;
+    if (!wa || !picked) continue;
     wa->goTop();
     if (wa->eof()) continue;
-    const bool on = (band == mix::Band::DEWCIP) == (option == 1);
-    wa->replace(QString::fromLatin1(field), on ? 1 : 0);
-    shell::reportCommit(r, area, wa->tableUpdate(false));
+    const bool dew = band == mix::Band::DEWCIP;
+    const bool on = dew == (option == 1);
+    const QString f = QString::fromLatin1(field);
+    const QVariant shown = shownFormula_ == 0 ? wa->get(f) : QVariant(dew == (shownFormula_ == 1) ? 1 : 0);
+    frame::enterValues(*picked, *wa, frame::choiceCaption(*picked), {{f, on ? 1 : 0, shown}});
   }
   r.session().select(1);
-  화면계산표시();
+  frame::runFormStep(*this, [this] { 화면계산표시(); });
 }
 
 void NasatestForm::acceptConstant(Constant accepted) {
@@ -913,6 +925,7 @@ void NasatestForm::acceptConstant(Constant accepted) {
   double w = num(*doc, "GIWC");
   if (w == 0) {
     w = design_.wcp;
+    xb::StepWrites computed;
     doc->replace("GIWC", w);
   }
   const double f = num(*doc, "MOSTR");
@@ -925,17 +938,23 @@ void NasatestForm::acceptConstant(Constant accepted) {
   if (w > 0 && (!building || k != 0)) c = solveConstant(accepted, c, w, f, k);
   const QString docuno = text(*doc, "DOCUNO");
   if (xb::WorkArea* wa = constantsRow(docuno); wa && !wa->eof()) {
-    if (building) {
-      wa->replace(QStringLiteral("분자"), c.bunja);
-      wa->replace(QStringLiteral("분모"), c.bunmo);
-    } else {
-      wa->replace(QStringLiteral("토목A"), c.a);
-      wa->replace(QStringLiteral("토목B"), c.b);
-    }
-    shell::reportCommit(r, kConstantsArea, wa->tableUpdateLocked(false));
+    // The typed constant and the one solved from it are one entry of the
+    // box, over what the pair's boxes showed.
+    frame::InputBox* typed = box(constantName(accepted));
+    QWidget* at = typed ? static_cast<QWidget*>(typed) : this;
+    const QString name = typed ? frame::boxCaption(*typed) : QString();
+    const auto shownOf = [this](Constant k) { return QVariant(shownConstants_[size_t(k)]); };
+    if (building)
+      frame::enterValues(*at, *wa, name,
+                         {{QStringLiteral("분자"), c.bunja, shownOf(Constant::Bunja)},
+                          {QStringLiteral("분모"), c.bunmo, shownOf(Constant::Bunmo)}});
+    else
+      frame::enterValues(*at, *wa, name,
+                         {{QStringLiteral("토목A"), c.a, shownOf(Constant::A)},
+                          {QStringLiteral("토목B"), c.b, shownOf(Constant::B)}});
   }
   r.session().select(1);
-  화면계산표시();
+  frame::runFormStep(*this, [this] { 화면계산표시(); });
 }
 
 void NasatestForm::acceptBaseWc() {
@@ -955,6 +974,8 @@ void NasatestForm::openDesignData(int option) {
 }
 
 void NasatestForm::writePrintCopy() {
+  // The print's copy of the document is its work table.
+  xb::SystemWrites print("print work table");
   shell::Runtime& r = rt();
   xb::WorkArea* copy = r.session().area(kPrintCopyArea);
   xb::WorkArea* doc = tableOrNull();
@@ -989,9 +1010,13 @@ void NasatestForm::stepMean(int batch, int direction) {
   // Batch 3 keeps its first specimen at or above the mean.
   const bool down = direction < 0 && batch != 3;
   const auto st = down ? scatterDown(v, rw_, uniform_) : scatterUp(v, rw_, uniform_);
-  table();
-  for (int j = 0; j < 3; ++j) doc->replace(QStringLiteral("S%1%2").arg(batch).arg(j + 1), st[j]);
-  화면계산표시();
+  // The batch scattered around the mean is the form's result, as when the
+  // mean's box is left.
+  frame::runFormStep(*this, [&] {
+    table();
+    for (int j = 0; j < 3; ++j) doc->replace(QStringLiteral("S%1%2").arg(batch).arg(j + 1), st[j]);
+    화면계산표시();
+  });
 }
 
 void NasatestForm::pressAt(const QPointF& p) { rNum_ = points_.pick(p.x(), p.y()); }
@@ -1000,13 +1025,16 @@ void NasatestForm::releaseAt(const QPointF& p) {
   if (rNum_ == 0) return;
   xb::WorkArea* doc = tableOrNull();
   if (!doc || doc->eof()) return;
-  if (rNum_ <= 3) {
-    const double v = points_.strengthAt(p.y());
-    const auto s = scatterDrag(v, uniform_);
-    table();
-    for (int j = 0; j < 3; ++j) doc->replace(QStringLiteral("S%1%2").arg(rNum_).arg(j + 1), s[j]);
-  }
-  chartRows();
+  // The batch scattered around the dragged mean, as from its arrows.
+  frame::runFormStep(*this, [&] {
+    if (rNum_ <= 3) {
+      const double v = points_.strengthAt(p.y());
+      const auto s = scatterDrag(v, uniform_);
+      table();
+      for (int j = 0; j < 3; ++j) doc->replace(QStringLiteral("S%1%2").arg(rNum_).arg(j + 1), s[j]);
+    }
+    chartRows();
+  });
   refreshForm();
   update();
   if (pointLayer_) pointLayer_->update();

@@ -108,6 +108,9 @@ class NasatestForm : public frame::BaseForm {
   QComboBox* referenceBatch_ = nullptr;
   Uniform uniform_;
   int rw_ = 0, rNum_ = 0;
+  // What the options and the constants' boxes showed at the last recalculation.
+  int shownFormula_ = 0;
+  std::array<double, 4> shownConstants_{};
   bool dataM_ = false;
   Gaesan2Result design_;
   SpecifiedMix specified_;

@@ -1,5 +1,6 @@
 #include "mix/basis/nasatest_form.h"
 #include "mix/basis/basis_fixture.h"
+#include "frame/sharedwrite.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST(Nasatest, RecalculationFillsTheDocumentAndItsConstants) {
   addDocument(p, "2026122601", 1);
   ui::ScriptedAnswers answers;
   auto f = open(p);
-  f->화면계산표시();
+  frame::runFormStep(*f, [&] { f->화면계산표시(); });
   // the new document took the constants of the last row
   auto c = testTable(p, "NASATE1");
   ASSERT_EQ(c->recordCount(), 2);
@@ -97,7 +98,7 @@ TEST(Nasatest, UnknownCodeBuildsTheDesignationFromTheFirstMix) {
   addDocument(p, "2026122601", 77);
   ui::ScriptedAnswers answers;
   auto f = open(p);
-  f->화면계산표시();
+  frame::runFormStep(*f, [&] { f->화면계산표시(); });
   EXPECT_EQ(field(p, "NASATEST", "TYPE").toString().trimmed(), QStringLiteral("25-  24-150"));
   EXPECT_EQ(field(p, "NASATEST", "SNO").toDouble(), 77);  // the code is kept
 }
@@ -120,7 +121,7 @@ TEST(Nasatest, DragMovesTheBatchAndGenerationFillsTheBatches) {
   addDocument(p, "2026122601", 1);
   ui::ScriptedAnswers answers;
   auto f = open(p);
-  f->화면계산표시();
+  frame::runFormStep(*f, [&] { f->화면계산표시(); });
   EXPECT_NEAR(f->mappingFrame().y[2], 494, 1e-9);
   const PlotPoints fr = f->chartPoints();
   f->pressAt({fr.x[2], fr.y[2]});
@@ -161,7 +162,7 @@ TEST(Nasatest, AMeanTypedIntoItsBoxScattersTheBatch) {
   addDocument(p, "2026122601", 1);
   ui::ScriptedAnswers answers;
   auto f = open(p);
-  f->화면계산표시();
+  frame::runFormStep(*f, [&] { f->화면계산표시(); });
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
   auto mean = [&](int batch) {
     double sum = 0;
@@ -290,7 +291,7 @@ TEST(Nasatest, NewDocumentTakesItsConstantsFromTheOldWorkstationTable) {
   for (int rec : {1, 2}) {
     p.rt->session().select(1);
     f->table().go(rec);
-    f->화면계산표시();
+    frame::runFormStep(*f, [&] { f->화면계산표시(); });
   }
   auto t = testTable(p, "NASATE1");
   ASSERT_EQ(t->recordCount(), 3);
@@ -335,7 +336,7 @@ TEST(Nasatest, AdmixtureLinesFollowTheMixRowsDoses) {
     addDocument(p, "2026122601", 1);
     ui::ScriptedAnswers answers;
     auto f = open(p);
-    f->화면계산표시();
+    frame::runFormStep(*f, [&] { f->화면계산표시(); });
     EXPECT_EQ(p.g.text("APR"), c.apr ? QString::fromUtf8(c.apr) : b50) << c.adm;
     EXPECT_EQ(p.g.text("APR1"), c.apr1 ? QString::fromUtf8(c.apr1) : b51) << c.adm1;
     EXPECT_EQ(p.g.text("APR2"), c.apr2 ? QString::fromUtf8(c.apr2) : b51) << c.adm2;
@@ -349,7 +350,7 @@ TEST(Nasatest, RecalculationWritesTheChartRowsThePrintCopyAndTheSeries) {
   ui::ScriptedAnswers answers;
   auto f = open(p);
   p.g.set("MMSX", QStringLiteral("2"));
-  f->화면계산표시();
+  frame::runFormStep(*f, [&] { f->화면계산표시(); });
   // the series box's series, not the document's, is current afterwards
   EXPECT_EQ(p.g.text("msx"), QStringLiteral("2"));
 
@@ -436,7 +437,7 @@ TEST(Nasatest, ReferenceBatchAndToleranceChangeNoComputedValue) {
   addDocument(p, "2026122601", 1);
   ui::ScriptedAnswers answers;
   auto f = open(p);
-  f->화면계산표시();
+  frame::runFormStep(*f, [&] { f->화면계산표시(); });
   auto* combo = f->findChild<QComboBox*>("Combo1");
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(combo->currentIndex(), 0);  // te1 0 shows the first batch
@@ -450,8 +451,11 @@ TEST(Nasatest, ReferenceBatchAndToleranceChangeNoComputedValue) {
   combo->setCurrentIndex(2);
   emit combo->activated(2);
   EXPECT_EQ(field(p, "NASATEST", "TE1").toDouble(), 3);
-  f->box(QStringLiteral("Text33"))->setValue("2.5");
-  f->화면계산표시();
+  {
+    xb::EntryWrites typed;  // what the person typed
+    f->box(QStringLiteral("Text33"))->setValue("2.5");
+  }
+  frame::runFormStep(*f, [&] { f->화면계산표시(); });
   EXPECT_EQ(field(p, "NASATEST", "GV").toDouble(), 2.5);
   EXPECT_EQ(snapshot(), before);
   f->refreshForm();
@@ -478,7 +482,7 @@ TEST(Nasatest, ReferenceBatchPickMeetsAnotherWorkstationsWrites) {
       return c.yes ? ui::Answer::Yes : ui::Answer::No;
     });
     auto f = open(p);
-    f->화면계산표시();
+    frame::runFormStep(*f, [&] { f->화면계산표시(); });
     f->refreshForm();
     auto* combo = f->findChild<QComboBox*>("Combo1");
     ASSERT_NE(combo, nullptr);
@@ -520,12 +524,15 @@ TEST(Nasatest, AdjustedWcRedoesTheRegressionTextOnly) {
     ++draws;
     return 0.5;
   });
-  f->화면계산표시();
+  frame::runFormStep(*f, [&] { f->화면계산표시(); });
   ASSERT_GT(draws, 0);  // the printed air contents are drawn at every recalculation
   const QString before = p.g.text("nn");
   const QString line = p.g.text("PRT501");
   draws = 0;
-  f->box(QStringLiteral("Text32"))->setValue("48.5");
+  {
+    xb::EntryWrites typed;  // what the person typed
+    f->box(QStringLiteral("Text32"))->setValue("48.5");
+  }
   f->wcCalc();
   EXPECT_EQ(draws, 0);
   EXPECT_NE(p.g.text("nn"), before);
@@ -553,7 +560,10 @@ TEST(Nasatest, MixPickOfAKnownAndAnUnknownCode) {
     });
   };
   closeBrowse();
-  mix->code()->setValue("2");
+  {
+    xb::EntryWrites typed;  // what the person typed
+    mix->code()->setValue("2");
+  }
   mix->codeAccepted();
   QApplication::processEvents();
   EXPECT_EQ(browses, 0);
@@ -563,7 +573,10 @@ TEST(Nasatest, MixPickOfAKnownAndAnUnknownCode) {
 
   // A code the series lacks opens the series' browse; the mix it is left on is taken.
   closeBrowse();
-  mix->code()->setValue("9");
+  {
+    xb::EntryWrites typed;  // what the person typed
+    mix->code()->setValue("9");
+  }
   mix->codeAccepted();
   ASSERT_EQ(browses, 1);
   EXPECT_TRUE(titles[0].contains(QStringLiteral("1 번 배합재료량 조회")));
@@ -584,7 +597,7 @@ TEST(Nasatest, AChartPointIsPressedWhereItIsDrawn) {
   auto f = open(p);
   f->resize(1065, 800);
   f->show();
-  f->화면계산표시();
+  frame::runFormStep(*f, [&] { f->화면계산표시(); });
   auto* chart = f->findChild<QWidget*>("Oleboundcontrol1");
   auto* layer = f->findChild<QWidget*>("chartPoints");
   auto* list = f->findChild<frame::RecordList*>();
@@ -630,7 +643,7 @@ TEST(NasatestChart, PointsArePickedWhereTheChartDrawsThem) {
   addDocument(p, "2026122601", 1);
   ui::ScriptedAnswers answers;
   auto f = open(p);
-  f->화면계산표시();
+  frame::runFormStep(*f, [&] { f->화면계산표시(); });
   QApplication::processEvents();
   auto* view = f->findChild<QChartView*>(QStringLiteral("Oleboundcontrol1"));
   ASSERT_NE(view, nullptr);
@@ -683,7 +696,7 @@ TEST(NasatestChart, PointsArePickedWhereTheChartDrawsThem) {
   const double mean = (d.get("S11").toDouble() + d.get("S12").toDouble() + d.get("S13").toDouble()) / 3;
   EXPECT_NEAR(mean, before.strengthAt(to.y()), 1e-9);
   EXPECT_GT(mean, 35);
-  f->화면계산표시();
+  frame::runFormStep(*f, [&] { f->화면계산표시(); });
   QApplication::processEvents();
   auto* redrawn = f->findChild<QChartView*>(QStringLiteral("Oleboundcontrol1"));
   ASSERT_NE(redrawn, nullptr);
@@ -711,7 +724,7 @@ TEST(NasatestChart, FittedConstantsShowTheirWholeValue) {
   }
   ui::ScriptedAnswers answers;
   auto f = open(p);
-  f->화면계산표시();
+  frame::runFormStep(*f, [&] { f->화면계산표시(); });
   const Fit fit = fitStrengthLine({45, 50, 55}, {65.3, 42.3, 19.4}, 30, 0);
   EXPECT_EQ(fit.A.trimmed(), QStringLiteral("-187.1667"));
   EXPECT_EQ(fit.B.trimmed(), QStringLiteral("114.7500"));

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "frame/globals.h"
+#include "frame/sharedwrite.h"
 #include "mix/basis/print.h"
 #include "platform/num/num.h"
 #include "platform/report/layout.h"
@@ -243,7 +244,11 @@ PageSetDialog::PageSetDialog(shell::Runtime& rt, QWidget* parent) : QDialog(pare
   g.declare(QStringLiteral("GAE_SU"), gaeSu);
 
   // 2, 3. The page's own row, keyed by its exact name.
-  row_ = shell::settingsRowOf(rt_, name_);
+  {
+    // The page's settings row, made by the program when there is none.
+    xb::SystemWrites made("print settings row");
+    row_ = shell::settingsRowOf(rt_, name_);
+  }
   xb::WorkArea& seo = seoArea(rt_);
   rt_.session().select(40);
   topMargin();
@@ -309,6 +314,8 @@ PageSetDialog::PageSetDialog(shell::Runtime& rt, QWidget* parent) : QDialog(pare
   // 6. The page-footer band's height, kept in the row too.
   try {
     const int footer = footerHeight();
+    // The row keeps the layout's own height: the dialog's own write.
+    xb::SystemWrites kept("print settings");
     seo.go(row_);
     seo.replace("prtname", num::str(footer, 5, 0));
     Text4->setText(QString::number(footer));
@@ -323,6 +330,13 @@ PageSetDialog::PageSetDialog(shell::Runtime& rt, QWidget* parent) : QDialog(pare
   if (!g.exists(QStringLiteral("LQ1551")) || g.text(QStringLiteral("LQ1551")).trimmed().isEmpty())
     g.declare(QStringLiteral("LQ1551"), report::defaultPrinterName());
   bindPrinter();
+  seo.go(row_);
+  if (!seo.eof())
+    for (const char* f : {"prt_type", "t1_margin", "t2_margin", "prtname", "prtmodel"})
+      shown_.insert(QStringLiteral("%1:%2").arg(row_).arg(QLatin1String(f)), seo.get(QString::fromLatin1(f)));
+  seo.goTop();
+  if (!seo.eof()) shown_.insert(QStringLiteral("%1:prtmodel").arg(seo.recno()), seo.get(QStringLiteral("prtmodel")));
+  seo.go(row_);
   Combo1->addItems(report::printerNames());
   Combo1->setCurrentText(g.text(QStringLiteral("LQ1551")));
 
@@ -351,12 +365,27 @@ shell::PrinterSettings PageSetDialog::settings() const {
   return {seo.get("prt_type").toInt(), seo.get("t1_margin").toInt(), seo.get("t2_margin").toInt(), 0};
 }
 
-void PageSetDialog::store(const shell::PrinterSettings& s) {
+bool PageSetDialog::enterRow(QWidget& at, const QString& name, int row, const QList<std::pair<QString, QVariant>>& values) {
   xb::WorkArea& seo = seoArea(rt_);
-  seo.go(row_);
-  seo.replace("prt_type", s.type);
-  seo.replace("t1_margin", s.t1);
-  seo.replace("t2_margin", s.t2);
+  seo.go(row);
+  if (seo.eof()) return false;
+  const auto key = [row](const QString& f) { return QStringLiteral("%1:%2").arg(row).arg(f); };
+  QList<frame::EntryValue> entry;
+  for (const auto& [field, value] : values)
+    entry.push_back({field, value, shown_.contains(key(field)) ? shown_.value(key(field)) : seo.get(field)});
+  const frame::CellEntry e = frame::enterValues(at, seo, name, entry);
+  seo.go(row);
+  if (seo.eof()) return false;
+  for (const auto& [field, value] : values) shown_.insert(key(field), seo.get(field));
+  return e == frame::CellEntry::Stored;
+}
+
+void PageSetDialog::store(QWidget& at, const QString& name, const shell::PrinterSettings& s, std::optional<int> footer) {
+  QList<std::pair<QString, QVariant>> values{{QStringLiteral("prt_type"), s.type},
+                                             {QStringLiteral("t1_margin"), s.t1},
+                                             {QStringLiteral("t2_margin"), s.t2}};
+  if (footer) values.push_back({QStringLiteral("prtname"), num::str(*footer, 5, 0)});
+  enterRow(at, name, row_, values);
   topMargin();
 }
 
@@ -374,7 +403,7 @@ QString PageSetDialog::layoutPath() const {
 
 int PageSetDialog::footerHeight() const { return report::Layout::load(layoutPath()).footerHeight(); }
 
-void PageSetDialog::setFooterHeight(int h) {
+bool PageSetDialog::saveFooterHeight(int h) {
   try {
     const QString path = layoutPath();
     report::Layout l = report::Layout::load(path);
@@ -382,12 +411,9 @@ void PageSetDialog::setFooterHeight(int h) {
     l.save(path);
   } catch (const std::exception& e) {
     ui::message(shell::userText(e), windowTitle(), ui::Icon::Warning);
-    return;
+    return false;
   }
-  xb::WorkArea& seo = seoArea(rt_);
-  seo.go(row_);
-  seo.replace("prtname", num::str(h, 5, 0));
-  Text4->setText(QString::number(h));
+  return true;
 }
 
 void PageSetDialog::bindPrinter() {
@@ -407,7 +433,7 @@ void PageSetDialog::pickPrinter(const QString& name) {
   // The first row's printer is the one the next start takes.
   xb::WorkArea& seo = seoArea(rt_);
   seo.goTop();
-  if (!seo.eof()) seo.replace("prtmodel", name);
+  if (!seo.eof()) enterRow(*Combo1, QStringLiteral("프린터선택"), seo.recno(), {{QStringLiteral("prtmodel"), name}});
   seo.go(row_);
 }
 
@@ -434,7 +460,11 @@ void PageSetDialog::clickType(bool dotMatrix) {
   // The footer band moves by the margin difference when the type changes,
   // not again at every click on the type already in force.
   const shell::PrinterSettings after = shell::clickPrinterType(s, dotMatrix);
-  store(after);
+  // The type, its margins and the footer band it moves are one entry of the tick.
+  QCheckBox* tick = dotMatrix ? 도트 : 잉크젯;
+  const bool moved = after.footer != s.footer && saveFooterHeight(after.footer);
+  store(*tick, frame::choiceCaption(*tick), after, moved ? std::optional<int>(after.footer) : std::nullopt);
+  if (moved) Text4->setText(QString::number(after.footer));
   도트->setChecked(dotMatrix);
   잉크젯->setChecked(!dotMatrix);
   if (dotMatrix) {
@@ -443,7 +473,6 @@ void PageSetDialog::clickType(bool dotMatrix) {
     Text2->setText(QString::number(after.t2));
     if (wasDot) Text1->setText(QString::number(after.t1));
   }
-  if (after.footer != s.footer) setFooterHeight(after.footer);
 }
 
 void PageSetDialog::leave(QLineEdit* box) {
@@ -453,21 +482,37 @@ void PageSetDialog::leave(QLineEdit* box) {
     g.set(QStringLiteral("빈양식인쇄매수"), shell::boxNumber(box));
   } else if (box == Text1) {
     s.t1 = shell::boxNumber(box);
-    store(s);
+    store(*box, frame::placedCaption(QStringLiteral("윗여백"), 1), s);
+    // The box shows what the file keeps (the other's, where it was kept).
+    Text1->setText(QString::number(settings().t1));
   } else if (box == Text2) {
     s.type = 0;
     s.t2 = shell::boxNumber(box);
-    store(s);
-    도트->setChecked(false);
-    잉크젯->setChecked(true);
+    store(*box, frame::placedCaption(QStringLiteral("윗여백"), 2), s);
+    const shell::PrinterSettings now = settings();
+    Text2->setText(QString::number(now.t2));
+    도트->setChecked(now.type != 0);
+    잉크젯->setChecked(now.type == 0);
   } else if (box == Text4) {
-    setFooterHeight(shell::boxNumber(box));
+    const int h = shell::boxNumber(box);
+    if (saveFooterHeight(h)) {
+      if (!enterRow(*box, QStringLiteral("하단여백"), row_, {{QStringLiteral("prtname"), num::str(h, 5, 0)}})) {
+        // The other's height kept: the page's band follows the row again.
+        xb::WorkArea& seo = seoArea(rt_);
+        seo.go(row_);
+        const int kept = int(num::val(seo.get("prtname").toString()));
+        if (!seo.eof() && kept != h && saveFooterHeight(kept)) Text4->setText(QString::number(kept));
+        return;
+      }
+      Text4->setText(QString::number(h));
+    }
   } else if (box == Text3) {
-    g.set(QStringLiteral("HOR_MARGIN"), shell::boxNumber(box));
+    enterRow(*box, QStringLiteral("좌측여백"), row_, {{QStringLiteral("prtmodel"), num::str(shell::boxNumber(box), 5, 0)}});
     xb::WorkArea& seo = seoArea(rt_);
     seo.go(row_);
-    seo.replace("prtmodel", num::str(shell::boxNumber(box), 5, 0));
-    box->setText(QString::number(shell::boxNumber(box)));
+    const int kept = seo.eof() ? shell::boxNumber(box) : int(num::val(seo.get("prtmodel").toString()));
+    g.set(QStringLiteral("HOR_MARGIN"), kept);
+    box->setText(QString::number(kept));
   }
 }
 

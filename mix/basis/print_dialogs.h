@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <QVariant>
+#include <QHash>
 // The design report's print dialogs: 인쇄_NASA and 인쇄_YNASA (all pages at
 // once, or one page's settings) and nasa_set (printer type, margins and
 // printer of one page, and its preview).
@@ -104,16 +107,23 @@ class PageSetDialog : public QDialog {
 
  private:
   shell::PrinterSettings settings() const;
-  void store(const shell::PrinterSettings& s);
+  // One entry of a widget of the dialog into row `row`: each field over
+  // what the dialog showed of it, one question at most, named `name`.
+  // True when the row holds the values entered (the other's kept: false).
+  bool enterRow(QWidget& at, const QString& name, int row, const QList<std::pair<QString, QVariant>>& values);
+  void store(QWidget& at, const QString& name, const shell::PrinterSettings& s, std::optional<int> footer = {});
   void topMargin();
   QString layoutPath() const;
   int footerHeight() const;
-  void setFooterHeight(int h);
+  // The layout's footer band; false when it could not be saved (told).
+  bool saveFooterHeight(int h);
   void bindPrinter();
 
   shell::Runtime& rt_;
   QString name_, pdf_;
   int page_ = 0, row_ = 0;
+  // What the dialog showed of the settings rows, by row and field.
+  QHash<QString, QVariant> shown_;
 };
 
 // The three dialogs by name, for the document bar's "인쇄" and other screens.

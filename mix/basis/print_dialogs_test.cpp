@@ -16,11 +16,13 @@
 
 #include "mix/basis/basis_fixture.h"
 #include "mix/basis/print.h"
+#include "platform/num/num.h"
 #include "platform/report/layout.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/workstation_testing.h"
 #include "schema/schema.h"
 #include "shell/test_plant.h"
 
@@ -362,6 +364,81 @@ TEST(BasisPageSet, SettingsRowOfAPageAndItsPreview) {
   EXPECT_FALSE(text.contains("PAGEWORD11"));
   EXPECT_EQ(p.g.text("finame"), "NASATEST");
   EXPECT_TRUE(answers.seen().isEmpty());
+}
+
+// Another workstation, in a process of its own, stores a field of a settings row.
+void otherStoresSetting(const QString& path, int row, const QString& field, const QVariant& v) {
+  const pid_t pid = xb::testing::spawn([path, row, field, v] {
+    xb::Session other;
+    xb::WorkArea& wa = other.use(path, "seo", 1);
+    wa.go(row);
+    wa.replaceFields({{field, v}});
+    other.closeAll();
+    return 0;
+  });
+  ASSERT_EQ(xb::testing::waitFor(pid), 0);
+}
+
+// A margin typed into the dialog is the person's entry when its box is left:
+// over another workstation's change of it, one question naming the box; 예
+// stores the typed margin, 아니오 keeps the other's, and the box shows the file.
+TEST(BasisPageSet, AMarginTypedOverAnothersIsAskedOnceNamingItsBox) {
+  struct Case {
+    const char* what;
+    const char* box;
+    const char* field;
+    QVariant theirs;  // invalid: nobody else
+    const char* typed;
+    ui::Answer answer;
+    QVariant stored;
+    const char* shown;
+  };
+  const QList<Case> cases{
+      {"윗여백, nobody else", "Text1", "t1_margin", {}, "7000", ui::Answer::Yes, 7000, "7000"},
+      {"윗여백, 예", "Text1", "t1_margin", 5000, "7000", ui::Answer::Yes, 7000, "7000"},
+      {"윗여백, 아니오", "Text1", "t1_margin", 5000, "7000", ui::Answer::No, 5000, "5000"},
+      {"좌측여백, 예", "Text3", "prtmodel", QStringLiteral("   40"), "123", ui::Answer::Yes, QStringLiteral("  123"), "123"},
+      {"좌측여백, 아니오", "Text3", "prtmodel", QStringLiteral("   40"), "123", ui::Answer::No, QStringLiteral("   40"), "40"},
+      {"하단여백, 아니오", "Text4", "prtname", QStringLiteral(" 1200"), "1500", ui::Answer::No, QStringLiteral(" 1200"), "1200"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrintPlant p;
+    QList<ui::Message> asked;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      asked << m;
+      return c.answer;
+    });
+    p.addSeo("NASATEST3", 1, 8000, 600);
+    const int row = p.seoRow("NASATEST3");
+    ASSERT_GT(row, 0);
+    p.g.set("finame", pageName(3));
+    PageSetDialog d(*p.rt);
+    asked.clear();
+    const QString path = p.seo().store().name();
+    if (c.theirs.isValid()) otherStoresSetting(path, row, QString::fromLatin1(c.field), c.theirs);
+    auto* box = d.findChild<QLineEdit*>(QString::fromLatin1(c.box));
+    ASSERT_NE(box, nullptr);
+    box->setText(QString::fromUtf8(c.typed));
+    d.leave(box);
+    ASSERT_EQ(asked.size(), c.theirs.isValid() ? 1 : 0);
+    if (!asked.isEmpty()) {
+      const QString name = QString::fromUtf8(c.what).section(u',', 0, 0);
+      EXPECT_TRUE(asked[0].text.contains(name)) << asked[0].text.toStdString();
+    }
+    // Read back from the file, as another program reads it.
+    auto t = xb::DbfTable::open(path, xb::OpenMode::ReadOnly);
+    const QVariant onFile = t->read(row).values[t->fieldIndex(QString::fromLatin1(c.field))];
+    if (c.stored.typeId() == QMetaType::QString)
+      EXPECT_EQ(onFile.toString(), c.stored.toString());
+    else
+      EXPECT_EQ(onFile.toInt(), c.stored.toInt());
+    EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
+    if (QString::fromLatin1(c.box) == "Text4") {
+      EXPECT_EQ(report::Layout::load(p.pagePath(3)).footerHeight(), num::val(c.stored.toString()));
+    }
+    d.Command7->click();
+  }
 }
 
 TEST(BasisPageSet, PrinterTypeMarginsAndPrinter) {
