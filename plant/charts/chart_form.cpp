@@ -566,13 +566,13 @@ void ChartForm::gridEdited(int row, int column) {
   xb::Session& s = rt().session();
   xb::WorkArea& rows = *s.area(kRowArea);
   const ChartDoc d = shownDoc();
-  // What the list showed of the row: the copy it was drawn from.
+  // What the list showed of the row's readings: the copy's it was drawn from.
   xb::WorkArea& copy = *s.area(kCopyArea);
   QList<QVariant> shown;
   for (int r : copy.liveRecnos()) {
     copy.go(r);
     if (int(copy.get("no").toDouble()) != no) continue;
-    for (const QString& f : writeBackFields()) shown << (copy.fieldPos(f) ? copy.get(f) : QVariant());
+    for (const char* f : {"ss281", "ss282", "ss283"}) shown << copy.get(QString::fromLatin1(f)).toDouble();
     break;
   }
   xb::CommitResult r;
@@ -581,7 +581,7 @@ void ChartForm::gridEdited(int row, int column) {
     const QModelIndex at = grid_->model()->index(row, column);
     frame::WritingBox writing(grid_, &rows, rows.fieldPos(writeBackFields().value(column - 4)),
                               frame::cellCaption(*grid_, at));
-    written = writeBack(rows, d, no, cell(4), cell(5), cell(6), &r, shown);
+    written = writeBack(rows, d, no, cell(4), cell(5), cell(6), &r, shown, column - 4);
   } catch (const xb::FieldOverflow& e) {
     shell::tellOverflow(e, frame::cellCaption(*grid_, grid_->model()->index(row, column)));
     QTimer::singleShot(0, this, [this] { fillGrid(); });

@@ -201,19 +201,19 @@ QStringList writeBackFields() { return kindFields(4); }
 bool listEditable(int kind, int grouping) { return kind == 4 && grouping != 1; }
 
 bool writeBack(xb::WorkArea& rows, const ChartDoc& doc, int no, double v1, double v2, double v3,
-               xb::CommitResult* result, const QList<QVariant>& shown) {
+               xb::CommitResult* result, const QList<QVariant>& shown, int typed) {
   if (!listEditable(doc.kind, doc.grouping)) return false;
   for (int i : docRows(rows, doc)) {
     rows.go(i);
     if (int(number(rows, "NO")) != no) continue;
     const QStringList into = writeBackFields();
-    const double typed[] = {v1, v2, v3};
+    const double values[] = {v1, v2, v3};
     // One entry of the row's readings, each over what the list showed there.
     QList<xb::WorkArea::EntryField> fields;
     for (int k = 0; k < 3; ++k) {
       const int pos = rows.fieldPos(into[k]);
-      if (!pos) continue;
-      fields.push_back({pos, typed[k], k < shown.size() ? xb::Value(shown[k]) : rows.get(pos)});
+      if (!pos || (typed >= 0 && k != typed)) continue;
+      fields.push_back({pos, values[k], k < shown.size() ? xb::Value(shown[k]) : rows.get(pos)});
     }
     xb::CommitResult r = rows.enter(fields);
     if (result) *result = r;
