@@ -341,7 +341,7 @@ TEST(XrChartScreen, PullsEveryInspectionBySamplingDateAndRefusesAnEmptyPrint) {
   EXPECT_EQ(shown, 1);
 
   // the pull takes the period shown, not the one of the last recalculation
-  f->dateBox("기간2")->setValue(QDate(2026, 3, 9));
+  f->dateBox("기간2")->pick(QDate(2026, 3, 9));
   click(*f, "Command8");
   ASSERT_EQ(answers.seen().size(), 2);
   EXPECT_EQ(answers.seen()[1].text, charts::kNoData);

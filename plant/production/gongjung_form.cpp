@@ -54,7 +54,10 @@ const char* const kWeighedSource[] = {"",  "g1", "g2", "g3", "g4", "s",   "s2", 
 
 struct NoBoxes : moisture::Caller {
   NoBoxes(GongjungForm& f, QWidget* tick) : form(f), at(tick) {}
-  void show(const QString& box, double value) override { form.setBox(box, num::str(value, 3, 1).trimmed()); }
+  // The lookup wrote the field: the box only shows it.
+  void show(const QString& box, double value) override {
+    if (frame::InputBox* b = form.box(box)) b->setText(num::str(value, 3, 1).trimmed());
+  }
   void clearCheck2() override {}
   QWidget* entryWidget() override { return at ? at : &form; }
   GongjungForm& form;
