@@ -179,6 +179,19 @@ void 출하현황(Runtime& rt, QWidget* form) {
 }
 
 namespace {
+// What the person chose, entered into the shown document; false when the
+// document went meanwhile (told).
+bool enterChosen(Runtime& rt, QWidget* form, xb::WorkArea& doc, const QList<xb::WorkArea::EntryField>& fields) {
+  if (fields.isEmpty()) return true;
+  try {
+    reportCommit(rt, 1, doc.enter(fields));
+  } catch (const xb::DeletedRow&) {
+    tellDeletedDocument(form);
+    return false;
+  }
+  return true;
+}
+
 void enterBatch(Runtime& rt, QWidget* form) {
   xb::Session& s = rt.session();
   xb::WorkArea* doc = s.area(1);
@@ -193,10 +206,13 @@ void enterBatch(Runtime& rt, QWidget* form) {
       kg[row] = file->fieldPos(f) ? file->get(f).toDouble() : 0;
     }
   }
+  // The batch the person chose: one entry of its masses over the row shown.
+  QList<xb::WorkArea::EntryField> fields;
   for (int row = 1; row <= kMassRows; ++row) {
-    const QString field = QStringLiteral("sir%1").arg(row);
-    if (doc->fieldPos(field)) doc->replace(field, batchMassText(row, kg[row]));
+    const int pos = doc->fieldPos(QStringLiteral("sir%1").arg(row));
+    if (pos) fields.push_back({pos, batchMassText(row, kg[row]), doc->get(pos)});
   }
+  if (!enterChosen(rt, form, *doc, fields)) return;
   s.select(1);
   reportCommit(rt, 1, doc->tableUpdate(false));
   if (FormHost* host = formHost(form)) host->refreshForm();
@@ -215,12 +231,15 @@ void data_입력(Runtime& rt, QWidget* form, int mode) {
   }
   const QList<QPair<const char*, const char*>> map{{"date", "tdate"}, {"saho", "saho"}, {"hyun", "nap"},
                                                    {"msx", "msx"},    {"bcode", "sno"}, {"bhap", "type"}};
+  // The invoice the person chose: one entry of its values over the row shown.
+  QList<xb::WorkArea::EntryField> fields;
   for (const auto& [from, to] : map) {
     const QString f = QString::fromLatin1(from), t = QString::fromLatin1(to);
     const int pos = doc->fieldPos(t);
     if (!song->fieldPos(f) || !pos) continue;
-    doc->replace(t, asField(doc->field(pos), song->get(f)));
+    fields.push_back({pos, asField(doc->field(pos), song->get(f)), doc->get(pos)});
   }
+  if (!enterChosen(rt, form, *doc, fields)) return;
   s.select(1);
   reportCommit(rt, 1, doc->tableUpdate(false));
   if (FormHost* host = formHost(form)) host->refreshForm();

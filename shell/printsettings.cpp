@@ -24,6 +24,7 @@
 #include "platform/text/text.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "shell/dataservices.h"
 #include "shell/migration.h"
 #include "shell/printdialog.h"
@@ -263,7 +264,11 @@ SettingsPrintDialog::SettingsPrintDialog(Runtime& rt, DialogSpec spec, QWidget* 
   // 5. The footer band's height into the row.
   const int footer = footerHeight();
   seo.go(row_);
-  seo.replace("prtname", num::str(footer, 5, 0));
+  {
+    // The row follows the layout's band as the dialog finds it: the program's own write.
+    xb::SystemWrites sync("print settings");
+    seo.replace("prtname", num::str(footer, 5, 0));
+  }
   Text4->setText(QString::number(footer));
   // 6. The left offset.
   const int left = int(num::val(seo.get("prtmodel").toString()));
@@ -319,7 +324,9 @@ void SettingsPrintDialog::setFooterHeight(int h) {
   }
   xb::WorkArea& seo = usedArea(rt_, 40);
   seo.go(row_);
-  seo.replace("prtname", num::str(h, 5, 0));
+  // The height the person set (typed or stepped): their entry of the row's field.
+  if (const int pos = seo.fieldPos(QStringLiteral("prtname")))
+    reportCommit(rt_, seo.number(), seo.enter(pos, num::str(h, 5, 0), seo.get(pos)));
   Text4->setText(QString::number(h));
 }
 

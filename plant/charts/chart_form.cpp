@@ -18,6 +18,7 @@
 #include "frame/docsearch.h"
 #include "frame/formtop.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "plant/charts/row_grid.h"
 #include "plant/charts/sheet_print.h"
 #include "plant/charts/stats_form.h"
@@ -30,7 +31,9 @@
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "schema/schema.h"
+#include "shell/overflow.h"
 #include "shell/contype.h"
 #include "shell/dataservices.h"
 #include "shell/runtime.h"
@@ -165,7 +168,7 @@ void ChartForm::build() {
     auto* b = new QPushButton(QString::fromUtf8(kKindButtons[k - 1]), this);
     b->setObjectName(QStringLiteral("Command%1").arg(12 + k));
     b->setGeometry(20, y + 24 + 30 * (k - 1), 120, 28);
-    connect(b, &QPushButton::clicked, this, [this, k] { chooseKind(k); });
+    connect(b, &QPushButton::clicked, this, [this, k, b] { chooseKind(k, b); });
     addMember(b);
   }
   auto* groupTitle = new QLabel(QStringLiteral("관리특성"), this);
@@ -177,7 +180,7 @@ void ChartForm::build() {
     auto* b = new QPushButton(QString::fromUtf8(kGroupButtons[gi - 1]), this);
     b->setObjectName(QString::fromLatin1(names[gi - 1]));
     b->setGeometry(160, y + 24 + 26 * (gi - 1), 100, 24);
-    connect(b, &QPushButton::clicked, this, [this, gi] { chooseGrouping(gi); });
+    connect(b, &QPushButton::clicked, this, [this, gi, b] { chooseGrouping(gi, b); });
     addMember(b);
     auto* ex = new QLabel(groupingExample(gi, v_.family), this);
     ex->setGeometry(270, y + 24 + 26 * (gi - 1), 90, 24);
@@ -422,41 +425,68 @@ void ChartForm::화면계산표시() {
     if (v_.lockedHeaderCommit) {
       shell::s_save(rt());
     } else {
-      if (doc.get("use_chk").toInt() != 1) doc.replace("use_chk", 1);
+      if (doc.get("use_chk").toInt() != 1) {
+        xb::StepWrites step;
+        doc.replace("use_chk", 1);
+      }
       shell::reportCommit(rt(), 1, doc.tableUpdate());
     }
   }
   refreshForm();
 }
 
-void ChartForm::작업선택() {
+QList<frame::EntryValue> ChartForm::choiceValues() {
   xb::WorkArea& doc = table();
-  if (doc.eof()) return;
+  QList<frame::EntryValue> out;
+  auto put = [&](const char* f, const QVariant& v) {
+    const QString name = QString::fromLatin1(f);
+    out.push_back({name, v, doc.get(name)});
+  };
   if (auto kind = kindOf(num_)) {
-    doc.replace("nnum1", num_);
-    doc.replace("pj", kind->pj);
-    if (!kind->cj.isEmpty()) doc.replace("cj", kind->cj);
+    put("nnum1", num_);
+    put("pj", kind->pj);
+    if (!kind->cj.isEmpty()) put("cj", kind->cj);
     j_ = kindDecimals(num_, j_);
     if (text1_) text1_->setText(kind->caption);
   }
   if (num1_ >= 1 && num1_ <= 7) {
-    doc.replace("nnum2", num1_);
-    if (num1_ == 1) doc.replace("gy", QStringLiteral("발현율"));
+    put("nnum2", num1_);
+    if (num1_ == 1) put("gy", QStringLiteral("발현율"));
     rt().g().set("KK1", num1_);
     rt().g().set("GAN", gan(num1_));
     if (text2_) text2_->setText(groupingReadout(num_, num1_));
   }
+  return out;
 }
 
-void ChartForm::chooseKind(int kind) {
+void ChartForm::작업선택() {
+  xb::WorkArea& doc = table();
+  if (doc.eof()) return;
+  // Run with a document's choice: the kind and grouping in force go onto the
+  // shown header as the form's own step.
+  xb::StepWrites step;
+  for (const frame::EntryValue& v : choiceValues()) doc.replace(v.field, v.value);
+}
+
+void ChartForm::choose(QWidget* button) {
+  xb::WorkArea& doc = table();
+  if (doc.eof()) return;
+  // A button pressed is the person's choice: one entry of the codes it sets.
+  const QList<frame::EntryValue> values = choiceValues();
+  auto* b = qobject_cast<QPushButton*>(button);
+  const QString name = b ? b->text() : QString();
+  frame::enterValues(button ? *button : static_cast<QWidget&>(*this), doc, name, values);
+}
+
+void ChartForm::chooseKind(int kind, QWidget* button) {
   num_ = kind;
-  작업선택();
+  choose(button);
   화면계산표시();
 }
 
-void ChartForm::chooseGrouping(int grouping) {
+void ChartForm::chooseGrouping(int grouping, QWidget* button) {
   num1_ = grouping;
-  작업선택();
+  choose(button);
   화면계산표시();
 }
 
@@ -536,8 +566,33 @@ void ChartForm::gridEdited(int row, int column) {
   xb::Session& s = rt().session();
   xb::WorkArea& rows = *s.area(kRowArea);
   const ChartDoc d = shownDoc();
+  // What the list showed of the row's readings: the copy's it was drawn from.
+  xb::WorkArea& copy = *s.area(kCopyArea);
+  QList<QVariant> shown;
+  for (int r : copy.liveRecnos()) {
+    copy.go(r);
+    if (int(copy.get("no").toDouble()) != no) continue;
+    for (const char* f : {"ss281", "ss282", "ss283"}) shown << copy.get(QString::fromLatin1(f)).toDouble();
+    break;
+  }
   xb::CommitResult r;
-  if (writeBack(rows, d, no, cell(4), cell(5), cell(6), &r) && shell::reportCommit(rt(), kRowArea, r)) {
+  bool written = false;
+  try {
+    const QModelIndex at = grid_->model()->index(row, column);
+    frame::WritingBox writing(grid_, &rows, rows.fieldPos(writeBackFields().value(column - 4)),
+                              frame::cellCaption(*grid_, at));
+    written = writeBack(rows, d, no, cell(4), cell(5), cell(6), &r, shown, column - 4);
+  } catch (const xb::FieldOverflow& e) {
+    shell::tellOverflow(e, frame::cellCaption(*grid_, grid_->model()->index(row, column)));
+    QTimer::singleShot(0, this, [this] { fillGrid(); });
+  } catch (const xb::DeletedRow&) {
+    // The row went elsewhere: the list shows the document's rows as they are.
+    shell::tellDeletedDocument(this);
+    shell::reportCommit(rt(), kRowArea, prepare(rows, d));
+    fillCopy(copy, rows, d);
+    QTimer::singleShot(0, this, [this] { fillGrid(); });
+  }
+  if (written && shell::reportCommit(rt(), kRowArea, r)) {
     // The data window and the print rows read the copy: it holds what the
     // list shows, the row charted as the next preparation charts it.
     shell::reportCommit(rt(), kRowArea, prepare(rows, d));

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "frame/baseform.h"
+#include "frame/sharedwrite.h"
 #include "plant/charts/chartprint.h"
 #include "plant/charts/chartrows.h"
 
@@ -42,8 +43,10 @@ class ChartForm : public frame::BaseForm {
   void 화면계산표시() override;
 
   // The buttons' work, also for the window-less print run.
-  void chooseKind(int kind);
-  void chooseGrouping(int grouping);
+  // A kind or grouping button pressed (`button`, else the form): the
+  // person's entry of the codes it sets on the shown header.
+  void chooseKind(int kind, QWidget* button = nullptr);
+  void chooseGrouping(int grouping, QWidget* button = nullptr);
   void 작업선택();
   // "제품검사1" (RCHK) and "제품검사2" (RCHK2).
   void pullFrom(const QString& table);
@@ -67,6 +70,10 @@ class ChartForm : public frame::BaseForm {
   void unloadStep() override;
 
  private:
+  // The codes the kind and grouping in force set on the shown header, each
+  // with the header's value there; the read-outs and publics follow them.
+  QList<frame::EntryValue> choiceValues();
+  void choose(QWidget* button);
   void documentChange();
   void fillGrid();
   void gridEdited(int row, int column);

@@ -23,6 +23,7 @@
 #include "plant/charts/workbench_form.h"
 #include "plant/inspection/common.h"
 #include "plant/inspection/test_fixture.h"
+#include "plant/workstation_testing.h"
 #include "frame/boxes.h"
 #include "frame/buttonbar.h"
 #include "frame/recordlist.h"
@@ -236,6 +237,69 @@ TEST(ChartScreens, AReadingTypedIntoTheRowListIsStoredAsTypedOrRefused) {
   }
 }
 
+// Another workstation stored a reading of the row the list shows: a reading
+// typed beside it keeps the other's; the same reading typed over it is asked
+// about once, naming the cell, and the answer holds.
+TEST(ChartScreens, AReadingTypedIntoTheRowListOverAnothersIsOneEntryOfTheCell) {
+  struct Case {
+    const char* name;
+    const char* otherField;
+    double otherValue;
+    ui::Answer answer;
+    bool asked;
+    double s281, s282;  // on file afterwards; -1: as it was before
+  };
+  const Case cases[] = {
+      {"the other's second reading, beside the typed first", "S282", 30.5, ui::Answer::Yes, false, 31.0, 30.5},
+      {"the other's first reading, kept after no", "S281", 28.0, ui::Answer::No, true, 28.0, -1},
+      {"the other's first reading, written over after yes", "S281", 28.0, ui::Answer::Yes, true, 31.0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartPlant p;
+    p.addRow("XRSCHART1", {{"DOCUNO", "2026040102"}, {"GG1", QDate(2026, 3, 1)}, {"GG2", QDate(2026, 3, 31)}});
+    auto f = openShown<charts::XrChartForm>(p);
+    f->showSheet = nullptr;
+    click(*f, "Command16");
+    click(*f, "Command9");
+    p.rt->session().area(1)->replace("gy", QStringLiteral("2"));
+    click(*f, "Command9");
+    click(*f, "Command7");
+    auto* grid = qobject_cast<QTableWidget*>(f->member("Grid1"));
+    ASSERT_EQ(grid->rowCount(), 2);
+    const QString file = xb::Container::open(p.kdbf()).openTable("XBAR1")->path();
+    auto rowOnFile = [&] {
+      auto t = xb::Container::open(p.kdbf()).openTable("XBAR1");
+      for (int i = 1; i <= t->recordCount(); ++i) {
+        const xb::Row r = t->read(i);
+        if (!r.deleted && r.values[t->fieldIndex("DOCUNO")].toString().trimmed() == "2026040102" &&
+            r.values[t->fieldIndex("NO")].toInt() == 2)
+          return i;
+      }
+      return 0;
+    };
+    const int recno = rowOnFile();
+    ASSERT_NE(recno, 0);
+    const double s282 = plant::testing::onFile(file, recno, "S282").toDouble();
+    ASSERT_NE(s282, 30.5);
+    plant::testing::otherWrites(file, recno, {{c.otherField, c.otherValue}});
+
+    QApplication::setActiveWindow(f.get());
+    const ui::Answer answer = c.answer;
+    ui::ScriptedAnswers answers([answer](const ui::Message&) { return answer; });
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 4)).center());
+    plant::testing::keys(QStringLiteral("31\n"));
+    QApplication::processEvents();
+
+    ASSERT_EQ(int(answers.seen().size()), c.asked ? 1 : 0);
+    if (c.asked) {
+      EXPECT_TRUE(answers.seen()[0].text.contains("번호 2 데이타1")) << answers.seen()[0].text.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, recno, "S281").toDouble(), c.s281);
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, recno, "S282").toDouble(), c.s282 < 0 ? s282 : c.s282);
+  }
+}
+
 // The specimen register and the certificates leave RCHK open under the
 // names RCHK and RCHK2 when they close; the pulls still open both tables.
 TEST(ChartScreens, PullsBesideTheInspectionTablesOthersLeftOpen) {
@@ -277,7 +341,7 @@ TEST(XrChartScreen, PullsEveryInspectionBySamplingDateAndRefusesAnEmptyPrint) {
   EXPECT_EQ(shown, 1);
 
   // the pull takes the period shown, not the one of the last recalculation
-  f->dateBox("기간2")->setValue(QDate(2026, 3, 9));
+  f->dateBox("기간2")->pick(QDate(2026, 3, 9));
   click(*f, "Command8");
   ASSERT_EQ(answers.seen().size(), 2);
   EXPECT_EQ(answers.seen()[1].text, charts::kNoData);

@@ -6,6 +6,7 @@
 
 #include "platform/num/num.h"
 #include "platform/text/text.h"
+#include "platform/xbase/writekinds.h"
 
 namespace charts {
 
@@ -142,6 +143,8 @@ PullResult pull(xb::WorkArea& rows, xb::WorkArea& source, const ChartDoc& doc) {
 }
 
 xb::CommitResult prepare(xb::WorkArea& rows, const ChartDoc& doc) {
+  // The preparation computes every row's figures from its readings.
+  xb::StepWrites step;
   int no = 0;
   for (int i : docRows(rows, doc)) {
     rows.go(i);
@@ -198,16 +201,21 @@ QStringList writeBackFields() { return kindFields(4); }
 bool listEditable(int kind, int grouping) { return kind == 4 && grouping != 1; }
 
 bool writeBack(xb::WorkArea& rows, const ChartDoc& doc, int no, double v1, double v2, double v3,
-               xb::CommitResult* result) {
+               xb::CommitResult* result, const QList<QVariant>& shown, int typed) {
   if (!listEditable(doc.kind, doc.grouping)) return false;
   for (int i : docRows(rows, doc)) {
     rows.go(i);
     if (int(number(rows, "NO")) != no) continue;
     const QStringList into = writeBackFields();
-    rows.replace(into[0], v1);
-    rows.replace(into[1], v2);
-    rows.replace(into[2], v3);
-    xb::CommitResult r = rows.tableUpdate();
+    const double values[] = {v1, v2, v3};
+    // One entry of the row's readings, each over what the list showed there.
+    QList<xb::WorkArea::EntryField> fields;
+    for (int k = 0; k < 3; ++k) {
+      const int pos = rows.fieldPos(into[k]);
+      if (!pos || (typed >= 0 && k != typed)) continue;
+      fields.push_back({pos, values[k], k < shown.size() ? xb::Value(shown[k]) : rows.get(pos)});
+    }
+    xb::CommitResult r = rows.enter(fields);
     if (result) *result = r;
     return true;
   }

@@ -48,9 +48,12 @@ QStringList writeBackFields();
 bool listEditable(int kind, int grouping);
 // Writes a list row's three values into s281..s283 of the stored row with
 // that document number and `no`. false when nothing was written (not
-// editable, or no such row); the commit result otherwise.
+// editable, or no such row); the commit result otherwise. It is the
+// person's entry of the row: each value over what the list showed there
+// (`shown`, in the same order; the row's own values when not given); with
+// `typed` (0..2) the entry carries that reading only, the cell typed.
 bool writeBack(xb::WorkArea& rows, const ChartDoc& doc, int no, double v1, double v2, double v3,
-               xb::CommitResult* result = nullptr);
+               xb::CommitResult* result = nullptr, const QList<QVariant>& shown = {}, int typed = -1);
 
 // The delete dialog's range: every row whose document number, read as a
 // number, lies within the two bounds.

@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -15,11 +20,13 @@
 #include "plant/charts/stats_form.h"
 #include "plant/inspection/test_fixture.h"
 #include "plant/workstation_testing.h"
+#include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "shell/test_plant.h"
 
 namespace {
 
@@ -116,6 +123,90 @@ TEST(XrDataWindow, RowsTheOtherAppendedOrDeletedAreListedCountedChartedAndPrinte
     EXPECT_TRUE(appendedPrinted);
   }
   for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+}
+
+
+// The program's window-less print of the document, in a process of its own
+// over the same data folder: the text of its pages, blanks removed.
+QString windowLessPrint(XrPlant& p, const QString& pdf) {
+  // Another workstation: its own folder, the same share.
+  const QString ini = p.dir.filePath("other.ini");
+  QDir().mkpath(p.dir.filePath("OTHER"));
+  {
+    QSettings s(ini, QSettings::IniFormat);
+    s.setValue("folders/workstation", p.dir.filePath("OTHER"));
+    s.setValue("folders/share", p.data());
+    s.sync();
+  }
+  QProcess run;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("KVQC_SETTINGS"), ini);
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  run.setProcessEnvironment(env);
+  run.start(QStringLiteral(KVQC_PROGRAM), {QStringLiteral("--print"), QStringLiteral("XRSCHART1"), kDoc, kDoc,
+                                           QStringLiteral("--pdf"), pdf});
+  if (!run.waitForFinished(120000)) return {};
+  EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+  return shell::testing::pdfText(pdf);
+}
+
+// What a printed page shows after its caption ("UCL26.9" -> "26.9").
+QString printedAfter(const QString& page, const QString& caption) {
+  const QRegularExpression re(QRegularExpression::escape(caption) + QStringLiteral("(-?[0-9]+\\.[0-9]+)"));
+  const QRegularExpressionMatch m = re.match(page);
+  return m.hasMatch() ? m.captured(1) : QString();
+}
+
+TEST(XrDataWindow, TheFirstComputationEqualsTheWindowLessPrintOfTheSameFile) {
+  struct Case {
+    const char* name;
+    QList<QPair<QString, QVariant>> appended;  // the other's row, none when empty
+  };
+  const Case cases[] = {
+      {"the file as this workstation read it", {}},
+      {"after the other appended a prepared row",
+       {{"DOCUNO", kDoc}, {"NO", 5.0}, {"TDATE", QDate(2026, 3, 20)}, {"G", "25-24-150"}, {"S281", 30.0},
+        {"S282", 31.0}, {"S283", 29.0}, {"SS281", 30.0}, {"SS282", 31.0}, {"SS283", 29.0}}},
+      {"after the other appended a row of readings only",
+       {{"DOCUNO", kDoc}, {"TDATE", QDate(2026, 3, 21)}, {"G", "25-24-150"}, {"S281", 27.0}, {"S282", 28.5},
+        {"S283", 26.0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    XrPlant p(4);
+    ui::ScriptedAnswers answers;
+    if (!c.appended.isEmpty()) plant::testing::otherAppends(p.rowsFile(), c.appended);
+    charts::StatsWindow w(*p.rt, charts::Family::Xr);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.Command2->click();
+    QApplication::processEvents();
+    const charts::Stats shown = w.stats();
+    const QString pages = windowLessPrint(p, p.dir.filePath("print.pdf"));
+    ASSERT_FALSE(pages.isEmpty());
+    // The data sheet: one line per row, its number then its test date.
+    const QStringList sheets = pages.split(QLatin1Char('\f')).filter(QStringLiteral("Xbar-R관리도데이타"));
+    ASSERT_FALSE(sheets.isEmpty());
+    const QRegularExpression rowLine(QStringLiteral("^[0-9]+20[0-9][0-9]\\.[0-9][0-9]\\.[0-9][0-9]"),
+                                     QRegularExpression::MultilineOption);
+    EXPECT_EQ(int(sheets[0].count(rowLine)), shown.counted) << sheets[0].toStdString();
+    EXPECT_EQ(w.Text[9]->text().trimmed(), QString::number(shown.counted));
+    // The chart page, at its places: the centre line and the mean range
+    // rounded, the limits from those two as the page draws them.
+    const QStringList charts = pages.split(QLatin1Char('\f')).filter(QStringLiteral("R관리도\n"));
+    ASSERT_FALSE(charts.isEmpty()) << pages.toStdString();
+    const QString& page = charts[0];
+    ASSERT_TRUE(shown.ravr.has_value());
+    const double cl = num::round(shown.avr, 1), rbar = num::round(*shown.ravr, 1), gesu1 = 1.02;
+    EXPECT_EQ(printedAfter(page, "CL"), num::str(cl, 8, 1).trimmed()) << page.toStdString();
+    EXPECT_EQ(printedAfter(page, "R-bar"), num::str(rbar, 8, 1).trimmed());
+    EXPECT_EQ(printedAfter(page, "UCL"), num::str(cl + gesu1 * rbar, 8, 1).trimmed());
+    EXPECT_EQ(printedAfter(page, "LCL"), num::str(cl - gesu1 * rbar, 8, 1).trimmed());
+    // The window's own figures are unrounded: the limits from its mean.
+    EXPECT_NEAR(*shown.ucl, shown.avr + gesu1 * *shown.ravr, 1e-9);
+    EXPECT_EQ(shown.counted, c.appended.isEmpty() ? 4 : 5);
+    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+  }
 }
 
 }  // namespace

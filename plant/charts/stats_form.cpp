@@ -26,6 +26,7 @@
 #include "platform/xbase/model.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "shell/dataservices.h"
 #include "shell/printsettings.h"
 #include "shell/runtime.h"
@@ -260,6 +261,8 @@ void StatsWindow::gridEdited(int row, int column) {
   // The cell and the kind's field, which holds the same reading, follow the answer.
   const xb::Value now = rows.get(pos);
   if (const int m = mirror.isEmpty() ? 0 : rows.fieldPos(mirror)) {
+    // A step of the reading as the file now holds it, whichever way the answer went.
+    xb::StepWrites step;
     rows.replaceOver(m, now, rows.onDisk(m).value);
     shell::reportCommit(rt_, kRowArea, rows.tableUpdate());
   }
@@ -299,6 +302,35 @@ void StatsWindow::followFile() {
   // the rows it names): rows another workstation appended or deleted since
   // the window read them are shown, counted and charted as the file has them.
   rows.revalidate();
+  {
+    // A row the window does not hold yet is charted as the row preparation
+    // makes it (numbered, its readings of the kind taken), as the print
+    // charts it: one appended with its readings only would count as zeros.
+    QSet<QString> held;
+    for (int r : shownRows) {
+      copy.go(r);
+      held.insert(key(copy));
+    }
+    bool unprepared = false;
+    for (int r : rows.liveRecnos()) {
+      if (!documents.contains(text::alltrim(rows.valueAt(r, docPos - 1).toString()))) continue;
+      rows.go(r);
+      if (!rows.deleted() && !held.contains(key(rows))) unprepared = true;
+    }
+    if (unprepared) {
+      vars::Registry& g = rt_.g();
+      ChartDoc d;
+      d.family = family_;
+      d.docuno = g.text("DDOCUNO");
+      d.kind = kind();
+      d.grouping = grouping();
+      d.item = g.text("GGY");
+      d.from = g.get("START_DATE").toDate();
+      d.to = g.get("END_DATE").toDate();
+      shell::reportCommit(rt_, kRowArea, prepare(rows, d));
+      rows.revalidate();
+    }
+  }
   QHash<QString, int> stored;
   QList<int> inOrder;
   for (int r : rows.liveRecnos()) {

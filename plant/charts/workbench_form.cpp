@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "frame/boxes.h"
+#include "frame/sharedwrite.h"
 #include "plant/charts/chartprint.h"
 #include "plant/charts/row_grid.h"
 #include "platform/num/num.h"
@@ -621,12 +622,16 @@ void Workbench::데이타넘김() {
   xb::WorkArea& stored = *s.area(kRowArea);
   if (presses == 1) {
     const double ul = entries().uul, ll = entries().lll;
-    if (!header.locate([&docuno](const xb::WorkArea& a) { return text::alltrim(a.get("DOCUNO").toString()) == docuno; })) {
-      header.appendBlank();
-      header.replace("DOCUNO", docuno);
-    }
-    header.replace("LL", ll);
-    header.replace("UL", ul);
+    const bool found =
+        header.locate([&docuno](const xb::WorkArea& a) { return text::alltrim(a.get("DOCUNO").toString()) == docuno; });
+    if (!found) header.appendBlank();
+    // The number and limits the person typed on the workbench, handed over
+    // by the button: one entry of the header's fields over what it held.
+    QList<frame::EntryValue> values;
+    if (!found) values.push_back({QStringLiteral("DOCUNO"), docuno, header.get("DOCUNO")});
+    values.push_back({QStringLiteral("LL"), ll, header.get("LL")});
+    values.push_back({QStringLiteral("UL"), ul, header.get("UL")});
+    frame::enterValues(*handOverButton, header, handOverButton->text(), values);
     // Only the document's generated rows are replaced; measured rows stay.
     if (family_ == Family::Xrs)
       for (int r : stored.liveRecnos()) {

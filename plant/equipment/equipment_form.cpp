@@ -10,6 +10,7 @@
 #include "frame/recordlist.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "shell/runtime.h"
 
 namespace equipment {
@@ -24,7 +25,12 @@ EquipmentForm::EquipmentForm(shell::Runtime& rt, const QString& name, const QStr
 
 void EquipmentForm::화면계산표시() {
   if (!frame::onDocumentRow(*this)) return;
-  recalculate(table());
+  {
+    // The sheet's results, computed from the row: the form's own step
+    // wherever the recalculation is run from.
+    xb::StepWrites step;
+    recalculate(table());
+  }
   BaseForm::화면계산표시();
   refreshForm();
 }

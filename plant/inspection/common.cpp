@@ -21,6 +21,7 @@
 #include "platform/xbase/session.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "plant/inspection/results.h"
 #include "schema/schema.h"
 #include "shell/dataservices.h"
@@ -112,7 +113,10 @@ QList<std::pair<QString, QString>> admixtureProducts(shell::Runtime& rt) {
 }
 
 void putChanged(xb::WorkArea& wa, const QString& field, const QVariant& v) {
-  if (wa.get(field) != v) wa.replace(field, v);
+  if (wa.get(field) == v) return;
+  // Only the recalculations put their results this way: the form's step.
+  xb::StepWrites step;
+  wa.replace(field, v);
 }
 
 QLabel* addLabel(QWidget* parent, const QString& text, int x, int y, int w) {

@@ -14,6 +14,7 @@
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "shell/dataservices.h"
 #include "shell/invoice.h"
 #include "shell/runtime.h"
@@ -171,8 +172,12 @@ void CunitForm::화면계산표시() {
     in.gong = doc.get("gong").toDouble();
     vars::Registry& g = rt().g();
     last_ = computeUnit(in, g.text("good"), g.text("nogood"));
-    if (doc.get("pana").toString() != last_.p2) doc.replace("pana", last_.p2);
-    if (doc.get("panb").toString() != last_.p3) doc.replace("panb", last_.p3);
+    {
+      // The verdicts the recalculation gives: the form's step.
+      xb::StepWrites step;
+      if (doc.get("pana").toString() != last_.p2) doc.replace("pana", last_.p2);
+      if (doc.get("panb").toString() != last_.p3) doc.replace("panb", last_.p3);
+    }
     g.set("k", last_.k);
     g.set("o", last_.o);
     g.set("su", last_.su);

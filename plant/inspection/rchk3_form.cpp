@@ -18,6 +18,7 @@
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "schema/schema.h"
 #include "shell/dataservices.h"
 #include "shell/runtime.h"
@@ -232,6 +233,8 @@ bool Rchk3Form::data_load1() {
   QList<xb::Row> rows;
   for (int r : rchk.visibleRecnos())
     if (text::alltrim(rchk.valueAt(r, pos).toString()) == number) rows << rchk.rowAt(r);
+  // The import's own new rows, copied whole from the chosen document.
+  xb::SystemWrites import("import");
   for (const xb::Row& row : rows) {
     doc.appendBlank();
     for (int i = 0; i < rchk.fields().size(); ++i) {

@@ -1,5 +1,6 @@
 #include "plant/production/batchimport_form.h"
 
+#include <QTimer>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
@@ -18,6 +19,8 @@
 #include "frame/mixbrow.h"
 #include "frame/numbering.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
+#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
@@ -198,15 +201,27 @@ BatchImportForm::BatchImportForm(shell::Runtime& rt, QWidget* parent) : QDialog(
       xb::WorkArea* wa = area(*l);
       const int field = it->data(Qt::UserRole).toInt();
       if (!wa || field <= 0 || it->row() >= int(l->rows.size())) return;
+      if (cellEntering_) return;
       wa->go(l->rows[it->row()]);
       const xb::Field& f = wa->field(field);
+      QVariant typed;
       if (f.type == xb::FieldType::Character)
-        wa->replace(field, it->text());
+        typed = it->text();
       else if (f.type == xb::FieldType::Date)
-        wa->replace(field, QDate::fromString(it->text(), QStringLiteral("yyyy.MM.dd")));
+        typed = QDate::fromString(it->text(), QStringLiteral("yyyy.MM.dd"));
       else
-        wa->replace(field, num::val(it->text()));
-      wa->commitRow();
+        typed = num::val(it->text());
+      // The person's cell: one entry over what the list showed there (the
+      // copy's row as it was drawn).
+      const QVariant shown = wa->get(field);
+      cellEntering_ = true;
+      const frame::CellEntry e =
+          frame::enterCell(rt_, this, *l->grid, l->grid->model()->index(it->row(), it->column()), wa->number(), *wa,
+                           field, typed, shown);
+      cellEntering_ = false;
+      // Refused or kept the other's: the list shows the copy as it is.
+      if (e != frame::CellEntry::Stored)
+        QTimer::singleShot(0, this, [this, l] { l == &batches_ ? showBatches() : showInvoices(); });
     });
 
   browse = [this](xb::WorkArea& md) { browseMixFile(rt_, md, this); };
@@ -372,6 +387,7 @@ void BatchImportForm::grid1_ini() {
   xb::WorkArea& wa = *area(batches_);
   // A blank series takes the box's; the local copy keeps it.
   if (const int msx = wa.fieldPos(QStringLiteral("MSX"))) {
+    xb::SystemWrites import("import");
     const QString box = Text1->text().trimmed();
     for (int r : wa.visibleRecnos()) {
       wa.go(r);

@@ -93,6 +93,7 @@ class BatchImportForm : public QDialog {
   List batches_, invoices_;
   batchimport::Opening opening_;
   bool converting_ = false, escPressed_ = false;
+  bool cellEntering_ = false;  // a cell's entry redraws its item
 };
 
 using 생산자료입력 = BatchImportForm;

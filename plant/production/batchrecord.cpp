@@ -4,6 +4,7 @@
 
 #include "frame/numbering.h"
 #include "mix/series_files.h"
+#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/paths/mapper.h"
 #include "platform/text/text.h"
@@ -260,6 +261,9 @@ Made makeRecord(shell::Runtime& rt, const RecordInput& in, Opening& opening) {
   const auto layout = hostLayout(in.host);
   if (layout && (!in.batch || in.batch->eof())) return Made::NoRows;
   const int previous = rt.session().selected();
+  // The batch import's own record (and the mix row it may add): made by the
+  // command from the production room's rows, not typed.
+  xb::SystemWrites import("import");
   const Made m = layout ? weighingRecord(rt, in, *layout, opening) : customerRecord(rt, in, opening);
   rt.session().select(previous);
   if (m == Made::Made || m == Made::CommitFailed) ++opening.count;

@@ -18,6 +18,7 @@
 #include "plant/moisture/lookup.h"
 #include "plant/production/overlap_boxes.h"
 #include "plant/weighing/record.h"
+#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
@@ -53,7 +54,10 @@ const char* const kWeighedSource[] = {"",  "g1", "g2", "g3", "g4", "s",   "s2", 
 
 struct NoBoxes : moisture::Caller {
   NoBoxes(GongjungForm& f, QWidget* tick) : form(f), at(tick) {}
-  void show(const QString& box, double value) override { form.setBox(box, num::str(value, 3, 1).trimmed()); }
+  // The lookup wrote the field: the box only shows it.
+  void show(const QString& box, double value) override {
+    if (frame::InputBox* b = form.box(box)) b->setText(num::str(value, 3, 1).trimmed());
+  }
   void clearCheck2() override {}
   QWidget* entryWidget() override { return at ? at : &form; }
   GongjungForm& form;
@@ -350,6 +354,8 @@ void GongjungForm::화면계산표시() {
     return;
   }
   ++recalcs_;
+  // Every field written below is a result computed from the row: the form's step.
+  xb::StepWrites step;
   vars::Registry& g = rt().g();
   wa->replace("nap1", wa->get("nap"));
   wa->replace("nap2", wa->get("nap"));
@@ -436,13 +442,17 @@ void GongjungForm::data_load() {
                 !cunit.eof();
   }
   table();
+  // What the tick brings, from both picks: one entry of the person's over
+  // what the form showed in each field.
+  QList<std::pair<QString, QVariant>> values;
+  auto take = [&](const QString& f, const QVariant& v) { values.push_back({f, v}); };
   if (haveCheck) {
-    wa.replace("car1", cunit.get("cno"));
-    wa.replace("car2", cunit.get("cno"));
-    wa.replace("ondo", cunit.get("on"));
-    wa.replace("yum", cunit.get("ave"));
-    wa.replace("air", cunit.get("air"));
-    wa.replace("sl", num::val(cunit.get("sl").toString()));
+    take("car1", cunit.get("cno"));
+    take("car2", cunit.get("cno"));
+    take("ondo", cunit.get("on"));
+    take("yum", cunit.get("ave"));
+    take("air", cunit.get("air"));
+    take("sl", num::val(cunit.get("sl").toString()));
   }
 
   // The weighing record: always picked, among the number's rows when it has any.
@@ -457,23 +467,27 @@ void GongjungForm::data_load() {
   if (haveWeighing) {
     for (const char* f : {"ps1", "ps2", "ps3", "pg1", "pg2", "pg3", "pg4", "slug", "nap_code", "nap", "msx", "sno",
                           "type", "m3"})
-      wa.replace(QString::fromLatin1(f), wcon.get(QString::fromLatin1(f)));
+      take(QString::fromLatin1(f), wcon.get(QString::fromLatin1(f)));
     // Both tables hold the overlaps in one meaning: copied like-named.
     for (int q = 1; q <= 4; ++q)
       for (int r = 1; r <= 3; ++r)
         for (const QString& f : {QStringLiteral("g%1s%2").arg(q).arg(r), QStringLiteral("s%1g%2").arg(r).arg(q)})
-          wa.replace(f, wcon.get(f));
+          take(f, wcon.get(f));
     for (int k = 0; k < 10; ++k) {
       const QString f = k == 0 ? QStringLiteral("hmult") : QStringLiteral("hmult%1").arg(k);
-      wa.replace(f, wcon.get(f));
+      take(f, wcon.get(f));
     }
-    wa.replace("ch1", num::str(wcon.get("ps1").toDouble(), 4, 1));
-    wa.replace("fm1", num::str(wcon.get("g1s1").toDouble(), 4, 1));
-    wa.replace("fm2", num::str(wcon.get("s1g1").toDouble(), 4, 1));
-    wa.replace("ad", wcon.get("aj"));
+    take("ch1", num::str(wcon.get("ps1").toDouble(), 4, 1));
+    take("fm1", num::str(wcon.get("g1s1").toDouble(), 4, 1));
+    take("fm2", num::str(wcon.get("s1g1").toDouble(), 4, 1));
+    take("ad", wcon.get("aj"));
     for (int row = 1; row <= kProcessRows; ++row)
-      wa.replace(QStringLiteral("sir%1").arg(row),
-                 weighedText(row, wcon.get(QString::fromLatin1(kWeighedSource[row])).toDouble()));
+      take(QStringLiteral("sir%1").arg(row),
+           weighedText(row, wcon.get(QString::fromLatin1(kWeighedSource[row])).toDouble()));
+  }
+  if (!values.isEmpty()) {
+    frame::enterImport(check1_ ? static_cast<QWidget&>(*check1_) : static_cast<QWidget&>(*this), wa, values);
+    table();
   }
   wcon.clearFilter();
   if (check1_) {

@@ -12,6 +12,7 @@
 #include "frame/recordlist.h"
 #include "plant/fieldmix/hsujung.h"
 #include "plant/production/monthly_print.h"
+#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
@@ -343,6 +344,9 @@ void SengsanForm::화면계산표시() {
     ~Done() { b = false; }
   } done{inRecalc_};
   ++recalcs_;
+  // The consumptions, stocks and mark are what the recalculation computes
+  // from the rows: the form's step.
+  xb::StepWrites step;
   // The stocks run over the rows as the file holds them: rows another
   // workstation appended (its 연속입력) or changed since this one read them.
   wa->revalidate();

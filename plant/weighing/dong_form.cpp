@@ -6,7 +6,9 @@
 #include <QTableWidget>
 
 #include <QCheckBox>
+#include <QScopeGuard>
 
+#include "frame/sharedwrite.h"
 #include "frame/boxes.h"
 #include "plant/moisture/browse.h"
 #include "platform/num/num.h"
@@ -255,18 +257,25 @@ bool DongForm::importLog(int page) {
   const double pps1 = log->valueAt(recno, log->fieldPos(QStringLiteral("pps1")) - 1).toDouble();
   const double pps2 = log->valueAt(recno, log->fieldPos(QStringLiteral("pps2")) - 1).toDouble();
   if (!ui::yesNo(question, QStringLiteral("종료 확인"), ui::Icon::Question)) return false;
-  const xb::Value was1 = wa.get("ps1"), was2 = wa.get("ps2");
-  wa.replace("ps1", pps1);
-  wa.replace("ps2", pps2);
-  const xb::CommitResult r = wa.tableUpdateLocked(false);
-  if (r.lockRefused) {
-    // Nothing is stored: the shown document keeps its moisture.
-    wa.replace("ps1", was1);
-    wa.replace("ps2", was2);
+  // Stored under the table's lock, as every save of the table is: while
+  // another holds it nothing is stored, and the person is told.
+  xb::Store& store = wa.store();
+  if (!store.lockTable()) {
+    xb::CommitResult refused;
+    refused.ok = false;
+    refused.lockRefused = true;
+    shell::reportCommit(rt(), 1, refused);
+    BaseForm::refreshForm();
+    return false;
   }
-  const bool ok = shell::reportCommit(rt(), 1, r);
+  const auto unlock = qScopeGuard([&store] { store.unlockTable(); });
+  // The log's moisture, chosen in the list: one entry of both fields over
+  // what the form showed, with the question where another changed one.
+  const frame::CellEntry e = frame::enterImport(*list, wa, {{QStringLiteral("ps1"), pps1}, {QStringLiteral("ps2"), pps2}});
+  table();
   BaseForm::refreshForm();
-  return ok && !r.lockRefused;
+  return e == frame::CellEntry::Stored;
 }
+
 
 }  // namespace weighing

@@ -73,7 +73,7 @@ TEST(DongScreen, AWeighedMassIsJudgedAndTheLimitsWaitForTheNextRecalculation) {
   EXPECT_EQ(p.text("DONG", "PA1").trimmed(), p.nogood2());
   // The date is written and recalculates nothing.
   p.setLimit("ar1", 3);
-  f->dateBox("Dpk1")->setValue(QDate(2026, 3, 3));
+  f->dateBox("Dpk1")->pick(QDate(2026, 3, 3));
   QApplication::processEvents();
   EXPECT_EQ(p.text("DONG", "PA1").trimmed(), p.nogood2());
 }

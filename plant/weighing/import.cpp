@@ -4,6 +4,7 @@
 
 #include "frame/numbering.h"
 #include "plant/moisture/lookup.h"
+#include "platform/xbase/writekinds.h"
 #include "platform/num/num.h"
 #include "platform/text/text.h"
 #include "platform/xbase/cursor.h"
@@ -116,6 +117,8 @@ Imported importBatches(xb::WorkArea& doc, xb::Store& panel, const QDate& date, b
   }
   out.docuno = n.docuno;
   out.firstRecno = doc.recno();
+  // The ticked batches make the new document: the import's own rows.
+  xb::SystemWrites import("import");
   const xb::Row first = doc.currentRow();
   write(ticked.first());
   out.rows = 1;

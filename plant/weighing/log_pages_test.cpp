@@ -8,6 +8,8 @@
 
 #include "plant/weighing/dong_form.h"
 #include "plant/weighing/test_fixture.h"
+#include "plant/workstation_testing.h"
+#include "platform/xbase/dbc.h"
 #include "platform/ui/messages.h"
 
 namespace {
@@ -96,6 +98,45 @@ TEST(LogPages, TheOlderLogsSandMoistureOnlyAfterAYes) {
   }
   EXPECT_DOUBLE_EQ(p.stored("DONG", "PS1").toDouble(), 5.1);
   EXPECT_DOUBLE_EQ(p.stored("DONG", "PS2").toDouble(), 5.2);
+}
+
+}  // namespace
+
+namespace {
+
+// Another workstation stored S1's moisture after this one showed the
+// document: the older log's two values are one entry, asked about once
+// where the other changed one, and the answer holds for both.
+TEST(LogPages, TheOlderLogOverAnothersMoistureIsOneEntryAskedOnce) {
+  struct Case {
+    const char* name;
+    bool yes;
+    double ps1, ps2;  // on file afterwards
+  };
+  // No keeps the whole entry out: the other's S1 and the shown S2 stay.
+  const Case cases[] = {{"yes: the log's", true, 5.1, 5.2}, {"no: the other's", false, 6.0, 8.8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogPlant p;
+    auto f = openShown<weighing::DongForm>(p);
+    QTableWidget* list = f->logList(1);
+    list->setCurrentCell(1, 0);
+    const QString file = xb::Container::open(p.kdbf()).openTable("DONG")->path();
+    plant::testing::otherWrites(file, 1, {{"PS1", 6.0}});
+    int questions = 0;
+    const bool answer = c.yes;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (m.text.contains(QStringLiteral("다른 작업자"))) {
+        ++questions;
+        return answer ? ui::Answer::Yes : ui::Answer::No;
+      }
+      return ui::Answer::Yes;  // "표면수값을 입력 합니까?"
+    });
+    f->importLog(1);
+    EXPECT_EQ(questions, 1);
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, 1, "PS1").toDouble(), c.ps1);
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, 1, "PS2").toDouble(), c.ps2);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QVariantList>
 
 #include "plant/fieldmix/hsujung.h"
+#include "platform/xbase/writekinds.h"
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
 #include "platform/vars/vars.h"
@@ -108,6 +109,8 @@ QString wconWeighedField(int i) {
 
 DongRun recalcDongRecord(shell::Runtime& rt) {
   DongRun run;
+  // The record's correction and verdicts, computed from its row: the form's step.
+  xb::StepWrites step;
   xb::WorkArea* doc = rt.session().area(1);
   if (!doc || doc->eof()) return run;
   const bool noOverlap = numOf(*doc, QStringLiteral("ad")) == 1;
@@ -165,6 +168,8 @@ void publishDong(vars::Registry& g, const DongResult& r, const Tolerances& t) {
 
 WconRun recalcWconRecord(shell::Runtime& rt) {
   WconRun run;
+  // The record's correction and verdicts, computed from its row: the form's step.
+  xb::StepWrites step;
   xb::WorkArea* doc = rt.session().area(1);
   if (!doc || doc->eof()) return run;
   const bool noOverlap = numOf(*doc, QStringLiteral("aj")) == 1;
