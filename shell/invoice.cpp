@@ -215,13 +215,17 @@ void data_입력(Runtime& rt, QWidget* form, int mode) {
   }
   const QList<QPair<const char*, const char*>> map{{"date", "tdate"}, {"saho", "saho"}, {"hyun", "nap"},
                                                    {"msx", "msx"},    {"bcode", "sno"}, {"bhap", "type"}};
+  // The invoice the person chose is one entry of its values over what the
+  // form showed: one question at most, its answer for every field.
+  QList<xb::WorkArea::EntryField> entry;
   for (const auto& [from, to] : map) {
     const QString f = QString::fromLatin1(from), t = QString::fromLatin1(to);
     const int pos = doc->fieldPos(t);
     if (!song->fieldPos(f) || !pos) continue;
-    doc->replace(t, asField(doc->field(pos), song->get(f)));
+    entry.push_back({pos, asField(doc->field(pos), song->get(f)), doc->get(pos)});
   }
   s.select(1);
+  if (!entry.isEmpty()) reportCommit(rt, 1, doc->enter(entry));
   reportCommit(rt, 1, doc->tableUpdate(false));
   if (FormHost* host = formHost(form)) host->refreshForm();
 }
