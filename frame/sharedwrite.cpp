@@ -650,6 +650,8 @@ void restoreRow(const RowSnapshot& s) {
   row.values = s.values;
   row.deleted = s.deleted;
   if (wa.eof() || wa.recno() != s.recno) return;
+  // Undoing this workstation's own entry is part of that entry.
+  xb::EntryWrites undo;
   if (wa.currentRow().values != row.values) wa.replaceRow(row);
   if (s.entered && buffered) wa.commitRow();
 }
