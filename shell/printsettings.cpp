@@ -52,6 +52,8 @@ int settingsRowOf(Runtime& rt, const QString& finame) {
       seo.go(r);
       seo.deleteRecord();
     }
+  // The form's settings row, made by the program the first time it prints.
+  xb::SystemWrites made("print settings");
   seo.goBottom();
   const xb::Value type = seo.eof() ? xb::Value(0) : seo.get("prt_type");
   const xb::Value t1 = seo.eof() ? xb::Value(0) : seo.get("t1_margin");

@@ -10,6 +10,7 @@
 #include "frame/lookups.h"
 #include "frame/mixbrow.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
@@ -133,14 +134,18 @@ void BaehapForm::화면계산표시() {
   const MixValues& m = readDocumentMix(4, false);
   const double limit = cementLimit(m);
   showDesignated(m.utw, m.wc, limit);
-  wa->replace("uwet", m.utw);
-  wa->replace("sangwc", m.wc);
-  wa->replace("sangce", limit);
-  wa->replace("wc", m.wc);
-  wa->replace("sa", m.sa);
-  wa->replace("use_chk", 1);
-  // Without the table lock, but what could not be written is told.
-  shell::reportCommit(rt(), 1, wa->tableUpdate(false));
+  {
+    // The designated items are the mix's: the form's own step.
+    xb::StepWrites step;
+    wa->replace("uwet", m.utw);
+    wa->replace("sangwc", m.wc);
+    wa->replace("sangce", limit);
+    wa->replace("wc", m.wc);
+    wa->replace("sa", m.sa);
+    wa->replace("use_chk", 1);
+    // Without the table lock, but what could not be written is told.
+    shell::reportCommit(rt(), 1, wa->tableUpdate(false));
+  }
   table();
   if (designated_) designated_->setChecked(false);
   refreshForm();
@@ -150,7 +155,11 @@ void BaehapForm::tickDesignated() {
   xb::WorkArea& wa = table();
   showDesignated(0, 0, 0);
   if (wa.eof()) return;
-  for (const char* f : {"uwet", "sangwc", "sangce"}) wa.replace(QString::fromLatin1(f), 0);
+  // The tick is the person's entry of the three limits, over what the form
+  // showed: one question at most.
+  QList<std::pair<QString, QVariant>> limits;
+  for (const char* f : {"uwet", "sangwc", "sangce"}) limits.push_back({QString::fromLatin1(f), 0.0});
+  frame::enterImport(designated_ ? static_cast<QWidget&>(*designated_) : *this, wa, limits);
 }
 
 }  // namespace mixreports

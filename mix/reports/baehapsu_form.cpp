@@ -170,6 +170,8 @@ void BaehapsuForm::화면계산표시() {
     return;
   }
   const MixValues& m = readDocumentMix(5, true);
+  // The designated items are the mix's, and the commit after them: the form's own step.
+  xb::StepWrites step;
   if (g.number(kFlag) == 0) {
     const Designated d = designatedItems(m);
     wa->replace("uwet", d.uwet);

@@ -122,7 +122,7 @@ void BcodeScreen::open() {
       store->unlockTable();
       wa.goTop();
     } else {
-      ui::message(QStringLiteral("JEPUM 테이블을 잠글 수 없어 품명을 저장할 수 없습니다."), QString(), ui::Icon::Stop);
+      ui::message(QStringLiteral("품명선택 자료를 다른 곳에서 쓰고 있어 품명을 저장할 수 없습니다."), QString(), ui::Icon::Stop);
     }
   }
   s.select(selected);
@@ -138,7 +138,7 @@ QString BcodeScreen::stored(const QString& field) const {
 void BcodeScreen::write(QWidget& at, const QList<QPair<QString, QString>>& values) {
   xb::WorkArea* wa = jepum();
   if (!wa || wa->eof()) {
-    ui::message(QStringLiteral("JEPUM 에 저장할 행이 없습니다."), QString(), ui::Icon::Stop);
+    ui::message(QStringLiteral("품명선택 자료에 저장할 곳이 없습니다. 품명선택을 다시 열어 주세요."), QString(), ui::Icon::Stop);
     return;
   }
   // A choice is one entry of its fields over what the screen showed in each:
@@ -149,7 +149,7 @@ void BcodeScreen::write(QWidget& at, const QList<QPair<QString, QString>>& value
   try {
     frame::enterValues(at, *wa, frame::boxCaption(at), entry);
   } catch (const std::exception&) {
-    ui::message(QStringLiteral("JEPUM 에 저장하지 못했습니다. 다시 선택해 주세요."), QString(), ui::Icon::Stop);
+    ui::message(QStringLiteral("'%1'의 선택을 저장하지 못했습니다. 다시 선택해 주세요.").arg(frame::boxCaption(at)), QString(), ui::Icon::Stop);
   }
   if (!wa->eof()) wa->rebase();
   showStored();

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
+#include <QSet>
+#include <QRegularExpression>
 
 #include "mix/peer_testing.h"
 #include "mix/reports/bcode_screen.h"
@@ -177,6 +180,72 @@ TEST(Bcode, AChoiceOnARowAnotherWorkstationHoldsIsToldAndNotHalfWritten) {
   other->unlockRecord(1);
   EXPECT_EQ(p.jepum("c1_code"), "");
   EXPECT_EQ(p.jepum("c1_name"), "");
+}
+
+// Every message of 품명선택's guards names what the screen shows (its
+// captions, the codes in its lists), never a table's or a field's name, and
+// stands over the screen.
+TEST(BcodeMessages, TheGuardsNameWhatTheScreenShowsAndStandOverIt) {
+  struct Case {
+    const char* what;
+    std::function<void(ErpPlant&)> before;                // before the screen opens
+    std::function<void(ErpPlant&, BcodeScreen&)> after;  // on the open screen
+    QStringList says;                                     // a part of each guard's message
+  };
+  std::unique_ptr<xb::Store> other;
+  const Case cases[] = {
+      {"the codes' table held by another workstation",
+       [&](ErpPlant& p) {
+         other = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("JEPUM");
+         ASSERT_TRUE(other->lockTable());
+       },
+       [](ErpPlant&, BcodeScreen& s) { s.chooseMaterial("g1", "M100"); },
+       {"다른 곳에서 쓰고 있어", "저장할 곳이 없습니다"}},
+      {"a stored code the plant chosen does not list",
+       [](ErpPlant& p) { p.material("P2", "M900", "자갈", "25mm", kRaw); },
+       [](ErpPlant&, BcodeScreen& s) {
+         s.choosePlant(0);
+         s.chooseMaterial("g1", "M100");
+         s.choosePlant(1);
+       },
+       {"품목에 없는 코드", "G1 M100"}},
+      {"an empty material list", [](ErpPlant& p) { p.side()->exec("DELETE FROM vRP_remi_mtrl"); },
+       [](ErpPlant&, BcodeScreen&) {}, {"자료가 없습니다!"}},
+      {"no server", [](ErpPlant& p) { p.set("sql/ardel/Driver", "NoSuchDriver"); }, [](ErpPlant&, BcodeScreen&) {},
+       {"서버에 연결할 수 없습니다."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ErpPlant p;
+    p.material("P1", "M100", "시멘트", "1종", kRaw);
+    QSet<QString> names{"jepum", "jepum_v", "jepum_a", "gongjang", "vrp_remi_mtrl", "vbp_cpnd_type"};
+    {
+      auto t = xb::Container::open(schema::containerPath(p.data(), schema::kMasterContainer)).openTable("JEPUM");
+      for (const xb::Field& f : t->fields()) names.insert(f.name.toLower());
+    }
+    c.before(p);
+    BcodeScreen s(*p.rt);
+    s.show();
+    QApplication::setActiveWindow(&s);
+    QApplication::processEvents();
+    QWidget probe;  // a window of no one's: a box stands over the window it would belong to
+    QStringList texts;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      texts << m.text;
+      EXPECT_EQ(ui::ownerOf(probe), &s) << m.text.toStdString();
+      for (const QString& word : m.text.split(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), Qt::SkipEmptyParts))
+        EXPECT_FALSE(names.contains(word.toLower())) << word.toStdString() << " in " << m.text.toStdString();
+      return m.defaultAnswer;
+    });
+    s.open();
+    c.after(p, s);
+    for (const QString& part : c.says)
+      EXPECT_TRUE(texts.join(u'\n').contains(part)) << part.toStdString() << " not in " << texts.join(" / ").toStdString();
+    if (other) {
+      other->unlockTable();
+      other.reset();
+    }
+  }
 }
 
 MIX_PEER_TURN_TEST

@@ -95,15 +95,17 @@ TEST(Baehap, ReadsTheMixAfreshAndStoresTheDesignatedItems) {
   EXPECT_DOUBLE_EQ(p.number("BAEHAP", 2, "use_chk"), 1);
   EXPECT_EQ(f->box("단위시멘트량한도")->text(), "350");
 
-  // 지정사항: zeros in the record, not committed, until the next recalculation.
+  // 지정사항: the tick is the person's entry of zeros, in the file at once,
+  // until the next recalculation takes the mix's values again.
   f->designatedBox()->click();
   EXPECT_TRUE(f->designatedBox()->isChecked());
   EXPECT_DOUBLE_EQ(f->table().get("uwet").toDouble(), 0);
   EXPECT_EQ(f->box("단위중량")->text(), "0");
-  EXPECT_DOUBLE_EQ(p.number("BAEHAP", 2, "uwet"), 2340);
+  for (const char* field : {"uwet", "sangwc", "sangce"}) EXPECT_DOUBLE_EQ(p.number("BAEHAP", 2, field), 0) << field;
   f->화면계산표시();
   EXPECT_FALSE(f->designatedBox()->isChecked());
   EXPECT_DOUBLE_EQ(f->table().get("uwet").toDouble(), 2340);
+  EXPECT_DOUBLE_EQ(p.number("BAEHAP", 2, "uwet"), 2340);
 
   // A code the series lacks: zeros shown and stored.
   f->recordList()->setCurrentIndex(f->recordList()->model()->index(0, 0));
@@ -301,9 +303,10 @@ TEST(Mwonga, ContinuousEntryAndCosts) {
 }
 
 // The recalculation's commit meets another workstation's change of the
-// document: a field only the other changed keeps its value with nothing
-// asked; the field both changed is asked about, and 아니오 keeps theirs.
-TEST(Baehap, AnUnlockedCommitKeepsTheOthersFieldsAndAsksAboutTheOneBothChanged) {
+// document: it is the form's step, so a field the other changed keeps the
+// other's value with nothing asked, also one this area holds an edit of (a
+// person's value is never left in the buffer: it is an entry when typed).
+TEST(Baehap, AnUnlockedCommitKeepsTheOthersFieldsAndAsksNothing) {
   for (const char* theirs : {"juso", "gmc"}) {
     SCOPED_TRACE(theirs);
     ReportPlant p("BAEHAP", {{{"docuno", "2026122601"}, {"msx", "1"}, {"sno", 7.0}}});
@@ -318,7 +321,8 @@ TEST(Baehap, AnUnlockedCommitKeepsTheOthersFieldsAndAsksAboutTheOneBothChanged) 
     ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
     f->화면계산표시();
     const bool both = QByteArray(theirs) == "gmc";
-    EXPECT_EQ(answers.seen().size(), both ? 1 : 0);
+    EXPECT_EQ(answers.seen().size(), 0);
+    EXPECT_DOUBLE_EQ(p.number("BAEHAP", 1, "use_chk"), 1);
     EXPECT_EQ(p.stored("BAEHAP", 1, theirs).toString().trimmed(), QStringLiteral("다른 자리"));
     if (!both) {
       EXPECT_EQ(p.stored("BAEHAP", 1, "gmc").toString().trimmed(), QStringLiteral("여기서 고친 공사명"));

@@ -147,6 +147,8 @@ void MwongaForm::화면계산표시() {
     throw xb::FieldOverflow(wa->alias(), xb::Field{QStringLiteral("SAN%1").arg(wide + 1), xb::FieldType::Numeric, 6},
                             cost.costValue[size_t(wide)]);
   last_ = cost;
+  // The quantities and costs of the mix: the form's own step.
+  xb::StepWrites step;
   QVariantList ssi, dan, san;
   for (int i = 0; i < kCostMaterials; ++i) {
     wa->replace(QStringLiteral("s%1").arg(i + 1), last_.quantity[i]);

@@ -63,6 +63,8 @@ void openTrialCharts(shell::Runtime& rt) {
 
 void 그래프인쇄(shell::Runtime& rt, const SpecArrays& a) {
   openTrialCharts(rt);
+  // The chart tables are the print's work tables, filled from the run.
+  xb::SystemWrites work("print work table");
   for (int i = 0; i < kSizeCount; ++i) {
     xb::WorkArea* wa = rt.session().area(tableName(i));
     if (!wa) continue;

@@ -83,6 +83,9 @@ SeriesRun runSpecified(shell::Runtime& rt, const QString& series, const Entries&
   const QString code = seriesCode(rt, series);
   run.result = computeSeries(b, t, cells, e, loadArrays(folder, code));
   const SeriesResult& res = run.result;
+  // What the run writes (the trial values, the designation rows) is what it
+  // computes from the series' rows: the screen's own step, never a person's value.
+  xb::StepWrites step;
   if (xb::WorkArea* bch = area(rt, kBchArea); bch && goSeries(*bch, series))
     for (int k = 0; k < 4; ++k) bch->replace(QStringLiteral("TGK%1").arg(k + 1), res.trials.tgk[k]);
   // A series that could not be computed keeps the memory of its last run.

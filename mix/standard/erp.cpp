@@ -265,7 +265,8 @@ void 재료량본사서버등록(shell::Runtime& rt, const QString& series, cons
   if (jepum)
     e = exportSeries(rt, c, series, *jepum, designer, clock);
   else
-    ui::message(QStringLiteral("JEPUM 이 열려 있지 않습니다."), QStringLiteral("본사서버재료량등록"), ui::Icon::Warning);
+    ui::message(QStringLiteral("품명선택에서 정한 코드를 읽을 수 없어 아무것도 보내지 않았습니다."),
+                QStringLiteral("본사서버재료량등록"), ui::Icon::Warning);
   c.close();
   if (jepum && e.done()) ui::message(QStringLiteral("작업완료"));
 }

@@ -3,17 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <QSet>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "mix/reports/erptables.h"
 #include "mix/standard/series_plant.h"
+#include "mix/standard/ymixdesign_form.h"
 #include "shell/ardel.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/sqlite.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/cursor.h"
 #include "platform/xbase/session.h"
+#include "platform/xbase/workarea.h"
 
 namespace standard {
 namespace {
@@ -356,6 +362,77 @@ TEST(Erp, TheExportsFormerSettingsMoveToTheErpDataSource) {
   EXPECT_TRUE(shell::migrateBomSettings(*p.rt).isEmpty());
   EXPECT_EQ(st.value("sql/ardel/Driver").toString(), "FreeTDS");
   EXPECT_EQ(st.value("sql/bom/Database").toString(), "/elsewhere.sqlite3");
+}
+
+// Every message of the export's guards, started from its button on the
+// specified mix screen: it names what the screen shows (the 품명선택 slots'
+// captions, mix codes), never a table's or a field's name, and stands over
+// that screen.
+TEST(ErpMessages, TheExportsGuardsNameWhatTheScreenShowsAndStandOverIt) {
+  struct Case {
+    const char* what;
+    std::function<void(ErpPlant&)> set;
+    const char* says;  // a part of the guard's message
+  };
+  const Case cases[] = {
+      {"a mix without a product code", [](ErpPlant& p) { p.mix("1", 3, "M1", 24, 150); }, "제품코드를 정할 수 없어"},
+      {"a slot without its code",
+       [](ErpPlant& p) {
+         p.mixWith("1", 2, {{"G25", 900.0}, {"SAND3", 5.0}});
+         p.jepum->replace("s3_code", "");
+       },
+       "품명선택에서 다음 코드를"},
+      {"a mix the server refuses",
+       [](ErpPlant& p) {
+         p.mixWith("1", 2, {{"G25", 900.0}});
+         sql::Connection c(bomSettings(*p.rt), QString());
+         ASSERT_TRUE(c.open().ok());
+         prepareBomDatabase(c.settings().database);
+         c.exec("CREATE TRIGGER refuse BEFORE INSERT ON tml_prdt_bom_dtl BEGIN SELECT RAISE(ABORT, 'refused'); END");
+       },
+       "보내지 못했습니다"},
+      {"the material codes not open",
+       [](ErpPlant& p) {
+         p.mixWith("1", 2, {{"G25", 900.0}});
+         p.rt->session().close(30, true);
+       },
+       "아무것도 보내지 않았습니다"},
+      {"no server",
+       [](ErpPlant& p) {
+         p.set("sql/ardel/Driver", "NoSuchDriver");
+         p.set("sql/ardel/Server", "erp.example");
+       },
+       "서버에 연결할 수 없습니다"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ErpPlant p;
+    p.seed("1");
+    p.mixWith("1", 1, {{"G25", 900.0}});
+    // The names no message may show: the tables' and their fields'.
+    QSet<QString> names{"jepum", "jepum1", "mdesign", "mdat", "tml_prdt_bom", "tml_prdt_bom_dtl"};
+    for (int area : {30, 50})
+      if (xb::WorkArea* wa = p.rt->session().area(area))
+        for (const xb::Field& f : wa->store().fields()) names.insert(f.name.toLower());
+    YmixdesignForm f(*p.rt);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    c.set(p);
+    QWidget probe;  // a window of no one's: the box stands over the window it would belong to
+    QStringList texts;
+    bool said = false;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      texts << m.text;
+      EXPECT_EQ(ui::ownerOf(probe), &f) << m.text.toStdString();
+      said = said || m.text.contains(QString::fromUtf8(c.says));
+      for (const QString& word : m.text.split(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), Qt::SkipEmptyParts))
+        EXPECT_FALSE(names.contains(word.toLower())) << word.toStdString() << " in " << m.text.toStdString();
+      return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+    });
+    f.button(QStringLiteral("재료량 본사서버등록"))->click();
+    EXPECT_TRUE(said) << texts.join(" / ").toStdString();
+  }
 }
 
 }  // namespace

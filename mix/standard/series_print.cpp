@@ -12,6 +12,7 @@
 
 #include "frame/boxes.h"
 #include "frame/globals.h"
+#include "frame/sharedwrite.h"
 #include "mix/mdesign_print.h"
 #include "mix/standard/factors.h"
 #include "mix/standard/charts.h"
@@ -197,7 +198,12 @@ SeriesPrintDialog::SeriesPrintDialog(shell::Runtime& rt, QWidget* parent) : QDia
   report::Layout layout = report::Layout::load(path);
   const int f = footer();
   seo.go(row_);
-  seo.replace("prtname", num::str(f, 5, 0));
+  {
+    // The settings row follows the layout's footer by itself.
+    xb::SystemWrites sync("print settings");
+    seo.replace("prtname", num::str(f, 5, 0));
+  }
+  rememberShown();
   Text4->setText(QString::number(f));
   const int left = int(num::val(seo.get("prtmodel").toString()));
   Text3->setText(QString::number(left));
@@ -230,7 +236,11 @@ SeriesPrintDialog::SeriesPrintDialog(shell::Runtime& rt, QWidget* parent) : QDia
     Edit1->setText(l.environment());
     xb::WorkArea& s = shell::usedArea(rt_, kSettingsArea, QStringLiteral("인쇄_시방"));
     s.goTop();
-    if (!s.eof()) s.replace("prtmodel", name);
+    if (s.eof()) return;
+    const QVariant shown = s.recno() == row_ && shown_.contains(QStringLiteral("prtmodel")) ? shown_.value(QStringLiteral("prtmodel"))
+                                                                                           : s.get("prtmodel");
+    frame::enterValues(*Combo1, s, frame::choiceCaption(*Combo1), {{QStringLiteral("prtmodel"), name, shown}});
+    rememberShown();
   });
   connect(setup, &QPushButton::clicked, this, [this] { report::pageSetup(this); });
   connect(Command2, &QPushButton::clicked, this, [this] { run(1); });
@@ -260,10 +270,27 @@ void SeriesPrintDialog::setFooter(int h) {
     l.setFooterHeight(h);
     l.save(layoutPath());
   }
+  Text4->setText(QString::number(h));
+}
+
+void SeriesPrintDialog::rememberShown() {
   xb::WorkArea& seo = shell::usedArea(rt_, kSettingsArea, QStringLiteral("인쇄_시방"));
   seo.go(row_);
-  seo.replace("prtname", num::str(h, 5, 0));
-  Text4->setText(QString::number(h));
+  if (seo.eof()) return;
+  for (const char* f : {"prtname", "prtmodel", "prt_type", "t1_margin", "t2_margin"})
+    if (seo.fieldPos(QString::fromLatin1(f))) shown_.insert(QString::fromLatin1(f), seo.get(QString::fromLatin1(f)));
+}
+
+void SeriesPrintDialog::enterSettings(QWidget& at, const QList<std::pair<QString, QVariant>>& values) {
+  xb::WorkArea& seo = shell::usedArea(rt_, kSettingsArea, QStringLiteral("인쇄_시방"));
+  seo.go(row_);
+  if (seo.eof()) return;
+  QList<frame::EntryValue> entry;
+  for (const auto& [field, value] : values)
+    entry.push_back({field, value, shown_.contains(field) ? shown_.value(field) : seo.get(field)});
+  auto* box = qobject_cast<frame::InputBox*>(&at);
+  frame::enterValues(at, seo, box ? frame::boxCaption(*box) : frame::choiceCaption(at), entry);
+  rememberShown();
 }
 
 void SeriesPrintDialog::setTopMargin() {
@@ -279,8 +306,14 @@ void SeriesPrintDialog::clickType(bool dotMatrix) {
   shell::PrinterSettings s{seo.get("prt_type").toInt(), seo.get("t1_margin").toInt(), seo.get("t2_margin").toInt(), 0};
   const bool wasDot = s.type == 1;
   const shell::PrinterSettings after = shell::clickPrinterType(s, dotMatrix);
-  seo.replace("prt_type", after.type);
-  seo.replace("t1_margin", after.t1);
+  // Every click moves the footer, also one that keeps the type: the tick's
+  // entry carries the footer it gives.
+  const int d = after.t1 - after.t2;
+  const int footerAfter = footer() + (dotMatrix ? d : -d);
+  enterSettings(dotMatrix ? static_cast<QWidget&>(*도트) : static_cast<QWidget&>(*잉크젯),
+                {{QStringLiteral("prt_type"), after.type},
+                 {QStringLiteral("t1_margin"), after.t1},
+                 {QStringLiteral("prtname"), num::str(footerAfter, 5, 0)}});
   도트->setChecked(dotMatrix);
   잉크젯->setChecked(!dotMatrix);
   if (dotMatrix) {
@@ -291,30 +324,26 @@ void SeriesPrintDialog::clickType(bool dotMatrix) {
     if (wasDot) Text1->setText(QString::number(after.t1));
   }
   setTopMargin();
-  // Every click moves the footer, also one that keeps the type.
-  const int d = after.t1 - after.t2;
-  setFooter(footer() + (dotMatrix ? d : -d));
+  setFooter(footerAfter);
 }
 
 void SeriesPrintDialog::leave(frame::InputBox* box) {
   vars::Registry& g = rt_.g();
   const int v = int(num::val(box->text()));
-  xb::WorkArea& seo = shell::usedArea(rt_, kSettingsArea, QStringLiteral("인쇄_시방"));
-  seo.go(row_);
   if (box == 빈양식매수) {
     put(g, QStringLiteral("빈양식인쇄매수"), v);
   } else if (box == Text1) {
-    seo.replace("t1_margin", v);
+    enterSettings(*box, {{QStringLiteral("t1_margin"), v}});
     setTopMargin();
   } else if (box == Text2) {
-    seo.replace("prt_type", 0);
-    seo.replace("t2_margin", v);
+    enterSettings(*box, {{QStringLiteral("prt_type"), 0}, {QStringLiteral("t2_margin"), v}});
     put(g, QStringLiteral("TOP_MARGIN"), v);
   } else if (box == Text4) {
+    enterSettings(*box, {{QStringLiteral("prtname"), num::str(v, 5, 0)}});
     setFooter(v);
   } else if (box == Text3) {
     put(g, QStringLiteral("HOR_MARGIN"), v);
-    seo.replace("prtmodel", num::str(v, 5, 0));
+    enterSettings(*box, {{QStringLiteral("prtmodel"), num::str(v, 5, 0)}});
     box->setText(QString::number(v));
   }
 }

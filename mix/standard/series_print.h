@@ -1,4 +1,6 @@
 #pragma once
+#include <QHash>
+#include <QVariant>
 // The prints of the standard-table design's series: prt_mdes1 (the working
 // copy of the layout FINAME, blank form and offsets, then the series' mix
 // table MDESIG1 or a report on the series' trial row), and the print dialog
@@ -64,13 +66,19 @@ class SeriesPrintDialog : public QDialog {
   void leave(frame::InputBox* box);
   void run(int mode);
   int footer() const;
+  // The layout's footer height; the settings row's copy is the caller's to write.
   void setFooter(int h);
+  // A setting the person changed at `at`: one entry of its fields over what
+  // the dialog showed there, at most one question naming `at`.
+  void enterSettings(QWidget& at, const QList<std::pair<QString, QVariant>>& values);
+  void rememberShown();
   void setTopMargin();
   QString layoutPath() const;
 
   shell::Runtime& rt_;
   QString fin_, pdf_;
   int row_ = 0;
+  QHash<QString, QVariant> shown_;  // what the dialog showed of the settings row
   int pages_ = 0;
 };
 using 인쇄_시방 = SeriesPrintDialog;

@@ -271,8 +271,12 @@ void YmdaForm::saw() {
       const QString z = sizeText(i);
       if (!goSeries(*t.wa, s, QString::fromLatin1(t.size), z)) continue;
       // The reference strength and slump of every size are the 40 mm row's.
-      t.wa->replaceFields({{QString::fromLatin1(t.strength), refStrength_}, {QString::fromLatin1(t.slump), refSlump_}});
-      commitTable(rt_, t.area, s, windowTitle());
+      {
+        // Copied from the 40 mm row, not typed here: the form's step.
+        xb::StepWrites step;
+        t.wa->replaceFields({{QString::fromLatin1(t.strength), refStrength_}, {QString::fromLatin1(t.slump), refSlump_}});
+        commitTable(rt_, t.area, s, windowTitle());
+      }
       // Only a box the user changed is written over what it showed.
       const QString name = value + z;
       mix::enterShown(rt_, t.area, *t.wa, value, num::val(box(name)->text()), shownOptimal_.value(name), box(name));

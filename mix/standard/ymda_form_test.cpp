@@ -155,11 +155,13 @@ TEST(Ymda, BoundBoxesWriteOnlyTheirOwnSeriesRow) {
   BasePlant p;
   p.g.set("msx", "4");
   auto f = std::make_unique<YmdaForm>(*p.rt);
+  f->show();
+  QApplication::setActiveWindow(f.get());
   f->chooseSeries(f->series()->findText("4"));
   xb::WorkArea& md = p.area(kMdatArea);
   md.appendBlank();
   md.replace("MSX", "5");  // another screen leaves MDAT on series 5
-  f->box("KGD1")->setValue("32");
+  typeInto(f->box("KGD1"), "32");
   EXPECT_DOUBLE_EQ(readBasics(*p.rt, "4").wc.kgd1, 32);
   EXPECT_DOUBLE_EQ(readBasics(*p.rt, "5").wc.kgd1, 0);
   f->close();

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include "frame/boxes.h"
 #include "frame/sharedwrite.h"
@@ -23,6 +25,20 @@ namespace {
 
 // Series 2 with the design data of the worked examples: F 24 everywhere,
 // s 3.5 at 20 and 25 mm, none at 40 mm (c40 56.0).
+// A click in the box, the keys one by one, Tab: the person's entry.
+void typeIn(frame::InputBox* b, const QString& text) {
+  mix::testing::activate(b->window());
+  QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  b->selectAll();
+  for (QChar c : text) {
+    // A syllable comes as the input method gives it: a key with its text.
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(b, &press);
+  }
+  QTest::keyClick(b, Qt::Key_Tab);
+  QApplication::processEvents();
+}
+
 struct TrialPlant : shell::testing::Plant {
   TrialPlant() {
     start();
@@ -96,30 +112,36 @@ TEST(Ymdesign, TrialBoxesAreNamedByTheirGroupRowAndColumn) {
 TEST(Ymdesign, EveryLeaveRecomputesAndRestoresTheNote) {
   TrialPlant p;
   YmdesignForm f(*p.rt);
+  f.show();
+  ui::ScriptedAnswers told;
   const QString before = f.result("w4")->text();
-  f.box("AIR20")->setValue("5.5");
-  f.box("SLM20")->setValue("10");
-  f.box("WK_20")->setValue("1");
+  typeIn(f.box("AIR20"), QStringLiteral("5.5"));
+  typeIn(f.box("SLM20"), QStringLiteral("10"));
+  typeIn(f.box("WK_20"), QStringLiteral("1"));
   f.boxLeft();
   // The worked trial: K 45 and U 175 give A' 46 and U' 167.
   EXPECT_NE(f.result("w4")->text(), before);
   EXPECT_DOUBLE_EQ(f.lastRun().rows[3].sa, 46);
   EXPECT_EQ(f.result("w4")->text(), "5.010");
   f.result("w4")->setText("999");
-  f.box("TGK2")->setValue("99.9");
+  typeIn(f.box("TGK2"), QStringLiteral("99.9"));
   f.boxLeft();
   EXPECT_EQ(f.box("TGK2")->text(), "56.0");
   EXPECT_NE(f.result("w4")->text(), "999");
+  // The typed ratio is the design data's: the form says what it stores instead.
+  ASSERT_EQ(told.seen().size(), 1);
+  EXPECT_TRUE(told.seen()[0].text.contains(QStringLiteral("입력한 99.9 대신 계산값 56.0"))) << told.seen()[0].text.toStdString();
 }
 
 TEST(Ymdesign, WritesOnlyItsOwnSeriesRow) {
   TrialPlant p;
   p.add(kBchArea, {{"AIR20", 3}}, "7");
   YmdesignForm f(*p.rt);
+  f.show();
   // Another screen leaves BCH on series 7.
   xb::WorkArea& bch = p.area(kBchArea);
   ASSERT_TRUE(goSeries(bch, "7"));
-  f.box("AIR20")->setValue("5.5");
+  typeIn(f.box("AIR20"), QStringLiteral("5.5"));
   f.boxLeft();
   EXPECT_DOUBLE_EQ(bch.valueAt(findRow(bch, "7"), bch.fieldPos("AIR20") - 1).toDouble(), 3);
   EXPECT_DOUBLE_EQ(bch.valueAt(findRow(bch, "2"), bch.fieldPos("AIR20") - 1).toDouble(), 5.5);
@@ -179,7 +201,8 @@ TEST(Ymdesign, ClosingCommitsTheTrialRow) {
   TrialPlant p;
   {
     YmdesignForm f(*p.rt);
-    f.box("WKS20")->setValue("양호");
+    f.show();
+    typeIn(f.box("WKS20"), QStringLiteral("양호"));
     f.boxLeft();
     f.close();
   }

@@ -1,5 +1,7 @@
 #include "mix/standard/ypmda_form.h"
 
+#include <optional>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -224,6 +226,8 @@ void YpmdaForm::recalc() {
   // Only the composites: the binder and admixture boxes are entries of their
   // own. Each is written over the row as the file holds it, so only what
   // differs from it is this workstation's change.
+  // The composites are computed from the rows as the file holds them: the form's step.
+  std::optional<xb::StepWrites> step(std::in_place);
   if (xb::WorkArea* md = area(rt_, kMdatArea); md && goSeries(*md, s)) {
     md->setBuffering(xb::Buffering::Table);
     md->rebase();
@@ -242,6 +246,7 @@ void YpmdaForm::recalc() {
     bch->replaceFields(values);
     commitTable(rt_, kBchArea, s, windowTitle());
   }
+  step.reset();
   showMdat(s);
   // An entry may have carried another workstation's values of the row's
   // other fields: the bound boxes show the row as it is now.

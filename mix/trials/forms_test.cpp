@@ -20,6 +20,7 @@
 #include "frame/recordlist.h"
 #include "frame/sharedwrite.h"
 #include "frame/test_screen.h"
+#include "mix/peer_testing.h"
 #include "mix/trials/chain.h"
 #include "mix/trials/layouts.h"
 #include "mix/trials/satest_form.h"
@@ -29,6 +30,7 @@
 #include "platform/xbase/dbc.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
+#include "schema/schema.h"
 #include "shell/printer.h"
 #include "shell/test_plant.h"
 
@@ -345,6 +347,93 @@ TEST(TrialScreens, LongCaptionsShowTheirWholeText) {
       if (!qobject_cast<const QLabel*>(w) && !qobject_cast<const QLineEdit*>(w)) continue;
       EXPECT_FALSE(w->geometry().intersects(caption->geometry())) << w->objectName().toStdString();
     }
+  }
+}
+
+// ---- another workstation, in its own process ----
+
+// The other workstation stores 8 in a box's field of the first STIP
+// document: a strength, the air content of row 1.
+void otherStores(const char* field) {
+  const QString share = qEnvironmentVariable("KVQC_MIX_PEER_SHARE");
+  auto store = std::shared_ptr<xb::Store>(
+      xb::Container::open(schema::containerPath(share, "KVQC_KDBF")).openTable("STIP", xb::OpenMode::Shared));
+  xb::WorkArea t(store, "STIP");
+  t.goTop();
+  ASSERT_FALSE(t.eof());
+  t.replace(QString::fromLatin1(field), 8.0);
+  ASSERT_TRUE(t.tableUpdate(false).ok);
+}
+const bool otherStrength =
+    mix::testing::peerTurn("stip-s811", [](mix::testing::OtherWorkstation&) { otherStores("s811"); });
+const bool otherAir = mix::testing::peerTurn("stip-ar1", [](mix::testing::OtherWorkstation&) { otherStores("ar1"); });
+
+// A value typed over the one another workstation stored since: one question
+// naming the box, and the answer is what the file keeps and the box shows;
+// the recalculation at the leave (with its message where the document has no
+// W/C plan) writes nothing over it.
+TEST(StipWorkstations, AValueTypedOverAnothersIsAskedOnceAndTheAnswerHolds) {
+  struct Case {
+    const char* box;
+    const char* caption;
+    bool plan;  // the STTEST document of the number exists
+    ui::Answer answer;
+    double kept;
+  } cases[] = {
+      {"s811", "1 28일 강도 No. 1", true, ui::Answer::Yes, 23}, {"s811", "1 28일 강도 No. 1", true, ui::Answer::No, 8},
+      {"ar1", "공기량", true, ui::Answer::Yes, 23},             {"ar1", "공기량", false, ui::Answer::Yes, 23},
+      {"ar1", "공기량", false, ui::Answer::No, 8},              {"s811", "1 28일 강도 No. 1", false, ui::Answer::Yes, 23},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + (c.plan ? " with its plan" : " without its plan") +
+                 (c.answer == ui::Answer::Yes ? " 예" : " 아니오"));
+    Plant p;
+    ui::ScriptedAnswers quiet;
+    auto f = fresh<StipForm>(p);
+    if (c.plan) p.addRow("STTEST", number(*f), {{"SA", 45.0}, {"WA", 180.0}});
+    type(*f, "cek", "55");
+    type(*f, "wc1", "40");
+    type(*f, c.box, "20");
+    ASSERT_DOUBLE_EQ(p.stored("STIP", c.box).toDouble(), 20);
+    mix::testing::otherTakes(p, QStringLiteral("stip-") + c.box);
+    QList<ui::Message> asked;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (m.buttons == ui::Buttons::YesNo) asked << m;
+      return m.buttons == ui::Buttons::YesNo ? c.answer : ui::Answer::Ok;
+    });
+    mix::testing::typeInto(f->box(c.box), "23");
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].text.contains(QString::fromUtf8(c.caption))) << asked[0].text.toStdString();
+    EXPECT_DOUBLE_EQ(p.stored("STIP", c.box).toDouble(), c.kept);
+    EXPECT_DOUBLE_EQ(f->box(c.box)->text().toDouble(), c.kept);
+    EXPECT_DOUBLE_EQ(p.stored("STIP", "USE_CHK").toDouble(), 1);
+  }
+}
+
+// The same with the program's own message boxes, read and answered with
+// Return as a person does, where the document has no W/C plan and every
+// recalculation at a leave says so: the value typed is the one stored.
+TEST(StipWorkstations, WithTheMessagesOnScreenTheValueTypedIsStored) {
+  for (const char* box : {"ar1", "s811"}) {
+    SCOPED_TRACE(box);
+    Plant p;
+    std::unique_ptr<StipForm> f;
+    {
+      ui::ScriptedAnswers quiet;
+      f = fresh<StipForm>(p);
+    }
+    mix::testing::ReadBoxes boxes;
+    for (const char* typed : {"23", "45"}) {
+      mix::testing::typeInto(f->box(box), QString::fromLatin1(typed));
+      QTest::qWait(400);
+      EXPECT_DOUBLE_EQ(p.stored("STIP", box).toDouble(), QString::fromLatin1(typed).toDouble()) << typed;
+    }
+    mix::testing::otherTakes(p, QStringLiteral("stip-") + box);
+    const qsizetype before = boxes.texts.size();
+    mix::testing::typeInto(f->box(box), "23");
+    QTest::qWait(400);
+    EXPECT_DOUBLE_EQ(p.stored("STIP", box).toDouble(), 23);
+    EXPECT_GE(boxes.texts.size(), before + 1) << boxes.texts.join(" / ").toStdString();
   }
 }
 

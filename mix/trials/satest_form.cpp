@@ -120,9 +120,12 @@ void SatestForm::화면계산표시() {
   if (doc) {
     r = saTrials(table());
     publishSatest(rt().g(), r);
+    xb::StepWrites step;
     table().replace("use_chk", 1);
+    commitAndRefresh();
+  } else {
+    commitAndRefresh();
   }
-  commitAndRefresh();
   for (int t = 0; t < 3; ++t)
     for (int j = 0; j < kGeColumns; ++j) setLabel(resultBox(t * kGeColumns + j + 1), doc ? geText(r[t], j) : QString());
 }

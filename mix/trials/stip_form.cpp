@@ -116,8 +116,12 @@ void StipForm::화면계산표시() {
   const StipEntries e = stipEntriesOf(t);
   const StipResult r = stipResult(e);
   publishStip(rt().g(), r, b);
-  t.replace("use_chk", 1);
-  commitAndRefresh();
+  {
+    // The document stores only its entries and the mark of the recalculation.
+    xb::StepWrites step;
+    t.replace("use_chk", 1);
+    commitAndRefresh();
+  }
   for (int j = 0; j < kRows; ++j) {
     const StipRow& row = r.rows[j];
     const bool used = row.x != 0;

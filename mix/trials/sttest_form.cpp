@@ -122,6 +122,8 @@ void SttestForm::화면계산표시() {
     const QString number = chainNumber(*this);
     const SaBasis b = basis() ? saBasis(*basis(), number) : SaBasis{};
     xb::WorkArea& t = table();
+    // The copied references and the mark are the form's own step.
+    xb::StepWrites step;
     const int here = t.recno();
     const int first = chainRecno(t, number);
     if (first != 0 && first != here) t.go(first);
@@ -132,8 +134,10 @@ void SttestForm::화면계산표시() {
     plan = stPlan(stPlanOf(t), b.wc0);
     publishSttest(rt().g(), plan, b);
     t.replace("use_chk", 1);
+    commitAndRefresh();
+  } else {
+    commitAndRefresh();
   }
-  commitAndRefresh();
   for (int i = 0; i < kSlots; ++i) {
     const StSlot& s = plan[i];
     const Held* h[] = {&s.sa, &s.wa, &s.ce, &s.sandSsd, &s.gravelSsd, &s.ad, &s.mwa, &s.mce, &s.msd, &s.mgr, &s.mad};

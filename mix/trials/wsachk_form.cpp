@@ -492,8 +492,11 @@ void WsachkForm::storeStrength() {
   // workstation's strength stored since this screen read the row counts.
   doc.rebase();
   if (doc.eof()) return;
-  doc.replace("xave", strengthMean(doc.get("s281").toDouble(), doc.get("s282").toDouble(), doc.get("s283").toDouble()));
-  plainCommit();
+  {
+    xb::StepWrites step;
+    doc.replace("xave", strengthMean(doc.get("s281").toDouble(), doc.get("s282").toDouble(), doc.get("s283").toDouble()));
+    plainCommit();
+  }
   refreshForm();
 }
 
@@ -545,7 +548,12 @@ void WsachkForm::화면계산표시() {
   if (r.stop != WsaResult::None) return stop(r.stop);
   stopped_ = false;
 
-  storeWsa(doc, r);
+  {
+    // The results of the row as the file holds it: the form's own step.
+    xb::StepWrites step;
+    storeWsa(doc, r);
+    shell::s_save(rt());
+  }
   vars::Registry& g = rt().g();
   QVariantList sibang(18, 0), actual(18, 0);
   for (int k = 1; k <= 17; ++k) sibang[k] = mix->at(k);
@@ -553,7 +561,6 @@ void WsachkForm::화면계산표시() {
   g.set(QStringLiteral("O_SIBANG"), sibang);
   g.set(QStringLiteral("H2_SIBANG"), actual);
   showResult(r);
-  shell::s_save(rt());
   wc분석();
   refreshForm();
 }
@@ -740,7 +747,11 @@ void WsachkForm::importPlant(int plant) {
   }
   if (frame::addNumberedDocument(*this).isEmpty()) return;
   xb::WorkArea& doc = table();
-  writeImport(doc, sums, *gong);
+  {
+    // The import fills the document it has just numbered: nobody else's yet.
+    xb::SystemWrites import("import");
+    writeImport(doc, sums, *gong);
+  }
   rt().g().set(QStringLiteral("ddocuno"), doc.get("docuno"));
   rt().g().set(QStringLiteral("현레코드위치"), doc.recno());
   // Kept in the table at once: the recalculation on page 1 commits the rest.
