@@ -115,6 +115,7 @@ class MessageRounds {
       std::printf("  rounds after messages from the %s %s\n", qPrintable(t.kind),
                   t.widget ? qPrintable(t.widget->objectName()) : "?");
       std::fflush(stdout);
+      afterQuestion(t);
       if (t.kind != QLatin1String("masked box")) afterRefusal(t);
       if (t.kind == QLatin1String("date box")) afterCalendar(t);
       afterDialog(t);
@@ -203,7 +204,7 @@ class MessageRounds {
   }
 
   // The person types on, no click: stored where the focus is, on a live row.
-  void typeOn(const QString& round, int n, bool firstBox) {
+  void typeOn(const QString& round, int n, bool firstBox, bool wherever = false) {
     if (!f_) return;
     if (QApplication::activeWindow() != f_->window())
       fault_(round, QStringLiteral("the form's window is not active once the message is gone"));
@@ -212,6 +213,11 @@ class MessageRounds {
     if (firstBox && f_->firstBox() && w != f_->firstBox())
       fault_(round, QStringLiteral("the focus is in %1, not the first box %2").arg(focus, f_->firstBox()->objectName()));
     const Entry e = atFocus(n);
+    if (wherever && e.kind.isEmpty()) {
+      // Tab led on to what is no box of the document's fields.
+      std::printf("  %s: the focus went on to %s, no box to type a field into\n", qPrintable(round), qPrintable(focus));
+      return;
+    }
     if (e.kind.isEmpty() || e.kind == QLatin1String("another cell")) {
       fault_(round, QStringLiteral("the focus is in no box of the document to type on (%1%2)")
                         .arg(focus, e.box.isEmpty() ? QString() : QStringLiteral(", ") + e.box));
@@ -239,6 +245,49 @@ class MessageRounds {
   }
 
   QString roundName(const QString& what, const Target& t) const { return what + QStringLiteral(", from the ") + t.kind; }
+
+  // The other changes the target's field; this one enters it, is asked,
+  // answers 예 and types on.
+  void afterQuestion(const Target& t) {
+    const QString round = roundName(QStringLiteral("after a question"), t);
+    if (!alive(t)) return;
+    Place at = t.at;
+    xb::Field fd = t.field;
+    QVariant theirs;
+    QString typed;
+    if (auto* d = qobject_cast<frame::DateBox*>(t.widget.data())) {
+      xb::WorkArea* wa = d->binding().area();
+      if (!wa || wa->eof()) return;
+      fd = wa->field(wa->fieldPos(d->binding().field));
+      at = Place{wa->store().name(), wa->recno(), fd.name};
+      theirs = QDate(2098, 7, 7);
+      typed = QStringLiteral("20980708");
+    } else if (auto* b = qobject_cast<frame::InputBox*>(t.widget.data())) {
+      xb::WorkArea* wa = b->binding().area();
+      if (!wa || wa->eof()) return;
+      fd = wa->field(wa->fieldPos(b->binding().field));
+      at = Place{wa->store().name(), wa->recno(), fd.name};
+      if (b->numberBox()) {
+        typed = b->check(QStringLiteral("357")) == frame::Refusal::None ? QStringLiteral("357") : QStringLiteral("3");
+        theirs = b->check(QStringLiteral("468")) == frame::Refusal::None ? 468.0 : 4.0;
+      } else {
+        typed = maskedValue(b->mask(), 7).first;
+        theirs = maskedValue(b->mask(), 3).second;
+      }
+    } else {
+      typed = QStringLiteral("37");
+      theirs = 48.0;
+    }
+    if (!at.valid() || !otherWrites(at.file, at.recno, at.field, theirs)) return;
+    if (!enter(t)) return;
+    Hands h(typing(typed, t.kind == QLatin1String("grid cell") ? Qt::Key_Return : Qt::Key_Tab), true);
+    h.run();
+    if (h.questions() != 1) {
+      fault_(round, QStringLiteral("%1 questions, not 1").arg(h.questions()));
+      return;
+    }
+    typeOn(round, 16, false, t.kind != QLatin1String("grid cell"));
+  }
 
   // A value refused, the message answered, the box's value typed again.
   void afterRefusal(const Target& t) {

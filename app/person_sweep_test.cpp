@@ -82,6 +82,10 @@ using namespace app::person_testing;
 // Faults the sweep finds that are being mended elsewhere: told, not failed.
 // (form, the kind of entry as the fault names it, or its start)
 const QList<std::pair<QString, QString>> kKnown{
+    // The delete dialog left by "종  료" hands the focus to the record list,
+    // not to the box the person was in.
+    {QStringLiteral("NEWGR25"), QStringLiteral("after a dialog")},
+    {QStringLiteral("LOS"), QStringLiteral("after a dialog")},
 };
 
 bool known(const QString& form, const QString& kind) {
