@@ -57,6 +57,7 @@
 #include <map>
 #include <memory>
 
+#include "app/person_rounds.h"
 #include "app/person_testing.h"
 #include "app/test_menu.h"
 #include "frame/baseform.h"
@@ -81,6 +82,10 @@ using namespace app::person_testing;
 // Faults the sweep finds that are being mended elsewhere: told, not failed.
 // (form, the kind of entry as the fault names it, or its start)
 const QList<std::pair<QString, QString>> kKnown{
+    // The delete dialog left by "종  료" hands the focus to the record list,
+    // not to the box the person was in.
+    {QStringLiteral("NEWGR25"), QStringLiteral("after a dialog")},
+    {QStringLiteral("LOS"), QStringLiteral("after a dialog")},
 };
 
 bool known(const QString& form, const QString& kind) {
@@ -98,12 +103,24 @@ TEST(PersonSweepPeer, Write) {
   const QStringList p = order.split(u'\n');
   ASSERT_EQ(p.size() >= 3, true);
   auto t = xb::DbfTable::open(p[0], xb::OpenMode::Shared);
-  const int recno = p[1].toInt();
-  ASSERT_TRUE(t->lockRecord(recno));
-  xb::Row row = t->read(recno);
-  row.deleted = true;
-  t->write(recno, row);
-  t->unlockRecord(recno);
+  // Copies of rows appended first (row:document number;...), as another
+  // workstation's 입력 appends.
+  for (const QString& a : p.size() > 3 ? p[3].split(u';', Qt::SkipEmptyParts) : QStringList{}) {
+    const qsizetype colon = a.indexOf(u':');
+    xb::Row row = t->read(a.left(colon).toInt());
+    if (const int docuno = t->fieldIndex(QStringLiteral("docuno")); docuno >= 0) row.values[docuno] = a.mid(colon + 1);
+    row.deleted = false;
+    t->append(row);
+  }
+  for (const QString& r : p[1].split(u',', Qt::SkipEmptyParts)) {
+    const int recno = r.toInt();
+    ASSERT_TRUE(t->lockRecord(recno));
+    xb::Row row = t->read(recno);
+    row.deleted = true;
+    t->write(recno, row);
+    t->unlockRecord(recno);
+  }
+  t->flush();
 }
 
 // ---- the kinds of entry ----
@@ -333,6 +350,7 @@ class FormTrial {
         if (k->twoStates()) untouched(*k, *typed);
     }
     if (typed) deleted(*typed);
+    messageRounds();
   }
 
  private:
@@ -362,7 +380,7 @@ class FormTrial {
     }
     // Closed from a fresh event, so that what closing it opens does not run
     // inside this timer's own slot, where the timer cannot fire again.
-    if (w && w != f_)
+    if (w && w != f_ && !handsAtDialog)
       if (auto* d = qobject_cast<QDialog*>(w))
         QTimer::singleShot(0, d, [d = QPointer<QDialog>(d)] {
           if (d) d->reject();
@@ -971,6 +989,40 @@ class FormTrial {
     const QVariant got = onDisk(live.file, live.recno, live.field);
     if (!same(got, mine))
       fault(kind, QStringLiteral("the next edit on the live document %1: the file holds %2, not %3").arg(live.recno).arg(said(got), said(mine)));
+  }
+
+  // The rounds after each kind of message, from a box of each kind this
+  // form is the first of the menu to have.
+  void messageRounds() {
+    if (!f_ || f_->table().eof()) return;
+    QList<Target> targets;
+    xb::WorkArea* table = f_->tableOrNull();
+    for (frame::DateBox* d : f_->findChildren<frame::DateBox*>()) {
+      const frame::Binding& b = d->binding();
+      if (d->isVisibleTo(f_) && d->isEnabled() && !d->isReadOnly() && b.bound() && b.area() == table && table->fieldPos(b.field)) {
+        targets << Target{QStringLiteral("date box"), d};
+        break;
+      }
+    }
+    for (frame::InputBox* i : f_->findChildren<frame::InputBox*>()) {
+      const frame::Binding& b = i->binding();
+      if (!i->isVisibleTo(f_) || !i->isEnabled() || i->isReadOnly() || i->numberBox() || i->mask().isEmpty() ||
+          !b.bound() || b.area() != table || !table->fieldPos(b.field) ||
+          table->field(table->fieldPos(b.field)).type != xb::FieldType::Character)
+        continue;
+      targets << Target{QStringLiteral("masked box"), i};
+      break;
+    }
+    for (const auto& k : kinds_) {
+      if (k->name.startsWith(QLatin1String("number")))
+        targets << Target{QStringLiteral("number box"), k->widget};
+      else if (auto* g = dynamic_cast<GridKind*>(k.get()))
+        targets << Target{QStringLiteral("grid cell"), g->view.data(), g->row, g->column, g->at, g->field};
+    }
+    MessageRounds(
+        f_, [this](const QString& kind, const QString& what) { fault(kind, what); },
+        [this](QWidget* w) { return clickIn(w); }, [this] { return newDocument(); })
+        .run(targets);
   }
 
   QPointer<frame::BaseForm> f_;

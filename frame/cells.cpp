@@ -2,11 +2,16 @@
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPersistentModelIndex>
 #include <QPointer>
 
 #include "frame/boxes.h"
 #include "frame/sharedwrite.h"
 #include "platform/num/num.h"
+#include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/model.h"
 
@@ -45,7 +50,18 @@ const xb::Field* NumberCells::dateField(const QModelIndex& index) const {
   return f && f->type == xb::FieldType::Date ? f : nullptr;
 }
 
+const xb::Field* NumberCells::textField(const QModelIndex& index) const {
+  const xb::Field* f = cellField(index);
+  return f && f->type == xb::FieldType::Character ? f : nullptr;
+}
+
 namespace {
+
+const char kTooLong[] = "입력한 값이 너무 큽니다!! %1 난에는 %2 자리까지 들어갑니다.";
+const char kCellIndex[] = "kvqcCell";
+
+// The trailing blanks of a fixed-width field are no part of its text.
+bool tooLong(const xb::Field& f, const QString& typed) { return text::byteWidth(text::rtrim(typed)) > f.width; }
 
 // A grid over a work area's rows takes a date; another grid the text its
 // cells show.
@@ -72,7 +88,12 @@ QWidget* NumberCells::createEditor(QWidget* parent, const QStyleOptionViewItem& 
     return box;
   }
   const xb::Field* f = numberField(index);
-  if (!f) return QStyledItemDelegate::createEditor(parent, option, index);
+  if (!f) {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    // A text cell's editor is judged by the cell it stands on when a key would leave it.
+    if (editor && textField(index)) editor->setProperty(kCellIndex, QVariant::fromValue(QPersistentModelIndex(index)));
+    return editor;
+  }
   auto* box = new InputBox(parent);
   box->setCellField(*f);
   // The editor selects its text once it is set; a selection deferred to the
@@ -116,7 +137,18 @@ void NumberCells::setModelData(QWidget* editor, QAbstractItemModel* model, const
     return;
   }
   auto* box = qobject_cast<InputBox*>(editor);
-  if (!box || !numberField(index)) return QStyledItemDelegate::setModelData(editor, model, index);
+  if (!box || !numberField(index)) {
+    // Left by a click elsewhere: a text too long for its field is refused
+    // and the cell keeps what is stored.
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (const xb::Field* f = textField(index); f && line && tooLong(*f, line->text())) {
+      QPointer<QAbstractItemView> view = viewOf(editor);
+      tellTooLong(view ? cellCaption(*view, index) : QString(), *f);
+      if (view) takeFocusBack(*view);
+      return;
+    }
+    return QStyledItemDelegate::setModelData(editor, model, index);
+  }
   const QString typed = box->text().trimmed();
   // Left as it was shown: the stored value stays as it is, places and all.
   if (typed == index.data(Qt::DisplayRole).toString().trimmed()) return;
@@ -129,6 +161,38 @@ void NumberCells::setModelData(QWidget* editor, QAbstractItemModel* model, const
     return;
   }
   model->setData(index, typed, Qt::EditRole);
+}
+
+void NumberCells::tellTooLong(const QString& name, const xb::Field& f) const {
+  const QString shown = name.isEmpty() ? QStringLiteral("이") : QStringLiteral("'%1'").arg(name);
+  ui::message(QString::fromUtf8(kTooLong).arg(shown).arg(f.width), QString(), ui::Icon::Warning);
+}
+
+bool NumberCells::eventFilter(QObject* object, QEvent* event) {
+  auto* editor = qobject_cast<QLineEdit*>(object);
+  const QVariant at = editor ? editor->property(kCellIndex) : QVariant();
+  if (!at.isValid()) return QStyledItemDelegate::eventFilter(object, event);
+  // While the refusal stands the editor keeps the typed text, open, for it
+  // to be put right; the message taking the focus does not close it.
+  if (telling_ && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)) return true;
+  if (event->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(object, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Return && key != Qt::Key_Enter)
+    return QStyledItemDelegate::eventFilter(object, event);
+  const QPersistentModelIndex index = at.value<QPersistentModelIndex>();
+  const xb::Field* f = index.isValid() ? textField(index) : nullptr;
+  if (!f || !tooLong(*f, editor->text())) return QStyledItemDelegate::eventFilter(object, event);
+  QPointer<QLineEdit> kept(editor);
+  QPointer<QAbstractItemView> view = viewOf(editor);
+  const QString name = view ? cellCaption(*view, index) : QString();
+  telling_ = true;
+  tellTooLong(name, *f);
+  telling_ = false;
+  if (kept) {
+    takeFocusBack(*kept);
+    kept->selectAll();
+  }
+  return true;
 }
 
 NumberCells* numberCells(QAbstractItemView* view, QHash<int, xb::Field> columns) {

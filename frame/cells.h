@@ -2,7 +2,8 @@
 // Grid cells are typed as the frame's boxes of their fields' kinds: over a
 // number field a number box (a letter, or a number too wide for the field,
 // is refused with the boxes' message), over a date field a date box (the
-// three spellings taken, an impossible date refused naming the cell). A
+// three spellings taken, an impossible date refused naming the cell), over
+// a text field a text no longer than the field (refused naming the cell). A
 // refused value never reaches the grid's model, so the cell keeps what is
 // stored. A cell left without a change writes nothing.
 #include <QHash>
@@ -29,13 +30,22 @@ class NumberCells : public QStyledItemDelegate {
   const xb::Field* cellField(const QModelIndex& index) const;
   // The date field under a cell, or null: typed as a date box.
   const xb::Field* dateField(const QModelIndex& index) const;
+  // The text field under a cell, or null: a text longer than the field is
+  // refused naming the cell, and the editor keeps it with the focus.
+  const xb::Field* textField(const QModelIndex& index) const;
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+
  private:
+  void tellTooLong(const QString& name, const xb::Field& f) const;
+
   QHash<int, xb::Field> columns_;
+  bool telling_ = false;
 };
 
 // Makes the view's cells over number fields number cells (the view's own

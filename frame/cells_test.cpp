@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -377,4 +378,123 @@ TEST(DateCells, AGridOfItsOwnGetsTheDateAsItShowsIt) {
     const QString t = grid.item(0, 1)->text();
     return t.isEmpty() ? QDate() : QDate::fromString(t, QStringLiteral("yyyy.MM.dd"));
   });
+}
+
+namespace {
+
+// Texts typed into a grid's text cell, left by Enter or Tab: as long as the
+// field (in the code page's bytes, trailing blanks no part of it) is taken;
+// one byte more is refused naming the cell, nothing stored, and the editor
+// keeps the typed text with the focus for it to be put right.
+struct TextCase {
+  const char* column;
+  const char* typed;
+  Qt::Key leave;
+  const char* stored;  // the field afterwards, trimmed
+  bool refused;
+};
+const QList<TextCase> kTextCases{
+    {"MAN", "홍길동", Qt::Key_Return, "홍길동", false},
+    {"MAN", "abcdefghij0123456789", Qt::Key_Return, "abcdefghij0123456789", false},
+    {"MAN", "abcdefghij0123456789x", Qt::Key_Return, "abcdefghij0123456789", true},
+    // Ten syllables fill twenty bytes; the eleventh is one too many.
+    {"MAN", "가나다라마바사아자차", Qt::Key_Tab, "가나다라마바사아자차", false},
+    {"MAN", "가나다라마바사아자차카", Qt::Key_Tab, "가나다라마바사아자차", true},
+    {"MSX", "ab   ", Qt::Key_Return, "ab", false},
+    {"MSX", "abc", Qt::Key_Tab, "ab", true},
+    {"MSX", "가", Qt::Key_Return, "가", false},
+};
+
+void checkTextCells(QAbstractItemView& view, const std::function<QModelIndex(const char*)>& cellOf,
+                    const std::function<int(const char*)>& width, const std::function<QString(const char*)>& stored) {
+  for (const TextCase& c : kTextCases) {
+    const QString typed = QString::fromUtf8(c.typed);
+    SCOPED_TRACE(std::string(c.column) + " <- " + c.typed);
+    ui::ScriptedAnswers answers;
+    const QModelIndex at = cellOf(c.column);
+    view.scrollTo(at);
+    const QPoint middle = view.visualRect(at).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, middle);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, middle);
+    QTest::qWait(30);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, &view) << "no editor opened";
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    // A syllable comes as the input method gives it: a key with its text.
+    for (QChar ch : typed) {
+      QWidget* to = QApplication::focusWidget();
+      if (!to || !answers.seen().isEmpty()) break;
+      if (ch.unicode() < 0x80)
+        QTest::keyClicks(to, QString(ch));
+      else
+        QTest::sendKeyEvent(QTest::Click, to, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+      QApplication::processEvents();
+    }
+    QTest::keyClick(QApplication::focusWidget(), c.leave);
+    QApplication::processEvents();
+    EXPECT_EQ(stored(c.column), QString::fromUtf8(c.stored));
+    if (c.refused) {
+      ASSERT_EQ(answers.seen().size(), 1);
+      EXPECT_EQ(answers.seen()[0].text, QStringLiteral("입력한 값이 너무 큽니다!! '%1' 난에는 %2 자리까지 들어갑니다.")
+                                            .arg(frame::cellCaption(view, at))
+                                            .arg(width(c.column)));
+      // Still in the cell's editor, the typed text in it and selected.
+      auto* kept = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(kept, nullptr);
+      EXPECT_TRUE(view.isAncestorOf(kept));
+      EXPECT_EQ(kept->text(), typed);
+      EXPECT_EQ(kept->selectedText(), typed);
+      EXPECT_EQ(view.currentIndex(), at);
+      QTest::keyClick(kept, Qt::Key_Escape);
+      QApplication::processEvents();
+      EXPECT_EQ(stored(c.column), QString::fromUtf8(c.stored));
+    } else {
+      for (const ui::Message& m : answers.seen()) ADD_FAILURE() << "told: " << m.text.toStdString();
+    }
+    EXPECT_EQ(at.data().toString().trimmed(), QString::fromUtf8(c.stored));
+  }
+}
+
+}  // namespace
+
+TEST(TextCells, AListOverAWorkAreaRefusesATextLongerThanItsField) {
+  CellPlant p;
+  xb::WorkArea& wa = p.rt->session().use(xb::Container::open(p.kdbf()).tablePath("SAMPLE"), "sample", 30);
+  wa.goTop();
+  QTableView view;
+  const QStringList columns{"DOCUNO", "MAN", "MSX"};
+  auto* model = new xb::TableModel(&wa, columns, &view);
+  model->setHeadings({QStringLiteral("서류번호"), QStringLiteral("제조사"), QStringLiteral("구분")});
+  view.setModel(model);
+  frame::numberCells(&view);
+  view.resize(600, 200);
+  view.show();
+  QApplication::setActiveWindow(&view);
+  QApplication::processEvents();
+  checkTextCells(
+      view, [&](const char* f) { return model->index(0, int(columns.indexOf(QString::fromLatin1(f)))); },
+      [&](const char* f) { return wa.field(wa.fieldPos(QString::fromLatin1(f))).width; },
+      [&](const char* f) { return wa.get(QString::fromLatin1(f)).toString().trimmed(); });
+  // What was refused never reached the file.
+  (void)wa.tableUpdate(false);
+  EXPECT_EQ(p.onDisk("MAN").toString().trimmed(), QStringLiteral("가나다라마바사아자차"));
+  EXPECT_EQ(p.onDisk("MSX").toString().trimmed(), QStringLiteral("가"));
+}
+
+TEST(TextCells, AGridOfItsOwnRefusesATextLongerThanTheFieldItsColumnShows) {
+  QTableWidget grid(1, 3);
+  grid.setHorizontalHeaderLabels({QStringLiteral("번호"), QStringLiteral("제조사"), QStringLiteral("구분")});
+  const QHash<int, xb::Field> fields{{1, xb::Field{"MAN", xb::FieldType::Character, 20}},
+                                     {2, xb::Field{"MSX", xb::FieldType::Character, 2}}};
+  frame::numberCells(&grid, fields);
+  for (int c = 0; c < 3; ++c) grid.setItem(0, c, new QTableWidgetItem(c == 0 ? QStringLiteral("1") : QString()));
+  grid.resize(600, 200);
+  grid.show();
+  QApplication::setActiveWindow(&grid);
+  QApplication::processEvents();
+  auto column = [](const char* f) { return QLatin1String(f) == QLatin1String("MAN") ? 1 : 2; };
+  checkTextCells(
+      grid, [&](const char* f) { return grid.model()->index(0, column(f)); },
+      [&](const char* f) { return fields[column(f)].width; },
+      [&](const char* f) { return grid.item(0, column(f))->text().trimmed(); });
 }
