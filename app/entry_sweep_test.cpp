@@ -127,13 +127,26 @@ QVariant plain(const xb::Field& f, const QVariant& v) {
 
 // What the file is to hold after a value typed into `box`: the value, but
 // where the screen's own rule puts another back. The slag powder kind boxes
-// of SLAG stores 1 for a kind outside 1..3, without a word.
+// of SLAG and SLAG1 store 1 for a kind outside 1..3, without a word.
 QVariant storedFor(const QWidget* box, const xb::Field& f, const QVariant& typed) {
   const QVariant v = plain(f, typed);
   const QString form = box && box->window() ? box->window()->objectName() : QString();
-  if (box && box->objectName() == QStringLiteral("구분") && form == QStringLiteral("SLAG") &&
+  if (box && box->objectName() == QStringLiteral("구분") && (form == QStringLiteral("SLAG") || form == QStringLiteral("SLAG1")) &&
       (v.toDouble() < 1 || v.toDouble() > 3))
     return 1.0;
+  return v;
+}
+
+// What the other workstation leaves in the file of a value it typed into
+// `box`: its own program puts a kind outside 1..3 back to 1 at once (SLAG1's
+// recalculation runs when the row is read again, before this one's keys), so
+// the other's kind is one of the three, unlike `now` and unlike the 1 this
+// one's put-back gives.
+QVariant theirsFor(const QWidget* box, const xb::Field& f, const QVariant& typed, const QVariant& now) {
+  const QVariant v = plain(f, typed);
+  if (storedFor(box, f, v) == v) return v;
+  for (const double kind : {2.0, 3.0})
+    if (plain(f, kind) != plain(f, now)) return plain(f, kind);
   return v;
 }
 
@@ -1692,7 +1705,7 @@ class ScreenSweep {
     } else if (e.typed) {
       // What the other types is what this one could have typed.
       if (const auto t = typingFor(e, true))
-        for (const xb::Field& f : fs) theirs << plain(f, t->value);
+        for (qsizetype i = 0; i < fs.size(); ++i) theirs << theirsFor(e.widget, fs[i], t->value, now.value(i));
     } else {
       back(e);
       // A list that showed no item cannot be put back to none: its choice

@@ -48,10 +48,9 @@ ClayResult recalcClay(xb::WorkArea& doc) {
   return r;
 }
 
-void reverseClay(xb::WorkArea& doc, int k) {
-  const double w = n(doc, "GSWT", k);
-  put(doc, f("GCSW", k), w - w * n(doc, "JUMTO", k) / 100);
-}
+double afterFromPercent(double before, double percent) { return before - before * percent / 100; }
+
+void reverseClay(xb::WorkArea& doc, int k) { put(doc, f("GCSW", k), afterFromPercent(n(doc, "GSWT", k), n(doc, "JUMTO", k))); }
 
 QStringList clayPublics() { return {"v_G1", "v_G2", "P1", "P2", "P3", "PAN", "jum1", "jum2"}; }
 
@@ -365,8 +364,7 @@ WashingResult recalcWashing(xb::WorkArea& doc) {
 }
 
 void reverseWashing(xb::WorkArea& doc, int k) {
-  const double w = n(doc, "GSWT", k);
-  put(doc, f("GCSW", k), w - w * n(doc, "NO200", k) / 100);
+  put(doc, f("GCSW", k), afterFromPercent(n(doc, "GSWT", k), n(doc, "NO200", k)));
 }
 
 QStringList washingPublics() { return {"v_G1", "v_G2", "v_G3", "v_G4", "v_G5", "v_G6", "P1", "P2", "P3", "P4", "P5", "P6", "PAN"}; }

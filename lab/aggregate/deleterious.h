@@ -39,6 +39,8 @@ ClayResult recalcClay(xb::WorkArea& doc);
 // A percentage typed for one portion (1 or 2): that portion's after-mass
 // follows, unrounded. The caller recalculates.
 void reverseClay(xb::WorkArea& doc, int portion);
+// The after-mass a typed percentage of the before-mass gives (clay, washing).
+double afterFromPercent(double before, double percent);
 QStringList clayPublics();
 void publishClay(vars::Registry& g, const ClayResult& r, const QString& good, const QString& nogood);
 

@@ -4,6 +4,12 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "frame/boxes.h"
+#include "frame/sharedwrite.h"
+#include "lab/aggregate/deleterious.h"
+#include "platform/xbase/workarea.h"
+#include "shell/errors.h"
+
 namespace aggregate {
 
 DeleteriousForm::DeleteriousForm(shell::Runtime& rt, const QString& name, const QString& caption, bool confirmedOnly,
@@ -32,6 +38,50 @@ void DeleteriousForm::result(const QString& member, const QString& field, int ro
   pending_.push_back({member, std::move(typed), true});
 }
 
+void DeleteriousForm::workedBack(const QString& member, const QString& field, int trial, int row, int col,
+                                 const QString& tip) {
+  // The box writes no field of its own: the entry writes both.
+  boxes_.push_back({.member = member, .row = row, .col = col, .tip = tip});
+  pending_.push_back({member, {}, true, field.toUpper(), trial});
+}
+
+void DeleteriousForm::connectPercentage(frame::InputBox& box, const Pending& p) {
+  if (xb::WorkArea* wa = tableOrNull(); wa && wa->fieldPos(p.field)) box.setEntryField(wa->field(wa->fieldPos(p.field)));
+  box.setShowsField(p.field);
+  frame::InputBox* b = &box;
+  const QString field = p.field, mass = QStringLiteral("GCSW%1").arg(p.trial), m = p.member;
+  connect(this, &frame::BaseForm::refreshed, this, [this, b, field] {
+    if (b->pendingEdit() || !hasDocument()) return;
+    xb::WorkArea& doc = table();
+    if (const int pos = doc.fieldPos(field)) b->setText(b->textFor(doc.get(pos), &doc.field(pos)));
+  });
+  connect(this, &frame::BaseForm::noDocument, this, [b] { b->setText(QString()); });
+  connect(b, &frame::InputBox::entered, this, [this, b, field, mass, m] {
+    if (b->pendingEdit() || !hasDocument()) return;
+    shownOnEntry_.insert(m, {table().get(field), table().get(mass)});
+  });
+}
+
+void DeleteriousForm::enterPercentage(frame::InputBox& box, const Pending& p) {
+  xb::WorkArea& doc = table();
+  const QString mass = QStringLiteral("GCSW%1").arg(p.trial);
+  // Worked back from the before-mass as the file holds it.
+  double before = 0;
+  if (const int pos = doc.fieldPos(QStringLiteral("GSWT%1").arg(p.trial))) before = doc.onDisk(pos).value.toDouble();
+  const double typed = box.number();
+  const auto [percentShown, massShown] = shownOnEntry_.value(p.member);
+  const frame::CellEntry e = frame::enterValues(
+      box, doc, frame::boxCaption(box),
+      {{p.field, typed, percentShown}, {mass, afterFromPercent(before, typed), massShown}}, p.field);
+  if (e == frame::CellEntry::Refused) {
+    shell::refuseEdit();
+    return;
+  }
+  // Kept the other's: the screen shows the file, nothing is worked back.
+  if (e != frame::CellEntry::Stored || !hasDocument()) return;
+  화면계산표시();
+}
+
 void DeleteriousForm::resultLabel(const QString& member, int row, int col) {
   boxes_.push_back({.member = member, .row = row, .col = col, .kind = frame::BoxDesc::Output});
 }
@@ -44,6 +94,7 @@ void DeleteriousForm::finishTable(int firstWidth, int cellWidth, int rowHeight) 
     frame::InputBox* b = box(p.member);
     if (!b) continue;
     const QString m = p.member;
+    if (!p.field.isEmpty()) connectPercentage(*b, p);
     connect(b, &frame::InputBox::entered, this, [this, b, m] {
       onEntry_.insert(m, b->text());
       edited_.remove(m);
@@ -51,7 +102,8 @@ void DeleteriousForm::finishTable(int firstWidth, int cellWidth, int rowHeight) 
     connect(b, &QLineEdit::textEdited, this, [this, m] { edited_.insert(m); });
     const Action act = p.act;
     const bool isResult = p.result;
-    auto run = [this, b, m, act, isResult] {
+    const Pending worked = p;
+    auto run = [this, b, m, act, isResult, worked] {
       const bool typed = edited_.contains(m) && b->text() != onEntry_.value(m);
       if (confirmed_ && !edited_.contains(m)) return;
       edited_.remove(m);
@@ -59,6 +111,8 @@ void DeleteriousForm::finishTable(int firstWidth, int cellWidth, int rowHeight) 
       if (!hasDocument()) return;
       if (isResult && !typed)
         화면계산표시();
+      else if (!worked.field.isEmpty())
+        enterPercentage(*b, worked);
       else
         act();
     };

@@ -28,6 +28,10 @@ class DeleteriousForm : public PropertyForm {
   // A result box: `typed` when its value was changed, else only the
   // recalculation, so that tabbing through rewrites no reading.
   void result(const QString& member, const QString& field, int row, int col, Action typed, const QString& tip = {});
+  // A result box whose typed percentage of trial `trial`'s before-mass is
+  // worked back into its after-mass: the two are one entry of the person's,
+  // asked about once, and the answer holds for both.
+  void workedBack(const QString& member, const QString& field, int trial, int row, int col, const QString& tip = {});
   void resultLabel(const QString& member, int row, int col);
   // What a question names the box by, where the row's caption and the
   // column's heading the frame finds do not tell it apart.
@@ -43,13 +47,18 @@ class DeleteriousForm : public PropertyForm {
     QString member;
     Action act;
     bool result = false;
+    QString field;  // a worked-back result: the percentage's field
+    int trial = 0;
   };
+  void connectPercentage(frame::InputBox& box, const Pending& p);
+  void enterPercentage(frame::InputBox& box, const Pending& p);
   bool confirmed_;
   QList<frame::BoxDesc> boxes_;
   QList<Pending> pending_;
   QList<std::pair<QString, QString>> names_;
   QHash<QString, QString> onEntry_;
   QSet<QString> edited_;
+  QHash<QString, std::pair<xb::Value, xb::Value>> shownOnEntry_;  // percentage, after-mass
 };
 
 }  // namespace aggregate

@@ -32,8 +32,8 @@ void JumtoForm::buildBody() {
   // value gives way to the computed one.
   input("Text5", {}, 3, 1, {}, recalc());
   input("Text6", {}, 3, 2, {}, recalc());
-  result("Text1", "jumto1", 4, 1, [this] { ctrla(1); });
-  result("Text2", "jumto2", 4, 2, [this] { ctrla(2); });
+  workedBack("Text1", "jumto1", 1, 4, 1);
+  workedBack("Text2", "jumto2", 2, 4, 2);
   resultLabel("점토평", 4, 3);
   input("Text3", "jbi", 4, 4, {}, recalc(), tip);
   input("Text4", {}, 4, 5, {}, recalc(), tip);

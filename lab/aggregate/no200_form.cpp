@@ -29,8 +29,8 @@ void No200Form::buildBody() {
   input("후무게2", "gcsw2", 2, 2, grams, recalc());
   resultLabel("손실1", 3, 1);
   resultLabel("손실2", 3, 2);
-  result("Text1", "no2001", 4, 1, [this] { ctrla(1); });
-  result("Text2", "no2002", 4, 2, [this] { ctrla(2); });
+  workedBack("Text1", "no2001", 1, 4, 1);
+  workedBack("Text2", "no2002", 2, 4, 2);
   resultLabel("통과평균", 4, 3);
   // The limit and the verdict box only recalculate.
   input("Text3", "gibiju", 4, 4, {}, recalc());

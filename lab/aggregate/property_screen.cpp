@@ -59,9 +59,11 @@ void PropertyForm::holdOtherTrial(int trial) {
   xb::WorkArea* wa = tableOrNull();
   QSet<QString> other;
   if (wa && trial != 0)
-    for (frame::InputBox* b : body_->findChildren<frame::InputBox*>())
-      if (const int t = trialOf(*b); t != 0 && t != trial && !b->binding().field.isEmpty())
-        other.insert(b->binding().field.toUpper());
+    for (frame::InputBox* b : body_->findChildren<frame::InputBox*>()) {
+      // A result box the screen enters itself holds the field it shows.
+      const QString field = b->binding().field.isEmpty() ? b->showsField() : b->binding().field;
+      if (const int t = trialOf(*b); t != 0 && t != trial && !field.isEmpty()) other.insert(field.toUpper());
+    }
   holdFields(wa, other);
 }
 

@@ -406,6 +406,58 @@ TEST(SharedSteps, ALossTypedOverTheOthersMassIsOneEntryWithIt) {
   }
 }
 
+// A percentage typed into a clay or washing result box and the after-mass
+// worked back from it are one entry, as the abrasion loss is. The other
+// workstation weighed 980 g after the trial (2.0 %) while this screen showed
+// 990 g (1.0 %); 3.0 typed here: one question, 예 keeps 970 g / 3.0 % as this
+// workstation's, 아니오 the other's 980 g / 2.0 %.
+TEST(SharedSteps, APercentageTypedOverTheOthersMassIsOneEntryWithIt) {
+  struct Case {
+    const char* name;
+    const char* table;
+    std::function<std::unique_ptr<frame::BaseForm>(TwoStations&)> open;
+    const char* result;
+    const char* limit;
+    ui::Answer answer;
+    double mass, percent;
+  };
+  auto opener = [](auto* tag) {
+    using F = std::remove_pointer_t<decltype(tag)>;
+    return [](TwoStations& p) -> std::unique_ptr<frame::BaseForm> { return openShown<F>(p); };
+  };
+  const auto jumto = opener((aggregate::JumtoForm*)nullptr);
+  const auto no200 = opener((aggregate::No200Form*)nullptr);
+  const Case cases[] = {{"JUMTO 예", "JUMTO", jumto, "JUMTO1", "JBI", ui::Answer::Yes, 970, 3.0},
+                        {"JUMTO 아니오", "JUMTO", jumto, "JUMTO1", "JBI", ui::Answer::No, 980, 2.0},
+                        {"NO200 예", "NO200", no200, "NO2001", "GIBIJU", ui::Answer::Yes, 970, 3.0},
+                        {"NO200 아니오", "NO200", no200, "NO2001", "GIBIJU", ui::Answer::No, 980, 2.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwoStations p;
+    p.addRow(c.table, "2026123001",
+             {{"GSWT1", 1000.0}, {"GCSW1", 990.0}, {c.result, 1.0}, {c.limit, 5.0}});
+    auto f = c.open(p);
+    ASSERT_TRUE(f);
+    ASSERT_DOUBLE_EQ(f->box(QStringLiteral("Text1"))->number(), 1.0);
+    QList<ui::Message> asked;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      asked << m;
+      return m.buttons == ui::Buttons::YesNo ? c.answer : m.defaultAnswer;
+    });
+    p.otherCommits(c.table, 1, {{"GCSW1", 980.0}, {c.result, 2.0}});
+    pressAndType(f->box(QStringLiteral("Text1")), QStringLiteral("3.0"));
+    int questions = 0;
+    for (const ui::Message& m : asked) questions += m.buttons == ui::Buttons::YesNo;
+    EXPECT_EQ(questions, 1);
+    const xb::Row row = p.row(c.table);
+    auto field = [&](const char* name) { return row.values[f->table().fieldPos(name) - 1].toDouble(); };
+    EXPECT_DOUBLE_EQ(field("GCSW1"), c.mass);
+    EXPECT_DOUBLE_EQ(field(c.result), c.percent);
+    EXPECT_DOUBLE_EQ(f->box(QStringLiteral("후무게1"))->number(), c.mass);
+    EXPECT_DOUBLE_EQ(f->box(QStringLiteral("Text1"))->number(), c.percent);
+  }
+}
+
 // The document shown was deleted elsewhere: the click is told once, draws
 // nothing, and the form stands on a live document.
 TEST(SharedSteps, AFractionClickOnADocumentDeletedElsewhereDrawsNothing) {

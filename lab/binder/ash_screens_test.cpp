@@ -183,17 +183,20 @@ TEST(Slag1Screen, ResultBoxesAreRewrittenAndBadEntriesRefused) {
   type(*f, "평균4", "1");
   EXPECT_EQ(f->box("평균4")->text(), "2.80");
   EXPECT_TRUE(quiet.seen().isEmpty());
-  // A reading that is no plain number, and a kind outside 1..3, are refused.
+  // A reading that is no plain number is refused; a kind outside 1..3 is
+  // put back to 1 with no word.
   {
     ui::ScriptedAnswers seen;
     type(*f, "S12", "2.5g");
-    type(*f, "구분", "4");
-    ASSERT_EQ(seen.seen().size(), 2);
+    ASSERT_EQ(seen.seen().size(), 1);
     EXPECT_TRUE(seen.seen()[0].text.startsWith(kSlagReadingMessage));
-    EXPECT_TRUE(seen.seen()[1].text.startsWith(kSlagKindMessage));
+    type(*f, "구분", "4");
+    EXPECT_EQ(seen.seen().size(), 1);
   }
   EXPECT_EQ(f->table().get("S12").toString().trimmed(), "");
   EXPECT_EQ(f->table().get("gubun").toInt(), 1);
+  EXPECT_DOUBLE_EQ(p.stored("SLAG1", "GUBUN").toDouble(), 1);
+  EXPECT_EQ(f->box("구분")->text().trimmed(), "1");
   type(*f, "구분", "3");
   EXPECT_EQ(label(*f, "재령28"), " 75 이상  ");
   EXPECT_DOUBLE_EQ(p.stored("SLAG1", "GUBUN").toDouble(), 3);

@@ -47,7 +47,7 @@ void otherStores(const QString& file, const QVariant& value, const char* field =
   ASSERT_EQ(xb::testing::waitFor(other), 0);
 }
 
-// SLAG: a kind outside 1..3 is no refusal: leaving the box puts 1 back, with no
+// SLAG and SLAG1: a kind outside 1..3 is no refusal: leaving the box puts 1 back, with no
 // word. Typed over another workstation's kind, it is one entry with one
 // question: 예 stores it (and the recalculation puts 1 back), 아니오 keeps the
 // other's; the other's supplier stays either way.
@@ -92,56 +92,10 @@ void slagKindRounds(const QString& table, bool yes) {
   EXPECT_EQ(p.stored(table, "NAP").toString().trimmed(), QStringLiteral("B상사"));
 }
 
-// SLAG1: a kind outside 1..3 is refused with a word before anything is written: the
-// other's kind stays in the file and shows, and the box keeps the keys. A
-// kind that fits over what the box showed is one entry with one question.
-template <class F>
-void slagKindRefusedRounds(const QString& table, bool yes) {
-  SCOPED_TRACE(table.toStdString() + (yes ? " 예" : " 아니오"));
-  shell::testing::Plant p;
-  p.start();
-  p.addRow(table, QStringLiteral("2026122901"), {{"GUBUN", 1}});
-  const QString file = xb::Container::open(p.kdbf()).tablePath(table);
-  QList<ui::Message> seen;
-  ui::ScriptedAnswers answers([&seen, yes](const ui::Message& m) {
-    seen << m;
-    return m.buttons == ui::Buttons::Ok ? ui::Answer::Ok : yes ? ui::Answer::Yes : ui::Answer::No;
-  });
-  auto f = shell::testing::openShown<F>(p);
-  seen.clear();
-  frame::InputBox* kind = f->box(QStringLiteral("구분"));
-  ASSERT_NE(kind, nullptr);
-  otherStores(file, 2);
-  QTest::mouseClick(kind, Qt::LeftButton, {}, kind->rect().center());
-  if (!QApplication::activeWindow()) QApplication::setActiveWindow(f.get());
-  QApplication::processEvents();
-  ASSERT_EQ(focused(), kind);
-  keys(QStringLiteral("5"));
-  ASSERT_EQ(seen.size(), 1);
-  EXPECT_TRUE(seen[0].text.startsWith(kSlagKindMessage)) << seen[0].text.toStdString();
-  EXPECT_EQ(seen[0].buttons, ui::Buttons::Ok);
-  EXPECT_DOUBLE_EQ(p.stored(table, "GUBUN").toDouble(), 2);
-  EXPECT_EQ(kind->text().trimmed(), QStringLiteral("2"));
-  EXPECT_EQ(focused(), kind);
-  EXPECT_EQ(QApplication::activeWindow(), f.get());
-  // The other changes it again, and the supplier; the next keys, with no
-  // click, are the box's, and the supplier stays the other's.
-  otherStores(file, 1);
-  otherStores(file, QStringLiteral("B상사"), "NAP");
-  seen.clear();
-  keys(QStringLiteral("3"));
-  ASSERT_EQ(seen.size(), 1);
-  EXPECT_NE(seen[0].buttons, ui::Buttons::Ok);
-  const QString want = yes ? QStringLiteral("3") : QStringLiteral("1");
-  EXPECT_DOUBLE_EQ(p.stored(table, "GUBUN").toDouble(), want.toDouble());
-  EXPECT_EQ(kind->text().trimmed(), want);
-  EXPECT_EQ(p.stored(table, "NAP").toString().trimmed(), QStringLiteral("B상사"));
-}
-
-TEST(SlagKindBox, SlagPutsOneBackWithNoWordAndSlag1RefusesAndAFittingKindIsOneEntry) {
+TEST(SlagKindBox, AKindOutsideTheThreeIsPutBackToOneWithNoWordAndATypedKindIsOneEntry) {
   for (const bool yes : {true, false}) {
     slagKindRounds<SlagForm>(QStringLiteral("SLAG"), yes);
-    slagKindRefusedRounds<Slag1Form>(QStringLiteral("SLAG1"), yes);
+    slagKindRounds<Slag1Form>(QStringLiteral("SLAG1"), yes);
   }
 }
 

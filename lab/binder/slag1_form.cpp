@@ -82,7 +82,8 @@ void Slag1Form::buildSheet() {
   caption(QStringLiteral("구     분"), {20, kSheetTop + 2, 100, 26});
   addBoxes({{.member = "구분", .field = "gubun", .mask = "9", .at = {125, kSheetTop + 2, 40, 26}}});
   caption(QStringLiteral("(1=1종,2=2종,3=3종)"), {170, kSheetTop + 2, 160, 26}, Qt::AlignLeft, false);
-  checkedEntry({QStringLiteral("구분")}, slagKindAccepted, kSlagKindMessage);
+  // A kind outside 1..3 is no refusal: the recalculation puts 1 back.
+  recalcOnChange({QStringLiteral("구분")});
 }
 
 void Slag1Form::화면계산표시() {
