@@ -193,12 +193,14 @@ void enterBatch(Runtime& rt, QWidget* form) {
       kg[row] = file->fieldPos(f) ? file->get(f).toDouble() : 0;
     }
   }
+  // The masses the person brings in are one entry over the document shown.
+  QList<xb::WorkArea::EntryField> fields;
   for (int row = 1; row <= kMassRows; ++row) {
-    const QString field = QStringLiteral("sir%1").arg(row);
-    if (doc->fieldPos(field)) doc->replace(field, batchMassText(row, kg[row]));
+    const int pos = doc->fieldPos(QStringLiteral("sir%1").arg(row));
+    if (pos) fields.push_back({pos, batchMassText(row, kg[row]), doc->get(pos)});
   }
   s.select(1);
-  reportCommit(rt, 1, doc->tableUpdate(false));
+  if (!fields.isEmpty()) reportCommit(rt, 1, doc->enter(fields));
   if (FormHost* host = formHost(form)) host->refreshForm();
 }
 }  // namespace
@@ -215,14 +217,17 @@ void data_입력(Runtime& rt, QWidget* form, int mode) {
   }
   const QList<QPair<const char*, const char*>> map{{"date", "tdate"}, {"saho", "saho"}, {"hyun", "nap"},
                                                    {"msx", "msx"},    {"bcode", "sno"}, {"bhap", "type"}};
+  // The chosen shipment is the person's entry of every field it brings, over
+  // the document shown: one question at most, its answer for them all.
+  QList<xb::WorkArea::EntryField> fields;
   for (const auto& [from, to] : map) {
     const QString f = QString::fromLatin1(from), t = QString::fromLatin1(to);
     const int pos = doc->fieldPos(t);
     if (!song->fieldPos(f) || !pos) continue;
-    doc->replace(t, asField(doc->field(pos), song->get(f)));
+    fields.push_back({pos, asField(doc->field(pos), song->get(f)), doc->get(pos)});
   }
   s.select(1);
-  reportCommit(rt, 1, doc->tableUpdate(false));
+  if (!fields.isEmpty()) reportCommit(rt, 1, doc->enter(fields));
   if (FormHost* host = formHost(form)) host->refreshForm();
 }
 

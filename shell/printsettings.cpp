@@ -24,6 +24,7 @@
 #include "platform/text/text.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "shell/dataservices.h"
 #include "shell/migration.h"
 #include "shell/printdialog.h"
@@ -55,6 +56,8 @@ int settingsRowOf(Runtime& rt, const QString& finame) {
   const xb::Value type = seo.eof() ? xb::Value(0) : seo.get("prt_type");
   const xb::Value t1 = seo.eof() ? xb::Value(0) : seo.get("t1_margin");
   const xb::Value t2 = seo.eof() ? xb::Value(0) : seo.get("t2_margin");
+  // The form's settings row is the program's own, made the first time.
+  xb::SystemWrites made("print settings row");
   seo.appendBlank();
   seo.replace("seo", fin);
   seo.replace("prt_type", type);
@@ -263,7 +266,11 @@ SettingsPrintDialog::SettingsPrintDialog(Runtime& rt, DialogSpec spec, QWidget* 
   // 5. The footer band's height into the row.
   const int footer = footerHeight();
   seo.go(row_);
-  seo.replace("prtname", num::str(footer, 5, 0));
+  {
+    // The row keeps the layout's footer as the program reads it.
+    xb::SystemWrites copy("print layout");
+    seo.replace("prtname", num::str(footer, 5, 0));
+  }
   Text4->setText(QString::number(footer));
   // 6. The left offset.
   const int left = int(num::val(seo.get("prtmodel").toString()));
@@ -319,7 +326,7 @@ void SettingsPrintDialog::setFooterHeight(int h) {
   }
   xb::WorkArea& seo = usedArea(rt_, 40);
   seo.go(row_);
-  seo.replace("prtname", num::str(h, 5, 0));
+  enterFields(rt_, seo, {{QStringLiteral("prtname"), num::str(h, 5, 0)}});
   Text4->setText(QString::number(h));
 }
 
@@ -338,9 +345,9 @@ void SettingsPrintDialog::clickType(bool dotMatrix) {
   const bool wasDot = s.type == 1;
   // The shell dialog's rule: the footer moves only when the type changes.
   const PrinterSettings after = clickPrinterType(s, dotMatrix);
-  seo.replace("prt_type", after.type);
-  seo.replace("t1_margin", after.t1);
-  seo.replace("t2_margin", after.t2);
+  // The click and the margins it brings: one entry.
+  enterFields(rt_, seo, {{QStringLiteral("prt_type"), after.type}, {QStringLiteral("t1_margin"), after.t1},
+                         {QStringLiteral("t2_margin"), after.t2}});
   rt_.g().set("TOP_MARGIN", after.type == 1 ? after.t1 : after.t2);
   showPrinterType(도트, 잉크젯, Text1, Text2, after, wasDot, dotMatrix);
   if (spec_.footerEveryClick) {
@@ -359,17 +366,16 @@ void SettingsPrintDialog::leave(QWidget* box) {
     g.set(QStringLiteral("빈양식인쇄매수"), boxNumber(빈양식매수));
     return;
   } else if (box == Text1) {
-    seo.replace("t1_margin", boxNumber(Text1));
+    enterFields(rt_, seo, {{QStringLiteral("t1_margin"), boxNumber(Text1)}});
     g.set("TOP_MARGIN", seo.get("prt_type").toInt() == 1 ? boxNumber(Text1) : seo.get("t2_margin").toInt());
   } else if (box == Text2) {
-    seo.replace("prt_type", 0);
-    seo.replace("t2_margin", boxNumber(Text2));
+    enterFields(rt_, seo, {{QStringLiteral("prt_type"), 0}, {QStringLiteral("t2_margin"), boxNumber(Text2)}});
     g.set("TOP_MARGIN", boxNumber(Text2));
   } else if (box == Text4) {
     setFooterHeight(boxNumber(Text4));
   } else if (box == Text3) {
     g.set("HOR_MARGIN", boxNumber(Text3));
-    seo.replace("prtmodel", num::str(boxNumber(Text3), 5, 0));
+    enterFields(rt_, seo, {{QStringLiteral("prtmodel"), num::str(boxNumber(Text3), 5, 0)}});
     Text3->setText(QString::number(int(num::val(seo.get("prtmodel").toString()))));
   } else if (box == Edit1) {
     const QString path = layoutPath();
