@@ -1177,6 +1177,10 @@ WriteCheck DateBox::writeBack(RowSnapshot& before, bool entered) {
   const QVariant base = shown_.valid() && shown_.recno == wa->recno() ? shown_.value : wa->get(pos);
   {
     WritingBox writing(this);
+    // A date the person entered into a box that holds it for a later commit
+    // (its panel's, its own area's) is that entry's write, as a typed box's is.
+    std::optional<xb::EntryWrites> held;
+    if (entered && !before.entered) held.emplace();
     if (before.entered)
       reportEntry(*wa, wa->enter(pos, value_, base));
     else
