@@ -715,17 +715,21 @@ void CalendarDates::close(int i) {
 
 void CalendarDates::pick(int i, const QDate& day) {
   if (i < 0 || i >= count() || !day.isValid()) return;
-  boxes_[i]->setValue(day);
+  // The day clicked is the person's entry into its box.
+  boxes_[i]->pick(day);
   if (!def_.fillsParent) return;
-  const auto [week, month] = makingTestDates(day);
-  QWidget* host = parentWidget();
-  for (const auto& [name, d] : {qMakePair(QStringLiteral("Text1"), week), qMakePair(QStringLiteral("Text2"), month)}) {
-    QWidget* w = host ? host->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly) : nullptr;
-    if (auto* db = qobject_cast<DateBox*>(w))
-      db->setValue(d);
-    else
-      setMemberText(w, d.toString(QStringLiteral("yyyy.MM.dd")), def_.name, name, QStringLiteral("d1.Click"));
-  }
+  // The test dates follow from the day: the form's step.
+  runFormStep(*boxes_[i], [this, day] {
+    const auto [week, month] = makingTestDates(day);
+    QWidget* host = parentWidget();
+    for (const auto& [name, d] : {qMakePair(QStringLiteral("Text1"), week), qMakePair(QStringLiteral("Text2"), month)}) {
+      QWidget* w = host ? host->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly) : nullptr;
+      if (auto* db = qobject_cast<DateBox*>(w))
+        db->setValue(d);
+      else
+        setMemberText(w, d.toString(QStringLiteral("yyyy.MM.dd")), def_.name, name, QStringLiteral("d1.Click"));
+    }
+  });
 }
 
 void CalendarDates::doubleClick(int i) {
