@@ -1955,8 +1955,9 @@ TEST(LibraryPreset, DateContainersOpenAtTodayShareOneFlagAndDateTheMakingTests) 
     making->doubleClick(0);
     EXPECT_FALSE(making->open());
   }
-  EXPECT_EQ(f.recalcs, recalcs);  // no recalculation, no commit
-  EXPECT_TRUE(xb::Container::open(p.kdbf()).openTable("DATES")->read(1).values[17].toDate().isNull());
+  EXPECT_EQ(f.recalcs, recalcs);  // no recalculation
+  // The day clicked is the person's entry: in the file at once.
+  EXPECT_EQ(xb::Container::open(p.kdbf()).openTable("DATES")->read(1).values[17].toDate(), QDate(2026, 12, 20));
 
   // The shared flag: the second button while the first calendar is open
   // only clears the flag; pressed again it opens, and both stand open.
