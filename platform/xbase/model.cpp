@@ -125,10 +125,7 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
   }
   const int recno = area_->currentNumber(recnos_[size_t(index.row())]);
   if (area_->eof() || area_->recno() != recno) area_->go(recno);
-  // An edited cell is the person's entry over what the cell showed: in the
-  // file at once, with the question where another workstation changed it.
-  const int pos = fields_[size_t(index.column())] + 1;
-  (void)area_->enter(pos, v, area_->get(pos));
+  area_->replace(fields_[size_t(index.column())] + 1, v);
   emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
   return true;
 }

@@ -55,8 +55,7 @@ TEST(XbModel, RowsFollowTheAreasOrderFilterAndPointer) {
   EXPECT_THROW(TableModel(&a, {"nosuch"}), Error);
 }
 
-// An edited cell is the person's entry: in the file at once, buffered or not.
-TEST(XbModel, EditsGoThroughTheAreaAsEntries) {
+TEST(XbModel, EditsGoThroughTheAreasBuffer) {
   auto t = gorae();
   WorkArea a(t);
   a.setBuffering(Buffering::Table);
@@ -65,8 +64,7 @@ TEST(XbModel, EditsGoThroughTheAreaAsEntries) {
   ASSERT_TRUE(m.setData(m.index(1, 1), QString::fromUtf8("새이름")));
   EXPECT_EQ(a.recno(), 2);
   EXPECT_EQ(m.data(m.index(1, 1)).toString(), QString::fromUtf8("새이름"));
-  EXPECT_EQ(t->read(2).values[1].toString().trimmed(), QString::fromUtf8("새이름"));
-  EXPECT_FALSE(a.modified());
+  EXPECT_EQ(t->read(2).values[1].toString().trimmed(), QString::fromUtf8("가"));  // still buffered
   EXPECT_TRUE(a.tableUpdate().ok);
   EXPECT_EQ(t->read(2).values[1].toString().trimmed(), QString::fromUtf8("새이름"));
   m.setCurrentRow(0);
