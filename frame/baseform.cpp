@@ -236,8 +236,8 @@ InputBox* BaseForm::box(const QString& name) const { return qobject_cast<InputBo
 DateBox* BaseForm::dateBox(const QString& name) const { return qobject_cast<DateBox*>(member(name)); }
 QLabel* BaseForm::output(const QString& name) const { return qobject_cast<QLabel*>(member(name)); }
 
-void BaseForm::setBox(const QString& name, const QString& text) {
-  setMemberText(member(name), text, objectName(), name, objectName());
+void BaseForm::setBox(const QString& name, const QString& text, std::source_location at) {
+  setMemberText(member(name), text, objectName(), name, objectName(), at);
 }
 
 // ---- frame ----

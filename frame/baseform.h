@@ -90,8 +90,10 @@ class BaseForm : public QDialog, public shell::FormHost {
   DateBox* dateBox(const QString& name) const;
   QLabel* output(const QString& name) const;
   // Writes into a box as code would: a bound box stores the value at once.
-  void setBox(const QString& name, const QString& text);
-  void setBox(const QString& name, int row, const QString& text) { setBox(name + QString::number(row), text); }
+  void setBox(const QString& name, const QString& text, std::source_location at = std::source_location::current());
+  void setBox(const QString& name, int row, const QString& text, std::source_location at = std::source_location::current()) {
+    setBox(name + QString::number(row), text, at);
+  }
   // Keeps a control reachable by its member name (controls the form builds itself).
   void addMember(QWidget* w);
   // Binding to a field of area 1.

@@ -665,7 +665,7 @@ xb::Value InputBox::typedValue(const xb::Field& f) const {
   return v;
 }
 
-void InputBox::writeField(xb::WorkArea& wa, int pos, bool entered) {
+void InputBox::writeField(xb::WorkArea& wa, int pos, bool entered, std::source_location at) {
   const xb::Value v = typedValue(wa.field(pos));
   // Judged against what the box showed, not the row as read again since.
   const QVariant base = shown_.valid() && shown_.recno == wa.recno() ? shown_.value : wa.get(pos);
@@ -679,12 +679,12 @@ void InputBox::writeField(xb::WorkArea& wa, int pos, bool entered) {
   if (entered)
     reportEntry(wa, wa.enter(pos, v, base));
   else
-    wa.replaceOver(pos, v, base);
+    wa.replaceOver(pos, v, base, at);
   shown_ = shownOf(&wa, pos);
   if (entered) showOtherBoxes(*this);
 }
 
-void InputBox::writeBack() {
+void InputBox::writeBack(std::source_location at) {
   if (loading_ || !binding_.bound()) return;
   xb::WorkArea* wa = binding_.area();
   if (!wa || wa->eof()) return;
@@ -694,7 +694,7 @@ void InputBox::writeBack() {
     leaveDeletedDocument(*this, *wa);
     return showStored();
   }
-  writeField(*wa, pos, false);
+  writeField(*wa, pos, false, at);
 }
 
 InputBox::Outcome InputBox::commitTyped(RowSnapshot& before) {
@@ -768,7 +768,7 @@ InputBox::Outcome InputBox::commitTyped(RowSnapshot& before) {
   return taken ? Outcome::Written : Outcome::Kept;
 }
 
-void InputBox::setValue(const QString& t) {
+void InputBox::setValue(const QString& t, std::source_location at) {
   const int point = int(t.trimmed().indexOf(QLatin1Char('.')));
   formDecimals_ = point >= 0 && numberShape(t) ? int(t.trimmed().size()) - point - 1 : 0;
   // A number the form puts into a box of no field shows through the box's
@@ -779,7 +779,7 @@ void InputBox::setValue(const QString& t) {
   else
     setText(t);
   edited_ = false;
-  writeBack();
+  writeBack(at);
 }
 
 QString InputBox::numberText(double v) const {
@@ -790,7 +790,7 @@ QString InputBox::numberText(double v) const {
              : QString::number(num::round(v, decimals), 'g', 15);
 }
 
-void InputBox::setNumber(double v) { setValue(numberText(v)); }
+void InputBox::setNumber(double v, std::source_location at) { setValue(numberText(v), at); }
 
 void InputBox::offerNumber(double v) {
   setText(numberText(v));
@@ -1129,17 +1129,17 @@ void DateBox::refresh() {
   shown_ = shownOf(wa, pos);
 }
 
-void DateBox::setValue(const QDate& d) { store(d, d != value_, false); }
+void DateBox::setValue(const QDate& d, std::source_location at) { store(d, d != value_, false, at); }
 
-bool DateBox::store(const QDate& d, bool announce, bool entered) {
+bool DateBox::store(const QDate& d, bool announce, bool entered, std::source_location at) {
   RowSnapshot before;
-  return store(d, announce, before, entered) == WriteCheck::Write;
+  return store(d, announce, before, entered, at) == WriteCheck::Write;
 }
 
-WriteCheck DateBox::store(const QDate& d, bool announce, RowSnapshot& before, bool entered) {
+WriteCheck DateBox::store(const QDate& d, bool announce, RowSnapshot& before, bool entered, std::source_location at) {
   value_ = d;
   showDate(d);
-  const WriteCheck w = writeBack(before, entered);
+  const WriteCheck w = writeBack(before, entered, at);
   if (w != WriteCheck::Write) return w;
   if (announce) emit changed();
   return w;
@@ -1154,7 +1154,7 @@ QDate DateBox::value() const {
   return value_;
 }
 
-WriteCheck DateBox::writeBack(RowSnapshot& before, bool entered) {
+WriteCheck DateBox::writeBack(RowSnapshot& before, bool entered, std::source_location at) {
   if (!binding_.bound()) return WriteCheck::Write;
   xb::WorkArea* wa = binding_.area();
   if (!wa || wa->eof()) return WriteCheck::Write;
@@ -1177,10 +1177,14 @@ WriteCheck DateBox::writeBack(RowSnapshot& before, bool entered) {
   const QVariant base = shown_.valid() && shown_.recno == wa->recno() ? shown_.value : wa->get(pos);
   {
     WritingBox writing(this);
+    // A date the person entered into a box that holds it for a later commit
+    // (its panel's, its own area's) is that entry's write, as a typed box's is.
+    std::optional<xb::EntryWrites> held;
+    if (entered && !before.entered) held.emplace();
     if (before.entered)
       reportEntry(*wa, wa->enter(pos, value_, base));
     else
-      wa->replaceOver(pos, value_, base);
+      wa->replaceOver(pos, value_, base, at);
   }
   shown_ = shownOf(wa, pos);
   if (before.entered) showOtherBoxes(*this);
@@ -1379,9 +1383,9 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
 }
 
 void setMemberText(QWidget* w, const QString& text, const QString& owner, const QString& name,
-                   const QString& routine) {
+                   const QString& routine, std::source_location at) {
   if (auto* b = qobject_cast<InputBox*>(w))
-    b->setValue(text);
+    b->setValue(text, at);
   else if (auto* l = qobject_cast<QLabel*>(w))
     l->setText(text);
   else

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 
 #include "frame/sharedwrite.h"
 #include "platform/xbase/store.h"
@@ -125,8 +126,9 @@ class InputBox : public QLineEdit {
   // The row went back to what it was before this box's write (a refused
   // edit): the box shows it, and takes it as what it showed.
   void undone();
-  // Sets the text as code does: the bound field takes it at once.
-  void setValue(const QString& text);
+  // Sets the text as code does: the bound field takes it at once. The
+  // write is named by its caller (`at`), whose kind it is.
+  void setValue(const QString& text, std::source_location at = std::source_location::current());
   // Typed into since it was entered or shown: written when it is left.
   bool pendingEdit() const { return edited_; }
   // The frame put the focus here for the document now shown (after a
@@ -137,7 +139,7 @@ class InputBox : public QLineEdit {
   const Shown& shownValue() const { return shown_; }
   // Drops what is being typed: the box shows the stored value again.
   void dropEdit();
-  void setNumber(double v);
+  void setNumber(double v, std::source_location at = std::source_location::current());
   // A number the form puts into the box at the user's click (a nominal
   // value): held as if typed, so it is written when the box is left, with
   // the check against another workstation's change, and the leave step runs.
@@ -189,12 +191,12 @@ class InputBox : public QLineEdit {
   void paint(const QColor& c);
   // Writes the box's text as code set it (asks where another workstation
   // changed the field).
-  void writeBack();
+  void writeBack(std::source_location at = std::source_location::current());
   // What the text says as a value of field `f`.
   xb::Value typedValue(const xb::Field& f) const;
   // Writes the text over what the box showed: `entered` (the user's) is
   // committed at once, with the question where another changed the field.
-  void writeField(xb::WorkArea& wa, int pos, bool entered);
+  void writeField(xb::WorkArea& wa, int pos, bool entered, std::source_location at = std::source_location::current());
   // What was typed, checked whole and written, when the box is left.
   Outcome commitTyped(RowSnapshot& before);
   void showStored();
@@ -264,8 +266,8 @@ class DateBox : public QLineEdit {
   void undone();
   // As InputBox::startEntry: the keys typed next replace the date shown.
   void startEntry();
-  // A null date is the empty date.
-  void setValue(const QDate& d);
+  // A null date is the empty date. Named by its caller, as InputBox::setValue.
+  void setValue(const QDate& d, std::source_location at = std::source_location::current());
   QDate value() const;
   // A date chosen in the calendar, as the user's click gives it.
   void pick(const QDate& d);
@@ -312,10 +314,10 @@ class DateBox : public QLineEdit {
   Taken take(RowSnapshot& before);
   // False when the field was not written (refused for another's write).
   // `entered`: the user's date (typed, picked, emptied), in the file at once.
-  bool store(const QDate& d, bool announce, bool entered);
-  WriteCheck store(const QDate& d, bool announce, RowSnapshot& before, bool entered);
+  bool store(const QDate& d, bool announce, bool entered, std::source_location at = std::source_location::current());
+  WriteCheck store(const QDate& d, bool announce, RowSnapshot& before, bool entered, std::source_location at = std::source_location::current());
   void showDate(const QDate& d);
-  WriteCheck writeBack(RowSnapshot& before, bool entered);
+  WriteCheck writeBack(RowSnapshot& before, bool entered, std::source_location at = std::source_location::current());
   Binding binding_;
   QDate value_;
   QString format_;
@@ -371,6 +373,6 @@ void commitLeftRow(QWidget& box, const RowSnapshot& written);
 // value at once, a label shows it. Anything else is a failure for the error box
 // naming the owner and the member.
 void setMemberText(QWidget* w, const QString& text, const QString& owner, const QString& name,
-                   const QString& routine);
+                   const QString& routine, std::source_location at = std::source_location::current());
 
 }  // namespace frame

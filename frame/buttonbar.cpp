@@ -216,6 +216,8 @@ bool yun_input(shell::Runtime& rt) {
   const int pending = wa->recno();
   vars::Registry& g = rt.g();
   if (formIsAny(g.text("finame"), {"XRSCHART"})) {
+    // The chart's stamp on the copy follows from the form's document: its step.
+    xb::StepWrites stamp;
     wa->goBottom();
     wa->replace("docuno", g.get("ddocuno"));
     if (wa->fieldPos("tdate") && g.exists("gd1")) wa->replace("tdate", g.get("gd1"));

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "platform/xbase/writekinds.h"
 #include "frame/buttonbar.h"
 #include "frame/containers.h"
 #include "frame/docsearch.h"
@@ -135,7 +136,10 @@ TEST(BaseForm, BoxesByDescriptionBindColourAndFireLeaveEveryTime) {
   QApplication::setActiveWindow(&f);
   // Reachable by member name and row number; code writes through the binding.
   ASSERT_NE(f.box(QString::fromUtf8("통과율"), 2), nullptr);
-  f.setBox(QString::fromUtf8("질량전"), "120.5");
+  {
+    xb::StepWrites step;  // as the form's own step puts it in
+    f.setBox(QString::fromUtf8("질량전"), "120.5");
+  }
   EXPECT_EQ(f.table().get("w1").toDouble(), 120.5);
 
   frame::InputBox* b = f.box(QString::fromUtf8("통과율"), 1);
@@ -487,6 +491,13 @@ QStringList namesOnDisk(Plant& p, const char* table, const char* field) {
     if (!t->isDeleted(r)) out << t->read(r).values[c].toString().trimmed() + "=" + t->read(r).values[n].toString().trimmed();
   return out;
 }
+// A name put into a lookup's name box as typed: the box holds it for the
+// lookup's entry, as a typed name box does until the lookup enters it.
+void typedAsHeld(frame::InputBox* box, const QString& text) {
+  xb::EntryWrites held;
+  box->setValue(text);
+}
+
 frame::HeaderLookup* lookup(SampleForm& f, const char* cls) {
   return f.findChild<frame::HeaderLookup*>(QString::fromUtf8(cls));
 }
@@ -509,7 +520,7 @@ TEST(HeaderLookup, NewCodeIsTheHighestPlusOneInFourDigits) {
   EXPECT_EQ(namesOnDisk(p, "MAN", "name").last(), "0008=");
   EXPECT_TRUE(tester->listedCodes().contains("0008"));
   EXPECT_EQ(cur(*f, "m_code"), "");  // the document waits for a name
-  tester->nameBox()->setValue(QString::fromUtf8("최신입"));
+  typedAsHeld(tester->nameBox(), QString::fromUtf8("최신입"));
   tester->nameAccepted();
   EXPECT_EQ(cur(*f, "m_code"), "0008");
   EXPECT_EQ(cur(*f, "man"), QString::fromUtf8("최신입"));
@@ -542,13 +553,13 @@ TEST(HeaderLookup, ChoosingByCodeAndRenamingKeepEachLookupsOwnEntry) {
   EXPECT_EQ(cur(*f, "man"), "");
   tester->accept("0001");
   // A name typed into the checker before any choice renames nobody.
-  checker->nameBox()->setValue(QString::fromUtf8("외부확인"));
+  typedAsHeld(checker->nameBox(), QString::fromUtf8("외부확인"));
   checker->nameAccepted();
   EXPECT_EQ(cur(*f, "hman"), QString::fromUtf8("외부확인"));
   EXPECT_EQ(namesOnDisk(p, "MAN", "name"), (QStringList{QString::fromUtf8("0001=김철수"), QString::fromUtf8("0002=이영희")}));
   // The checker's own entry is renamed, never the tester's.
   checker->accept("0002");
-  checker->nameBox()->setValue(QString::fromUtf8("이영희 과장"));
+  typedAsHeld(checker->nameBox(), QString::fromUtf8("이영희 과장"));
   checker->nameAccepted();
   EXPECT_EQ(namesOnDisk(p, "MAN", "name"),
             (QStringList{QString::fromUtf8("0001=김철수"), QString::fromUtf8("0002=이영희 과장")}));
@@ -1944,8 +1955,9 @@ TEST(LibraryPreset, DateContainersOpenAtTodayShareOneFlagAndDateTheMakingTests) 
     making->doubleClick(0);
     EXPECT_FALSE(making->open());
   }
-  EXPECT_EQ(f.recalcs, recalcs);  // no recalculation, no commit
-  EXPECT_TRUE(xb::Container::open(p.kdbf()).openTable("DATES")->read(1).values[17].toDate().isNull());
+  EXPECT_EQ(f.recalcs, recalcs);  // no recalculation
+  // The day clicked is the person's entry: in the file at once.
+  EXPECT_EQ(xb::Container::open(p.kdbf()).openTable("DATES")->read(1).values[17].toDate(), QDate(2026, 12, 20));
 
   // The shared flag: the second button while the first calendar is open
   // only clears the flag; pressed again it opens, and both stand open.
@@ -2357,7 +2369,7 @@ TEST(LibraryPreset, EarlierKindNameBoxKeys) {
     jong.go(2);
     frame::InputBox* name = spec->nameBox();
     name->setFocus(Qt::TabFocusReason);
-    name->setValue(QString::fromUtf8("부순모래"));  // as typed
+    typedAsHeld(name, QString::fromUtf8("부순모래"));
     QTest::keyClick(name, Qt::Key_Return);
     EXPECT_EQ(jong.get("name").toString().trimmed(), earlier ? "부순모래" : "잔골재");
     QTest::keyClick(name, Qt::Key_Insert);
@@ -2449,7 +2461,7 @@ TEST(LibraryPreset, SnapshotATitleHeader) {
   ASSERT_TRUE(spec->acceptCode("0002"));
   EXPECT_EQ(cur(f, "agg"), QString::fromUtf8("잔골재"));
   spec->nameBox()->setFocus(Qt::TabFocusReason);
-  spec->nameBox()->setValue(QString::fromUtf8("부순모래"));
+  typedAsHeld(spec->nameBox(), QString::fromUtf8("부순모래"));
   elsewhere->setFocus(Qt::TabFocusReason);
   p.area(4).go(2);
   EXPECT_EQ(p.area(4).get("name").toString().trimmed(), QString::fromUtf8("부순모래"));
@@ -2525,7 +2537,7 @@ TEST(LibraryPreset, SnapshotBTitleHeader) {
   ASSERT_TRUE(tester->acceptCode("0001"));
   const int recalcs = f.recalcs;
   tester->nameBox()->setFocus(Qt::TabFocusReason);
-  tester->nameBox()->setValue(QString::fromUtf8("하동민"));
+  typedAsHeld(tester->nameBox(), QString::fromUtf8("하동민"));
   elsewhere->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(f.recalcs, recalcs + 1);
   EXPECT_EQ(cur(f, "man"), QString::fromUtf8("하동민"));
@@ -2600,7 +2612,7 @@ TEST(LibraryPreset, EarlierNameBoxes) {
   // The supplier's box shows the document's supplier and renames it.
   EXPECT_EQ(supplier->nameBox()->text().trimmed(), QString::fromUtf8("가람레미콘"));
   supplier->nameBox()->setFocus(Qt::TabFocusReason);
-  supplier->nameBox()->setValue(QString::fromUtf8("가람산업"));
+  typedAsHeld(supplier->nameBox(), QString::fromUtf8("가람산업"));
   elsewhere->setFocus(Qt::TabFocusReason);
   p.area(2).go(2);
   EXPECT_EQ(p.area(2).get("goname").toString().trimmed(), QString::fromUtf8("가람산업"));
@@ -2609,7 +2621,7 @@ TEST(LibraryPreset, EarlierNameBoxes) {
   // A person: typed into the document, named in the list on Enter.
   ASSERT_TRUE(tester->acceptCode("0002"));
   tester->nameBox()->setFocus(Qt::TabFocusReason);
-  tester->nameBox()->setValue(QString::fromUtf8("강민수"));
+  typedAsHeld(tester->nameBox(), QString::fromUtf8("강민수"));
   QTest::keyClick(tester->nameBox(), Qt::Key_Return);
   elsewhere->setFocus(Qt::TabFocusReason);
   p.area(3).go(2);
@@ -2620,7 +2632,7 @@ TEST(LibraryPreset, EarlierNameBoxes) {
   ASSERT_TRUE(place->acceptCode("0001"));
   f.table().replace("sa_code", QString());
   place->nameBox()->setFocus(Qt::TabFocusReason);
-  place->nameBox()->setValue(QString::fromUtf8("골재야적장"));
+  typedAsHeld(place->nameBox(), QString::fromUtf8("골재야적장"));
   elsewhere->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(cur(f, "sa_code"), "0001");
   EXPECT_EQ(cur(f, "sanji"), QString::fromUtf8("골재야적장"));
@@ -2832,7 +2844,7 @@ TEST(HeaderLookup, ARightClickTouchesTheDocumentOnlyWhenANameIsAccepted) {
     if (c.typed) {
       spec->nameBox()->selectAll();
       QTest::keyClick(spec->nameBox(), Qt::Key_Delete);
-      if (*c.typed) spec->nameBox()->setValue(QString::fromUtf8(c.typed));  // as typed
+      if (*c.typed) typedAsHeld(spec->nameBox(), QString::fromUtf8(c.typed));
     }
     away->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();

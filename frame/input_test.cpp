@@ -15,6 +15,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/xbase/writekinds.h"
 #include "frame/buttonbar.h"
 #include "frame/cells.h"
 #include "frame/docsearch.h"
@@ -327,7 +328,10 @@ TEST(NumberBoxes, ATextBoxTakesLettersAndCodeStillWritesWhatItIsGiven) {
   EXPECT_FALSE(b->numberBox());
   typeInto(*f, b, "abc");
   EXPECT_EQ(f->table().get("type").toString().trimmed(), "abc");
-  f->setBox(QString::fromUtf8("손실"), "2.5");
+  {
+    xb::StepWrites step;  // as the form's own step puts it in
+    f->setBox(QString::fromUtf8("손실"), "2.5");
+  }
   EXPECT_DOUBLE_EQ(f->table().get("loss").toDouble(), 2.5);
   EXPECT_TRUE(answers.seen().isEmpty());
 }

@@ -11,6 +11,8 @@ QT_END_NAMESPACE
 
 #include <gtest/gtest.h>
 
+#include <QInputMethodEvent>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -386,6 +388,60 @@ TEST(HeaderLookupTwoWorkstations, ANameTypedRenamesTheListOnlyAsTheAnswerSays) {
     EXPECT_EQ(p.onDisk("m_code"), QStringLiteral("0001"));
     EXPECT_EQ(listName(), want);
     EXPECT_EQ(l->nameBox()->text(), want);
+  }
+}
+
+// The name the box shows, typed again after the other workstation stored
+// another name in the document: the person typed it, so it is an entry that
+// meets the other's name (one question, its answer in the file). Passing
+// through the box (a click, Tab, no key) is no entry and asks nothing.
+TEST(HeaderLookupTwoWorkstations, TheNameShownTypedAgainOverTheOthersIsAnEntryAndPassingThroughIsNone) {
+  const struct {
+    const char* what;
+    bool typed;
+    ui::Answer answer;
+    const char* want;
+  } cases[] = {
+      {"typed again, 예", true, ui::Answer::Yes, "홍길동"},
+      {"typed again, 아니오", true, ui::Answer::No, "Lee"},
+      {"passed through", false, ui::Answer::Yes, "Lee"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LookupPlant p;
+    auto f = shell::testing::openShown<SampleForm>(p);
+    QApplication::processEvents();
+    frame::HeaderLookup* l = lookupOf(*f, QStringLiteral("시험자"));
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->nameBox()->text(), QStringLiteral("홍길동"));
+    p.otherStores({{"man", QStringLiteral("Lee")}});
+    Answers answers;
+    answers.turns = {c.answer};
+    QLineEdit* box = l->nameBox();
+    if (c.typed) {
+      QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+      QTest::qWait(20);
+      box->selectAll();
+      // Hangul comes as the input method commits it, a syllable at a time.
+      for (QChar ch : QString::fromUtf8("홍길동")) {
+        QInputMethodEvent e;
+        e.setCommitString(QString(ch));
+        QApplication::sendEvent(QApplication::focusWidget(), &e);
+      }
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QTest::qWait(20);
+      QApplication::processEvents();
+    } else {
+      QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+      QTest::qWait(20);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QTest::qWait(20);
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(answers.asked.size(), c.typed ? 1 : 0);
+    for (const ui::Message& m : answers.asked) EXPECT_TRUE(m.text.startsWith(QStringLiteral("다른 작업자가"))) << m.text.toStdString();
+    EXPECT_EQ(p.onDisk("man"), QString::fromUtf8(c.want));
+    EXPECT_EQ(p.onDisk("m_code"), QStringLiteral("0001"));
   }
 }
 

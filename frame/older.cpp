@@ -351,11 +351,21 @@ class Grid2Model : public RecordListModel {
     return f;
   }
   bool setData(const QModelIndex& i, const QVariant& v, int role) override {
-    const bool ok = RecordListModel::setData(i, v, role);
-    // A number typed in column 2 dates the document by its first eight characters.
-    if (ok && i.column() == 1 && area()->fieldPos("tdate") && !finame.startsWith(QStringLiteral("MWONGA")))
-      area()->replace("tdate", QDate::fromString(v.toString().left(8), QStringLiteral("yyyyMMdd")));
-    return ok;
+    xb::WorkArea& wa = *area();
+    const int date = wa.fieldPos("tdate");
+    // A number typed in column 2 dates the document by its first eight
+    // characters: the number and its date are one entry, over the row shown.
+    if (role != Qt::EditRole || onEntry || !i.isValid() || i.column() != 1 || !date ||
+        finame.startsWith(QStringLiteral("MWONGA")) || i.row() >= rowCount())
+      return RecordListModel::setData(i, v, role);
+    const int pos = wa.fieldPos(fieldAt(1).name);
+    const int recno = wa.currentNumber(recnoAt(i.row()));
+    if (wa.eof() || wa.recno() != recno) wa.go(recno);
+    if (wa.eof() || !pos) return false;
+    (void)wa.enter({{pos, v, wa.get(pos)},
+                    {date, QDate::fromString(v.toString().left(8), QStringLiteral("yyyyMMdd")), wa.get(date)}});
+    emit dataChanged(index(i.row(), 0), index(i.row(), columnCount() - 1));
+    return true;
   }
   QString finame;
 };
@@ -705,17 +715,21 @@ void CalendarDates::close(int i) {
 
 void CalendarDates::pick(int i, const QDate& day) {
   if (i < 0 || i >= count() || !day.isValid()) return;
-  boxes_[i]->setValue(day);
+  // The day clicked is the person's entry into its box.
+  boxes_[i]->pick(day);
   if (!def_.fillsParent) return;
-  const auto [week, month] = makingTestDates(day);
-  QWidget* host = parentWidget();
-  for (const auto& [name, d] : {qMakePair(QStringLiteral("Text1"), week), qMakePair(QStringLiteral("Text2"), month)}) {
-    QWidget* w = host ? host->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly) : nullptr;
-    if (auto* db = qobject_cast<DateBox*>(w))
-      db->setValue(d);
-    else
-      setMemberText(w, d.toString(QStringLiteral("yyyy.MM.dd")), def_.name, name, QStringLiteral("d1.Click"));
-  }
+  // The test dates follow from the day: the form's step.
+  runFormStep(*boxes_[i], [this, day] {
+    const auto [week, month] = makingTestDates(day);
+    QWidget* host = parentWidget();
+    for (const auto& [name, d] : {qMakePair(QStringLiteral("Text1"), week), qMakePair(QStringLiteral("Text2"), month)}) {
+      QWidget* w = host ? host->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly) : nullptr;
+      if (auto* db = qobject_cast<DateBox*>(w))
+        db->setValue(d);
+      else
+        setMemberText(w, d.toString(QStringLiteral("yyyy.MM.dd")), def_.name, name, QStringLiteral("d1.Click"));
+    }
+  });
 }
 
 void CalendarDates::doubleClick(int i) {
@@ -1009,8 +1023,8 @@ bool renumberShownDocument(BaseForm& form, const QString& typed) {
       ui::message(QStringLiteral("같은 서류 번호가 있습니다!"));
       return false;
     }
-  wa.replace("docuno", d);
-  shell::reportCommit(form.rt(), 1, wa.tableUpdate(false));
+  // The number typed is the person's entry over the number the form showed.
+  shell::reportCommit(form.rt(), 1, wa.enter(pos + 1, d, wa.get(pos + 1)));
   form.refreshForm();
   return true;
 }

@@ -650,8 +650,9 @@ void restoreRow(const RowSnapshot& s) {
   row.values = s.values;
   row.deleted = s.deleted;
   if (wa.eof() || wa.recno() != s.recno) return;
-  // The undoing of a box's entry is that entry's.
-  xb::EntryWrites undo;
+  // Taking back the box's own entry: the fields it wrote go back to what
+  // they held, the others are the file's.
+  xb::EntryWrites undoing;
   if (wa.currentRow().values != row.values) wa.replaceRow(row);
   if (s.entered && buffered) wa.commitRow();
 }

@@ -402,6 +402,73 @@ TEST(SharedWrite, AValueStoredWhileTheQuestionIsOpenIsAskedAboutAgain) {
   other.closeAll();
 }
 
+// The value the box shows, typed again after another workstation stored
+// another: the person typed it, so it is an entry that meets the other's
+// value (one question naming the box, its answer in the file). A box only
+// passed through (focus in and out, no key) is no entry and asks nothing.
+TEST(SharedWrite, TheValueShownTypedAgainOverTheOthersIsAnEntryAndPassingThroughIsNone) {
+  const struct {
+    const char* name;
+    bool typed;
+    ui::Answer answer;
+    double want;
+  } cases[] = {
+      {"typed again, yes", true, ui::Answer::Yes, 100},
+      {"typed again, no", true, ui::Answer::No, 540},
+      {"passed through", false, ui::Answer::Yes, 540},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SamplePlant p({"2026122401"});
+    auto f = openForm(p);
+    xb::Session other;
+    xb::WorkArea& o = other.use(p.file(), "sample", 1);
+    o.go(1);
+    o.replace("w1", 540.0);
+    frame::InputBox* box = f->box(QStringLiteral("질량전"));
+    ASSERT_DOUBLE_EQ(box->number(), 100);  // not moved since
+    ui::ScriptedAnswers answers([&c](const ui::Message&) { return c.answer; });
+    if (c.typed) {
+      typeInto(box, QStringLiteral("100"), answers, false);
+    } else {
+      QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+      QTest::qWait(20);
+      QTest::keyClick(box, Qt::Key_Tab);
+      QApplication::processEvents();
+    }
+    ASSERT_EQ(answers.seen().size(), c.typed ? 1 : 0);
+    if (c.typed) {
+      EXPECT_EQ(answers.seen()[0].text, shell::changedElsewhereText(QStringLiteral("시험전 질량"), QStringLiteral("540.0")));
+    }
+    EXPECT_DOUBLE_EQ(p.row(1).values[12].toDouble(), c.want);
+    if (c.typed) {
+      EXPECT_DOUBLE_EQ(box->number(), c.want);
+    }
+    other.closeAll();
+  }
+}
+
+// The other stores the field again while the question about the value typed
+// again is open: asked again about that value, and 예 holds what was typed.
+TEST(SharedWrite, TheValueShownTypedAgainIsAskedAgainWhenStoredWhileAsked) {
+  SamplePlant p({"2026122401"});
+  auto f = openForm(p);
+  xb::Session other;
+  xb::WorkArea& o = other.use(p.file(), "sample", 1);
+  o.go(1);
+  o.replace("w1", 540.0);
+  ui::ScriptedAnswers answers([&](const ui::Message&) {
+    if (o.get("w1").toDouble() == 540) o.replace("w1", 545.0);
+    return ui::Answer::Yes;
+  });
+  typeInto(f->box(QStringLiteral("질량전")), QStringLiteral("100"), answers, false);
+  ASSERT_EQ(answers.seen().size(), 2);
+  EXPECT_EQ(answers.seen()[0].text, shell::changedElsewhereText(QStringLiteral("시험전 질량"), QStringLiteral("540.0")));
+  EXPECT_EQ(answers.seen()[1].text, shell::changedElsewhereText(QStringLiteral("시험전 질량"), QStringLiteral("545.0")));
+  EXPECT_DOUBLE_EQ(p.row(1).values[12].toDouble(), 100);
+  other.closeAll();
+}
+
 // The date box meets the other workstation as the input box does, however it
 // stores its date: left by Tab, Enter, Delete, a day chosen in the calendar.
 // The form shows document 2 (test date 2026.12.01).

@@ -6,6 +6,7 @@
 
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
+#include "platform/xbase/writekinds.h"
 #include "schema/schema.h"
 
 namespace phonebook {
@@ -34,6 +35,7 @@ Book::Book(const QString& workstationFolder) : folder_(workstationFolder) {
   // the table opens on.
   xb::WorkArea& c = conf();
   if (c.reccount() == 0) {
+    xb::SystemWrites init("start-up");
     c.appendBlank();
     c.replace("BACK", 1);
     c.replace("BACKCOLOR", QString::number(230 + 256 * 230 + 65536 * 230));
@@ -232,6 +234,8 @@ DialRequest requestFromLog(const xb::WorkArea& log) {
 }
 
 void logCall(xb::WorkArea& log, const DialRequest& r, const QDateTime& when) {
+  // The dialler keeps its own log of the calls it made.
+  xb::SystemWrites logging("call log");
   const QString number = r.number.trimmed();
   log.setOrder("OtherTel");
   log.setNear(false);

@@ -89,6 +89,8 @@ class MemoBox : public QPlainTextEdit {
  private:
   std::function<xb::WorkArea*()> area_;
   QString field_;
+  // What the box last showed of the field: the base of the person's entry.
+  QString shown_;
 };
 
 // The serial line a window dials through; tests put a stand-in in.

@@ -97,7 +97,8 @@ MemoBox::MemoBox(std::function<xb::WorkArea*()> area, const QString& field, QWid
 
 void MemoBox::refresh() {
   xb::WorkArea* w = area_();
-  setPlainText(w && !w->eof() ? w->get(field_).toString() : QString());
+  shown_ = w && !w->eof() ? w->get(field_).toString() : QString();
+  setPlainText(shown_);
   document()->setModified(false);
 }
 
@@ -105,7 +106,15 @@ void MemoBox::focusOutEvent(QFocusEvent* e) {
   QPlainTextEdit::focusOutEvent(e);
   xb::WorkArea* w = area_();
   if (w && w->eof() && document()->isModified() && !toPlainText().trimmed().isEmpty() && startEntry) startEntry();
-  if (w && !w->eof() && document()->isModified()) w->replace(field_, toPlainText());
+  if (w && !w->eof() && document()->isModified()) {
+    // Typed, even back to what it showed: the person's entry over what the
+    // box showed, the question naming the memo.
+    frame::enterValues(*this, *w, QStringLiteral("메모"), {{field_, toPlainText(), shown_}});
+    if (!w->eof()) {
+      shown_ = w->get(field_).toString();
+      if (toPlainText() != shown_) setPlainText(shown_);
+    }
+  }
   document()->setModified(false);
 }
 
@@ -290,7 +299,14 @@ QWidget* PhonebookWindow::buildList() {
       vms_ = new QCheckBox(QStringLiteral("음성사서함"), page);
       vms_->setObjectName(QStringLiteral("pagervms"));
       connect(vms_, &QCheckBox::clicked, this, [this](bool on) {
-        if (!book_->book().eof()) book_->book().replace("PAGERVMS", on ? 1 : 0);
+        xb::WorkArea& b = book_->book();
+        if (b.eof()) return;
+        // The tick is the person's entry over what it showed before the click.
+        frame::enterValues(*vms_, b, vms_->text(), {{"PAGERVMS", on ? 1 : 0, on ? 0 : 1}});
+        if (!b.eof()) {
+          const QSignalBlocker quiet(vms_);
+          vms_->setChecked(b.get("PAGERVMS").toInt() != 0);
+        }
       });
       form->addWidget(vms_, r++, 1);
     }
@@ -1113,7 +1129,8 @@ void PhonebookWindow::validateName(int group) {
   if (ui::yesNo(QStringLiteral("등록된 이름이 아닙나다\n등록 하시겠습니까"), QStringLiteral("확인"))) {
     xb::WorkArea& w = book_->book();
     w.appendBlank();
-    w.replace("NAME", typed);
+    // The name typed is the person's entry on the new, blank row.
+    frame::enterValues(*capText_[group - 1], w, groupCaption(group), {{"NAME", typed, QString()}});
     notice(QStringLiteral("전화번호를 등록하셔야 합니다."), 2000);
     hideNameEditors(group);
     refreshList();

@@ -399,6 +399,8 @@ QString mixTypeOf(const xb::WorkArea& mix) {
 
 void con_type(Runtime& rt, int area) {
   const QString type = mixTypeOf(areaOrThrow(rt, area));
+  // The designation follows from the mix row: the form's own result.
+  xb::StepWrites step;
   areaOrThrow(rt, 1).replace("type", type);
   rt.session().select(area);
 }
@@ -534,6 +536,14 @@ int reportedCommits = 0;
 
 int commitsReported() { return reportedCommits; }
 
+void enterFields(Runtime& rt, xb::WorkArea& wa, const QList<QPair<QString, xb::Value>>& values) {
+  if (wa.eof()) return;
+  QList<xb::WorkArea::EntryField> fields;
+  for (const auto& [name, v] : values)
+    if (const int pos = wa.fieldPos(name)) fields.push_back({pos, v, wa.get(pos)});
+  if (!fields.isEmpty()) reportCommit(rt, wa.number(), wa.enter(fields));
+}
+
 bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r) {
   ++reportedCommits;
   // Another workstation's values came into the row beside this one's: the
@@ -642,12 +652,13 @@ void hman_input(Runtime& rt, int key, const QString& formName, const QString& ki
       list.goBottom();
       const QString code = nextCode(list.eof() ? QString() : list.get("code").toString());
       list.appendBlank();
-      list.replace("code", code);
-      list.replace(k->field, name);
+      // The new entry's code and the name typed: one entry on the blank row.
+      enterFields(rt, list, {{QStringLiteral("code"), code}, {QString::fromUtf8(k->field), name}});
       break;
     }
     case 13:
-      if (!list.eof()) list.replace(k->field, nameBoxText());
+      // The name typed renames the entry: the person's entry over the list's row.
+      if (!list.eof()) enterFields(rt, list, {{QString::fromUtf8(k->field), nameBoxText()}});
       break;
     case 7: {
       if (list.eof()) break;

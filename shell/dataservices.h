@@ -129,6 +129,10 @@ QString mixTypeOf(const xb::WorkArea& mix);
 // other's row) or read again (the edits of those rows are dropped); either
 // way the open form then computes and shows its document again.
 bool reportCommit(Runtime& rt, int area, const xb::CommitResult& r);
+// A person's value (a dialog's box, a tick, a name typed) into fields of the
+// current row of `wa`: one entry over the row as this workstation shows it,
+// committed at once, at most one question; what it could not write is told.
+void enterFields(Runtime& rt, xb::WorkArea& wa, const QList<QPair<QString, xb::Value>>& values);
 // How many commits have been reported so far: a caller tells whether a step
 // it ran committed (or tried to).
 int commitsReported();

@@ -127,7 +127,11 @@ QList<std::pair<int, xb::Value>> lotValues(Runtime& rt) {
 
 void lot_input(Runtime& rt) {
   xb::WorkArea& doc = usedArea(rt, 1);
-  for (const auto& [target, value] : lotValues(rt)) doc.replace(target, value);
+  // The lot the person chose is one entry of every field it brings, over the
+  // document as this workstation holds it.
+  QList<xb::WorkArea::EntryField> fields;
+  for (const auto& [target, value] : lotValues(rt)) fields.push_back({target, value, doc.get(target)});
+  if (!fields.isEmpty()) reportCommit(rt, 1, doc.enter(fields));
   rt.g().set(QStringLiteral("현레코드위치"), doc.eof() ? doc.reccount() + 1 : doc.recno());
   s_save(rt);
 }

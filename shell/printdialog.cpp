@@ -21,6 +21,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "shell/dataservices.h"
 #include "shell/documents.h"
 #include "shell/printer.h"
@@ -193,7 +194,11 @@ PrintDialog::PrintDialog(Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt
   Text3->setText(QString::number(int(num::val(seo.get("prtmodel").toString()))));
   g.set("HOR_MARGIN", boxNumber(Text3));
   const int footer = footerHeight();
-  seo.replace("prtname", num::str(footer, 5, 0));
+  {
+    // The row keeps the layout's footer as the program reads it.
+    xb::SystemWrites copy("print layout");
+    seo.replace("prtname", num::str(footer, 5, 0));
+  }
   Text4->setText(QString::number(footer));
   인쇄매수->setCurrentText("1");
   결재용->setChecked(true);
@@ -242,9 +247,9 @@ PrinterSettings PrintDialog::settings() const {
 void PrintDialog::store(const PrinterSettings& s) {
   goSettingsRow();
   xb::WorkArea& seo = settingsArea();
-  seo.replace("prt_type", s.type);
-  seo.replace("t1_margin", s.t1);
-  seo.replace("t2_margin", s.t2);
+  // What the person clicked or typed, and the margins it brings: one entry.
+  enterFields(rt_, seo, {{QStringLiteral("prt_type"), s.type}, {QStringLiteral("t1_margin"), s.t1},
+                         {QStringLiteral("t2_margin"), s.t2}});
   rt_.g().set("TOP_MARGIN", s.type == 1 ? s.t1 : s.t2);
 }
 
@@ -261,7 +266,7 @@ void PrintDialog::setFooterHeight(int h) {
   l.setFooterHeight(h);
   l.save(path);
   goSettingsRow();
-  settingsArea().replace("prtname", num::str(h, 5, 0));
+  enterFields(rt_, settingsArea(), {{QStringLiteral("prtname"), num::str(h, 5, 0)}});
   Text4->setText(QString::number(h));
 }
 
@@ -295,7 +300,7 @@ void PrintDialog::leave(QLineEdit* box) {
   } else if (box == Text3) {
     g.set("HOR_MARGIN", boxNumber(box));
     goSettingsRow();
-    settingsArea().replace("prtmodel", num::str(boxNumber(box), 5, 0));
+    enterFields(rt_, settingsArea(), {{QStringLiteral("prtmodel"), num::str(boxNumber(box), 5, 0)}});
     box->setText(QString::number(boxNumber(box)));
   }
 }

@@ -52,12 +52,12 @@ int settingsRowOf(Runtime& rt, const QString& finame) {
       seo.go(r);
       seo.deleteRecord();
     }
-  // The form's settings row, made by the program the first time it prints.
-  xb::SystemWrites made("print settings");
   seo.goBottom();
   const xb::Value type = seo.eof() ? xb::Value(0) : seo.get("prt_type");
   const xb::Value t1 = seo.eof() ? xb::Value(0) : seo.get("t1_margin");
   const xb::Value t2 = seo.eof() ? xb::Value(0) : seo.get("t2_margin");
+  // The form's settings row is the program's own, made the first time.
+  xb::SystemWrites made("print settings row");
   seo.appendBlank();
   seo.replace("seo", fin);
   seo.replace("prt_type", type);
@@ -267,8 +267,8 @@ SettingsPrintDialog::SettingsPrintDialog(Runtime& rt, DialogSpec spec, QWidget* 
   const int footer = footerHeight();
   seo.go(row_);
   {
-    // The row follows the layout's band as the dialog finds it: the program's own write.
-    xb::SystemWrites sync("print settings");
+    // The row keeps the layout's footer as the program reads it.
+    xb::SystemWrites copy("print layout");
     seo.replace("prtname", num::str(footer, 5, 0));
   }
   Text4->setText(QString::number(footer));
@@ -326,9 +326,7 @@ void SettingsPrintDialog::setFooterHeight(int h) {
   }
   xb::WorkArea& seo = usedArea(rt_, 40);
   seo.go(row_);
-  // The height the person set (typed or stepped): their entry of the row's field.
-  if (const int pos = seo.fieldPos(QStringLiteral("prtname")))
-    reportCommit(rt_, seo.number(), seo.enter(pos, num::str(h, 5, 0), seo.get(pos)));
+  enterFields(rt_, seo, {{QStringLiteral("prtname"), num::str(h, 5, 0)}});
   Text4->setText(QString::number(h));
 }
 
@@ -347,9 +345,9 @@ void SettingsPrintDialog::clickType(bool dotMatrix) {
   const bool wasDot = s.type == 1;
   // The shell dialog's rule: the footer moves only when the type changes.
   const PrinterSettings after = clickPrinterType(s, dotMatrix);
-  seo.replace("prt_type", after.type);
-  seo.replace("t1_margin", after.t1);
-  seo.replace("t2_margin", after.t2);
+  // The click and the margins it brings: one entry.
+  enterFields(rt_, seo, {{QStringLiteral("prt_type"), after.type}, {QStringLiteral("t1_margin"), after.t1},
+                         {QStringLiteral("t2_margin"), after.t2}});
   rt_.g().set("TOP_MARGIN", after.type == 1 ? after.t1 : after.t2);
   showPrinterType(도트, 잉크젯, Text1, Text2, after, wasDot, dotMatrix);
   if (spec_.footerEveryClick) {
@@ -368,17 +366,16 @@ void SettingsPrintDialog::leave(QWidget* box) {
     g.set(QStringLiteral("빈양식인쇄매수"), boxNumber(빈양식매수));
     return;
   } else if (box == Text1) {
-    seo.replace("t1_margin", boxNumber(Text1));
+    enterFields(rt_, seo, {{QStringLiteral("t1_margin"), boxNumber(Text1)}});
     g.set("TOP_MARGIN", seo.get("prt_type").toInt() == 1 ? boxNumber(Text1) : seo.get("t2_margin").toInt());
   } else if (box == Text2) {
-    seo.replace("prt_type", 0);
-    seo.replace("t2_margin", boxNumber(Text2));
+    enterFields(rt_, seo, {{QStringLiteral("prt_type"), 0}, {QStringLiteral("t2_margin"), boxNumber(Text2)}});
     g.set("TOP_MARGIN", boxNumber(Text2));
   } else if (box == Text4) {
     setFooterHeight(boxNumber(Text4));
   } else if (box == Text3) {
     g.set("HOR_MARGIN", boxNumber(Text3));
-    seo.replace("prtmodel", num::str(boxNumber(Text3), 5, 0));
+    enterFields(rt_, seo, {{QStringLiteral("prtmodel"), num::str(boxNumber(Text3), 5, 0)}});
     Text3->setText(QString::number(int(num::val(seo.get("prtmodel").toString()))));
   } else if (box == Edit1) {
     const QString path = layoutPath();

@@ -144,10 +144,10 @@ void ApprovalDialog::leave(QLineEdit* box) {
       box->setText(QString::number(seo->get("no1").toInt()));
       return;
     }
-    seo->replace(field, n);
+    enterFields(rt_, *seo, {{field, n}});
     return;
   }
-  seo->replace(field, box->text());
+  enterFields(rt_, *seo, {{field, box->text()}});
 }
 
 void ApprovalDialog::done(int r) {
