@@ -126,7 +126,7 @@ void sweepTextCells(QWidget* w, const QString& where, const QList<ui::Message>& 
 // Screens whose grid brings the program down when a person goes on to the
 // next cell (a row step over a work area the screen has not opened), being
 // mended elsewhere: named, not typed into.
-const QStringList kDownAtTheNextCell{QStringLiteral("관리도 > Xbar - R 관리도")};
+const QStringList kDownAtTheNextCell{};
 
 TEST(TextCellSweep, EveryTextCellOfEveryGridRefusesATextLongerThanItsField) {
   app::testing::MenuPlant program;

@@ -245,8 +245,12 @@ class ClickAway : public QObject {
     QPointer<QAbstractItemView> v(view);
     // The cell is left as a click elsewhere leaves it: its editor's value
     // goes to the grid, judged and written, then the window takes the Esc.
+    const int told = ui::shownCount();
     view->setFocus(Qt::OtherFocusReason);
     if (!v || !v->isVisible()) return true;
+    // A value the cell refused keeps the window open, as "종료" does: the
+    // person corrects it where it was typed.
+    if (ui::shownCount() != told) return true;
     QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(v, &again);
     return true;

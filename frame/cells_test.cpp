@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
@@ -497,4 +498,41 @@ TEST(TextCells, AGridOfItsOwnRefusesATextLongerThanTheFieldItsColumnShows) {
       grid, [&](const char* f) { return grid.model()->index(0, column(f)); },
       [&](const char* f) { return fields[column(f)].width; },
       [&](const char* f) { return grid.item(0, column(f))->text().trimmed(); });
+}
+
+// Esc in a cell does what "종료" does: a text the cell refuses keeps the
+// window open with the editor, one that fits is stored and the window goes.
+TEST(TextCells, EscAfterARefusedTextKeepsTheWindowOpenAndAfterAFittingOneClosesIt) {
+  struct Case {
+    const char* typed;
+    bool refused;
+  };
+  for (const Case& c : {Case{"ABC", true}, Case{"A", false}}) {
+    SCOPED_TRACE(c.typed);
+    QDialog window;
+    frame::InputBox watching(&window);  // the frame's boxes watch the window's keys
+    watching.hide();
+    auto* grid = new QTableWidget(1, 2, &window);
+    grid->setHorizontalHeaderLabels({QStringLiteral("번호"), QStringLiteral("구분")});
+    frame::numberCells(grid, QHash<int, xb::Field>{{1, xb::Field{"MSX", xb::FieldType::Character, 2}}});
+    grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+    grid->setItem(0, 1, new QTableWidgetItem(QString()));
+    grid->setGeometry(0, 0, 400, 150);
+    window.resize(400, 150);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+    ui::ScriptedAnswers answers;
+    const QPoint middle = grid->visualRect(grid->model()->index(0, 1)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, middle);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, middle);
+    QTest::qWait(30);
+    ASSERT_NE(QApplication::focusWidget(), grid);
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(answers.seen().size(), c.refused ? 1 : 0);
+    EXPECT_EQ(window.isVisible(), c.refused);
+    EXPECT_EQ(grid->item(0, 1)->text().trimmed(), c.refused ? QString() : QString::fromLatin1(c.typed));
+  }
 }

@@ -151,7 +151,16 @@ int execOver(QDialog& d) {
   return d.exec();
 }
 
-Answer show(const Message& m) { return handler() ? handler()(m) : onScreen(m); }
+namespace {
+int shown = 0;
+}
+
+Answer show(const Message& m) {
+  ++shown;
+  return handler() ? handler()(m) : onScreen(m);
+}
+
+int shownCount() { return shown; }
 
 void message(const QString& text, const QString& title, Icon icon) {
   show({title, text, icon, Buttons::Ok, Answer::Ok});

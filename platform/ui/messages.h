@@ -26,6 +26,9 @@ using Handler = std::function<Answer(const Message&)>;
 
 // Shows the box (or hands it to the installed handler) and returns the answer.
 Answer show(const Message& m);
+// How many boxes were shown so far: a caller that must know whether a step
+// it ran told the person something (a refusal) compares two readings.
+int shownCount();
 // A plain box with an OK button.
 void message(const QString& text, const QString& title = QString(), Icon icon = Icon::None);
 // A Yes/No box; true for Yes.
