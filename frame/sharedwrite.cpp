@@ -650,6 +650,8 @@ void restoreRow(const RowSnapshot& s) {
   row.values = s.values;
   row.deleted = s.deleted;
   if (wa.eof() || wa.recno() != s.recno) return;
+  // Taking back a refused entry is still that entry's write.
+  xb::EntryWrites undoing;
   if (wa.currentRow().values != row.values) wa.replaceRow(row);
   if (s.entered && buffered) wa.commitRow();
 }

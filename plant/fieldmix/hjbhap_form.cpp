@@ -31,6 +31,7 @@
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "schema/schema.h"
 #include "shell/connections.h"
 #include "shell/dataservices.h"
@@ -363,6 +364,9 @@ void HjbhapForm::화면계산표시() {
     return;
   }
   ++recalcs_;
+  // The correction works from the row as the file holds it.
+  if (!wa->modified()) wa->rebase();
+  if (wa->eof()) return;
   keptHour_ = wa->get("t_hh").toString();
   keptMinute_ = wa->get("t_mm").toString();
   Result r;
@@ -449,12 +453,16 @@ void HjbhapForm::leaveAdmixtureName() {
   if (hw && !code.isEmpty() &&
       hw->locate([&](const xb::WorkArea& a) { return a.get("code").toString().trimmed() == code; })) {
     if (hw->get("name").toString().trimmed() != name.trimmed()) {
-      hw->replace("name", name.trimmed());
-      shell::reportCommit(rt(), kAdmixtureArea, hw->tableUpdateLocked());
+      // The list's entry takes the name through the same entry as the
+      // document's field, over what this workstation last read of it.
+      frame::InputBox* nameBox = box(QStringLiteral("혼화제"));
+      QWidget& at = nameBox ? static_cast<QWidget&>(*nameBox) : static_cast<QWidget&>(*this);
+      frame::enterValues(at, *hw, nameBox ? frame::boxCaption(*nameBox) : QString(),
+                         {{QStringLiteral("name"), name.trimmed(), hw->get("name")}});
     }
   }
   table();
-  화면계산표시();
+  frame::runFormStep(*this, [this] { 화면계산표시(); });
 }
 
 void HjbhapForm::takeMoisture() { takeMoistureAt(*this, check2_, mixingMinutes(keptHour_, keptMinute_)); }
@@ -593,9 +601,13 @@ void HjbhapForm::distributeOverlapsOfDocument() {
   }
   table();
   d.ov = distributeOverlaps(d.ov, row.o);
-  writeDocument(wa, d, true);
+  {
+    // The tick's fill: what the form works out from the mix, a step.
+    xb::StepWrites step;
+    writeDocument(wa, d, true);
+  }
   refreshForm();
-  화면계산표시();
+  frame::runFormStep(check4_ ? static_cast<QWidget&>(*check4_) : static_cast<QWidget&>(*this), [this] { 화면계산표시(); });
 }
 
 }  // namespace fieldmix
