@@ -457,8 +457,13 @@ void HjbhapForm::leaveAdmixtureName() {
       // document's field, over what this workstation last read of it.
       frame::InputBox* nameBox = box(QStringLiteral("혼화제"));
       QWidget& at = nameBox ? static_cast<QWidget&>(*nameBox) : static_cast<QWidget&>(*this);
+      // What the screen showed of the entry: its name in the pick's list.
+      QVariant shown = hw->get("name");
+      if (admixture_)
+        if (const int i = admixture_->findData(code); i >= 0)
+          shown = admixture_->itemText(i).mid(code.size()).trimmed();
       frame::enterValues(at, *hw, nameBox ? frame::boxCaption(*nameBox) : QString(),
-                         {{QStringLiteral("name"), name.trimmed(), hw->get("name")}});
+                         {{QStringLiteral("name"), name.trimmed(), shown}});
     }
   }
   table();
