@@ -679,6 +679,15 @@ void Pyo1Form::copyPanel(int page) {
   // The row the person chose is one entry of its time and values, at the button.
   QList<std::pair<QString, QVariant>> values{{fields[0], time}};
   for (int k = 1; k < fields.size(); ++k) values.push_back({fields[k], value});
+  // Under another's lock the copy is told and left whole, for the person to
+  // press again; nothing of it waits half-made in the buffer.
+  const int recno = wa->recno();
+  if (!wa->store().lockRecord(recno)) {
+    refreshForm();
+    ui::message(QStringLiteral("다른 작업자가 표면수일지를 저장하고 있어 입력하지 못했습니다. 잠시 후 다시 누르세요!"));
+    return;
+  }
+  wa->store().unlockRecord(recno);
   const frame::CellEntry e = frame::enterImport(*list, *wa, values);
   table();
   if (e != frame::CellEntry::Stored) return;

@@ -572,7 +572,6 @@ void PyoForm::reverseEntry(int pair) {
   setBox(psBox(2 * pair - 1), placed(shown.first.p1, 1));
   setBox(psBox(2 * pair), placed(shown.second.p1, 1));
   showPair(pair, shown.pair);
-  shell::s_save(rt());
   refreshForm();
 }
 
