@@ -257,11 +257,18 @@ TEST(Hjbhap, MixPickerFindsTheSeriesMix) {
       }
   });
   closer.start(20);
+  // A person's keys into 순번, and Tab out of it.
+  auto typeCode = [&](const char* code) {
+    frame::InputBox* b = mix->code();
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    QApplication::processEvents();
+    b->selectAll();
+    plant::testing::keys(QString::fromLatin1(code) + QStringLiteral("\t"));
+  };
   EXPECT_DOUBLE_EQ(p.stored(1, "wc"), 50);  // " 1" is series 1, the first row of code 7
   // A typed designation is replaced when the code is accepted again.
   f->table().replace("type", QStringLiteral("손으로 쓴 규격"));
-  mix->code()->setValue("7");
-  mix->codeAccepted();
+  typeCode("7");
   EXPECT_NE(f->table().get("type").toString().trimmed(), QStringLiteral("손으로 쓴 규격"));
   EXPECT_DOUBLE_EQ(f->table().get("sno").toDouble(), 7);
   EXPECT_DOUBLE_EQ(p.stored(1, "wc"), 50);
@@ -270,8 +277,7 @@ TEST(Hjbhap, MixPickerFindsTheSeriesMix) {
   f->table().replace("msx", QStringLiteral("01"));
   title.clear();
   ui::ScriptedAnswers answers;  // the browser's blank new row has no gravel
-  mix->code()->setValue("42");
-  mix->codeAccepted();
+  typeCode("42");
   EXPECT_TRUE(title.contains(QStringLiteral("번 배합재료량 조회"))) << title.toStdString();
   EXPECT_TRUE(title.startsWith(QStringLiteral(" >   1 번"))) << title.toStdString();
 }
