@@ -364,9 +364,6 @@ void HjbhapForm::화면계산표시() {
     return;
   }
   ++recalcs_;
-  // The correction works from the row as the file holds it.
-  if (!wa->modified()) wa->rebase();
-  if (wa->eof()) return;
   keptHour_ = wa->get("t_hh").toString();
   keptMinute_ = wa->get("t_mm").toString();
   Result r;
