@@ -516,12 +516,10 @@ void PyoForm::화면계산표시() {
   if (!wa) return;
   table();
   if (wa->eof()) return;
-  // The form's own results, from the row as the file holds it.
-  if (!wa->modified()) wa->rebase();
-  if (wa->eof()) return;
   SandLog log = readSandLog(*wa);
   const SandResults r = recalculateSand(log);
   {
+    // The form's own results: another's value met is kept, unasked.
     xb::StepWrites step;
     writeSandLog(*wa, log);
   }
