@@ -31,6 +31,7 @@
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "schema/schema.h"
 #include "shell/connections.h"
 #include "shell/dataservices.h"
@@ -449,12 +450,21 @@ void HjbhapForm::leaveAdmixtureName() {
   if (hw && !code.isEmpty() &&
       hw->locate([&](const xb::WorkArea& a) { return a.get("code").toString().trimmed() == code; })) {
     if (hw->get("name").toString().trimmed() != name.trimmed()) {
-      hw->replace("name", name.trimmed());
-      shell::reportCommit(rt(), kAdmixtureArea, hw->tableUpdateLocked());
+      // The list's entry takes the name through the same entry as the
+      // document's field, over what this workstation last read of it.
+      frame::InputBox* nameBox = box(QStringLiteral("혼화제"));
+      QWidget& at = nameBox ? static_cast<QWidget&>(*nameBox) : static_cast<QWidget&>(*this);
+      // What the screen showed of the entry: its name in the pick's list.
+      QVariant shown = hw->get("name");
+      if (admixture_)
+        if (const int i = admixture_->findData(code); i >= 0)
+          shown = admixture_->itemText(i).mid(code.size()).trimmed();
+      frame::enterValues(at, *hw, nameBox ? frame::boxCaption(*nameBox) : QString(),
+                         {{QStringLiteral("name"), name.trimmed(), shown}});
     }
   }
   table();
-  화면계산표시();
+  frame::runFormStep(*this, [this] { 화면계산표시(); });
 }
 
 void HjbhapForm::takeMoisture() { takeMoistureAt(*this, check2_, mixingMinutes(keptHour_, keptMinute_)); }
@@ -593,9 +603,13 @@ void HjbhapForm::distributeOverlapsOfDocument() {
   }
   table();
   d.ov = distributeOverlaps(d.ov, row.o);
-  writeDocument(wa, d, true);
+  {
+    // The tick's fill: what the form works out from the mix, a step.
+    xb::StepWrites step;
+    writeDocument(wa, d, true);
+  }
   refreshForm();
-  화면계산표시();
+  frame::runFormStep(check4_ ? static_cast<QWidget&>(*check4_) : static_cast<QWidget&>(*this), [this] { 화면계산표시(); });
 }
 
 }  // namespace fieldmix

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -121,6 +122,24 @@ TEST(Hjbhap, Check2TakesTheLogAtTheKeptMixingTime) {
   EXPECT_EQ(text(*f, 27), "  832");  // the log has no overlaps: 800 at 4 %
 }
 
+// A person's keys into the admixture's name box, and Tab out of it.
+void typeAdmixtureName(HjbhapForm& f, const QString& name) {
+  frame::InputBox* b = f.box(QStringLiteral("혼화제"));
+  ASSERT_NE(b, nullptr);
+  QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  QApplication::processEvents();
+  b->selectAll();
+  // Each syllable as its key's text: Hangul has no key code of its own.
+  for (QChar c : name) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+    QApplication::processEvents();
+  }
+  plant::testing::keys(QStringLiteral("\t"));
+}
+
 TEST(Hjbhap, AdmixtureNameRenamesOnlyTheDocumentsProduct) {
   FieldMixPlant p({doc("2026031501", 7)});
   auto f = shell::testing::openShown<HjbhapForm>(p);
@@ -128,19 +147,44 @@ TEST(Hjbhap, AdmixtureNameRenamesOnlyTheDocumentsProduct) {
   f->chooseAdmixture("0002");
   EXPECT_EQ(p.storedText(p.kdbf(), "HJBHAP", 1, "adjong"), "고성능B");
   EXPECT_EQ(p.storedText(p.kdbf(), "HJBHAP", 1, "hw_code"), "0002");
-  f->setBox("혼화제", "고성능C");
-  f->leaveAdmixtureName();
+  typeAdmixtureName(*f, "고성능C");
   EXPECT_EQ(p.storedText(sdbf, "HONHWA", 2, "name"), "고성능C");
   EXPECT_EQ(p.storedText(sdbf, "HONHWA", 1, "name"), "감수제A");
   EXPECT_EQ(p.storedText(p.kdbf(), "HJBHAP", 1, "adjong"), "고성능C");
 
   // Without a product code only the document's name is stored.
   f->table().replace("hw_code", "");
-  f->setBox("혼화제", "무명");
-  f->leaveAdmixtureName();
+  typeAdmixtureName(*f, "무명");
   EXPECT_EQ(p.storedText(sdbf, "HONHWA", 1, "name"), "감수제A");
   EXPECT_EQ(p.storedText(sdbf, "HONHWA", 2, "name"), "고성능C");
   EXPECT_EQ(p.storedText(p.kdbf(), "HJBHAP", 1, "adjong"), "무명");
+}
+
+// Another workstation renames the document's product in the list while this
+// one, not moved, types another name into 혼화제종류: the list's entry takes
+// the name through the same entry and question as the document's field
+// (one question, naming the box); 아니오 keeps the other's name in the list.
+TEST(Hjbhap, ANameTypedBesideThePickRenamesTheListOnlyThroughTheQuestion) {
+  for (const bool mine : {true, false}) {
+    SCOPED_TRACE(mine ? "예" : "아니오");
+    FieldMixPlant p({doc("2026031501", 7, {{"hw_code", "0002"}, {"adjong", "고성능B"}})});
+    auto f = shell::testing::openShown<HjbhapForm>(p);
+    const QString sdbf = schema::containerPath(p.data(), schema::kMasterContainer);
+    xb::WorkArea* list = p.rt->session().area(kAdmixtureArea);
+    ASSERT_NE(list, nullptr);
+    plant::testing::otherWrites(list->store().name(), 2, {{"name", "고성능X"}});
+    QList<ui::Message> seen;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      seen << m;
+      return mine ? ui::Answer::Yes : ui::Answer::No;
+    });
+    typeAdmixtureName(*f, "고성능C");
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(seen[0].text.contains(QStringLiteral("'혼화제종류'"))) << seen[0].text.toStdString();
+    EXPECT_EQ(p.storedText(sdbf, "HONHWA", 2, "name"), mine ? "고성능C" : "고성능X");
+    EXPECT_EQ(p.storedText(sdbf, "HONHWA", 1, "name"), "감수제A");
+    EXPECT_EQ(p.storedText(p.kdbf(), "HJBHAP", 1, "adjong"), "고성능C");
+  }
 }
 
 // Another workstation picks 0001 (감수제A) while this one, not moved, picks
@@ -213,11 +257,18 @@ TEST(Hjbhap, MixPickerFindsTheSeriesMix) {
       }
   });
   closer.start(20);
+  // A person's keys into 순번, and Tab out of it.
+  auto typeCode = [&](const char* code) {
+    frame::InputBox* b = mix->code();
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    QApplication::processEvents();
+    b->selectAll();
+    plant::testing::keys(QString::fromLatin1(code) + QStringLiteral("\t"));
+  };
   EXPECT_DOUBLE_EQ(p.stored(1, "wc"), 50);  // " 1" is series 1, the first row of code 7
   // A typed designation is replaced when the code is accepted again.
   f->table().replace("type", QStringLiteral("손으로 쓴 규격"));
-  mix->code()->setValue("7");
-  mix->codeAccepted();
+  typeCode("7");
   EXPECT_NE(f->table().get("type").toString().trimmed(), QStringLiteral("손으로 쓴 규격"));
   EXPECT_DOUBLE_EQ(f->table().get("sno").toDouble(), 7);
   EXPECT_DOUBLE_EQ(p.stored(1, "wc"), 50);
@@ -226,8 +277,7 @@ TEST(Hjbhap, MixPickerFindsTheSeriesMix) {
   f->table().replace("msx", QStringLiteral("01"));
   title.clear();
   ui::ScriptedAnswers answers;  // the browser's blank new row has no gravel
-  mix->code()->setValue("42");
-  mix->codeAccepted();
+  typeCode("42");
   EXPECT_TRUE(title.contains(QStringLiteral("번 배합재료량 조회"))) << title.toStdString();
   EXPECT_TRUE(title.startsWith(QStringLiteral(" >   1 번"))) << title.toStdString();
 }

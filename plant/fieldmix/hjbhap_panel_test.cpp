@@ -17,6 +17,7 @@
 #include "frame/recordlist.h"
 #include "plant/fieldmix/hjbhap_form.h"
 #include "plant/fieldmix/test_fixture.h"
+#include "plant/workstation_testing.h"
 #include "platform/sql/connection.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
@@ -118,9 +119,17 @@ TEST(HjbhapPanel, TheBatchListAndTheDatesShowTheirWholeTexts) {
     EXPECT_EQ(frame::testing::boxCut(b, b->text()), "") << date;
   }
   // The two boxes show the one field: a date stored by either shows in both.
-  f->dateBox("Dpk2")->setValue(QDate(2099, 12, 31));
+  // Typed as a person types a date, and Tab out of the box.
+  auto typeDate = [&](const char* box, const char* keys) {
+    frame::DateBox* b = f->dateBox(QString::fromLatin1(box));
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    QApplication::processEvents();
+    b->selectAll();
+    plant::testing::keys(QString::fromLatin1(keys) + QStringLiteral("\t"));
+  };
+  typeDate("Dpk2", "20991231");
   EXPECT_EQ(f->dateBox("Dpk1")->text(), "2099.12.31");
-  f->dateBox("Dpk1")->setValue(day);
+  typeDate("Dpk1", "20990308");
   EXPECT_EQ(f->dateBox("Dpk2")->text(), "2099.03.08");
   EXPECT_EQ(f->table().get("tdate").toDate(), day);
   f->table().replace("tdate", QDate());

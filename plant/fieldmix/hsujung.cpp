@@ -8,6 +8,7 @@
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "shell/runtime.h"
 
 namespace fieldmix {
@@ -125,7 +126,12 @@ Result hsujung(shell::Runtime& rt, bool noOverlap) {
   const int form = rt.g().exists(formName) ? int(rt.g().number(formName)) : GeneralForm;
   Result r = correct(d, haveRow ? &row : nullptr, form, noOverlap);
   if (!r.ok) return r;
-  writeDocument(*doc, d, !noOverlap);
+  {
+    // The corrected mix is the correction's own result, never a person's
+    // value: another's change of it is kept and the step runs again.
+    xb::StepWrites step;
+    writeDocument(*doc, d, !noOverlap);
+  }
   vars::Registry& g = rt.g();
   g.declare(QStringLiteral("특별양식"), r.special);
   g.declare(QStringLiteral("uutw"), r.utw);

@@ -19,6 +19,7 @@
 #include "platform/vars/vars.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "shell/dataservices.h"
 #include "shell/runtime.h"
 
@@ -215,6 +216,11 @@ void NhjbhapForm::화면계산표시() {
   const int here = int(g.number(QStringLiteral("현레코드위치")));
   if (here >= 1 && here <= wa->reccount()) wa->go(here);
   if (wa->eof()) return;
+  // What follows is the form's own results, worked out from the row as the
+  // file holds it.
+  if (!wa->modified()) wa->rebase();
+  if (wa->eof()) return;
+  xb::StepWrites step;
   const double m3 = wa->get("m3").toDouble();
   keptTime_ = wa->get("time").toString();
   g.declare(QStringLiteral("mm3"), m3);

@@ -170,10 +170,14 @@ TEST(Nhjbhap, TheTicksImportOverAnothersMoistureAsksOnce) {
 TEST(Nhjbhap, OverlapBoxesEditTheSwappedField) {
   BatchPlant p({row("2026031501")}, "NHJBHAP");
   auto f = shell::testing::openShown<NhjbhapForm>(p);
-  f->setBox("S1G2", "3.5");
-  f->setBox("G2S3", "1.5");
-  EXPECT_DOUBLE_EQ(f->table().get("g2s1").toDouble(), 3.5);
-  EXPECT_DOUBLE_EQ(f->table().get("s3g2").toDouble(), 1.5);
+  // The correction works these out at every leave, so the box shows the
+  // swapped field as the file holds it.
+  const QString file = f->table().store().name();
+  plant::testing::otherWrites(file, f->table().recno(), {{"g2s1", 3.5}, {"s3g2", 1.5}});
+  f->table().rebase();
+  f->refreshForm();
+  EXPECT_DOUBLE_EQ(f->box(QStringLiteral("S1G2"))->number(), 3.5);
+  EXPECT_DOUBLE_EQ(f->box(QStringLiteral("G2S3"))->number(), 1.5);
 }
 
 TEST(Nhjbhap, NoRowStoresNothing) {

@@ -13,6 +13,7 @@
 #include "platform/num/num.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
+#include "platform/xbase/writekinds.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
 #include "schema/schema.h"
@@ -146,6 +147,9 @@ void SuperchkForm::s_gaesan() {
     statement = QStringLiteral("USE MDBF\\") + file;
     xb::WorkArea& mixes = s.use(mix::workingCopy(rt_, QStringLiteral("MDESIGN"), series), file, kCheckMixArea);
     found = mixes.locate([code](const xb::WorkArea& a) { return a.get("code").toDouble() == code; });
+    // The copy follows the standard table and records the check's
+    // multipliers: the program's own bookkeeping, nobody's typed value.
+    xb::SystemWrites copying("working copy of the mix");
     if (standardRow) {
       if (!found) mixes.appendBlank();
       found = true;

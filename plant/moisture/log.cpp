@@ -213,12 +213,13 @@ Log readLog(const xb::WorkArea& a) {
   return log;
 }
 
-void writeLog(xb::WorkArea& a, const Log& log) {
-  // Only what changed is written, so an untouched row stays unmodified.
+QList<std::pair<QString, QVariant>> logChanges(const xb::WorkArea& a, const Log& log) {
+  // Only what changed, so that an untouched row stays unmodified.
+  QList<std::pair<QString, QVariant>> out;
   auto put = [&](const QString& f, const QVariant& v) {
     const QVariant old = a.get(f);
     if (v.typeId() == QMetaType::QString ? old.toString() != v.toString() : old.toDouble() != v.toDouble())
-      a.replace(f, v);
+      out.push_back({f, v});
   };
   for (int i = 1; i <= kSandSlots; ++i) {
     const SandSlot& s = log.sand[i - 1];
@@ -249,6 +250,11 @@ void writeLog(xb::WorkArea& a, const Log& log) {
     put(n("jp", i), o.p);
     put(n("cho", i), o.cho);
   }
+  return out;
+}
+
+void writeLog(xb::WorkArea& a, const Log& log) {
+  for (const auto& [f, v] : logChanges(a, log)) a.replace(f, v);
 }
 
 }  // namespace moisture

@@ -4,6 +4,8 @@
 // the readings of a typed moisture, and the row's read and write.
 #include <QList>
 #include <QString>
+#include <QVariant>
+#include <utility>
 #include <array>
 #include <functional>
 
@@ -98,6 +100,10 @@ Entry reverseOverlap(Log& log, int slot, const Draw& r);
 
 // The log of the area's current row, and back (the header fields untouched).
 Log readLog(const xb::WorkArea& a);
+// The fields of `log` that differ from the current row of `a`, with their values.
+QList<std::pair<QString, QVariant>> logChanges(const xb::WorkArea& a, const Log& log);
+// Writes them: a form's step only (its caller declares it); a person's
+// derived values go as one entry of logChanges().
 void writeLog(xb::WorkArea& a, const Log& log);
 
 }  // namespace moisture

@@ -130,11 +130,13 @@ bool moistureInForce(shell::Runtime& rt, Caller& caller, int minutes, const LogP
     }
     for (const auto& [field, value] : v.fields()) caller.show(boxOf(finame, field), doc.get(field).toDouble());
   } else {
-    QList<QPair<QString, xb::Value>> values;
-    for (const auto& [field, value] : v.fields()) values.append({field, value});
-    doc.replaceFields(values);
-    for (const auto& [field, value] : v.fields()) caller.show(boxOf(finame, field), value);
-    shell::s_save(rt);
+    // No widget to name: still one entry over the row as this area shows it.
+    QList<xb::WorkArea::EntryField> fields;
+    for (const auto& [field, value] : v.fields())
+      if (const int pos = doc.fieldPos(field)) fields.push_back({pos, value, doc.get(pos)});
+    const xb::CommitResult r = doc.enter(fields);
+    if (!r.ok || !r.merged.isEmpty()) shell::reportCommit(rt, 1, r);
+    for (const auto& [field, value] : v.fields()) caller.show(boxOf(finame, field), doc.get(field).toDouble());
   }
   caller.clearCheck2();
   s.select(1);

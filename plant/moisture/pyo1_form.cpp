@@ -22,6 +22,7 @@
 #include "frame/lookups.h"
 #include "frame/older.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "platform/num/num.h"
 #include "platform/paths/paths.h"
 #include "platform/sql/connection.h"
@@ -33,6 +34,7 @@
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "schema/schema.h"
 #include "shell/connections.h"
 #include "shell/dataservices.h"
@@ -460,9 +462,16 @@ void Pyo1Form::화면계산표시() {
   if (!wa) return;
   table();
   if (wa->eof()) return;
+  // The results are the form's own, worked out from the row as the file
+  // holds it: another's readings stored since this one drew them count.
+  if (!wa->modified()) wa->rebase();
+  if (wa->eof()) return;
   Log log = readLog(*wa);
   const Results r = recalculate(log);
-  writeLog(*wa, log);
+  {
+    xb::StepWrites step;
+    writeLog(*wa, log);
+  }
   vars::Registry& g = rt().g();
   for (const auto& [name, text] : r.texts())
     if (g.exists(name)) g.set(name, text);
@@ -532,8 +541,15 @@ bool Pyo1Form::reverseEntry(Family f, int slot) {
     refreshForm();
     return false;
   }
-  writeLog(*wa, log);
-  화면계산표시();
+  // The readings worked back from the moisture are the person's entry with it.
+  QList<std::pair<QString, QVariant>> derived = logChanges(*wa, log);
+  if (!derived.isEmpty()) {
+    frame::InputBox* b = box(moistureBox(f, slot));
+    const frame::CellEntry done = frame::enterImport(b ? static_cast<QWidget&>(*b) : static_cast<QWidget&>(*this), *wa, derived);
+    table();
+    if (done == frame::CellEntry::Gone || done == frame::CellEntry::Refused) return false;
+  }
+  frame::runFormStep(*this, [this] { 화면계산표시(); });
   return true;
 }
 
@@ -568,17 +584,25 @@ void Pyo1Form::data_load() {
   }
   for (int area : {kCoarseArea, kFineArea}) s.close(area);
   s.select(1);
+  // The masses the person's tick brings are one entry over what the form showed.
+  QList<std::pair<QString, QVariant>> values;
   auto put = [&](int slot, const Masses& m) {
     if (!m.taken) return;
-    wa->replace(fieldOf("jax", slot), m.q);
-    wa->replace(fieldOf("jbx", slot), m.r);
+    values.push_back({fieldOf("jax", slot), m.q});
+    values.push_back({fieldOf("jbx", slot), m.r});
   };
   put(1, fine[0]);
   put(3, fine[1]);
   put(5, coarse);
   put(9, fine[2]);
+  if (!values.isEmpty()) {
+    QWidget& at = check1_ ? static_cast<QWidget&>(*check1_) : static_cast<QWidget&>(*this);
+    const frame::CellEntry e = frame::enterImport(at, *wa, values);
+    table();
+    if (e == frame::CellEntry::Gone || e == frame::CellEntry::Refused) return;
+  }
   refreshForm();
-  화면계산표시();
+  frame::runFormStep(*this, [this] { 화면계산표시(); });
 }
 
 bool Pyo1Form::queryPanel(int page) {
@@ -652,17 +676,21 @@ void Pyo1Form::copyPanel(int page) {
     f = Family::Overlap;
     fields = {fieldOf("jtime", t.slot), fieldOf("jp", t.slot)};
   }
-  QList<QPair<QString, xb::Value>> values{{fields[0], time}};
-  for (int k = 1; k < fields.size(); ++k) values.append({fields[k], value});
-  wa->replaceFields(values);
-  const xb::CommitResult r = wa->tableUpdateLocked(false);
-  if (r.lockRefused) {
-    wa->tableRevert(false);
+  // The row the person chose is one entry of its time and values, at the button.
+  QList<std::pair<QString, QVariant>> values{{fields[0], time}};
+  for (int k = 1; k < fields.size(); ++k) values.push_back({fields[k], value});
+  // Under another's lock the copy is told and left whole, for the person to
+  // press again; nothing of it waits half-made in the buffer.
+  const int recno = wa->recno();
+  if (!wa->store().lockRecord(recno)) {
     refreshForm();
     ui::message(QStringLiteral("다른 작업자가 표면수일지를 저장하고 있어 입력하지 못했습니다. 잠시 후 다시 누르세요!"));
     return;
   }
-  if (!shell::reportCommit(rt(), 1, r)) return;
+  wa->store().unlockRecord(recno);
+  const frame::CellEntry e = frame::enterImport(*list, *wa, values);
+  table();
+  if (e != frame::CellEntry::Stored) return;
   if (frame::InputBox* b = box(moistureBox(f, t.slot))) b->refresh();
   reverseEntry(f, t.slot);
   refreshForm();

@@ -254,6 +254,62 @@ TEST(Pyo1Screen, TheComputedCaptionsFollowAnothersMassesAtTheFirstBoxLeft) {
   }
 }
 
+// Another workstation stores what changes a slot's result (its masses, or
+// its moisture with the masses worked back); this one, not moved, types into
+// a box of another slot or passes through one. The result written at the
+// leave is the file's row worked out again, never this one's older row: the
+// other's masses stay and the stored moisture is the one they give.
+TEST(Pyo1Screen, AResultWrittenAtALeaveIsWorkedOutFromTheOthersRow) {
+  struct Case {
+    const char* name;
+    QList<QPair<QString, QVariant>> other;
+    bool typing;
+  };
+  const QList<Case> cases{
+      {"the other's mass, typed", {{"cx1", 700.0}}, true},
+      {"the other's mass, passed", {{"cx1", 700.0}}, false},
+      {"the other's masses, typed", {{"bx1", 480.0}, {"cx1", 690.0}, {"dx1", 975.0}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogPlant p;
+    Pyo1Form& f = p.open();
+    p.enter();
+    p.set({{"hon", 1}, {"time1", "08:00"}, {"bx1", 500.0}, {"cx1", 650.9}, {"dx1", 981.2}, {"bi1", 2.6},
+           {"time5", "09:00"}});
+    const double shownP1 = p.stored("PYO1", "p1").toDouble();
+    auto boxOf = [&](const QString& field) -> frame::InputBox* {
+      for (frame::InputBox* b : f.findChildren<frame::InputBox*>())
+        if (b->binding().bound() && b->binding().field.compare(field, Qt::CaseInsensitive) == 0) return b;
+      return nullptr;
+    };
+    const QString file = f.table().store().name();
+    plant::testing::otherWrites(file, f.table().recno(), c.other);
+    ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
+    frame::InputBox* box = boxOf(QStringLiteral("bx5"));
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QApplication::processEvents();
+    if (c.typing) {
+      box->selectAll();
+      plant::testing::keys(QStringLiteral("500"));
+    }
+    frame::InputBox* remark = f.box(QStringLiteral("Embossedfield1"));
+    QTest::mouseClick(remark, Qt::LeftButton, {}, remark->rect().center());
+    QApplication::processEvents();
+    for (const ui::Message& m : answers.seen()) ADD_FAILURE() << m.text.toStdString();
+    for (const auto& [field, v] : c.other)
+      EXPECT_DOUBLE_EQ(plant::testing::onFile(file, 1, field).toDouble(), v.toDouble()) << field.toStdString();
+    const auto at = [&](const char* fld) { return plant::testing::onFile(file, 1, QString::fromLatin1(fld)).toDouble(); };
+    const double fresh = sandResult(at("bx1"), at("cx1"), at("dx1"), at("bi1"), 1).p;
+    EXPECT_NE(fresh, shownP1);
+    EXPECT_DOUBLE_EQ(at("p1"), fresh);
+    if (c.typing) {
+      EXPECT_DOUBLE_EQ(at("bx5"), 500.0);
+    }
+  }
+}
+
 // Entering a slot's time field runs the slot's reverse entry with the
 // moisture the document holds, where its readings do not give it (a
 // moisture stored without readings); readings that give it stay.

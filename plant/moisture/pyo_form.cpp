@@ -13,6 +13,7 @@
 #include "frame/formtop.h"
 #include "frame/lookups.h"
 #include "frame/recordlist.h"
+#include "frame/sharedwrite.h"
 #include "plant/moisture/month.h"
 #include "plant/moisture/panel.h"
 #include "platform/num/num.h"
@@ -24,6 +25,7 @@
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "schema/schema.h"
 #include "shell/connections.h"
 #include "shell/dataservices.h"
@@ -113,7 +115,8 @@ void PyoForm::build() {
     const QString f = QString::fromLatin1(field);
     connect(d, &frame::DateBox::left, this, [this, d, f] {
       xb::WorkArea* wa = tableOrNull();
-      if (wa && !wa->eof()) wa->replace(f, d->value());
+      // The picked date is the person's entry over what the row showed.
+      if (wa && !wa->eof()) frame::enterValues(*d, *wa, frame::boxCaption(*d), {{f, d->value(), wa->get(f)}});
       d->refresh();
     });
   }
@@ -421,12 +424,15 @@ void PyoForm::importMoisture(Page page) {
   const char* const panel[] = {"sms1", "sms2", "sms3", "sms4"};
   const char* const load[] = {"ps1", "ps2", "ps3"};
   const int pairs = page == Panel ? 4 : 3;  // the dynamic-load record has no fourth sand
+  // What the person chose to bring in is one entry over what the form showed.
+  QList<std::pair<QString, QVariant>> values;
   for (int k = 0; k < pairs; ++k) {
     const double v = value(page == Panel ? panel[k] : load[k]);
-    wa->replace(nth("ps", 2 * k + 1), v);
-    wa->replace(nth("ps", 2 * k + 2), v);
+    values.push_back({nth("ps", 2 * k + 1), v});
+    values.push_back({nth("ps", 2 * k + 2), v});
   }
-  shell::s_save(rt());
+  frame::enterImport(lists_[page] ? static_cast<QWidget&>(*lists_[page]) : static_cast<QWidget&>(*this), *wa, values);
+  table();
   refreshForm();
 }
 
@@ -480,9 +486,8 @@ void PyoForm::importCustomer() {
   }
   s.select(1);
   // The supplier code box shows it from the record at the redraw.
-  wa->replace(QStringLiteral("nap_code"), code);
-  wa->replace(QStringLiteral("nap"), customer);
-  shell::s_save(rt());
+  frame::enterImport(lists_[FieldMix] ? static_cast<QWidget&>(*lists_[FieldMix]) : static_cast<QWidget&>(*this), *wa, {{QStringLiteral("nap_code"), code}, {QStringLiteral("nap"), customer}});
+  table();
   refreshForm();
 }
 
@@ -513,7 +518,11 @@ void PyoForm::화면계산표시() {
   if (wa->eof()) return;
   SandLog log = readSandLog(*wa);
   const SandResults r = recalculateSand(log);
-  writeSandLog(*wa, log);
+  {
+    // The form's own results: another's value met is kept, unasked.
+    xb::StepWrites step;
+    writeSandLog(*wa, log);
+  }
   vars::Registry& g = rt().g();
   for (const auto& [name, text] : r.texts())
     if (g.exists(name)) g.set(name, text);
@@ -544,13 +553,23 @@ void PyoForm::reverseEntry(int pair) {
   log = readSandLog(*wa);
   // S1 and S3 are solved with gs1, S2 and S4 with gs2.
   const PairRedisplay shown = reverseSandPair(log, pair, x, r, log.gs[pair % 2 == 0 ? 1 : 0], draw);
-  writeSandLog(*wa, log);
+  // The readings worked back from the mean and the error are the person's
+  // entry of the box left: one question, its answer for all of them.
+  const QList<std::pair<QString, QVariant>> derived = sandLogChanges(*wa, log);
+  if (!derived.isEmpty()) {
+    QWidget* at = x != now.pairs[pair - 1].x ? static_cast<QWidget*>(mean) : static_cast<QWidget*>(error);
+    const frame::CellEntry e = frame::enterImport(*at, *wa, derived);
+    table();
+    if (e != frame::CellEntry::Stored) {
+      화면계산표시();
+      return;
+    }
+  }
   showReading(2 * pair - 1, shown.first);
   showReading(2 * pair, shown.second);
   setBox(psBox(2 * pair - 1), placed(shown.first.p1, 1));
   setBox(psBox(2 * pair), placed(shown.second.p1, 1));
   showPair(pair, shown.pair);
-  shell::s_save(rt());
   refreshForm();
 }
 

@@ -122,18 +122,24 @@ SandLog readSandLog(const xb::WorkArea& a) {
   return log;
 }
 
-void writeSandLog(xb::WorkArea& a, const SandLog& log) {
+QList<std::pair<QString, QVariant>> sandLogChanges(const xb::WorkArea& a, const SandLog& log) {
+  QList<std::pair<QString, QVariant>> out;
   for (int i = 1; i <= kSandReadings; ++i) {
     const SandReading& s = log.readings[i - 1];
     // Only what changed, so that an untouched row stays out of the buffer.
     auto put = [&](const QString& f, double v) {
-      if (a.get(f).toDouble() != v) a.replace(f, v);
+      if (a.get(f).toDouble() != v) out.push_back({f, v});
     };
     put(n("ax", i), s.a);
     put(n("bx", i), s.b);
     put(n("cx", i), s.c);
     put(n("ps", i), s.ps);
   }
+  return out;
+}
+
+void writeSandLog(xb::WorkArea& a, const SandLog& log) {
+  for (const auto& [f, v] : sandLogChanges(a, log)) a.replace(f, v);
 }
 
 }  // namespace moisture

@@ -68,6 +68,10 @@ PairRedisplay reverseSandPair(SandLog& log, int pair, double x, double r, double
 
 // The log of the area's current row, and back (readings, ps, densities, meter).
 SandLog readSandLog(const xb::WorkArea& a);
+// The readings of `log` that differ from the current row of `a`.
+QList<std::pair<QString, QVariant>> sandLogChanges(const xb::WorkArea& a, const SandLog& log);
+// Writes them: a form's step only; a person's derived readings go as one
+// entry of sandLogChanges().
 void writeSandLog(xb::WorkArea& a, const SandLog& log);
 
 // The report variables of PYO, blank texts of their widths.
