@@ -123,11 +123,6 @@ void sweepTextCells(QWidget* w, const QString& where, const QList<ui::Message>& 
   }
 }
 
-// Screens whose grid brings the program down when a person goes on to the
-// next cell (a row step over a work area the screen has not opened), being
-// mended elsewhere: named, not typed into.
-const QStringList kDownAtTheNextCell{};
-
 TEST(TextCellSweep, EveryTextCellOfEveryGridRefusesATextLongerThanItsField) {
   app::testing::MenuPlant program;
   QMainWindow& main = program.main;
@@ -136,10 +131,6 @@ TEST(TextCellSweep, EveryTextCellOfEveryGridRefusesATextLongerThanItsField) {
     SCOPED_TRACE(where.toStdString());
     std::printf("%s\n", qPrintable(where));
     std::fflush(stdout);
-    if (kDownAtTheNextCell.contains(where)) {
-      std::printf("  known: the next cell after a typed one brings the program down; not typed into\n");
-      continue;
-    }
     QList<ui::Message> seen;
     ui::ScriptedAnswers answers(app::testing::notingAnswers(seen));
     auto worth = [](QWidget* w) { return !w->findChildren<QAbstractItemView*>().isEmpty(); };
