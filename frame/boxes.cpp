@@ -963,8 +963,8 @@ void runLeaveStep(QWidget& box, const RowSnapshot& before, const std::function<v
     // The results shown go back to those of the stored row.
     QTimer::singleShot(0, f, [f = QPointer<BaseForm>(f)] {
       if (!f) return;
-      f->화면계산표시();
-      f->refreshForm();
+      runFormStep(*f, [&] { f->화면계산표시(); });
+      if (f) f->refreshForm();
     });
   };
   (void)shell::takeEditRefusal();

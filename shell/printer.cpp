@@ -13,6 +13,7 @@
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 #include "schema/schema.h"
 #include "shell/dataservices.h"
 #include "shell/errors.h"
@@ -269,6 +270,8 @@ PrintOutcome prt_docu(Runtime& rt, PrintTarget target, const QString& pdfFile) {
     g.set("ddocuno", doc.get("docuno"));
     g.set(QStringLiteral("현레코드위치"), d.recno);
     if (host) {
+      // The print's recalculation is the form's step over the document's row.
+      xb::StepWrites step;
       host->화면계산표시();
       if (fin == "HAPSUNG" || fin == "HAPSUN25") {
         host->화면계산표시1();
