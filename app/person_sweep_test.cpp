@@ -67,6 +67,7 @@
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbf.h"
 #include "platform/xbase/model.h"
+#include "platform/xbase/writekinds.h"
 #include "platform/xbase/workarea.h"
 #include "shell/application.h"
 #include "shell/dataservices.h"
@@ -416,7 +417,10 @@ class FormTrial {
     QApplication::processEvents();
     xb::WorkArea* wa = f_->tableOrNull();
     if (!wa || wa->eof()) return false;
-    f_->화면계산표시();
+    {
+      xb::StepWrites step;  // the form's own recalculation, as its leave runs it
+      f_->화면계산표시();
+    }
     QApplication::processEvents();
     return !wa->eof() && wa->recno() > 0 && !wa->modified();
   }
@@ -518,7 +522,10 @@ class FormTrial {
   void settle() {
     if (!f_) return;
     ui::ScriptedAnswers quiet;
-    f_->화면계산표시();
+    {
+      xb::StepWrites step;  // the form's own recalculation, as its leave runs it
+      f_->화면계산표시();
+    }
     QApplication::processEvents();
   }
 
@@ -845,7 +852,10 @@ class FormTrial {
     const QMap<QString, QString> shown = results(f_);
     {
       ui::ScriptedAnswers quiet;
-      f_->화면계산표시();
+      {
+        xb::StepWrites step;  // the form's own recalculation, as its leave runs it
+        f_->화면계산표시();
+      }
       f_->refreshForm();
       QApplication::processEvents();
     }

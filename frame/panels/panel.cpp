@@ -74,8 +74,8 @@ QWidget* GradingPanel::member(const QString& name) const {
   return it == members_.constEnd() ? nullptr : it.value().data();
 }
 
-void GradingPanel::setBox(const QString& name, const QString& text) {
-  setMemberText(member(name), text, objectName(), name, className_);
+void GradingPanel::setBox(const QString& name, const QString& text, std::source_location at) {
+  setMemberText(member(name), text, objectName(), name, className_, at);
 }
 
 void GradingPanel::remember(QWidget* w) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <source_location>
 // The common ground of the grading panels: members by name and row number,
 // boxes bound to the form's table or to the aggregate kind's limits in JONG
 // (work area 4), and the routes that hand each edit to the host by name.
@@ -98,8 +99,12 @@ class GradingPanel : public QFrame {
   QLabel* label(const QString& name) const { return qobject_cast<QLabel*>(member(name)); }
   // Writes as code would: a bound box stores the value at once, a label takes
   // it as its caption. Throws for a name the panel lacks.
-  void setBox(const QString& name, const QString& text);
-  void setBox(const QString& stem, int row, const QString& text) { setBox(stem + QString::number(row), text); }
+  // `at` names the caller to the write guard, as the form's setBox does.
+  void setBox(const QString& name, const QString& text, std::source_location at = std::source_location::current());
+  void setBox(const QString& stem, int row, const QString& text,
+              std::source_location at = std::source_location::current()) {
+    setBox(stem + QString::number(row), text, at);
+  }
   QStringList memberNames() const { return order_; }
 
   const QList<Route>& routes() const { return routes_; }

@@ -7,6 +7,7 @@
 
 #include "platform/num/num.h"
 #include "platform/text/text.h"
+#include "platform/xbase/writekinds.h"
 
 namespace xb {
 
@@ -125,7 +126,12 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
   }
   const int recno = area_->currentNumber(recnos_[size_t(index.row())]);
   if (area_->eof() || area_->recno() != recno) area_->go(recno);
-  area_->replace(fields_[size_t(index.column())] + 1, v);
+  {
+    // A person's cell, held in the row until the grid's owner commits it:
+    // the commit judges it against the row as this area read it.
+    EntryWrites held;
+    area_->replace(fields_[size_t(index.column())] + 1, v);
+  }
   emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
   return true;
 }
