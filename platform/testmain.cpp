@@ -22,9 +22,9 @@ int main(int argc, char** argv) {
   // Texts are read and written the same way whatever the shell's locale.
   qputenv("LC_ALL", "C.UTF-8");
   // Every write of a shared table's row is an entry, a step or a system
-  // write; a plain one is a programming error the tests hear of. The
-  // programs a test starts inherit the switch.
-  if (qgetenv("KVQC_WRITE_KINDS").isEmpty()) qputenv("KVQC_WRITE_KINDS", "report");
+  // write; a plain one is a programming error that stops the test at once,
+  // naming its caller. The programs a test starts inherit the switch.
+  if (qgetenv("KVQC_WRITE_KINDS").isEmpty()) qputenv("KVQC_WRITE_KINDS", "fail");
   std::unique_ptr<QApplication> app(makeTestApplication(argc, argv));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
