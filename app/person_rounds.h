@@ -52,19 +52,7 @@ inline bool otherAppendsAndDeletes(const QString& file, const QList<Append>& app
   QStringList del, app;
   for (int r : deletes) del << QString::number(r);
   for (const Append& a : appends) app << QStringLiteral("%1:%2").arg(a.from).arg(a.docuno);
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("KVQC_PEER_WRITE"),
-             QStringList{file, del.join(u','), QStringLiteral("*"), app.join(u';')}.join(u'\n'));
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  p.setProcessEnvironment(env);
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PersonSweepPeer.Write")});
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-    std::printf("the other workstation failed: %s\n", p.readAll().constData());
-    return false;
-  }
-  return true;
+  return otherWrites(QStringList{file, del.join(u','), QStringLiteral("*"), app.join(u';')}.join(u'\n'));
 }
 
 // What a person types into the box that has the focus, and where the file

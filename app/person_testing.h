@@ -32,10 +32,12 @@ namespace app::person_testing {
 inline const int kStepPause = 60;  // longer than any timer of a box
 inline const QString kAsk = QStringLiteral("저장 확인");
 
-inline bool otherDeletes(const QString& file, int recno) {
+// The other workstation, as a process of its own, carries out `order`
+// (the file, the rows it deletes, ... one per line).
+inline bool otherWrites(const QString& order) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("KVQC_PEER_WRITE"), QStringList{file, QString::number(recno), QStringLiteral("*")}.join(u'\n'));
+  env.insert(QStringLiteral("KVQC_PEER_WRITE"), order);
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   p.setProcessEnvironment(env);
   p.setProcessChannelMode(QProcess::MergedChannels);
@@ -45,6 +47,10 @@ inline bool otherDeletes(const QString& file, int recno) {
     return false;
   }
   return true;
+}
+
+inline bool otherDeletes(const QString& file, int recno) {
+  return otherWrites(QStringList{file, QString::number(recno), QStringLiteral("*")}.join(u'\n'));
 }
 
 // A field of the file as compared: numbers as double, dates as QDate, texts
