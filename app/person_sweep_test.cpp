@@ -83,7 +83,8 @@ using namespace app::person_testing;
 // Faults the sweep finds that are being mended elsewhere: told, not failed.
 // (form, the kind of entry as the fault names it, or its start)
 const QList<std::pair<QString, QString>> kKnown{
-    // The delete dialog left by "종  료" hands the focus to the record list,
+    // The delete dialog left by "종  료" runs the record list's set-up again
+    // and gives the list the focus, by design: the next keys go to the list,
     // not to the box the person was in.
     {QStringLiteral("NEWGR25"), QStringLiteral("after a dialog")},
     {QStringLiteral("LOS"), QStringLiteral("after a dialog")},
