@@ -86,13 +86,13 @@ const QList<std::pair<QString, QString>> kKnown{
     // The delete dialog left by "종  료" runs the record list's set-up again
     // and gives the list the focus, by design: the next keys go to the list,
     // not to the box the person was in.
-    {QStringLiteral("NEWGR25"), QStringLiteral("after a dialog")},
-    {QStringLiteral("LOS"), QStringLiteral("after a dialog")},
+    // (on whichever form the rounds run: no form named)
+    {QString(), QStringLiteral("after a dialog")},
 };
 
 bool known(const QString& form, const QString& kind) {
   for (const auto& [f, k] : kKnown)
-    if (f == form && kind.startsWith(k)) return true;
+    if ((f.isEmpty() || f == form) && kind.startsWith(k)) return true;
   return false;
 }
 

@@ -41,6 +41,8 @@ void No200Form::buildBody() {
   resultLabel("잔재백분2", 6, 2);
   resultLabel("잔재백분평", 6, 3);
   finishTable(250, 110);
+  // Every redraw shows them so, also the one that ends an entry elsewhere.
+  connect(this, &frame::BaseForm::refreshed, this, [this] { showPassing(); });
 }
 
 void No200Form::ctrla(int trial) {
@@ -62,15 +64,19 @@ void No200Form::화면계산표시() {
     setBox("Text4", r.pass ? good() : nogood());
   }
   commitAndRefresh();
+  showPassing();
+}
+
+void No200Form::showPassing() {
   // The passing boxes show the percentages as 4/2, not the field's width,
   // where that is the value stored: a typed 12.45 is not shown as 12.5.
-  if (hasDocument())
-    for (int k = 1; k <= 2; ++k)
-      if (frame::InputBox* b = box(QStringLiteral("Text%1").arg(k))) {
-        const double v = numberOf(table(), QStringLiteral("NO200%1").arg(k));
-        const QString narrow = num::str(v, 4, 2).trimmed();
-        b->setText(num::val(narrow) == num::round(v, 2) ? narrow : num::str(v, 10, 2).trimmed());
-      }
+  if (!hasDocument()) return;
+  for (int k = 1; k <= 2; ++k)
+    if (frame::InputBox* b = box(QStringLiteral("Text%1").arg(k)); b && !b->pendingEdit()) {
+      const double v = numberOf(table(), QStringLiteral("NO200%1").arg(k));
+      const QString narrow = num::str(v, 4, 2).trimmed();
+      b->setText(num::val(narrow) == num::round(v, 2) ? narrow : num::str(v, 10, 2).trimmed());
+    }
 }
 
 }  // namespace aggregate

@@ -21,6 +21,9 @@ class No200Form : public DeleteriousForm {
   QStringList resultPublics() const override { return washingPublics(); }
   void buildBody() override;
   void unloadStep() override;
+
+ private:
+  void showPassing();
 };
 
 }  // namespace aggregate
