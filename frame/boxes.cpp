@@ -168,6 +168,11 @@ QString refusedBoxName(const QWidget& box) {
 
 bool valueFits(const xb::Field& f, double v) { return xb::fits(f, QVariant(v)); }
 
+QString tooLongText(const QString& name, int width) {
+  const QString shown = name.isEmpty() ? QStringLiteral("이") : QStringLiteral("'%1'").arg(name);
+  return QString::fromUtf8(kTooLong).arg(shown).arg(width);
+}
+
 // ---- input box ----
 
 namespace {

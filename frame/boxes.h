@@ -337,6 +337,10 @@ class DateBox : public QLineEdit {
 // its way to the next box.
 void takeFocusBack(QWidget& w);
 
+// The refusal of a text too long for its field, the widget named as the
+// screen shows it (an empty name: "이 난").
+QString tooLongText(const QString& name, int width);
+
 // A form's own refusal of what was typed into the box being left, told
 // after the form showed its document again: the box shows the typed text
 // once more and takes the person's next keys, rather than the box the focus

@@ -57,7 +57,6 @@ const xb::Field* NumberCells::textField(const QModelIndex& index) const {
 
 namespace {
 
-const char kTooLong[] = "입력한 값이 너무 큽니다!! %1 난에는 %2 자리까지 들어갑니다.";
 const char kCellIndex[] = "kvqcCell";
 
 // The trailing blanks of a fixed-width field are no part of its text.
@@ -164,8 +163,7 @@ void NumberCells::setModelData(QWidget* editor, QAbstractItemModel* model, const
 }
 
 void NumberCells::tellTooLong(const QString& name, const xb::Field& f) const {
-  const QString shown = name.isEmpty() ? QStringLiteral("이") : QStringLiteral("'%1'").arg(name);
-  ui::message(QString::fromUtf8(kTooLong).arg(shown).arg(f.width), QString(), ui::Icon::Warning);
+  ui::message(tooLongText(name, f.width), QString(), ui::Icon::Warning);
 }
 
 bool NumberCells::eventFilter(QObject* object, QEvent* event) {
