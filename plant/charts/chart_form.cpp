@@ -361,18 +361,7 @@ Workbench* ChartForm::openWorkbench() {
   return bench_;
 }
 
-ChartDoc ChartForm::shownDoc() const {
-  vars::Registry& g = rt().g();
-  ChartDoc d;
-  d.family = v_.family;
-  d.docuno = g.text("DDOCUNO");
-  d.kind = num_;
-  d.grouping = num1_;
-  d.item = g.text("GGY");
-  d.from = g.get("START_DATE").toDate();
-  d.to = g.get("END_DATE").toDate();
-  return d;
-}
+ChartDoc ChartForm::shownDoc() const { return shownChartDoc(rt().g(), v_.family, num_, num1_); }
 
 QString ChartForm::statusKind() const { return text1_ ? text1_->text() : QString(); }
 QString ChartForm::statusGrouping() const { return text2_ ? text2_->text() : QString(); }

@@ -6,6 +6,7 @@
 
 #include "platform/num/num.h"
 #include "platform/text/text.h"
+#include "platform/vars/vars.h"
 #include "platform/xbase/writekinds.h"
 
 namespace charts {
@@ -259,6 +260,18 @@ std::vector<int> sheetRows(xb::WorkArea& print, const QDate& from, const QDate& 
   std::vector<int> out;
   for (const auto& [d, i] : dated) out.push_back(i);
   return out;
+}
+
+ChartDoc shownChartDoc(vars::Registry& g, Family family, int kind, int grouping) {
+  ChartDoc d;
+  d.family = family;
+  d.docuno = g.text("DDOCUNO");
+  d.kind = kind;
+  d.grouping = grouping;
+  d.item = g.text("GGY");
+  d.from = g.get("START_DATE").toDate();
+  d.to = g.get("END_DATE").toDate();
+  return d;
 }
 
 }  // namespace charts

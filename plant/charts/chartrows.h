@@ -11,6 +11,10 @@
 #include "plant/charts/rows.h"
 #include "platform/xbase/workarea.h"
 
+namespace vars {
+class Registry;
+}
+
 namespace charts {
 
 // The shown document as the last recalculation left it.
@@ -22,6 +26,9 @@ struct ChartDoc {
   QString item;      // GGY
   QDate from, to;    // START_DATE, END_DATE
 };
+
+// The shown document as the publics hold it, of the kind and grouping chosen.
+ChartDoc shownChartDoc(vars::Registry& g, Family family, int kind, int grouping);
 
 struct PullResult {
   int taken = 0;  // 0: nothing selected, the document's rows are kept

@@ -318,16 +318,7 @@ void StatsWindow::followFile() {
       if (!rows.deleted() && !held.contains(key(rows))) unprepared = true;
     }
     if (unprepared) {
-      vars::Registry& g = rt_.g();
-      ChartDoc d;
-      d.family = family_;
-      d.docuno = g.text("DDOCUNO");
-      d.kind = kind();
-      d.grouping = grouping();
-      d.item = g.text("GGY");
-      d.from = g.get("START_DATE").toDate();
-      d.to = g.get("END_DATE").toDate();
-      shell::reportCommit(rt_, kRowArea, prepare(rows, d));
+      shell::reportCommit(rt_, kRowArea, prepare(rows, shownChartDoc(rt_.g(), family_, kind(), grouping())));
       rows.revalidate();
     }
   }
