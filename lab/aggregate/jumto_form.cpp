@@ -44,11 +44,6 @@ void JumtoForm::buildBody() {
   finishTable(250, 110);
 }
 
-void JumtoForm::ctrla(int portion) {
-  if (hasDocument()) reverseClay(table(), portion);
-  화면계산표시();
-}
-
 void JumtoForm::화면계산표시() {
   if (hasDocument()) {
     const ClayResult r = recalcClay(table());

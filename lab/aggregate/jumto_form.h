@@ -13,8 +13,6 @@ class JumtoForm : public DeleteriousForm {
  public:
   explicit JumtoForm(shell::Runtime& rt, QWidget* parent = nullptr);
   void 화면계산표시() override;
-  // A percentage typed for portion 1 or 2.
-  void ctrla(int portion);
 
  protected:
   QStringList resultPublics() const override { return clayPublics(); }

@@ -45,11 +45,6 @@ void No200Form::buildBody() {
   connect(this, &frame::BaseForm::refreshed, this, [this] { showPassing(); });
 }
 
-void No200Form::ctrla(int trial) {
-  if (hasDocument()) reverseWashing(table(), trial);
-  화면계산표시();
-}
-
 void No200Form::화면계산표시() {
   if (hasDocument()) {
     const WashingResult r = recalcWashing(table());

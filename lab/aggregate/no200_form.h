@@ -15,7 +15,6 @@ class No200Form : public DeleteriousForm {
  public:
   explicit No200Form(shell::Runtime& rt, QWidget* parent = nullptr);
   void 화면계산표시() override;
-  void ctrla(int trial);
 
  protected:
   QStringList resultPublics() const override { return washingPublics(); }

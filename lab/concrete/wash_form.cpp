@@ -355,14 +355,6 @@ std::optional<WashDerived> WashForm::derive(const std::optional<std::pair<QStrin
   return deriveFromErrors(e, readingsOf(*wa), d);
 }
 
-void WashForm::ctrla() {
-  if (const auto x = derive(std::nullopt)) {
-    xb::WorkArea& wa = table();
-    for (const auto& [f, val] : derivedFields(*x)) wa.replace(f, val);
-  }
-  화면계산표시();
-}
-
 void WashForm::enterError(frame::InputBox& box, const QString& field) {
   const auto x = derive(std::pair{field, box.number()});
   if (!x) return;

@@ -1,6 +1,6 @@
 #pragma once
 // WASH: the wash-out analysis of fresh concrete, unit contents, W/C and S/A
-// of a sample against the design mix; the entry from typed errors (ctrla)
+// of a sample against the design mix; the entry from typed errors
 // and the preview from the reading boxes.
 #include <optional>
 
@@ -20,9 +20,6 @@ class WashForm : public FreshForm {
  public:
   explicit WashForm(shell::Runtime& rt, QWidget* parent = nullptr);
   void 화면계산표시() override;
-  // The entry from errors: readings derived from the typed errors, stored,
-  // then the recalculation.
-  void ctrla();
   // The preview from the reading boxes: shown, not written.
   void preview();
   // The plant box's validation.
