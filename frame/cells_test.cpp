@@ -439,8 +439,8 @@ void checkTextCells(QAbstractItemView& view, const std::function<QModelIndex(con
       EXPECT_EQ(answers.seen()[0].text, QStringLiteral("입력한 값이 너무 큽니다!! '%1' 난에는 %2 자리까지 들어갑니다.")
                                             .arg(frame::cellCaption(view, at))
                                             .arg(width(c.column)));
-      // Still in the cell's editor, the typed text in it and selected.
-      auto* kept = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      // Still in the cell's editor, the frame's text box, the typed text in it and selected.
+      auto* kept = qobject_cast<frame::InputBox*>(QApplication::focusWidget());
       ASSERT_NE(kept, nullptr);
       EXPECT_TRUE(view.isAncestorOf(kept));
       EXPECT_EQ(kept->text(), typed);
