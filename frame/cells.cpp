@@ -13,6 +13,8 @@
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/model.h"
+#include "platform/xbase/workarea.h"
+#include "shell/drives.h"
 
 namespace frame {
 
@@ -195,6 +197,25 @@ bool NumberCells::eventFilter(QObject* object, QEvent* event) {
   }
   return true;
 }
+
+CodeList::CodeList(const xb::WorkArea* master, const char* nameField, QWidget* parent) : QComboBox(parent) {
+  if (!master) return;
+  const int code = master->fieldPos("code") - 1, name = master->fieldPos(nameField) - 1;
+  if (code < 0 || name < 0) return;
+  for (int r : master->visibleRecnos()) {
+    const QString c = text::alltrim(master->valueAt(r, code).toString());
+    addItem(c + QStringLiteral("  ") + text::alltrim(master->valueAt(r, name).toString()), c);
+  }
+}
+
+namespace {
+// The network drives' editor, in the shell below the frame, types its cells
+// in the frame's boxes too.
+[[maybe_unused]] const bool kDriveCells = [] {
+  shell::setDriveCells([](QAbstractItemView& view, const QHash<int, xb::Field>& fields) { numberCells(&view, fields); });
+  return true;
+}();
+}  // namespace
 
 NumberCells* numberCells(QAbstractItemView* view, QHash<int, xb::Field> columns) {
   auto* cells = qobject_cast<NumberCells*>(view->itemDelegate());

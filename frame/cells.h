@@ -7,12 +7,17 @@
 // naming the cell, the editor kept open over what was typed). A
 // refused value never reaches the grid's model, so the cell keeps what is
 // stored. A cell left without a change writes nothing.
+#include <QComboBox>
 #include <QHash>
 #include <QStyledItemDelegate>
 
 #include "platform/xbase/store.h"
 
 class QAbstractItemView;
+
+namespace xb {
+class WorkArea;
+}
 
 namespace frame {
 
@@ -48,6 +53,16 @@ class NumberCells : public QStyledItemDelegate {
 
   QHash<int, xb::Field> columns_;
   bool telling_ = false;
+};
+
+// A code cell's pick list: the master list's code and name side by side, in
+// the list's current order, each item's data its code. A code is chosen,
+// never typed; the grid's owner enters it.
+class CodeList : public QComboBox {
+  Q_OBJECT
+
+ public:
+  CodeList(const xb::WorkArea* master, const char* nameField, QWidget* parent = nullptr);
 };
 
 // Makes the view's cells over number fields number cells (the view's own

@@ -258,16 +258,20 @@ class EntryCells : public QStyledItemDelegate {
     // Not typed into: what the cell showed stays the file's.
     if (!box->isModified()) return;
     const QString typed = box->text().trimmed();
-    if (numeric(i)) {
+    {
       frame::Refusal r = box->check(typed);
       // The whole part as the field's picture has it ("99.999"), not the
       // fewer places a wider number would be stored with.
-      if (r == frame::Refusal::None && !wholeFits(typed, i)) r = frame::Refusal::NotInMask;
+      if (numeric(i) && r == frame::Refusal::None && !wholeFits(typed, i)) r = frame::Refusal::NotInMask;
       if (r != frame::Refusal::None) {
         QPointer<QAbstractItemView> view(qobject_cast<QAbstractItemView*>(parent()));
         const QPersistentModelIndex at(i);
         // The message's own loop may take the editor away: nothing of it is used after.
-        box->tell(r);
+        if (numeric(i) || !field(i) || !view)
+          box->tell(r);
+        else
+          // A text too long for its field, named as the grid shows the cell.
+          ui::message(frame::tooLongText(frame::cellCaption(*view, i), field(i)->width), QString(), ui::Icon::Warning);
         // The person's next keys belong to the refused cell, once the view
         // has done with the key that left it (a Tab's move to the next cell).
         QTimer::singleShot(0, view, [view, at] {
