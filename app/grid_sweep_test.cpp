@@ -31,6 +31,7 @@
 #include "frame/boxes.h"
 #include "frame/buttonbar.h"
 #include "frame/cells.h"
+#include "frame/lookups.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/dbf.h"
@@ -55,6 +56,7 @@ struct Findings {
   // `picks` are code cells chosen from the frame's pick list.
   int numberEditors = 0, textEditors = 0, dateEditors = 0, picks = 0, otherEditors = 0, secrets = 0;
   QStringList unnamed;  // cells whose grid does not tell the field
+  int lotLists = 0;     // lot lists opened from the screens' lot boxes and swept
 };
 
 void inFront(QWidget* w) {
@@ -371,6 +373,38 @@ void sweepCellEditors(QWidget* w, const QString& where, Findings& out) {
   }
 }
 
+// While set, a dialog that comes up during a window's sweep is the sweep's
+// own (a lot list its lot box opened), not one to close unswept.
+bool sweepingNested = false;
+
+// The lot lists the window's lot boxes open on a double click: their cells
+// are held to the frame's boxes as the screens' own are.
+void sweepLotLists(QWidget* w, const QString& where, Findings& out) {
+  for (frame::LotNumberBox* lot : w->findChildren<frame::LotNumberBox*>()) {
+    QPointer<frame::InputBox> box(lot->box());
+    if (!box || !box->isVisibleTo(w) || !box->isEnabled()) continue;
+    bool swept = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* list = QApplication::activeModalWidget();
+      if (swept || !list || list == w) return;
+      swept = true;
+      poll.stop();
+      sweepCellEditors(list, where + QStringLiteral(" > ") + list->windowTitle(), out);
+      app::testing::closeWindow(list);
+    });
+    sweepingNested = true;
+    poll.start();
+    inFront(box);
+    QTest::mouseDClick(box, Qt::LeftButton, {}, box->rect().center());
+    QTest::qWait(50);
+    poll.stop();
+    sweepingNested = false;
+    if (swept) ++out.lotLists;
+  }
+}
+
 void sweepWindow(QWidget* w, const QString& where, const QList<ui::Message>& seen, Findings& out) {
   QApplication::setActiveWindow(w);
   QApplication::processEvents();
@@ -386,6 +420,7 @@ void sweepWindow(QWidget* w, const QString& where, const QList<ui::Message>& see
   if (p) sweepGrids(w, where, seen, out);
   if (p) sweepDateCells(w, where, seen, out);
   if (p) sweepCellEditors(w, where, out);
+  if (p) sweepLotLists(w, where, out);
 }
 
 TEST(GridSweep, EveryBoxLeftUntouchedSaysNothingAndEveryCellIsTypedInTheFramesBoxOfItsKind) {
@@ -400,6 +435,8 @@ TEST(GridSweep, EveryBoxLeftUntouchedSaysNothingAndEveryCellIsTypedInTheFramesBo
     row.values[t->fieldIndex("TNO")] = QStringLiteral("A-0418");
     row.values[t->fieldIndex("DOCUNO")] = QStringLiteral("2005041801");
     row.values[t->fieldIndex("GONGNO")] = QStringLiteral("A01");
+    // A lot without its supplier is purged as half-entered when a screen opens.
+    row.values[t->fieldIndex("NAP")] = QStringLiteral("한빛건설");
     row.values[t->fieldIndex("CDATE")] = QDate(2005, 4, 18);
     t->append(row);
   }
@@ -417,7 +454,7 @@ TEST(GridSweep, EveryBoxLeftUntouchedSaysNothingAndEveryCellIsTypedInTheFramesBo
     };
     screens += app::testing::sweepEntry(
         entry, &main, worthSweeping,
-        [&](QWidget* w) { sweepWindow(w, where, seen, found); }, true);
+        [&](QWidget* w) { sweepWindow(w, where, seen, found); }, true, [] { return sweepingNested; });
     for (const QString& fault : found.faults) ADD_FAILURE() << fault.toStdString();
     if (!found.faults.isEmpty()) faulty << where;
     all.boxesLeft += found.boxesLeft;
@@ -430,6 +467,7 @@ TEST(GridSweep, EveryBoxLeftUntouchedSaysNothingAndEveryCellIsTypedInTheFramesBo
     all.picks += found.picks;
     all.otherEditors += found.otherEditors;
     all.secrets += found.secrets;
+    all.lotLists += found.lotLists;
     all.unnamed << found.unnamed;
   }
   if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) {
@@ -443,6 +481,7 @@ TEST(GridSweep, EveryBoxLeftUntouchedSaysNothingAndEveryCellIsTypedInTheFramesBo
               "%d passwords typed hidden, %d over fields the grid does not name\n",
               all.numberEditors, all.textEditors, all.dateEditors, all.picks, all.secrets, all.otherEditors);
   for (const QString& c : all.unnamed) std::printf("  %s\n", qPrintable(c));
+  std::printf("%d lot lists opened from lot boxes and swept\n", all.lotLists);
   for (const QString& w : faulty) std::printf("faults under %s\n", qPrintable(w));
   program.finish();
 }
