@@ -392,7 +392,8 @@ int InputBox::currentRecno() const { return documentRecno(this); }
 
 void InputBox::setCellField(const xb::Field& f) {
   cellField_ = std::make_shared<const xb::Field>(f);
-  holdsNumber_ = true;
+  // A text cell is a text box for the field's width.
+  holdsNumber_ = f.type != xb::FieldType::Character;
 }
 
 void InputBox::setEntryField(const xb::Field& f) {
@@ -471,6 +472,7 @@ Refusal InputBox::check(const QString& candidate) const {
   if (!numberBox()) {
     // A text is not cut on its way into the field.
     const xb::Field* f = boundField();
+    if (!f) f = cellField_.get();
     if (f && f->type == xb::FieldType::Character && text::byteWidth(text::rtrim(stored(candidate))) > f->width)
       return Refusal::TooWide;
     return Refusal::None;

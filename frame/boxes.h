@@ -108,8 +108,9 @@ class InputBox : public QLineEdit {
   // own checks when it is left, before anything is written.
   void setRule(std::function<QString(const QString& typed)> rule) { rule_ = std::move(rule); }
   QString ruleRefusal(const QString& typed) const { return rule_ ? rule_(typed) : QString(); }
-  // The editor of a grid cell over `f`: a number box for the field's width;
-  // the grid judges the value when the cell is left.
+  // The editor of a grid cell over `f`: a number box for the field's width,
+  // over a text field a text box for its width; the grid judges the value
+  // when the cell is left.
   void setCellField(const xb::Field& f);
   // An unbound box whose value the screen enters into `f`: typed as a
   // number box for the field's width, refused as a bound box is.

@@ -4,7 +4,6 @@
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QPointer>
 
@@ -14,6 +13,8 @@
 #include "platform/text/text.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/model.h"
+#include "platform/xbase/workarea.h"
+#include "shell/drives.h"
 
 namespace frame {
 
@@ -59,9 +60,6 @@ namespace {
 
 const char kCellIndex[] = "kvqcCell";
 
-// The trailing blanks of a fixed-width field are no part of its text.
-bool tooLong(const xb::Field& f, const QString& typed) { return text::byteWidth(text::rtrim(typed)) > f.width; }
-
 // A grid over a work area's rows takes a date; another grid the text its
 // cells show.
 bool takesDates(const QModelIndex& index) {
@@ -87,19 +85,18 @@ QWidget* NumberCells::createEditor(QWidget* parent, const QStyleOptionViewItem& 
     return box;
   }
   const xb::Field* f = numberField(index);
-  if (!f) {
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    // A text cell's editor is judged by the cell it stands on when a key would leave it.
-    if (editor && textField(index)) editor->setProperty(kCellIndex, QVariant::fromValue(QPersistentModelIndex(index)));
-    return editor;
-  }
+  if (!f) f = textField(index);
+  // A cell over no field the frame knows is the grid's own.
+  if (!f) return QStyledItemDelegate::createEditor(parent, option, index);
   auto* box = new InputBox(parent);
   box->setCellField(*f);
   // The editor selects its text once it is set; a selection deferred to the
   // focus would take the key that opened the editor away with it.
   box->setSelectsOnEntry(false);
   box->setFrame(false);
-  box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  if (box->numberBox()) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // A text cell's editor is judged by the cell it stands on when a key would leave it.
+  else box->setProperty(kCellIndex, QVariant::fromValue(QPersistentModelIndex(index)));
   return box;
 }
 
@@ -112,8 +109,11 @@ void NumberCells::setEditorData(QWidget* editor, const QModelIndex& index) const
     return;
   }
   auto* box = qobject_cast<InputBox*>(editor);
-  if (!box || !numberField(index)) return QStyledItemDelegate::setEditorData(editor, index);
-  box->setText(index.data(Qt::DisplayRole).toString().trimmed());
+  if (!box || !(numberField(index) || textField(index))) return QStyledItemDelegate::setEditorData(editor, index);
+  // A text's trailing blanks are the field's filling, not what was typed.
+  const QString shown = index.data(Qt::DisplayRole).toString();
+  box->setText(numberField(index) ? shown.trimmed() : text::rtrim(shown));
+  box->setModified(false);
   box->selectAll();
 }
 
@@ -136,17 +136,21 @@ void NumberCells::setModelData(QWidget* editor, QAbstractItemModel* model, const
     return;
   }
   auto* box = qobject_cast<InputBox*>(editor);
-  if (!box || !numberField(index)) {
+  if (!box || !(numberField(index) || textField(index))) return QStyledItemDelegate::setModelData(editor, model, index);
+  if (!numberField(index)) {
+    const QString typed = box->text();
+    // Left as it was shown: nothing is written.
+    if (!box->isModified() && text::rtrim(typed) == text::rtrim(index.data(Qt::DisplayRole).toString())) return;
     // Left by a click elsewhere: a text too long for its field is refused
     // and the cell keeps what is stored.
-    auto* line = qobject_cast<QLineEdit*>(editor);
-    if (const xb::Field* f = textField(index); f && line && tooLong(*f, line->text())) {
+    if (box->check(typed) != Refusal::None) {
       QPointer<QAbstractItemView> view = viewOf(editor);
-      tellTooLong(view ? cellCaption(*view, index) : QString(), *f);
+      tellTooLong(view ? cellCaption(*view, index) : QString(), *textField(index));
       if (view) takeFocusBack(*view);
       return;
     }
-    return QStyledItemDelegate::setModelData(editor, model, index);
+    model->setData(index, typed, Qt::EditRole);
+    return;
   }
   const QString typed = box->text().trimmed();
   // Left as it was shown: the stored value stays as it is, places and all.
@@ -167,7 +171,7 @@ void NumberCells::tellTooLong(const QString& name, const xb::Field& f) const {
 }
 
 bool NumberCells::eventFilter(QObject* object, QEvent* event) {
-  auto* editor = qobject_cast<QLineEdit*>(object);
+  auto* editor = qobject_cast<InputBox*>(object);
   const QVariant at = editor ? editor->property(kCellIndex) : QVariant();
   if (!at.isValid()) return QStyledItemDelegate::eventFilter(object, event);
   // While the refusal stands the editor keeps the typed text, open, for it
@@ -179,8 +183,9 @@ bool NumberCells::eventFilter(QObject* object, QEvent* event) {
     return QStyledItemDelegate::eventFilter(object, event);
   const QPersistentModelIndex index = at.value<QPersistentModelIndex>();
   const xb::Field* f = index.isValid() ? textField(index) : nullptr;
-  if (!f || !tooLong(*f, editor->text())) return QStyledItemDelegate::eventFilter(object, event);
-  QPointer<QLineEdit> kept(editor);
+  // The text box judges what was typed as its field takes it.
+  if (!f || editor->check(editor->text()) == Refusal::None) return QStyledItemDelegate::eventFilter(object, event);
+  QPointer<InputBox> kept(editor);
   QPointer<QAbstractItemView> view = viewOf(editor);
   const QString name = view ? cellCaption(*view, index) : QString();
   telling_ = true;
@@ -192,6 +197,25 @@ bool NumberCells::eventFilter(QObject* object, QEvent* event) {
   }
   return true;
 }
+
+CodeList::CodeList(const xb::WorkArea* master, const char* nameField, QWidget* parent) : QComboBox(parent) {
+  if (!master) return;
+  const int code = master->fieldPos("code") - 1, name = master->fieldPos(nameField) - 1;
+  if (code < 0 || name < 0) return;
+  for (int r : master->visibleRecnos()) {
+    const QString c = text::alltrim(master->valueAt(r, code).toString());
+    addItem(c + QStringLiteral("  ") + text::alltrim(master->valueAt(r, name).toString()), c);
+  }
+}
+
+namespace {
+// The network drives' editor, in the shell below the frame, types its cells
+// in the frame's boxes too.
+[[maybe_unused]] const bool kDriveCells = [] {
+  shell::setDriveCells([](QAbstractItemView& view, const QHash<int, xb::Field>& fields) { numberCells(&view, fields); });
+  return true;
+}();
+}  // namespace
 
 NumberCells* numberCells(QAbstractItemView* view, QHash<int, xb::Field> columns) {
   auto* cells = qobject_cast<NumberCells*>(view->itemDelegate());

@@ -3,15 +3,21 @@
 // number field a number box (a letter, or a number too wide for the field,
 // is refused with the boxes' message), over a date field a date box (the
 // three spellings taken, an impossible date refused naming the cell), over
-// a text field a text no longer than the field (refused naming the cell). A
+// a text field a text box for the field's width (a longer text refused
+// naming the cell, the editor kept open over what was typed). A
 // refused value never reaches the grid's model, so the cell keeps what is
 // stored. A cell left without a change writes nothing.
+#include <QComboBox>
 #include <QHash>
 #include <QStyledItemDelegate>
 
 #include "platform/xbase/store.h"
 
 class QAbstractItemView;
+
+namespace xb {
+class WorkArea;
+}
 
 namespace frame {
 
@@ -30,8 +36,9 @@ class NumberCells : public QStyledItemDelegate {
   const xb::Field* cellField(const QModelIndex& index) const;
   // The date field under a cell, or null: typed as a date box.
   const xb::Field* dateField(const QModelIndex& index) const;
-  // The text field under a cell, or null: a text longer than the field is
-  // refused naming the cell, and the editor keeps it with the focus.
+  // The text field under a cell, or null: typed as a text box; a text
+  // longer than the field is refused naming the cell, and the editor keeps
+  // it with the focus.
   const xb::Field* textField(const QModelIndex& index) const;
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -46,6 +53,16 @@ class NumberCells : public QStyledItemDelegate {
 
   QHash<int, xb::Field> columns_;
   bool telling_ = false;
+};
+
+// A code cell's pick list: the master list's code and name side by side, in
+// the list's current order, each item's data its code. A code is chosen,
+// never typed; the grid's owner enters it.
+class CodeList : public QComboBox {
+  Q_OBJECT
+
+ public:
+  CodeList(const xb::WorkArea* master, const char* nameField, QWidget* parent = nullptr);
 };
 
 // Makes the view's cells over number fields number cells (the view's own

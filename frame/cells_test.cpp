@@ -17,11 +17,15 @@
 #include "frame/boxes.h"
 #include "frame/cells.h"
 #include "frame/sample_form.h"
+#include "platform/text/text.h"
 #include "platform/ui/messages.h"
+#include "platform/xbase/dbf.h"
 #include "platform/xbase/dbc.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/workarea.h"
+#include "schema/schema.h"
 #include "shell/dataservices.h"
+#include "shell/drives.h"
 #include "shell/test_plant.h"
 
 namespace {
@@ -439,8 +443,8 @@ void checkTextCells(QAbstractItemView& view, const std::function<QModelIndex(con
       EXPECT_EQ(answers.seen()[0].text, QStringLiteral("입력한 값이 너무 큽니다!! '%1' 난에는 %2 자리까지 들어갑니다.")
                                             .arg(frame::cellCaption(view, at))
                                             .arg(width(c.column)));
-      // Still in the cell's editor, the typed text in it and selected.
-      auto* kept = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      // Still in the cell's editor, the frame's text box, the typed text in it and selected.
+      auto* kept = qobject_cast<frame::InputBox*>(QApplication::focusWidget());
       ASSERT_NE(kept, nullptr);
       EXPECT_TRUE(view.isAncestorOf(kept));
       EXPECT_EQ(kept->text(), typed);
@@ -534,5 +538,62 @@ TEST(TextCells, EscAfterARefusedTextKeepsTheWindowOpenAndAfterAFittingOneClosesI
     EXPECT_EQ(answers.seen().size(), c.refused ? 1 : 0);
     EXPECT_EQ(window.isVisible(), c.refused);
     EXPECT_EQ(grid->item(0, 1)->text().trimmed(), c.refused ? QString() : QString::fromLatin1(c.typed));
+  }
+}
+
+// The network drives' settings grid, made in the shell below the frame,
+// types its text cells in the frame's text box all the same: a name one
+// letter past its field is refused naming the cell and nothing reaches
+// DRIVE; a name that fits is in the file once the cell is left.
+TEST(TextCells, TheNetworkDrivesGridTypesItsCellsInTheFramesTextBox) {
+  shell::testing::Plant p;
+  schema::createWorkstationFolder(p.ws());
+  p.set("network/MountWithGio", false);
+  {
+    auto t = xb::DbfTable::open(shell::driveTablePath(*p.rt));
+    xb::Row row = t->blankRow();
+    row.values[0] = QStringLiteral("시험실");
+    row.values[1] = QStringLiteral("LAB1");
+    t->append(row);
+  }
+  auto onDisk = [&] { return text::alltrim(xb::DbfTable::open(shell::driveTablePath(*p.rt))->read(1).values[1].toString()); };
+  const int width = xb::DbfTable::open(shell::driveTablePath(*p.rt))->fields()[1].width;
+  std::unique_ptr<QDialog> d(shell::makeDriveEditor(*p.rt, nullptr));
+  auto* grid = d->findChild<QTableWidget*>("grid");
+  ASSERT_NE(grid, nullptr);
+  d->show();
+  QApplication::setActiveWindow(d.get());
+  QApplication::processEvents();
+  const QModelIndex at = grid->model()->index(0, 1);
+  struct Case {
+    QString typed;
+    QString stored;
+    bool refused;
+  };
+  for (const Case& c : {Case{QString(width + 1, u'W'), QStringLiteral("LAB1"), true}, Case{QStringLiteral("LAB9"), QStringLiteral("LAB9"), false}}) {
+    SCOPED_TRACE(c.typed.toStdString());
+    ui::ScriptedAnswers answers;
+    const QPoint middle = grid->visualRect(at).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, middle);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, middle);
+    QTest::qWait(30);
+    auto* box = qobject_cast<frame::InputBox*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr) << "edited by " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    keyByKey(box, c.typed, answers);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(onDisk(), c.stored);
+    if (c.refused) {
+      ASSERT_EQ(answers.seen().size(), 1);
+      EXPECT_EQ(answers.seen()[0].text, frame::tooLongText(frame::cellCaption(*grid, at), width));
+      EXPECT_EQ(QApplication::focusWidget(), box);
+      EXPECT_EQ(box->selectedText(), c.typed);
+      QTest::keyClick(box, Qt::Key_Escape);
+      QApplication::processEvents();
+    } else {
+      for (const ui::Message& m : answers.seen()) ADD_FAILURE() << "told: " << m.text.toStdString();
+    }
+    EXPECT_EQ(at.data().toString().trimmed(), c.stored);
   }
 }

@@ -39,15 +39,7 @@ class CodeDelegate : public NumberCells {
     const LotColumn& c = cols_[i.column()];
     if (!c.master) return NumberCells::createEditor(parent, o, i);
     rt_.g().set(QStringLiteral("R_마우스"), 1);
-    auto* box = new QComboBox(parent);
-    if (xb::WorkArea* m = rt_.session().area(c.master)) {
-      const char* nameField = c.master == kGorae ? "goname" : "name";
-      for (int r : m->visibleRecnos())
-        box->addItem(trimmed(m->valueAt(r, m->fieldPos("code") - 1)) + QStringLiteral("  ") +
-                         trimmed(m->valueAt(r, m->fieldPos(nameField) - 1)),
-                     trimmed(m->valueAt(r, m->fieldPos("code") - 1)));
-    }
-    return box;
+    return new CodeList(rt_.session().area(c.master), c.master == kGorae ? "goname" : "name", parent);
   }
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& i) const override {
     if (auto* box = qobject_cast<QComboBox*>(editor)) {

@@ -53,6 +53,11 @@ const QList<DriveColumn>& columns() {
 }
 constexpr int kPasswordColumn = 5;
 
+std::function<void(QAbstractItemView&, const QHash<int, xb::Field>&)>& driveCells() {
+  static std::function<void(QAbstractItemView&, const QHash<int, xb::Field>&)> cells;
+  return cells;
+}
+
 int fieldIndex(const xb::Store& t, const QString& name) {
   const int i = t.fieldIndex(name);
   if (i < 0) throw xb::Error(t.name(), QStringLiteral("DRIVE에 %1 필드가 없습니다").arg(name));
@@ -115,6 +120,15 @@ class DriveEditor : public QDialog {
     QStringList heads;
     for (const DriveColumn& c : columns()) heads << QString::fromUtf8(c.caption);
     grid_->setHorizontalHeaderLabels(heads);
+    // A text longer than its field is refused naming the cell, never cut.
+    if (driveCells()) {
+      QHash<int, xb::Field> typed;
+      for (int c = 0; c < fields_.size(); ++c)
+        if (c != kPasswordColumn) typed.insert(c, table_->fields()[fields_[c]]);
+      driveCells()(*grid_, typed);
+    }
+    // The password goes to the keyring, never into the field, which takes
+    // the keyring's mark: it is typed hidden, in a line of its own.
     grid_->setItemDelegateForColumn(kPasswordColumn, new PasswordDelegate(grid_));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_);
@@ -195,6 +209,10 @@ QString gvfsFolder(const QString& host, const QString& share) {
 }
 
 }  // namespace
+
+void setDriveCells(std::function<void(QAbstractItemView&, const QHash<int, xb::Field>&)> cells) {
+  driveCells() = std::move(cells);
+}
 
 QString driveTablePath(Runtime& rt) {
   return paths::lookup(rt.workstationFolder(), {QString::fromLatin1(schema::kWorkstationTables), QStringLiteral("DRIVE.dbf")});

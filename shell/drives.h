@@ -2,16 +2,27 @@
 // Network drives: the workstation's table DRIVE, its editor `drive`, and
 // drive_연결, which gives the laboratory's shares their drive letters and
 // points `sha_d` at the last of them.
+#include <QHash>
 #include <QString>
+#include <functional>
 #include <optional>
 
+class QAbstractItemView;
 class QDialog;
 class QMainWindow;
 class QWidget;
 
+namespace xb {
+struct Field;
+}
+
 namespace shell {
 
 class Runtime;
+
+// The frame above types the editor's cells in its own boxes, each over the
+// field its column shows.
+void setDriveCells(std::function<void(QAbstractItemView&, const QHash<int, xb::Field>&)> cells);
 
 QString driveTablePath(Runtime& rt);
 

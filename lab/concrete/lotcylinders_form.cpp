@@ -76,14 +76,8 @@ class ChoiceDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
     const bool kind = index.column() == 1;
     xb::WorkArea* master = rt_.session().area(kind ? kKindArea : kSiteArea);
-    auto* box = new QComboBox(parent);
+    auto* box = new frame::CodeList(master, kind ? "name" : "goname", parent);
     box->setObjectName(kind ? QStringLiteral("JONG") : QStringLiteral("GORAE"));
-    if (master) {
-      const int code = master->fieldPos("code") - 1, name = master->fieldPos(kind ? "name" : "goname") - 1;
-      for (int r : master->visibleRecnos())
-        box->addItem(trimmed(master->valueAt(r, code)) + QStringLiteral("  ") + trimmed(master->valueAt(r, name)),
-                     trimmed(master->valueAt(r, code)));
-    }
     box->setCurrentIndex(-1);
     box->installEventFilter(&form_);
     LotCylinderForm* f = &form_;

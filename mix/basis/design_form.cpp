@@ -1,6 +1,7 @@
 #include "mix/basis/design_form.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -258,23 +259,35 @@ class EntryCells : public QStyledItemDelegate {
     // Not typed into: what the cell showed stays the file's.
     if (!box->isModified()) return;
     const QString typed = box->text().trimmed();
-    if (numeric(i)) {
+    {
       frame::Refusal r = box->check(typed);
       // The whole part as the field's picture has it ("99.999"), not the
       // fewer places a wider number would be stored with.
-      if (r == frame::Refusal::None && !wholeFits(typed, i)) r = frame::Refusal::NotInMask;
+      if (numeric(i) && r == frame::Refusal::None && !wholeFits(typed, i)) r = frame::Refusal::NotInMask;
       if (r != frame::Refusal::None) {
         QPointer<QAbstractItemView> view(qobject_cast<QAbstractItemView*>(parent()));
         const QPersistentModelIndex at(i);
+        // A text too long is put right where it was typed: the editor opens
+        // on it again, selected.
+        const QString kept = numeric(i) ? QString() : typed;
         // The message's own loop may take the editor away: nothing of it is used after.
-        box->tell(r);
+        if (numeric(i) || !field(i) || !view)
+          box->tell(r);
+        else
+          // A text too long for its field, named as the grid shows the cell.
+          ui::message(frame::tooLongText(frame::cellCaption(*view, i), field(i)->width), QString(), ui::Icon::Warning);
         // The person's next keys belong to the refused cell, once the view
         // has done with the key that left it (a Tab's move to the next cell).
-        QTimer::singleShot(0, view, [view, at] {
+        QTimer::singleShot(0, view, [view, at, kept] {
           if (!view || !at.isValid()) return;
           view->setCurrentIndex(at);
           view->setFocus(Qt::OtherFocusReason);
           view->edit(at);
+          auto* again = qobject_cast<frame::InputBox*>(QApplication::focusWidget());
+          if (kept.isEmpty() || !again || !view->isAncestorOf(again)) return;
+          again->setText(kept);
+          again->setModified(true);
+          again->selectAll();
         });
         return;
       }

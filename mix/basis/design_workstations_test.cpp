@@ -319,5 +319,43 @@ TEST(DesignGrids, ANumberTheFieldCannotHoldIsRefusedNamingTheCellAndTheCellKeeps
   }
 }
 
+// A text one letter past its field is refused naming the cell, nothing is
+// stored, and the cell's editor opens again on what was typed, selected: the
+// next keys put it right.
+TEST(DesignGrids, ATextLongerThanItsFieldIsRefusedNamingTheCellAndTheEditorKeepsWhatWasTyped) {
+  DesignPlant p;
+  const QString no = testing::addDocument(p);
+  DesignForm f(p.db);
+  f.show();
+  QTableView* grid = f.grid("materials");
+  const int row = materialRow(f, u8("굵은골재1"));
+  ASSERT_GE(row, 0);
+  const int column = 1;  // 종류, C(30)
+  auto stored = [&] {
+    return fileValue(p.plant.data(), u8("재료시험결과"), no, "종류", "재료명", u8("굵은골재1")).toString().trimmed();
+  };
+  const QString before = stored();
+  clickCell(grid, row, column);
+  mix::testing::ReadBoxes boxes;
+  const QString typed(31, u'W');
+  mix::testing::typeKeys(typed);
+  mix::testing::press(Qt::Key_Tab);
+  QTest::qWait(600);
+  ASSERT_EQ(boxes.texts.size(), 1);
+  const QString heading = grid->model()->headerData(column, Qt::Horizontal).toString().simplified();
+  EXPECT_EQ(boxes.texts[0], frame::tooLongText(u8("굵은골재1 ") + heading, 30));
+  EXPECT_EQ(stored(), before);
+  auto* editor = qobject_cast<frame::InputBox*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(grid->isAncestorOf(editor));
+  EXPECT_EQ(editor->text(), typed);
+  EXPECT_EQ(editor->selectedText(), typed);
+  mix::testing::typeKeys(QStringLiteral("SLAG"));
+  mix::testing::press(Qt::Key_Tab);
+  QTest::qWait(300);
+  EXPECT_EQ(boxes.texts.size(), 1);
+  EXPECT_EQ(stored(), QStringLiteral("SLAG"));
+}
+
 }  // namespace
 }  // namespace basis
