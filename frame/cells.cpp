@@ -224,6 +224,8 @@ NumberCells* numberCells(QAbstractItemView* view, QHash<int, xb::Field> columns)
     view->setItemDelegate(cells);
   }
   if (!columns.isEmpty()) cells->setColumns(std::move(columns));
+  // A cell over a work area's row is the person's entry when it is left.
+  enterCells(*view);
   return cells;
 }
 

@@ -269,6 +269,9 @@ TEST(NumberCells, TheDataLayerTakesNoTextThatIsNoNumberIntoANumberField) {
   xb::WorkArea& wa = p.rt->session().use(xb::Container::open(p.kdbf()).tablePath("SAMPLE"), "sample", 30);
   wa.goTop();
   xb::TableModel model(&wa, {"W1", "TYPE"});
+  model.setCellEntry([&](const QModelIndex& at, const xb::Value& typed, const xb::Value& shown) {
+    return wa.enter(wa.fieldPos(model.fieldAt(at.column()).name), typed, shown).ok;
+  });
   struct Case {
     int column;
     QVariant value;

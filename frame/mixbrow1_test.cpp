@@ -108,7 +108,10 @@ TEST(Mixbrow1, CtrlYStartsANewMixAsACopy) {
 namespace frame {
 namespace {
 
-TEST(Mixbrow1, ACommitRefusedOnClosingIsTold) {
+// A cell goes to the file when it is left: where another workstation holds
+// the row's lock then, the refusal is told at once and what was typed stays
+// in the row, for the closing to write once the lock is gone.
+TEST(Mixbrow1, ACellRefusedByALockIsToldAndKept) {
   DirectPlant p;
   p.g.set("코드순", 1);
   xb::WorkArea& md = p.area(50);
@@ -117,8 +120,7 @@ TEST(Mixbrow1, ACommitRefusedOnClosingIsTold) {
   ui::ScriptedAnswers answers([](const ui::Message&) { return ui::Answer::No; });
   browse(p, [&](QDialog*, QTableView* v) {
     v->setCurrentIndex(v->model()->index(0, 3));
-    ASSERT_TRUE(v->model()->setData(v->model()->index(0, 3), 30));
-    // Another workstation holds the row's lock when the browse closes.
+    // Another workstation holds the row's lock when the cell is left.
     const char* script = R"(
 import fcntl, sys
 f = open(sys.argv[1], 'r+b')
@@ -129,11 +131,16 @@ sys.stdin.readline()
     holder.start("/usr/bin/python3",
                  {"-c", script, schema::tablePath(p.data(), schema::table("MDESIGN")), QString::number(md.recno())});
     ASSERT_TRUE(holder.waitForReadyRead(10000));
+    EXPECT_FALSE(v->model()->setData(v->model()->index(0, 3), 30));
+    ASSERT_FALSE(answers.seen().isEmpty());
+    EXPECT_TRUE(md.modified());  // nothing typed is lost
+    EXPECT_DOUBLE_EQ(md.get("HCGD").toDouble(), 30);
+    holder.write("\n");
+    holder.waitForFinished(5000);
   });
-  holder.write("\n");
-  holder.waitForFinished(5000);
-  ASSERT_FALSE(answers.seen().isEmpty());
-  EXPECT_TRUE(md.modified());  // nothing typed is lost
+  // Closed once the lock is gone: what was typed is in the file.
+  EXPECT_FALSE(md.modified());
+  EXPECT_DOUBLE_EQ(md.onDisk(md.fieldPos("HCGD")).value.toDouble(), 30);
 }
 
 }  // namespace

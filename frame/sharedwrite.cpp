@@ -1,9 +1,13 @@
 #include "frame/sharedwrite.h"
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
+#include <QPointer>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -329,8 +333,20 @@ QString fieldCaption(const xb::WorkArea* wa, int pos) {
   return at ? choiceCaption(*at) : QString();
 }
 
-CellEntry enterCell(shell::Runtime& rt, QWidget* owner, QAbstractItemView& view, const QModelIndex& at, int area,
-                    xb::WorkArea& wa, int pos, const QVariant& typed, const QVariant& shown) {
+namespace {
+
+// The session's runtime where there is one (a grid of a tool has none: its
+// commit's report then goes unsaid).
+shell::Runtime* runtimeOrNull() {
+  try {
+    return &shell::rt();
+  } catch (const std::logic_error&) {
+    return nullptr;
+  }
+}
+
+CellEntry enterCellWith(shell::Runtime* rt, QWidget* owner, QAbstractItemView& view, const QModelIndex& at, int area,
+                        xb::WorkArea& wa, int pos, const QVariant& typed, const QVariant& shown) {
   if (wa.onDisk(pos).deleted) {
     shell::tellDeletedDocument(owner);
     return CellEntry::Gone;
@@ -340,8 +356,12 @@ CellEntry enterCell(shell::Runtime& rt, QWidget* owner, QAbstractItemView& view,
     WritingBox writing(&view, &wa, pos, name);
     const xb::Value fitted = xb::fitValue(wa.field(pos), typed);
     const int recno = wa.recno();
-    shell::reportCommit(rt, area, wa.enter(pos, typed, shown));
+    const xb::CommitResult r = wa.enter(pos, typed, shown);
+    if (rt) shell::reportCommit(*rt, area, r);
     if (wa.eof() || wa.recno() != recno) return CellEntry::Gone;
+    // Not written (a lock held elsewhere, the disk): told, and the value
+    // stays in the row for the next write; it is not in the file.
+    if (!r.lockFailed.isEmpty() || !r.failed.isEmpty() || r.lockRefused) return CellEntry::Refused;
     return xb::compareValues(wa.get(pos), fitted) != 0 ? CellEntry::KeptTheirs : CellEntry::Stored;
   } catch (const xb::FieldOverflow& e) {
     shell::tellOverflow(e, name);
@@ -350,6 +370,49 @@ CellEntry enterCell(shell::Runtime& rt, QWidget* owner, QAbstractItemView& view,
     shell::tellDeletedDocument(owner);
     return CellEntry::Gone;
   }
+}
+
+// The view's index of a cell of its source model.
+QModelIndex viewIndexOf(const QAbstractItemView& view, const QModelIndex& source) {
+  QList<const QAbstractProxyModel*> chain;
+  for (auto* m = view.model(); auto* p = qobject_cast<const QAbstractProxyModel*>(m); m = p->sourceModel())
+    chain.prepend(p);
+  QModelIndex at = source;
+  for (const QAbstractProxyModel* p : chain) at = p->mapFromSource(at);
+  return at;
+}
+
+}  // namespace
+
+CellEntry enterCell(shell::Runtime& rt, QWidget* owner, QAbstractItemView& view, const QModelIndex& at, int area,
+                    xb::WorkArea& wa, int pos, const QVariant& typed, const QVariant& shown) {
+  return enterCellWith(&rt, owner, view, at, area, wa, pos, typed, shown);
+}
+
+void enterCells(QAbstractItemView& view) {
+  QAbstractItemModel* m = view.model();
+  while (auto* p = qobject_cast<QAbstractProxyModel*>(m)) m = p->sourceModel();
+  auto* table = qobject_cast<xb::TableModel*>(m);
+  if (!table) return;
+  QPointer<QAbstractItemView> grid(&view);
+  auto entering = std::make_shared<bool>(false);
+  table->setCellEntry([grid, table, entering](const QModelIndex& at, const xb::Value& typed, const xb::Value& shown) {
+    // A question's own loop takes the focus from the editor: its second
+    // commit of the same typing is no entry.
+    if (!grid || *entering) return false;
+    *entering = true;
+    struct Done {
+      bool& b;
+      ~Done() { b = false; }
+    } done{*entering};
+    xb::WorkArea& wa = *table->area();
+    const int pos = wa.fieldPos(table->fieldAt(at.column()).name);
+    if (!pos) return false;
+    const CellEntry e =
+        enterCellWith(runtimeOrNull(), grid->window(), *grid, viewIndexOf(*grid, at), wa.number(), wa, pos, typed, shown);
+    if (e == CellEntry::Refused && grid) takeFocusBack(*grid);
+    return e == CellEntry::Stored;
+  });
 }
 
 CellEntry enterValues(QWidget& widget, xb::WorkArea& wa, const QString& name, const QList<EntryValue>& values,

@@ -100,10 +100,17 @@ enum class CellEntry {
   Stored,      // the typed value is in the file
   KeptTheirs,  // the user kept another workstation's value: the grid must show the file's
   Gone,        // the row was deleted elsewhere (told)
-  Refused,     // too wide for the field (told); nothing written
+  Refused,     // too wide for the field, or its row locked elsewhere (told); not in the file
 };
 CellEntry enterCell(shell::Runtime& rt, QWidget* owner, QAbstractItemView& view, const QModelIndex& at, int area,
                     xb::WorkArea& wa, int pos, const QVariant& typed, const QVariant& shown);
+
+// The cells of a grid over a work area's rows (`view`'s model, through its
+// proxies, an xb::TableModel) become the person's entries: a cell edited and
+// left is enterCell's, over what the grid showed there, in the file at once;
+// nothing waits in a row buffer for a commit at closing or at a row change.
+// Called once the view has its model (again after a new model).
+void enterCells(QAbstractItemView& view);
 
 // After an entry that went to the file, the form's other boxes show the row
 // as the file holds it: the write read the row again, and another

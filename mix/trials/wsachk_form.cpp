@@ -12,6 +12,7 @@
 #include <QTableView>
 
 #include "frame/buttonbar.h"
+#include "frame/sharedwrite.h"
 #include "frame/containers.h"
 #include "frame/docsearch.h"
 #include "frame/formtop.h"
@@ -100,6 +101,7 @@ void bindGrid(QTableView* grid, std::unique_ptr<xb::TableModel>& model, std::uni
   for (const GridColumn& c : cols) headings << QString::fromUtf8(c.caption);
   model->setHeadings(headings);
   grid->setModel(model.get());
+  frame::enterCells(*grid);
   for (size_t i = 0; i < N; ++i) grid->setColumnWidth(int(i), cols[i].width);
   for (size_t i = 0; i < N; ++i) grid->setColumnHidden(int(i), cols[i].width == 0);
 }

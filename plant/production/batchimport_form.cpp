@@ -89,6 +89,7 @@ void browseMixFile(shell::Runtime& rt, xb::WorkArea& md, QWidget* parent) {
   xb::TableModel model(&md, fields, &dlg);
   model.setHeadings(headings);
   view->setModel(&model);
+  frame::enterCells(*view);
   const int ch = view->fontMetrics().horizontalAdvance(QLatin1Char('0'));
   for (int i = 0; i < widths.size(); ++i) view->setColumnWidth(i, widths[i] * ch + 8);
   lay->addWidget(view);

@@ -124,16 +124,21 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
     if (!shape.match(value.toString()).hasMatch()) return false;
     v = num::val(value.toString());
   }
+  const int field = fields_[size_t(index.column())];
+  // What the grid showed, taken before the pointer moves (a move may read
+  // the row again): the base the entry is judged against.
+  const Value shown = area_->valueAt(recnos_[size_t(index.row())], field);
+  if (compareValues(fitValue(fd, v), fitValue(fd, shown)) == 0) return true;
   const int recno = area_->currentNumber(recnos_[size_t(index.row())]);
   if (area_->eof() || area_->recno() != recno) area_->go(recno);
-  {
-    // A person's cell, held in the row until the grid's owner commits it:
-    // the commit judges it against the row as this area read it.
-    EntryWrites held;
-    area_->replace(fields_[size_t(index.column())] + 1, v);
-  }
-  emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
-  return true;
+  bool stored = true;
+  if (cellEntry_)
+    stored = cellEntry_(index, v, shown);
+  else
+    area_->replace(field + 1, v);  // no entry installed: a plain write, as the guard sees it
+  if (index.row() < rowCount())
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+  return stored;
 }
 
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {

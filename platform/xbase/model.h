@@ -1,10 +1,13 @@
 #pragma once
 // An item model over a work area, for record lists and browse windows: rows
 // in the area's order and filter (deleted rows hidden), columns by field
-// list, edits through the area so that its buffering applies.
+// list. A cell a person edits is handed to the grid's cell entry (the
+// frame's entry of that field, in the file when the cell is left); this
+// layer keeps no person's value in a row buffer for a later commit.
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/xbase/workarea.h"
@@ -26,6 +29,14 @@ class TableModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   void setReadOnly(bool on) { readOnly_ = on; }
+  // Where an edited cell goes: called on the cell's row (the area's pointer
+  // on it) with the typed value and what the grid showed there; true when
+  // the typed value is in the file. The grid's owner installs it when it
+  // makes the grid's cells. Without one a cell's value is a plain write,
+  // which the write-kind guard reports.
+  using CellEntryFn = std::function<bool(const QModelIndex& at, const Value& typed, const Value& shown)>;
+  void setCellEntry(CellEntryFn entry) { cellEntry_ = std::move(entry); }
+  bool hasCellEntry() const { return bool(cellEntry_); }
   // Column captions of the list's own; columns past them show field names.
   void setHeadings(const QStringList& headings) { headings_ = headings; }
   // Re-reads the area's rows (after its order, filter or rows changed, or
@@ -56,6 +67,7 @@ class TableModel : public QAbstractTableModel {
   std::uint64_t version_ = 0;
   bool readOnly_ = false;
   QStringList headings_;
+  CellEntryFn cellEntry_;
 };
 
 }  // namespace xb

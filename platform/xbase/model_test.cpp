@@ -78,6 +78,58 @@ TEST(XbModel, EditsGoThroughTheAreasBuffer) {
   EXPECT_FALSE(m.setData(m.index(0, 1), "x"));
 }
 
+// An edited cell goes to the grid's cell entry, on its row, with what the
+// grid showed there; a cell left as shown, or a letter for a number, never
+// reaches it. What the entry says (in the file or not) is the edit's outcome.
+TEST(XbModel, AnEditedCellIsHandedToTheCellEntryWithWhatTheGridShowed) {
+  struct Case {
+    const char* what;
+    int row, column;
+    QVariant typed;
+    bool entryAnswers;
+    bool reached;
+    Value typedSeen, shownSeen;
+  };
+  const QString ga = fitValue(C("GONAME", 10), QString::fromUtf8("가")).toString();
+  const Case cases[] = {
+      {"a text over another row's", 1, 1, QString::fromUtf8("새이름"), true, true, QString::fromUtf8("새이름"), ga},
+      {"a number as typed", 2, 2, QStringLiteral(" 4.5 "), true, true, 4.5, 3.0},
+      {"an entry that kept the other's value", 2, 2, QStringLiteral("7"), false, true, 7.0, 3.0},
+      {"left as shown", 1, 1, QString::fromUtf8("가"), true, false, {}, {}},
+      {"a number as shown, in other places", 0, 2, QStringLiteral("1.50"), true, false, {}, {}},
+      {"a letter for a number", 0, 2, QStringLiteral("abc"), true, false, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto t = gorae();
+    WorkArea a(t);
+    a.setBuffering(Buffering::Table);
+    a.goTop();
+    TableModel m(&a);
+    bool reached = false;
+    int recnoSeen = 0;
+    Value typedSeen, shownSeen;
+    m.setCellEntry([&](const QModelIndex& at, const Value& typed, const Value& shown) {
+      reached = true;
+      recnoSeen = a.recno();
+      EXPECT_EQ(at, m.index(c.row, c.column));
+      typedSeen = typed;
+      shownSeen = shown;
+      return c.entryAnswers;
+    });
+    const bool taken = m.setData(m.index(c.row, c.column), c.typed);
+    EXPECT_EQ(reached, c.reached);
+    if (c.reached) {
+      EXPECT_EQ(taken, c.entryAnswers);
+      EXPECT_EQ(recnoSeen, m.recnoAt(c.row));
+      EXPECT_EQ(compareValues(typedSeen, c.typedSeen), 0) << typedSeen.toString().toStdString();
+      EXPECT_EQ(compareValues(shownSeen, c.shownSeen), 0) << shownSeen.toString().toStdString();
+    }
+    // The model itself keeps no person's value in the row.
+    EXPECT_FALSE(a.modified());
+  }
+}
+
 // The record list reloads after every move; the rows are read again only
 // when they may have changed, and every change that moves, adds or hides a
 // row shows.
