@@ -157,6 +157,8 @@ void mixbrow(shell::Runtime& rt) {
       // On the untouched new row the new mix is already there.
       if (onUntouchedBlank()) return;
       model.appendCarry();
+      // The copy is in the file at once, as the row the grid shows.
+      shell::reportCommit(rt, 50, md.commitRow(false));
       place();
     });
     dlg.resize(1000, 600);

@@ -118,6 +118,8 @@ void mixbrow1(shell::Runtime& rt) {
     auto* carry = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &dlg);
     QObject::connect(carry, &QShortcut::activated, &dlg, [&] {
       const int row = model.appendCarry();
+      // The copy is in the file at once, as the row the grid shows.
+      if (row >= 0 && md.buffering() != xb::Buffering::None) shell::reportCommit(rt, here, md.commitRow(false));
       if (row >= 0) view->setCurrentIndex(model.index(row, view->currentIndex().column()));
     });
     dlg.resize(1000, 600);

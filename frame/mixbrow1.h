@@ -16,8 +16,8 @@ namespace frame {
 const QList<MixColumn>& mixbrow1Columns();
 
 // Ordered by 코드순 when the public 코드순 is 1, else by 규격순; the series
-// column cannot be edited; Ctrl+Y appends a copy of the current row. On
-// closing the buffered changes are committed and a refusal is told.
+// column cannot be edited; Ctrl+Y appends a copy of the current row, in the
+// file at once. A cell is in the file when it is left.
 void mixbrow1(shell::Runtime& rt);
 
 }  // namespace frame

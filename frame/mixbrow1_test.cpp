@@ -10,8 +10,10 @@
 #include <QTimer>
 
 #include "platform/vars/vars.h"
+#include "platform/xbase/dbc.h"
 #include "platform/xbase/session.h"
 #include "platform/xbase/workarea.h"
+#include "schema/schema.h"
 #include "shell/test_plant.h"
 
 namespace frame {
@@ -83,16 +85,27 @@ TEST(Mixbrow1, ColumnsOrderAndTitle) {
   browse(p, [](QDialog*, QTableView* v) { EXPECT_EQ(v->model()->data(v->model()->index(0, 1)).toInt(), 2); });
 }
 
-TEST(Mixbrow1, CtrlYStartsANewMixAsACopy) {
+// The copy is in the file while the window is still open, also over a
+// buffered area: nothing waits for the closing.
+TEST(Mixbrow1, CtrlYStartsANewMixAsACopyInTheFileAtOnce) {
   DirectPlant p;
   p.g.set("코드순", 1);
-  browse(p, [](QDialog* d, QTableView* v) {
+  p.area(50).setBuffering(xb::Buffering::Table);
+  auto copiesOnDisk = [&] {
+    auto t = xb::Container::open(schema::containerPath(p.data(), "KVQC_MDBF")).openTable("MDESIGN");
+    int n = 0;
+    for (int r = 1; r <= t->recordCount(); ++r)
+      if (!t->isDeleted(r) && t->read(r).values[t->fieldIndex("code")].toInt() == 4) ++n;
+    return n;
+  };
+  browse(p, [&](QDialog* d, QTableView* v) {
     v->setCurrentIndex(v->model()->index(1, 0));  // code 4
     auto* carry = d->findChild<QShortcut*>();
     ASSERT_NE(carry, nullptr);
     EXPECT_EQ(carry->key(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     emit carry->activated();
     EXPECT_EQ(v->model()->rowCount(), 4);
+    EXPECT_EQ(copiesOnDisk(), 2);
   });
   int copies = 0;
   xb::WorkArea& md = p.area(50);

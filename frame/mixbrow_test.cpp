@@ -112,6 +112,22 @@ void browse(BrowsePlant& p, const std::function<void(User&)>& inside) {
   EXPECT_TRUE(seen);
 }
 
+// A mix copied with Ctrl+Y is in the file while the browse is still open.
+TEST(Mixbrow, ACopyMadeWithCtrlYIsInTheFileAtOnce) {
+  BrowsePlant p;
+  xb::WorkArea& md = p.area(50);
+  for (int r : md.liveRecnos())
+    if (md.valueAt(r, md.fieldPos("CODE") - 1).toInt() == 11) md.go(r);
+  ui::ScriptedAnswers answers;
+  browse(p, [&](User& u) {
+    ASSERT_EQ(u.currentCode(), 11);
+    u.key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(p.codesOnDisk(), (QList<int>{10, 11, 5, 12, 11}));
+  });
+  EXPECT_TRUE(answers.seen().isEmpty());
+  EXPECT_EQ(p.codesOnDisk(), (QList<int>{10, 11, 5, 12, 11}));
+}
+
 // Over MDESIGN in row buffering: an unknown code opens the browse on a new
 // row; moves, clicks and Ctrl+Y reach rows appended and written meanwhile;
 // the row left on is the caller's; a new row left as it came is never written.
