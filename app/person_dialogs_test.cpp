@@ -45,6 +45,8 @@
 #include "mix/reports/erptables.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/cursor.h"
+#include "platform/xbase/dbc.h"
+#include "schema/schema.h"
 #include "platform/xbase/workarea.h"
 #include "shell/test_plant.h"
 
@@ -98,6 +100,19 @@ struct Tally {
   QStringList faults, knownFaults;
 };
 
+// A cell as a person reaches it: the grid scrolled to it first, as the
+// scroll bar or the arrow keys would, so that the click lands on it.
+struct ScrolledCell : CellWidget {
+  QList<Step> steps(int i) override {
+    QPointer<QAbstractItemView> g(view);
+    const int c = column;
+    return QList<Step>{[g, c] {
+             if (g) g->scrollTo(g->model()->index(0, c));
+           }} +
+           CellWidget::steps(i);
+  }
+};
+
 bool boundPlace(const frame::Binding& b, Place& at, xb::Field& fd) {
   if (!b.bound()) return false;
   xb::WorkArea* wa = b.area();
@@ -148,8 +163,8 @@ class DialogTrial {
         skip(*w, QStringLiteral("the dialog closed before it"));
         continue;
       }
-      if (n >= kPerDialog) {
-        skip(*w, QStringLiteral("past the %1 widgets tried per dialog in a short run").arg(kPerDialog));
+      if (c_.tried >= kPerDialog || n >= 3 * kPerDialog) {
+        skip(*w, QStringLiteral("past the %1 widgets tried (or %2 put values in) per dialog in a short run").arg(kPerDialog).arg(3 * kPerDialog));
         continue;
       }
       ++n;
@@ -300,7 +315,7 @@ class DialogTrial {
           if (!(m->flags(i) & Qt::ItemIsEditable)) continue;
           if (auto* t = qobject_cast<QTableView*>(v); t && t->isColumnHidden(col)) continue;
           ++c_.found;
-          auto k = std::make_unique<CellWidget>();
+          auto k = std::make_unique<ScrolledCell>();
           k->kind = QStringLiteral("cell");
           k->name = QStringLiteral("%1 column %2").arg(name).arg(col + 1);
           k->w = v;
@@ -327,9 +342,15 @@ class DialogTrial {
                keyStep(Qt::Key_Down)},
               true);
       }
+      // Or with a double click on the empty list, where the first row is added so.
+      if (v && v->model()->rowCount() == 0) {
+        QPointer<QAbstractItemView> g(v);
+        hands({clickStep([g]() -> QWidget* { return g ? g->viewport() : nullptr; }, [](QWidget* p) { return p->rect().center(); }, true)},
+              true);
+      }
       if (!v || v->model()->rowCount() == 0) {
         ++c_.found;
-        skip(QStringLiteral("grid ") + name, QStringLiteral("no row to type into, nor one added with the down key"));
+        skip(QStringLiteral("grid ") + name, QStringLiteral("no row to type into, nor one added with the down key or a double click"));
         continue;
       }
       std::printf("  grid %s: %d rows to type into now\n", qPrintable(name), v->model()->rowCount());
@@ -485,6 +506,8 @@ class DialogTrial {
     }
     ++c_.tried;
     w.entry = entry;
+    // An unbound box whose entry is one field (a setting of the dialog's) is that field's box.
+    if (!w.own.valid() && entry.size() == 1 && qobject_cast<QLineEdit*>(w.w.data())) w.own = placeOf(*entry.begin());
     w.entered = w.own.valid() && entry.contains(key(w.own));
     std::printf("    entry: %s\n", qPrintable(QStringList(entry.begin(), entry.end()).join(u' ').replace(data_ + u'/', QString())));
     const bool two = n < 3;
@@ -517,8 +540,10 @@ class DialogTrial {
       // value before the keys: the person then puts in over it, unasked.
       bool showsTheirs = false;
       QList<Step> steps = w.steps(t);
-      if (qobject_cast<QLineEdit*>(w.w.data()) && w.own.valid() && other.contains(key(w.own))) {
-        const QVariant o = other.value(key(w.own));
+      // The field the box shows: its own, or the one field its entry writes.
+      const QString shownField = w.own.valid() ? key(w.own) : entry.size() == 1 ? *entry.begin() : QString();
+      if (qobject_cast<QLineEdit*>(w.w.data()) && !shownField.isEmpty() && other.contains(shownField)) {
+        const QVariant o = other.value(shownField);
         QPointer<QWidget> p(w.w);
         steps.insert(1, [p, o, &showsTheirs] {
           auto* b = qobject_cast<QLineEdit*>(p.data());
@@ -543,6 +568,7 @@ class DialogTrial {
         showsTheirs = ok && same(d, other.first().toDouble());
       }
       const Made m = hands(steps, yes, std::move(onQ));
+      if (showsTheirs) std::printf("    %s: the widget shows the other's value once pressed\n", qPrintable(name));
       bool differs = false;
       for (auto it = other.begin(); it != other.end(); ++it) differs = differs || !same(it.value(), v[t].value(it.key()));
       const int q = differs && !showsTheirs ? questions : 0;
@@ -619,6 +645,13 @@ void seedMasterLists(shell::Runtime& rt) {
        {{"M001", "모래A", "25"}, {"M002", "모래B", "13"}, {"M003", "자갈C", "20"}});
   list(QStringLiteral("jepum_A"), {QStringLiteral("H_CODE"), QStringLiteral("CODE_NAME")},
        {{"H1", "감수제"}, {"H2", "고성능"}, {"H3", "지연제"}});
+  // The design data of the first series, where 시방배합 계산 stores its two settings.
+  auto mdat = xb::Container::open(schema::containerPath(rt.dataFolder(), schema::kMixContainer)).openTable(QStringLiteral("MDAT"));
+  if (mdat->recordCount() == 0) {
+    xb::Row row = mdat->blankRow();
+    row.values[mdat->fieldIndex(QStringLiteral("MSX"))] = QStringLiteral(" 1");
+    mdat->append(row);
+  }
 }
 
 // ---- how each is opened ----
