@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <vector>
 
 #include "app/person_entry.h"
 #include "app/person_testing.h"
@@ -64,9 +65,7 @@ struct KnownFault {
   const char* round;
   const char* why;
 };
-const KnownFault kKnown[] = {
-    {"", "", "", ""},
-};
+const std::vector<KnownFault> kKnown = {};
 
 bool known(const QString& dialog, const QString& widget, const QString& round) {
   for (const KnownFault& k : kKnown)
@@ -577,6 +576,14 @@ class DialogTrial {
         fault(w, name, QStringLiteral("%1 questions, not %2 (the other stored %3; put in %4)").arg(m.questions).arg(q).arg(show(other), w.valueText(t)));
       expect(w, name, showsTheirs ? v[t] : want);
       boxesShowFile(w, name);
+      // A drop-down shows the item of what the file holds (its code, name, spec).
+      if (auto* cb = qobject_cast<QComboBox*>(w.w.data()); cb && w.kind == QLatin1String("combo"))
+        for (const QString& k : entry) {
+          const Place p = placeOf(k);
+          const QString file = said(onDisk(p.file, p.recno, p.field)).trimmed();
+          if (!file.isEmpty() && !cb->currentText().contains(file))
+            fault(w, name, QStringLiteral("the drop-down shows \"%1\", the file holds %2 in %3").arg(cb->currentText(), file, p.field));
+        }
       // A plain box of one field shows what the file holds once left.
       if (auto* le = qobject_cast<QLineEdit*>(w.w.data()); le && w.kind == QLatin1String("line") && entry.size() == 1) {
         const Place p = placeOf(*entry.begin());
