@@ -366,7 +366,8 @@ class DialogTrial {
     if (d_) activate(d_);
     Made m;
     {
-      Hands h(steps, yes, [&](int nth, const QString&) {
+      Hands h(steps, yes, [&](int nth, const QString& text) {
+        std::printf("    asked: %s\n", qPrintable(text.simplified().left(60)));
         if (onQuestion) onQuestion(nth);
       });
       h.run();

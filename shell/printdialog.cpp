@@ -144,6 +144,11 @@ PrintDialog::PrintDialog(Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt
   Text2 = digitBox(this, 5, QStringLiteral("2000씩 증가 하면 1Cm 씩 윗여백이 줄어듭니다!!!"));
   Text4 = digitBox(this, 5, QStringLiteral("20씩 증가 하면 1 미리씩 하단여백이 줄어듭니다!!!"));
   Text3 = digitBox(this, 5, QStringLiteral("2000씩 증가 하면 1Cm 씩 좌측여백이 줄어듭니다!!!"));
+  // The question about another workstation's value names the box by the caption beside it.
+  Text1->setProperty("caption", QStringLiteral("윗여백 (1번째)"));
+  Text2->setProperty("caption", QStringLiteral("윗여백 (2번째)"));
+  Text4->setProperty("caption", QStringLiteral("하단여백"));
+  Text3->setProperty("caption", QStringLiteral("좌측여백"));
   결재용 = new QRadioButton(QStringLiteral("결재용"), this);
   발송용 = new QRadioButton(QStringLiteral("발송용"), this);
   auto* approval = new QButtonGroup(this);
