@@ -43,6 +43,7 @@
 #include "frame/baseform.h"
 #include "frame/boxes.h"
 #include "frame/buttonbar.h"
+#include "frame/sharedwrite.h"
 #include "mix/reports/erptables.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/cursor.h"
@@ -65,7 +66,14 @@ struct KnownFault {
   const char* round;
   const char* why;
 };
-const std::vector<KnownFault> kKnown = {};
+const std::vector<KnownFault> kKnown = {
+    // The print dialog writes its settings through the shell, which cannot
+    // tell the frame which box it writes: the question names the box the
+    // focus went to ("이 난" or the one before).
+    {"인쇄", "Text1", "asked naming", "the shell's write names the focus widget, not the box left"},
+    {"인쇄", "Text4", "asked naming", "the shell's write names the focus widget, not the box left"},
+    {"인쇄", "Text3", "asked naming", "the shell's write names the focus widget, not the box left"},
+};
 
 bool known(const QString& dialog, const QString& widget, const QString& round) {
   for (const KnownFault& k : kKnown)
@@ -306,6 +314,18 @@ class DialogTrial {
   }
   QSet<QAbstractButton*> seenOptions_;
   QList<QPointer<QAbstractItemView>> emptyGrids_;
+  QStringList asked_;  // the questions of the last hands' work
+
+  // A question about a box with a caption names that box, as the screen shows it.
+  void namesTheBox(Widget& w, const QString& round) {
+    auto* le = qobject_cast<QLineEdit*>(w.w.data());
+    if (!le) return;
+    const QString caption = frame::boxCaption(*le);
+    if (caption.isEmpty()) return;
+    for (const QString& q : asked_)
+      if (!q.contains(QStringLiteral("'%1'").arg(caption)))
+        fault(w, QStringLiteral("asked naming (%1)").arg(round), QStringLiteral("the question names no '%1': \"%2\"").arg(caption, q.simplified().left(60)));
+  }
 
   void findCells(QAbstractItemView* v, const QString& name) {
         QAbstractItemModel* m = v->model();
@@ -365,9 +385,11 @@ class DialogTrial {
   Made hands(const QList<Step>& steps, bool yes, std::function<void(int)> onQuestion = {}) {
     if (d_) activate(d_);
     Made m;
+    asked_.clear();
     {
       Hands h(steps, yes, [&](int nth, const QString& text) {
         std::printf("    asked: %s\n", qPrintable(text.simplified().left(60)));
+        asked_ << text;
         if (onQuestion) onQuestion(nth);
       });
       h.run();
@@ -572,6 +594,7 @@ class DialogTrial {
       bool differs = false;
       for (auto it = other.begin(); it != other.end(); ++it) differs = differs || !same(it.value(), v[t].value(it.key()));
       const int q = differs && !showsTheirs ? questions : 0;
+      namesTheBox(w, name);
       for (const QString& said : m.told) std::printf("    %s: told \"%s\"\n", qPrintable(name), qPrintable(said));
       if (m.questions != q)
         fault(w, name, QStringLiteral("%1 questions, not %2 (the other stored %3; put in %4)").arg(m.questions).arg(q).arg(show(other), w.valueText(t)));

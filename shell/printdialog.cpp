@@ -145,6 +145,8 @@ PrintDialog::PrintDialog(Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt
   Text4 = digitBox(this, 5, QStringLiteral("20씩 증가 하면 1 미리씩 하단여백이 줄어듭니다!!!"));
   Text3 = digitBox(this, 5, QStringLiteral("2000씩 증가 하면 1Cm 씩 좌측여백이 줄어듭니다!!!"));
   // The question about another workstation's value names the box by the caption beside it.
+  for (auto [box, name] : {std::pair{Text1, "Text1"}, {Text2, "Text2"}, {Text4, "Text4"}, {Text3, "Text3"}})
+    box->setObjectName(QString::fromLatin1(name));
   Text1->setProperty("caption", QStringLiteral("윗여백 (1번째)"));
   Text2->setProperty("caption", QStringLiteral("윗여백 (2번째)"));
   Text4->setProperty("caption", QStringLiteral("하단여백"));
