@@ -144,6 +144,13 @@ PrintDialog::PrintDialog(Runtime& rt, QWidget* parent) : QDialog(parent), rt_(rt
   Text2 = digitBox(this, 5, QStringLiteral("2000씩 증가 하면 1Cm 씩 윗여백이 줄어듭니다!!!"));
   Text4 = digitBox(this, 5, QStringLiteral("20씩 증가 하면 1 미리씩 하단여백이 줄어듭니다!!!"));
   Text3 = digitBox(this, 5, QStringLiteral("2000씩 증가 하면 1Cm 씩 좌측여백이 줄어듭니다!!!"));
+  // The question about another workstation's value names the box by the caption beside it.
+  for (auto [box, name] : {std::pair{Text1, "Text1"}, {Text2, "Text2"}, {Text4, "Text4"}, {Text3, "Text3"}})
+    box->setObjectName(QString::fromLatin1(name));
+  Text1->setProperty("caption", QStringLiteral("윗여백 (1번째)"));
+  Text2->setProperty("caption", QStringLiteral("윗여백 (2번째)"));
+  Text4->setProperty("caption", QStringLiteral("하단여백"));
+  Text3->setProperty("caption", QStringLiteral("좌측여백"));
   결재용 = new QRadioButton(QStringLiteral("결재용"), this);
   발송용 = new QRadioButton(QStringLiteral("발송용"), this);
   auto* approval = new QButtonGroup(this);
@@ -244,12 +251,19 @@ PrinterSettings PrintDialog::settings() const {
   return s;
 }
 
-void PrintDialog::store(const PrinterSettings& s) {
+void PrintDialog::store(const PrinterSettings& s, const QString& typed, const QVariant& shown) {
   goSettingsRow();
   xb::WorkArea& seo = settingsArea();
   // What the person clicked or typed, and the margins it brings: one entry.
-  enterFields(rt_, seo, {{QStringLiteral("prt_type"), s.type}, {QStringLiteral("t1_margin"), s.t1},
-                         {QStringLiteral("t2_margin"), s.t2}});
+  // A typed margin is judged against what its box showed, so that another
+  // workstation's margin stored meanwhile is asked about, not overwritten.
+  if (seo.eof()) return;
+  QList<xb::WorkArea::EntryField> fields;
+  for (const auto& [name, v] : QList<QPair<QString, xb::Value>>{
+           {QStringLiteral("prt_type"), s.type}, {QStringLiteral("t1_margin"), s.t1}, {QStringLiteral("t2_margin"), s.t2}})
+    if (const int pos = seo.fieldPos(name))
+      fields.push_back({pos, v, name == typed && shown.isValid() ? xb::Value(shown) : seo.get(pos)});
+  if (!fields.isEmpty()) reportCommit(rt_, seo.number(), seo.enter(fields));
   rt_.g().set("TOP_MARGIN", s.type == 1 ? s.t1 : s.t2);
 }
 
@@ -260,14 +274,29 @@ int PrintDialog::footerHeight() const {
   return report::Layout::load(path.isEmpty() ? fin_ : path).footerHeight();
 }
 
-void PrintDialog::setFooterHeight(int h) {
+void PrintDialog::setFooterHeight(int h, const QVariant& shown) {
+  goSettingsRow();
+  xb::WorkArea& seo = settingsArea();
+  enterTyped(QStringLiteral("prtname"), num::str(h, 5, 0), shown);
+  // The layout takes the height the file holds after the answer.
+  if (!seo.eof() && shown.isValid()) h = int(num::val(seo.get(QStringLiteral("prtname")).toString()));
   const QString path = report::findLayout(layoutsFolder(rt_), 1, fin_);
   report::Layout l = report::Layout::load(path.isEmpty() ? fin_ : path);
   l.setFooterHeight(h);
   l.save(path);
-  goSettingsRow();
-  enterFields(rt_, settingsArea(), {{QStringLiteral("prtname"), num::str(h, 5, 0)}});
   Text4->setText(QString::number(h));
+}
+
+void PrintDialog::enterTyped(const QString& field, const QString& value, const QVariant& shown) {
+  xb::WorkArea& seo = settingsArea();
+  const int pos = seo.eof() ? 0 : seo.fieldPos(field);
+  if (!pos) return;
+  // Judged against what the box showed (as the field holds it), so that
+  // another workstation's value stored meanwhile is asked about.
+  const xb::Value held = seo.get(pos);
+  const bool asHeld = !shown.isValid() || int(num::val(held.toString())) == shown.toInt();
+  const xb::Value base = asHeld ? held : xb::Value(num::str(shown.toInt(), 5, 0));
+  reportCommit(rt_, seo.number(), seo.enter({{pos, value, base}}));
 }
 
 void PrintDialog::clickType(bool dotMatrix) {
@@ -282,30 +311,40 @@ void PrintDialog::clickType(bool dotMatrix) {
 
 void PrintDialog::leave(QLineEdit* box) {
   vars::Registry& g = rt_.g();
+  // Left as it was shown: nothing typed, nothing written.
+  const QVariant shown = box->property("kvqcShown");
+  if (shown.isValid() && shown.toInt() == boxNumber(box)) return;
   PrinterSettings s = settings();
   if (box == 빈양식매수) {
     g.set(QStringLiteral("빈양식인쇄매수"), boxNumber(box));
   } else if (box == Text1) {
     if (s.type == 1) {
       s.t1 = boxNumber(box);
-      store(s);
+      store(s, QStringLiteral("t1_margin"), shown);
+      box->setText(QString::number(settings().t1));  // the file's, after the answer
     }
   } else if (box == Text2) {
     if (s.type != 1) {
       s.t2 = boxNumber(box);
-      store(s);
+      store(s, QStringLiteral("t2_margin"), shown);
+      box->setText(QString::number(settings().t2));
     }
   } else if (box == Text4) {
-    setFooterHeight(boxNumber(box));
+    setFooterHeight(boxNumber(box), shown);
   } else if (box == Text3) {
     g.set("HOR_MARGIN", boxNumber(box));
     goSettingsRow();
-    enterFields(rt_, settingsArea(), {{QStringLiteral("prtmodel"), num::str(boxNumber(box), 5, 0)}});
-    box->setText(QString::number(boxNumber(box)));
+    enterTyped(QStringLiteral("prtmodel"), num::str(boxNumber(box), 5, 0), shown);
+    const int held = int(num::val(settingsArea().get(QStringLiteral("prtmodel")).toString()));
+    g.set("HOR_MARGIN", held);
+    box->setText(QString::number(held));
   }
 }
 
 bool PrintDialog::eventFilter(QObject* watched, QEvent* event) {
+  // What a box shows as the person comes to it is the base of what is typed there.
+  if (event->type() == QEvent::FocusIn)
+    if (auto* e = qobject_cast<QLineEdit*>(watched)) e->setProperty("kvqcShown", boxNumber(e));
   if (event->type() == QEvent::FocusOut)
     if (auto* e = qobject_cast<QLineEdit*>(watched)) leave(e);
   return QDialog::eventFilter(watched, event);

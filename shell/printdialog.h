@@ -90,9 +90,12 @@ class PrintDialog : public QDialog {
   void leave(QLineEdit* box);
   void run(int mode);
   PrinterSettings settings() const;
-  void store(const PrinterSettings& s);
+  // `typed`: the field the person typed, judged against `shown`, what its box showed.
+  void store(const PrinterSettings& s, const QString& typed = {}, const QVariant& shown = {});
   int footerHeight() const;
-  void setFooterHeight(int h);
+  // `shown`: what the footer box showed, where the person typed the height.
+  void setFooterHeight(int h, const QVariant& shown = {});
+  void enterTyped(const QString& field, const QString& value, const QVariant& shown);
   void goSettingsRow();
   xb::WorkArea& settingsArea() const;  // SEO in area 40
 
