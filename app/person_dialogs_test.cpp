@@ -66,14 +66,7 @@ struct KnownFault {
   const char* round;
   const char* why;
 };
-const std::vector<KnownFault> kKnown = {
-    // The print dialog writes its settings through the shell, which cannot
-    // tell the frame which box it writes: the question names the box the
-    // focus went to ("이 난" or the one before).
-    {"인쇄", "Text1", "asked naming", "the shell's write names the focus widget, not the box left"},
-    {"인쇄", "Text4", "asked naming", "the shell's write names the focus widget, not the box left"},
-    {"인쇄", "Text3", "asked naming", "the shell's write names the focus widget, not the box left"},
-};
+const std::vector<KnownFault> kKnown = {};
 
 bool known(const QString& dialog, const QString& widget, const QString& round) {
   for (const KnownFault& k : kKnown)

@@ -318,6 +318,9 @@ QString choiceCaption(const QWidget& at) {
 
 QString fieldCaption(const xb::WorkArea* wa, int pos) {
   if (namedWriting(wa, pos)) return writing.name.simplified();
+  // A box of the shell's own dialogs, left for the next one.
+  if (auto* w = qobject_cast<QWidget*>(shell::writingAt()); w && !w->isWindow())
+    if (const QString c = boxCaption(*w); !c.isEmpty()) return c;
   // The cell of a list over the area that is being typed into.
   if (const QAbstractItemView* v = viewOf(QApplication::focusWidget())) {
     auto* t = qobject_cast<const xb::TableModel*>(v->model());

@@ -7,7 +7,12 @@ Naming& naming() {
   static Naming n;
   return n;
 }
+QObject* writingNow = nullptr;
 }  // namespace
+
+WritingAt::WritingAt(QObject* box) : previous_(writingNow) { writingNow = box; }
+WritingAt::~WritingAt() { writingNow = previous_; }
+QObject* writingAt() { return writingNow; }
 
 Naming setNaming(Naming n) {
   Naming was = std::move(naming());

@@ -25,6 +25,22 @@ struct Naming {
 // Returns the way set before.
 Naming setNaming(Naming n);
 
+// While alive, what the shell writes is named after `box`: a box of the
+// shell's own dialogs, which writes its setting when the person has already
+// moved on to the next box.
+class WritingAt {
+ public:
+  explicit WritingAt(QObject* box);
+  ~WritingAt();
+  WritingAt(const WritingAt&) = delete;
+  WritingAt& operator=(const WritingAt&) = delete;
+
+ private:
+  QObject* previous_;
+};
+// The box a WritingAt names, or null.
+QObject* writingAt();
+
 // Empty where nothing on screen names it.
 QString nameAt(QObject* at);
 QString fieldName(const xb::WorkArea* area, int pos);

@@ -23,6 +23,7 @@
 #include "platform/xbase/workarea.h"
 #include "platform/xbase/writekinds.h"
 #include "shell/dataservices.h"
+#include "shell/naming.h"
 #include "shell/documents.h"
 #include "shell/printer.h"
 #include "shell/printersetup.h"
@@ -314,6 +315,8 @@ void PrintDialog::leave(QLineEdit* box) {
   // Left as it was shown: nothing typed, nothing written.
   const QVariant shown = box->property("kvqcShown");
   if (shown.isValid() && shown.toInt() == boxNumber(box)) return;
+  // A question about another's value names this box, not the next one.
+  const WritingAt named(box);
   PrinterSettings s = settings();
   if (box == 빈양식매수) {
     g.set(QStringLiteral("빈양식인쇄매수"), boxNumber(box));
