@@ -593,7 +593,7 @@ class DialogTrial {
         fault(w, name, QStringLiteral("%1 questions, not %2 (the other stored %3; put in %4)").arg(m.questions).arg(q).arg(show(other), w.valueText(t)));
       expect(w, name, showsTheirs ? v[t] : want);
       boxesShowFile(w, name);
-      // A drop-down shows the item of what the file holds (its code, name, spec).
+      // A drop-down shows the item of what the file holds (its code, its name or its 규격).
       if (auto* cb = qobject_cast<QComboBox*>(w.w.data()); cb && w.kind == QLatin1String("combo"))
         for (const QString& k : entry) {
           const Place p = placeOf(k);
