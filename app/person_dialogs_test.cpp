@@ -21,7 +21,9 @@
 //
 // Each dialog ends with its counts (found, tried, skipped with the reason,
 // faults). At most kPerDialog widgets are tried in each dialog, so that the
-// run stays short; the others are listed as skipped. KVQC_DIALOG_ONLY narrows
+// run stays short; the others are listed as skipped. KVQC_DIALOG_WIDGETS=n
+// tries n (the CTest test PersonDialogsAllOnXvfb, with the every-widget
+// sweep, tries them all). KVQC_DIALOG_ONLY narrows
 // the run to some dialogs by name (품명선택|배합복사).
 #include <gtest/gtest.h>
 
@@ -57,7 +59,7 @@ namespace {
 using namespace app::person_testing;
 
 // Enough to reach each kind of widget a dialog has, short enough for CI.
-const int kPerDialog = 8;
+const int kPerDialog = qEnvironmentVariableIntValue("KVQC_DIALOG_WIDGETS") > 0 ? qEnvironmentVariableIntValue("KVQC_DIALOG_WIDGETS") : 8;
 
 // A person's faults the dialogs still have, told and passed: (dialog, widget, round prefix, why).
 struct KnownFault {
