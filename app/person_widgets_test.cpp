@@ -55,17 +55,27 @@
 #include "schema/schema.h"
 #include "shell/test_plant.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 
 namespace {
 
 using namespace app::person_testing;
 
+// The known entries a fault of this run met: one no longer met on a screen
+// the run tried is out of date, and is told so.
+QSet<int> knownMet;
+
 bool known(const QString& form, const QString& widget, const QString& round) {
-  for (const KnownFault& k : kKnown)
+  bool met = false;
+  for (int i = 0; i < int(std::size(kKnown)); ++i) {
+    const KnownFault& k = kKnown[i];
     if (form == QString::fromUtf8(k.form) && (!*k.widget || widget == QString::fromUtf8(k.widget)) &&
-        round.startsWith(QString::fromUtf8(k.round)))
-      return true;
-  return false;
+        round.startsWith(QString::fromUtf8(k.round))) {
+      knownMet.insert(i);
+      met = true;
+    }
+  }
+  return met;
 }
 
 // ---- what an entry wrote ----
@@ -333,7 +343,10 @@ class ScreenTrial {
     QApplication::processEvents();
     xb::WorkArea* wa = f_->tableOrNull();
     if (!wa || wa->eof()) return false;
-    f_->화면계산표시();
+    {
+      xb::StepWrites step;  // the form's own recalculation, as its leave runs it
+      f_->화면계산표시();
+    }
     QApplication::processEvents();
     return !wa->eof() && wa->recno() > 0 && !wa->modified();
   }
@@ -570,7 +583,10 @@ class ScreenTrial {
     const QMap<QString, QString> shown = results();
     {
       ui::ScriptedAnswers quiet;
-      f_->화면계산표시();
+      {
+        xb::StepWrites step;
+        f_->화면계산표시();
+      }
       f_->refreshForm();
       QApplication::processEvents();
     }
@@ -748,6 +764,7 @@ class ScreenTrial {
         const Values stored = valuesIn(folderFiles(folder_), results);
         {
           ui::ScriptedAnswers quiet;
+          xb::StepWrites step;
           f_->화면계산표시();
           QApplication::processEvents();
         }
@@ -908,6 +925,11 @@ TEST(PersonWidgets, EveryWidgetOfEveryScreenAsksOnceAndTheFileHoldsTheAnswerForA
   std::printf("person widgets: %d screens, %d widgets found, %d tried, %d skipped, %d faults, %d known\n", int(all.screens.size()),
               found, tried, skipped, int(all.faults.size()), int(all.knownFaults.size()));
   for (const QString& k : all.knownFaults) std::printf("known: %s\n", qPrintable(k));
+  QSet<QString> triedForms;
+  for (const Screen& s : all.screens) triedForms.insert(s.form);
+  for (int i = 0; i < int(std::size(kKnown)); ++i)
+    if (triedForms.contains(QString::fromUtf8(kKnown[i].form)) && !knownMet.contains(i))
+      std::printf("known, not met: %s %s [%s]\n", kKnown[i].form, *kKnown[i].widget ? kKnown[i].widget : "*", kKnown[i].round);
   for (const QString& f : all.faults) ADD_FAILURE() << f.toStdString();
   if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) {
     EXPECT_GT(int(all.screens.size()), 0);
