@@ -106,7 +106,10 @@ class MessageRounds {
                   t.widget ? qPrintable(t.widget->objectName()) : "?");
       std::fflush(stdout);
       afterQuestion(t);
-      if (t.kind != QLatin1String("masked box")) afterRefusal(t);
+      if (t.kind == QLatin1String("masked box"))
+        afterMaskRefusal(t);
+      else
+        afterRefusal(t);
       if (t.kind == QLatin1String("date box")) afterCalendar(t);
       afterDialog(t);
       deletedElsewhere(t);
@@ -296,6 +299,60 @@ class MessageRounds {
         !(t.widget && t.widget->isAncestorOf(QApplication::focusWidget())))
       fault_(round, QStringLiteral("after the refusal the focus left the refused box"));
     typeOn(round, 11, false);
+  }
+
+  // A letter where the mask takes a digit: the mask refuses the key (no
+  // word, the box's text as it was); the value typed on after it, with no
+  // click, is stored as the mask draws it.
+  void afterMaskRefusal(const Target& t) {
+    const QString round = roundName(QStringLiteral("after a refusal"), t);
+    auto* b = qobject_cast<frame::InputBox*>(t.widget.data());
+    if (!b || !enter(t)) return;
+    const qsizetype digit = b->mask().indexOf(u'9');
+    if (digit < 0) return;
+    // The places before the digit's filled as the mask takes them, then a letter.
+    QString before;
+    for (qsizetype i = 0; i < digit; ++i)
+      if (b->mask()[i] == u'9' || b->mask()[i] == u'X') before += QChar(u'1');
+    QString shownBefore;
+    {
+      QPointer<frame::InputBox> pb(b);
+      QList<Step> steps = typing(before, 0);
+      steps << [pb, &shownBefore] {
+        if (pb) shownBefore = pb->text();
+      };
+      steps << keyStep(u'a');
+      Hands h(steps, true);
+      h.run();
+      for (const Seen& s : h.seen()) fault_(round, QStringLiteral("the refused key brought \"%1\"").arg(s.text.left(60)));
+    }
+    if (!alive(t)) return;
+    if (b->text() != shownBefore)
+      fault_(round, QStringLiteral("a letter where the mask takes a digit was taken: the box shows \"%1\"").arg(b->text()));
+    if (QApplication::focusWidget() != b) fault_(round, QStringLiteral("after the refused key the focus left the box"));
+    // What the person types on: the rest of a value the mask takes, from the refused place.
+    const auto [typed, shown] = maskedValue(b->mask(), 11);
+    xb::WorkArea* wa = b->binding().area();
+    if (!wa || wa->eof()) return;
+    const Place at{wa->store().name(), wa->recno(), wa->field(wa->fieldPos(b->binding().field)).name};
+    {
+      Hands h(typing(typed.mid(before.size())), true);
+      h.run();
+      for (const Seen& s : h.seen()) fault_(round, QStringLiteral("typing on brought \"%1\"").arg(s.text.left(60)));
+    }
+    QString want;
+    {
+      // The places before the refused one hold what was typed first.
+      QString all = before + typed.mid(before.size());
+      int k = 0;
+      for (QChar m : b->mask()) want += (m == u'9' || m == u'X') ? all[k++] : m;
+    }
+    const QVariant got = onDisk(at.file, at.recno, at.field);
+    std::printf("  %s: a letter refused at place %d of \"%s\", typed on: the file holds \"%s\"\n", qPrintable(round),
+                int(digit + 1), qPrintable(b->mask()), qPrintable(got.toString()));
+    if (!same(got, want.trimmed()))
+      fault_(round, QStringLiteral("typed on after the refused key: the file holds \"%1\" in %2, not \"%3\"")
+                        .arg(said(got), at.field, want.trimmed()));
   }
 
   // A day picked with F4, an arrow and Return; then a date typed over it.

@@ -39,6 +39,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -132,7 +133,15 @@ QVariant unlike(const QString& place, const QList<QVariant>& avoid, int salt) {
   if (i < 0) return {};
   const xb::Field fd = t->fields()[i];
   auto free = [&](const QVariant& v) {
-    const QVariant stored = plain(fd, xb::fitValue(fd, v));
+    QVariant stored;
+    if (v.typeId() == QMetaType::Double && (fd.type == xb::FieldType::Numeric || fd.type == xb::FieldType::Float) &&
+        !frame::valueFits(fd, v.toDouble()))
+      return QVariant();  // more than the field holds
+    try {
+      stored = plain(fd, xb::fitValue(fd, v));
+    } catch (const std::exception&) {
+      return QVariant();  // more than the field holds
+    }
     for (const QVariant& a : avoid)
       if (same(stored, a)) return QVariant();
     return stored;
@@ -179,12 +188,23 @@ Step pressStep(QPointer<QWidget> w) {
   return clickStep([w]() -> QWidget* { return w; }, [](QWidget* b) { return b->rect().center(); });
 }
 
+// Arrived at by Tab, as a person arrives where a click is the screen's own
+// command, not the start of typing.
+Step tabIntoStep(QPointer<QWidget> w) {
+  return [w] {
+    if (!w) return;
+    activate(w);
+    w->setFocus(Qt::TabFocusReason);
+  };
+}
+
 struct BoxWidget : Widget {
   QStringList texts;
   xb::Field field;
+  bool byTab = false;
   int values() override { return int(texts.size()); }
   QString valueText(int i) override { return texts[i]; }
-  QList<Step> steps(int i) override { return QList<Step>{pressStep(w)} + typing(texts[i]); }
+  QList<Step> steps(int i) override { return QList<Step>{byTab ? tabIntoStep(w) : pressStep(w)} + typing(texts[i]); }
   QVariant typed(int i) override {
     if (!own.valid()) return {};
     if (kind == QLatin1String("date")) return QDate::fromString(texts[i], QStringLiteral("yyyyMMdd"));
@@ -332,6 +352,22 @@ class ScreenTrial {
     }
   }
 
+  // The form's own recalculation, as its leave runs it; false where it
+  // refused (a result too large for its field): at a leave the program tells
+  // it, and the sweep's own call is no leave.
+  bool recalc() {
+    if (!f_) return false;
+    ui::ScriptedAnswers quiet;
+    try {
+      xb::StepWrites step;
+      f_->화면계산표시();
+    } catch (const std::exception& e) {
+      std::printf("    the recalculation refused: %s\n", e.what());
+      return false;
+    }
+    return true;
+  }
+
   // `pressed`: the screen has a 작업 to press, and it was pressed.
   bool newDocument(bool& pressed) {
     auto* bar = f_->findChild<frame::ButtonBar*>();
@@ -343,10 +379,7 @@ class ScreenTrial {
     QApplication::processEvents();
     xb::WorkArea* wa = f_->tableOrNull();
     if (!wa || wa->eof()) return false;
-    {
-      xb::StepWrites step;  // the form's own recalculation, as its leave runs it
-      f_->화면계산표시();
-    }
+    recalc();
     QApplication::processEvents();
     return !wa->eof() && wa->recno() > 0 && !wa->modified();
   }
@@ -399,6 +432,9 @@ class ScreenTrial {
         auto k = std::make_unique<BoxWidget>();
         k->name = name;
         k->w = w;
+        // LOS's nominal-mass boxes draw the before-test masses anew at a click.
+        static const QRegularExpression losMass(QStringLiteral("^시료무게[1-9]$"));
+        k->byTab = f_->formName() == QLatin1String("LOS") && losMass.match(name).hasMatch();
         if (auto* b = qobject_cast<frame::InputBox*>(w);
             b && b->binding().field.compare(QStringLiteral("docuno"), Qt::CaseInsensitive) == 0) {
           skip(QStringLiteral("text ") + name, QStringLiteral("the document's number: typed, it moves to another document"));
@@ -583,10 +619,7 @@ class ScreenTrial {
     const QMap<QString, QString> shown = results();
     {
       ui::ScriptedAnswers quiet;
-      {
-        xb::StepWrites step;
-        f_->화면계산표시();
-      }
+      if (!recalc()) return;
       f_->refreshForm();
       QApplication::processEvents();
     }
@@ -638,6 +671,7 @@ class ScreenTrial {
     QSet<QString> changed;
     QStringList told;
     QList<Files> after;
+    const int dialogsBefore = dialogsClosed_;
     for (int i = 0; i < n && f_ && w.alive(); ++i) {
       QSet<QString> c;
       const Made m = alone(w, i, c);
@@ -661,6 +695,10 @@ class ScreenTrial {
       if (want.isValid() && !same(last, want)) {
         if (!told.isEmpty()) {
           skip(w, QStringLiteral("refused or told: \"%1\"").arg(told.last()));
+        } else if (dialogsClosed_ > dialogsBefore) {
+          // A code the list lacks opens its browse, which the sweep closes
+          // without a pick: nothing is stored, as for a person who closes it.
+          skip(w, QStringLiteral("typed %1: its leave opened a browse, closed without a pick").arg(w.valueText(n - 1)));
         } else if (entry.contains(key(w.own)) || showsFile(w, last)) {
           skip(w, QStringLiteral("computed: typed %1, the form stores %2 in %3").arg(w.valueText(n - 1), said(last), w.own.field));
         } else {
@@ -742,8 +780,11 @@ class ScreenTrial {
                                                            : same(QString(b->text()).remove(u',').toDouble(), o.toDouble());
         });
       }
-      // A drop-down that shows the file's item once pressed, the same.
-      if (auto* c = qobject_cast<QComboBox*>(w.w.data())) {
+      // A drop-down that shows the file's item once pressed, the same. With
+      // two items the other's value is one of no item: whatever the drop-down
+      // shows then, the person picks over what the screen showed, and the
+      // question is right.
+      if (auto* c = qobject_cast<QComboBox*>(w.w.data()); c && !two) {
         QPointer<QComboBox> p(c);
         const int before = c->currentIndex();
         steps.insert(1, [p, before, &showsTheirs] { showsTheirs = p && p->currentIndex() != before; });
@@ -762,14 +803,10 @@ class ScreenTrial {
       if (f_ && !derived.isEmpty()) {
         QSet<QString> results = derived - workedBack;
         const Values stored = valuesIn(folderFiles(folder_), results);
-        {
-          ui::ScriptedAnswers quiet;
-          xb::StepWrites step;
-          f_->화면계산표시();
-          QApplication::processEvents();
-        }
+        const bool computed = recalc();
+        QApplication::processEvents();
         const Values fresh = valuesIn(folderFiles(folder_), results);
-        for (auto it = fresh.begin(); it != fresh.end(); ++it)
+        for (auto it = fresh.begin(); computed && it != fresh.end(); ++it)
           if (!same(it.value(), stored.value(it.key())))
             fault(w, name, QStringLiteral("the file holds %1 in %2; computed again from its row: %3")
                                .arg(said(stored.value(it.key())), fieldOf(it.key()), said(it.value())));
@@ -879,8 +916,17 @@ TEST(PersonWidgets, EveryWidgetOfEveryScreenAsksOnceAndTheFileHoldsTheAnswerForA
       if (f && !done.contains(w)) {
         done.insert(w);
         trying = w;
-        ScreenTrial(f, where, all).run();
-        trying = nullptr;
+        // What a screen's handler raised is told by the program; the
+        // messages after it are the stray answerer's again.
+        struct Tried {
+          QPointer<QWidget>& t;
+          ~Tried() { t = nullptr; }
+        } tried{trying};
+        try {
+          ScreenTrial(f, where, all).run();
+        } catch (const std::exception& e) {
+          all.faults << QStringLiteral("%1 (%2): the trial stopped at \"%3\"").arg(f->formName(), where, QString::fromUtf8(e.what()));
+        }
       }
       if (!w) return;
       if (auto* d = qobject_cast<QDialog*>(w.data()))
