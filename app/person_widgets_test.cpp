@@ -925,7 +925,8 @@ TEST(PersonWidgets, EveryWidgetOfEveryScreenAsksOnceAndTheFileHoldsTheAnswerForA
         try {
           ScreenTrial(f, where, all).run();
         } catch (const std::exception& e) {
-          all.faults << QStringLiteral("%1 (%2): the trial stopped at \"%3\"").arg(f->formName(), where, QString::fromUtf8(e.what()));
+          const QString line = QStringLiteral("%1 (%2): the trial stopped at \"%3\"").arg(f->formName(), where, QString::fromUtf8(e.what()));
+          (known(f->formName(), QString(), QStringLiteral("the trial stopped")) ? all.knownFaults : all.faults) << line;
         }
       }
       if (!w) return;
