@@ -15,8 +15,10 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 #include "app/person_testing.h"
+#include "frame/boxes.h"
 
 namespace app::person_testing {
 
@@ -74,7 +76,15 @@ inline QVariant unlike(const QString& place, const QList<QVariant>& avoid, int s
   if (i < 0) return {};
   const xb::Field fd = t->fields()[i];
   auto free = [&](const QVariant& v) {
-    const QVariant stored = plain(fd, xb::fitValue(fd, v));
+    QVariant stored;
+    if (v.typeId() == QMetaType::Double && (fd.type == xb::FieldType::Numeric || fd.type == xb::FieldType::Float) &&
+        !frame::valueFits(fd, v.toDouble()))
+      return QVariant();  // more than the field holds
+    try {
+      stored = plain(fd, xb::fitValue(fd, v));
+    } catch (const std::exception&) {
+      return QVariant();  // more than the field holds
+    }
     for (const QVariant& a : avoid)
       if (same(stored, a)) return QVariant();
     return stored;
@@ -121,12 +131,23 @@ inline Step pressStep(QPointer<QWidget> w) {
   return clickStep([w]() -> QWidget* { return w; }, [](QWidget* b) { return b->rect().center(); });
 }
 
+// Arrived at by Tab, as a person arrives where a click is the screen's own
+// command, not the start of typing.
+inline Step tabIntoStep(QPointer<QWidget> w) {
+  return [w] {
+    if (!w) return;
+    activate(w);
+    w->setFocus(Qt::TabFocusReason);
+  };
+}
+
 struct BoxWidget : Widget {
   QStringList texts;
   xb::Field field;
+  bool byTab = false;
   int values() override { return int(texts.size()); }
   QString valueText(int i) override { return texts[i]; }
-  QList<Step> steps(int i) override { return QList<Step>{pressStep(w)} + typing(texts[i]); }
+  QList<Step> steps(int i) override { return QList<Step>{byTab ? tabIntoStep(w) : pressStep(w)} + typing(texts[i]); }
   QVariant typed(int i) override {
     if (!own.valid()) return {};
     if (kind == QLatin1String("date")) return QDate::fromString(texts[i], QStringLiteral("yyyyMMdd"));

@@ -18,6 +18,8 @@
 #include "frame/baseform.h"
 #include "frame/boxes.h"
 #include "frame/buttonbar.h"
+#include "platform/xbase/dbf.h"
+#include "platform/xbase/model.h"
 #include "shell/dataservices.h"
 #include "shell/shareddialogs.h"
 
@@ -104,7 +106,10 @@ class MessageRounds {
                   t.widget ? qPrintable(t.widget->objectName()) : "?");
       std::fflush(stdout);
       afterQuestion(t);
-      if (t.kind != QLatin1String("masked box")) afterRefusal(t);
+      if (t.kind == QLatin1String("masked box"))
+        afterMaskRefusal(t);
+      else
+        afterRefusal(t);
       if (t.kind == QLatin1String("date box")) afterCalendar(t);
       afterDialog(t);
       deletedElsewhere(t);
@@ -296,6 +301,60 @@ class MessageRounds {
     typeOn(round, 11, false);
   }
 
+  // A letter where the mask takes a digit: the mask refuses the key (no
+  // word, the box's text as it was); the value typed on after it, with no
+  // click, is stored as the mask draws it.
+  void afterMaskRefusal(const Target& t) {
+    const QString round = roundName(QStringLiteral("after a refusal"), t);
+    auto* b = qobject_cast<frame::InputBox*>(t.widget.data());
+    if (!b || !enter(t)) return;
+    const qsizetype digit = b->mask().indexOf(u'9');
+    if (digit < 0) return;
+    // The places before the digit's filled as the mask takes them, then a letter.
+    QString before;
+    for (qsizetype i = 0; i < digit; ++i)
+      if (b->mask()[i] == u'9' || b->mask()[i] == u'X') before += QChar(u'1');
+    QString shownBefore;
+    {
+      QPointer<frame::InputBox> pb(b);
+      QList<Step> steps = typing(before, 0);
+      steps << [pb, &shownBefore] {
+        if (pb) shownBefore = pb->text();
+      };
+      steps << keyStep(u'a');
+      Hands h(steps, true);
+      h.run();
+      for (const Seen& s : h.seen()) fault_(round, QStringLiteral("the refused key brought \"%1\"").arg(s.text.left(60)));
+    }
+    if (!alive(t)) return;
+    if (b->text() != shownBefore)
+      fault_(round, QStringLiteral("a letter where the mask takes a digit was taken: the box shows \"%1\"").arg(b->text()));
+    if (QApplication::focusWidget() != b) fault_(round, QStringLiteral("after the refused key the focus left the box"));
+    // What the person types on: the rest of a value the mask takes, from the refused place.
+    const auto [typed, shown] = maskedValue(b->mask(), 11);
+    xb::WorkArea* wa = b->binding().area();
+    if (!wa || wa->eof()) return;
+    const Place at{wa->store().name(), wa->recno(), wa->field(wa->fieldPos(b->binding().field)).name};
+    {
+      Hands h(typing(typed.mid(before.size())), true);
+      h.run();
+      for (const Seen& s : h.seen()) fault_(round, QStringLiteral("typing on brought \"%1\"").arg(s.text.left(60)));
+    }
+    QString want;
+    {
+      // The places before the refused one hold what was typed first.
+      QString all = before + typed.mid(before.size());
+      int k = 0;
+      for (QChar m : b->mask()) want += (m == u'9' || m == u'X') ? all[k++] : m;
+    }
+    const QVariant got = onDisk(at.file, at.recno, at.field);
+    std::printf("  %s: a letter refused at place %d of \"%s\", typed on: the file holds \"%s\"\n", qPrintable(round),
+                int(digit + 1), qPrintable(b->mask()), qPrintable(got.toString()));
+    if (!same(got, want.trimmed()))
+      fault_(round, QStringLiteral("typed on after the refused key: the file holds \"%1\" in %2, not \"%3\"")
+                        .arg(said(got), at.field, want.trimmed()));
+  }
+
   // A day picked with F4, an arrow and Return; then a date typed over it.
   void afterCalendar(const Target& t) {
     const QString round = roundName(QStringLiteral("after the calendar"), t);
@@ -450,6 +509,160 @@ class MessageRounds {
   Press press_;
   std::function<bool()> newDocument_;
   Target grid_;
+};
+
+// The rounds after each kind of message from a cell of a grid over a
+// table's rows (a lot list typed in place): a cell entry left by Tab, a
+// question, a refusal, the other workstation's deletion of the row. After
+// each, the person types on with no click: the keys go to the grid's current
+// cell, the one the person looks at, and the file holds them there, on a live
+// row; after a cell entry the current cell is the next one.
+class GridRounds {
+ public:
+  using Fault = std::function<void(const QString& round, const QString& what)>;
+  GridRounds(QAbstractItemView* view, int row, int column, Fault fault)
+      : view_(view), row_(row), column_(column), fault_(std::move(fault)) {}
+
+  void run() {
+    afterEntry();
+    afterQuestion();
+    afterRefusal();
+    deletedElsewhere();
+  }
+
+ private:
+  xb::TableModel* model() const { return view_ ? qobject_cast<xb::TableModel*>(view_->model()) : nullptr; }
+  bool alive() const { return view_ && view_->isVisible() && model() && row_ < model()->rowCount(); }
+
+  // The field behind a cell: the file, the row's record, the column's field.
+  Place placeOf(const QModelIndex& i) const {
+    xb::TableModel* m = model();
+    if (!m || !i.isValid()) return {};
+    return Place{m->area()->store().name(), m->recnoAt(i.row()), m->fieldAt(i.column()).name};
+  }
+  QModelIndex cell() const { return model() ? model()->index(row_, column_) : QModelIndex(); }
+
+  // A click on the cell, as a person goes there.
+  Step clickCell() const {
+    QPointer<QAbstractItemView> v(view_);
+    const int r = row_, c = column_;
+    return clickStep([v]() -> QWidget* { return v ? v->viewport() : nullptr; },
+                     [v, r, c](QWidget*) { return v->visualRect(v->model()->index(r, c)).center(); });
+  }
+
+  void told(const QString& round, const Hands& h, int allowed = 0) {
+    for (qsizetype i = allowed; i < h.seen().size(); ++i)
+      fault_(round, QStringLiteral("\"%1\" came up").arg(h.seen()[i].text.simplified().left(80)));
+  }
+
+  // The person types on with no click: into the grid's current cell, which
+  // must be `want` where given, and the file holds the keys there.
+  void typeOn(const QString& round, const QString& text, int wantRow, int wantColumn) {
+    if (!alive()) return;
+    QWidget* w = QApplication::focusWidget();
+    if (!w || (w != view_ && !view_->isAncestorOf(w))) {
+      fault_(round, QStringLiteral("the focus is not in the grid but in %1 %2")
+                        .arg(w ? w->metaObject()->className() : "nothing", w ? qPrintable(w->objectName()) : ""));
+      return;
+    }
+    const QModelIndex at = view_->currentIndex();
+    if ((wantRow >= 0 && at.row() != wantRow) || at.column() != wantColumn) {
+      fault_(round, QStringLiteral("the current cell is row %1 column %2, not %3column %4")
+                        .arg(at.row() + 1)
+                        .arg(at.column() + 1)
+                        .arg(wantRow >= 0 ? QStringLiteral("row %1 ").arg(wantRow + 1) : QString())
+                        .arg(wantColumn + 1));
+      return;
+    }
+    if (!(model()->flags(at) & Qt::ItemIsEditable)) {
+      fault_(round, QStringLiteral("the current cell (column %1) takes no keys").arg(at.column() + 1));
+      return;
+    }
+    const Place p = placeOf(at);
+    std::printf("  %s: typed on into row %d column %d (%s of record %d)\n", qPrintable(round), at.row() + 1, at.column() + 1,
+                qPrintable(p.field), p.recno);
+    std::fflush(stdout);
+    {
+      Hands h(typing(text, Qt::Key_Return), true);
+      h.run();
+      told(round, h);
+    }
+    const QVariant got = onDisk(p.file, p.recno, p.field);
+    if (!same(got, text.toDouble()))
+      fault_(round, QStringLiteral("typed %1 with no click: the file holds %2 in %3 of record %4").arg(text, said(got), p.field).arg(p.recno));
+    if (auto t = xb::DbfTable::open(p.file); p.recno <= t->recordCount() && t->read(p.recno).deleted)
+      fault_(round, QStringLiteral("the keys went to the deleted record %1").arg(p.recno));
+  }
+
+  // A cell typed and left by Tab: stored, and the focus on the next cell.
+  void afterEntry() {
+    const QString round = QStringLiteral("after a cell entry, from the grid cell");
+    if (!alive()) return;
+    const Place p = placeOf(cell());
+    {
+      Hands h(QList<Step>{clickCell()} + typing(QStringLiteral("26"), Qt::Key_Tab), true);
+      h.run();
+      told(round, h);
+    }
+    if (!same(onDisk(p.file, p.recno, p.field), 26.0))
+      fault_(round, QStringLiteral("typed 26 and Tab: the file holds %1 in %2").arg(said(onDisk(p.file, p.recno, p.field)), p.field));
+    typeOn(round, QStringLiteral("37"), row_, column_ + 1);
+  }
+
+  // The other stores the cell's field while this one's editor is open: one
+  // question, 예, then on.
+  void afterQuestion() {
+    const QString round = QStringLiteral("after a question, from the grid cell");
+    if (!alive()) return;
+    const Place p = placeOf(cell());
+    bool stored = false;
+    const Step other = [p, &stored] { stored = otherWrites(p.file, p.recno, p.field, 48.0); };
+    Hands h({clickCell(), keyStep(u'5'), other, keyStep(u'9'), keyStep(Qt::Key_Return)}, true);
+    h.run();
+    if (!stored) return;
+    if (h.questions() != 1) fault_(round, QStringLiteral("%1 questions, not 1").arg(h.questions()));
+    if (!same(onDisk(p.file, p.recno, p.field), 59.0))
+      fault_(round, QStringLiteral("59 over the other's 48, 예: the file holds %1").arg(said(onDisk(p.file, p.recno, p.field))));
+    typeOn(round, QStringLiteral("15"), row_, column_);
+  }
+
+  // A number the field cannot hold: refused with a word, the keys after it
+  // are the refused cell's.
+  void afterRefusal() {
+    const QString round = QStringLiteral("after a refusal, from the grid cell");
+    if (!alive()) return;
+    const Place p = placeOf(cell());
+    const QVariant was = onDisk(p.file, p.recno, p.field);
+    Hands h(QList<Step>{clickCell()} + typing(QStringLiteral("1234567"), Qt::Key_Return), true);
+    h.run();
+    if (h.seen().isEmpty()) fault_(round, QStringLiteral("a number too large for %1 brought no message").arg(p.field));
+    if (!same(onDisk(p.file, p.recno, p.field), was))
+      fault_(round, QStringLiteral("the refused number changed %1 to %2").arg(p.field, said(onDisk(p.file, p.recno, p.field))));
+    typeOn(round, QStringLiteral("26"), row_, column_);
+  }
+
+  // The other deletes the row shown (after appending a copy of it): told
+  // once, and the keys after it are stored on a live row.
+  void deletedElsewhere() {
+    const QString round = QStringLiteral("deleted elsewhere, from the grid cell");
+    if (!alive()) return;
+    const Place p = placeOf(cell());
+    const QVariant docuno = onDisk(p.file, p.recno, QStringLiteral("docuno"));
+    if (!otherAppendsAndDeletes(p.file, {{p.recno, docuno.toString().trimmed()}}, {p.recno})) return;
+    Hands h(QList<Step>{clickCell()} + typing(QStringLiteral("48"), Qt::Key_Return), true);
+    h.run();
+    int deletions = 0;
+    for (const Seen& s : h.seen()) deletions += s.text == shell::deletedDocumentText();
+    if (deletions != 1) fault_(round, QStringLiteral("told of the deletion %1 times").arg(deletions));
+    if (same(onDisk(p.file, p.recno, p.field), 48.0))
+      fault_(round, QStringLiteral("the deleted record %1 took the 48").arg(p.recno));
+    // The keys stay in the column the person typed into, on a live lot.
+    typeOn(round, QStringLiteral("37"), -1, column_);
+  }
+
+  QPointer<QAbstractItemView> view_;
+  int row_, column_;
+  Fault fault_;
 };
 
 }  // namespace app::person_testing

@@ -1017,7 +1017,8 @@ class FormTrial {
     }
     for (frame::InputBox* i : f_->findChildren<frame::InputBox*>()) {
       const frame::Binding& b = i->binding();
-      if (!i->isVisibleTo(f_) || !i->isEnabled() || i->isReadOnly() || i->numberBox() || i->mask().isEmpty() ||
+      // A mask with a digit place: a letter there is a key it can refuse.
+      if (!i->isVisibleTo(f_) || !i->isEnabled() || i->isReadOnly() || i->numberBox() || !i->mask().contains(u'9') ||
           !b.bound() || b.area() != table || !table->fieldPos(b.field) ||
           table->field(table->fieldPos(b.field)).type != xb::FieldType::Character)
         continue;

@@ -39,6 +39,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -56,17 +57,27 @@
 #include "schema/schema.h"
 #include "shell/test_plant.h"
 #include "platform/xbase/workarea.h"
+#include "platform/xbase/writekinds.h"
 
 namespace {
 
 using namespace app::person_testing;
 
+// The known entries a fault of this run met: one no longer met on a screen
+// the run tried is out of date, and is told so.
+QSet<int> knownMet;
+
 bool known(const QString& form, const QString& widget, const QString& round) {
-  for (const KnownFault& k : kKnown)
+  bool met = false;
+  for (int i = 0; i < int(std::size(kKnown)); ++i) {
+    const KnownFault& k = kKnown[i];
     if (form == QString::fromUtf8(k.form) && (!*k.widget || widget == QString::fromUtf8(k.widget)) &&
-        round.startsWith(QString::fromUtf8(k.round)))
-      return true;
-  return false;
+        round.startsWith(QString::fromUtf8(k.round))) {
+      knownMet.insert(i);
+      met = true;
+    }
+  }
+  return met;
 }
 
 // ---- counts ----
@@ -167,6 +178,22 @@ class ScreenTrial {
     }
   }
 
+  // The form's own recalculation, as its leave runs it; false where it
+  // refused (a result too large for its field): at a leave the program tells
+  // it, and the sweep's own call is no leave.
+  bool recalc() {
+    if (!f_) return false;
+    ui::ScriptedAnswers quiet;
+    try {
+      xb::StepWrites step;
+      f_->화면계산표시();
+    } catch (const std::exception& e) {
+      std::printf("    the recalculation refused: %s\n", e.what());
+      return false;
+    }
+    return true;
+  }
+
   // `pressed`: the screen has a 작업 to press, and it was pressed.
   bool newDocument(bool& pressed) {
     auto* bar = f_->findChild<frame::ButtonBar*>();
@@ -178,7 +205,7 @@ class ScreenTrial {
     QApplication::processEvents();
     xb::WorkArea* wa = f_->tableOrNull();
     if (!wa || wa->eof()) return false;
-    f_->화면계산표시();
+    recalc();
     QApplication::processEvents();
     return !wa->eof() && wa->recno() > 0 && !wa->modified();
   }
@@ -231,6 +258,9 @@ class ScreenTrial {
         auto k = std::make_unique<BoxWidget>();
         k->name = name;
         k->w = w;
+        // LOS's nominal-mass boxes draw the before-test masses anew at a click.
+        static const QRegularExpression losMass(QStringLiteral("^시료무게[1-9]$"));
+        k->byTab = f_->formName() == QLatin1String("LOS") && losMass.match(name).hasMatch();
         if (auto* b = qobject_cast<frame::InputBox*>(w);
             b && b->binding().field.compare(QStringLiteral("docuno"), Qt::CaseInsensitive) == 0) {
           skip(QStringLiteral("text ") + name, QStringLiteral("the document's number: typed, it moves to another document"));
@@ -415,7 +445,7 @@ class ScreenTrial {
     const QMap<QString, QString> shown = results();
     {
       ui::ScriptedAnswers quiet;
-      f_->화면계산표시();
+      if (!recalc()) return;
       f_->refreshForm();
       QApplication::processEvents();
     }
@@ -467,6 +497,7 @@ class ScreenTrial {
     QSet<QString> changed;
     QStringList told;
     QList<Files> after;
+    const int dialogsBefore = dialogsClosed_;
     for (int i = 0; i < n && f_ && w.alive(); ++i) {
       QSet<QString> c;
       const Made m = alone(w, i, c);
@@ -490,6 +521,10 @@ class ScreenTrial {
       if (want.isValid() && !same(last, want)) {
         if (!told.isEmpty()) {
           skip(w, QStringLiteral("refused or told: \"%1\"").arg(told.last()));
+        } else if (dialogsClosed_ > dialogsBefore) {
+          // A code the list lacks opens its browse, which the sweep closes
+          // without a pick: nothing is stored, as for a person who closes it.
+          skip(w, QStringLiteral("typed %1: its leave opened a browse, closed without a pick").arg(w.valueText(n - 1)));
         } else if (entry.contains(key(w.own)) || showsFile(w, last)) {
           skip(w, QStringLiteral("computed: typed %1, the form stores %2 in %3").arg(w.valueText(n - 1), said(last), w.own.field));
         } else {
@@ -571,8 +606,11 @@ class ScreenTrial {
                                                            : same(QString(b->text()).remove(u',').toDouble(), o.toDouble());
         });
       }
-      // A drop-down that shows the file's item once pressed, the same.
-      if (auto* c = qobject_cast<QComboBox*>(w.w.data())) {
+      // A drop-down that shows the file's item once pressed, the same. With
+      // two items the other's value is one of no item: whatever the drop-down
+      // shows then, the person picks over what the screen showed, and the
+      // question is right.
+      if (auto* c = qobject_cast<QComboBox*>(w.w.data()); c && !two) {
         QPointer<QComboBox> p(c);
         const int before = c->currentIndex();
         steps.insert(1, [p, before, &showsTheirs] { showsTheirs = p && p->currentIndex() != before; });
@@ -591,13 +629,10 @@ class ScreenTrial {
       if (f_ && !derived.isEmpty()) {
         QSet<QString> results = derived - workedBack;
         const Values stored = valuesIn(folderFiles(folder_), results);
-        {
-          ui::ScriptedAnswers quiet;
-          f_->화면계산표시();
-          QApplication::processEvents();
-        }
+        const bool computed = recalc();
+        QApplication::processEvents();
         const Values fresh = valuesIn(folderFiles(folder_), results);
-        for (auto it = fresh.begin(); it != fresh.end(); ++it)
+        for (auto it = fresh.begin(); computed && it != fresh.end(); ++it)
           if (!same(it.value(), stored.value(it.key())))
             fault(w, name, QStringLiteral("the file holds %1 in %2; computed again from its row: %3")
                                .arg(said(stored.value(it.key())), fieldOf(it.key()), said(it.value())));
@@ -707,8 +742,18 @@ TEST(PersonWidgets, EveryWidgetOfEveryScreenAsksOnceAndTheFileHoldsTheAnswerForA
       if (f && !done.contains(w)) {
         done.insert(w);
         trying = w;
-        ScreenTrial(f, where, all).run();
-        trying = nullptr;
+        // What a screen's handler raised is told by the program; the
+        // messages after it are the stray answerer's again.
+        struct Tried {
+          QPointer<QWidget>& t;
+          ~Tried() { t = nullptr; }
+        } tried{trying};
+        try {
+          ScreenTrial(f, where, all).run();
+        } catch (const std::exception& e) {
+          const QString line = QStringLiteral("%1 (%2): the trial stopped at \"%3\"").arg(f->formName(), where, QString::fromUtf8(e.what()));
+          (known(f->formName(), QString(), QStringLiteral("the trial stopped")) ? all.knownFaults : all.faults) << line;
+        }
       }
       if (!w) return;
       if (auto* d = qobject_cast<QDialog*>(w.data()))
@@ -753,6 +798,11 @@ TEST(PersonWidgets, EveryWidgetOfEveryScreenAsksOnceAndTheFileHoldsTheAnswerForA
   std::printf("person widgets: %d screens, %d widgets found, %d tried, %d skipped, %d faults, %d known\n", int(all.screens.size()),
               found, tried, skipped, int(all.faults.size()), int(all.knownFaults.size()));
   for (const QString& k : all.knownFaults) std::printf("known: %s\n", qPrintable(k));
+  QSet<QString> triedForms;
+  for (const Screen& s : all.screens) triedForms.insert(s.form);
+  for (int i = 0; i < int(std::size(kKnown)); ++i)
+    if (triedForms.contains(QString::fromUtf8(kKnown[i].form)) && !knownMet.contains(i))
+      std::printf("known, not met: %s %s [%s]\n", kKnown[i].form, *kKnown[i].widget ? kKnown[i].widget : "*", kKnown[i].round);
   for (const QString& f : all.faults) ADD_FAILURE() << f.toStdString();
   if (!qEnvironmentVariableIsSet("KVQC_SWEEP_ONLY")) {
     EXPECT_GT(int(all.screens.size()), 0);

@@ -143,9 +143,12 @@ bool LotCylinderForm::openForm() {
 }
 
 void LotCylinderForm::showCurrent() {
+  // Rows another workstation wrote reset the model, and the current cell
+  // with it: the person stays in the column they typed into.
+  const int column = grid_->currentIndex().isValid() ? grid_->currentIndex().column() : 0;
   model_->reload();
   const int row = model_->currentRow();
-  if (row >= 0) grid_->setCurrentIndex(model_->index(row, grid_->currentIndex().isValid() ? grid_->currentIndex().column() : 0));
+  if (row >= 0) grid_->setCurrentIndex(model_->index(row, column));
 }
 
 void LotCylinderForm::addLotRow() {
