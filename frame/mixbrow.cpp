@@ -116,7 +116,6 @@ void mixbrow(shell::Runtime& rt) {
     model.setHeadings(headings);
     view->setModel(&model);
     numberCells(view);
-    enterCells(*view);
     const int ch = view->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     for (int i = 0; i < widths.size(); ++i) view->setColumnWidth(i, widths[i] * ch + 8);
     view->verticalHeader()->setDefaultSectionSize(20);

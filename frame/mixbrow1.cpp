@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "frame/cells.h"
-#include "frame/sharedwrite.h"
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/model.h"
@@ -107,7 +106,6 @@ void mixbrow1(shell::Runtime& rt) {
     model.setHeadings(headings);
     view->setModel(&model);
     numberCells(view);
-    enterCells(*view);
     const int ch = view->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     for (int i = 0; i < widths.size(); ++i) view->setColumnWidth(i, widths[i] * ch + 12);
     view->verticalHeader()->setDefaultSectionSize(20);

@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "frame/boxes.h"
+#include "frame/cells.h"
 #include "frame/sharedwrite.h"
 #include "phonebook/forms.h"
 #include "phonebook/sound.h"
@@ -925,7 +926,7 @@ void PhonebookWindow::chooseCodeTable(int which) {
   codeModel_ = new BookModel(&w, {phones ? "PHONE" : "NAME"},
                              {phones ? QStringLiteral("내 전화 번호") : QStringLiteral("수동걸기 그룹")}, this);
   codeGrid_->setModel(codeModel_);
-  frame::enterCells(*codeGrid_);
+  frame::numberCells(codeGrid_);
   connect(codeGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
     if (i.isValid()) codeModel_->setCurrentRow(i.row());
   });

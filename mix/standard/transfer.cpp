@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
-#include "frame/sharedwrite.h"
+#include "frame/cells.h"
 #include "mix/standard/designations.h"
 #include "mix/standard/factors.h"
 #include "mix/standard/series_tables.h"
@@ -39,7 +39,7 @@ void showFile(shell::Runtime& rt, const QString& path) {
     auto* view = new QTableView(&dlg);
     xb::TableModel model(&wa, {}, &dlg);
     view->setModel(&model);
-    frame::enterCells(*view);
+    frame::numberCells(view);
     lay->addWidget(view);
     dlg.resize(1000, 600);
     dlg.exec();

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "frame/cells.h"
-#include "frame/sharedwrite.h"
 #include "platform/num/num.h"
 #include "platform/xbase/model.h"
 #include "platform/xbase/workarea.h"
@@ -157,7 +156,6 @@ int browseChartRows(QWidget* parent, xb::WorkArea& rows, const std::function<voi
                       QStringLiteral(" 데이타1 "), QStringLiteral(" 데이타2 "), QStringLiteral(" 데이타3 ")});
   view->setModel(model);
   frame::numberCells(view);
-  frame::enterCells(*view);
   const int widths[] = {12, 10, 10, 8, 8, 8};
   for (int i = 0; i < 6; ++i) view->setColumnWidth(i, widths[i] * 9 + 10);
   if (setup) setup(*view, *model);

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "frame/baseform.h"
+#include "frame/cells.h"
 #include "frame/mixbrow.h"
 #include "frame/numbering.h"
 #include "frame/recordlist.h"
@@ -89,7 +90,7 @@ void browseMixFile(shell::Runtime& rt, xb::WorkArea& md, QWidget* parent) {
   xb::TableModel model(&md, fields, &dlg);
   model.setHeadings(headings);
   view->setModel(&model);
-  frame::enterCells(*view);
+  frame::numberCells(view);
   const int ch = view->fontMetrics().horizontalAdvance(QLatin1Char('0'));
   for (int i = 0; i < widths.size(); ++i) view->setColumnWidth(i, widths[i] * ch + 8);
   lay->addWidget(view);
