@@ -262,7 +262,8 @@ void PrintDialog::store(const PrinterSettings& s, const QString& typed, const QV
   QList<xb::WorkArea::EntryField> fields;
   for (const auto& [name, v] : QList<QPair<QString, xb::Value>>{
            {QStringLiteral("prt_type"), s.type}, {QStringLiteral("t1_margin"), s.t1}, {QStringLiteral("t2_margin"), s.t2}})
-    if (const int pos = seo.fieldPos(name))
+    // A typed margin's entry carries its own field alone.
+    if (const int pos = seo.fieldPos(name); pos && (typed.isEmpty() || name == typed))
       fields.push_back({pos, v, name == typed && shown.isValid() ? xb::Value(shown) : seo.get(pos)});
   if (!fields.isEmpty()) reportCommit(rt_, seo.number(), seo.enter(fields));
   rt_.g().set("TOP_MARGIN", s.type == 1 ? s.t1 : s.t2);
