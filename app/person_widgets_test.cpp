@@ -573,13 +573,14 @@ class ScreenTrial {
       for (const QString& k : entry) theirs.insert(k, unlike(k, {v[0].value(k), v[1].value(k)}, 1));
     QSet<QString> derived = entry;
     if (w.own.valid()) derived.remove(key(w.own));
-    // A derived field with a box of its own that takes a value is worked back
-    // from this widget's (a mass from a loss): asked about with it. One
-    // shown only is a result: computed from the row as the file holds it.
+    // A field the form's own recalculation writes from the row is a result:
+    // computed from the row as the file holds it, asked about never. Any
+    // other the widget's entry changes is worked back from its value (a mass
+    // from a loss) or written with it (a lookup's name beside its code): the
+    // entry's, asked about with it.
     QSet<QString> workedBack;
     for (const QString& k : derived)
-      for (const auto& o : widgets_)
-        if (o.get() != &w && o->own.valid() && key(o->own) == k && qobject_cast<QLineEdit*>(o->w.data())) workedBack.insert(k);
+      if (!isResult(k)) workedBack.insert(k);
     Values theirsNo;  // after 아니오: the other's where it is an entry, a result computed again
     for (auto it = theirs.begin(); it != theirs.end(); ++it)
       if (!derived.contains(it.key()) || workedBack.contains(it.key())) theirsNo.insert(it.key(), it.value());
@@ -664,6 +665,29 @@ class ScreenTrial {
             2);
     // The value the screen shows typed again over the other's: one question, 예 holds it.
     roundOf(QStringLiteral("typed again what it shows, 예"), theirs, true, 1, v[1]);
+  }
+
+  // Whether the form's recalculation writes field `k` from its row: the
+  // other stores a value of no choice there, the form takes the row up and
+  // computes; a field it leaves alone gets its value back.
+  bool isResult(const QString& k) {
+    const Place p = placeOf(k);
+    if (!f_ || p.file != f_->table().store().name() || p.recno != recno_) return false;
+    const QVariant was = onDisk(p.file, p.recno, p.field);
+    const QVariant probe = unlike(k, {was}, 11);
+    if (!probe.isValid() || !otherWrites(p.file, p.recno, p.field, probe)) return false;
+    f_->table().rebase();
+    const bool computed = recalc();
+    QApplication::processEvents();
+    const bool result = computed && !same(onDisk(p.file, p.recno, p.field), probe);
+    if (!result) {
+      otherWrites(p.file, p.recno, p.field, was);
+      if (f_) f_->table().rebase();
+    }
+    if (f_) f_->refreshForm();
+    QApplication::processEvents();
+    std::printf("    %s: %s\n", qPrintable(p.field), result ? "a result" : "the entry's");
+    return result;
   }
 
   void untouched(Widget& a, Widget& b) {
