@@ -1063,6 +1063,38 @@ TEST_F(XbGuard, AValueKeptAtNoIsWrittenBackAsNoChangeAndAStepsOtherResultGivesWa
   }
 }
 
+// An entry that carried the other workstation's change of a result: the
+// form's step then computes the result from the row as the file holds it,
+// and writes it even where it comes out as this workstation showed it
+// before (the person typed again the value the box showed, over the
+// other's).
+TEST_F(XbGuard, AResultComputedAfterAnEntryGoesOverTheOthersEvenWhereItEqualsWhatWasShown) {
+  for (Buffering b : {Buffering::None, Buffering::Table})
+    for (Resolve answer : {Resolve::Mine, Resolve::Theirs}) {
+      SetUp();
+      SCOPED_TRACE(QStringLiteral("buffering %1, answer %2").arg(int(b)).arg(int(answer)).toStdString());
+      setClashHandler([&](const FieldClash&) { return answer; });
+      Session ws;
+      WorkArea& a = ws.use(path, "gorae", 2);
+      a.setBuffering(b);
+      a.go(2);
+      auto step = [&](const Value& v) {
+        StepWrites s;
+        a.replace("rate", v);
+        if (b != Buffering::None) {
+          EXPECT_TRUE(a.tableUpdateLocked().ok);
+        }
+      };
+      step(3.5);
+      const Value shown = a.get("goname");
+      otherWrites(2, 1, QStringLiteral("OTHERS"));
+      otherWrites(2, 2, 8.0);
+      a.enter(2, shown, shown);
+      step(3.5);
+      EXPECT_EQ(onDisk(2, 2), "3.5");
+    }
+}
+
 // Find or append sees the rows another workstation appended since the table
 // was opened: one row per key, whichever came first.
 TEST_F(XbGuard, FindOrAppendFindsWhatAnotherAppended) {
