@@ -119,6 +119,14 @@ class ScreenTrial {
         !QFileInfo::exists(table->store().name()))
       return;
     s_.form = f_->formName();
+    if (table->store().exclusive()) {
+      // The workstation's own file (a weighing report's rows over its own
+      // tolerances), held while the form is open: no other workstation
+      // writes it, so there is no second person to meet.
+      std::printf("screen %s (%s): its table %s is held exclusively, the workstation's own: no other writes it\n",
+                  qPrintable(s_.form), qPrintable(where_), qPrintable(QFileInfo(table->store().name()).fileName()));
+      return;
+    }
     folder_ = QFileInfo(table->store().name()).absolutePath();
     recno_ = table->recno();
     std::printf("screen %s (%s)\n", qPrintable(s_.form), qPrintable(where_));
@@ -673,6 +681,10 @@ class ScreenTrial {
   bool isResult(const QString& k) {
     const Place p = placeOf(k);
     if (!f_ || p.file != f_->table().store().name() || p.recno != recno_) return false;
+    if (f_->stepResultFields().contains(p.field, Qt::CaseInsensitive)) {
+      std::printf("    %s: a result of the form's steps\n", qPrintable(p.field));
+      return true;
+    }
     const QVariant was = onDisk(p.file, p.recno, p.field);
     const QVariant probe = unlike(k, {was}, 11);
     if (!probe.isValid() || !otherWrites(p.file, p.recno, p.field, probe)) return false;

@@ -61,6 +61,11 @@ class BaseForm : public QDialog, public shell::FormHost {
   Q_OBJECT
 
  public:
+  // Fields of the form's table its steps compute forward from a person's
+  // value outside its recalculation (a test date from the casting date):
+  // results, written from the row as the file holds it and asked about
+  // never. A field a typed value is worked back into is no result.
+  virtual QStringList stepResultFields() const { return {}; }
   BaseForm(shell::Runtime& rt, const QString& name, const QString& caption, QWidget* parent = nullptr);
   ~BaseForm() override;
 

@@ -603,13 +603,19 @@ void runFormStep(QWidget& box, const std::function<void()>& step) {
     step();
     stale = scope.stale();
   }
-  if (!outer || !stale) return;
+  if (!outer) return;
   auto* f = qobject_cast<BaseForm*>(box.window());
   xb::WorkArea* wa = f ? f->tableOrNull() : nullptr;
   if (!wa || wa->eof()) return;
+  // A step whose writes all came out as this workstation showed them writes
+  // nothing, also where the file holds another's value there (an entry just
+  // brought it in): the results are then computed again all the same.
+  if (!stale && !wa->othersCameIn()) return;
   // Once, on the row as the file holds it: a second stale write is left
-  // to the next step.
+  // to the next step. The boxes show it first, so that a result a box
+  // writes is judged against the file's value, not what the box showed.
   wa->rebase();
+  f->refreshForm();
   {
     xb::StepWrites again;
     f->화면계산표시();

@@ -50,6 +50,8 @@ class CertificateForm : public frame::BaseForm {
 
   // The shipping date's rule, when a changed date is confirmed in Dpk1.
   void shippingDateConfirmed();
+  // The dates that follow from the shipping date.
+  QStringList stepResultFields() const override { return {QStringLiteral("cdate"), QStringLiteral("bdate")}; }
   frame::HeaderLookup* admixture() const { return admixture_; }
   const Verdict& lastVerdict() const { return last_; }
   Certificate kind() const { return kind_; }

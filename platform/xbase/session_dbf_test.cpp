@@ -1064,11 +1064,11 @@ TEST_F(XbGuard, AValueKeptAtNoIsWrittenBackAsNoChangeAndAStepsOtherResultGivesWa
 }
 
 // An entry that carried the other workstation's change of a result: the
-// form's step then computes the result from the row as the file holds it,
-// and writes it even where it comes out as this workstation showed it
-// before (the person typed again the value the box showed, over the
-// other's).
-TEST_F(XbGuard, AResultComputedAfterAnEntryGoesOverTheOthersEvenWhereItEqualsWhatWasShown) {
+// form's step writes nothing where the result comes out as this workstation
+// showed it before (the person typed again the value the box showed, over
+// the other's), and the row is told apart from the file, so that the step
+// runs again on the row read again and its result goes over the other's.
+TEST_F(XbGuard, AfterAnEntryThatBroughtInTheOthersResultTheRowIsApartUntilReadAgain) {
   for (Buffering b : {Buffering::None, Buffering::Table})
     for (Resolve answer : {Resolve::Mine, Resolve::Theirs}) {
       SetUp();
@@ -1084,13 +1084,18 @@ TEST_F(XbGuard, AResultComputedAfterAnEntryGoesOverTheOthersEvenWhereItEqualsWha
         if (b != Buffering::None) {
           EXPECT_TRUE(a.tableUpdateLocked().ok);
         }
+        return s.stale() || a.othersCameIn();
       };
-      step(3.5);
+      EXPECT_FALSE(step(3.5));
+      EXPECT_FALSE(a.othersCameIn());
       const Value shown = a.get("goname");
       otherWrites(2, 1, QStringLiteral("OTHERS"));
       otherWrites(2, 2, 8.0);
       a.enter(2, shown, shown);
-      step(3.5);
+      ASSERT_TRUE(step(3.5));
+      EXPECT_EQ(onDisk(2, 2), "8");
+      a.rebase();
+      EXPECT_FALSE(step(3.5));
       EXPECT_EQ(onDisk(2, 2), "3.5");
     }
 }

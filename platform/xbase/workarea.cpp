@@ -1045,11 +1045,8 @@ CommitResult WorkArea::enter(const QList<EntryField>& fields) {
   settle();
   CommitResult r;
   if (buffering_ != Buffering::None && !eof_ && buffer_.count(recno_)) r = commit({recno_}, false, false);
-  // The other's values written along with the entry: the caller shows them,
-  // and what the form computes next is judged against the row as the file
-  // holds it, not as this workstation saw it before (a result computed equal
-  // to what it showed would otherwise be no change, and the other's stay).
-  if (wroteOverOthers_ && !eof_ && r.ok) rebase();
+  // The other's values written along with the entry: the caller shows them.
+  if (wroteOverOthers_ && !eof_) othersInRecno_ = recno_;
   if (wroteOverOthers_ && !eof_ && !r.merged.contains(recno_)) r.merged.push_back(recno_);
   wroteOverOthers_ = false;
   return r;
@@ -1057,6 +1054,7 @@ CommitResult WorkArea::enter(const QList<EntryField>& fields) {
 
 void WorkArea::rebase() {
   settle();
+  othersInRecno_ = 0;
   if (eof_) return;
   const int r = recno_;
   if (r > 0) {

@@ -240,6 +240,11 @@ class WorkArea {
   // form shows it again. A buffered row's fields this area did not change
   // take the file's values.
   void rebase();
+  // Whether an entry of this area's on the current row carried another
+  // workstation's change of other fields since the row was last read: what
+  // the form computed before then is judged against a row the file no
+  // longer holds, so a step runs again on the row read again (rebase).
+  bool othersCameIn() const { return recno_ > 0 && othersInRecno_ == recno_; }
   // Finds the first live row that `p` takes, whether or not the filter
   // shows it; appends `row` when there is none.
   // Under the table lock, after taking up every row appended elsewhere, and
@@ -483,6 +488,9 @@ class WorkArea {
   // The row this area last moved onto, as it read it then, with the fields
   // it wrote since: the base of the writes that give none.
   int seenRecno_ = 0;
+  // The row an entry carried another's change of other fields into, until
+  // it is read again.
+  int othersInRecno_ = 0;
   // The last unbuffered write carried another workstation's change of a
   // field it did not write: what the screen shows of the row is stale.
   bool wroteOverOthers_ = false;
