@@ -148,6 +148,10 @@ class ScreenTrial {
       Widget& a = *widgets_[i + 1];
       if (!b.entered || !a.entered || a.entry.contains(key(b.own)) || !a.alive() || !b.alive()) continue;
       if (f_->table().eof() || f_->table().recno() != recno_) break;
+      // A result the recalculation writes (a loss a person may also type)
+      // is computed from the row as the file holds it: the other's value
+      // alone, without what it follows from, is no entry to keep.
+      if (isResult(key(b.own), {})) continue;
       untouched(a, b);
     }
     std::printf("counts %s: widgets found %d, tried %d, skipped %d, faults %d (known %d)\n", qPrintable(s_.form), s_.found,
@@ -241,6 +245,9 @@ class ScreenTrial {
     xb::WorkArea* wa = b.area();
     if (!wa || wa->eof() || !wa->fieldPos(b.field)) return false;
     if (!wa->store().name().endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive)) return false;
+    // A table this workstation holds exclusively (its own tolerances) is
+    // written by no other, and read by nobody else while held.
+    if (wa->store().exclusive()) return false;
     fd = wa->field(wa->fieldPos(b.field));
     at = Place{wa->store().name(), wa->recno(), fd.name};
     return true;
@@ -448,20 +455,28 @@ class ScreenTrial {
     return out;
   }
 
-  void freshResults(Widget& w, const QString& round) {
-    if (!f_) return;
+  // The results shown against a fresh computation of the row: the names of
+  // those that differ, with both texts.
+  QStringList staleResults() {
+    if (!f_) return {};
     const QMap<QString, QString> shown = results();
     {
       ui::ScriptedAnswers quiet;
-      if (!recalc()) return;
+      if (!recalc()) return {};
       f_->refreshForm();
       QApplication::processEvents();
     }
-    if (!f_) return;
+    if (!f_) return {};
+    QStringList out;
     const QMap<QString, QString> again = results();
     for (auto it = again.begin(); it != again.end(); ++it)
       if (shown.value(it.key()) != it.value())
-        fault(w, round, QStringLiteral("%1 shows \"%2\", computed again \"%3\"").arg(it.key(), shown.value(it.key()), it.value()));
+        out << QStringLiteral("%1 shows \"%2\", computed again \"%3\"").arg(it.key(), shown.value(it.key()), it.value());
+    return out;
+  }
+
+  void freshResults(Widget& w, const QString& round) {
+    for (const QString& s : staleResults()) fault(w, round, s);
   }
 
   // The i-th value alone: what it changed, and what came up.
@@ -533,7 +548,7 @@ class ScreenTrial {
           // A code the list lacks opens its browse, which the sweep closes
           // without a pick: nothing is stored, as for a person who closes it.
           skip(w, QStringLiteral("typed %1: its leave opened a browse, closed without a pick").arg(w.valueText(n - 1)));
-        } else if (entry.contains(key(w.own)) || showsFile(w, last)) {
+        } else if (entry.contains(key(w.own)) || showsFile(w, last) || isResult(key(w.own), want)) {
           skip(w, QStringLiteral("computed: typed %1, the form stores %2 in %3").arg(w.valueText(n - 1), said(last), w.own.field));
         } else {
           fault(w, QStringLiteral("alone"), QStringLiteral("typed %1 and left: %2 holds %3, nothing stored").arg(w.valueText(n - 1), w.own.field, said(last)));
@@ -566,6 +581,13 @@ class ScreenTrial {
       return;
     }
     ++s_.tried;
+    // A widget whose leave runs no recalculation (a reading whose errors
+    // follow at the next recalculating event) leaves the results as they
+    // were also alone: they are not its to keep fresh.
+    const QStringList staleAlone = staleResults();
+    const bool recalculates = staleAlone.isEmpty();
+    if (!recalculates)
+      std::printf("    its leave runs no recalculation (alone, %s): results not compared\n", qPrintable(staleAlone.first()));
     w.entry = entry;
     w.entered = w.own.valid() && entry.contains(key(w.own));
     std::printf("    entry: %s\n", qPrintable(QStringList(entry.begin(), entry.end()).join(u' ').replace(folder_ + u'/', QString())));
@@ -588,7 +610,7 @@ class ScreenTrial {
     // entry's, asked about with it.
     QSet<QString> workedBack;
     for (const QString& k : derived)
-      if (!isResult(k)) workedBack.insert(k);
+      if (!isResult(k, v[0].value(k))) workedBack.insert(k);
     Values theirsNo;  // after 아니오: the other's where it is an entry, a result computed again
     for (auto it = theirs.begin(); it != theirs.end(); ++it)
       if (!derived.contains(it.key()) || workedBack.contains(it.key())) theirsNo.insert(it.key(), it.value());
@@ -647,7 +669,7 @@ class ScreenTrial {
                                .arg(said(stored.value(it.key())), fieldOf(it.key()), said(it.value())));
       }
       boxesShowFile(w, name);
-      freshResults(w, name);
+      if (recalculates) freshResults(w, name);
     };
     Values again;
     for (const QString& k : entry) again.insert(k, unlike(k, {v[0].value(k), v[1].value(k), theirs.value(k)}, 5));
@@ -676,9 +698,10 @@ class ScreenTrial {
   }
 
   // Whether the form's recalculation writes field `k` from its row: the
-  // other stores a value of no choice there, the form takes the row up and
+  // other stores another value there, the form takes the row up and
   // computes; a field it leaves alone gets its value back.
-  bool isResult(const QString& k) {
+  // `like`: a value the field takes (what another choice gave it), tried first.
+  bool isResult(const QString& k, const QVariant& like) {
     const Place p = placeOf(k);
     if (!f_ || p.file != f_->table().store().name() || p.recno != recno_) return false;
     if (f_->stepResultFields().contains(p.field, Qt::CaseInsensitive)) {
@@ -686,19 +709,26 @@ class ScreenTrial {
       return true;
     }
     const QVariant was = onDisk(p.file, p.recno, p.field);
-    const QVariant probe = unlike(k, {was}, 11);
+    const QVariant probe = like.isValid() && !same(like, was) ? like : unlike(k, {was}, 11);
     if (!probe.isValid() || !otherWrites(p.file, p.recno, p.field, probe)) return false;
     f_->table().rebase();
+    // Read at once: what a refresh stores afterwards (a blank series taken
+    // as series 1) is no recalculation's.
     const bool computed = recalc();
+    const QVariant now = onDisk(p.file, p.recno, p.field);
+    const bool result = computed && !same(now, probe);
     QApplication::processEvents();
-    const bool result = computed && !same(onDisk(p.file, p.recno, p.field), probe);
     if (!result) {
       otherWrites(p.file, p.recno, p.field, was);
       if (f_) f_->table().rebase();
     }
     if (f_) f_->refreshForm();
     QApplication::processEvents();
-    std::printf("    %s: %s\n", qPrintable(p.field), result ? "a result" : "the entry's");
+    if (result)
+      std::printf("    %s: a result (the other's %s computed again as %s)\n", qPrintable(p.field), qPrintable(said(probe)),
+                  qPrintable(said(now)));
+    else
+      std::printf("    %s: the entry's\n", qPrintable(p.field));
     return result;
   }
 
