@@ -158,6 +158,54 @@ TEST(FlyasScreen, AKindTypedOutsideTheListIsStoredAsNoneAndClearsTheResults) {
   EXPECT_EQ(p.g.text("PM1"), "");
 }
 
+// Another workstation changed the kind since this one showed the document:
+// a kind picked or typed here is asked about once, naming the box, and the
+// file holds the answer; the results follow the kind kept.
+TEST(FlyasScreen, AKindChosenOverAnothersIsAskedOnceAndTheAnswerHolds) {
+  const struct {
+    const char* how;
+    int theirs;
+    bool typed;
+    ui::Answer answer;
+    int kept;
+    const char* brain;
+  } cases[] = {
+      {"picked 1, 예", 0, false, ui::Answer::Yes, 1, " 4500 이상"},
+      {"picked 1, 아니오", 0, false, ui::Answer::No, 0, ""},
+      {"typed 1, 예", 0, true, ui::Answer::Yes, 1, " 4500 이상"},
+      {"typed 1, 아니오", 0, true, ui::Answer::No, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    AshPlant p;
+    p.addRow("FLYAS", "2026122601", {{"GUBUN", 2}, {"BIJ1", 2.2}});
+    auto f = open<FlyasForm>(p);
+    ASSERT_EQ(f->kindBox()->currentText(), "2");
+    {
+      auto t = xb::Container::open(p.kdbf()).openTable("FLYAS");
+      xb::Row row = t->read(1);
+      row.values[t->fieldIndex("GUBUN")] = c.theirs;
+      t->write(1, row);
+    }
+    int questions = 0;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (m.buttons != ui::Buttons::YesNo) return m.defaultAnswer;
+      ++questions;
+      return c.answer;
+    });
+    if (c.typed) {
+      typeKind(*f, "1");
+    } else {
+      f->kindBox()->setCurrentIndex(0);
+      emit f->kindBox()->activated(0);
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(p.stored("FLYAS", "GUBUN").toInt(), c.kept);
+    EXPECT_EQ(label(*f, "브레인"), QString::fromUtf8(c.brain));
+  }
+}
+
 TEST(Slag1Screen, ResultBoxesAreRewrittenAndBadEntriesRefused) {
   AshPlant p;
   auto f = open<Slag1Form>(p);

@@ -318,6 +318,10 @@ void CertificateForm::shippingDateConfirmed() {
   frame::runFormStep(*this, [this] {
     xb::WorkArea& wa = table();
     if (wa.eof()) return;
+    // The dates follow the row as the file holds it: another workstation may
+    // have stored them, or the strengths they rest on, since this one read it.
+    wa.rebase();
+    if (wa.eof() || wa.deleted()) return;
     const QDate t = wa.get("tdate").toDate();
     wa.replace("cdate", t);
     wa.replace("bdate", issueDate(t, wa.get("s21").toDouble(), wa.get("s71").toDouble()));

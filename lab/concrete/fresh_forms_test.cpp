@@ -461,6 +461,52 @@ TEST(WashScreen, ThePlantBoxFollowsTheDocumentAndStoresItsUnit) {
   EXPECT_EQ(p.stored("WASH", "BP", 1).toDouble(), 2);
 }
 
+// The addressee typed over another workstation's, then through the plant
+// box and out of it as a person tabs on: one question, about the addressee;
+// the plant box, showing the unit the other stored, leaves it as it is.
+TEST(WashScreen, AnAddresseeTypedOverAnothersPassesThroughThePlantBoxUnasked) {
+  const struct {
+    ui::Answer answer;
+    const char* susin;
+    int bp;  // the other's unit, one the box has and one it has not
+  } cases[] = {{ui::Answer::Yes, "QA", 2}, {ui::Answer::No, "WY", 2}, {ui::Answer::Yes, "QA", 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.susin);
+    FreshPlant p;
+    p.addMix(kWashMix);
+    p.addRow("WASH", washRow("2026040101", 1));
+    auto f = openShown<concrete::WashForm>(p);
+    {
+      auto t = xb::Container::open(p.kdbf()).openTable("WASH");
+      xb::Row row = t->read(1);
+      row.values[t->fieldIndex("SUSIN")] = QStringLiteral("WY");
+      row.values[t->fieldIndex("BP")] = c.bp;
+      t->write(1, row);
+    }
+    QStringList asked;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (m.buttons != ui::Buttons::YesNo) return m.defaultAnswer;
+      asked << m.text;
+      return c.answer;
+    });
+    auto* box = qobject_cast<QLineEdit*>(f->member("수신"));
+    ASSERT_NE(box, nullptr);
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    box->selectAll();
+    QTest::keyClicks(box, "QA");
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f->member("Combo4"));
+    f->member(kAway)->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(asked.size(), 1) << asked.join(" / ").toStdString();
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("수"))) << asked[0].toStdString();
+    EXPECT_EQ(p.stored("WASH", "SUSIN").toString().trimmed(), QString::fromLatin1(c.susin));
+    EXPECT_EQ(p.stored("WASH", "BP").toInt(), c.bp);
+  }
+}
+
 TEST(WashScreen, ABrowseClosedWithoutAMixComputesNothing) {
   FreshPlant p;
   p.addMix(kWashMix);

@@ -429,6 +429,54 @@ TEST(CertificateShippingDate, AShippingDateStoredElsewhereIsAskedAboutOnce) {
   }
 }
 
+// The dates that follow the shipping date are computed from the row as the
+// file holds it after the entry: what another workstation stored there since
+// this one read the row (the dates themselves, the strengths they rest on)
+// gives way to the rule, with no second question.
+TEST(CertificateShippingDate, TheDatesThatFollowComeFromTheFilesRowAfterTheEntry) {
+  const QDate picked(2026, 4, 6), stale(2031, 2, 3);
+  const struct {
+    const char* what;
+    Values theirs;
+    int questions;
+    QDate bdate;
+  } cases[] = {
+      {"the shipping date and its dates", {{"TDATE", QDate(2026, 5, 20)}, {"CDATE", stale}, {"BDATE", stale}}, 1,
+       picked.addDays(28)},
+      {"only the dates that follow", {{"CDATE", stale}, {"BDATE", stale}}, 0, picked.addDays(28)},
+      {"the 28-day strengths gone", {{"S21", 0.0}, {"S71", 20.0}}, 0, picked.addDays(7)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConcretePlant p;
+    p.addRow("STREP2", certificate("2026040101"));
+    auto f = openShown<concrete::Strep2OnlyForm>(p);
+    frame::DateBox* d = f->dateBox("Dpk1");
+    ASSERT_NE(d, nullptr);
+    {
+      auto t = xb::Container::open(p.kdbf()).openTable("STREP2");
+      xb::Row row = t->read(1);
+      for (const auto& [field, value] : c.theirs) row.values[t->fieldIndex(field)] = value;
+      t->write(1, row);
+    }
+    int questions = 0;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (!m.text.contains(QStringLiteral("바꾸었습니다"))) return m.defaultAnswer;
+      ++questions;
+      return ui::Answer::Yes;
+    });
+    d->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    emit d->calendarWidget()->clicked(picked);
+    f->member(kAway)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(questions, c.questions);
+    EXPECT_EQ(p.stored("STREP2", "TDATE").toDate(), picked);
+    EXPECT_EQ(p.stored("STREP2", "CDATE").toDate(), picked);
+    EXPECT_EQ(p.stored("STREP2", "BDATE").toDate(), c.bdate);
+  }
+}
+
 TEST(CertificateInvoice, TheInvoiceItemFillsTheRowFromTheChosenShipment) {
   ConcretePlant p;
   p.addRow("STREP2", certificate("2026040101"));
