@@ -385,6 +385,14 @@ TEST(CertificateShippingDate, ShippingDateRuleOnlyWhenAChangedDateIsConfirmed) {
   EXPECT_EQ(p.stored("STREP2", "BDATE").toDate(), QDate(2026, 5, 4));
 }
 
+// Another workstation stores `v` in the first certificate, as a table of its own.
+void otherStores(ConcretePlant& p, const Values& v) {
+  auto t = xb::Container::open(p.kdbf()).openTable("STREP2");
+  xb::Row row = t->read(1);
+  for (const auto& [field, value] : v) row.values[t->fieldIndex(field)] = value;
+  t->write(1, row);
+}
+
 // Another workstation stored a shipping date while this one showed the
 // certificate; a day picked here is asked about once, the answer is in the
 // file at once, and the dates that follow come from the date kept.
@@ -401,12 +409,7 @@ TEST(CertificateShippingDate, AShippingDateStoredElsewhereIsAskedAboutOnce) {
     auto f = openShown<concrete::Strep2OnlyForm>(p);
     frame::DateBox* d = f->dateBox("Dpk1");
     ASSERT_NE(d, nullptr);
-    {
-      auto t = xb::Container::open(p.kdbf()).openTable("STREP2");
-      xb::Row row = t->read(1);
-      row.values[t->fieldIndex("TDATE")] = theirs;
-      t->write(1, row);
-    }
+    otherStores(p, {{"TDATE", theirs}});
     int questions = 0;
     ui::ScriptedAnswers answers([&](const ui::Message& m) {
       if (!m.text.contains(QStringLiteral("바꾸었습니다"))) return m.defaultAnswer;
@@ -453,12 +456,7 @@ TEST(CertificateShippingDate, TheDatesThatFollowComeFromTheFilesRowAfterTheEntry
     auto f = openShown<concrete::Strep2OnlyForm>(p);
     frame::DateBox* d = f->dateBox("Dpk1");
     ASSERT_NE(d, nullptr);
-    {
-      auto t = xb::Container::open(p.kdbf()).openTable("STREP2");
-      xb::Row row = t->read(1);
-      for (const auto& [field, value] : c.theirs) row.values[t->fieldIndex(field)] = value;
-      t->write(1, row);
-    }
+    otherStores(p, c.theirs);
     int questions = 0;
     ui::ScriptedAnswers answers([&](const ui::Message& m) {
       if (!m.text.contains(QStringLiteral("바꾸었습니다"))) return m.defaultAnswer;
