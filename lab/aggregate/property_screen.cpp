@@ -40,7 +40,18 @@ PropertyForm::PropertyForm(shell::Runtime& rt, const QString& name, const QStrin
     if (now && now->window() == this && trialOf(*now) == 0) holdFields(nullptr, {});
     auto* b = qobject_cast<frame::InputBox*>(now);
     if (!b || b->window() != this || b->pendingEdit() || !hasDocument()) return;
-    entryRow_ = {table().recno(), table().currentRow().values};
+    xb::WorkArea& doc = table();
+    entryRow_ = {doc.recno(), doc.currentRow().values};
+    // A step may have read the row again (another workstation's readings
+    // came in) without the boxes drawn since: what the person saw is what
+    // a box shows, and a figure typed now is worked back over that.
+    for (frame::InputBox* other : body_ ? body_->findChildren<frame::InputBox*>() : QList<frame::InputBox*>{}) {
+      const frame::Binding& at = other->binding();
+      if (other == b || !at.bound() || at.area() != &doc || other->pendingEdit()) continue;
+      const int pos = doc.fieldPos(at.field);
+      if (!pos || pos > entryRow_.values.size() || doc.field(pos).type != xb::FieldType::Numeric) continue;
+      if (other->text() != other->textFor(doc.get(pos), &doc.field(pos))) entryRow_.values[pos - 1] = other->number();
+    }
   });
 }
 

@@ -182,6 +182,72 @@ TEST(SharedSteps, ASoundnessResultTypedBackKeepsTheOthersReadings) {
   }
 }
 
+// A reading another workstation stored comes into the row when the box the
+// person leaves recalculates, before the boxes show it: a result typed next
+// is worked back over what the screen showed, so the other's reading is
+// asked about once; 예 keeps the worked-back mass, 아니오 the other's.
+TEST(SharedSteps, AResultTypedAfterAnotherBoxIsLeftAsksAboutTheOthersReading) {
+  struct Case {
+    const char* name;
+    aggregate::Soundness test;
+    const char* box;
+    const char* typed;
+    const char* field;
+    double theirs;
+    bool yes;
+    double stored;
+  };
+  const Case cases[] = {
+      {"ANJUNG2, a share, 예", aggregate::Soundness::Fine, "TEXT21", "5", "A7", 8, true, 50},
+      {"ANJUNG2, a share, 아니오", aggregate::Soundness::Fine, "TEXT21", "5", "A7", 8, false, 8},
+      {"ANJUNG, a pile loss, 예", aggregate::Soundness::Coarse, "text31", "5", "D7", 590, true, 570},
+      {"ANJUNG, a pile loss, 아니오", aggregate::Soundness::Coarse, "text31", "5", "D7", 590, false, 590},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwoStations p;
+    const bool coarse = c.test == aggregate::Soundness::Coarse;
+    const QString table = coarse ? QStringLiteral("ANJUNG") : QStringLiteral("ANJUNG2");
+    Values v{{"HAPBU", 12.0}};
+    const QList<double> mass = coarse ? QList<double>{600, 400, 300, 200, 120} : QList<double>{20, 80, 150, 300, 250, 180, 20};
+    const QList<double> after =
+        coarse ? QList<double>{580.8, 385.3, 286.5, 188.8, 112.2} : QList<double>{0, 0, 95, 90, 92, 96, 50};
+    for (int k = 0; k < mass.size(); ++k) {
+      const QString s = QString::number(k + 7);
+      v["A" + s] = mass[k];
+      v["C" + s] = coarse ? mass[k] : k < 2 ? 0.0 : 100.0;
+      v["D" + s] = after[k];
+    }
+    p.addRow(table, "2026122801", v);
+    std::unique_ptr<aggregate::SoundnessForm> f;
+    if (coarse)
+      f = openShown<aggregate::AnjungForm>(p);
+    else
+      f = openShown<aggregate::Anjung2Form>(p);
+    int asked = 0;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (m.title != kSaveQuestion || m.buttons != ui::Buttons::YesNo) return ui::Answer::Ok;
+      ++asked;
+      return c.yes ? ui::Answer::Yes : ui::Answer::No;
+    });
+    // The person is at another box when the other workstation stores.
+    QWidget* at = f->box(QStringLiteral("시약1"));
+    QTest::mouseClick(at, Qt::LeftButton, {}, at->rect().center());
+    QApplication::processEvents();
+    p.otherCommits(table, 1, {{c.field, c.theirs}});
+    pressAndType(f->box(QString::fromUtf8(c.box)), QString::fromUtf8(c.typed));
+    EXPECT_EQ(asked, 1);
+    const int pos = f->table().fieldPos(QString::fromLatin1(c.field));
+    EXPECT_DOUBLE_EQ(p.row(table).values[pos - 1].toDouble(), c.stored);
+    xb::Session check;
+    xb::WorkArea& disk = check.use(p.file(table), table, 1);
+    disk.go(1);
+    const aggregate::SoundnessResult r = aggregate::soundness(c.test, aggregate::soundnessReadings(c.test, disk));
+    EXPECT_DOUBLE_EQ(p.row(table).values[disk.fieldPos("ANJUNG") - 1].toDouble(), r.totalLoss);
+    EXPECT_EQ(f->box(QStringLiteral("TEXT1"))->text(), num::str(r.totalLoss, 7, 1).trimmed());
+  }
+}
+
 // The soft particles: a rate or the result typed back rebuilds the first
 // trial's soft masses from what is shown; a pile the other changed keeps
 // the other's mass.
