@@ -580,6 +580,16 @@ class ScreenTrial {
       skip(w, QStringLiteral("what it writes is the same for every value"));
       return;
     }
+    // Which derived fields are results, asked of the form once.
+    QSet<QString> results;
+    for (const QString& k : entry)
+      if (!(w.own.valid() && k == key(w.own)) && isResult(k, v[0].value(k))) results.insert(k);
+    // A box over a field the recalculation writes, that works nothing back:
+    // what is typed there holds until the next recalculation computes it.
+    if (w.own.valid() && entry.size() - results.size() == 1 && isResult(key(w.own), v[0].value(key(w.own)))) {
+      skip(w, QStringLiteral("a result the recalculation writes: typed, it holds until the next recalculation"));
+      return;
+    }
     ++s_.tried;
     // A widget whose leave runs no recalculation (a reading whose errors
     // follow at the next recalculating event) leaves the results as they
@@ -608,9 +618,7 @@ class ScreenTrial {
     // other the widget's entry changes is worked back from its value (a mass
     // from a loss) or written with it (a lookup's name beside its code): the
     // entry's, asked about with it.
-    QSet<QString> workedBack;
-    for (const QString& k : derived)
-      if (!isResult(k, v[0].value(k))) workedBack.insert(k);
+    QSet<QString> workedBack = derived - results;
     Values theirsNo;  // after 아니오: the other's where it is an entry, a result computed again
     for (auto it = theirs.begin(); it != theirs.end(); ++it)
       if (!derived.contains(it.key()) || workedBack.contains(it.key())) theirsNo.insert(it.key(), it.value());
