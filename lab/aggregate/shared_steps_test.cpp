@@ -96,6 +96,23 @@ void pressAndType(QWidget* box, const QString& text) {
   keys(text);
 }
 
+// A soundness document of five coarse or seven fine piles, shown.
+std::unique_ptr<aggregate::SoundnessForm> openSoundness(TwoStations& p, bool coarse) {
+  Values v{{"HAPBU", 12.0}};
+  const QList<double> mass = coarse ? QList<double>{600, 400, 300, 200, 120} : QList<double>{20, 80, 150, 300, 250, 180, 20};
+  const QList<double> after =
+      coarse ? QList<double>{580.8, 385.3, 286.5, 188.8, 112.2} : QList<double>{0, 0, 95, 90, 92, 96, 50};
+  for (int k = 0; k < mass.size(); ++k) {
+    const QString s = QString::number(k + 7);
+    v["A" + s] = mass[k];
+    v["C" + s] = coarse ? mass[k] : k < 2 ? 0.0 : 100.0;
+    v["D" + s] = after[k];
+  }
+  p.addRow(coarse ? QStringLiteral("ANJUNG") : QStringLiteral("ANJUNG2"), "2026122801", v);
+  if (coarse) return openShown<aggregate::AnjungForm>(p);
+  return openShown<aggregate::Anjung2Form>(p);
+}
+
 // The soundness screens: a result typed back rebuilds the readings from what
 // is shown; a pile the other workstation weighed again keeps the other's mass:
 // with no word where the typed figure leaves that pile as shown, after 아니오
@@ -128,30 +145,7 @@ TEST(SharedSteps, ASoundnessResultTypedBackKeepsTheOthersReadings) {
     TwoStations p;
     const bool coarse = c.test == aggregate::Soundness::Coarse;
     const QString table = coarse ? QStringLiteral("ANJUNG") : QStringLiteral("ANJUNG2");
-    Values v{{"HAPBU", 12.0}};
-    if (coarse) {
-      const double mass[] = {600, 400, 300, 200, 120}, after[] = {580.8, 385.3, 286.5, 188.8, 112.2};
-      for (int k = 0; k < 5; ++k) {
-        const QString s = QString::number(k + 7);
-        v["A" + s] = mass[k];
-        v["C" + s] = mass[k];
-        v["D" + s] = after[k];
-      }
-    } else {
-      const double mass[] = {20, 80, 150, 300, 250, 180, 20}, after[] = {0, 0, 95, 90, 92, 96, 50};
-      for (int k = 0; k < 7; ++k) {
-        const QString s = QString::number(k + 7);
-        v["A" + s] = mass[k];
-        v["C" + s] = k < 2 ? 0.0 : 100.0;
-        v["D" + s] = after[k];
-      }
-    }
-    p.addRow(table, "2026122801", v);
-    std::unique_ptr<aggregate::SoundnessForm> f;
-    if (coarse)
-      f = openShown<aggregate::AnjungForm>(p);
-    else
-      f = openShown<aggregate::Anjung2Form>(p);
+    std::unique_ptr<aggregate::SoundnessForm> f = openSoundness(p, coarse);
     QList<ui::Message> asked;
     ui::ScriptedAnswers answers([&](const ui::Message& m) {
       if (m.title != kSaveQuestion || m.buttons != ui::Buttons::YesNo) return ui::Answer::Ok;
@@ -208,22 +202,7 @@ TEST(SharedSteps, AResultTypedAfterAnotherBoxIsLeftAsksAboutTheOthersReading) {
     TwoStations p;
     const bool coarse = c.test == aggregate::Soundness::Coarse;
     const QString table = coarse ? QStringLiteral("ANJUNG") : QStringLiteral("ANJUNG2");
-    Values v{{"HAPBU", 12.0}};
-    const QList<double> mass = coarse ? QList<double>{600, 400, 300, 200, 120} : QList<double>{20, 80, 150, 300, 250, 180, 20};
-    const QList<double> after =
-        coarse ? QList<double>{580.8, 385.3, 286.5, 188.8, 112.2} : QList<double>{0, 0, 95, 90, 92, 96, 50};
-    for (int k = 0; k < mass.size(); ++k) {
-      const QString s = QString::number(k + 7);
-      v["A" + s] = mass[k];
-      v["C" + s] = coarse ? mass[k] : k < 2 ? 0.0 : 100.0;
-      v["D" + s] = after[k];
-    }
-    p.addRow(table, "2026122801", v);
-    std::unique_ptr<aggregate::SoundnessForm> f;
-    if (coarse)
-      f = openShown<aggregate::AnjungForm>(p);
-    else
-      f = openShown<aggregate::Anjung2Form>(p);
+    std::unique_ptr<aggregate::SoundnessForm> f = openSoundness(p, coarse);
     int asked = 0;
     ui::ScriptedAnswers answers([&](const ui::Message& m) {
       if (m.title != kSaveQuestion || m.buttons != ui::Buttons::YesNo) return ui::Answer::Ok;
