@@ -581,12 +581,12 @@ class ScreenTrial {
       return;
     }
     // Which derived fields are results, asked of the form once.
-    QSet<QString> results;
+    QSet<QString> resultFields;
     for (const QString& k : entry)
-      if (!(w.own.valid() && k == key(w.own)) && isResult(k, v[0].value(k))) results.insert(k);
+      if (!(w.own.valid() && k == key(w.own)) && isResult(k, v[0].value(k))) resultFields.insert(k);
     // A box over a field the recalculation writes, that works nothing back:
     // what is typed there holds until the next recalculation computes it.
-    if (w.own.valid() && entry.size() - results.size() == 1 && isResult(key(w.own), v[0].value(key(w.own)))) {
+    if (w.own.valid() && entry.size() - resultFields.size() == 1 && isResult(key(w.own), v[0].value(key(w.own)))) {
       skip(w, QStringLiteral("a result the recalculation writes: typed, it holds until the next recalculation"));
       return;
     }
@@ -618,7 +618,7 @@ class ScreenTrial {
     // other the widget's entry changes is worked back from its value (a mass
     // from a loss) or written with it (a lookup's name beside its code): the
     // entry's, asked about with it.
-    QSet<QString> workedBack = derived - results;
+    QSet<QString> workedBack = derived - resultFields;
     Values theirsNo;  // after 아니오: the other's where it is an entry, a result computed again
     for (auto it = theirs.begin(); it != theirs.end(); ++it)
       if (!derived.contains(it.key()) || workedBack.contains(it.key())) theirsNo.insert(it.key(), it.value());
@@ -665,12 +665,11 @@ class ScreenTrial {
         fault(w, name, QStringLiteral("%1 questions, not %2 (the other stored %3; put in %4)").arg(m.questions).arg(q).arg(show(other), w.valueText(t)));
       expect(w, name, showsTheirs && mineIfShown ? v[t] : want);
       // The results as the file holds them are those a fresh computation of its row gives.
-      if (f_ && !derived.isEmpty()) {
-        QSet<QString> results = derived - workedBack;
-        const Values stored = valuesIn(folderFiles(folder_), results);
+      if (f_ && !resultFields.isEmpty()) {
+        const Values stored = valuesIn(folderFiles(folder_), resultFields);
         const bool computed = recalc();
         QApplication::processEvents();
-        const Values fresh = valuesIn(folderFiles(folder_), results);
+        const Values fresh = valuesIn(folderFiles(folder_), resultFields);
         for (auto it = fresh.begin(); computed && it != fresh.end(); ++it)
           if (!same(it.value(), stored.value(it.key())))
             fault(w, name, QStringLiteral("the file holds %1 in %2; computed again from its row: %3")
