@@ -615,7 +615,7 @@ void runFormStep(QWidget& box, const std::function<void()>& step) {
   // to the next step. The boxes show it first, so that a result a box
   // writes is judged against the file's value, not what the box showed.
   wa->rebase();
-  f->refreshForm();
+  showOtherBoxes(*f);
   {
     xb::StepWrites again;
     f->화면계산표시();
