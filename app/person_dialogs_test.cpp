@@ -152,7 +152,13 @@ class DialogTrial {
     std::printf("dialog %s (%s)\n", qPrintable(c_.dialog), qPrintable(d_->windowTitle()));
     std::fflush(stdout);
     findWidgets();
-    std::stable_partition(widgets_.begin(), widgets_.end(), [&](const std::unique_ptr<Widget>& w) { return first_.contains(w->name); });
+    // A name ending in "*" takes every widget it begins (a grid's cells).
+    auto isFirst = [&](const QString& n) {
+      return std::any_of(first_.begin(), first_.end(), [&](const QString& f) {
+        return f.endsWith(u'*') ? n.startsWith(f.chopped(1)) : n == f;
+      });
+    };
+    std::stable_partition(widgets_.begin(), widgets_.end(), [&](const std::unique_ptr<Widget>& w) { return isFirst(w->name); });
     int n = 0;
     for (size_t i = 0; i <= widgets_.size(); ++i) {
       if (i == widgets_.size()) {
@@ -329,6 +335,18 @@ class DialogTrial {
           if (!(m->flags(i) & Qt::ItemIsEditable)) continue;
           if (auto* t = qobject_cast<QTableView*>(v); t && t->isColumnHidden(col)) continue;
           ++c_.found;
+          // The mix list of one series in the order of the mix codes: its
+          // series typed moves the mix out of the list shown, its code to
+          // another place in it; the sweep's first row is then another mix.
+          if (d_->objectName() == QLatin1String("b_copy") || d_->objectName() == QLatin1String("b_copy1")) {
+            const QString head = m->headerData(col, Qt::Horizontal).toString().trimmed();
+            if (head == QStringLiteral("종류") || head == QStringLiteral("코드")) {
+              skip(QStringLiteral("cell %1 column %2").arg(name).arg(col + 1),
+                   head == QStringLiteral("종류") ? QStringLiteral("the mix's series: typed, the mix leaves the series listed")
+                                                  : QStringLiteral("the mix's code: typed, the mix moves in the list ordered by code"));
+              continue;
+            }
+          }
           auto k = std::make_unique<ScrolledCell>();
           k->kind = QStringLiteral("cell");
           k->name = QStringLiteral("%1 column %2").arg(name).arg(col + 1);
@@ -678,6 +696,25 @@ void seedMasterLists(shell::Runtime& rt) {
     row.values[mdat->fieldIndex(QStringLiteral("MSX"))] = QStringLiteral(" 1");
     mdat->append(row);
   }
+  // Two mixes of the first series, which 배합복사 and 배합이동 list to type into.
+  auto md = xb::Container::open(schema::containerPath(rt.dataFolder(), schema::kMixContainer)).openTable(QStringLiteral("MDESIGN"));
+  if (md->recordCount() == 0) {
+    struct Mix { double code; const char* gmax; double hcgd, slmp, wc, sand, cement, water; };
+    for (const Mix& m : {Mix{1, "25", 24, 150, 50, 820, 330, 170}, Mix{2, "25", 27, 150, 45, 800, 360, 168}}) {
+      xb::Row row = md->blankRow();
+      auto put = [&](const char* f, const QVariant& v) { row.values[md->fieldIndex(QString::fromLatin1(f))] = v; };
+      put("MSX", QStringLiteral(" 1"));
+      put("CODE", m.code);
+      put("GMAX", QString::fromLatin1(m.gmax));
+      put("HCGD", m.hcgd);
+      put("SLMP", m.slmp);
+      put("WC", m.wc);
+      put("SAND", m.sand);
+      put("CEMENT", m.cement);
+      put("WATER", m.water);
+      md->append(row);
+    }
+  }
 }
 
 // ---- how each is opened ----
@@ -700,7 +737,8 @@ const DialogCase kCases[] = {
     {"혼화재입력", "> 할증계수입력", Gesture::Menu, "", false, "혼화재입력"},
     {"품명선택", "> 품명선택", Gesture::Menu, "", false, "품명선택"},
     {"배합복사", "> 시방배합설계", Gesture::Press, "Command2", false, "b_copy"},
-    {"배합이동", "> 시방배합설계", Gesture::Press, "Command3", false, "b_copy1"},
+    // Its source series, chosen, lists that series' mixes: the cells first, on the series opened.
+    {"배합이동", "> 시방배합설계", Gesture::Press, "Command3", false, "b_copy1", "Grid1 column*"},
     {"로트리스트_검사", "> 공시체관리대장2", Gesture::DoubleClick, "로트번호", true, "로트리스트_검사"},
     {"인쇄", "> 공시체관리대장2", Gesture::Press, "인쇄", true, "인쇄"},
 };

@@ -75,6 +75,15 @@ inline QVariant unlike(const QString& place, const QList<QVariant>& avoid, int s
   const int i = t->fieldIndex(p.field);
   if (i < 0) return {};
   const xb::Field fd = t->fields()[i];
+  bool digitsOnly = fd.type == xb::FieldType::Character;
+  int filled = 0;
+  for (const QVariant& a : avoid) {
+    const QString t = a.toString().trimmed();
+    if (t.isEmpty()) continue;
+    ++filled;
+    digitsOnly = digitsOnly && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+  }
+  digitsOnly = digitsOnly && filled > 0;
   auto free = [&](const QVariant& v) {
     QVariant stored;
     if (v.typeId() == QMetaType::Double && (fd.type == xb::FieldType::Numeric || fd.type == xb::FieldType::Float) &&
@@ -96,6 +105,12 @@ inline QVariant unlike(const QString& place, const QList<QVariant>& avoid, int s
       case xb::FieldType::Logical: v = free(n % 2 == 0); break;
       case xb::FieldType::Character:
       case xb::FieldType::Memo:
+        // A field the entry filled with digits (a masked box's) gets digits:
+        // the other's box has the same mask.
+        if (digitsOnly) {
+          v = free(QString::number(11 + (salt * 7 + n * 13) % 89).left(std::max(1, fd.width)));
+          break;
+        }
         v = free(QStringLiteral("W%1").arg(QChar(u'Z' - (salt + n) % 26)).left(std::max(1, fd.width)));
         break;
       default: v = free(double(7 + (salt + n) % 9)); break;
@@ -160,8 +175,10 @@ struct ComboWidget : Widget {
   QList<int> items;  // the indexes tried
   int values() override { return int(items.size()); }
   QString valueText(int i) override { return combo() ? combo()->itemText(items[i]) : QString(); }
-  // Pressed open, the first item, down to the one, Return.
+  // Pressed open, the first item, down to the one, Return; one that takes
+  // typing (an editable drop-down) is typed into as a box.
   QList<Step> steps(int i) override {
+    if (combo() && combo()->isEditable()) return QList<Step>{pressStep(w)} + typing(combo()->itemText(items[i]));
     QList<Step> s{pressStep(w), keyStep(Qt::Key_Home)};
     for (int n = 0; n < items[i]; ++n) s << keyStep(Qt::Key_Down);
     s << keyStep(Qt::Key_Return);

@@ -251,6 +251,17 @@ class Hands {
  private:
   void next() {
     if (made_ >= steps_.size()) return;
+    // A message up before the next key (a recalculation's notice, the
+    // question a neighbour's leave asked): a person reads it and answers it
+    // before typing on.
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      look();
+      answer(box);
+      QTimer::singleShot(kStepPause, [this, alive = alive_] {
+        if (*alive) next();
+      });
+      return;
+    }
     const Step s = steps_[made_++];
     // The next step first: a step that opens a message runs its own loop.
     if (made_ < steps_.size())
@@ -270,7 +281,12 @@ class Hands {
       if (onQuestion_ && box->windowTitle() == kAsk && box->text().contains(QStringLiteral("바꾸었습니다")))
         onQuestion_(questions(), box->text());
     }
-    if (made_ < steps_.size() || box->property("sweepAnswering").toBool()) return;
+    if (made_ < steps_.size()) return;
+    answer(box);
+  }
+
+  void answer(QMessageBox* box) {
+    if (box->property("sweepAnswering").toBool()) return;
     box->setProperty("sweepAnswering", true);
     QAbstractButton* b = nullptr;
     if (box->windowTitle() == kAsk && box->button(QMessageBox::Yes))

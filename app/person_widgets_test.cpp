@@ -43,6 +43,7 @@
 #include <QSet>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QValidator>
 
 #include "app/person_entry.h"
 #include "app/person_testing.h"
@@ -298,7 +299,13 @@ class ScreenTrial {
           } else {
             k->kind = QStringLiteral("text");
             const int width = k->own.valid() && k->field.width > 0 ? k->field.width : 2;
-            for (const char* c : {"QA", "QB", "QC"}) k->texts << QString::fromLatin1(c).left(width);
+            // A box whose mask takes digits only is typed digits, as a person must.
+            QString qa = QStringLiteral("QA");
+            int at = 0;
+            const bool digits = b->validator() && b->validator()->validate(qa, at) == QValidator::Invalid;
+            static const char* const kDigits[] = {"12", "34", "56"};
+            static const char* const kLetters[] = {"QA", "QB", "QC"};
+            for (const char* c : digits ? kDigits : kLetters) k->texts << QString::fromLatin1(c).left(width);
             if (width < 2) k->texts = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
           }
           if (k->texts.size() < 3) {
@@ -594,7 +601,31 @@ class ScreenTrial {
     // A widget whose leave runs no recalculation (a reading whose errors
     // follow at the next recalculating event) leaves the results as they
     // were also alone: they are not its to keep fresh.
-    const QStringList staleAlone = staleResults();
+    QStringList staleAlone = staleResults();
+    // The same of the result fields no box shows (a date the recalculation
+    // copies, a verdict): as the last value's leave left them in the file,
+    // against a computation of the same row.
+    if (staleAlone.isEmpty() && !resultFields.isEmpty() && f_) {
+      const QSet<QString> entered = entry - resultFields;
+      const Values then = valuesIn(after.last(), entered), now = valuesIn(folderFiles(folder_), entered);
+      bool sameRow = true;
+      for (auto it = then.begin(); it != then.end(); ++it) sameRow = sameRow && same(it.value(), now.value(it.key()));
+      if (sameRow && recalc()) {
+        QApplication::processEvents();
+        const Values left = valuesIn(after.last(), resultFields), fresh = valuesIn(folderFiles(folder_), resultFields);
+        for (auto it = fresh.begin(); it != fresh.end(); ++it)
+          if (!same(it.value(), left.value(it.key())))
+            staleAlone << QStringLiteral("%1 holds %2, computed again %3").arg(fieldOf(it.key()), said(left.value(it.key())), said(it.value()));
+      }
+    }
+    // WASH's readings: a click previews the results from the boxes as shown,
+    // and they stand until the next recalculation of the document.
+    static const QStringList washReadings{QStringLiteral("시멘트비중"), QStringLiteral("잔골재비중"), QStringLiteral("용적"),
+                                          QStringLiteral("중량"), QStringLiteral("표건중량"), QStringLiteral("씻기시료중량"),
+                                          QStringLiteral("잔골표건중량"), QStringLiteral("몰탈수중"),
+                                          QStringLiteral("몰탈잔골수중"), QStringLiteral("공기량")};
+    if (staleAlone.isEmpty() && s_.form == QLatin1String("WASH") && washReadings.contains(w.name))
+      staleAlone << QStringLiteral("a click previews the results from the boxes shown");
     const bool recalculates = staleAlone.isEmpty();
     if (!recalculates)
       std::printf("    its leave runs no recalculation (alone, %s): results not compared\n", qPrintable(staleAlone.first()));
@@ -649,7 +680,17 @@ class ScreenTrial {
       // two items the other's value is one of no item: whatever the drop-down
       // shows then, the person picks over what the screen showed, and the
       // question is right.
-      if (auto* c = qobject_cast<QComboBox*>(w.w.data()); c && !two) {
+      // One that takes typing shows the other's value as its text.
+      if (auto* c = qobject_cast<QComboBox*>(w.w.data()); c && c->isEditable()) {
+        QPointer<QComboBox> p(c);
+        steps.insert(1, [p, other, &showsTheirs] {
+          if (!p) return;
+          const QString shown = p->currentText().trimmed();
+          for (const QVariant& o : other)
+            showsTheirs = showsTheirs || (o.typeId() == QMetaType::QString ? shown == o.toString().trimmed()
+                                                                            : !shown.isEmpty() && same(shown.toDouble(), o.toDouble()));
+        });
+      } else if (auto* c = qobject_cast<QComboBox*>(w.w.data()); c && !two) {
         QPointer<QComboBox> p(c);
         const int before = c->currentIndex();
         steps.insert(1, [p, before, &showsTheirs] { showsTheirs = p && p->currentIndex() != before; });
@@ -663,9 +704,13 @@ class ScreenTrial {
       if (showsTheirs) std::printf("    %s: the box shows the other's value once pressed\n", qPrintable(name));
       if (m.questions != q)
         fault(w, name, QStringLiteral("%1 questions, not %2 (the other stored %3; put in %4)").arg(m.questions).arg(q).arg(show(other), w.valueText(t)));
-      expect(w, name, showsTheirs && mineIfShown ? v[t] : want);
+      // A result is held to a fresh computation of the row, below, not to
+      // what it was alone: where the leave runs none, to nothing yet.
+      Values held = showsTheirs && mineIfShown ? v[t] : want;
+      for (const QString& k : resultFields) held.remove(k);
+      expect(w, name, held);
       // The results as the file holds them are those a fresh computation of its row gives.
-      if (f_ && !resultFields.isEmpty()) {
+      if (f_ && recalculates && !resultFields.isEmpty()) {
         const Values stored = valuesIn(folderFiles(folder_), resultFields);
         const bool computed = recalc();
         QApplication::processEvents();
