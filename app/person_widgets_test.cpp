@@ -528,6 +528,14 @@ class ScreenTrial {
     QStringList told;
     QList<Files> after;
     const int dialogsBefore = dialogsClosed_;
+    // The last value once first, not compared: the leave of the widget the
+    // earlier Tab went to (a drop-down whose leave stores what it shows) is
+    // then made, and is no part of this widget's entry.
+    if (n > 0 && f_ && w.alive()) {
+      QSet<QString> c;
+      if (alone(w, n - 1, c).questions)
+        fault(w, QStringLiteral("alone"), QStringLiteral("asked though nobody else changed it (value %1)").arg(w.valueText(n - 1)));
+    }
     for (int i = 0; i < n && f_ && w.alive(); ++i) {
       QSet<QString> c;
       const Made m = alone(w, i, c);
