@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QMessageBox>
 #include <QTest>
@@ -718,6 +719,78 @@ TEST(HapsungScreen, AfterTheZeroTotalAtNewTheKeysReachTheBoxClicked) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QApplication::processEvents();
   EXPECT_DOUBLE_EQ(p.stored("HAPSUNG", "JR2"), 50);
+}
+
+// A new document has no masses, so every pass tells so, the one a click into
+// a box starts too: the person answers that first, then types over what the
+// box shows. A name beside a lookup or the lot number, typed where the other
+// workstation has since stored its own: one save question, naming the box;
+// 예 keeps what was typed, 아니오 the other's, in the file and in the box.
+TEST(BlendScreens, ANameOrLotTypedOverAnothersIsOneQuestionWithoutMasses) {
+  struct Case {
+    const char* form;
+    const char* box;
+    const char* field;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"HAPSUN25", "시험자", "MAN", "시 험 자"},    {"HAPSUN25", "채취자", "CMAN", "채 취 자"},
+      {"HAPSUN25", "확인자", "HMAN", "확 인 자"},   {"HAPSUN25", "채취장소", "SANJI", "채취장소"},
+      {"HAPSUN25", "규격", "AGG", "규 격"},         {"HAPSUN25", "납품처", "NAP", "납 품 처"},
+      {"HAPSUN25", "로트번호", "TNO", "로트 번호"}, {"HAPSUNG", "로트번호", "TNO", "로트 번호"},
+  };
+  for (const Case& c : cases)
+    for (const bool yes : {true, false}) {
+      SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.form, QString::fromUtf8(c.box), yes ? "예" : "아니오").toStdString());
+      BlendPlant p;
+      std::unique_ptr<BlendForm> f;
+      if (QString::fromLatin1(c.form) == "HAPSUNG")
+        f = openShown<aggregate::HapsungForm>(p);
+      else
+        f = openShown<aggregate::Hapsun25Form>(p);
+      auto* box = qobject_cast<QLineEdit*>(f->member(QString::fromUtf8(c.box)));
+      ASSERT_NE(box, nullptr);
+      {
+        ui::ScriptedAnswers told;
+        for (QPushButton* b : f->findChildren<QPushButton*>())
+          if (b->text() == QStringLiteral("입력")) b->click();
+        QApplication::processEvents();
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+      }
+      ASSERT_EQ(f->table().recno(), 1);
+      const QString path = f->table().store().name();
+      const QString field = QString::fromLatin1(c.field);
+      const pid_t other = xb::testing::spawn([path, field] {
+        xb::Session s;
+        xb::WorkArea& wa = s.use(path, "other", 1);
+        wa.go(1);
+        wa.replaceFields({{field, QStringLiteral("WY")}});
+        s.closeAll();
+        return 0;
+      });
+      ASSERT_EQ(xb::testing::waitFor(other), 0);
+
+      QStringList asked;
+      ui::ScriptedAnswers answers([&](const ui::Message& m) {
+        if (m.buttons != ui::Buttons::YesNo) return m.defaultAnswer;
+        asked << m.text;
+        return yes ? ui::Answer::Yes : ui::Answer::No;
+      });
+      box->selectAll();
+      keys(QStringLiteral("QA"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QApplication::processEvents();
+
+      ASSERT_EQ(asked.size(), 1);
+      EXPECT_TRUE(asked[0].startsWith(QStringLiteral("다른 작업자가 '%1' 난의 값을 WY").arg(QString::fromUtf8(c.caption))))
+          << asked[0].toStdString();
+      auto t = xb::DbfTable::open(path);
+      const QString want = yes ? QStringLiteral("QA") : QStringLiteral("WY");
+      EXPECT_EQ(t->read(1).values[t->fieldIndex(field)].toString().trimmed(), want);
+      EXPECT_EQ(box->text().trimmed(), want);
+    }
 }
 
 }  // namespace
