@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include <QAbstractButton>
@@ -597,6 +598,9 @@ WritingBox::~WritingBox() { writing = previous_; }
 
 void runFormStep(QWidget& box, const std::function<void()>& step) {
   const bool outer = !xb::StepWrites::active();
+  // A second run on the row read again tells what the first told once.
+  std::optional<ui::TellOnce> once;
+  if (outer) once.emplace();
   bool stale = false;
   {
     xb::StepWrites scope;
@@ -616,6 +620,7 @@ void runFormStep(QWidget& box, const std::function<void()>& step) {
   // writes is judged against the file's value, not what the box showed.
   wa->rebase();
   showOtherBoxes(*f);
+  once->again();
   {
     xb::StepWrites again;
     f->화면계산표시();

@@ -429,6 +429,7 @@ void recomputeOpenForm(Runtime& rt) {
     if (FormHost* host = form ? formHost(form) : nullptr) {
       AnsweringConflicts answering;
       xb::StepWrites step;
+      ui::TellOnce once{ui::TellOnce::AfterLastStep{}};
       host->화면계산표시();
       host->refreshForm();
     }

@@ -772,9 +772,12 @@ TEST(BlendScreens, ANameOrLotTypedOverAnothersIsOneQuestionWithoutMasses) {
       });
       ASSERT_EQ(xb::testing::waitFor(other), 0);
 
-      QStringList asked;
+      QStringList asked, told;
       ui::ScriptedAnswers answers([&](const ui::Message& m) {
-        if (m.buttons != ui::Buttons::YesNo) return m.defaultAnswer;
+        if (m.buttons != ui::Buttons::YesNo) {
+          told << m.text;
+          return m.defaultAnswer;
+        }
         asked << m.text;
         return yes ? ui::Answer::Yes : ui::Answer::No;
       });
@@ -790,6 +793,9 @@ TEST(BlendScreens, ANameOrLotTypedOverAnothersIsOneQuestionWithoutMasses) {
       const QString want = yes ? QStringLiteral("QA") : QStringLiteral("WY");
       EXPECT_EQ(t->read(1).values[t->fieldIndex(field)].toString().trimmed(), want);
       EXPECT_EQ(box->text().trimmed(), want);
+      // The pass after the entry tells of the missing masses once, also
+      // where it ran again on the row as the other left it.
+      EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
     }
 }
 

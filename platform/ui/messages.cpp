@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -155,8 +156,38 @@ namespace {
 int shown = 0;
 }
 
+namespace {
+TellOnce* tellOnce = nullptr;
+QList<QPair<QString, QString>> lastStepTold;
+}
+
+TellOnce::TellOnce() : previous_(tellOnce) { tellOnce = this; }
+TellOnce::TellOnce(AfterLastStep)
+    : previous_(tellOnce), again_(true), told_(tellOnce ? tellOnce->told_ : lastStepTold) {
+  tellOnce = this;
+}
+TellOnce::~TellOnce() {
+  tellOnce = previous_;
+  // Held for the work the step posted, which runs before anything posted now.
+  if (!previous_ && !again_ && !told_.isEmpty()) {
+    lastStepTold = told_;
+    QTimer::singleShot(0, [] { lastStepTold.clear(); });
+  }
+}
+
+bool TellOnce::toldBefore(const Message& m) {
+  if (!tellOnce || m.buttons != Buttons::Ok) return false;
+  const QPair<QString, QString> k{m.title, m.text};
+  if (tellOnce->again_) return tellOnce->told_.contains(k);
+  tellOnce->told_ << k;
+  return false;
+}
+
 Answer show(const Message& m) {
+  // Counted also where taken as read: a caller's reading of the count asks
+  // whether its step told, and it did.
   ++shown;
+  if (TellOnce::toldBefore(m)) return Answer::Ok;
   return handler() ? handler()(m) : onScreen(m);
 }
 

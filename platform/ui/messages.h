@@ -2,6 +2,7 @@
 // Message boxes of the system. Every box goes through one handler so that tests
 // (and the window-less print run) can answer them.
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 
@@ -56,6 +57,30 @@ QString titleFor(const Message& m);
 // Replaces the on-screen boxes; returns the previous handler. An empty handler
 // restores the on-screen boxes.
 Handler setHandler(Handler h);
+
+// While it lives, the plain boxes (OK alone) shown are noted; after
+// again(), one with the same title and text as a noted one is taken as read.
+// A step the data layer runs again on the row read again so tells what it
+// told the first time once.
+class TellOnce {
+ public:
+  TellOnce();
+  // A step's work posted to run just after it (the form computed again once
+  // the commit has returned): again() at once, over what that step told.
+  struct AfterLastStep {};
+  explicit TellOnce(AfterLastStep);
+  ~TellOnce();
+  TellOnce(const TellOnce&) = delete;
+  TellOnce& operator=(const TellOnce&) = delete;
+  void again() { again_ = true; }
+  // Whether the box is to be taken as read (and notes it where not).
+  static bool toldBefore(const Message& m);
+
+ private:
+  TellOnce* previous_;
+  bool again_ = false;
+  QList<QPair<QString, QString>> told_;
+};
 
 // Records and answers boxes while it lives (tests).
 class ScriptedAnswers {

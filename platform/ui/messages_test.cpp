@@ -125,3 +125,24 @@ TEST(MessageBox, ABoxStandsOverTheScreenItBelongsToWhenNoWindowIsActive) {
 }
 
 }  // namespace
+
+// A step run again on the row read again tells what the first run told
+// once; what it tells anew, and every question, still comes up.
+TEST(MessageBox, AStepRunAgainTellsWhatItToldOnce) {
+  ui::ScriptedAnswers seen;
+  {
+    ui::TellOnce once;
+    ui::message(QStringLiteral("시료량 또는 잔류량을 입력 하세요!"));
+    once.again();
+    ui::message(QStringLiteral("시료량 또는 잔류량을 입력 하세요!"));
+    ui::message(QStringLiteral("다른 말"));
+    EXPECT_TRUE(ui::yesNo(QStringLiteral("바꾸시겠습니까?"), QStringLiteral("확인")));
+    EXPECT_TRUE(ui::yesNo(QStringLiteral("바꾸시겠습니까?"), QStringLiteral("확인")));
+  }
+  // Outside the step, and in no later step, the same words are told again.
+  ui::message(QStringLiteral("시료량 또는 잔류량을 입력 하세요!"));
+  QStringList texts;
+  for (const ui::Message& m : seen.seen()) texts << m.text;
+  EXPECT_EQ(texts, (QStringList{"시료량 또는 잔류량을 입력 하세요!", "다른 말", "바꾸시겠습니까?", "바꾸시겠습니까?",
+                                "시료량 또는 잔류량을 입력 하세요!"}));
+}
