@@ -343,3 +343,56 @@ TEST(WeighingScreens, AfterADeletionElsewhereTheNextKeysAreStoredInTheFirstBox) 
 }
 
 }  // namespace
+
+namespace {
+
+// A dilution multiplier typed over another workstation's: one question
+// naming the box by its group and head, the answer holding; the set value
+// of AD1 is computed from the multiplier the file holds after it.
+TEST(WeighingScreens, AMultiplierTypedOverAnothersIsAskedOnceByItsName) {
+  const struct {
+    const char *table, *box, *field, *name;
+    bool yes;
+  } cases[] = {
+      {"DONG", "표준제", "HMULT", "< 혼화제 희석율 > AD1", true},
+      {"DONG", "혼화제1", "HMULT1", "< 혼화제 희석율 > 2", false},
+      {"WCON", "표준제", "HMULT", "< 혼화제 희석율 > AD1", false},
+      {"WCON", "혼화제1", "HMULT1", "< 혼화제 희석율 > 2", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.table) + " " + c.field + (c.yes ? " 예" : " 아니오"));
+    WeighingPlant p;
+    const QString table = QString::fromLatin1(c.table);
+    p.addBatch(table, "2026030201");
+    std::unique_ptr<frame::BaseForm> f;
+    if (table == u"DONG")
+      f = openShown<weighing::DongForm>(p);
+    else
+      f = openShown<weighing::WconForm>(p);
+    const QString file = f->table().store().name();
+    const int recno = f->table().recno();
+    QStringList asked;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (m.buttons != ui::Buttons::YesNo) return m.defaultAnswer;
+      asked << m.text;
+      return c.yes ? ui::Answer::Yes : ui::Answer::No;
+    });
+    plant::testing::otherWrites(file, recno, {{QString::fromLatin1(c.field), 8.0}});
+    frame::InputBox* box = f->box(QString::fromUtf8(c.box));
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    ASSERT_EQ(box->number(), 1);
+    box->selectAll();
+    plant::testing::keys(QStringLiteral("4.5\t"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("'%1'").arg(QString::fromUtf8(c.name)))) << asked[0].toStdString();
+    const double kept = c.yes ? 4.5 : 8;
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, recno, QString::fromLatin1(c.field)).toDouble(), kept);
+    EXPECT_DOUBLE_EQ(box->number(), kept);
+    // AD1: 3 per m3, 2 m3.
+    const double ad1 = QString::fromLatin1(c.field) == u"HMULT" ? 6 * kept : 6;
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, recno, table == u"DONG" ? "SU13" : "SS13").toString().toDouble(), ad1);
+  }
+}
+
+}  // namespace
