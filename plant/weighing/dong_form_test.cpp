@@ -396,3 +396,44 @@ TEST(WeighingScreens, AMultiplierTypedOverAnothersIsAskedOnceByItsName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A batch whose mix has no gravel: the word comes once for the document as
+// it opens, not at every box left, so the keys typed after a click reach
+// the box clicked.
+template <class F>
+void toldOnceAndTheKeysReachTheBoxClicked(const QString& table) {
+  SCOPED_TRACE(table.toStdString());
+  WeighingPlant p;
+  p.addMix("1", 9, {{"SAND", 1400.0}, {"CEMENT", 400.0}, {"WATER", 250.0}});
+  p.addRow(table, {{"DOCUNO", "2026030201"}, {"MSX", "1"}, {"SNO", 9.0}, {"M3", 2.0}});
+  ui::ScriptedAnswers answers;
+  auto told = [&answers] {
+    int n = 0;
+    for (const ui::Message& m : answers.seen()) n += m.text == QStringLiteral("골재량이 없읍니다");
+    return n;
+  };
+  F f(*p.rt);
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  QApplication::setActiveWindow(&f);
+  QApplication::processEvents();
+  EXPECT_EQ(told(), 1);
+  for (const char* name : {"혼화제2", "용량", "혼화제1"}) {
+    frame::InputBox* b = f.box(QString::fromUtf8(name));
+    ASSERT_NE(b, nullptr) << name;
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  }
+  f.box(QStringLiteral("혼화제1"))->selectAll();
+  plant::testing::keys(QStringLiteral("2.5\t"));
+  EXPECT_EQ(told(), 1);
+  EXPECT_DOUBLE_EQ(plant::testing::onFile(f.table().store().name(), f.table().recno(), "HMULT1").toDouble(), 2.5);
+}
+
+TEST(WeighingScreens, AMixWithoutGravelIsToldOnceAndTheKeysReachTheBoxClicked) {
+  toldOnceAndTheKeysReachTheBoxClicked<weighing::DongForm>(QStringLiteral("DONG"));
+  toldOnceAndTheKeysReachTheBoxClicked<weighing::WconForm>(QStringLiteral("WCON"));
+}
+
+}  // namespace
