@@ -415,18 +415,21 @@ TEST(FieldMixScreens, AMixWithoutGravelIsToldOnceAndTheFirstCloseCloses) {
 namespace fieldmix {
 namespace {
 
-// Another workstation deletes the field mix shown while this one's user
-// types a sludge rate: told, and on the live document the focus is in its
-// first box, where the keys typed next, with no click, are stored.
 // On a mortar the recalculation of a layout chosen leaves what the
 // correction wrote in the buffer. The person then types again the value a box
-// shows over another's change of it: asked once, and the answer holds.
+// or a lookup's name shows over another's change of it: asked once, and the
+// answer holds.
 TEST(Hjbhap, TheValueShownTypedAgainOverAnothersIsAskedAboutAlsoWithTheCorrectionBuffered) {
   struct Case {
     const char *box, *field;
     bool yes;
   };
-  const Case cases[] = {{"로트번호", "tno", true}, {"로트번호", "tno", false}, {"규격명", "type", true}, {"규격명", "type", false}};
+  const Case cases[] = {
+      {"로트번호", "tno", true}, {"로트번호", "tno", false},  // a box of its own
+      {"규격명", "type", true},  {"규격명", "type", false},
+      {"시험자", "man", true},   {"시험자", "man", false},  // a name beside its lookup
+      {"현장명", "hjang", true}, {"현장명", "hjang", false},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + (c.yes ? " 예" : " 아니오"));
     FieldMixPlant p({doc("2026031501", 8, {{c.field, "QB"}})});
@@ -454,6 +457,9 @@ TEST(Hjbhap, TheValueShownTypedAgainOverAnothersIsAskedAboutAlsoWithTheCorrectio
   }
 }
 
+// Another workstation deletes the field mix shown while this one's user
+// types a sludge rate: told, and on the live document the focus is in its
+// first box, where the keys typed next, with no click, are stored.
 TEST(Hjbhap, AfterADeletionElsewhereTheNextKeysAreStoredInTheFirstBox) {
   FieldMixPlant p({doc("2026031501", 7), doc("2026031502", 7)});
   auto f = shell::testing::openShown<HjbhapForm>(p);
