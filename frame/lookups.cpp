@@ -393,15 +393,18 @@ bool HeaderLookup::namesWithCode() const {
 CellEntry HeaderLookup::enterDocument(QWidget& at, const QList<EntryValue>& values) {
   xb::WorkArea& doc = form_.table();
   if (doc.eof()) return CellEntry::Stored;
-  // The pair as the screen showed it and the row holds it, accepted again
+  // The pair as the screen showed it and the file holds it, accepted again
   // (the code box accepts what it shows as its list opens), is no entry:
-  // nothing to ask about.
+  // nothing to ask about. The file's value where this workstation holds no
+  // change of the field: a buffer of other fields is no reason to take the
+  // other's change for what was shown.
   const bool changes = std::any_of(values.begin(), values.end(), [&](const EntryValue& v) {
     const int pos = doc.fieldPos(v.field);
     if (!pos) return false;
     const xb::Value value = xb::fitValue(doc.field(pos), v.value);
+    const xb::DiskField file = doc.onDisk(pos);
     return xb::compareValues(value, xb::fitValue(doc.field(pos), v.shown)) != 0 ||
-           xb::compareValues(value, doc.get(pos)) != 0;
+           xb::compareValues(value, file.edited ? doc.get(pos) : xb::fitValue(doc.field(pos), file.value)) != 0;
   });
   if (!changes) return CellEntry::Stored;
   QString name = boxCaption(*code_);

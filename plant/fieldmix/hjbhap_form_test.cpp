@@ -415,6 +415,48 @@ TEST(FieldMixScreens, AMixWithoutGravelIsToldOnceAndTheFirstCloseCloses) {
 namespace fieldmix {
 namespace {
 
+// On a mortar the recalculation of a layout chosen leaves what the
+// correction wrote in the buffer. The person then types again the value a box
+// or a lookup's name shows over another's change of it: asked once, and the
+// answer holds.
+TEST(Hjbhap, TheValueShownTypedAgainOverAnothersIsAskedAboutAlsoWithTheCorrectionBuffered) {
+  struct Case {
+    const char *box, *field;
+    bool yes;
+  };
+  const Case cases[] = {
+      {"로트번호", "tno", true}, {"로트번호", "tno", false},  // a box of its own
+      {"규격명", "type", true},  {"규격명", "type", false},
+      {"시험자", "man", true},   {"시험자", "man", false},  // a name beside its lookup
+      {"현장명", "hjang", true}, {"현장명", "hjang", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + (c.yes ? " 예" : " 아니오"));
+    FieldMixPlant p({doc("2026031501", 8, {{c.field, "QB"}})});
+    int asked = 0;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (m.buttons != ui::Buttons::YesNo) return ui::Answer::Ok;
+      ++asked;
+      return c.yes ? ui::Answer::Yes : ui::Answer::No;
+    });
+    auto f = shell::testing::openShown<HjbhapForm>(p);
+    const QString file = f->table().store().name();
+    const int recno = f->table().recno();
+    f->chooseLayout(0);
+    ASSERT_TRUE(f->table().modified());
+    plant::testing::otherWrites(file, recno, {{QString::fromLatin1(c.field), "WY"}});
+    frame::InputBox* box = f->box(QString::fromUtf8(c.box));
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    ASSERT_EQ(box->text().trimmed(), "QB");
+    box->selectAll();
+    plant::testing::keys(QStringLiteral("QB\t"));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(plant::testing::onFile(file, recno, QString::fromLatin1(c.field)).toString().trimmed(), c.yes ? "QB" : "WY");
+    EXPECT_EQ(box->text().trimmed(), c.yes ? "QB" : "WY");
+  }
+}
+
 // Another workstation deletes the field mix shown while this one's user
 // types a sludge rate: told, and on the live document the focus is in its
 // first box, where the keys typed next, with no click, are stored.

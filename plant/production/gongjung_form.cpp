@@ -546,8 +546,11 @@ void GongjungForm::chooseImport(int index) {
     table();
     if (e == frame::CellEntry::Gone || e == frame::CellEntry::Refused) return;
   }
-  // The batches of the plant as the file holds it after the answer.
-  const int plant = wa.get("bp").toDouble() == 2 ? 2 : 1;
+  // The batches of the plant as the file holds it after the answer, also
+  // where nothing was entered over another's plant stored since it was shown
+  // (this workstation's own change not yet stored, where there is one).
+  const xb::DiskField bp = wa.onDisk(wa.fieldPos(QStringLiteral("bp")));
+  const int plant = (bp.edited ? wa.get("bp") : bp.value).toDouble() == 2 ? 2 : 1;
   shell::동하중입력(rt(), this, plant);
   if (shell::batchLeft(rt())) shell::data_입력(rt(), this, 1);
   table();

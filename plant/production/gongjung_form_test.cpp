@@ -262,7 +262,8 @@ TEST(GongjungScreen, BatchEntryTakesTheDocumentPlantsBatchOfItsDay) {
 // "동하중 입력" on a document that shows no plant stores plant 1 as the
 // person's entry: another workstation's plant is asked about once and the
 // batches listed are those of the plant the file holds after the answer;
-// another's change of another field is kept without a word.
+// another's change of another field is kept without a word. On a document
+// that shows a plant nothing is entered, and the other's plant is listed.
 TEST(GongjungScreen, TheBatchEntrysPlantIsOneEntryOverWhatTheFormShowed) {
   const struct {
     const char* what;
@@ -272,10 +273,14 @@ TEST(GongjungScreen, TheBatchEntrysPlantIsOneEntryOverWhatTheFormShowed) {
     int questions;
     double bp;
     const char* listed;
+    double shown = 0;  // the plant the document showed
   } cases[] = {
       {"their plant, 예", "BP", 2.0, ui::Answer::Yes, 1, 1, "09:10:00"},
       {"their plant, 아니오", "BP", 2.0, ui::Answer::No, 1, 2, "09:30:00"},
       {"their site", "NAP", QStringLiteral("대림건설"), ui::Answer::Yes, 0, 1, "09:10:00"},
+      // A document that shows a plant: nothing is entered, and the batches
+      // are those of the other's plant the file holds.
+      {"their plant over one shown", "BP", 2.0, ui::Answer::Yes, 0, 2, "09:30:00", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -283,7 +288,7 @@ TEST(GongjungScreen, TheBatchEntrysPlantIsOneEntryOverWhatTheFormShowed) {
     const QDate day(2026, 3, 2);
     p.batch("da1000000", "01", day, "09:10:00", 990.0, 6.0);
     p.batch("da2000000", "01", day, "09:30:00", 3.0, 3.0);
-    p.addRow("GONGJUNG", batch("2026030201", {{"BP", 0.0}}));
+    p.addRow("GONGJUNG", batch("2026030201", {{"BP", c.shown}}));
     auto f = shell::testing::openShown<GongjungForm>(p);
     QList<ui::Message> seen;
     ui::ScriptedAnswers answers([&](const ui::Message& m) {

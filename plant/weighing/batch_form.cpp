@@ -133,6 +133,11 @@ void BatchForm::buildCommon(const QString& title, bool dong) {
                     .onLeave = R};
   }
   addBoxes(mult);
+  // Each named by the group over the row and its head, not by the nearest
+  // caption on the line above (DONG's batch number note).
+  for (int k = 0; k <= 14; ++k)
+    if (QWidget* b = member(mult[k].member))
+      b->setProperty("caption", group->text() + u' ' + (k == 0 ? QStringLiteral("AD1") : QString::number(k + 1)));
 
   auto* list = new frame::RecordList(*this, this);
   list->setGeometry(640, 90, 415, 240);

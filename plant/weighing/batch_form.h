@@ -121,6 +121,7 @@ class BatchForm : public frame::BaseForm {
   QTableWidget* panelList_ = nullptr;
   std::shared_ptr<xb::Store> panel_;  // kdbf\tbp1_data while the page lists it
   bool dong_ = false;
+  QString gravelToldFor_;  // the document last told its mix has no gravel
 };
 
 }  // namespace weighing

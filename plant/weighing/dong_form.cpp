@@ -100,7 +100,7 @@ void DongForm::화면계산표시() {
     BaseForm::refreshForm();
     return;
   }
-  const DongRun run = recalcDongRecord(rt());
+  const DongRun run = recalcDongRecord(rt(), &gravelToldFor_);
   // Refused overlaps stay typed on the screen, uncommitted, until they are mended.
   if (run.refused) {
     BaseForm::refreshForm();

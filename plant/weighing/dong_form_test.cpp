@@ -343,3 +343,97 @@ TEST(WeighingScreens, AfterADeletionElsewhereTheNextKeysAreStoredInTheFirstBox) 
 }
 
 }  // namespace
+
+namespace {
+
+// A dilution multiplier typed over another workstation's: one question
+// naming the box by its group and head, the answer holding; the set value
+// of AD1 is computed from the multiplier the file holds after it.
+TEST(WeighingScreens, AMultiplierTypedOverAnothersIsAskedOnceByItsName) {
+  const struct {
+    const char *table, *box, *field, *name;
+    bool yes;
+  } cases[] = {
+      {"DONG", "표준제", "HMULT", "< 혼화제 희석율 > AD1", true},
+      {"DONG", "혼화제1", "HMULT1", "< 혼화제 희석율 > 2", false},
+      {"WCON", "표준제", "HMULT", "< 혼화제 희석율 > AD1", false},
+      {"WCON", "혼화제1", "HMULT1", "< 혼화제 희석율 > 2", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.table) + " " + c.field + (c.yes ? " 예" : " 아니오"));
+    WeighingPlant p;
+    const QString table = QString::fromLatin1(c.table);
+    p.addBatch(table, "2026030201");
+    std::unique_ptr<frame::BaseForm> f;
+    if (table == u"DONG")
+      f = openShown<weighing::DongForm>(p);
+    else
+      f = openShown<weighing::WconForm>(p);
+    const QString file = f->table().store().name();
+    const int recno = f->table().recno();
+    QStringList asked;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (m.buttons != ui::Buttons::YesNo) return m.defaultAnswer;
+      asked << m.text;
+      return c.yes ? ui::Answer::Yes : ui::Answer::No;
+    });
+    plant::testing::otherWrites(file, recno, {{QString::fromLatin1(c.field), 8.0}});
+    frame::InputBox* box = f->box(QString::fromUtf8(c.box));
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    ASSERT_EQ(box->number(), 1);
+    box->selectAll();
+    plant::testing::keys(QStringLiteral("4.5\t"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("'%1'").arg(QString::fromUtf8(c.name)))) << asked[0].toStdString();
+    const double kept = c.yes ? 4.5 : 8;
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, recno, QString::fromLatin1(c.field)).toDouble(), kept);
+    EXPECT_DOUBLE_EQ(box->number(), kept);
+    // AD1: 3 per m3, 2 m3.
+    const double ad1 = QString::fromLatin1(c.field) == u"HMULT" ? 6 * kept : 6;
+    EXPECT_DOUBLE_EQ(plant::testing::onFile(file, recno, table == u"DONG" ? "SU13" : "SS13").toString().toDouble(), ad1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A batch whose mix has no gravel: the word comes once for the document as
+// it opens, not at every box left, so the keys typed after a click reach
+// the box clicked.
+template <class F>
+void toldOnceAndTheKeysReachTheBoxClicked(const QString& table) {
+  SCOPED_TRACE(table.toStdString());
+  WeighingPlant p;
+  p.addMix("1", 9, {{"SAND", 1400.0}, {"CEMENT", 400.0}, {"WATER", 250.0}});
+  p.addRow(table, {{"DOCUNO", "2026030201"}, {"MSX", "1"}, {"SNO", 9.0}, {"M3", 2.0}});
+  ui::ScriptedAnswers answers;
+  auto told = [&answers] {
+    int n = 0;
+    for (const ui::Message& m : answers.seen()) n += m.text == QStringLiteral("골재량이 없읍니다");
+    return n;
+  };
+  F f(*p.rt);
+  ASSERT_TRUE(f.openForm());
+  f.show();
+  QApplication::setActiveWindow(&f);
+  QApplication::processEvents();
+  EXPECT_EQ(told(), 1);
+  for (const char* name : {"혼화제2", "용량", "혼화제1"}) {
+    frame::InputBox* b = f.box(QString::fromUtf8(name));
+    ASSERT_NE(b, nullptr) << name;
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  }
+  f.box(QStringLiteral("혼화제1"))->selectAll();
+  plant::testing::keys(QStringLiteral("2.5\t"));
+  EXPECT_EQ(told(), 1);
+  EXPECT_DOUBLE_EQ(plant::testing::onFile(f.table().store().name(), f.table().recno(), "HMULT1").toDouble(), 2.5);
+}
+
+TEST(WeighingScreens, AMixWithoutGravelIsToldOnceAndTheKeysReachTheBoxClicked) {
+  toldOnceAndTheKeysReachTheBoxClicked<weighing::DongForm>(QStringLiteral("DONG"));
+  toldOnceAndTheKeysReachTheBoxClicked<weighing::WconForm>(QStringLiteral("WCON"));
+}
+
+}  // namespace

@@ -107,7 +107,7 @@ QString wconWeighedField(int i) {
   return QString::fromLatin1(f[i]);
 }
 
-DongRun recalcDongRecord(shell::Runtime& rt) {
+DongRun recalcDongRecord(shell::Runtime& rt, QString* toldFor) {
   DongRun run;
   // The record's correction and verdicts, computed from its row: the form's step.
   xb::StepWrites step;
@@ -117,7 +117,7 @@ DongRun recalcDongRecord(shell::Runtime& rt) {
   // As the field-mix screens: a mix without gravel is told, and overlaps the
   // correction cannot solve are refused with the reason, nothing computed.
   fieldmix::Result fm;
-  if (!fieldmix::correctShown(rt, noOverlap, fm)) {
+  if (!fieldmix::correctShown(rt, noOverlap, fm, toldFor)) {
     run.refused = true;
     return run;
   }
@@ -166,7 +166,7 @@ void publishDong(vars::Registry& g, const DongResult& r, const Tolerances& t) {
   g.declare(QStringLiteral("pa"), listOf(r.verdict));
 }
 
-WconRun recalcWconRecord(shell::Runtime& rt) {
+WconRun recalcWconRecord(shell::Runtime& rt, QString* toldFor) {
   WconRun run;
   // The record's correction and verdicts, computed from its row: the form's step.
   xb::StepWrites step;
@@ -176,7 +176,7 @@ WconRun recalcWconRecord(shell::Runtime& rt) {
   // As the field-mix screens: a mix without gravel is told, and overlaps the
   // correction cannot solve are refused with the reason, nothing computed.
   fieldmix::Result fm;
-  if (!fieldmix::correctShown(rt, noOverlap, fm)) {
+  if (!fieldmix::correctShown(rt, noOverlap, fm, toldFor)) {
     run.refused = true;
     return run;
   }

@@ -51,7 +51,9 @@ struct DongRun {
   bool refused = false;  // the correction refused the document's overlaps, and said why
   DongResult r;
 };
-DongRun recalcDongRecord(shell::Runtime& rt);
+// With `toldFor` (the screen's own), a mix without gravel is told once for a
+// document and its mix, not at every box left.
+DongRun recalcDongRecord(shell::Runtime& rt, QString* toldFor = nullptr);
 // The report values of a run: AAR1..AAR12, P_ADCHK1..4, P_AAR1..4 and the
 // arrays su, ge, oc, er, pa.
 void publishDong(vars::Registry& g, const DongResult& r, const Tolerances& t);
@@ -61,7 +63,7 @@ struct WconRun {
   bool refused = false;  // the correction refused the document's overlaps, and said why
   WconResult r;
 };
-WconRun recalcWconRecord(shell::Runtime& rt);
+WconRun recalcWconRecord(shell::Runtime& rt, QString* toldFor = nullptr);
 void publishWcon(vars::Registry& g, const WconResult& r, const WconInput& in);
 
 // The record numbers of each document of area 1 (trimmed numbers), kept

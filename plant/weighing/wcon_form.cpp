@@ -82,7 +82,7 @@ void WconForm::commitRows() {
 void WconForm::화면계산표시() {
   if (!tableOrNull()) return;
   // Refused overlaps stay typed on the screen, uncommitted, until they are mended.
-  if (goCurrent() && !recalcWconRecord(rt()).refused) commitRows();
+  if (goCurrent() && !recalcWconRecord(rt(), &gravelToldFor_).refused) commitRows();
   BaseForm::refreshForm();
 }
 

@@ -1466,7 +1466,11 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
     notifySiblings(r);
     return r;
   }
-  if (sameRow(b.current, b.original)) {
+  // A field a person's entry writes is judged against the file also where
+  // it holds what the buffer first read: typed again over another's change.
+  auto entered = [&](int i) { return entering.area == this && entering.has(this, recno, i + 1); };
+  const bool entry = entering.area == this && entering.recno == recno && !entering.fields.empty();
+  if (sameRow(b.current, b.original) && !entry) {
     buffer_.erase(it);
     return recno;
   }
@@ -1504,7 +1508,7 @@ int WorkArea::commitOne(int recno, bool force, bool underTableLock, CommitResult
         std::vector<int> mine;
         for (int i = 0; i < merged.values.size() && i < b.current.values.size(); ++i) {
           const Value& v = b.current.values[i];
-          if (sameValue(v, b.original.values.value(i))) {
+          if (sameValue(v, b.original.values.value(i)) && !entered(i)) {
             if (!sameValue(disk.values[i], v) && !ownValueAt(recno, i, disk.values[i])) StepWrites::markStale();
             continue;
           }
