@@ -503,6 +503,81 @@ TEST(SharedSteps, APercentageTypedOverTheOthersMassIsOneEntryWithIt) {
   }
 }
 
+// A density or absorption typed into its box and the reading worked back
+// from it are one entry. The other workstation stored that reading (with the
+// result it gives, or alone) while this screen showed the document; a figure
+// typed here: one question, 예 keeps the typed figure's reading as this
+// workstation's, 아니오 the other's, and the result is the one the file's row
+// gives.
+TEST(SharedSteps, ADensityTypedOverTheOthersReadingIsOneEntryWithIt) {
+  struct Case {
+    const char* name;
+    const char* table;
+    std::function<std::unique_ptr<frame::BaseForm>(TwoStations&)> open;
+    Values readings;
+    const char* box;
+    const char* typed;
+    const char* reading;
+    const char* result;
+    Values theirs;
+    ui::Answer answer;
+    double wantReading, wantResult;
+  };
+  auto opener = [](auto* tag) {
+    using F = std::remove_pointer_t<decltype(tag)>;
+    return [](TwoStations& p) -> std::unique_ptr<frame::BaseForm> { return openShown<F>(p); };
+  };
+  const auto sand = opener((aggregate::SandForm*)nullptr);
+  const auto agg40 = opener((aggregate::Agg40Form*)nullptr);
+  // SAND: 500 g saturated, flask with water 650 g, with sample 960 g: 2.63.
+  const Values flask{{"GSWT1", 490.0}, {"DSWT1", 500.0}, {"GCSW1", 650.0}, {"CWT1", 960.0}, {"WON1", 20.0},
+                     {"WMIL1", 0.9982}};
+  // AGG40: 1010 g saturated, 1630 g in water with the basket of 1000 g: 2.65.
+  const Values basket{{"GSWT1", 1000.0}, {"GCSW1", 1010.0}, {"DSWT1", 1630.0}, {"CWT1", 1000.0}, {"WON1", 20.0},
+                      {"WMIL1", 0.9982}};
+  const auto yes = ui::Answer::Yes, no = ui::Answer::No;
+  const Case cases[] = {
+      {"SAND density, both, 예", "SAND", sand, flask, "Text1", "2.70", "CWT1", "BIJUNG1",
+       {{"CWT1", 962.0}, {"BIJUNG1", 2.65}}, yes, 965.1, 2.70},
+      {"SAND density, both, 아니오", "SAND", sand, flask, "Text1", "2.70", "CWT1", "BIJUNG1",
+       {{"CWT1", 962.0}, {"BIJUNG1", 2.65}}, no, 962.0, 2.65},
+      {"SAND density, the reading alone, 예", "SAND", sand, flask, "Text1", "2.70", "CWT1", "BIJUNG1",
+       {{"CWT1", 962.0}}, yes, 965.1, 2.70},
+      {"SAND density, the reading alone, 아니오", "SAND", sand, flask, "Text1", "2.70", "CWT1", "BIJUNG1",
+       {{"CWT1", 962.0}}, no, 962.0, 2.65},
+      {"SAND absorption, both, 예", "SAND", sand, flask, "Text7", "3.0", "GSWT1", "HUBSU1",
+       {{"GSWT1", 492.0}, {"HUBSU1", 1.63}}, yes, 485.4, 3.01},
+      {"SAND absorption, both, 아니오", "SAND", sand, flask, "Text7", "3.0", "GSWT1", "HUBSU1",
+       {{"GSWT1", 492.0}, {"HUBSU1", 1.63}}, no, 492.0, 1.63},
+      {"AGG40 density, both, 예", "AGG40", agg40, basket, "Text3", "2.70", "DSWT1", "BIJUNG1",
+       {{"DSWT1", 1632.0}, {"BIJUNG1", 2.67}}, yes, 1636.6, 2.70},
+      {"AGG40 density, the reading alone, 아니오", "AGG40", agg40, basket, "Text3", "2.70", "DSWT1", "BIJUNG1",
+       {{"DSWT1", 1632.0}}, no, 1632.0, 2.67},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwoStations p;
+    p.addRow(c.table, "2026123001", c.readings);
+    auto f = c.open(p);
+    ASSERT_TRUE(f);
+    QList<ui::Message> asked;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      asked << m;
+      return m.buttons == ui::Buttons::YesNo ? c.answer : m.defaultAnswer;
+    });
+    p.otherCommits(c.table, 1, c.theirs);
+    pressAndType(f->box(QString::fromLatin1(c.box)), QString::fromLatin1(c.typed));
+    int questions = 0;
+    for (const ui::Message& m : asked) questions += m.buttons == ui::Buttons::YesNo;
+    EXPECT_EQ(questions, 1);
+    const xb::Row row = p.row(c.table);
+    auto field = [&](const char* name) { return row.values[f->table().fieldPos(QString::fromLatin1(name)) - 1].toDouble(); };
+    EXPECT_DOUBLE_EQ(field(c.reading), c.wantReading);
+    EXPECT_DOUBLE_EQ(field(c.result), c.wantResult);
+    EXPECT_DOUBLE_EQ(f->box(QString::fromLatin1(c.box))->number(), c.wantResult);
+  }
+}
+
 // The document shown was deleted elsewhere: the click is told once, draws
 // nothing, and the form stands on a live document.
 TEST(SharedSteps, AFractionClickOnADocumentDeletedElsewhereDrawsNothing) {
