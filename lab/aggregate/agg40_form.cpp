@@ -108,7 +108,7 @@ void DensityForm::typedResultBox(frame::InputBox& box, TypedResult typed) {
   connect(this, &frame::BaseForm::noDocument, this, [b] { b->setText(QString()); });
   connect(b, &frame::InputBox::entered, this, [this, b, typed, field, reading] {
     if (b->pendingEdit() || !hasDocument()) return;
-    shownOnEntry_[int(typed)] = {table().get(field), table().get(reading)};
+    shownOnEntry_[int(typed)] = {table().get(field), shownOf(reading)};
   });
   connect(b, &frame::InputBox::typedIn, this, [this, typed] { typedIn_[int(typed)] = true; });
   connect(b, &frame::InputBox::left, this, [this, b, typed] {

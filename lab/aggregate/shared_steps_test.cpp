@@ -578,6 +578,87 @@ TEST(SharedSteps, ADensityTypedOverTheOthersReadingIsOneEntryWithIt) {
   }
 }
 
+// A loss or density box pressed once the focus left a box whose leave
+// recalculates: the redraw may show the other workstation's figure in the
+// pressed box while the mass box beside it still shows the mass this screen
+// had. The figure typed then works back over the mass the screen showed:
+// asked about once where the other's mass was not on the screen, and the
+// answer holds for both fields.
+TEST(SharedSteps, AFigureTypedAfterARedrawIsAskedAboutOverTheMassShown) {
+  struct Case {
+    const char* name;
+    const char* table;
+    std::function<std::unique_ptr<frame::BaseForm>(TwoStations&)> open;
+    Values doc;
+    const char* left;  // where the focus was
+    const char* box;
+    const char* massBox;
+    const char* mass;
+    const char* result;
+    Values theirs;
+    const char* typed;
+    ui::Answer answer;
+    double mass_, result_;  // as the typed figure gives them
+  };
+  auto opener = [](auto* tag) {
+    using F = std::remove_pointer_t<decltype(tag)>;
+    return [](TwoStations& p) -> std::unique_ptr<frame::BaseForm> { return openShown<F>(p); };
+  };
+  const auto los = opener((aggregate::LosForm*)nullptr);
+  const auto jumto = opener((aggregate::JumtoForm*)nullptr);
+  const auto sand = opener((aggregate::SandForm*)nullptr);
+  const Values abrasion{{"DUNG", "A"}, {"GSWT01", 2500.0}, {"GSWT02", 2500.0}, {"GCSW1", 4460.0}, {"LOS1", 10.8},
+                        {"GIBIJU", 40.0}};
+  const Values clay{{"GSWT1", 1000.0}, {"GCSW1", 990.0}, {"JUMTO1", 1.0}, {"JBI", 5.0}};
+  const Values flask{{"GSWT1", 490.0}, {"DSWT1", 500.0}, {"GCSW1", 650.0}, {"CWT1", 960.0}, {"WON1", 20.0},
+                     {"WMIL1", 0.9982}, {"GIBIJU", 2.5}};
+  const Values lossTheirs{{"GCSW1", 4480.0}, {"LOS1", 10.4}}, clayTheirs{{"GCSW1", 980.0}, {"JUMTO1", 2.0}},
+               flaskTheirs{{"CWT1", 962.0}, {"BIJUNG1", 2.65}};
+  const auto yes = ui::Answer::Yes, no = ui::Answer::No;
+  const Case cases[] = {
+      {"LOS, 예", "LOS", los, abrasion, "Text2", "Text1", "후무게10", "GCSW1", "LOS1", lossTheirs, "12.0", yes, 4400, 12.0},
+      {"LOS, 아니오", "LOS", los, abrasion, "Text2", "Text1", "후무게10", "GCSW1", "LOS1", lossTheirs, "12.0", no, 4400, 12.0},
+      {"JUMTO, 예", "JUMTO", jumto, clay, "Text3", "Text1", "후무게1", "GCSW1", "JUMTO1", clayTheirs, "3.0", yes, 970, 3.0},
+      {"JUMTO, 아니오", "JUMTO", jumto, clay, "Text3", "Text1", "후무게1", "GCSW1", "JUMTO1", clayTheirs, "3.0", no, 970, 3.0},
+      {"SAND, 예", "SAND", sand, flask, "기준1", "Text1", "물속철망태1", "CWT1", "BIJUNG1", flaskTheirs, "2.70", yes, 965.1,
+       2.70},
+      {"SAND, 아니오", "SAND", sand, flask, "기준1", "Text1", "물속철망태1", "CWT1", "BIJUNG1", flaskTheirs, "2.70", no, 965.1,
+       2.70},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwoStations p;
+    p.addRow(c.table, "2026123001", c.doc);
+    auto f = c.open(p);
+    ASSERT_TRUE(f);
+    QWidget* at = f->box(QString::fromUtf8(c.left));
+    ASSERT_NE(at, nullptr);
+    QTest::mouseClick(at, Qt::LeftButton, {}, at->rect().center());
+    QApplication::processEvents();
+    int questions = 0;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (m.buttons != ui::Buttons::YesNo) return m.defaultAnswer;
+      ++questions;
+      return c.answer;
+    });
+    p.otherCommits(c.table, 1, c.theirs);
+    frame::InputBox* box = f->box(QString::fromLatin1(c.box));
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QApplication::processEvents();
+    // Nothing is to be asked only where the screen showed the other's mass.
+    const bool showedTheirs = f->box(QString::fromUtf8(c.massBox))->number() == c.theirs.at(QString::fromLatin1(c.mass)).toDouble();
+    if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    keys(QString::fromLatin1(c.typed));
+    EXPECT_EQ(questions, showedTheirs ? 0 : 1);
+    const xb::Row row = p.row(c.table);
+    auto field = [&](const char* name) { return row.values[f->table().fieldPos(QString::fromLatin1(name)) - 1].toDouble(); };
+    const bool mine = showedTheirs || c.answer == yes;
+    EXPECT_DOUBLE_EQ(field(c.mass), mine ? c.mass_ : c.theirs.at(QString::fromLatin1(c.mass)).toDouble());
+    EXPECT_DOUBLE_EQ(field(c.result), mine ? c.result_ : c.theirs.at(QString::fromLatin1(c.result)).toDouble());
+    EXPECT_DOUBLE_EQ(f->box(QString::fromUtf8(c.massBox))->number(), field(c.mass));
+  }
+}
+
 // The document shown was deleted elsewhere: the click is told once, draws
 // nothing, and the form stands on a live document.
 TEST(SharedSteps, AFractionClickOnADocumentDeletedElsewhereDrawsNothing) {
