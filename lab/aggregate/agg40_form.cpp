@@ -147,14 +147,10 @@ void DensityForm::enterTypedResult(frame::InputBox& box, TypedResult typed) {
     shell::refuseEdit();
     return;
   }
-  // Kept the other's: the screen shows the file, and nothing of the typed
-  // figure is worked back or computed again.
+  // Kept the other's: the screen shows the file and nothing of the typed
+  // figure is worked back; the results follow the file's row when the leave
+  // step runs again on it.
   if (e != frame::CellEntry::Stored || !hasDocument()) return;
-  화면계산표시();
-}
-
-void DensityForm::ctrla(TypedResult typed) {
-  if (hasDocument()) reverseDensity(test_, table(), water(), typed);
   화면계산표시();
 }
 

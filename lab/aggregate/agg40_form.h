@@ -16,8 +16,6 @@ class DensityForm : public PropertyForm {
   DensityTest test() const { return test_; }
 
   void 화면계산표시() override;
-  // Reverse entry from the box just left.
-  void ctrla(TypedResult typed);
 
  protected:
   QStringList resultPublics() const override { return densityPublics(test_); }
