@@ -1,9 +1,14 @@
 #include "lab/aggregate/agg40_form.h"
 
+#include <utility>
+
+#include "frame/boxes.h"
+#include "frame/sharedwrite.h"
 #include "platform/num/num.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
 #include "shell/dataservices.h"
+#include "shell/errors.h"
 #include "shell/runtime.h"
 
 namespace aggregate {
@@ -44,10 +49,10 @@ void DensityForm::buildBody() {
                  {"물속철망태 질량     (g)", "물속철망태1", "cwt1", "물속철망태2", "cwt2", grams},
                  {"물  의   온  도   (℃)", "물온도1", "won1", "물온도2", "won2"},
                  {"물  의   밀  도 (g/㎤)", "Text9", "wmil1", "Text10", "wmil2", {}, {}, false, true},
-                 {"시료의 표건상태밀도(g/㎤)", "Text3", "bijung1", "Text4", "bijung2", {}, results("표건"), true},
+                 {"시료의 표건상태밀도(g/㎤)", "Text3", "", "Text4", "", {}, results("표건"), false, true},
                  {"시료의 절건상태밀도(g/㎤)", "Text1", "bijung11", "Text2", "bijung12", {}, results("절건"), false, true},
                  {"시 료 의 진  밀  도(g/㎤)", "Text5", "bijung21", "Text6", "bijung22", {}, results("겉보기"), false, true},
-                 {"시료의 흡 수 율     (%)   ", "Text7", "hubsu1", "Text8", "hubsu2", {}, results("흡수"), true},
+                 {"시료의 흡 수 율     (%)   ", "Text7", "", "Text8", "", {}, results("흡수"), false, true},
                  {"표건밀도 기준", "기준1", "gibiju", "", "", limit},
                  {"비중시험 오차 허용기준", "기준2", "hubiju", "", "", limit},
                  {"흡수율   기준", "기준3", "gihub", "", "", limit},
@@ -62,10 +67,10 @@ void DensityForm::buildBody() {
                  {"  프라스크+물+시료질량(g)", "물속철망태1", "cwt1", "물속철망태2", "cwt2", grams},
                  {"  물  의  온  도     (℃)", "물온도1", "won1", "물온도2", "won2"},
                  {"  물  의   밀  도   (g/㎤)", "Text9", "wmil1", "Text10", "wmil2", {}, {}, false, true},
-                 {"  시료의 표건상태밀도(g/㎤)", "Text1", "bijung1", "Text2", "bijung2", {}, results("표건"), true},
+                 {"  시료의 표건상태밀도(g/㎤)", "Text1", "", "Text2", "", {}, results("표건"), false, true},
                  {"  시료의 절건상태밀도(g/㎤)", "Text3", "bijung11", "Text4", "bijung12", {}, results("절건"), false, true},
                  {"  시 료 의  진 밀 도 (g/㎤)", "Text5", "bijung21", "Text6", "bijung22", {}, results("겉보기"), false, true},
-                 {"  흡   수   율       (%)", "Text7", "hubsu1", "Text8", "hubsu2", {}, results("흡수"), true},
+                 {"  흡   수   율       (%)", "Text7", "", "Text8", "", {}, results("흡수"), false, true},
                  {"표건밀도 기준", "기준1", "gibiju", "", "", limit},
                  {"시험허용 오차", "기준2", "hubiju", "", "", limit},
                  {"흡수율 기준", "기준3", "gihub", "", "", limit},
@@ -77,16 +82,75 @@ void DensityForm::buildBody() {
   }
 }
 
-void DensityForm::reverse(const QString& member) {
+void DensityForm::build() {
+  PropertyForm::build();
   const bool agg = test_ == DensityTest::AGG40;
-  if (member == (agg ? "Text3" : "Text1")) return ctrla(TypedResult::Ssd1);
-  if (member == (agg ? "Text4" : "Text2")) return ctrla(TypedResult::Ssd2);
-  if (member == "Text7") return ctrla(TypedResult::Absorption1);
-  if (member == "Text8") return ctrla(TypedResult::Absorption2);
+  for (const auto& [member, typed] : {std::pair{agg ? "Text3" : "Text1", TypedResult::Ssd1},
+                                      std::pair{agg ? "Text4" : "Text2", TypedResult::Ssd2},
+                                      std::pair{"Text7", TypedResult::Absorption1},
+                                      std::pair{"Text8", TypedResult::Absorption2}})
+    if (frame::InputBox* b = box(QString::fromLatin1(member))) typedResultBox(*b, typed);
 }
 
-void DensityForm::ctrla(TypedResult typed) {
-  if (hasDocument()) reverseDensity(test_, table(), water(), typed);
+void DensityForm::typedResultBox(frame::InputBox& box, TypedResult typed) {
+  // The box writes no field of its own: the figure typed there and the
+  // reading worked back from it are one entry of the person's, asked about
+  // once, and the answer holds for both.
+  const QString field = typedField(typed), reading = workedBackField(test_, typed);
+  if (xb::WorkArea* wa = tableOrNull(); wa && wa->fieldPos(field)) box.setEntryField(wa->field(wa->fieldPos(field)));
+  box.setShowsField(field);
+  frame::InputBox* b = &box;
+  connect(this, &frame::BaseForm::refreshed, this, [this, b, field] {
+    if (b->pendingEdit() || !hasDocument()) return;
+    xb::WorkArea& doc = table();
+    if (const int pos = doc.fieldPos(field)) b->setText(b->textFor(doc.get(pos), &doc.field(pos)));
+  });
+  connect(this, &frame::BaseForm::noDocument, this, [b] { b->setText(QString()); });
+  connect(b, &frame::InputBox::entered, this, [this, b, typed, field, reading] {
+    if (b->pendingEdit() || !hasDocument()) return;
+    shownOnEntry_[int(typed)] = {table().get(field), shownOf(reading)};
+  });
+  connect(b, &frame::InputBox::typedIn, this, [this, typed] { typedIn_[int(typed)] = true; });
+  connect(b, &frame::InputBox::left, this, [this, b, typed] {
+    if (!hasDocument()) return;
+    // Tabbing through a result changes no reading; only a typed figure does.
+    if (std::exchange(typedIn_[int(typed)], false))
+      enterTypedResult(*b, typed);
+    else
+      화면계산표시();
+  });
+}
+
+void DensityForm::enterTypedResult(frame::InputBox& box, TypedResult typed) {
+  xb::WorkArea& doc = table();
+  const int k = aggregate::trialOf(typed);
+  // The reading is worked back from the trial's readings as the file holds them.
+  auto onDisk = [&doc](const QString& name) {
+    const int pos = doc.fieldPos(name);
+    if (!pos) return 0.0;
+    const xb::DiskField d = doc.onDisk(pos);
+    return d.value.isNull() ? 0.0 : d.value.toDouble();
+  };
+  const QString n = QString::number(k);
+  const DensityReadings r{onDisk("GSWT" + n), onDisk("GCSW" + n), onDisk("DSWT" + n), onDisk("CWT" + n),
+                          onDisk("WMIL" + n)};
+  const double figure = box.number();
+  const QString field = typedField(typed);
+  const auto& [resultShown, readingShown] = shownOnEntry_[int(typed)];
+  const frame::CellEntry e = frame::enterValues(
+      box, doc, frame::boxCaption(box),
+      {{field, figure, resultShown},
+       {workedBackField(test_, typed), workedBackReading(test_, r, onDisk("WON" + n), water(), typed, figure),
+        readingShown}},
+      field);
+  if (e == frame::CellEntry::Refused) {
+    shell::refuseEdit();
+    return;
+  }
+  // Kept the other's: the screen shows the file and nothing of the typed
+  // figure is worked back; the results follow the file's row when the leave
+  // step runs again on it.
+  if (e != frame::CellEntry::Stored || !hasDocument()) return;
   화면계산표시();
 }
 

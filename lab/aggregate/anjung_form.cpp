@@ -8,6 +8,7 @@
 #include "platform/ui/messages.h"
 #include "platform/vars/vars.h"
 #include "platform/xbase/workarea.h"
+#include "shell/errors.h"
 #include "shell/runtime.h"
 
 namespace aggregate {
@@ -231,6 +232,22 @@ void SoundnessForm::ctrla() {
   for (int k = 1; k <= n; ++k) {
     shares << shown(QStringLiteral("TEXT2%1").arg(k));
     losses << shown(QStringLiteral("text3%1").arg(k));
+  }
+  if (test_ == Soundness::Coarse) {
+    // The last pile takes what the first four leave of the whole: a share
+    // that leaves it less than nothing would store a negative mass.
+    long long four = 0;
+    for (int k = 0; k < 4 && k < n; ++k) four += std::llround(shares[k] * 10);
+    if (four > 1000) {
+      const QString last = u(kCoarseSieves[4].first) + u("~") + u(kCoarseSieves[4].second);
+      ui::message(u("%1~%2 무더기의 질량 백분율 합계가 %3%로 100%를 넘어 %4 무더기의 질량이 0보다 작아집니다. "
+                    "각무더기 질량 백분율을 다시 입력 하세요. 저장된 값은 바뀌지 않았습니다.")
+                      .arg(u(kCoarseSieves[0].first), u(kCoarseSieves[3].second),
+                           num::str(double(four) / 10, 5, 1).trimmed(), last),
+                  windowTitle(), ui::Icon::Warning);
+      shell::refuseEdit();
+      return;
+    }
   }
   const SoundnessReadings in = soundnessReadings(test_, doc);
   const PileMasses m = rebuildPiles(test_, shown(u("합계1")), shares, losses, in.before);

@@ -58,7 +58,7 @@ void DeleteriousForm::connectPercentage(frame::InputBox& box, const Pending& p) 
   connect(this, &frame::BaseForm::noDocument, this, [b] { b->setText(QString()); });
   connect(b, &frame::InputBox::entered, this, [this, b, field, mass, m] {
     if (b->pendingEdit() || !hasDocument()) return;
-    shownOnEntry_.insert(m, {table().get(field), table().get(mass)});
+    shownOnEntry_.insert(m, {table().get(field), shownOf(mass)});
   });
 }
 

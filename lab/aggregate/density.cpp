@@ -21,11 +21,6 @@ DensityReadings readingsOf(const xb::WorkArea& doc, int k) {
           numberOf(doc, f("CWT", k)), numberOf(doc, f("WMIL", k))};
 }
 
-// The water density a trial's stored temperature gives, or the stored one.
-double waterOf(const xb::WorkArea& doc, const QList<WaterRow>& water, int k) {
-  return waterDensity(water, numberOf(doc, f("WON", k))).value_or(numberOf(doc, f("WMIL", k)));
-}
-
 }  // namespace
 
 double numberOf(const xb::WorkArea& doc, const QString& field) {
@@ -132,26 +127,43 @@ DensityResult recalcDensity(DensityTest t, xb::WorkArea& doc, const QList<WaterR
   return judgeDensity(t, trials[0], trials[1], l);
 }
 
-void reverseDensity(DensityTest t, xb::WorkArea& doc, const QList<WaterRow>& water, TypedResult typed) {
-  const int k = typed == TypedResult::Ssd1 || typed == TypedResult::Absorption1 ? 1 : 2;
-  const DensityReadings r = readingsOf(doc, k);
-  if (typed == TypedResult::Ssd1 || typed == TypedResult::Ssd2) {
-    const double d = numberOf(doc, f("BIJUNG", k));
+int trialOf(TypedResult typed) { return typed == TypedResult::Ssd1 || typed == TypedResult::Absorption1 ? 1 : 2; }
+
+namespace {
+bool density(TypedResult typed) { return typed == TypedResult::Ssd1 || typed == TypedResult::Ssd2; }
+}  // namespace
+
+QString typedField(TypedResult typed) { return f(density(typed) ? "BIJUNG" : "HUBSU", trialOf(typed)); }
+
+QString workedBackField(DensityTest t, TypedResult typed) {
+  if (!density(typed)) return f("GSWT", trialOf(typed));
+  return f(t == DensityTest::AGG40 ? "DSWT" : "CWT", trialOf(typed));
+}
+
+double workedBackReading(DensityTest t, const DensityReadings& r, double won, const QList<WaterRow>& water,
+                         TypedResult typed, double figure) {
+  const int k = trialOf(typed);
+  if (density(typed)) {
+    const double d = figure;
+    if (d == 0) return 0;
     if (t == DensityTest::AGG40) {
-      const double rho = waterOf(doc, water, k);
-      put(doc, f("DSWT", k), d == 0 ? 0 : num::round(r.cwt + r.gcsw * (1 - rho / d), 1));
-    } else {
-      // The flask reverse entry uses the water density as stored.
-      const double m = r.dswt;
-      put(doc, f("CWT", k), d == 0 ? 0 : num::round(m + r.gcsw - m * r.wmil / d, 1));
+      const double rho = waterDensity(water, won).value_or(r.wmil);
+      return num::round(r.cwt + r.gcsw * (1 - rho / d), 1);
     }
-    return;
+    // The flask reverse entry uses the water density as stored.
+    const double m = r.dswt;
+    return num::round(m + r.gcsw - m * r.wmil / d, 1);
   }
-  const double q = numberOf(doc, f("HUBSU", k));
+  const double q = figure;
   const double b = t == DensityTest::AGG40 ? r.gcsw : r.dswt;
   // A second trial without absorption has no oven-dry mass.
-  const double a = (k == 2 && q == 0) || q + 100 == 0 ? 0 : num::round(100 * b / (q + 100), 1);
-  put(doc, f("GSWT", k), a);
+  return (k == 2 && q == 0) || q + 100 == 0 ? 0 : num::round(100 * b / (q + 100), 1);
+}
+
+void reverseDensity(DensityTest t, xb::WorkArea& doc, const QList<WaterRow>& water, TypedResult typed) {
+  const int k = trialOf(typed);
+  put(doc, workedBackField(t, typed),
+      workedBackReading(t, readingsOf(doc, k), numberOf(doc, f("WON", k)), water, typed, numberOf(doc, typedField(typed))));
 }
 
 QStringList densityPublics(DensityTest t) {

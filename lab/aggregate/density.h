@@ -60,10 +60,18 @@ DensityResult recalcDensity(DensityTest t, xb::WorkArea& doc, const QList<WaterR
 
 // A typed result and the one reading it back-computes.
 enum class TypedResult { Ssd1, Ssd2, Absorption1, Absorption2 };
-// Reverse entry: only the reading of the box typed into is rewritten (the
-// basket or flask reading of that trial for a density, its oven-dry mass for
-// an absorption), from the value now in that box's field. The caller
-// recalculates afterwards.
+int trialOf(TypedResult typed);
+// The field a typed result is stored in (BIJUNGk, HUBSUk).
+QString typedField(TypedResult typed);
+// The one reading a typed result works back: the basket or flask reading of
+// that trial for a density, its oven-dry mass for an absorption.
+QString workedBackField(DensityTest t, TypedResult typed);
+// That reading's value for the figure typed, from the trial's readings and
+// stored temperature (`won`).
+double workedBackReading(DensityTest t, const DensityReadings& r, double won, const QList<WaterRow>& water,
+                         TypedResult typed, double figure);
+// Reverse entry: only the reading of the box typed into is rewritten, from
+// the value now in that box's field. The caller recalculates afterwards.
 void reverseDensity(DensityTest t, xb::WorkArea& doc, const QList<WaterRow>& water, TypedResult typed);
 
 // The report variables the form declares and the recalculation sets.

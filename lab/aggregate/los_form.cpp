@@ -142,7 +142,7 @@ void LosForm::buildBody() {
   connect(loss, &frame::InputBox::entered, this, [this, loss] {
     if (loss->pendingEdit() || !hasDocument()) return;
     lossShown_ = table().get(QStringLiteral("LOS1"));
-    massShown_ = table().get(QStringLiteral("GCSW1"));
+    massShown_ = shownOf(QStringLiteral("GCSW1"));
   });
   connect(loss, &frame::InputBox::typedIn, this, [this] { lossTyped_ = true; });
   connect(loss, &frame::InputBox::left, this, [this, loss] {

@@ -165,6 +165,20 @@ bool PropertyForm::enterWorkedBack(const Readings& values, const Readings& asSho
   return e != frame::CellEntry::Gone && hasDocument();
 }
 
+QVariant PropertyForm::shownOf(const QString& field) const {
+  xb::WorkArea* doc = tableOrNull();
+  const int pos = doc && !doc->eof() ? doc->fieldPos(field) : 0;
+  if (!pos) return {};
+  const QVariant row = doc->get(pos);
+  if (doc->field(pos).type != xb::FieldType::Numeric) return row;
+  for (frame::InputBox* b : findChildren<frame::InputBox*>()) {
+    const frame::Binding& at = b->binding();
+    if (!at.bound() || at.area() != doc || doc->fieldPos(at.field) != pos || b->pendingEdit()) continue;
+    return b->text() == b->textFor(row, &doc->field(pos)) ? row : QVariant(b->number());
+  }
+  return row;
+}
+
 void PropertyForm::buildTop() {
   frame::buildFormTop(*this, title_);
   frame::addHeaderLookups(*this, frame::standardHeaderLookups());

@@ -70,6 +70,12 @@ class PropertyForm : public frame::BaseForm {
   // follow: refused (told, the box keeps the keys) or the document gone.
   bool enterWorkedBack(const Readings& values, const Readings& asShown = {});
 
+  // What the screen shows of `field` of the document, as the base of an
+  // entry that writes it without a box of its own: the number in the box
+  // over it (a redraw may read the row again after the boxes were drawn),
+  // else the row's value.
+  QVariant shownOf(const QString& field) const;
+
   // The two trials stand in grid columns `first` and `second` of the body:
   // while a person is at a box of one, the steps leave the other's fields
   // as the file holds them (they derive none of them from this entry).

@@ -503,6 +503,162 @@ TEST(SharedSteps, APercentageTypedOverTheOthersMassIsOneEntryWithIt) {
   }
 }
 
+// A density or absorption typed into its box and the reading worked back
+// from it are one entry. The other workstation stored that reading (with the
+// result it gives, or alone) while this screen showed the document; a figure
+// typed here: one question, 예 keeps the typed figure's reading as this
+// workstation's, 아니오 the other's, and the result is the one the file's row
+// gives.
+TEST(SharedSteps, ADensityTypedOverTheOthersReadingIsOneEntryWithIt) {
+  struct Case {
+    const char* name;
+    const char* table;
+    std::function<std::unique_ptr<frame::BaseForm>(TwoStations&)> open;
+    Values readings;
+    const char* box;
+    const char* typed;
+    const char* reading;
+    const char* result;
+    Values theirs;
+    ui::Answer answer;
+    double wantReading, wantResult;
+  };
+  auto opener = [](auto* tag) {
+    using F = std::remove_pointer_t<decltype(tag)>;
+    return [](TwoStations& p) -> std::unique_ptr<frame::BaseForm> { return openShown<F>(p); };
+  };
+  const auto sand = opener((aggregate::SandForm*)nullptr);
+  const auto agg40 = opener((aggregate::Agg40Form*)nullptr);
+  // SAND: 500 g saturated, flask with water 650 g, with sample 960 g: 2.63.
+  const Values flask{{"GSWT1", 490.0}, {"DSWT1", 500.0}, {"GCSW1", 650.0}, {"CWT1", 960.0}, {"WON1", 20.0},
+                     {"WMIL1", 0.9982}};
+  // AGG40: 1010 g saturated, 1630 g in water with the basket of 1000 g: 2.65.
+  const Values basket{{"GSWT1", 1000.0}, {"GCSW1", 1010.0}, {"DSWT1", 1630.0}, {"CWT1", 1000.0}, {"WON1", 20.0},
+                      {"WMIL1", 0.9982}};
+  const auto yes = ui::Answer::Yes, no = ui::Answer::No;
+  const Case cases[] = {
+      {"SAND density, both, 예", "SAND", sand, flask, "Text1", "2.70", "CWT1", "BIJUNG1",
+       {{"CWT1", 962.0}, {"BIJUNG1", 2.65}}, yes, 965.1, 2.70},
+      {"SAND density, both, 아니오", "SAND", sand, flask, "Text1", "2.70", "CWT1", "BIJUNG1",
+       {{"CWT1", 962.0}, {"BIJUNG1", 2.65}}, no, 962.0, 2.65},
+      {"SAND density, the reading alone, 예", "SAND", sand, flask, "Text1", "2.70", "CWT1", "BIJUNG1",
+       {{"CWT1", 962.0}}, yes, 965.1, 2.70},
+      {"SAND density, the reading alone, 아니오", "SAND", sand, flask, "Text1", "2.70", "CWT1", "BIJUNG1",
+       {{"CWT1", 962.0}}, no, 962.0, 2.65},
+      {"SAND absorption, both, 예", "SAND", sand, flask, "Text7", "3.0", "GSWT1", "HUBSU1",
+       {{"GSWT1", 492.0}, {"HUBSU1", 1.63}}, yes, 485.4, 3.01},
+      {"SAND absorption, both, 아니오", "SAND", sand, flask, "Text7", "3.0", "GSWT1", "HUBSU1",
+       {{"GSWT1", 492.0}, {"HUBSU1", 1.63}}, no, 492.0, 1.63},
+      {"AGG40 density, both, 예", "AGG40", agg40, basket, "Text3", "2.70", "DSWT1", "BIJUNG1",
+       {{"DSWT1", 1632.0}, {"BIJUNG1", 2.67}}, yes, 1636.6, 2.70},
+      {"AGG40 density, the reading alone, 아니오", "AGG40", agg40, basket, "Text3", "2.70", "DSWT1", "BIJUNG1",
+       {{"DSWT1", 1632.0}}, no, 1632.0, 2.67},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwoStations p;
+    p.addRow(c.table, "2026123001", c.readings);
+    auto f = c.open(p);
+    ASSERT_TRUE(f);
+    QList<ui::Message> asked;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      asked << m;
+      return m.buttons == ui::Buttons::YesNo ? c.answer : m.defaultAnswer;
+    });
+    p.otherCommits(c.table, 1, c.theirs);
+    pressAndType(f->box(QString::fromLatin1(c.box)), QString::fromLatin1(c.typed));
+    int questions = 0;
+    for (const ui::Message& m : asked) questions += m.buttons == ui::Buttons::YesNo;
+    EXPECT_EQ(questions, 1);
+    const xb::Row row = p.row(c.table);
+    auto field = [&](const char* name) { return row.values[f->table().fieldPos(QString::fromLatin1(name)) - 1].toDouble(); };
+    EXPECT_DOUBLE_EQ(field(c.reading), c.wantReading);
+    EXPECT_DOUBLE_EQ(field(c.result), c.wantResult);
+    EXPECT_DOUBLE_EQ(f->box(QString::fromLatin1(c.box))->number(), c.wantResult);
+  }
+}
+
+// A loss or density box pressed once the focus left a box whose leave
+// recalculates: the redraw may show the other workstation's figure in the
+// pressed box while the mass box beside it still shows the mass this screen
+// had. The figure typed then works back over the mass the screen showed:
+// asked about once where the other's mass was not on the screen, and the
+// answer holds for both fields.
+TEST(SharedSteps, AFigureTypedAfterARedrawIsAskedAboutOverTheMassShown) {
+  struct Case {
+    const char* name;
+    const char* table;
+    std::function<std::unique_ptr<frame::BaseForm>(TwoStations&)> open;
+    Values doc;
+    const char* left;  // where the focus was
+    const char* box;
+    const char* massBox;
+    const char* mass;
+    const char* result;
+    Values theirs;
+    const char* typed;
+    ui::Answer answer;
+    double mass_, result_;  // as the typed figure gives them
+  };
+  auto opener = [](auto* tag) {
+    using F = std::remove_pointer_t<decltype(tag)>;
+    return [](TwoStations& p) -> std::unique_ptr<frame::BaseForm> { return openShown<F>(p); };
+  };
+  const auto los = opener((aggregate::LosForm*)nullptr);
+  const auto jumto = opener((aggregate::JumtoForm*)nullptr);
+  const auto sand = opener((aggregate::SandForm*)nullptr);
+  const Values abrasion{{"DUNG", "A"}, {"GSWT01", 2500.0}, {"GSWT02", 2500.0}, {"GCSW1", 4460.0}, {"LOS1", 10.8},
+                        {"GIBIJU", 40.0}};
+  const Values clay{{"GSWT1", 1000.0}, {"GCSW1", 990.0}, {"JUMTO1", 1.0}, {"JBI", 5.0}};
+  const Values flask{{"GSWT1", 490.0}, {"DSWT1", 500.0}, {"GCSW1", 650.0}, {"CWT1", 960.0}, {"WON1", 20.0},
+                     {"WMIL1", 0.9982}, {"GIBIJU", 2.5}};
+  const Values lossTheirs{{"GCSW1", 4480.0}, {"LOS1", 10.4}}, clayTheirs{{"GCSW1", 980.0}, {"JUMTO1", 2.0}},
+               flaskTheirs{{"CWT1", 962.0}, {"BIJUNG1", 2.65}};
+  const auto yes = ui::Answer::Yes, no = ui::Answer::No;
+  const Case cases[] = {
+      {"LOS, 예", "LOS", los, abrasion, "Text2", "Text1", "후무게10", "GCSW1", "LOS1", lossTheirs, "12.0", yes, 4400, 12.0},
+      {"LOS, 아니오", "LOS", los, abrasion, "Text2", "Text1", "후무게10", "GCSW1", "LOS1", lossTheirs, "12.0", no, 4400, 12.0},
+      {"JUMTO, 예", "JUMTO", jumto, clay, "Text3", "Text1", "후무게1", "GCSW1", "JUMTO1", clayTheirs, "3.0", yes, 970, 3.0},
+      {"JUMTO, 아니오", "JUMTO", jumto, clay, "Text3", "Text1", "후무게1", "GCSW1", "JUMTO1", clayTheirs, "3.0", no, 970, 3.0},
+      {"SAND, 예", "SAND", sand, flask, "기준1", "Text1", "물속철망태1", "CWT1", "BIJUNG1", flaskTheirs, "2.70", yes, 965.1,
+       2.70},
+      {"SAND, 아니오", "SAND", sand, flask, "기준1", "Text1", "물속철망태1", "CWT1", "BIJUNG1", flaskTheirs, "2.70", no, 965.1,
+       2.70},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwoStations p;
+    p.addRow(c.table, "2026123001", c.doc);
+    auto f = c.open(p);
+    ASSERT_TRUE(f);
+    QWidget* at = f->box(QString::fromUtf8(c.left));
+    ASSERT_NE(at, nullptr);
+    QTest::mouseClick(at, Qt::LeftButton, {}, at->rect().center());
+    QApplication::processEvents();
+    int questions = 0;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (m.buttons != ui::Buttons::YesNo) return m.defaultAnswer;
+      ++questions;
+      return c.answer;
+    });
+    p.otherCommits(c.table, 1, c.theirs);
+    frame::InputBox* box = f->box(QString::fromLatin1(c.box));
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QApplication::processEvents();
+    // Nothing is to be asked only where the screen showed the other's mass.
+    const bool showedTheirs = f->box(QString::fromUtf8(c.massBox))->number() == c.theirs.at(QString::fromLatin1(c.mass)).toDouble();
+    if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    keys(QString::fromLatin1(c.typed));
+    EXPECT_EQ(questions, showedTheirs ? 0 : 1);
+    const xb::Row row = p.row(c.table);
+    auto field = [&](const char* name) { return row.values[f->table().fieldPos(QString::fromLatin1(name)) - 1].toDouble(); };
+    const bool mine = showedTheirs || c.answer == yes;
+    EXPECT_DOUBLE_EQ(field(c.mass), mine ? c.mass_ : c.theirs.at(QString::fromLatin1(c.mass)).toDouble());
+    EXPECT_DOUBLE_EQ(field(c.result), mine ? c.result_ : c.theirs.at(QString::fromLatin1(c.result)).toDouble());
+    EXPECT_DOUBLE_EQ(f->box(QString::fromUtf8(c.massBox))->number(), field(c.mass));
+  }
+}
+
 // The document shown was deleted elsewhere: the click is told once, draws
 // nothing, and the form stands on a live document.
 TEST(SharedSteps, AFractionClickOnADocumentDeletedElsewhereDrawsNothing) {

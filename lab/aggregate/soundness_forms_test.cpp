@@ -221,6 +221,28 @@ TEST(AnjungScreen, ATotalLossWithNothingToSpreadOverIsToldAndChangesNothing) {
   EXPECT_EQ(f->table().currentRow().values, before.values);
 }
 
+// Pile 5 takes the share piles 1 to 4 leave: a share that leaves it less
+// than nothing is refused with a word, nothing written; one that leaves it
+// exactly nothing is stored.
+TEST(AnjungScreen, AShareLeavingTheLastPileLessThanNothingIsRefused) {
+  SoundnessPlant p;
+  auto f = openShown<aggregate::AnjungForm>(p);
+  newDocument(*f, QStringLiteral("25mm 굵은골재"));
+  typeCoarseExample(*f);  // shares 37.0 24.7 18.5 12.3 7.5
+  const xb::Row before = f->table().currentRow();
+  ui::ScriptedAnswers answers;
+  type(*f, "TEXT21", "45");
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_TRUE(answers.seen()[0].text.contains(QStringLiteral("100.5%"))) << answers.seen()[0].text.toStdString();
+  EXPECT_EQ(f->table().currentRow().values, before.values);
+  EXPECT_EQ(p.stored("ANJUNG", "A7"), 600);
+  EXPECT_EQ(p.stored("ANJUNG", "A11"), 120);
+  type(*f, "TEXT21", "44.5");
+  EXPECT_EQ(answers.seen().size(), 1);
+  EXPECT_EQ(p.stored("ANJUNG", "A7"), 721);
+  EXPECT_EQ(p.stored("ANJUNG", "A11"), 0);
+}
+
 TEST(Anjung2Screen, TheWorkedExampleOnScreen) {
   SoundnessPlant p;
   auto f = openShown<aggregate::Anjung2Form>(p);
