@@ -683,6 +683,24 @@ class ScreenTrial {
                         : o.typeId() == QMetaType::QString ? b->text().trimmed() == o.toString()
                                                            : same(QString(b->text()).remove(u',').toDouble(), o.toDouble());
         });
+      } else if (qobject_cast<QLineEdit*>(w.w.data()) && !w.own.valid()) {
+        // A box of no field of its own (a figure that works a reading back):
+        // the person sees the other's values where every box over a field
+        // the entry writes shows the other's once pressed.
+        QList<QPair<QPointer<frame::InputBox>, QVariant>> over;
+        for (frame::InputBox* b : f_->findChildren<frame::InputBox*>()) {
+          if (b->window() != f_ || !b->isVisible() || !b->binding().bound() || b->binding().area() != &f_->table()) continue;
+          const QString k = key(Place{f_->table().store().name(), recno_, f_->table().field(f_->table().fieldPos(b->binding().field)).name});
+          if (f_->table().fieldPos(b->binding().field) && other.contains(k)) over << qMakePair(QPointer<frame::InputBox>(b), other.value(k));
+        }
+        if (!over.isEmpty())
+          steps.insert(1, [over, &showsTheirs] {
+            bool all = true;
+            for (const auto& [b, o] : over)
+              all = all && b && (o.typeId() == QMetaType::QString ? b->text().trimmed() == o.toString().trimmed()
+                                                                  : same(QString(b->text()).remove(u',').toDouble(), o.toDouble()));
+            showsTheirs = all;
+          });
       }
       // A drop-down that shows the file's item once pressed, the same. With
       // two items the other's value is one of no item: whatever the drop-down
@@ -769,15 +787,26 @@ class ScreenTrial {
       return true;
     }
     const QVariant was = onDisk(p.file, p.recno, p.field);
-    const QVariant probe = like.isValid() && !same(like, was) ? like : unlike(k, {was}, 11);
-    if (!probe.isValid() || !otherWrites(p.file, p.recno, p.field, probe)) return false;
-    f_->table().rebase();
-    // Read at once: what a refresh stores afterwards (a blank series taken
-    // as series 1) is no recalculation's.
-    const bool computed = recalc();
-    const QVariant now = onDisk(p.file, p.recno, p.field);
-    const bool result = computed && !same(now, probe);
-    QApplication::processEvents();
+    // Another choice's value first; where the recalculation happens to
+    // compute that very value (a verdict, a 0 of a batch without a mix),
+    // then one no choice gives.
+    QList<QVariant> probes;
+    if (like.isValid() && !same(like, was)) probes << like;
+    probes << unlike(k, {was, like}, 11);
+    QVariant probe, now;
+    bool result = false;
+    for (const QVariant& pr : probes) {
+      if (!f_ || result || !pr.isValid() || !otherWrites(p.file, p.recno, p.field, pr)) continue;
+      probe = pr;
+      f_->table().rebase();
+      // Read at once: what a refresh stores afterwards (a blank series taken
+      // as series 1) is no recalculation's.
+      const bool computed = recalc();
+      now = onDisk(p.file, p.recno, p.field);
+      result = computed && !same(now, probe);
+      QApplication::processEvents();
+    }
+    if (!probe.isValid()) return false;
     if (!result) {
       otherWrites(p.file, p.recno, p.field, was);
       if (f_) f_->table().rebase();

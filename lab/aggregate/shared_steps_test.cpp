@@ -177,10 +177,10 @@ TEST(SharedSteps, ASoundnessResultTypedBackKeepsTheOthersReadings) {
 }
 
 // A reading another workstation stored comes into the row when the box the
-// person leaves recalculates, before the boxes show it: a result typed next
-// is worked back over what the screen showed, so the other's reading is
-// asked about once; 예 keeps the worked-back mass, 아니오 the other's.
-TEST(SharedSteps, AResultTypedAfterAnotherBoxIsLeftAsksAboutTheOthersReading) {
+// person leaves recalculates, and every box shows that row before the next
+// keys: a result typed then is worked back over the other's reading the
+// screen showed, with nothing to ask, and the results follow the file.
+TEST(SharedSteps, AResultTypedAfterAnotherBoxIsLeftIsWorkedBackOverTheOthersReadingShown) {
   struct Case {
     const char* name;
     aggregate::Soundness test;
@@ -188,14 +188,11 @@ TEST(SharedSteps, AResultTypedAfterAnotherBoxIsLeftAsksAboutTheOthersReading) {
     const char* typed;
     const char* field;
     double theirs;
-    bool yes;
     double stored;
   };
   const Case cases[] = {
-      {"ANJUNG2, a share, 예", aggregate::Soundness::Fine, "TEXT21", "5", "A7", 8, true, 50},
-      {"ANJUNG2, a share, 아니오", aggregate::Soundness::Fine, "TEXT21", "5", "A7", 8, false, 8},
-      {"ANJUNG, a pile loss, 예", aggregate::Soundness::Coarse, "text31", "5", "D7", 590, true, 570},
-      {"ANJUNG, a pile loss, 아니오", aggregate::Soundness::Coarse, "text31", "5", "D7", 590, false, 590},
+      {"ANJUNG2, a share", aggregate::Soundness::Fine, "TEXT21", "5", "A7", 8, 50},
+      {"ANJUNG, a pile loss", aggregate::Soundness::Coarse, "text31", "5", "D7", 590, 570},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -207,15 +204,22 @@ TEST(SharedSteps, AResultTypedAfterAnotherBoxIsLeftAsksAboutTheOthersReading) {
     ui::ScriptedAnswers answers([&](const ui::Message& m) {
       if (m.title != kSaveQuestion || m.buttons != ui::Buttons::YesNo) return ui::Answer::Ok;
       ++asked;
-      return c.yes ? ui::Answer::Yes : ui::Answer::No;
+      return ui::Answer::No;
     });
     // The person is at another box when the other workstation stores.
     QWidget* at = f->box(QStringLiteral("시약1"));
     QTest::mouseClick(at, Qt::LeftButton, {}, at->rect().center());
     QApplication::processEvents();
     p.otherCommits(table, 1, {{c.field, c.theirs}});
-    pressAndType(f->box(QString::fromUtf8(c.box)), QString::fromUtf8(c.typed));
-    EXPECT_EQ(asked, 1);
+    QWidget* typed = f->box(QString::fromUtf8(c.box));
+    QTest::mouseClick(typed, Qt::LeftButton, {}, typed->rect().center());
+    QApplication::processEvents();
+    QString shown;
+    for (frame::InputBox* b : f->findChildren<frame::InputBox*>())
+      if (b->binding().field.compare(QString::fromLatin1(c.field), Qt::CaseInsensitive) == 0) shown = b->text();
+    EXPECT_DOUBLE_EQ(QString(shown).remove(u',').toDouble(), c.theirs) << shown.toStdString();
+    pressAndType(typed, QString::fromUtf8(c.typed));
+    EXPECT_EQ(asked, 0);
     const int pos = f->table().fieldPos(QString::fromLatin1(c.field));
     EXPECT_DOUBLE_EQ(p.row(table).values[pos - 1].toDouble(), c.stored);
     xb::Session check;
