@@ -693,11 +693,17 @@ class FormTrial {
       activate(f_);
     }
     // The screen may show the other's value by now: then nothing is to be asked.
-    const bool showsTheirs = other != Other::Nobody && same(k.shown(), theirs);
+    bool showsTheirs = other != Other::Nobody && same(k.shown(), theirs);
     const QVariant mine = k.mine(n);
     if (!mine.isValid()) return;
-    const QList<Step> steps = k.steps(n, mine);
-    const int entry = k.entrySteps(n) < 0 ? int(steps.size()) : k.entrySteps(n);
+    QList<Step> steps = k.steps(n, mine);
+    int entry = k.entrySteps(n) < 0 ? int(steps.size()) : k.entrySteps(n);
+    // Or once the first step has brought the person to the keys (a Tab whose
+    // leave of the box before drew the row again).
+    if (other != Other::Nobody && !steps.isEmpty()) {
+      steps.insert(1, [&] { showsTheirs = showsTheirs || same(k.shown(), theirs); });
+      if (entry >= 1) ++entry;
+    }
     const QString how = other == Other::Nobody ? QStringLiteral("nobody else")
                         : other == Other::No   ? QStringLiteral("the other changed it, 아니오")
                         : other == Other::Yes  ? QStringLiteral("the other changed it, 예")

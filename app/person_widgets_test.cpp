@@ -691,7 +691,9 @@ class ScreenTrial {
         for (frame::InputBox* b : f_->findChildren<frame::InputBox*>()) {
           if (b->window() != f_ || !b->isVisible() || !b->binding().bound() || b->binding().area() != &f_->table()) continue;
           const QString k = key(Place{f_->table().store().name(), recno_, f_->table().field(f_->table().fieldPos(b->binding().field)).name});
-          if (f_->table().fieldPos(b->binding().field) && other.contains(k)) over << qMakePair(QPointer<frame::InputBox>(b), other.value(k));
+          // Results are computed again at the press: the boxes of what the entry writes tell.
+          if (f_->table().fieldPos(b->binding().field) && other.contains(k) && !resultFields.contains(k))
+            over << qMakePair(QPointer<frame::InputBox>(b), other.value(k));
         }
         if (!over.isEmpty())
           steps.insert(1, [over, &showsTheirs] {

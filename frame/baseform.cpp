@@ -317,11 +317,9 @@ void BaseForm::focusFirstBox() {
 }
 
 void BaseForm::refreshForm() {
-  // The list first: its reading of the table takes up another workstation's
-  // change of the row, and every box then shows that one row.
-  if (list_) list_->reload();
   for (InputBox* b : findChildren<InputBox*>()) b->refresh();
   for (DateBox* b : findChildren<DateBox*>()) b->refresh();
+  if (list_) list_->reload();
   emit refreshed();
   // Last, so that no recalculation of the row before it shows anything.
   if (xb::WorkArea* wa = tableOrNull(); wa && wa->eof()) {

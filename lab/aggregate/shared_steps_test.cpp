@@ -96,6 +96,13 @@ void pressAndType(QWidget* box, const QString& text) {
   keys(text);
 }
 
+// A case's way to open its screen on the two stations' folder.
+using Opener = std::function<std::unique_ptr<frame::BaseForm>(TwoStations&)>;
+template <class F>
+Opener opener() {
+  return [](TwoStations& p) -> std::unique_ptr<frame::BaseForm> { return openShown<F>(p); };
+}
+
 // A soundness document of five coarse or seven fine piles, shown.
 std::unique_ptr<aggregate::SoundnessForm> openSoundness(TwoStations& p, bool coarse) {
   Values v{{"HAPBU", 12.0}};
@@ -177,10 +184,10 @@ TEST(SharedSteps, ASoundnessResultTypedBackKeepsTheOthersReadings) {
 }
 
 // A reading another workstation stored comes into the row when the box the
-// person leaves recalculates, and every box shows that row before the next
-// keys: a result typed then is worked back over the other's reading the
-// screen showed, with nothing to ask, and the results follow the file.
-TEST(SharedSteps, AResultTypedAfterAnotherBoxIsLeftIsWorkedBackOverTheOthersReadingShown) {
+// person leaves recalculates, before the boxes show it: a result typed next
+// is worked back over what the screen showed, so the other's reading is
+// asked about once; 예 keeps the worked-back mass, 아니오 the other's.
+TEST(SharedSteps, AResultTypedAfterAnotherBoxIsLeftAsksAboutTheOthersReading) {
   struct Case {
     const char* name;
     aggregate::Soundness test;
@@ -188,11 +195,14 @@ TEST(SharedSteps, AResultTypedAfterAnotherBoxIsLeftIsWorkedBackOverTheOthersRead
     const char* typed;
     const char* field;
     double theirs;
+    bool yes;
     double stored;
   };
   const Case cases[] = {
-      {"ANJUNG2, a share", aggregate::Soundness::Fine, "TEXT21", "5", "A7", 8, 50},
-      {"ANJUNG, a pile loss", aggregate::Soundness::Coarse, "text31", "5", "D7", 590, 570},
+      {"ANJUNG2, a share, 예", aggregate::Soundness::Fine, "TEXT21", "5", "A7", 8, true, 50},
+      {"ANJUNG2, a share, 아니오", aggregate::Soundness::Fine, "TEXT21", "5", "A7", 8, false, 8},
+      {"ANJUNG, a pile loss, 예", aggregate::Soundness::Coarse, "text31", "5", "D7", 590, true, 570},
+      {"ANJUNG, a pile loss, 아니오", aggregate::Soundness::Coarse, "text31", "5", "D7", 590, false, 590},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -204,22 +214,15 @@ TEST(SharedSteps, AResultTypedAfterAnotherBoxIsLeftIsWorkedBackOverTheOthersRead
     ui::ScriptedAnswers answers([&](const ui::Message& m) {
       if (m.title != kSaveQuestion || m.buttons != ui::Buttons::YesNo) return ui::Answer::Ok;
       ++asked;
-      return ui::Answer::No;
+      return c.yes ? ui::Answer::Yes : ui::Answer::No;
     });
     // The person is at another box when the other workstation stores.
     QWidget* at = f->box(QStringLiteral("시약1"));
     QTest::mouseClick(at, Qt::LeftButton, {}, at->rect().center());
     QApplication::processEvents();
     p.otherCommits(table, 1, {{c.field, c.theirs}});
-    QWidget* typed = f->box(QString::fromUtf8(c.box));
-    QTest::mouseClick(typed, Qt::LeftButton, {}, typed->rect().center());
-    QApplication::processEvents();
-    QString shown;
-    for (frame::InputBox* b : f->findChildren<frame::InputBox*>())
-      if (b->binding().field.compare(QString::fromLatin1(c.field), Qt::CaseInsensitive) == 0) shown = b->text();
-    EXPECT_DOUBLE_EQ(QString(shown).remove(u',').toDouble(), c.theirs) << shown.toStdString();
-    pressAndType(typed, QString::fromUtf8(c.typed));
-    EXPECT_EQ(asked, 0);
+    pressAndType(f->box(QString::fromUtf8(c.box)), QString::fromUtf8(c.typed));
+    EXPECT_EQ(asked, 1);
     const int pos = f->table().fieldPos(QString::fromLatin1(c.field));
     EXPECT_DOUBLE_EQ(p.row(table).values[pos - 1].toDouble(), c.stored);
     xb::Session check;
@@ -470,12 +473,8 @@ TEST(SharedSteps, APercentageTypedOverTheOthersMassIsOneEntryWithIt) {
     ui::Answer answer;
     double mass, percent;
   };
-  auto opener = [](auto* tag) {
-    using F = std::remove_pointer_t<decltype(tag)>;
-    return [](TwoStations& p) -> std::unique_ptr<frame::BaseForm> { return openShown<F>(p); };
-  };
-  const auto jumto = opener((aggregate::JumtoForm*)nullptr);
-  const auto no200 = opener((aggregate::No200Form*)nullptr);
+  const auto jumto = opener<aggregate::JumtoForm>();
+  const auto no200 = opener<aggregate::No200Form>();
   const Case cases[] = {{"JUMTO 예", "JUMTO", jumto, "JUMTO1", "JBI", ui::Answer::Yes, 970, 3.0},
                         {"JUMTO 아니오", "JUMTO", jumto, "JUMTO1", "JBI", ui::Answer::No, 980, 2.0},
                         {"NO200 예", "NO200", no200, "NO2001", "GIBIJU", ui::Answer::Yes, 970, 3.0},
@@ -527,12 +526,8 @@ TEST(SharedSteps, ADensityTypedOverTheOthersReadingIsOneEntryWithIt) {
     ui::Answer answer;
     double wantReading, wantResult;
   };
-  auto opener = [](auto* tag) {
-    using F = std::remove_pointer_t<decltype(tag)>;
-    return [](TwoStations& p) -> std::unique_ptr<frame::BaseForm> { return openShown<F>(p); };
-  };
-  const auto sand = opener((aggregate::SandForm*)nullptr);
-  const auto agg40 = opener((aggregate::Agg40Form*)nullptr);
+  const auto sand = opener<aggregate::SandForm>();
+  const auto agg40 = opener<aggregate::Agg40Form>();
   // SAND: 500 g saturated, flask with water 650 g, with sample 960 g: 2.63.
   const Values flask{{"GSWT1", 490.0}, {"DSWT1", 500.0}, {"GCSW1", 650.0}, {"CWT1", 960.0}, {"WON1", 20.0},
                      {"WMIL1", 0.9982}};
@@ -604,13 +599,9 @@ TEST(SharedSteps, AFigureTypedAfterARedrawIsAskedAboutOverTheMassShown) {
     ui::Answer answer;
     double mass_, result_;  // as the typed figure gives them
   };
-  auto opener = [](auto* tag) {
-    using F = std::remove_pointer_t<decltype(tag)>;
-    return [](TwoStations& p) -> std::unique_ptr<frame::BaseForm> { return openShown<F>(p); };
-  };
-  const auto los = opener((aggregate::LosForm*)nullptr);
-  const auto jumto = opener((aggregate::JumtoForm*)nullptr);
-  const auto sand = opener((aggregate::SandForm*)nullptr);
+  const auto los = opener<aggregate::LosForm>();
+  const auto jumto = opener<aggregate::JumtoForm>();
+  const auto sand = opener<aggregate::SandForm>();
   const Values abrasion{{"DUNG", "A"}, {"GSWT01", 2500.0}, {"GSWT02", 2500.0}, {"GCSW1", 4460.0}, {"LOS1", 10.8},
                         {"GIBIJU", 40.0}};
   const Values clay{{"GSWT1", 1000.0}, {"GCSW1", 990.0}, {"JUMTO1", 1.0}, {"JBI", 5.0}};
@@ -787,10 +778,6 @@ TEST(SharedSteps, AnEntryOfOneTrialKeepsTheOthersResultOfTheOtherTrial) {
     double theirValue;
     const char* derived;  // a result of the second trial
   };
-  auto opener = [](auto* tag) {
-    using F = std::remove_pointer_t<decltype(tag)>;
-    return [](TwoStations& p) -> std::unique_ptr<frame::BaseForm> { return openShown<F>(p); };
-  };
   const Values dense{{"GSWT1", 1000.0}, {"GCSW1", 1010.0}, {"DSWT1", 1630.0}, {"CWT1", 1000.0}, {"WMIL1", 1.0},
                      {"GSWT2", 1000.0}, {"GCSW2", 1012.0}, {"DSWT2", 1631.0}, {"CWT2", 1000.0}, {"WMIL2", 1.0}};
   const Values sand{{"GSWT1", 490.0}, {"DSWT1", 500.0}, {"GCSW1", 650.0}, {"CWT1", 960.0}, {"WMIL1", 1.0},
@@ -799,15 +786,15 @@ TEST(SharedSteps, AnEntryOfOneTrialKeepsTheOthersResultOfTheOtherTrial) {
   const Values unit{{"CWWT1", 10.0}, {"CWT1", 2.0}, {"WUNIT1", 1.0}, {"GCSW1", 15.0}, {"HUBSU1", 1.0},
                     {"CWWT2", 10.0}, {"CWT2", 2.0}, {"WUNIT2", 1.0}, {"GCSW2", 15.1}, {"HUBSU2", 1.0}};
   const Case cases[] = {
-      {"AGG40", "AGG40", opener((aggregate::Agg40Form*)nullptr), dense, "건조시료중량2", "1005", "GSWT2", "BIJUNG11",
+      {"AGG40", "AGG40", opener<aggregate::Agg40Form>(), dense, "건조시료중량2", "1005", "GSWT2", "BIJUNG11",
        9.99, "BIJUNG12"},
-      {"SAND", "SAND", opener((aggregate::SandForm*)nullptr), sand, "공기시료중량2", "492", "GSWT2", "BIJUNG1", 9.99,
+      {"SAND", "SAND", opener<aggregate::SandForm>(), sand, "공기시료중량2", "492", "GSWT2", "BIJUNG1", 9.99,
        "BIJUNG12"},
-      {"JUMTO", "JUMTO", opener((aggregate::JumtoForm*)nullptr), masses, "후무게2", "980", "GCSW2", "JUMTO1", 10.0,
+      {"JUMTO", "JUMTO", opener<aggregate::JumtoForm>(), masses, "후무게2", "980", "GCSW2", "JUMTO1", 10.0,
        "JUMTO2"},
-      {"NO200", "NO200", opener((aggregate::No200Form*)nullptr), masses, "후무게2", "980", "GCSW2", "NO2001", 10.0,
+      {"NO200", "NO200", opener<aggregate::No200Form>(), masses, "후무게2", "980", "GCSW2", "NO2001", 10.0,
        "NO2002"},
-      {"GUNIT", "GUNIT", opener((aggregate::GunitForm*)nullptr), unit, "시료무게2", "16", "GCSW2", "GUNIT1", 1.5,
+      {"GUNIT", "GUNIT", opener<aggregate::GunitForm>(), unit, "시료무게2", "16", "GCSW2", "GUNIT1", 1.5,
        "GUNIT2"},
   };
   for (const Case& c : cases) {
