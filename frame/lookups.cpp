@@ -402,9 +402,10 @@ CellEntry HeaderLookup::enterDocument(QWidget& at, const QList<EntryValue>& valu
     const int pos = doc.fieldPos(v.field);
     if (!pos) return false;
     const xb::Value value = xb::fitValue(doc.field(pos), v.value);
+    if (xb::compareValues(value, xb::fitValue(doc.field(pos), v.shown)) != 0) return true;
+    // Only a value accepted as shown is read from the file.
     const xb::DiskField file = doc.onDisk(pos);
-    return xb::compareValues(value, xb::fitValue(doc.field(pos), v.shown)) != 0 ||
-           xb::compareValues(value, file.edited ? doc.get(pos) : xb::fitValue(doc.field(pos), file.value)) != 0;
+    return xb::compareValues(value, file.edited ? doc.get(pos) : xb::fitValue(doc.field(pos), file.value)) != 0;
   });
   if (!changes) return CellEntry::Stored;
   QString name = boxCaption(*code_);

@@ -124,14 +124,18 @@ void DensityForm::typedResultBox(frame::InputBox& box, TypedResult typed) {
 void DensityForm::enterTypedResult(frame::InputBox& box, TypedResult typed) {
   xb::WorkArea& doc = table();
   const int k = aggregate::trialOf(typed);
-  // The reading is worked back from the trial's readings as the file holds them.
-  auto onDisk = [&doc](const QString& name) {
-    const int pos = doc.fieldPos(name);
-    if (!pos) return 0.0;
-    const xb::DiskField d = doc.onDisk(pos);
-    return d.value.isNull() ? 0.0 : d.value.toDouble();
-  };
+  // The reading is worked back from the trial's readings as the file holds
+  // them, read from it once.
   const QString n = QString::number(k);
+  const QStringList names{"GSWT" + n, "GCSW" + n, "DSWT" + n, "CWT" + n, "WMIL" + n, "WON" + n};
+  QList<int> positions;
+  for (const QString& name : names)
+    if (const int pos = doc.fieldPos(name)) positions << pos;
+  const QList<xb::DiskField> file = doc.onDisk(positions);
+  auto onDisk = [&](const QString& name) {
+    const int at = int(positions.indexOf(doc.fieldPos(name)));
+    return at < 0 || file[at].value.isNull() ? 0.0 : file[at].value.toDouble();
+  };
   const DensityReadings r{onDisk("GSWT" + n), onDisk("GCSW" + n), onDisk("DSWT" + n), onDisk("CWT" + n),
                           onDisk("WMIL" + n)};
   const double figure = box.number();

@@ -913,31 +913,41 @@ void WorkArea::wroteFields(int recno, const Row& row, bool fromDeleted, const st
     if (i < row.values.size() && !sameValue(row.values[i], was)) own[i] = row.values[i];
 }
 
-DiskField WorkArea::onDisk(int pos) {
-  const Field& fd = field(pos);
+DiskField WorkArea::onDisk(int pos) { return onDisk(QList<int>{pos}).first(); }
+
+QList<DiskField> WorkArea::onDisk(const QList<int>& positions) {
   settle();
-  DiskField out;
-  out.value = blankValue(fd);
+  QList<DiskField> out;
+  for (int pos : positions) {
+    DiskField d;
+    d.value = blankValue(field(pos));
+    out << d;
+  }
   if (eof_) return out;
   const int recno = recno_;
+  // One read of the row for all the fields: the file may be a round trip away.
   if (recno > 0 && store_->rereadRow(recno)) {
     if (!buffer_.count(recno)) rekey(recno);
     rowsChanged();
     notifySiblings(recno);
   }
   auto it = buffer_.find(recno);
-  if (recno > 0) {
-    const Row disk = store_->read(recno);
-    out.deleted = disk.deleted;
-    out.value = disk.values.value(pos - 1);
-  }
-  if (recno > 0 && !out.deleted) out.ownValue = ownValueAt(recno, pos - 1, out.value);
-  if (it != buffer_.end()) {
-    out.deleted = out.deleted || it->second.current.deleted;
-    if (recno < 0) out.value = it->second.original.values.value(pos - 1);
-    if (!sameValue(it->second.current.values.value(pos - 1), it->second.original.values.value(pos - 1))) {
-      out.edited = true;
-      out.editedFrom = it->second.original.values.value(pos - 1);
+  const Row disk = recno > 0 ? store_->read(recno) : Row();
+  for (int i = 0; i < positions.size(); ++i) {
+    const int pos = positions[i];
+    DiskField& d = out[i];
+    if (recno > 0) {
+      d.deleted = disk.deleted;
+      d.value = disk.values.value(pos - 1);
+    }
+    if (recno > 0 && !d.deleted) d.ownValue = ownValueAt(recno, pos - 1, d.value);
+    if (it != buffer_.end()) {
+      d.deleted = d.deleted || it->second.current.deleted;
+      if (recno < 0) d.value = it->second.original.values.value(pos - 1);
+      if (!sameValue(it->second.current.values.value(pos - 1), it->second.original.values.value(pos - 1))) {
+        d.edited = true;
+        d.editedFrom = it->second.original.values.value(pos - 1);
+      }
     }
   }
   return out;

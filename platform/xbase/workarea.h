@@ -268,6 +268,8 @@ class WorkArea {
   // gives field `pos` as it is there: what a box compares with the value it
   // showed before it writes. Blank and not deleted at EOF.
   DiskField onDisk(int pos);
+  // The same of several fields, from one reading of the row.
+  QList<DiskField> onDisk(const QList<int>& positions);
   void deleteRecord();
   void recall();
   void appendBlank();
