@@ -64,7 +64,7 @@ double SoundnessForm::shown(const QString& member) const {
 }
 
 void SoundnessForm::resultBox(const QString& member, const QRect& at, std::function<void()> typed,
-                              std::function<void()> unchanged) {
+                              std::function<void()> unchanged, const QStringList& carries) {
   // A result is a number the readings are rebuilt from; the verdict is a word.
   addBoxes({{.member = member, .at = at, .number = member != verdictBox()}}, body());
   frame::InputBox* b = box(member);
@@ -74,15 +74,20 @@ void SoundnessForm::resultBox(const QString& member, const QRect& at, std::funct
                      member == u("손실량백분");
   if (test_ == Soundness::Fine && !total) b->setEntryColour(frame::kWhite);
   connect(b, &frame::InputBox::entered, this, [this, b, member] { onEntry_.insert(member, num::val(b->text())); });
-  connect(b, &frame::InputBox::left, this, [this, b, member, typed, unchanged] {
+  connect(b, &frame::InputBox::left, this, [this, b, member, typed, unchanged, carries] {
     const bool seen = onEntry_.contains(member);
     const double before = onEntry_.take(member);
     // Tabbing through a result rebuilds nothing from its rounded figure.
     const bool changed = !seen || num::val(b->text()) != before;
+    // Typed again as shown, the figure still says what the person saw: over
+    // another's change of what it stands for, that is asked about.
+    const bool keys = frame::entryBeingLeft() == b;
     if (!hasDocument()) return;
     if (changed && typed)
       typed();
-    else if (!changed && unchanged)
+    else if (!changed && keys && !carries.isEmpty()) {
+      if (enterAsShown(carries)) 화면계산표시();
+    } else if (!changed && unchanged)
       unchanged();
   });
 }
@@ -185,18 +190,26 @@ void SoundnessForm::buildBody() {
           ->setProperty("caption", frame::placedCaption(u("파 괴 상 황 %1").arg(u(kinds[i])), r));
 
   // Result boxes: a typed figure rebuilds the readings.
+  // What each figure stands for: a share its pile's mass, a pile loss the
+  // pile's mass after the test, the totals every pile's.
+  QStringList masses, afters;
+  for (int k = 1; k <= n; ++k) {
+    masses << pileField("A", k);
+    afters << pileField("D", k);
+  }
   for (int k = 1; k <= n; ++k) {
     const int row = k - 1;
-    resultBox(QStringLiteral("TEXT2%1").arg(k), cell(3, row), rebuild, recalcOnly);
-    resultBox(QStringLiteral("text3%1").arg(k), cell(6, row), rebuild, recalcOnly);
+    resultBox(QStringLiteral("TEXT2%1").arg(k), cell(3, row), rebuild, recalcOnly, {masses[row]});
+    resultBox(QStringLiteral("text3%1").arg(k), cell(6, row), rebuild, recalcOnly, {afters[row]});
     resultBox(QStringLiteral("TEXT4%1").arg(k), cell(7, row), nullptr, nullptr);
   }
-  resultBox(u("합계1"), cell(2, sum), rebuild, recalcOnly);
+  resultBox(u("합계1"), cell(2, sum), rebuild, recalcOnly, masses);
   resultBox(u("합계2"), cell(3, sum), nullptr, nullptr);
-  resultBox(QStringLiteral("TEXT1"), cell(7, sum), [this] { ctrla1(); }, nullptr);
+  resultBox(QStringLiteral("TEXT1"), cell(7, sum), [this] { ctrla1(); }, nullptr, afters);
   // The verdict is no reading: leaving it only brings it back.
   resultBox(verdictBox(), cell(7, result), recalcOnly, recalcOnly);
-  resultBox(u("손실량백분"), QRect(sx + 304, top + 2 * kRow, 96, kH), [this] { ctrla2(); }, nullptr);
+  resultBox(u("손실량백분"), QRect(sx + 304, top + 2 * kRow, 96, kH), [this] { ctrla2(); }, nullptr,
+            {QStringLiteral("NARO")});
   box(u("합계1"))->setMask(QStringLiteral("99999"));
 }
 

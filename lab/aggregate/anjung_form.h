@@ -32,9 +32,11 @@ class SoundnessForm : public PropertyForm {
 
  private:
   // A result box: `typed` runs when its value was changed since it was
-  // entered, `unchanged` otherwise (either may be empty).
+  // entered, `unchanged` otherwise (either may be empty). Typed again as
+  // shown, its figure enters the readings it `carries` as the screen showed
+  // them, and the form recalculates.
   void resultBox(const QString& member, const QRect& at, std::function<void()> typed,
-                 std::function<void()> unchanged);
+                 std::function<void()> unchanged, const QStringList& carries = {});
   QLabel* caption(const QString& text, const QRect& at, bool head = false);
   double shown(const QString& member) const;
   // Writes the rebuilt readings, all of them or, where one does not fit its

@@ -165,6 +165,20 @@ bool PropertyForm::enterWorkedBack(const Readings& values, const Readings& asSho
   return e != frame::CellEntry::Gone && hasDocument();
 }
 
+bool PropertyForm::enterAsShown(const QStringList& fields) {
+  if (!hasDocument()) return false;
+  xb::WorkArea& doc = table();
+  Readings values;
+  for (const QString& field : fields) {
+    const int pos = doc.fieldPos(field);
+    if (!pos) continue;
+    const QVariant shown = entryRow_.recno == doc.recno() && pos <= entryRow_.values.size() ? entryRow_.values[pos - 1]
+                                                                                           : doc.get(pos);
+    if (!shown.isNull()) values.push_back({field, shown.toDouble()});
+  }
+  return values.isEmpty() || enterWorkedBack(values);
+}
+
 QVariant PropertyForm::shownOf(const QString& field) const {
   xb::WorkArea* doc = tableOrNull();
   const int pos = doc && !doc->eof() ? doc->fieldPos(field) : 0;

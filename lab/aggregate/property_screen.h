@@ -69,6 +69,10 @@ class PropertyForm : public frame::BaseForm {
   // screen showed, which keeps another's value. False where nothing may
   // follow: refused (told, the box keeps the keys) or the document gone.
   bool enterWorkedBack(const Readings& values, const Readings& asShown = {});
+  // A figure typed again as its box shows it: the readings it stands for
+  // are the person's entry of what the screen showed there (asked about
+  // where another workstation changed one). A blank reading stays out.
+  bool enterAsShown(const QStringList& fields);
 
   // What the screen shows of `field` of the document, as the base of an
   // entry that writes it without a box of its own: the number in the box

@@ -105,7 +105,7 @@ Opener opener() {
 
 // A soundness document of five coarse or seven fine piles, shown.
 std::unique_ptr<aggregate::SoundnessForm> openSoundness(TwoStations& p, bool coarse) {
-  Values v{{"HAPBU", 12.0}};
+  Values v{{"HAPBU", 12.0}, {"SIRO", 1000.0}, {"NARO", 20.0}};
   const QList<double> mass = coarse ? QList<double>{600, 400, 300, 200, 120} : QList<double>{20, 80, 150, 300, 250, 180, 20};
   const QList<double> after =
       coarse ? QList<double>{580.8, 385.3, 286.5, 188.8, 112.2} : QList<double>{0, 0, 95, 90, 92, 96, 50};
@@ -231,6 +231,67 @@ TEST(SharedSteps, AResultTypedAfterAnotherBoxIsLeftAsksAboutTheOthersReading) {
     const aggregate::SoundnessResult r = aggregate::soundness(c.test, aggregate::soundnessReadings(c.test, disk));
     EXPECT_DOUBLE_EQ(p.row(table).values[disk.fieldPos("ANJUNG") - 1].toDouble(), r.totalLoss);
     EXPECT_EQ(f->box(QStringLiteral("TEXT1"))->text(), num::str(r.totalLoss, 7, 1).trimmed());
+  }
+}
+
+// A result typed again as its box shows it, after the other workstation
+// changed a reading it stands for: the figure is the person's, over what the
+// screen showed, so one question; 예 puts back the reading shown, 아니오 keeps
+// the other's. A reading of another pile is no part of it: nothing is asked.
+TEST(SharedSteps, AResultTypedAgainAsShownIsAskedAboutOverTheOthersReading) {
+  struct Case {
+    const char* name;
+    aggregate::Soundness test;
+    const char* box;
+    const char* field;  // the reading the other changes, and to what
+    double theirs;
+    int asks;  // 0: another pile's reading, kept without a word
+    ui::Answer answer;
+  };
+  const auto yes = ui::Answer::Yes, no = ui::Answer::No;
+  const auto coarse = aggregate::Soundness::Coarse, fine = aggregate::Soundness::Fine;
+  const Case cases[] = {
+      {"ANJUNG, a pile loss, 예", coarse, "text31", "D7", 570, 1, yes},
+      {"ANJUNG, a pile loss, 아니오", coarse, "text31", "D7", 570, 1, no},
+      {"ANJUNG, a pile loss over another pile's", coarse, "text31", "D8", 380, 0, yes},
+      {"ANJUNG, a share, 예", coarse, "TEXT22", "A8", 420, 1, yes},
+      {"ANJUNG, the total mass, 예", coarse, "합계1", "A9", 350, 1, yes},
+      {"ANJUNG, the total mass, 아니오", coarse, "합계1", "A9", 350, 1, no},
+      {"ANJUNG, the split particles, 예", coarse, "손실량백분", "NARO", 30, 1, yes},
+      {"ANJUNG2, a pile loss, 예", fine, "text33", "D9", 90, 1, yes},
+      {"ANJUNG2, a pile loss, 아니오", fine, "text33", "D9", 90, 1, no},
+      {"ANJUNG2, the total loss, 예", fine, "TEXT1", "D10", 80, 1, yes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwoStations p;
+    const bool isCoarse = c.test == coarse;
+    const QString table = isCoarse ? QStringLiteral("ANJUNG") : QStringLiteral("ANJUNG2");
+    std::unique_ptr<aggregate::SoundnessForm> f = openSoundness(p, isCoarse);
+    const int pos = f->table().fieldPos(QString::fromLatin1(c.field));
+    const double mine = p.row(table).values[pos - 1].toDouble();
+    int asked = 0;
+    ui::ScriptedAnswers answers([&](const ui::Message& m) {
+      if (m.title != kSaveQuestion || m.buttons != ui::Buttons::YesNo) return ui::Answer::Ok;
+      ++asked;
+      return c.answer;
+    });
+    frame::InputBox* box = f->box(QString::fromUtf8(c.box));
+    ASSERT_NE(box, nullptr);
+    const QString shown = box->text();
+    p.otherCommits(table, 1, {{c.field, c.theirs}});
+    pressAndType(box, shown);
+    EXPECT_EQ(asked, c.asks);
+    const bool kept = c.asks == 0 || c.answer == no;
+    EXPECT_DOUBLE_EQ(p.row(table).values[pos - 1].toDouble(), kept ? c.theirs : mine);
+    xb::Session check;
+    xb::WorkArea& disk = check.use(p.file(table), table, 1);
+    disk.go(1);
+    const aggregate::SoundnessResult r = aggregate::soundness(c.test, aggregate::soundnessReadings(c.test, disk));
+    EXPECT_DOUBLE_EQ(p.row(table).values[disk.fieldPos("ANJUNG") - 1].toDouble(), r.totalLoss);
+    EXPECT_EQ(f->box(QStringLiteral("TEXT1"))->text(), num::str(r.totalLoss, 7, 1).trimmed());
+    for (const ui::Message& m : answers.seen())
+      if (m.title != kSaveQuestion) ADD_FAILURE() << m.text.toStdString();
   }
 }
 
