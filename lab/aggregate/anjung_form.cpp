@@ -83,9 +83,11 @@ void SoundnessForm::resultBox(const QString& member, const QRect& at, std::funct
     // another's change of what it stands for, that is asked about.
     const bool keys = frame::entryBeingLeft() == b;
     if (!hasDocument()) return;
-    if (changed && typed)
+    if (changed && typed) {
+      carrying_ = carries;
       typed();
-    else if (!changed && keys && !carries.isEmpty()) {
+      carrying_.clear();
+    } else if (!changed && keys && !carries.isEmpty()) {
       if (enterAsShown(carries)) 화면계산표시();
     } else if (!changed && unchanged)
       unchanged();
@@ -235,7 +237,23 @@ void SoundnessForm::화면계산표시() {
 }
 
 bool SoundnessForm::putAll(const Readings& values, const Readings& asShown) {
-  return enterWorkedBack(values, asShown);
+  // A reading the typed figure leaves as the figures shown give it keeps
+  // what the file holds: rebuilt from rounded figures it would only drift
+  // (600 g at a share shown as 37.0% of 1620 g is 599 g; 384.8 g after the
+  // test at a loss shown as 3.8% of 400 g is 385 g).
+  const xb::WorkArea& doc = table();
+  Readings moved, was;
+  for (qsizetype i = 0; i < values.size(); ++i) {
+    const auto& [name, v] = values[i];
+    const int pos = doc.fieldPos(name);
+    const int places = pos ? doc.field(pos).decimals : 0;
+    if (!carrying_.contains(name, Qt::CaseInsensitive) && i < asShown.size() && std::isfinite(asShown[i].second) &&
+        std::isfinite(v) && num::round(asShown[i].second, places) == num::round(v, places))
+      continue;
+    moved.push_back(values[i]);
+    was.push_back(i < asShown.size() ? asShown[i] : std::pair{name, double(NAN)});
+  }
+  return enterWorkedBack(moved, was, carrying_);
 }
 
 void SoundnessForm::ctrla() {

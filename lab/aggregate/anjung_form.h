@@ -41,11 +41,13 @@ class SoundnessForm : public PropertyForm {
   double shown(const QString& member) const;
   // Writes the rebuilt readings, all of them or, where one does not fit its
   // field, none (the user is told); false then. Those the typed figure
-  // changes from what the shown figures give are the person's entry.
+  // changes from what the shown figures give, and those its box stands
+  // for, are the person's entry.
   bool putAll(const Readings& values, const Readings& asShown);
 
   Soundness test_;
   QHash<QString, double> onEntry_;
+  QStringList carrying_;  // what the box being left stands for
 };
 
 class AnjungForm : public SoundnessForm {

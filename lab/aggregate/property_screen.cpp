@@ -109,7 +109,7 @@ void PropertyForm::commitAndRefresh() {
   table();
 }
 
-bool PropertyForm::enterWorkedBack(const Readings& values, const Readings& asShown) {
+bool PropertyForm::enterWorkedBack(const Readings& values, const Readings& asShown, const QStringList& carried) {
   if (!hasDocument()) return false;
   xb::WorkArea& doc = table();
   QList<std::pair<QString, double>> entry;
@@ -121,7 +121,8 @@ bool PropertyForm::enterWorkedBack(const Readings& values, const Readings& asSho
     if (!pos) continue;
     const int places = doc.field(pos).decimals;
     const double typed = std::isfinite(v) ? num::round(v, places) : 0;
-    if (i < asShown.size() && std::isfinite(asShown[i].second) && num::round(asShown[i].second, places) == typed) {
+    if (!carried.contains(name, Qt::CaseInsensitive) && i < asShown.size() && std::isfinite(asShown[i].second) &&
+        num::round(asShown[i].second, places) == typed) {
       rewrite.push_back({name, typed});
       continue;
     }
@@ -176,7 +177,7 @@ bool PropertyForm::enterAsShown(const QStringList& fields) {
                                                                                            : doc.get(pos);
     if (!shown.isNull()) values.push_back({field, shown.toDouble()});
   }
-  return values.isEmpty() || enterWorkedBack(values);
+  return values.isEmpty() || enterWorkedBack(values, {}, fields);
 }
 
 QVariant PropertyForm::shownOf(const QString& field) const {

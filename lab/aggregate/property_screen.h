@@ -66,9 +66,11 @@ class PropertyForm : public frame::BaseForm {
   // would. Those the typed figure changes are the person's entry over what
   // the screen showed, one write asked about once where another workstation
   // changed one of them; the others are the step's rewrite of what the
-  // screen showed, which keeps another's value. False where nothing may
-  // follow: refused (told, the box keeps the keys) or the document gone.
-  bool enterWorkedBack(const Readings& values, const Readings& asShown = {});
+  // screen showed, which keeps another's value. Those `carried` (what the
+  // typed box stands for) are the entry's all the same.
+  // False where nothing may follow: refused (told, the box keeps the keys)
+  // or the document gone.
+  bool enterWorkedBack(const Readings& values, const Readings& asShown = {}, const QStringList& carried = {});
   // A figure typed again as its box shows it: the readings it stands for
   // are the person's entry of what the screen showed there (asked about
   // where another workstation changed one). A blank reading stays out.

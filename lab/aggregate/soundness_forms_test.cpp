@@ -209,6 +209,31 @@ TEST(AnjungScreen, ResultsTypedBackRebuildTheReadings) {
   EXPECT_EQ(shown(*f, "낱알중량"), "25.0");  // as its mask "9999.9" draws it
 }
 
+// A figure typed back moves the readings it stands for; every other pile
+// keeps its readings as weighed, not as its rounded figures would give them
+// again (pile 4: 12.3% of 1620 g is 199 g; pile 2 after the test: 3.8% off
+// 400 g is 385 g).
+TEST(AnjungScreen, AResultTypedBackLeavesTheOtherPilesAsWeighed) {
+  struct Case {
+    const char* box;
+    const char* typed;
+    QList<std::pair<const char*, double>> stored;
+  };
+  const Case cases[] = {
+      {"TEXT21", "40", {{"A7", 648}, {"A11", 72.9}, {"A8", 400}, {"A9", 300}, {"A10", 200}, {"D8", 384.8}}},
+      {"text31", "5", {{"D7", 570}, {"D8", 384.8}, {"D9", 286.5}, {"D10", 188.8}, {"D11", 112.2}, {"A10", 200}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    SoundnessPlant p;
+    auto f = openShown<aggregate::AnjungForm>(p);
+    newDocument(*f, QStringLiteral("25mm 굵은골재"));
+    typeCoarseExample(*f);
+    type(*f, QString::fromLatin1(c.box), QString::fromLatin1(c.typed));
+    for (const auto& [field, v] : c.stored) EXPECT_DOUBLE_EQ(p.stored("ANJUNG", field), v) << field;
+  }
+}
+
 TEST(AnjungScreen, ATotalLossWithNothingToSpreadOverIsToldAndChangesNothing) {
   SoundnessPlant p;
   auto f = openShown<aggregate::AnjungForm>(p);
