@@ -295,6 +295,29 @@ TEST(SharedSteps, AResultTypedAgainAsShownIsAskedAboutOverTheOthersReading) {
   }
 }
 
+// The other workstation stores again while the question about its first
+// change is open: asked again, and 예 to both keeps what the typed total gives.
+TEST(SharedSteps, ASoundnessTotalTypedOverAChangeMadeWhileAskedIsAskedAgain) {
+  TwoStations p;
+  std::unique_ptr<aggregate::SoundnessForm> f = openSoundness(p, true);
+  int asked = 0;
+  ui::ScriptedAnswers answers([&](const ui::Message& m) {
+    if (m.title != kSaveQuestion || m.buttons != ui::Buttons::YesNo) return ui::Answer::Ok;
+    if (++asked == 1) p.otherCommits("ANJUNG", 1, {{"A9", 360.0}, {"A10", 260.0}});
+    return ui::Answer::Yes;
+  });
+  p.otherCommits("ANJUNG", 1, {{"A9", 350.0}});
+  pressAndType(f->box(QStringLiteral("합계1")), QStringLiteral("1700"));
+  EXPECT_EQ(asked, 2);
+  const xb::Row row = p.row("ANJUNG");
+  auto stored = [&](const char* field) { return row.values[f->table().fieldPos(QString::fromLatin1(field)) - 1].toDouble(); };
+  // The shares shown (37.0, 24.7, 18.5, 12.3) of 1700 g, the rest to pile 5.
+  EXPECT_DOUBLE_EQ(stored("A7"), 629);
+  EXPECT_DOUBLE_EQ(stored("A9"), 315);
+  EXPECT_DOUBLE_EQ(stored("A10"), 209);
+  EXPECT_DOUBLE_EQ(stored("A11"), 127.5);
+}
+
 // The soft particles: a rate or the result typed back rebuilds the first
 // trial's soft masses from what is shown; a pile the other changed keeps
 // the other's mass.
