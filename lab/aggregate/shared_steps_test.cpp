@@ -120,6 +120,16 @@ std::unique_ptr<aggregate::SoundnessForm> openSoundness(TwoStations& p, bool coa
   return openShown<aggregate::Anjung2Form>(p);
 }
 
+// The total loss stored and shown is the one the file's readings give.
+void expectTotalLossOfTheFile(TwoStations& p, aggregate::SoundnessForm& f, const QString& table) {
+  xb::Session check;
+  xb::WorkArea& disk = check.use(p.file(table), table, 1);
+  disk.go(1);
+  const aggregate::SoundnessResult r = aggregate::soundness(f.test(), aggregate::soundnessReadings(f.test(), disk));
+  EXPECT_DOUBLE_EQ(p.row(table).values[disk.fieldPos("ANJUNG") - 1].toDouble(), r.totalLoss);
+  EXPECT_EQ(f.box(QStringLiteral("TEXT1"))->text(), num::str(r.totalLoss, 7, 1).trimmed());
+}
+
 // The soundness screens: a result typed back rebuilds the readings from what
 // is shown; a pile the other workstation weighed again keeps the other's mass:
 // with no word where the typed figure leaves that pile as shown, after 아니오
@@ -225,12 +235,7 @@ TEST(SharedSteps, AResultTypedAfterAnotherBoxIsLeftAsksAboutTheOthersReading) {
     EXPECT_EQ(asked, 1);
     const int pos = f->table().fieldPos(QString::fromLatin1(c.field));
     EXPECT_DOUBLE_EQ(p.row(table).values[pos - 1].toDouble(), c.stored);
-    xb::Session check;
-    xb::WorkArea& disk = check.use(p.file(table), table, 1);
-    disk.go(1);
-    const aggregate::SoundnessResult r = aggregate::soundness(c.test, aggregate::soundnessReadings(c.test, disk));
-    EXPECT_DOUBLE_EQ(p.row(table).values[disk.fieldPos("ANJUNG") - 1].toDouble(), r.totalLoss);
-    EXPECT_EQ(f->box(QStringLiteral("TEXT1"))->text(), num::str(r.totalLoss, 7, 1).trimmed());
+    expectTotalLossOfTheFile(p, *f, table);
   }
 }
 
@@ -284,12 +289,7 @@ TEST(SharedSteps, AResultTypedAgainAsShownIsAskedAboutOverTheOthersReading) {
     EXPECT_EQ(asked, c.asks);
     const bool kept = c.asks == 0 || c.answer == no;
     EXPECT_DOUBLE_EQ(p.row(table).values[pos - 1].toDouble(), kept ? c.theirs : mine);
-    xb::Session check;
-    xb::WorkArea& disk = check.use(p.file(table), table, 1);
-    disk.go(1);
-    const aggregate::SoundnessResult r = aggregate::soundness(c.test, aggregate::soundnessReadings(c.test, disk));
-    EXPECT_DOUBLE_EQ(p.row(table).values[disk.fieldPos("ANJUNG") - 1].toDouble(), r.totalLoss);
-    EXPECT_EQ(f->box(QStringLiteral("TEXT1"))->text(), num::str(r.totalLoss, 7, 1).trimmed());
+    expectTotalLossOfTheFile(p, *f, table);
     for (const ui::Message& m : answers.seen())
       if (m.title != kSaveQuestion) ADD_FAILURE() << m.text.toStdString();
   }
