@@ -3,6 +3,8 @@
 // listed here fails it.
 #pragma once
 
+#include <vector>
+
 namespace app::person_testing {
 
 // A fault on another widget, or of another round, fails.
@@ -13,13 +15,9 @@ struct KnownFault {
   const char* seen;    // what a person sees
 };
 // What the sweep met when it last ran every shard to its end, each screen
-// looked at on the display:
-// - RCHK3 Check5: the lot number is worked out from what the lot box showed;
-//   the sweep expects the number of its control round.
-// One entry a widget and a round. Entries no longer met are told as
-// "known, not met" at the end of a run.
-const KnownFault kKnown[] = {
-    {"RCHK3", "Check5", "the other stored the entry's fields, 예", "the file holds QB01010101 in TNO, not QB0101"},
+// looked at on the display. One entry a widget and a round. Entries no
+// longer met are told as "known, not met" at the end of a run.
+inline const std::vector<KnownFault> kKnown = {
 };
 
 }  // namespace app::person_testing
