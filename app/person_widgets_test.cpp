@@ -46,6 +46,7 @@
 #include <QValidator>
 
 #include "app/person_entry.h"
+#include "app/person_from_start.h"
 #include "app/person_testing.h"
 #include "app/person_widgets_known.h"
 #include "app/test_menu.h"
@@ -503,6 +504,18 @@ class ScreenTrial {
     }
   }
 
+  // Puts the rows back as a round found them; the form takes them up and
+  // draws them as it does the other's change.
+  bool backToStart(const Rows& start) {
+    const bool ok = otherPutsBack(start);
+    if (!f_) return false;
+    f_->table().rebase();
+    recalc();
+    if (f_) f_->refreshForm();
+    QApplication::processEvents();
+    return ok && f_;
+  }
+
   // The box shows the file's value again once left: the form computed over what was typed.
   static bool showsFile(Widget& w, const QVariant& file) {
     auto* b = qobject_cast<QLineEdit*>(w.w.data());
@@ -663,10 +676,13 @@ class ScreenTrial {
       if (!derived.contains(it.key()) || workedBack.contains(it.key())) theirsNo.insert(it.key(), it.value());
     // From the second choice shown, the first put in over the other's.
     // No round sets the screen back: each puts in the other value than the
-    // screen shows, and the last puts in again the one it shows.
+    // screen shows, and the last puts in again the one it shows. Where the
+    // file then differs from the value's own fields alone, those are
+    // measured again from the round's start (see expectedFromStart).
     auto roundOf = [&](const QString& name, const Values& other, bool yes, int t, const Values& want,
                        std::function<void(int)> onQ = {}, int questions = 1, bool mineIfShown = false) {
       if (!f_ || !w.alive()) return;
+      const Rows start = rowsOf(f_->table().store().name(), recno_, {&other, &want});
       if (!otherStores(other)) fault(w, name, QStringLiteral("the other could not lock the record"));
       // A box that reads the file when pressed shows the other's value before
       // the keys: then the person types over it, and nothing is to be asked.
@@ -723,7 +739,7 @@ class ScreenTrial {
         const int before = c->currentIndex();
         steps.insert(1, [p, before, &showsTheirs] { showsTheirs = p && p->currentIndex() != before; });
       }
-      const Made m = hands(steps, yes, std::move(onQ));
+      const Made m = hands(steps, yes, onQ);
       bool differs = false;
       for (auto it = other.begin(); it != other.end(); ++it)
         if (!derived.contains(it.key()) || workedBack.contains(it.key()))
@@ -736,7 +752,16 @@ class ScreenTrial {
       // what it was alone: where the leave runs none, to nothing yet.
       Values held = showsTheirs && mineIfShown ? v[t] : want;
       for (const QString& k : resultFields) held.remove(k);
-      expect(w, name, held);
+      // Held to the control round's values: those of another start.
+      const bool controls = (showsTheirs && mineIfShown) || &want == &v[t];
+      const FromStart on{
+          [&] { return backToStart(start) && w.alive(); },
+          [&] { return hands(w.steps(t), true).questions; },
+          [&] { return otherStores(other) ? hands(steps, yes, onQ).questions : -1; },
+          [&](const QString& what) { fault(w, name, what); },
+      };
+      if (!controls || !f_ || !expectedFromStart(name, w.valueText(t), held, w.own.valid() ? key(w.own) : QString(), m.questions, on))
+        expect(w, name, held);
       // The results as the file holds them are those a fresh computation of its row gives.
       if (f_ && recalculates && !resultFields.isEmpty()) {
         const Values stored = valuesIn(folderFiles(folder_), resultFields);
