@@ -36,6 +36,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <vector>
 
@@ -125,6 +126,22 @@ struct ScrolledCell : CellWidget {
   }
 };
 
+// A box of a page taller than its window, reached as a person reaches it:
+// the page scrolled to it first, so that the click lands on it (one step
+// with the press: the rounds look at the box right after it).
+struct ScrolledBox : BoxWidget {
+  QList<Step> steps(int i) override {
+    QList<Step> s = BoxWidget::steps(i);
+    QPointer<QWidget> b(w);
+    s[0] = [b, press = s[0]] {
+      for (QWidget* p = b ? b->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto* a = qobject_cast<QScrollArea*>(p)) a->ensureWidgetVisible(b);
+      press();
+    };
+    return s;
+  }
+};
+
 QStringList sorted(const QSet<QString>& s) {
   QStringList l(s.begin(), s.end());
   l.sort();
@@ -175,12 +192,14 @@ class DialogTrial {
     std::fflush(stdout);
     findWidgets();
     // A name ending in "*" takes every widget it begins (a grid's cells).
-    auto isFirst = [&](const QString& n) {
-      return std::any_of(first_.begin(), first_.end(), [&](const QString& f) {
-        return f.endsWith(u'*') ? n.startsWith(f.chopped(1)) : n == f;
-      });
+    // Those named are tried first, in the order named.
+    auto rank = [&](const QString& n) {
+      for (int i = 0; i < first_.size(); ++i)
+        if (first_[i].endsWith(u'*') ? n.startsWith(first_[i].chopped(1)) : n == first_[i]) return i;
+      return int(first_.size());
     };
-    std::stable_partition(widgets_.begin(), widgets_.end(), [&](const std::unique_ptr<Widget>& w) { return isFirst(w->name); });
+    std::stable_sort(widgets_.begin(), widgets_.end(),
+                     [&](const std::unique_ptr<Widget>& a, const std::unique_ptr<Widget>& b) { return rank(a->name) < rank(b->name); });
     int n = 0;
     for (size_t i = 0; i <= widgets_.size(); ++i) {
       if (i == widgets_.size()) {
@@ -251,7 +270,7 @@ class DialogTrial {
           skip(QStringLiteral("box ") + name, QStringLiteral("read-only or disabled"));
           continue;
         }
-        auto k = std::make_unique<BoxWidget>();
+        auto k = std::make_unique<ScrolledBox>();
         k->name = name;
         k->w = w;
         if (auto* d = qobject_cast<frame::DateBox*>(w)) {
@@ -897,7 +916,9 @@ struct DialogCase {
 const char kCellsAsTyped[] = "its cells are stored as typed; no step of its own computes a field from the row";
 
 const DialogCase kCases[] = {
-    {"시방배합 계산", "> 시방배합 계산", Gesture::Menu, "", false, "ymixdesign", "Text9|Text78"},
+    // A trial strength first, while the settings are the plant's: the
+    // sweep's settings typed after give figures no mix is computed with.
+    {"시방배합 계산", "> 시방배합 계산", Gesture::Menu, "", false, "ymixdesign", "c_st21|Text9|Text78"},
     // The factors are read by 시방배합 계산's computation, which runs there.
     {"할증계수입력", "> 할증계수입력", Gesture::Menu, "", false, "할증계수입력", "", kCellsAsTyped},
     {"혼화재입력", "> 할증계수입력", Gesture::Menu, "", false, "혼화재입력", "", kCellsAsTyped},
