@@ -192,11 +192,13 @@ class DialogTrial {
     std::fflush(stdout);
     findWidgets();
     // A name ending in "*" takes every widget it begins (a grid's cells).
-    // Those named are tried first, in the order named.
+    // Those named are tried first, in the order named; a "*" alone stands
+    // for all the others, so that the names after it are tried last.
     auto rank = [&](const QString& n) {
       for (int i = 0; i < first_.size(); ++i)
-        if (first_[i].endsWith(u'*') ? n.startsWith(first_[i].chopped(1)) : n == first_[i]) return i;
-      return int(first_.size());
+        if (first_[i] != u'*' && (first_[i].endsWith(u'*') ? n.startsWith(first_[i].chopped(1)) : n == first_[i])) return i;
+      const int rest = int(first_.indexOf(QStringLiteral("*")));
+      return rest >= 0 ? rest : int(first_.size());
     };
     std::stable_sort(widgets_.begin(), widgets_.end(),
                      [&](const std::unique_ptr<Widget>& a, const std::unique_ptr<Widget>& b) { return rank(a->name) < rank(b->name); });
@@ -916,9 +918,10 @@ struct DialogCase {
 const char kCellsAsTyped[] = "its cells are stored as typed; no step of its own computes a field from the row";
 
 const DialogCase kCases[] = {
-    // A trial strength first, while the settings are the plant's: the
-    // sweep's settings typed after give figures no mix is computed with.
-    {"시방배합 계산", "> 시방배합 계산", Gesture::Menu, "", false, "ymixdesign", "c_st21|Text9|Text78"},
+    // The two settings of the file late: the sweep's values there give
+    // figures no mix is computed with, and the entries after them would
+    // write nothing; the series last, as another series has no mixes.
+    {"시방배합 계산", "> 시방배합 계산", Gesture::Menu, "", false, "ymixdesign", "*|Text9|Text78|mde_Cbo"},
     // The factors are read by 시방배합 계산's computation, which runs there.
     {"할증계수입력", "> 할증계수입력", Gesture::Menu, "", false, "할증계수입력", "", kCellsAsTyped},
     {"혼화재입력", "> 할증계수입력", Gesture::Menu, "", false, "혼화재입력", "", kCellsAsTyped},
