@@ -918,10 +918,11 @@ struct DialogCase {
 const char kCellsAsTyped[] = "its cells are stored as typed; no step of its own computes a field from the row";
 
 const DialogCase kCases[] = {
-    // The two settings of the file late: the sweep's values there give
-    // figures no mix is computed with, and the entries after them would
-    // write nothing; the series last, as another series has no mixes.
-    {"시방배합 계산", "> 시방배합 계산", Gesture::Menu, "", false, "ymixdesign", "*|Text9|Text78|mde_Cbo"},
+    // The dialog's own entries among many shown results first: a trial
+    // strength while the settings are the plant's (the sweep's values for
+    // the settings give figures no mix is computed with), then the two
+    // settings of the file; the series last, as another series has no mixes.
+    {"시방배합 계산", "> 시방배합 계산", Gesture::Menu, "", false, "ymixdesign", "c_st21|Text9|Text78|*|mde_Cbo"},
     // The factors are read by 시방배합 계산's computation, which runs there.
     {"할증계수입력", "> 할증계수입력", Gesture::Menu, "", false, "할증계수입력", "", kCellsAsTyped},
     {"혼화재입력", "> 할증계수입력", Gesture::Menu, "", false, "혼화재입력", "", kCellsAsTyped},
