@@ -36,9 +36,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <vector>
 
+#include "app/person_dialogs_plant.h"
 #include "app/person_entry.h"
 #include "app/person_testing.h"
 #include "app/test_menu.h"
@@ -47,6 +49,10 @@
 #include "frame/buttonbar.h"
 #include "frame/sharedwrite.h"
 #include "mix/reports/erptables.h"
+#include "mix/standard/memory.h"
+#include "mix/standard/series_mix.h"
+#include "mix/standard/series_tables.h"
+#include "mix/standard/ymixdesign_form.h"
 #include "platform/ui/messages.h"
 #include "platform/xbase/cursor.h"
 #include "platform/xbase/dbc.h"
@@ -57,6 +63,7 @@
 namespace {
 
 using namespace app::person_testing;
+using namespace app::person_dialogs;
 
 // Enough to reach each kind of widget a dialog has, short enough for CI.
 const int kPerDialog = qEnvironmentVariableIntValue("KVQC_DIALOG_WIDGETS") > 0 ? qEnvironmentVariableIntValue("KVQC_DIALOG_WIDGETS") : 8;
@@ -95,6 +102,12 @@ struct Count {
   QString dialog;
   int found = 0, tried = 0, faults = 0, knownFaults = 0;
   QStringList skipped;
+  // The fields found to be results, the comparisons with a fresh computation
+  // made, the widgets whose leave runs none; `notCompared`: the dialog has no
+  // recalculation to run again.
+  QSet<QString> results;
+  int compared = 0, leavesUncomputed = 0;
+  bool notCompared = false;
 };
 
 struct Tally {
@@ -115,6 +128,28 @@ struct ScrolledCell : CellWidget {
   }
 };
 
+// A box of a page taller than its window, reached as a person reaches it:
+// the page scrolled to it first, so that the click lands on it (one step
+// with the press: the rounds look at the box right after it).
+struct ScrolledBox : BoxWidget {
+  QList<Step> steps(int i) override {
+    QList<Step> s = BoxWidget::steps(i);
+    QPointer<QWidget> b(w);
+    s[0] = [b, press = s[0]] {
+      for (QWidget* p = b ? b->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto* a = qobject_cast<QScrollArea*>(p)) a->ensureWidgetVisible(b);
+      press();
+    };
+    return s;
+  }
+};
+
+QStringList sorted(const QSet<QString>& s) {
+  QStringList l(s.begin(), s.end());
+  l.sort();
+  return l;
+}
+
 bool boundPlace(const frame::Binding& b, Place& at, xb::Field& fd) {
   if (!b.bound()) return false;
   xb::WorkArea* wa = b.area();
@@ -129,9 +164,14 @@ bool boundPlace(const frame::Binding& b, Place& at, xb::Field& fd) {
 
 class DialogTrial {
  public:
-  DialogTrial(QWidget* d, const QString& name, const QString& data, const QStringList& first, Tally& out)
-      : d_(d), data_(data), first_(first), out_(out) {
+  // `recalc`: the dialog's own recalculation, as its leave runs it (false
+  // where it refused); none: `noRecalc` says why.
+  DialogTrial(QWidget* d, const QString& name, const QString& data, const QStringList& first, Tally& out,
+              std::function<bool()> recalc, const QString& noRecalc)
+      : d_(d), data_(data), first_(first), out_(out), recalc_(std::move(recalc)) {
     c_.dialog = name;
+    c_.notCompared = !recalc_;
+    noRecalc_ = noRecalc;
   }
 
   void run() {
@@ -150,15 +190,20 @@ class DialogTrial {
     });
     closer.start();
     std::printf("dialog %s (%s)\n", qPrintable(c_.dialog), qPrintable(d_->windowTitle()));
+    if (!recalc_) std::printf("  results not compared: %s\n", qPrintable(noRecalc_));
     std::fflush(stdout);
     findWidgets();
     // A name ending in "*" takes every widget it begins (a grid's cells).
-    auto isFirst = [&](const QString& n) {
-      return std::any_of(first_.begin(), first_.end(), [&](const QString& f) {
-        return f.endsWith(u'*') ? n.startsWith(f.chopped(1)) : n == f;
-      });
+    // Those named are tried first, in the order named; a "*" alone stands
+    // for all the others, so that the names after it are tried last.
+    auto rank = [&](const QString& n) {
+      for (int i = 0; i < first_.size(); ++i)
+        if (first_[i] != u'*' && (first_[i].endsWith(u'*') ? n.startsWith(first_[i].chopped(1)) : n == first_[i])) return i;
+      const int rest = int(first_.indexOf(QStringLiteral("*")));
+      return rest >= 0 ? rest : int(first_.size());
     };
-    std::stable_partition(widgets_.begin(), widgets_.end(), [&](const std::unique_ptr<Widget>& w) { return isFirst(w->name); });
+    std::stable_sort(widgets_.begin(), widgets_.end(),
+                     [&](const std::unique_ptr<Widget>& a, const std::unique_ptr<Widget>& b) { return rank(a->name) < rank(b->name); });
     int n = 0;
     for (size_t i = 0; i <= widgets_.size(); ++i) {
       if (i == widgets_.size()) {
@@ -186,6 +231,12 @@ class DialogTrial {
     }
     std::printf("counts %s: widgets found %d, tried %d, skipped %d, faults %d (known %d)\n", qPrintable(c_.dialog), c_.found,
                 c_.tried, int(c_.skipped.size()), c_.faults, c_.knownFaults);
+    if (c_.notCompared)
+      std::printf("  results %s: not compared (no recalculation to run again)\n", qPrintable(c_.dialog));
+    else
+      std::printf("  results %s: %d fields found (%s), %d comparisons with a fresh computation, %d widgets whose leave runs none\n",
+                  qPrintable(c_.dialog), int(c_.results.size()), qPrintable(sorted(c_.results).join(u' ')),
+                  c_.compared, c_.leavesUncomputed);
     for (const QString& sk : c_.skipped) std::printf("  skipped %s\n", qPrintable(sk));
     std::fflush(stdout);
     out_.dialogs << c_;
@@ -223,7 +274,7 @@ class DialogTrial {
           skip(QStringLiteral("box ") + name, QStringLiteral("read-only or disabled"));
           continue;
         }
-        auto k = std::make_unique<BoxWidget>();
+        auto k = std::make_unique<ScrolledBox>();
         k->name = name;
         k->w = w;
         if (auto* d = qobject_cast<frame::DateBox*>(w)) {
@@ -539,10 +590,41 @@ class DialogTrial {
       skip(w, QStringLiteral("what it writes is the same for every value"));
       return;
     }
+    // Which fields of the entry are results of the dialog's recalculation:
+    // computed from the row as the file holds it, never asked about.
+    QSet<QString> results = entry;
+    if (w.own.valid()) results.remove(key(w.own));
+    results = resultsAmong(results, n > 2 ? v[2] : Values());
+    if (!results.isEmpty()) {
+      std::printf("    results: %s\n", qPrintable(placesText(results)));
+      for (const QString& k : results) c_.results.insert(QFileInfo(placeOf(k).file).baseName() + u'.' + fieldOf(k));
+    }
+    if (!results.isEmpty() && results.size() == entry.size()) {
+      // Nothing of a person's is stored: a box of the computation's entries.
+      std::printf("    its entry is the recalculation's results only\n");
+    }
+    // A widget whose leave runs no recalculation leaves the results as they
+    // were also alone: they are not its to keep fresh.
+    bool recalculates = !results.isEmpty();
+    if (recalculates) {
+      const Values left = valuesIn(after.last(), results);
+      recalc_();
+      QApplication::processEvents();
+      const Values fresh = valuesIn(plantFiles(data_), results);
+      for (auto it = fresh.begin(); recalculates && it != fresh.end(); ++it)
+        if (!same(it.value(), left.value(it.key()))) {
+          std::printf("    its leave runs no recalculation (alone, %s holds %s, computed again %s): results not compared\n",
+                      qPrintable(fieldOf(it.key())), qPrintable(said(left.value(it.key()))), qPrintable(said(it.value())));
+          recalculates = false;
+          ++c_.leavesUncomputed;
+        }
+    }
     ++c_.tried;
     w.entry = entry;
-    // An unbound box whose entry is one field (a setting of the dialog's) is that field's box.
-    if (!w.own.valid() && entry.size() == 1 && qobject_cast<QLineEdit*>(w.w.data())) w.own = placeOf(*entry.begin());
+    // An unbound box whose entry is one field besides the results (a setting
+    // of the dialog's) is that field's box.
+    if (const QSet<QString> own = entry - results; !w.own.valid() && own.size() == 1 && qobject_cast<QLineEdit*>(w.w.data()))
+      w.own = placeOf(*own.begin());
     w.entered = w.own.valid() && entry.contains(key(w.own));
     std::printf("    entry: %s\n", qPrintable(QStringList(entry.begin(), entry.end()).join(u' ').replace(data_ + u'/', QString())));
     const bool two = n < 3;
@@ -605,13 +687,18 @@ class DialogTrial {
       const Made m = hands(steps, yes, std::move(onQ));
       if (showsTheirs) std::printf("    %s: the widget shows the other's value once pressed\n", qPrintable(name));
       bool differs = false;
-      for (auto it = other.begin(); it != other.end(); ++it) differs = differs || !same(it.value(), v[t].value(it.key()));
+      for (auto it = other.begin(); it != other.end(); ++it)
+        differs = differs || (!results.contains(it.key()) && !same(it.value(), v[t].value(it.key())));
       const int q = differs && !showsTheirs ? questions : 0;
       namesTheBox(w, name);
       for (const QString& said : m.told) std::printf("    %s: told \"%s\"\n", qPrintable(name), qPrintable(said));
       if (m.questions != q)
         fault(w, name, QStringLiteral("%1 questions, not %2 (the other stored %3; put in %4)").arg(m.questions).arg(q).arg(show(other), w.valueText(t)));
-      expect(w, name, showsTheirs ? v[t] : want);
+      // A result is held to a fresh computation of the row, not to what it was alone.
+      Values held = showsTheirs ? v[t] : want;
+      for (const QString& k : results) held.remove(k);
+      expect(w, name, held);
+      if (recalculates) freshResults(w, name, results);
       boxesShowFile(w, name);
       // A drop-down shows the item of what the file holds (its code, its name or its 규격).
       if (auto* cb = qobject_cast<QComboBox*>(w.w.data()); cb && w.kind == QLatin1String("combo"))
@@ -663,112 +750,77 @@ class DialogTrial {
     boxesShowFile(a, round);
   }
 
+  // Which of the fields an entry changed the dialog's recalculation writes
+  // from the file's row: the other stores other values in all of them and the
+  // recalculation runs; a field it leaves alone keeps the other's, which is
+  // then taken back.
+  QSet<QString> resultsAmong(const QSet<QString>& fields, const Values& like) {
+    QSet<QString> out;
+    if (!recalc_ || fields.isEmpty() || !d_) return out;
+    const Values was = valuesIn(plantFiles(data_), fields);
+    Values probe;
+    for (const QString& k : fields) {
+      QList<QVariant> avoid{was.value(k)};
+      const QVariant l = like.value(k);
+      const QVariant p = l.isValid() && !same(l, was.value(k)) ? l : unlike(k, avoid, 11);
+      if (p.isValid()) probe.insert(k, p);
+    }
+    if (probe.isEmpty()) return out;
+    const bool stored = otherStores(probe);
+    const bool computed = stored && recalc_();
+    const Values now = valuesIn(plantFiles(data_), fields);
+    for (auto it = probe.begin(); it != probe.end(); ++it) {
+      if (computed && !same(now.value(it.key()), it.value())) {
+        out.insert(it.key());
+      } else {
+        otherWrites(placeOf(it.key()).file, placeOf(it.key()).recno, fieldOf(it.key()), was.value(it.key()));
+      }
+    }
+    if (!computed) std::printf("    the recalculation %s: no result told apart\n", stored ? "refused" : "found a record locked");
+    return out;
+  }
+
+  static QString placesText(const QSet<QString>& places) {
+    QMap<QString, QStringList> byRow;
+    for (const QString& k : places) {
+      const Place p = placeOf(k);
+      byRow[QStringLiteral("%1#%2").arg(QFileInfo(p.file).fileName()).arg(p.recno)] << p.field;
+    }
+    QStringList out;
+    for (auto it = byRow.begin(); it != byRow.end(); ++it) {
+      it.value().sort();
+      out << it.key() + QStringLiteral(": ") + it.value().join(u' ');
+    }
+    return out.join(QStringLiteral(", "));
+  }
+
+  // The results as the file holds them against a fresh computation of its rows.
+  void freshResults(Widget& w, const QString& round, const QSet<QString>& results) {
+    if (!recalc_ || results.isEmpty() || !d_) return;
+    const Values stored = valuesIn(plantFiles(data_), results);
+    const bool computed = recalc_();
+    QApplication::processEvents();
+    if (!computed) {
+      std::printf("    %s: the recalculation refused; results not compared\n", qPrintable(round));
+      return;
+    }
+    const Values fresh = valuesIn(plantFiles(data_), results);
+    c_.compared += int(fresh.size());
+    for (auto it = fresh.begin(); it != fresh.end(); ++it)
+      if (!same(it.value(), stored.value(it.key())))
+        fault(w, round, QStringLiteral("the file holds %1 in %2; computed again from its row: %3")
+                            .arg(said(stored.value(it.key())), fieldOf(it.key()), said(it.value())));
+  }
+
   QPointer<QWidget> d_;
   QString data_;
   QStringList first_;
   Tally& out_;
+  std::function<bool()> recalc_;
+  QString noRecalc_;
   Count c_;
   std::vector<std::unique_ptr<Widget>> widgets_;
 };
-
-// Lists a pick needs more than one item of, where the plant has none: the
-// materials and admixture types 품명선택 offers.
-void seedMasterLists(shell::Runtime& rt) {
-  auto list = [&](const QString& name, const QStringList& fields, const QList<QStringList>& rows) {
-    QList<xb::Field> fs;
-    for (const QString& f : fields) fs << xb::Field{f, xb::FieldType::Character, 20, 0};
-    auto c = xb::Cursor::create(name, fs);
-    for (const QStringList& r : rows) {
-      xb::Row row = c->blankRow();
-      for (int i = 0; i < r.size(); ++i) row.values[i] = r[i];
-      c->append(row);
-    }
-    mixreports::replaceLocalTable(rt, name, *c);
-  };
-  list(QStringLiteral("jepum_v"), {QStringLiteral("MTRL_CODE"), QStringLiteral("MTRL_NAME"), QStringLiteral("MAIN_SPEC")},
-       {{"M001", "모래A", "25"}, {"M002", "모래B", "13"}, {"M003", "자갈C", "20"}});
-  list(QStringLiteral("jepum_A"), {QStringLiteral("H_CODE"), QStringLiteral("CODE_NAME")},
-       {{"H1", "감수제"}, {"H2", "고성능"}, {"H3", "지연제"}});
-  // The design data of the first series, where 시방배합 계산 stores its two settings.
-  auto mdat = xb::Container::open(schema::containerPath(rt.dataFolder(), schema::kMixContainer)).openTable(QStringLiteral("MDAT"));
-  if (mdat->recordCount() == 0) {
-    xb::Row row = mdat->blankRow();
-    row.values[mdat->fieldIndex(QStringLiteral("MSX"))] = QStringLiteral(" 1");
-    mdat->append(row);
-  }
-  // Two mixes of the first series, which 배합복사 and 배합이동 list to type into.
-  auto md = xb::Container::open(schema::containerPath(rt.dataFolder(), schema::kMixContainer)).openTable(QStringLiteral("MDESIGN"));
-  if (md->recordCount() == 0) {
-    struct Mix { double code; const char* gmax; double hcgd, slmp, wc, sand, cement, water; };
-    for (const Mix& m : {Mix{1, "25", 24, 150, 50, 820, 330, 170}, Mix{2, "25", 27, 150, 45, 800, 360, 168}}) {
-      xb::Row row = md->blankRow();
-      auto put = [&](const char* f, const QVariant& v) { row.values[md->fieldIndex(QString::fromLatin1(f))] = v; };
-      put("MSX", QStringLiteral(" 1"));
-      put("CODE", m.code);
-      put("GMAX", QString::fromLatin1(m.gmax));
-      put("HCGD", m.hcgd);
-      put("SLMP", m.slmp);
-      put("WC", m.wc);
-      put("SAND", m.sand);
-      put("CEMENT", m.cement);
-      put("WATER", m.water);
-      md->append(row);
-    }
-  }
-}
-
-// ---- how each is opened ----
-
-enum class Gesture { Menu, Press, DoubleClick };
-
-struct DialogCase {
-  const char* name;    // as the counts name it
-  const char* menu;    // a part of the menu item's "path > item"
-  Gesture how;
-  const char* opener;  // the screen's widget pressed or double-clicked (by object name or caption)
-  bool document;       // the screen makes a document with 작업 first
-  const char* title;   // a part of the dialog's window title or its object name
-  const char* first = "";  // widgets tried first, by name ("Text9|Text78"): the dialog's own entries among many shown results
-};
-
-const DialogCase kCases[] = {
-    {"시방배합 계산", "> 시방배합 계산", Gesture::Menu, "", false, "ymixdesign", "Text9|Text78"},
-    {"할증계수입력", "> 할증계수입력", Gesture::Menu, "", false, "할증계수입력"},
-    {"혼화재입력", "> 할증계수입력", Gesture::Menu, "", false, "혼화재입력"},
-    {"품명선택", "> 품명선택", Gesture::Menu, "", false, "품명선택"},
-    {"배합복사", "> 시방배합설계", Gesture::Press, "Command2", false, "b_copy"},
-    // Its source series, chosen, lists that series' mixes: the cells first, on the series opened.
-    {"배합이동", "> 시방배합설계", Gesture::Press, "Command3", false, "b_copy1", "Grid1 column*"},
-    {"로트리스트_검사", "> 공시체관리대장2", Gesture::DoubleClick, "로트번호", true, "로트리스트_검사"},
-    {"인쇄", "> 공시체관리대장2", Gesture::Press, "인쇄", true, "인쇄"},
-};
-
-bool isDialog(QWidget* w, const DialogCase& c) {
-  if (qobject_cast<QMessageBox*>(w)) return false;
-  const QString t = QString::fromUtf8(c.title);
-  return w->windowTitle().contains(t) || w->objectName() == t ||
-         (qobject_cast<frame::BaseForm*>(w) && static_cast<frame::BaseForm*>(w)->formName() == t);
-}
-
-QWidget* openerIn(QWidget* screen, const DialogCase& c) {
-  const QString o = QString::fromUtf8(c.opener);
-  for (QWidget* w : screen->findChildren<QWidget*>()) {
-    if (!w->isVisibleTo(screen)) continue;
-    if (w->objectName() == o) return w;
-    if (auto* b = qobject_cast<QPushButton*>(w); b && b->text().remove(u'&').trimmed() == o) return w;
-  }
-  return nullptr;
-}
-
-// A new document, as a person makes one: 작업, answered quietly.
-void newDocument(QWidget* screen) {
-  auto* bar = screen->findChild<frame::ButtonBar*>();
-  QPushButton* add = bar ? bar->button(QStringLiteral("작업")) : nullptr;
-  if (!add || !add->isVisibleTo(screen) || !add->isEnabled()) return;
-  ui::ScriptedAnswers quiet;
-  add->click();
-  QApplication::processEvents();
-}
 
 // Messages nobody's hands are at: read, then answered with the default.
 void answerStray() {
@@ -824,7 +876,9 @@ TEST(PersonDialogs, EveryWidgetOfTheScreensDialogsAsksOnceAndTheFileHoldsTheAnsw
     auto trial = [&](QWidget* d) {
       swept = true;
       inTrial = true;
-      DialogTrial(d, name, data, QString::fromUtf8(c.first).split(u'|', Qt::SkipEmptyParts), all).run();
+      DialogTrial(d, name, data, QString::fromUtf8(c.first).split(u'|', Qt::SkipEmptyParts), all, recalculationOf(d),
+                  QString::fromUtf8(c.noRecalculation))
+          .run();
       inTrial = false;
     };
     // The screen the opener stands on, or the dialog itself where the menu opens it.
@@ -880,16 +934,22 @@ TEST(PersonDialogs, EveryWidgetOfTheScreensDialogsAsksOnceAndTheFileHoldsTheAnsw
   }
   stray.stop();
   int found = 0, tried = 0, skipped = 0;
-  std::printf("\nper dialog: widgets found, tried, skipped, faults (known)\n");
+  std::printf("\nper dialog: widgets found, tried, skipped, faults (known); result fields, comparisons with a fresh computation\n");
+  int notCompared = 0, compared = 0;
   for (const Count& s : all.dialogs) {
-    std::printf("  %-14s %4d %4d %4d %4d (%d)\n", qPrintable(s.dialog), s.found, s.tried, int(s.skipped.size()), s.faults,
-                s.knownFaults);
+    const QString res = s.notCompared ? QStringLiteral("results not compared") : QStringLiteral("%1 %2").arg(s.results.size()).arg(s.compared);
+    std::printf("  %-14s %4d %4d %4d %4d (%d)  %s\n", qPrintable(s.dialog), s.found, s.tried, int(s.skipped.size()), s.faults,
+                s.knownFaults, qPrintable(res));
+    notCompared += s.notCompared ? 1 : 0;
+    compared += s.compared;
     found += s.found;
     tried += s.tried;
     skipped += int(s.skipped.size());
   }
   std::printf("person dialogs: %d dialogs, %d widgets found, %d tried, %d skipped, %d faults, %d known\n",
               int(all.dialogs.size()), found, tried, skipped, int(all.faults.size()), int(all.knownFaults.size()));
+  std::printf("person dialogs' results: %d comparisons with a fresh computation; %d dialogs with no recalculation to run again\n",
+              compared, notCompared);
   for (const QString& n : notOpened) std::printf("not opened: %s\n", qPrintable(n));
   for (const QString& k : all.knownFaults) std::printf("known: %s\n", qPrintable(k));
   for (const QString& f : all.faults) ADD_FAILURE() << f.toStdString();

@@ -123,6 +123,10 @@ SeriesRun runSpecified(shell::Runtime& rt, const QString& series, const Entries&
       md->setBuffering(xb::Buffering::None);
       for (const auto& [rec, o] : outs) {
         md->go(rec);
+        // Over the row as the file holds it: standing again on the row it
+        // wrote last, the area still compares with its own values, and a
+        // result equal to them would leave another workstation's in the file.
+        md->rebase();
         xb::Row row = md->currentRow();
         for (const auto& [field, value] : o.fields(b))
           if (const int p = md->fieldPos(field)) row.values[p - 1] = value;

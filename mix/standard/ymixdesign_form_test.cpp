@@ -463,6 +463,37 @@ TEST(YmixdesignWorkstations, ASettingIsInTheFileWhenLeftAndAskedOnceOverAnothers
   }
 }
 
+// The other workstation computes series 1 from trial strengths of its own.
+const bool otherComputes = mix::testing::peerTurn("ymixdesign-strengths", [](mix::testing::OtherWorkstation& o) {
+  YmixdesignForm f(*o.rt);
+  f.show();
+  leave(f, "c_st21", "13.3");
+  leave(f, "c_st22", "25");
+  f.close();
+  QApplication::processEvents();
+});
+
+// Computed again after another workstation's computation, every row of the
+// series holds this one's results: the mix the screen stands on as well as
+// the others, whatever this workstation had written there before.
+TEST(YmixdesignWorkstations, AComputationAfterAnothersRewritesEveryRowOfTheSeries) {
+  ScreenPlant p;
+  YmixdesignForm f(*p.rt);
+  f.show();
+  typeStrengths(f);
+  const QStringList mine = p.readMixes();
+  mix::testing::otherTakes(p, "ymixdesign-strengths");
+  const QStringList theirs = p.readMixes();
+  ASSERT_NE(theirs[0], mine[0]);
+  ASSERT_NE(theirs[1], mine[1]);
+  ui::ScriptedAnswers answers;
+  leave(f, "c_st22", "19.3");
+  EXPECT_TRUE(answers.seen().isEmpty());
+  const QStringList again = p.readMixes();
+  EXPECT_EQ(again[0].toStdString(), mine[0].toStdString());
+  EXPECT_EQ(again[1].toStdString(), mine[1].toStdString());
+}
+
 // A series without its design data row: a setting typed there is refused
 // naming the box and what is missing, and nothing is shown as kept.
 TEST(Ymixdesign, ASettingOfASeriesWithoutItsDesignRowIsRefusedByName) {
