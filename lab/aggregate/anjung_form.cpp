@@ -241,19 +241,7 @@ bool SoundnessForm::putAll(const Readings& values, const Readings& asShown) {
   // what the file holds: rebuilt from rounded figures it would only drift
   // (600 g at a share shown as 37.0% of 1620 g is 599 g; 384.8 g after the
   // test at a loss shown as 3.8% of 400 g is 385 g).
-  const xb::WorkArea& doc = table();
-  Readings moved, was;
-  for (qsizetype i = 0; i < values.size(); ++i) {
-    const auto& [name, v] = values[i];
-    const int pos = doc.fieldPos(name);
-    const int places = pos ? doc.field(pos).decimals : 0;
-    if (!carrying_.contains(name, Qt::CaseInsensitive) && i < asShown.size() && std::isfinite(asShown[i].second) &&
-        std::isfinite(v) && num::round(asShown[i].second, places) == num::round(v, places))
-      continue;
-    moved.push_back(values[i]);
-    was.push_back(i < asShown.size() ? asShown[i] : std::pair{name, double(NAN)});
-  }
-  return enterWorkedBack(moved, was, carrying_);
+  return enterWorkedBack(values, asShown, carrying_, Unmoved::Keep);
 }
 
 void SoundnessForm::ctrla() {

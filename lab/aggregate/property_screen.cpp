@@ -109,7 +109,12 @@ void PropertyForm::commitAndRefresh() {
   table();
 }
 
-bool PropertyForm::enterWorkedBack(const Readings& values, const Readings& asShown, const QStringList& carried) {
+QVariant PropertyForm::shownAtEntry(const xb::WorkArea& doc, int pos) const {
+  return entryRow_.recno == doc.recno() && pos <= entryRow_.values.size() ? entryRow_.values[pos - 1] : doc.get(pos);
+}
+
+bool PropertyForm::enterWorkedBack(const Readings& values, const Readings& asShown, const QStringList& carried,
+                                   Unmoved unmoved) {
   if (!hasDocument()) return false;
   xb::WorkArea& doc = table();
   QList<std::pair<QString, double>> entry;
@@ -123,7 +128,7 @@ bool PropertyForm::enterWorkedBack(const Readings& values, const Readings& asSho
     const double typed = std::isfinite(v) ? num::round(v, places) : 0;
     if (!carried.contains(name, Qt::CaseInsensitive) && i < asShown.size() && std::isfinite(asShown[i].second) &&
         num::round(asShown[i].second, places) == typed) {
-      rewrite.push_back({name, typed});
+      if (unmoved == Unmoved::Rewrite) rewrite.push_back({name, typed});
       continue;
     }
     entry.push_back({name, typed});
@@ -142,8 +147,7 @@ bool PropertyForm::enterWorkedBack(const Readings& values, const Readings& asSho
   QString name;
   for (const auto& [field, v] : entry) {
     const int pos = doc.fieldPos(field);
-    const QVariant shown = entryRow_.recno == doc.recno() && pos <= entryRow_.values.size()
-                               ? entryRow_.values[pos - 1] : doc.get(pos);
+    const QVariant shown = shownAtEntry(doc, pos);
     given.push_back({field, v, shown});
     // The file is asked only until a reading the other changed is found.
     if (!name.isEmpty()) continue;
@@ -173,8 +177,7 @@ bool PropertyForm::enterAsShown(const QStringList& fields) {
   for (const QString& field : fields) {
     const int pos = doc.fieldPos(field);
     if (!pos) continue;
-    const QVariant shown = entryRow_.recno == doc.recno() && pos <= entryRow_.values.size() ? entryRow_.values[pos - 1]
-                                                                                           : doc.get(pos);
+    const QVariant shown = shownAtEntry(doc, pos);
     if (!shown.isNull()) values.push_back({field, shown.toDouble()});
   }
   return values.isEmpty() || enterWorkedBack(values, {}, fields);

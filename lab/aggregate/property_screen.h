@@ -70,7 +70,12 @@ class PropertyForm : public frame::BaseForm {
   // typed box stands for) are the entry's all the same.
   // False where nothing may follow: refused (told, the box keeps the keys)
   // or the document gone.
-  bool enterWorkedBack(const Readings& values, const Readings& asShown = {}, const QStringList& carried = {});
+  // `Unmoved::Keep`: the readings the typed figure leaves as the figures
+  // shown give them are not written at all (rebuilt from rounded figures
+  // they would only drift).
+  enum class Unmoved { Rewrite, Keep };
+  bool enterWorkedBack(const Readings& values, const Readings& asShown = {}, const QStringList& carried = {},
+                       Unmoved unmoved = Unmoved::Rewrite);
   // A figure typed again as its box shows it: the readings it stands for
   // are the person's entry of what the screen showed there (asked about
   // where another workstation changed one). A blank reading stays out.
@@ -106,6 +111,9 @@ class PropertyForm : public frame::BaseForm {
   QHash<QString, double> onEntry_;
   std::pair<int, int> trialColumns_{0, 0};
   void holdOtherTrial(int trial);
+  // What the screen showed of the document's field at `pos` as the person
+  // began typing (the row then, with what a box showed over it).
+  QVariant shownAtEntry(const xb::WorkArea& doc, int pos) const;
   struct {
     int recno = 0;
     QList<QVariant> values;
